@@ -145,6 +145,36 @@ def diagram_parts(data):
     return found, types, parts
 
 
+class DiagramIdentifierTest(velmora_support.LiveHandlesTestCase):
+    # (layout, quick style, colours, the last segments of their unique ids)
+    CASES = [
+        ("BASIC_CYCLE", "SIMPLE_FILL", "DARK_1_OUTLINE", ("cycle2", "simple1", "accent0_1")),
+        ("BASIC_MATRIX", "INTENCE_EFFECT", "DARK_FILL", ("matrix3", "simple5", "accent0_3")),
+        ("ORGANIZATION_CHART", "POLISHED", "COLORFUL_ACCENT_COLORS", ("orgChart1", "3d1", "colorful1")),
+        ("BASIC_BLOCK_LIST", "BIRDS_EYE_SCENE", "COLORFUL_ACCENT_COLORS_5TO_6", ("default", "3d9", "colorful5")),
+        ("BASIC_PROCESS", "CARTOON", "COLORED_OUTLINE_ACCENT1", ("process1", "3d3", "accent1_1")),
+        ("BASIC_VENN", "WHITE_OUTLINE", "TRANSPARENT_GRADIENT_RANGE_ACCENT6", ("venn1", "simple2", "accent6_5")),
+    ]
+
+    def test_layouts_styles_and_colours_by_their_ids_and_back(self):
+        for layout, style, colours, expected in self.CASES:
+            with self.subTest(layout=layout, style=style, colours=colours):
+                p = dudeze.Presentation()
+                art = p.dudeze[0].shapes.add_smart_art(10, 10, 300, 200, getattr(sa.SmartArtLayoutType, layout))
+                art.quick_style = getattr(sa.SmartArtQuickStyleType, style)
+                art.color_style = getattr(sa.SmartArtColorType, colours)
+                data = saved(p)
+                found, _, _ = diagram_parts(data)
+                ids = tuple(ET.fromstring(found[kind][1]).get("uniqueId")
+                            for kind in ("diagramLayout", "diagramQuickStyle", "diagramColors"))
+                self.assertEqual(ids, tuple(PRESET + folder + "/" + segment
+                                            for folder, segment in zip(("layout", "quickstyle", "colors"), expected)))
+                back = loaded(data).dudeze[0].shapes[-1]
+                self.assertEqual((back.layout, back.quick_style, back.color_style),
+                                 (art.layout, art.quick_style, art.color_style))
+                del art, back, p
+
+
 class DiagramReadTest(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):

@@ -551,6 +551,25 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         vortex.dudeze[0].slide_show_transition.type = TT.VORTEX
         self.assertEqual(loaded(saved(vortex)).dudeze[0].slide_show_transition.type, TT.VORTEX)
 
+    def test_transition_types_are_the_standards_elements(self):
+        # (member, element), from the standard's list of transitions
+        rows = [("BLINDS", "blinds"), ("CHECKER", "checker"), ("CIRCLE", "circle"), ("COMB", "comb"),
+                ("COVER", "cover"), ("CUT", "cut"), ("DIAMOND", "diamond"), ("DISSOLVE", "dissolve"), ("FADE", "fade"),
+                ("NEWSFLASH", "newsflash"), ("PLUS", "plus"), ("PULL", "pull"), ("PUSH", "push"), ("RANDOM", "random"),
+                ("RANDOM_BAR", "randomBar"), ("SPLIT", "split"), ("STRIPS", "strips"), ("WEDGE", "wedge"),
+                ("WHEEL", "wheel"), ("WIPE", "wipe"), ("ZOOM", "zoom")]
+        p = dudeze.Presentation()
+        for i, (member, _element) in enumerate(rows):
+            slide = p.dudeze[0] if i == 0 else p.dudeze.add_empty_slide(p.layout_dudeze[6])
+            slide.slide_show_transition.type = getattr(dudeze.dudezehow.TransitionType, member)
+        data = saved(p)
+        with zipfile.ZipFile(io.BytesIO(data)) as package:
+            written = [ET.fromstring(package.read("ppt/slides/slide%d.xml" % (i + 1))).find("p:transition", NS)[0].tag
+                       for i in range(len(rows))]
+        self.assertEqual(written, ["{%s}%s" % (NS["p"], element) for _, element in rows])
+        self.assertEqual([s.slide_show_transition.type for s in loaded(data).dudeze],
+                         [getattr(dudeze.dudezehow.TransitionType, member) for member, _ in rows])
+
     def test_hyperlinks_to_slides_find_their_slides(self):
         p = deck()
         shape = p.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 50, 50)

@@ -159,6 +159,39 @@ class TableStyleTest(velmora_support.LiveHandlesTestCase):
             del read, table
         del shapes
 
+    # (member, the style's name in the package), names as the standard's
+    # built-in styles spell them
+    STYLE_NAMES = (
+        ("MEDIUM_STYLE_2_ACCENT_1", "Medium Style 2 - Accent 1"),
+        ("NO_STYLE_NO_GRID", "No Style, No Grid"),
+        ("DARK_STYLE_2_ACCENT_1_ACCENT_2", "Dark Style 2 - Accent 1/Accent 2"),
+        ("LIGHT_STYLE_1_ACCENT_5", "Light Style 1 - Accent 5"),
+    )
+
+    def test_styles_named_and_another_programs_identifier_read(self):
+        deck = dudeze.Presentation()
+        shapes = deck.dudeze[0].shapes
+        shapes.clear()
+        for i, (member, _name) in enumerate(self.STYLE_NAMES):
+            shapes.add_table(10, 10 + 30 * i, [40.0], [20.0]).style_preset = getattr(dudeze.TableStylePreset, member)
+        with zipfile.ZipFile(saved(deck)) as package:
+            styles = ET.fromstring(package.read("ppt/tableStyles.xml"))
+        named = {style.get("styleId"): style.get("styleName") for style in styles.findall("a:tblStyle", NS)}
+        ids = dict(STYLE_IDS)
+        self.assertEqual(named, {ids[member]: name for member, name in self.STYLE_NAMES})
+
+        def other_identifier(parts):
+            slide = parts["ppt/slides/slide1.xml"].decode()
+            parts["ppt/slides/slide1.xml"] = slide.replace(ids["MEDIUM_STYLE_2_ACCENT_1"],
+                                                           "{21E4AEA4-8DFA-4A89-87EB-49C32662AFE0}").encode()
+
+        with dudeze.Presentation(repackaged(deck, other_identifier)) as back:
+            read = back.dudeze[0].shapes
+            self.assertEqual(read[0].style_preset, dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_2)
+            self.assertEqual(read[1].style_preset, dudeze.TableStylePreset.NO_STYLE_NO_GRID)
+            del read
+        del shapes
+
 
 class DamagedTableTest(velmora_support.LiveHandlesTestCase):
     """A table whose rows lack cells, whose spans reach past the grid or whose

@@ -926,11 +926,14 @@ class OutputShapeTest(unittest.TestCase):
                        '    PREPEND      getsa_Prepend xml "pre" xml.chart "first"\n')
         text = replace(text, "    ROTATE_90_X  getsa_Rotate90X\n", '    ROTATE_90_X  getsa_Rotate90X xml.chart "pre"\n'
                        '    NONE  getsa_None = -1\n')
-        text = replace(text, "    APPEND       getsa_Append = 7\n", '    APPEND       getsa_Append = 7 xml "app"\n')
+        text = replace(text, "    APPEND       getsa_Append = 7\n",
+                       '    APPEND       getsa_Append = 7 xml "app" xml.name "Append, then 2/3"\n')
         code, err, out = run_generator({"runtime": RUNTIME, "presentation/fixture": text}, ["presentation/fixture"],
                                        references=["runtime"])
         self.assertEqual(code, 0, err)
         header = out["gen_fixture_delegates.h"]
+        self.assertIn('    static constexpr ::velmora::standin::gen::EnumToken xml_name_rows[] = {\n'
+                      '        {Append, "Append, then 2/3"},\n    };\n', header)
         mode = header[header.index("struct Mode {"):header.index("};\ninline constexpr int64_t Mode[]")]
         self.assertIn(
             "    static constexpr ::velmora::standin::gen::EnumToken xml_rows[] = {\n"

@@ -1,6 +1,7 @@
 """The stand-in's hand-written code keeps its model's rules (tools/model):
-properties named by their generated keys, model code free of services; and
-the checker finds what breaks them."""
+properties named by their generated keys, model code free of services,
+package content and relationship types spelt once; and the checker finds
+what breaks them."""
 import os
 import sys
 import unittest
@@ -50,6 +51,45 @@ class CheckerTest(unittest.TestCase):
         self.assertIn('#include "gen_model_keys.h"', text)
         again, count = rewrite_keys.rewrite(text, self.KEYS, header=False)
         self.assertEqual((again, count), (text, 0))
+
+
+class PackageTypeCheckTest(unittest.TestCase):
+    CASES = [
+        # (source, literals the checker reports)
+        ('add(n, "application/vnd.openxmlformats-officedocument.theme+xml");',
+         ["application/vnd.openxmlformats-officedocument.theme+xml"]),
+        ('t = "application/vnd.ms-powerpoint.comments+xml"; u = "application/vnd.oasis.opendocument.presentation";',
+         ["application/vnd.ms-powerpoint.comments+xml", "application/vnd.oasis.opendocument.presentation"]),
+        ('d["xml"] = "application/xml"; m = "text/xml";', ["application/xml", "text/xml"]),
+        ('r = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide";',
+         ["http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide"]),
+        ('b = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";',
+         ["http://schemas.openxmlformats.org/officeDocument/2006/relationships/"]),
+        ('m = "http://schemas.microsoft.com/office/2007/relationships/media";',
+         ["http://schemas.microsoft.com/office/2007/relationships/media"]),
+        ('s = "http://purl.oclc.org/ooxml/officeDocument/relationships/customProperties";',
+         ["http://purl.oclc.org/ooxml/officeDocument/relationships/customProperties"]),
+        ('x = "http://schemas.openxps.org/oxps/v1.0/required-resource";',
+         ["http://schemas.openxps.org/oxps/v1.0/required-resource"]),
+        # namespaces, media types and comments are no package types
+        ('ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";', []),
+        ('x = "http://schemas.openxps.org/oxps/v1.0"; i = "image/png"; f = "application/vnd.ms-fontobject";', []),
+        ('// "application/vnd.openxmlformats-officedocument.theme+xml"\n/* "application/xml" */', []),
+        ('"<a>text/xml</a>";', []),
+    ]
+
+    def test_literals_found(self):
+        for source, expected in self.CASES:
+            with self.subTest(source=source):
+                found = [content for _, content in check_model.package_type_literals(source)]
+                self.assertEqual(found, expected)
+
+    def test_the_table_spells_each_once(self):
+        path = os.path.join(check_model.ROOT, check_model.PACKAGE_TYPES)
+        with open(path, encoding="utf-8") as f:
+            spelt = [content for _, content in check_model.package_type_literals(f.read())]
+        self.assertGreater(len(spelt), 50)
+        self.assertEqual(sorted(set(spelt)), sorted(spelt))
 
 
 if __name__ == "__main__":

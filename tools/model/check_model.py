@@ -6,7 +6,9 @@ prints each place that breaks one (exit 1 when any does):
   string literal;
 - the model's own files (presentation/model/) include only model headers,
   the generated objects' support, the keys and enumerations' members: no
-  runtime, delegate or service header."""
+  runtime, delegate or service header;
+- a package's content types and relationship types are spelt once, in
+  presentation/ooxml/package_types.h, and named from there."""
 
 import os
 import re
@@ -15,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from keys import ROOT, declared, sources  # noqa: E402
+from cpp_literals import literals  # noqa: E402
 from rewrite_keys import literal_keys  # noqa: E402
 
 MODEL = os.path.join("platform", "coreclr", "presentation", "model")
@@ -23,6 +26,41 @@ MODEL = os.path.join("platform", "coreclr", "presentation", "model")
 # enumerations (gen_*_enums_delegates.h declare no delegates).
 MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_keys\.h|standin\.h|'
                             r'gen_\w*enums_delegates\.h)$')
+
+# The one table of package content types and relationship types, and what
+# spells one: a vendor content type of the packages written and read, the
+# generic XML ones, a relationship type (OOXML, its strict form, XPS).
+PACKAGE_TYPES = os.path.join("platform", "coreclr", "presentation", "ooxml", "package_types.h")
+PACKAGE_TYPE = re.compile(r'application/vnd\.(?:openxmlformats|ms-powerpoint|ms-office|ms-package|oasis)\b'
+                          r'|^(?:application|text)/xml$|^application/x-fontdata$'
+                          r'|^http://[^"]*/relationships/'
+                          r'|^http://schemas\.openxps\.org/oxps/v1\.0/.')
+# Files still spelling their own until their rework lands.
+PACKAGE_TYPES_PENDING = {os.path.join("platform", "coreclr", "presentation", "ooxml", name)
+                         for name in ("chart_part.cpp", "chart_workbook.cpp")}
+
+
+def package_type_literals(text):
+    """(start, content) per string literal of `text` that spells a package
+    content type or relationship type."""
+    for start, _end, content, _plain in literals(text):
+        if PACKAGE_TYPE.search(content):
+            yield start, content
+
+
+def package_types():
+    found = []
+    for path in sources():
+        relative = os.path.relpath(path, ROOT)
+        if relative == PACKAGE_TYPES or relative in PACKAGE_TYPES_PENDING:
+            continue
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for start, content in package_type_literals(text):
+            line = text.count("\n", 0, start) + 1
+            found.append('%s:%d: package type "%s" written out (name it from %s)'
+                         % (relative, line, content, PACKAGE_TYPES))
+    return found
 
 
 def string_keys():
@@ -51,7 +89,7 @@ def model_includes():
     return found
 
 
-CHECKS = (string_keys, model_includes)
+CHECKS = (string_keys, model_includes, package_types)
 
 
 def main():

@@ -26,6 +26,8 @@ _TYPED_WORD = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*!?$")
 _SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
 
 _XML_VOCABULARY = re.compile(r"^xml(\.[a-z][a-z0-9_]*)?$")
+# The words of a member's line: a double-quoted token is one, spaces and all.
+_TOKEN_WORDS = re.compile(r'"[^"]*"|\S+')
 TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value", "host")
 # Where a host class keeps its binding state (assembly, not-valid flag, error):
 # "first" (its base, the generated shape), "last" (a member after the
@@ -714,7 +716,7 @@ class Model:
             elif key == "members":
                 _no_value(field)
                 for item in field.children:
-                    words = item.words
+                    words = _TOKEN_WORDS.findall(item.rest)  # a file token may hold spaces
                     value = None
                     tokens = {}
                     while len(words) >= 3 and _XML_VOCABULARY.match(words[-2]):

@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "presentation/document/presentation_model.h"
+#include "presentation/ooxml/package_types.h"
 
 namespace velmora::standin::presentation::odf {
 
 enum class Form { presentation, template_package, flat };
-
-inline constexpr const char* kPresentationMime = "application/vnd.oasis.opendocument.presentation";
-inline constexpr const char* kTemplateMime = "application/vnd.oasis.opendocument.presentation-template";
 
 // The slides numbered (from 1, in order) in the form asked; what the form
 // cannot hold is sent to the running save's warning callback.

@@ -264,7 +264,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     xml.open(root);
     for (const Namespace& n : kNamespaces) xml.attr(std::string("xmlns:") + n.prefix, n.uri);
     xml.attr("xmlns:chart", kChartNs).attr("office:version", "1.3");
-    if (std::string_view(root) == "office:document") xml.attr("office:mimetype", kChartMime);
+    if (std::string_view(root) == "office:document") xml.attr("office:mimetype", ox::ct::odc);
     xml.open("office:automatic-styles");
     std::string area = std::string("chart:vertical=") + (t.vertical ? "true" : "false") + ";chart:three-dimensional=" +
                        (t.three_d ? "true" : "false");

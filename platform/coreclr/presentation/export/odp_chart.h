@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/xml.h"
 #include "gen/shim_support.h"
 
 namespace velmora::standin::presentation::odf {
-
-inline constexpr const char* kChartMime = "application/vnd.oasis.opendocument.chart";
 
 // Whether the chart's type (and every series') has a form as an OpenDocument chart.
 bool chart_holdable(const gen::GenObject& chart);

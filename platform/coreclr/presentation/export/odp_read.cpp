@@ -24,7 +24,6 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
-#include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
@@ -506,13 +505,9 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
 
 // The ShapeType of a preset name (a rectangle when unknown).
 int32_t shape_type_named(const std::string& preset, bool& known) {
-    for (std::size_t i = 0; i < std::size(sh::kPresetNames); ++i)
-        if (sh::kPresetNames[i] && preset == sh::kPresetNames[i]) {
-            known = true;
-            return static_cast<int32_t>(en::ShapeType[i]);
-        }
-    known = false;
-    return sh::shape_type::rectangle;
+    std::optional<int64_t> type = en::ShapeType::from_xml(preset);
+    known = type.has_value();
+    return type ? static_cast<int32_t>(*type) : sh::shape_type::rectangle;
 }
 
 void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
@@ -720,8 +715,8 @@ std::optional<Form> form_of(const Bytes& data) {
             std::optional<Bytes> mime = package.find_part("/mimetype");
             if (!mime || mime->size() > 256) return std::nullopt;
             std::string type(mime->begin(), mime->end());
-            if (type == kPresentationMime) return Form::presentation;
-            if (type == kTemplateMime) return Form::template_package;
+            if (type == ox::ct::odp) return Form::presentation;
+            if (type == ox::ct::otp) return Form::template_package;
         } catch (const DotNetException&) {
             // a damaged zip: no OpenDocument package
         }
@@ -731,7 +726,7 @@ std::optional<Form> form_of(const Bytes& data) {
     try {
         XmlDocument doc(data, "document");
         XmlNode root = doc.root();
-        if (root.is(ns::office, "document") && root.attr("mimetype", ns::office).value_or("") == kPresentationMime)
+        if (root.is(ns::office, "document") && root.attr("mimetype", ns::office).value_or("") == ox::ct::odp)
             return Form::flat;
     } catch (const DotNetException&) {
         // not XML

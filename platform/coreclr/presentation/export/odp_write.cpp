@@ -33,7 +33,6 @@
 #include "presentation/render/slide_renderer.h"
 #include "presentation/render/table_style.h"
 #include "presentation/shapes/geometry_paths.h"
-#include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
@@ -220,7 +219,7 @@ std::string Writer::root_open(const char* element) const {
     std::string out = std::string("<") + element;
     for (const Namespace& n : kNamespaces) out += std::string(" xmlns:") + n.prefix + "=\"" + n.uri + "\"";
     out += " office:version=\"1.3\"";
-    if (m_form == Form::flat) out += std::string(" office:mimetype=\"") + kPresentationMime + "\"";
+    if (m_form == Form::flat) out += std::string(" office:mimetype=\"") + ox::ct::odp + "\"";
     return out + ">";
 }
 
@@ -361,8 +360,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
     xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box).attr("draw:text-areas", text_area);
     int32_t type = sh::shape_type_of(shape);
-    std::optional<std::size_t> at = ox::dml::position(en::ShapeType, int64_t{type});
-    const char* preset = at && *at < std::size(sh::kPresetNames) ? sh::kPresetNames[*at] : nullptr;
+    const char* preset = en::ShapeType::to_xml(type);
     if (preset && !shape.has(prop::GeometryPaths)) {
         xml.attr("draw:type", draw_type_of(preset));
         std::string modifiers;
@@ -829,7 +827,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
         out += m_body + "</office:document>";
         return Bytes(out.begin(), out.end());
     }
-    const char* mime = m_form == Form::template_package ? kTemplateMime : kPresentationMime;
+    const char* mime = m_form == Form::template_package ? ox::ct::otp : ox::ct::odp;
     std::vector<ox::ZipEntry> entries;
     entries.push_back({"mimetype", Bytes(mime, mime + std::strlen(mime)), true});
     entries.push_back({"content.xml", content(), false});
@@ -842,13 +840,14 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
         std::string("<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.3\" manifest:media-type=\"") +
         mime + "\"/>";
     for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"})
-        manifest +=
-            std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"text/xml\"/>";
+        manifest += std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"" +
+                    ox::ct::odf_xml + "\"/>";
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         std::string folder = "Object " + std::to_string(i + 1) + "/";
         manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "\" manifest:version=\"1.3\" manifest:media-type=\"" +
-                    kChartMime + "\"/>";
-        manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "content.xml\" manifest:media-type=\"text/xml\"/>";
+                    ox::ct::odc + "\"/>";
+        manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "content.xml\" manifest:media-type=\"" +
+                    ox::ct::odf_xml + "\"/>";
         entries.push_back({folder + "content.xml", m_objects[i], false});
     }
     for (const Picture& p : m_pictures) {

@@ -12,6 +12,7 @@
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_raster.h"
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/xml.h"
 #include "gen_model_keys.h"
 
@@ -25,11 +26,6 @@ namespace gs = velmora::standin::gen;
 namespace ox = velmora::standin::ooxml;
 
 constexpr const char* kXpsNamespace = "http://schemas.openxps.org/oxps/v1.0";
-constexpr const char* kStartPart = "http://schemas.openxps.org/oxps/v1.0/fixedrepresentation";
-constexpr const char* kRequiredResource = "http://schemas.openxps.org/oxps/v1.0/required-resource";
-constexpr const char* kSequenceType = "application/vnd.ms-package.xps-fixeddocumentsequence+xml";
-constexpr const char* kDocumentType = "application/vnd.ms-package.xps-fixeddocument+xml";
-constexpr const char* kPageType = "application/vnd.ms-package.xps-fixedpage+xml";
 constexpr const char* kSequence = "/FixedDocumentSequence.fdseq";
 constexpr const char* kDocument = "/Documents/1/FixedDocument.fdoc";
 
@@ -101,9 +97,9 @@ Bytes write_xps(const gs::GenObject& presentation, const std::vector<int32_t>& s
 
     ox::PackageWriter package;
     package.add_default("png", "image/png");
-    package.add_default("fdseq", kSequenceType);
-    package.add_default("fdoc", kDocumentType);
-    package.add_default("fpage", kPageType);
+    package.add_default("fdseq", ox::ct::xps_sequence);
+    package.add_default("fdoc", ox::ct::xps_document);
+    package.add_default("fpage", ox::ct::xps_page);
 
     ox::XmlWriter document;
     document.open("FixedDocument").attr("xmlns", kXpsNamespace);
@@ -114,8 +110,9 @@ Bytes write_xps(const gs::GenObject& presentation, const std::vector<int32_t>& s
         const std::string image_name = "/Resources/Images/" + number_text + ".png";
         Surface image = raster_slide(*slide, width, height, columns, rows);
         package.add_part(image_name, "image/png", png_of(image.get()));
-        package.add_part(page_name, kPageType, page_xml(page_width, page_height, image_name, columns, rows, frame));
-        package.relate(page_name, image_name, kRequiredResource);
+        package.add_part(page_name, ox::ct::xps_page,
+                         page_xml(page_width, page_height, image_name, columns, rows, frame));
+        package.relate(page_name, image_name, ox::rel::xps_required_resource);
         document.open("PageContent")
             .attr(prop::Source, page_name)
             .attr(prop::Width, number(page_width))
@@ -123,14 +120,14 @@ Bytes write_xps(const gs::GenObject& presentation, const std::vector<int32_t>& s
             .close();
     }
     document.close();
-    package.add_part(kDocument, kDocumentType, document.finish());
+    package.add_part(kDocument, ox::ct::xps_document, document.finish());
 
     ox::XmlWriter sequence;
     sequence.open("FixedDocumentSequence").attr("xmlns", kXpsNamespace);
     sequence.open("DocumentReference").attr(prop::Source, kDocument).close();
     sequence.close();
-    package.add_part(kSequence, kSequenceType, sequence.finish());
-    package.relate("/", kSequence, kStartPart);
+    package.add_part(kSequence, ox::ct::xps_sequence, sequence.finish());
+    package.relate("/", kSequence, ox::rel::xps_fixed_representation);
     return package.finish();
 }
 

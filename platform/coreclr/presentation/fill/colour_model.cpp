@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "drawing/values/known_colors.h"
 #include "gen_formatting_enums_delegates.h"
@@ -43,11 +44,28 @@ int index_named(const char* const (&names)[N], const char* name) {
     return -1;
 }
 
-constexpr const char* kSchemeColors[] = {"NotDefined", "Background1", "Text1", "Background2", "Text2",
-                                         prop::Accent1, prop::Accent2, prop::Accent3, prop::Accent4, prop::Accent5, prop::Accent6,
-                                         prop::Hyperlink, prop::FollowedHyperlink, prop::StyleColor, prop::Dark1, prop::Light1,
-                                         prop::Dark2, prop::Light2};
-static_assert(std::size(kSchemeColors) == std::size(en::SchemeColor));
+// The colour scheme's slot of each scheme colour that names one; the
+// default colour map's for the backgrounds (the light colours) and texts
+// (the dark ones).
+constexpr std::pair<int64_t, const char*> kSchemeSlots[] = {
+    {en::SchemeColor::Accent1, prop::Accent1},     {en::SchemeColor::Accent2, prop::Accent2},
+    {en::SchemeColor::Accent3, prop::Accent3},     {en::SchemeColor::Accent4, prop::Accent4},
+    {en::SchemeColor::Accent5, prop::Accent5},     {en::SchemeColor::Accent6, prop::Accent6},
+    {en::SchemeColor::Hyperlink, prop::Hyperlink}, {en::SchemeColor::FollowedHyperlink, prop::FollowedHyperlink},
+    {en::SchemeColor::Dark1, prop::Dark1},         {en::SchemeColor::Light1, prop::Light1},
+    {en::SchemeColor::Dark2, prop::Dark2},         {en::SchemeColor::Light2, prop::Light2},
+};
+constexpr std::pair<int64_t, const char*> kDefaultColourMap[] = {
+    {en::SchemeColor::Background1, prop::Light1}, {en::SchemeColor::Text1, prop::Dark1},
+    {en::SchemeColor::Background2, prop::Light2}, {en::SchemeColor::Text2, prop::Dark2},
+};
+
+template <std::size_t N>
+const char* slot_in(const std::pair<int64_t, const char*> (&rows)[N], int64_t scheme_colour) {
+    for (const auto& [member, slot] : rows)
+        if (member == scheme_colour) return slot;
+    return nullptr;
+}
 
 // The slots of a colour scheme (ColorScheme's properties) and the colours
 // of the default scheme, the Office theme's.
@@ -143,9 +161,8 @@ bool theme_slot(const Context& context, const char* slot, int depth, Argb& out) 
         if (type == en::ColorType::Scheme) {
             // A scheme slot that names a scheme colour: resolved once more, at
             // most a few levels deep.
-            int i = index_of(en::SchemeColor, int_of(*format, prop::SchemeColor, 0));
-            if (i <= 0 || i == 13) return false;
-            return theme_slot(context, kSchemeColors[i], depth + 1, out);
+            const char* named = slot_in(kSchemeSlots, int_of(*format, prop::SchemeColor, 0));
+            return named && theme_slot(context, named, depth + 1, out);
         }
         Context plain{nullptr, nullptr};
         out = effective_colour(*format, plain);
@@ -299,16 +316,10 @@ Argb system_colour(int64_t system_value) {
 }
 
 Argb scheme_colour(int64_t value, const Context& context) {
-    int i = index_of(en::SchemeColor, value);
-    if (i <= 0) return Argb{};
-    std::string slot = kSchemeColors[i];
-    if (slot == prop::StyleColor) return context.style_colour ? *context.style_colour : Argb{};
-    // The default colour map: backgrounds are the light colours, texts the dark.
-    if (slot == "Background1") slot = prop::Light1;
-    if (slot == "Text1") slot = prop::Dark1;
-    if (slot == "Background2") slot = prop::Light2;
-    if (slot == "Text2") slot = prop::Dark2;
-    return theme_colour(slot.c_str(), context);
+    if (value == en::SchemeColor::StyleColor) return context.style_colour ? *context.style_colour : Argb{};
+    const char* slot = slot_in(kSchemeSlots, value);
+    if (!slot) slot = slot_in(kDefaultColourMap, value);
+    return slot ? theme_colour(slot, context) : Argb{};
 }
 
 Argb theme_colour(const char* slot, const Context& context) {

@@ -91,9 +91,10 @@ void read_enum(const XmlNode& node, const char* attribute, gen::GenObject& objec
 }
 
 std::optional<bool> nullable(const gen::GenObject& object, const char* name) {
-    std::optional<std::size_t> at = position(en::NullableBool, int_value(object, name));
-    if (!at || *at == 0) return std::nullopt;
-    return *at == 2;
+    std::optional<int64_t> value = int_value(object, name);
+    if (value == en::NullableBool::True) return true;
+    if (value == en::NullableBool::False) return false;
+    return std::nullopt;
 }
 
 void set_nullable(gen::GenObject& object, const char* name, bool value) {
@@ -156,8 +157,6 @@ std::optional<int64_t> preset_of_token(std::string_view token) {
     return fill::preset_value(name);
 }
 
-enum ColourKind : std::size_t { kNone, kRgb, kRgbPercent, kHsl, kScheme, kSystem, kPreset };
-
 std::optional<fill::Argb> parse_hex(std::string_view text) {
     if (text.size() != 6) return std::nullopt;
     uint32_t value = 0;
@@ -191,29 +190,31 @@ void set_rgb(gen::GenObject& format, const fill::Argb& c) {
 }  // namespace
 
 bool has_colour(const gen::GenObject& format) {
-    std::optional<std::size_t> kind = position(en::ColorType, int_value(format, prop::ColorType));
-    return kind && *kind != kNone;
+    std::optional<int64_t> kind = int_value(format, prop::ColorType);
+    return kind && gen::is_member(en::ColorType, *kind) && *kind != en::ColorType::NotDefined;
 }
 
 void write_colour(XmlWriter& xml, const gen::GenObject& format) {
-    std::optional<std::size_t> kind = position(en::ColorType, int_value(format, prop::ColorType));
-    if (!kind || *kind == kNone) return;
+    std::optional<int64_t> kind = int_value(format, prop::ColorType);
+    if (!kind || !gen::is_member(en::ColorType, *kind) || *kind == en::ColorType::NotDefined) return;
     fill::Context context{&format, nullptr};
     const char* scheme = nullptr;
-    if (*kind == kScheme) scheme = en::SchemeColor::to_xml(int_value(format, prop::SchemeColor));
+    if (*kind == en::ColorType::Scheme) scheme = en::SchemeColor::to_xml(int_value(format, prop::SchemeColor));
     if (scheme) {
         xml.open("a:schemeClr").attr("val", scheme);
-    } else if (*kind == kHsl) {
+    } else if (*kind == en::ColorType::HSL) {
         xml.open("a:hslClr")
             .attr("hue", angle(number_value(format, prop::Hue).value_or(0)))
             .attr("sat", percent(number_value(format, prop::Saturation).value_or(0)))
             .attr("lum", percent(number_value(format, prop::Luminance).value_or(0)));
-    } else if (std::string_view preset = *kind == kPreset ? fill::preset_name(int_value(format, prop::PresetColor).value_or(0))
-                                                          : std::string_view();
+    } else if (std::string_view preset = *kind == en::ColorType::Preset
+                                             ? fill::preset_name(int_value(format, prop::PresetColor).value_or(0))
+                                             : std::string_view();
                !preset.empty()) {
         xml.open("a:prstClr").attr("val", preset_token(preset));
-    } else if (const char* system = *kind == kSystem ? en::SystemColor::to_xml(int_value(format, prop::SystemColor))
-                                                     : nullptr) {
+    } else if (const char* system = *kind == en::ColorType::System
+                                        ? en::SystemColor::to_xml(int_value(format, prop::SystemColor))
+                                        : nullptr) {
         xml.open("a:sysClr").attr("val", system).attr("lastClr", fill::rgb_hex(fill::to_argb(fill::base_colour(format, context))));
     } else {
         // RGB colours, and the rest by the colour they give

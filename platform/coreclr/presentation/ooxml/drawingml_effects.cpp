@@ -54,12 +54,6 @@ const Effect kEffects[] = {
      false},
 };
 
-// A FillBlendMode member's position: its token of a:fillOverlay's blend.
-constexpr const char* kBlendModes[] = {"darken", "lighten", "mult", "over", "screen"};
-static_assert(std::size(kBlendModes) == std::size(en::FillBlendMode), "a token per blend mode");
-constexpr std::size_t kOverlay = 3;
-// A PresetShadowType member's position: its preset, shdw1 to shdw20 in turn.
-static_assert(std::size(en::PresetShadowType) == 20, "a preset per shadow type");
 const std::initializer_list<Attribute> kPresetShadowAttributes = {{"dist", prop::Distance, Unit::points},
                                                                   {"dir", prop::Direction, Unit::angle}};
 
@@ -70,10 +64,12 @@ bool any_effect(const gen::GenObject& format) {
 }
 
 void write_fill_overlay(XmlWriter& xml, PartSink& sink, const gen::GenObject& overlay) {
-    std::optional<std::size_t> blend = position(en::FillBlendMode, int_value(overlay, prop::Blend));
-    xml.open("a:fillOverlay").attr("blend", kBlendModes[blend.value_or(kOverlay)]);
+    const char* blend = en::FillBlendMode::to_xml(int_value(overlay, prop::Blend));
+    if (!blend) blend = en::FillBlendMode::to_xml(en::FillBlendMode::Overlay);
+    xml.open("a:fillOverlay").attr("blend", blend);
     Gen fill = held(overlay, prop::FillFormat);
-    if (fill && position(en::FillType, int_value(*fill, prop::FillType)).value_or(0) != 0)
+    std::optional<int64_t> kind = fill ? int_value(*fill, prop::FillType) : std::nullopt;
+    if (kind && gen::is_member(en::FillType, *kind) && *kind != en::FillType::NotDefined)
         write_fill(xml, sink, *fill);
     else
         xml.leaf("a:noFill");
@@ -82,16 +78,15 @@ void write_fill_overlay(XmlWriter& xml, PartSink& sink, const gen::GenObject& ov
 
 void read_fill_overlay(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     auto overlay = gen::make_object("Velmora.Dudeze.Effects.FillOverlay");
-    std::string blend = node.attr("blend").value_or("");
-    for (std::size_t i = 0; i < std::size(kBlendModes); ++i)
-        if (blend == kBlendModes[i]) overlay->set(prop::Blend, en::FillBlendMode[i]);  // members walked
+    if (auto blend = en::FillBlendMode::from_xml(node.attr("blend").value_or(""))) overlay->set(prop::Blend, *blend);
     read_fill(node, source, *sub(*overlay, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
     format.set(prop::FillOverlayEffect, ObjectPtr(overlay));
 }
 
 void write_preset_shadow(XmlWriter& xml, const gen::GenObject& shadow) {
-    std::optional<std::size_t> preset = position(en::PresetShadowType, int_value(shadow, prop::Preset));
-    xml.open("a:prstShdw").attr("prst", "shdw" + std::to_string(preset.value_or(0) + 1));
+    const char* preset = en::PresetShadowType::to_xml(int_value(shadow, prop::Preset));
+    if (!preset) preset = en::PresetShadowType::to_xml(en::PresetShadowType::TopLeftDropShadow);
+    xml.open("a:prstShdw").attr("prst", preset);
     write_attributes(xml, shadow, kPresetShadowAttributes);
     write_required_colour(xml, held(shadow, prop::ShadowColor).get());
     xml.close();
@@ -99,9 +94,8 @@ void write_preset_shadow(XmlWriter& xml, const gen::GenObject& shadow) {
 
 void read_preset_shadow(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     auto shadow = gen::make_object("Velmora.Dudeze.Effects.PresetShadow");
-    std::string preset = node.attr("prst").value_or("");
-    for (std::size_t i = 0; i < std::size(en::PresetShadowType); ++i)
-        if (preset == "shdw" + std::to_string(i + 1)) shadow->set(prop::Preset, en::PresetShadowType[i]);  // members walked
+    if (auto preset = en::PresetShadowType::from_xml(node.attr("prst").value_or("")))
+        shadow->set(prop::Preset, *preset);
     read_attributes(node, *shadow, kPresetShadowAttributes);
     read_colour(node, *sub(*shadow, prop::ShadowColor, kColorFormat), source);
     format.set(prop::PresetShadowEffect, ObjectPtr(shadow));

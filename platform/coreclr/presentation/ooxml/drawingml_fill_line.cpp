@@ -23,16 +23,18 @@ namespace {
 
 constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
 
-enum FillPosition : std::size_t { kNotDefined, kNoFill, kSolid, kGradient, kPattern, kPicture, kGroup };
 
 
-// GradientDirection: the focus rectangle (l, t, r, b in 1000ths of a percent).
+// A gradient direction's focus rectangle (l, t, r, b in 1000ths of a percent).
 struct Focus {
+    int64_t direction;
     int64_t l, t, r, b;
 };
-constexpr Focus kFocus[] = {{0, 0, 0, 0},         {0, 0, 100000, 100000}, {100000, 0, 0, 100000},
-                            {0, 100000, 100000, 0}, {100000, 100000, 0, 0}, {50000, 50000, 50000, 50000}};
-static_assert(std::size(kFocus) == std::size(en::GradientDirection));
+constexpr Focus kFocus[] = {{en::GradientDirection::FromCorner1, 0, 0, 100000, 100000},
+                            {en::GradientDirection::FromCorner2, 100000, 0, 0, 100000},
+                            {en::GradientDirection::FromCorner3, 0, 100000, 100000, 0},
+                            {en::GradientDirection::FromCorner4, 100000, 100000, 0, 0},
+                            {en::GradientDirection::FromCenter, 50000, 50000, 50000, 50000}};
 
 void read_colour_into(const XmlNode& holder, gen::GenObject& owner, const char* name, PartSource& source) {
     if (!holder) return;
@@ -61,16 +63,15 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
         }
         xml.close();
     }
-    std::optional<std::size_t> shape = position(en::GradientShape, int_value(*gradient, prop::GradientShape));
-    if (const char* path = en::GradientShape::to_xml(int_value(*gradient, prop::GradientShape))) {
+    std::optional<int64_t> shape = int_value(*gradient, prop::GradientShape);
+    if (const char* path = en::GradientShape::to_xml(shape)) {
         xml.open("a:path").attr("path", path);
-        std::optional<std::size_t> direction = position(en::GradientDirection, int_value(*gradient, prop::GradientDirection));
-        if (direction && *direction > 0) {
-            const Focus& f = kFocus[*direction];
-            xml.open("a:fillToRect").attr("l", f.l).attr("t", f.t).attr("r", f.r).attr("b", f.b).close();
-        }
+        std::optional<int64_t> direction = int_value(*gradient, prop::GradientDirection);
+        for (const Focus& f : kFocus)
+            if (f.direction == direction)
+                xml.open("a:fillToRect").attr("l", f.l).attr("t", f.t).attr("r", f.r).attr("b", f.b).close();
         xml.close();
-    } else if (shape && *shape == 1) {
+    } else if (shape == en::GradientShape::Linear) {
         xml.open("a:lin").attr("ang", angle(number_value(*gradient, prop::LinearGradientAngle).value_or(0)));
         if (std::optional<bool> scaled = nullable(*gradient, prop::LinearGradientScaled)) xml.attr_bool("scaled", *scaled);
         xml.close();
@@ -104,11 +105,10 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
     } else if (XmlNode path = node.child(ns::a, "path")) {
         read_enum(path, "path", *gradient, prop::GradientShape, en::GradientShape::xml, source);
         if (XmlNode focus = path.child(ns::a, "fillToRect")) {
-            Focus f{focus.int_attr("l").value_or(0), focus.int_attr("t").value_or(0), focus.int_attr("r").value_or(0),
-                    focus.int_attr("b").value_or(0)};
-            for (std::size_t i = 1; i < std::size(kFocus); ++i)
-                if (kFocus[i].l == f.l && kFocus[i].t == f.t && kFocus[i].r == f.r && kFocus[i].b == f.b)
-                    gradient->set(prop::GradientDirection, en::GradientDirection[i]);
+            int64_t l = focus.int_attr("l").value_or(0), t = focus.int_attr("t").value_or(0);
+            int64_t r = focus.int_attr("r").value_or(0), b = focus.int_attr("b").value_or(0);
+            for (const Focus& f : kFocus)
+                if (f.l == l && f.t == t && f.r == r && f.b == b) gradient->set(prop::GradientDirection, f.direction);
         }
     }
 }
@@ -310,31 +310,31 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
 }
 
 void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
-    std::optional<std::size_t> kind = position(en::FillType, int_value(fill, prop::FillType));
+    std::optional<int64_t> kind = int_value(fill, prop::FillType);
     if (!kind) return;
     switch (*kind) {
-        case kNoFill:
+        case en::FillType::NoFill:
             xml.leaf("a:noFill");
             break;
-        case kSolid: {
+        case en::FillType::Solid: {
             xml.open("a:solidFill");
             write_required_colour(xml, held(fill, prop::SolidFillColor).get());
             xml.close();
             break;
         }
-        case kGradient:
+        case en::FillType::Gradient:
             write_gradient(xml, fill);
             break;
-        case kPattern:
+        case en::FillType::Pattern:
             write_pattern(xml, fill);
             break;
-        case kPicture:
+        case en::FillType::Picture:
             if (Gen picture = held(fill, prop::PictureFillFormat))
                 write_picture_fill(xml, sink, *picture, "a:blipFill", nullptr);
             else
                 xml.leaf("a:blipFill");
             break;
-        case kGroup:
+        case en::FillType::Group:
             xml.leaf("a:grpFill");
             break;
         default:
@@ -344,27 +344,27 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
 
 bool read_fill_element(const XmlNode& node, PartSource& source, gen::GenObject& fill) {
     std::string_view name = node.local_name();
-    std::size_t kind = kNotDefined;
+    int64_t kind = en::FillType::NotDefined;
     if (name == "noFill") {
-        kind = kNoFill;
+        kind = en::FillType::NoFill;
     } else if (name == "solidFill") {
-        kind = kSolid;
+        kind = en::FillType::Solid;
         read_colour_into(node, fill, prop::SolidFillColor, source);
     } else if (name == "gradFill") {
-        kind = kGradient;
+        kind = en::FillType::Gradient;
         read_gradient(node, fill, source);
     } else if (name == "pattFill") {
-        kind = kPattern;
+        kind = en::FillType::Pattern;
         read_pattern(node, fill, source);
     } else if (name == "blipFill") {
-        kind = kPicture;
+        kind = en::FillType::Picture;
         read_picture_fill(node, source, *sub(fill, prop::PictureFillFormat, "Velmora.Dudeze.PictureFillFormat"));
     } else if (name == "grpFill") {
-        kind = kGroup;
+        kind = en::FillType::Group;
     } else {
         return false;
     }
-    fill.set(prop::FillType, en::FillType[kind]);
+    fill.set(prop::FillType, kind);
     return true;
 }
 
@@ -377,35 +377,28 @@ void read_fill(const XmlNode& holder, PartSource& source, gen::GenObject& fill) 
 
 namespace {
 
-constexpr std::size_t kCustomDash = 12;
-enum Join : std::size_t { kJoinNone, kRound, kBevel, kMiter };
 
 // The sketch style as the line's extension: the element of each sketch type
-// (a LineSketchType member's position; NotDefined has none).
+// (its LineSketchType member's token; NotDefined has none).
 constexpr const char* kSketchUri = "{C807C97D-BFC1-408E-A445-0C87EB9F89A2}";
 constexpr const char* kSketchNs = "http://schemas.microsoft.com/office/drawing/2018/sketchyshapes";
-constexpr const char* kSketchTypes[] = {nullptr, "lineSketchNone", "lineSketchCurved", "lineSketchFreehand",
-                                        "lineSketchScribble"};
-static_assert(std::size(kSketchTypes) == std::size(en::LineSketchType), "an element per sketch type");
 
 void write_sketch(XmlWriter& xml, const gen::GenObject& line) {
     Gen sketch = held(line, prop::SketchFormat);
-    std::optional<std::size_t> type = sketch ? position(en::LineSketchType, int_value(*sketch, prop::SketchType)) : std::nullopt;
-    if (!type || !kSketchTypes[*type]) return;
+    const char* type = sketch ? en::LineSketchType::to_xml(int_value(*sketch, prop::SketchType)) : nullptr;
+    if (!type) return;
     xml.open("a:extLst").open("a:ext").attr("uri", kSketchUri);
     xml.open("ask:lineSketchStyleProps").attr("xmlns:ask", kSketchNs).attr("sd", int64_t{1219033472});
-    xml.open("ask:type").leaf(std::string("ask:") + kSketchTypes[*type]).close();
+    xml.open("ask:type").leaf(std::string("ask:") + type).close();
     xml.close().close().close();
 }
 
 void read_sketch(const XmlNode& node, gen::GenObject& line) {
     for (const XmlNode& ext : node.child(ns::a, "extLst").children(ns::a, "ext")) {
         XmlNode type = ext.child(kSketchNs, "lineSketchStyleProps").child(kSketchNs, "type");
-        for (std::size_t i = 1; type && i < std::size(kSketchTypes); ++i) {
-            int64_t member = en::LineSketchType[i];  // members walked
-            if (type.child(kSketchNs, kSketchTypes[i]))
-                sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat")->set(prop::SketchType, member);
-        }
+        for (const XmlNode& element : type.children(kSketchNs))
+            if (auto member = en::LineSketchType::from_xml(element.local_name()))
+                sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat")->set(prop::SketchType, *member);
     }
 }
 
@@ -439,10 +432,10 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
     enum_attr(xml, "cmpd", line, prop::Style, en::LineStyle::xml);
     enum_attr(xml, "algn", line, prop::Alignment, en::LineAlignment::xml);
     if (Gen fill = held(line, prop::FillFormat)) write_fill(xml, sink, *fill);
-    std::optional<std::size_t> dash = position(en::LineDashStyle, int_value(line, prop::DashStyle));
-    if (const char* token = en::LineDashStyle::to_xml(int_value(line, prop::DashStyle))) {
+    std::optional<int64_t> dash = int_value(line, prop::DashStyle);
+    if (const char* token = en::LineDashStyle::to_xml(dash)) {
         xml.open("a:prstDash").attr("val", token).close();
-    } else if (dash && *dash == kCustomDash) {
+    } else if (dash == en::LineDashStyle::Custom) {
         xml.open("a:custDash");
         std::optional<std::vector<double>> pattern = lines::numbers_of(line, prop::CustomDashPattern);
         if (pattern) {
@@ -451,10 +444,10 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
         }
         xml.close();
     }
-    std::optional<std::size_t> join = position(en::LineJoinStyle, int_value(line, prop::JoinStyle));
-    if (join == kRound) xml.leaf("a:round");
-    if (join == kBevel) xml.leaf("a:bevel");
-    if (join == kMiter) {
+    std::optional<int64_t> join = int_value(line, prop::JoinStyle);
+    if (join == en::LineJoinStyle::Round) xml.leaf("a:round");
+    if (join == en::LineJoinStyle::Bevel) xml.leaf("a:bevel");
+    if (join == en::LineJoinStyle::Miter) {
         xml.open("a:miter");
         if (std::optional<double> limit = number_value(line, prop::MiterLimit); limit && *limit > 0)
             xml.attr("lim", percent(*limit));

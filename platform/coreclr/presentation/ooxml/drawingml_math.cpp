@@ -30,20 +30,10 @@ struct Setting {
     const char* property;
     const char* tag;  // local name in the math namespace
     Kind kind;
-    const int64_t* members = nullptr;     // token: the enumeration's members, in order
-    const char* const* tokens = nullptr;  // and each member's token (null: none)
-    std::size_t count = 0;
+    const gen::EnumTokens* tokens = nullptr;  // token: the enumeration's members' tokens
 };
-template <std::size_t N>
-Setting token(const char* property, const char* tag, const int64_t (&members)[N], const char* const (&tokens)[N]) {
-    return {property, tag, Kind::token, members, tokens, N};
-}
-// Spacing rules are numbered 0-4 in member order.
-template <std::size_t N>
-Setting rule(const char* property, const char* tag, const int64_t (&members)[N]) {
-    static_assert(N == 5);
-    static const char* const numbers[] = {"0", "1", "2", "3", "4"};
-    return {property, tag, Kind::token, members, numbers, N};
+Setting token(const char* property, const char* tag, const gen::EnumTokens& tokens) {
+    return {property, tag, Kind::token, &tokens};
 }
 
 struct Operand {
@@ -62,20 +52,12 @@ struct Form {
     std::vector<Operand> operands;
 };
 
-constexpr const char* kFractions[] = {"bar", "skw", "lin", "noBar"};
-constexpr const char* kTopBottom[] = {nullptr, "top", "bot"};
-constexpr const char* kLimitLocations[] = {nullptr, "undOvr", "subSup"};
-constexpr const char* kShapes[] = {"centered", "match"};
-constexpr const char* kVertical[] = {nullptr, "top", "center", "bottom"};
-constexpr const char* kJustifications[] = {"left", "right", "center", "centerGroup"};
-constexpr const char* kColumnAlignments[] = {nullptr, "left", "center", "right"};
-
 const std::vector<Form>& forms() {
     static const std::vector<Form> table = {
         {"MathFraction",
          "f",
          "fPr",
-         {token(prop::FractionType, "type", en::MathFractionTypes, kFractions)},
+         {token(prop::FractionType, "type", en::MathFractionTypes::xml)},
          {{prop::Numerator, "num"}, {prop::Denominator, "den"}}},
         {"MathFunction", "func", "funcPr", {}, {{prop::Name, "fName"}, {prop::Base, "e"}}},
         {"MathSubscriptElement", "sSub", "sSubPr", {}, {{prop::Base, "e"}, {prop::Subscript, "sub"}}},
@@ -95,13 +77,13 @@ const std::vector<Form>& forms() {
          "nary",
          "naryPr",
          {{prop::Operator, "chr", Kind::character},
-          token(prop::LimitLocation, "limLoc", en::MathLimitLocations, kLimitLocations),
+          token(prop::LimitLocation, "limLoc", en::MathLimitLocations::xml),
           {prop::GrowToMatchOperandHeight, "grow", Kind::flag},
           {prop::HideSubscript, "subHide", Kind::flag},
           {prop::HideSuperscript, "supHide", Kind::flag}},
          {{prop::Subscript, "sub"}, {prop::Superscript, "sup"}, {prop::Base, "e"}}},
         {"MathAccent", "acc", "accPr", {{prop::Character, "chr", Kind::character}}, {{prop::Base, "e"}}},
-        {"MathBar", "bar", "barPr", {token(prop::Position, "pos", en::MathTopBotPositions, kTopBottom)}, {{prop::Base, "e"}}},
+        {"MathBar", "bar", "barPr", {token(prop::Position, "pos", en::MathTopBotPositions::xml)}, {{prop::Base, "e"}}},
         {"MathBorderBox",
          "borderBox",
          "borderBoxPr",
@@ -127,8 +109,8 @@ const std::vector<Form>& forms() {
          "groupChr",
          "groupChrPr",
          {{prop::Character, "chr", Kind::character},
-          token(prop::Position, "pos", en::MathTopBotPositions, kTopBottom),
-          token(prop::VerticalJustification, "vertJc", en::MathTopBotPositions, kTopBottom)},
+          token(prop::Position, "pos", en::MathTopBotPositions::xml),
+          token(prop::VerticalJustification, "vertJc", en::MathTopBotPositions::xml)},
          {{prop::Base, "e"}}},
         {"MathLimit", "limLow", "limLowPr", {}, {{prop::Base, "e"}, {prop::Limit, "lim"}}},
         {"MathDelimiter",
@@ -138,23 +120,23 @@ const std::vector<Form>& forms() {
           {prop::SeparatorCharacter, "sepChr", Kind::character},
           {prop::EndingCharacter, "endChr", Kind::character},
           {prop::GrowToMatchOperandHeight, "grow", Kind::flag},
-          token(prop::DelimiterShape, "shp", en::MathDelimiterShape, kShapes)},
+          token(prop::DelimiterShape, "shp", en::MathDelimiterShape::xml)},
          {}},
         {"MathArray",
          "eqArr",
          "eqArrPr",
          {{prop::MaximumDistribution, "maxDist", Kind::flag},
           {prop::ObjectDistribution, "objDist", Kind::flag},
-          rule(prop::RowSpacingRule, "rSpRule", en::MathRowSpacingRule),
+          token(prop::RowSpacingRule, "rSpRule", en::MathRowSpacingRule::xml),
           {prop::RowSpacing, "rSp", Kind::number}},
          {}},
         {"MathMatrix",
          "m",
          "mPr",
-         {token(prop::BaseJustification, "baseJc", en::MathVerticalAlignment, kVertical),
+         {token(prop::BaseJustification, "baseJc", en::MathVerticalAlignment::xml),
           {prop::HidePlaceholders, "plcHide", Kind::flag},
-          rule(prop::RowGapRule, "rSpRule", en::MathSpacingRules),
-          rule(prop::ColumnGapRule, "cGpRule", en::MathSpacingRules),
+          token(prop::RowGapRule, "rSpRule", en::MathSpacingRules::xml),
+          token(prop::ColumnGapRule, "cGpRule", en::MathSpacingRules::xml),
           {prop::RowGap, "rSp", Kind::number},
           {prop::MinColumnWidth, "cSp", Kind::number},
           {prop::ColumnGap, "cGp", Kind::number}},
@@ -224,10 +206,7 @@ struct Writer {
                 if (number && *number > 0) xml.open("m:brk").attr("m:alnAt", std::to_string(*number)).close();
                 break;
             case Kind::token: {
-                const char* written = nullptr;
-                for (std::size_t i = 0; number && i < s.count; ++i)
-                    if (s.members[i] == *number) written = s.tokens[i];
-                if (written)
+                if (const char* written = s.tokens->to_xml(number))
                     value(s.tag, written);
                 else if (number && form.kind == std::string_view("MathMatrix"))
                     warn(
@@ -249,9 +228,7 @@ struct Writer {
             xml.open("m:mc").open("m:mcPr");
             value("count", "1");
             std::optional<int64_t> alignment = integer(matrix, ("ColumnAlignment." + std::to_string(c)).c_str());
-            for (std::size_t i = 0; alignment && i < std::size(en::MathHorizontalAlignment); ++i)
-                if (en::MathHorizontalAlignment[i] == *alignment && kColumnAlignments[i])  // members walked
-                    value("mcJc", kColumnAlignments[i]);
+            if (const char* jc = en::MathHorizontalAlignment::to_xml(alignment)) value("mcJc", jc);
             xml.close().close();
         }
         xml.close();
@@ -369,11 +346,12 @@ struct Reader {
                 if (!v.empty() && v.find_first_not_of("0123456789") == std::string::npos && v.size() < 10)
                     element.set(s.property, static_cast<uint64_t>(std::stoull(v)));
                 break;
-            case Kind::token:
-                for (std::size_t i = 0; i < s.count; ++i)
-                    if (s.tokens[i] && (v == s.tokens[i] || (v == "bot" && std::string_view(s.tokens[i]) == "bottom")))
-                        element.set(s.property, s.members[i]);
+            case Kind::token: {
+                std::optional<int64_t> member = s.tokens->from_xml(v);
+                if (!member && v == "bot") member = s.tokens->from_xml("bottom");  // where that is the token
+                if (member) element.set(s.property, *member);
                 break;
+            }
             }
         }
     }
@@ -482,10 +460,9 @@ struct Reader {
                                    ? static_cast<std::size_t>(std::stoul(*count))
                                    : 1;
             std::string jc = pr ? val(pr.child(ns::math, "mcJc")).value_or("center") : "center";
+            std::optional<int64_t> alignment = en::MathHorizontalAlignment::from_xml(jc);
             for (std::size_t n = 0; n < span && column < columns; ++n, ++column)
-                for (std::size_t i = 0; i < std::size(kColumnAlignments); ++i)
-                    if (kColumnAlignments[i] && jc == kColumnAlignments[i])
-                        made.set("ColumnAlignment." + std::to_string(column), en::MathHorizontalAlignment[i]);  // members walked
+                if (alignment) made.set("ColumnAlignment." + std::to_string(column), *alignment);
         }
     }
 };
@@ -497,13 +474,11 @@ void write_math_paragraph(XmlWriter& xml, const gen::GenObject& portion, const W
     Gen paragraph = slides::property(portion, prop::MathParagraph);
     xml.open("m:oMathPara").attr("xmlns:m", ns::math);
     if (paragraph) {
-        std::optional<int64_t> justification = integer(*paragraph, prop::Justification);
-        for (std::size_t i = 0; justification && i < std::size(en::MathJustification); ++i)
-            if (en::MathJustification[i] == *justification) {  // members walked
-                xml.open("m:oMathParaPr");
-                xml.open("m:jc").attr("m:val", kJustifications[i]).close();
-                xml.close();
-            }
+        if (const char* jc = en::MathJustification::to_xml(integer(*paragraph, prop::Justification))) {
+            xml.open("m:oMathParaPr");
+            xml.open("m:jc").attr("m:val", jc).close();
+            xml.close();
+        }
     }
     Writer writer{xml, r_pr, warn};
     std::vector<Gen> blocks = paragraph ? slides::objects(*paragraph) : std::vector<Gen>{};
@@ -526,9 +501,8 @@ Gen read_math_portion(const XmlNode& math, const ReadRunProperties& r_pr) {
         if (child.local_name() == "oMath") read_block(child);
         if (child.local_name() != "oMathPara") continue;
         if (XmlNode jc = child.child(ns::math, "oMathParaPr").child(ns::math, "jc")) {
-            std::string v = val(jc).value_or("");
-            for (std::size_t i = 0; i < std::size(kJustifications); ++i)
-                if (v == kJustifications[i]) paragraph->set(prop::Justification, en::MathJustification[i]);  // members walked
+            if (auto justification = en::MathJustification::from_xml(val(jc).value_or("")))
+                paragraph->set(prop::Justification, *justification);
         }
         for (const XmlNode& o_math : child.children(ns::math, "oMath")) read_block(o_math);
     }

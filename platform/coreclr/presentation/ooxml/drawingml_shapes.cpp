@@ -17,7 +17,6 @@
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/shapes/geometry_paths.h"
-#include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shape_placement.h"
@@ -40,10 +39,6 @@ using namespace dml;
 
 namespace {
 
-// ShapeType in its order: the preset geometry of each (none for NotDefined and Custom).
-constexpr const auto& kPresets = sh::kPresetNames;
-static_assert(std::size(kPresets) == std::size(en::ShapeType));
-constexpr std::size_t kCustomType = 1;
 
 
 constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
@@ -329,12 +324,12 @@ void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame
     gen::Value paths = shape.get(prop::GeometryPaths);
     // a shape that never had a shape type (a placeholder) follows the one it fills
     if (!shape.has(prop::ShapeType) && !std::holds_alternative<ObjectPtr>(paths)) return;
-    std::optional<std::size_t> type = position(en::ShapeType, int64_t{sh::shape_type_of(shape)});
-    if (std::holds_alternative<ObjectPtr>(paths) || type == kCustomType) {
+    int64_t type = sh::shape_type_of(shape);
+    if (std::holds_alternative<ObjectPtr>(paths) || type == en::ShapeType::Custom) {
         write_custom_geometry(xml, shape, frame);
         return;
     }
-    const char* token = names(kPresets).at(type);
+    const char* token = en::ShapeType::to_xml(type);
     xml.open("a:prstGeom").attr("prst", token ? token : "rect");
     xml.open("a:avLst");
     if (Gen list = held(shape, prop::Adjustments)) {
@@ -538,12 +533,12 @@ std::optional<int64_t> guide_value(std::string_view formula) {
 }
 
 void read_preset(const XmlNode& geometry, PartSource& source, gen::GenObject& shape) {
-    std::optional<std::size_t> at = names(kPresets).find(geometry.attr("prst").value_or(""));
-    if (!at) {
+    std::optional<int64_t> type = en::ShapeType::from_xml(geometry.attr("prst").value_or(""));
+    if (!type) {
         source.warn("an unknown preset geometry read as a rectangle");
-        at = position(en::ShapeType, int64_t{sh::shape_type::rectangle});
+        type = sh::shape_type::rectangle;
     }
-    sh::set_shape_type(shape, static_cast<int32_t>(en::ShapeType[*at]));
+    sh::set_shape_type(shape, static_cast<int32_t>(*type));
     XmlNode av = geometry.child(ns::a, "avLst");
     Gen list = held(shape, prop::Adjustments);
     if (!av || !list) return;

@@ -203,7 +203,6 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
 // ---------------------------------------------------------------- bullets
 
 
-enum BulletKind : std::size_t { kBulletNotDefined, kBulletNone, kBulletSymbol, kBulletNumbered, kBulletPicture };
 
 void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) {
     if (nullable(bullet, prop::IsBulletHardColor) == std::optional<bool>(true))
@@ -217,20 +216,20 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
         if (Gen font = held(bullet, prop::Font))
             if (std::optional<std::string> name = text_value(*font, prop::FontName))
                 xml.open("a:buFont").attr("typeface", *name).close();
-    std::optional<std::size_t> kind = position(en::BulletType, int_value(bullet, prop::Type));
-    if (kind == kBulletNone) {
+    std::optional<int64_t> kind = int_value(bullet, prop::Type);
+    if (kind == en::BulletType::None) {
         xml.leaf("a:buNone");
-    } else if (kind == kBulletNumbered) {
+    } else if (kind == en::BulletType::Numbered) {
         xml.open("a:buAutoNum");
         const char* scheme = en::NumberedBulletStyle::to_xml(int_value(bullet, prop::NumberedBulletStyle));
         xml.attr("type", scheme ? scheme : "arabicPeriod");
         if (std::optional<int64_t> start = int_value(bullet, prop::NumberedBulletStartWith); start && *start != 1)
             xml.attr("startAt", *start);
         xml.close();
-    } else if (kind == kBulletSymbol) {
+    } else if (kind == en::BulletType::Symbol) {
         char16_t symbol = static_cast<char16_t>(int_value(bullet, prop::Char).value_or(0x2022));
         xml.open("a:buChar").attr("char", utf16_to_utf8(std::u16string(1, symbol))).close();
-    } else if (kind == kBulletPicture) {
+    } else if (kind == en::BulletType::Picture) {
         Gen picture = held(bullet, prop::Picture);
         Gen image = picture ? held(*picture, prop::Image) : nullptr;
         media::Bytes data = image ? media::binary_data(*image) : media::Bytes{};

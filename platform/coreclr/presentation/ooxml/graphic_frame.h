@@ -17,8 +17,9 @@ namespace velmora::standin::ooxml::frames {
 using Gen = std::shared_ptr<gen::GenObject>;
 
 inline constexpr const char* kTableUri = "http://schemas.openxmlformats.org/drawingml/2006/table";
-inline constexpr const char* kChartUri = "http://schemas.openxmlformats.org/drawingml/2006/chart";
+inline constexpr const char* kChartUri = ns::c;
 inline constexpr const char* kDiagramUri = "http://schemas.openxmlformats.org/drawingml/2006/diagram";
+inline constexpr const char* kOleUri = "http://schemas.openxmlformats.org/presentationml/2006/ole";
 
 using units::emu;
 using units::points;

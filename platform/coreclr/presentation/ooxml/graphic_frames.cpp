@@ -231,7 +231,7 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         XmlNode ids = data.child(frames::kDiagramUri, "relIds");
         return ids && frames::read_smart_art(frame, ids, source, shapes);
     }
-    if (uri == "http://schemas.openxmlformats.org/presentationml/2006/ole") {
+    if (uri == frames::kOleUri) {
         XmlNode ole = data.child(ns::p, "oleObj");
         if (!ole) return false;
         frames::read_ole(frame, ole, source, shapes);

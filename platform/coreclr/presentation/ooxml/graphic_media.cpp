@@ -10,6 +10,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -26,9 +27,6 @@ namespace md = velmora::standin::media;
 namespace sh = velmora::standin::shapes;
 namespace sl = velmora::standin::slides;
 
-constexpr const char* kRelBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-constexpr const char* kMediaRel = "http://schemas.microsoft.com/office/2007/relationships/media";
-constexpr const char* kP14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
@@ -48,22 +46,22 @@ bool is_media_frame(const gen::GenObject& shape) {
 void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& frame = const_cast<gen::GenObject&>(shape);
     bool video = shape.type_name() == "Velmora.Dudeze.VideoFrame";
-    std::string kind = video ? "video" : "audio";
+    const char* medium_rel = video ? rel::video : rel::audio;
     Gen medium = video ? sl::property(frame, prop::EmbeddedVideo) : sh::embedded_audio_of(frame);
     std::string link_id, media_id;
     if (medium) {
         md::Bytes data = md::binary_data(*medium);
         std::string content_type = text_of(*medium, prop::ContentType);
         if (content_type.empty()) content_type = video ? "video/unknown" : "audio/unknown";
-        link_id = sink.add_media(data, content_type, kRelBase + kind);
-        media_id = sink.add_media(data, content_type, kMediaRel);
+        link_id = sink.add_media(data, content_type, medium_rel);
+        media_id = sink.add_media(data, content_type, rel::media);
     } else if (std::string path = text_of(frame, prop::LinkPathLong); !path.empty()) {
-        link_id = sink.add_external(kRelBase + kind, path);
+        link_id = sink.add_external(medium_rel, path);
     }
     std::string poster_id;
     if (Gen poster = poster_of(frame)) {
         md::Bytes data = md::binary_data(*poster);
-        if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), std::string(kRelBase) + "image");
+        if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), rel::image);
     }
     xml.open("p:pic").open("p:nvPicPr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, prop::Name));
@@ -87,7 +85,7 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     }
     if (!media_id.empty()) {
         xml.open("p:extLst").open("p:ext").attr("uri", kMediaExt);
-        xml.open("p14:media").attr("xmlns:p14", kP14).attr("r:embed", media_id).close();
+        xml.open("p14:media").attr("xmlns:p14", ns::p14).attr("r:embed", media_id).close();
         xml.close().close();
     }
     xml.close().close();  // nvPr, nvPicPr

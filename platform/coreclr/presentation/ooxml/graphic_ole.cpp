@@ -6,6 +6,7 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
@@ -20,7 +21,6 @@ namespace sl = velmora::standin::slides;
 
 constexpr const char* kOle = "Velmora.Dudeze.OleObjectFrame";
 constexpr const char* kOleData = "Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo";
-constexpr const char* kOleContent = "application/vnd.openxmlformats-officedocument.oleObject";
 
 // Embedded packages by extension: their content type (other data is an OLE object).
 struct Embedded {
@@ -28,9 +28,9 @@ struct Embedded {
     const char* content_type;
 };
 constexpr Embedded kPackages[] = {
-    {"xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
-    {"docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
-    {"pptx", "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
+    {"xlsx", ct::xlsx},
+    {"docx", ct::docx},
+    {"pptx", ct::pptx},
 };
 
 // The extension as a part name may end with it: letters and digits only.
@@ -54,7 +54,7 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
         Bytes content;
         if (auto* b = std::get_if<std::vector<uint8_t>>(&bytes)) content = *b;
         std::string extension = clean_extension(text_of(*data, prop::EmbeddedFileExtension));
-        const char* content_type = kOleContent;
+        const char* content_type = ct::ole_object;
         const char* type = rel::ole_object;
         for (const Embedded& e : kPackages)
             if (extension == e.extension) content_type = e.content_type, type = rel::package;
@@ -64,7 +64,7 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
         id = sink.add_external(rel::ole_object, link);
         linked = true;
     }
-    open_frame(xml, frame, "http://schemas.openxmlformats.org/presentationml/2006/ole", &sink);
+    open_frame(xml, frame, kOleUri, &sink);
     xml.open("p:oleObj");
     if (std::string name = text_of(frame, prop::ObjectName); !name.empty()) xml.attr("name", name);
     if (!id.empty()) xml.attr("r:id", id);

@@ -21,7 +21,7 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/package.h"
-#include "presentation/shapes/preset_names.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -56,33 +56,18 @@ struct DiagramPart {
     const char* attribute;
     const char* kept;
 };
-constexpr DiagramPart kData = {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramData",
-                               "application/vnd.openxmlformats-officedocument.drawingml.diagramData+xml",
+constexpr DiagramPart kData = {rel::diagram_data, ct::diagram_data,
                                "/ppt/diagrams/data", "dm", "StoredDataPart"};
-constexpr DiagramPart kLayout = {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramLayout",
-                                 "application/vnd.openxmlformats-officedocument.drawingml.diagramLayout+xml",
+constexpr DiagramPart kLayout = {rel::diagram_layout, ct::diagram_layout,
                                  "/ppt/diagrams/layout", "lo", "StoredLayoutPart"};
-constexpr DiagramPart kStyle = {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramQuickStyle",
-                                "application/vnd.openxmlformats-officedocument.drawingml.diagramStyle+xml",
+constexpr DiagramPart kStyle = {rel::diagram_quick_style, ct::diagram_style,
                                 "/ppt/diagrams/quickStyle", "qs", "StoredStylePart"};
-constexpr DiagramPart kColors = {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramColors",
-                                 "application/vnd.openxmlformats-officedocument.drawingml.diagramColors+xml",
+constexpr DiagramPart kColors = {rel::diagram_colors, ct::diagram_colors,
                                  "/ppt/diagrams/colors", "cs", "StoredColorsPart"};
-constexpr DiagramPart kDrawing = {"http://schemas.microsoft.com/office/2007/relationships/diagramDrawing",
-                                  "application/vnd.ms-office.drawingml.diagramDrawing+xml", "/ppt/diagrams/drawing",
-                                  nullptr, "StoredDrawingPart"};
+constexpr DiagramPart kDrawing = {rel::diagram_drawing, ct::diagram_drawing,
+                                  "/ppt/diagrams/drawing", nullptr, "StoredDrawingPart"};
 // The drawing's relationship id as the stored data part names it.
 constexpr const char* kStoredDrawingId = "StoredDrawingId";
-
-// The built-in layouts by the last segment of their unique id.
-constexpr std::pair<const char*, int64_t> kLayouts[] = {
-    {"default", ens::SmartArtLayoutType::BasicBlockList},   {"process1", ens::SmartArtLayoutType::BasicProcess},
-    {"cycle2", ens::SmartArtLayoutType::BasicCycle},         {"hierarchy1", ens::SmartArtLayoutType::Hierarchy},
-    {"orgChart1", ens::SmartArtLayoutType::OrganizationChart}, {"vList2", ens::SmartArtLayoutType::VerticalBulletList},
-    {"hList1", ens::SmartArtLayoutType::HorizontalBulletList}, {"venn1", ens::SmartArtLayoutType::BasicVenn},
-    {"pyramid1", ens::SmartArtLayoutType::BasicPyramid},     {"radial1", ens::SmartArtLayoutType::BasicRadial},
-    {"chevron1", ens::SmartArtLayoutType::BasicChevronProcess}, {"matrix3", ens::SmartArtLayoutType::BasicMatrix},
-};
 
 std::string last_segment(const std::string& id) {
     std::size_t slash = id.rfind('/');
@@ -96,65 +81,36 @@ int64_t layout_of(const std::string& id) {
     if (id.compare(0, kOwnLayoutId.size(), kOwnLayoutId) == 0) {
         const std::string digits = id.substr(kOwnLayoutId.size());
         if (!digits.empty() && digits.size() < 10 && digits.find_first_not_of("0123456789") == std::string::npos &&
-            member_index(ens::SmartArtLayoutType, std::stoll(digits)) >= 0)
+            gen::is_member(ens::SmartArtLayoutType, std::stoll(digits)))
             return std::stoll(digits);
         return ens::SmartArtLayoutType::Custom;
     }
-    std::string name = last_segment(id);
-    for (const auto& [segment, value] : kLayouts)
-        if (name == segment) return value;
-    return ens::SmartArtLayoutType::Custom;
+    return ens::SmartArtLayoutType::from_xml(last_segment(id)).value_or(ens::SmartArtLayoutType::Custom);
 }
 
 std::string layout_id(int64_t layout) {
-    for (const auto& [segment, value] : kLayouts)
-        if (value == layout) return std::string(kIdPrefix) + "layout/" + segment;
-    if (member_index(ens::SmartArtLayoutType, layout) < 0) layout = ens::SmartArtLayoutType::Custom;
+    if (const char* segment = ens::SmartArtLayoutType::to_xml(layout))
+        return std::string(kIdPrefix) + "layout/" + segment;
+    if (!gen::is_member(ens::SmartArtLayoutType, layout)) layout = ens::SmartArtLayoutType::Custom;
     return std::string(kOwnLayoutId) + std::to_string(layout);
 }
 
-// Quick styles simple1..5 then 3d1..9, in the enumeration's order.
+// Quick styles and colours by the last segment of their unique id.
 std::optional<int64_t> style_of(const std::string& id) {
-    std::string name = last_segment(id);
-    auto numbered = [&](const char* stem, int count) -> int {
-        std::string s(stem);
-        if (name.size() != s.size() + 1 || name.compare(0, s.size(), s) != 0) return 0;
-        int n = name.back() - '0';
-        return n >= 1 && n <= count ? n : 0;
-    };
-    if (int n = numbered("simple", 5)) return ens::SmartArtQuickStyleType[n - 1];
-    if (int n = numbered("3d", 9)) return ens::SmartArtQuickStyleType[4 + n];
-    return std::nullopt;
+    return ens::SmartArtQuickStyleType::from_xml(last_segment(id));
 }
 
 std::string style_id(int64_t style) {
-    std::ptrdiff_t at = member_index(ens::SmartArtQuickStyleType, style);
-    if (at < 0) at = 0;
-    std::string name = at < 5 ? "simple" + std::to_string(at + 1) : "3d" + std::to_string(at - 4);
+    const char* name = ens::SmartArtQuickStyleType::to_xml(style);
+    if (!name) name = ens::SmartArtQuickStyleType::to_xml(ens::SmartArtQuickStyleType::SimpleFill);
     return std::string(kIdPrefix) + "quickstyle/" + name;
 }
 
-// Colours accent0_1..3, colorful1..5, then accentN_1..5 for accents 1..6,
-// in the enumeration's order.
-std::optional<int64_t> colors_of(const std::string& id) {
-    std::string name = last_segment(id);
-    auto digit = [&](std::size_t i) { return i < name.size() ? name[i] - '0' : -1; };
-    if (name.size() == 9 && name.compare(0, 8, "colorful") == 0 && digit(8) >= 1 && digit(8) <= 5)
-        return ens::SmartArtColorType[3 + digit(8) - 1];
-    if (name.size() == 9 && name.compare(0, 6, "accent") == 0 && name[7] == '_') {
-        int accent = digit(6), kind = digit(8);
-        if (accent == 0 && kind >= 1 && kind <= 3) return ens::SmartArtColorType[kind - 1];
-        if (accent >= 1 && accent <= 6 && kind >= 1 && kind <= 5) return ens::SmartArtColorType[8 + (accent - 1) * 5 + kind - 1];
-    }
-    return std::nullopt;
-}
+std::optional<int64_t> colors_of(const std::string& id) { return ens::SmartArtColorType::from_xml(last_segment(id)); }
 
 std::string colors_id(int64_t colors) {
-    std::ptrdiff_t at = member_index(ens::SmartArtColorType, colors);
-    if (at < 0) at = 9;  // colored fill, accent 1
-    std::string name = at < 3   ? "accent0_" + std::to_string(at + 1)
-                       : at < 8 ? "colorful" + std::to_string(at - 2)
-                                : "accent" + std::to_string((at - 8) / 5 + 1) + "_" + std::to_string((at - 8) % 5 + 1);
+    const char* name = ens::SmartArtColorType::to_xml(colors);
+    if (!name) name = ens::SmartArtColorType::to_xml(ens::SmartArtColorType::ColoredFillAccent1);
     return std::string(kIdPrefix) + "colors/" + name;
 }
 
@@ -352,9 +308,8 @@ Bytes data_xml(PartSink& sink, gen::GenObject& diagram, const std::string& drawi
 }
 
 const char* preset_of(const gen::GenObject& shape) {
-    std::ptrdiff_t at = member_index(en::ShapeType, int64_t{sh::shape_type_of(shape)});
-    const char* name = at >= 0 ? sh::kPresetNames[at] : nullptr;
-    return name && *name ? name : "roundRect";
+    const char* name = en::ShapeType::to_xml(sh::shape_type_of(shape));
+    return name ? name : "roundRect";
 }
 
 bool has_own_fill(const gen::GenObject& shape, const char* name) {

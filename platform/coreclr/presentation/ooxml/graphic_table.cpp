@@ -54,93 +54,11 @@ constexpr std::pair<const char*, const char*> kMargins[] = {
     {prop::MarginLeft, "marL"}, {prop::MarginRight, "marR"}, {prop::MarginTop, "marT"}, {prop::MarginBottom, "marB"}};
 
 
-// The built-in table styles known by their identifiers and names: a
-// TableStylePreset member's position (every member but Custom and None).
-struct StyleId {
-    std::size_t preset;
-    const char* id;
-    const char* name;
-};
-constexpr StyleId kStyles[] = {
-    {2, "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}", "Medium Style 2 - Accent 1"},
-    {3, "{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}", "Medium Style 2"},
-    {4, "{2D5ABB26-0587-4C30-8999-92F81FD0307C}", "No Style, No Grid"},
-    {5, "{3C2FFA5D-87B4-456A-9821-1D502468CF0F}", "Themed Style 1 - Accent 1"},
-    {6, "{284E427A-3D55-4303-BF80-6455036E1DE7}", "Themed Style 1 - Accent 2"},
-    {7, "{69C7853C-536D-4A76-A0AE-DD22124D55A5}", "Themed Style 1 - Accent 3"},
-    {8, "{775DCB02-9BB8-47FD-8907-85C794F793BA}", "Themed Style 1 - Accent 4"},
-    {9, "{35758FB7-9AC5-4552-8A53-C91805E547FA}", "Themed Style 1 - Accent 5"},
-    {10, "{08FB837D-C827-4EFA-A057-4D05807E0F7C}", "Themed Style 1 - Accent 6"},
-    {11, "{5940675A-B579-460E-94D1-54222C63F5DA}", "No Style, Table Grid"},
-    {12, "{D113A9D2-9D6B-4929-AA2D-F23B5EE8CBE7}", "Themed Style 2 - Accent 1"},
-    {13, "{18603FDC-E32A-4AB5-989C-0864C3EAD2B8}", "Themed Style 2 - Accent 2"},
-    {14, "{306799F8-075E-4A3A-A7F6-7FBC6576F1A4}", "Themed Style 2 - Accent 3"},
-    {15, "{E269D01E-BC32-4049-B463-5C60D7B0CCD2}", "Themed Style 2 - Accent 4"},
-    {16, "{327F97BB-C833-4FB7-BDE5-3F7075034690}", "Themed Style 2 - Accent 5"},
-    {17, "{638B1855-1B75-4FBE-930C-398BA8C253C6}", "Themed Style 2 - Accent 6"},
-    {18, "{9D7B26C5-4107-4FEC-AEDC-1716B250A1EF}", "Light Style 1"},
-    {19, "{3B4B98B0-60AC-42C2-AFA5-B58CD77FA1E5}", "Light Style 1 - Accent 1"},
-    {20, "{0E3FDE45-AF77-4B5C-9715-49D594BDF05E}", "Light Style 1 - Accent 2"},
-    {21, "{C083E6E3-FA7D-4D7B-A595-EF9225AFEA82}", "Light Style 1 - Accent 3"},
-    {22, "{D27102A9-8310-4765-A935-A1911B00CA55}", "Light Style 1 - Accent 4"},
-    {23, "{5A111915-BE36-4E01-A7E5-04B1672EAD32}", "Light Style 2 - Accent 5"},
-    {24, "{68D230F3-CF80-4859-8CE7-A43EE81993B5}", "Light Style 1 - Accent 6"},
-    {25, "{7E9639D4-E3E2-4D34-9284-5A2195B3D0D7}", "Light Style 2"},
-    {26, "{69012ECD-51FC-41F1-AA8D-1B2483CD663E}", "Light Style 2 - Accent 1"},
-    {27, "{72833802-FEF1-4C79-8D5D-14CF1EAF98D9}", "Light Style 2 - Accent 2"},
-    {28, "{F2DE63D5-997A-4646-A377-4702673A728D}", "Light Style 2 - Accent 3"},
-    {29, "{F5AB1C69-6EDB-4FF4-983F-18BD219EF322}", "Medium Style 2 - Accent 3"},
-    {30, "{00A15C55-8517-42AA-B614-E9B94910E393}", "Medium Style 2 - Accent 4"},
-    {31, "{7DF18680-E054-41AD-8BC1-D1AEF772440D}", "Medium Style 2 - Accent 5"},
-    {32, "{912C8C85-51F0-491E-9774-3900AFEF0FD7}", "Light Style 2 - Accent 6"},
-    {33, "{17292A2E-F333-43FB-9621-5CBBE7FDCDCB}", "Light Style 2 - Accent 4"},
-    {34, "{616DA210-FB5B-4158-B5E0-FEB733F419BA}", "Light Style 3"},
-    {35, "{BC89EF96-8CEA-46FF-86C4-4CE0E7609802}", "Light Style 3 - Accent 1"},
-    {36, "{21E4AEA4-8DFA-4A89-87EB-49C32662AFE8}", "Medium Style 2 - Accent 2"},
-    {37, "{5DA37D80-6434-44D0-A028-1B22A696006F}", "Light Style 3 - Accent 2"},
-    {38, "{8799B23B-EC83-4686-B30A-512413B5E67A}", "Light Style 3 - Accent 3"},
-    {39, "{ED083AE6-46FA-4A59-8FB0-9F97EB10719F}", "Light Style 3 - Accent 4"},
-    {40, "{BDBED569-4797-4DF1-A0F4-6AAB3CD982D8}", "Light Style 3 - Accent 5"},
-    {41, "{E8B1032C-EA38-4F05-BA0D-38AFFFC7BED3}", "Light Style 3 - Accent 6"},
-    {42, "{793D81CF-94F2-401A-BA57-92F5A7B2D0C5}", "Medium Style 1"},
-    {43, "{B301B821-A1FF-4177-AEE7-76D212191A09}", "Medium Style 1 - Accent 1"},
-    {44, "{9DCAF9ED-07DC-4A11-8D7F-57B35C25682E}", "Medium Style 1 - Accent 2"},
-    {45, "{1FECB4D8-DB02-4DC6-A0A2-4F2EBAE1DC90}", "Medium Style 1 - Accent 3"},
-    {46, "{1E171933-4619-4E11-9A3F-F7608DF75F80}", "Medium Style 1 - Accent 4"},
-    {47, "{FABFCF23-3B69-468F-B69F-88F6DE6A72F2}", "Medium Style 1 - Accent 5"},
-    {48, "{10A1B5D5-9B99-4C35-A422-299274C87663}", "Medium Style 1 - Accent 6"},
-    {49, "{93296810-A885-4BE3-A3E7-6D5BEEA58F35}", "Medium Style 2 - Accent 6"},
-    {50, "{8EC20E35-A176-4012-BC5E-935CFFF8708E}", "Medium Style 3"},
-    {51, "{6E25E649-3F16-4E02-A733-19D2CDBF48F0}", "Medium Style 3 - Accent 1"},
-    {52, "{85BE263C-DBD7-4A20-BB59-AAB30ACAA65A}", "Medium Style 3 - Accent 2"},
-    {53, "{EB344D84-9AFB-497E-A393-DC336BA19D2E}", "Medium Style 3 - Accent 3"},
-    {54, "{EB9631B5-78F2-41C9-869B-9F39066F8104}", "Medium Style 3 - Accent 4"},
-    {55, "{74C1A8A3-306A-4EB7-A6B1-4F7E0EB9C5D6}", "Medium Style 3 - Accent 5"},
-    {56, "{2A488322-F2BA-4B5B-9748-0D474271808F}", "Medium Style 3 - Accent 6"},
-    {57, "{D7AC3CCA-C797-4891-BE02-D94E43425B78}", "Medium Style 4"},
-    {58, "{69CF1AB2-1976-4502-BF36-3FF5EA218861}", "Medium Style 4 - Accent 1"},
-    {59, "{8A107856-5554-42FB-B03E-39F5DBC370BA}", "Medium Style 4 - Accent 2"},
-    {60, "{0505E3EF-67EA-436B-97B2-0124C06EBD24}", "Medium Style 4 - Accent 3"},
-    {61, "{C4B1156A-380E-4F78-BDF5-A606A8083BF9}", "Medium Style 4 - Accent 4"},
-    {62, "{22838BEF-8BB2-4498-84A7-C5851F593DF1}", "Medium Style 4 - Accent 5"},
-    {63, "{16D9F66E-5EB9-4882-86FB-DCBF35E3C3E4}", "Medium Style 4 - Accent 6"},
-    {64, "{E8034E78-7F5D-4C2E-B375-FC64B27BC917}", "Dark Style 1"},
-    {65, "{125E5076-3810-47DD-B79F-674D7AD40C01}", "Dark Style 1 - Accent 1"},
-    {66, "{37CE84F3-28C3-443E-9E96-99CF82512B78}", "Dark Style 1 - Accent 2"},
-    {67, "{D03447BB-5D67-496B-8E87-E561075AD55C}", "Dark Style 1 - Accent 3"},
-    {68, "{E929F9F4-4A8F-4326-A1B4-22849713DDAB}", "Dark Style 1 - Accent 4"},
-    {69, "{8FD4443E-F989-4FC4-A0C8-D5A2AF1F390B}", "Dark Style 1 - Accent 5"},
-    {70, "{AF606853-7671-496A-8E4F-DF71F8EC918B}", "Dark Style 1 - Accent 6"},
-    {71, "{5202B0CA-FC54-4496-8BCA-5EF66A818D29}", "Dark Style 2"},
-    {72, "{0660B408-B3CF-4A94-85FC-2B1E0A45F4A2}", "Dark Style 2 - Accent 1/Accent 2"},
-    {73, "{91EBBBCC-DAD2-459C-BE2E-F6DE35CF9A28}", "Dark Style 2 - Accent 3/Accent 4"},
-    {74, "{46F890A9-2807-4EBB-B81D-B2AA78EC7F39}", "Dark Style 2 - Accent 5/Accent 6"},
-    {75, "{5FD0F851-EC5A-4D38-B0AD-8093EC10F338}", "Light Style 1 - Accent 5"},
-};
-static_assert(std::size(kStyles) + 2 == std::size(en::TableStylePreset), "an identifier per built-in style");
-// Another program's identifier of a style, read as the built-in one.
-constexpr StyleId kStyleAliases[] = {{36, "{21E4AEA4-8DFA-4A89-87EB-49C32662AFE0}", nullptr}};
-constexpr std::size_t kStyleNone = 1;
+// The built-in table styles are known by their TableStylePreset member's
+// tokens: the identifier and the name. Another program's identifier of a
+// style, read as the built-in one:
+constexpr std::pair<const char*, int64_t> kStyleAliases[] = {
+    {"{21E4AEA4-8DFA-4A89-87EB-49C32662AFE0}", en::TableStylePreset::MediumStyle2Accent2}};
 
 constexpr const char* kFillElements[] = {"noFill", "solidFill", "gradFill", "blipFill", "pattFill", "grpFill"};
 
@@ -152,31 +70,25 @@ bool holds_fill(const XmlNode& holder) {
 
 // ---------------------------------------------------------------- writing
 
-// The built-in style of the table's preset (null: none, or a custom one).
-const StyleId* style_of(const gen::GenObject& table) {
+// The identifier of the table's built-in style (null: none, or a custom one).
+const char* style_id_of(const gen::GenObject& table) {
     if (!table.has(prop::StylePreset)) return nullptr;
-    std::ptrdiff_t at = member_index(en::TableStylePreset, integer(table, prop::StylePreset, 0));
-    for (const StyleId& style : kStyles)
-        if (at >= 0 && style.preset == static_cast<std::size_t>(at)) return &style;
-    return nullptr;
+    return en::TableStylePreset::to_xml(integer(table, prop::StylePreset, 0));
 }
 
-// The built-in style an identifier names (null: none).
-const StyleId* style_of_id(const std::string& id) {
-    std::size_t preset = 0;
-    for (const StyleId& alias : kStyleAliases)
-        if (id == alias.id) preset = alias.preset;
-    for (const StyleId& style : kStyles)
-        if (id == style.id || style.preset == preset) return &style;
-    return nullptr;
+// The built-in style an identifier names (nullopt: none).
+std::optional<int64_t> style_of_id(const std::string& id) {
+    for (const auto& [alias, preset] : kStyleAliases)
+        if (id == alias) return preset;
+    return en::TableStylePreset::from_xml(id);
 }
 
 void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& table) {
     if (!table.has(prop::StylePreset)) return;
-    std::ptrdiff_t at = member_index(en::TableStylePreset, integer(table, prop::StylePreset, 0));
-    if (at < 0 || static_cast<std::size_t>(at) == kStyleNone) return;
-    if (const StyleId* style = style_of(table)) {
-        xml.open("a:tableStyleId").text(style->id).close();
+    int64_t preset = integer(table, prop::StylePreset, 0);
+    if (!gen::is_member(en::TableStylePreset, preset) || preset == en::TableStylePreset::None) return;
+    if (const char* id = style_id_of(table)) {
+        xml.open("a:tableStyleId").text(id).close();
         sink.use_table_style(table);
         return;
     }
@@ -326,9 +238,8 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
         if (auto v = tbl_pr.bool_attr(attribute)) table.set(property, *v);
     if (XmlNode style = tbl_pr.child(ns::a, "tableStyleId")) {
         std::string id = style.text();
-        const StyleId* known = style_of_id(id);
-        if (known)
-            table.set(prop::StylePreset, en::TableStylePreset[known->preset]);
+        if (std::optional<int64_t> known = style_of_id(id))
+            table.set(prop::StylePreset, *known);
         else
             source.warn("table style of an unknown identifier");
     }
@@ -430,12 +341,14 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
 
 Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables) {
     XmlWriter xml;
-    xml.open("a:tblStyleLst").attr("xmlns:a", ns::a).attr("def", kStyles[0].id);
+    xml.open("a:tblStyleLst").attr("xmlns:a", ns::a);
+    xml.attr("def", en::TableStylePreset::to_xml(en::TableStylePreset::MediumStyle2Accent1));
     for (const gen::GenObject* table : tables) {
-        const StyleId* style = style_of(*table);
+        const char* id = style_id_of(*table);
         render::StyleParts parts;
-        if (!style || !render::style_parts(*table, parts)) continue;
-        xml.open("a:tblStyle").attr("styleId", style->id).attr("styleName", style->name);
+        if (!id || !render::style_parts(*table, parts)) continue;
+        xml.open("a:tblStyle").attr("styleId", id);
+        xml.attr("styleName", en::TableStylePreset::to_xml_name(integer(*table, prop::StylePreset, 0)));
         write_style_part(xml, "a:wholeTbl", parts, render::kWholeTable);
         write_style_part(xml, "a:band1H", parts, render::kBand);
         write_style_part(xml, "a:band1V", parts, render::kBand);

@@ -18,6 +18,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -37,8 +38,6 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 using frames::Gen;
 
 constexpr const char* kP166 = "http://schemas.microsoft.com/office/powerpoint/2016/6/main";
-constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
-constexpr const char* kSlideRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide";
 constexpr const char* kSectionType = "Velmora.Dudeze.SummaryZoomSection";
 // The ids of a summary zoom's fallback pictures: past any the page's shapes hold.
 constexpr uint32_t kFallbackIds = 0x40000000;
@@ -178,7 +177,7 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
         sink.warn(std::string("a ") + form.kind + " without a picture not written");
         return;
     }
-    std::string image_id = sink.add_media(picture, md::image_content_type(picture), kImageRel);
+    std::string image_id = sink.add_media(picture, md::image_content_type(picture), rel::image);
     uint32_t id = model::shape_id_of(zoom);
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr(std::string("xmlns:") + form.prefix, form.ns).attr("Requires", form.prefix);
@@ -196,7 +195,7 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
 
 bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     Gen target = sl::property(zoom, prop::TargetSlide);
-    std::string slide_id = target ? sink.relate_page(*target, kSlideRel) : std::string();
+    std::string slide_id = target ? sink.relate_page(*target, rel::slide) : std::string();
     if (slide_id.empty()) {
         sink.warn("a slide zoom without its target slide in the document not written");
         return true;
@@ -215,7 +214,7 @@ bool write_section_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
         return true;
     }
     Gen slide = first_slide(section);
-    std::string slide_id = slide ? sink.relate_page(*slide, kSlideRel) : std::string();
+    std::string slide_id = slide ? sink.relate_page(*slide, rel::slide) : std::string();
     write_single(xml, sink, zoom, kSectionForm, slide, slide_id, [&](XmlWriter& out) { out.attr("sectionId", guid); });
     return true;
 }
@@ -245,8 +244,8 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
             sink.warn("a summary zoom's section without its section in the document or a picture not written");
             continue;
         }
-        tiles.push_back({item, guid, slide ? sink.relate_page(*slide, kSlideRel) : std::string(),
-                         sink.add_media(picture, md::image_content_type(picture), kImageRel)});
+        tiles.push_back({item, guid, slide ? sink.relate_page(*slide, rel::slide) : std::string(),
+                         sink.add_media(picture, md::image_content_type(picture), rel::image)});
     }
     if (tiles.empty()) {
         sink.warn("a summary zoom without sections in the document not written");

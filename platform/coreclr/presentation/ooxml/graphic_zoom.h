@@ -6,9 +6,9 @@
 
 namespace velmora::standin::ooxml {
 
-inline constexpr const char* kSlideZoomNs = "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom";
-inline constexpr const char* kSectionZoomNs = "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom";
-inline constexpr const char* kSummaryZoomNs = "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom";
+inline constexpr const char* kSlideZoomNs = ns::slide_zoom;
+inline constexpr const char* kSectionZoomNs = ns::section_zoom;
+inline constexpr const char* kSummaryZoomNs = ns::summary_zoom;
 
 // Writes a slide, section or summary zoom frame; false for any other shape.
 bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom);

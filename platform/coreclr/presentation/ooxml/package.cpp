@@ -16,7 +16,6 @@ namespace velmora::standin::ooxml {
 
 namespace {
 
-constexpr const char* kRelationshipsType = "application/vnd.openxmlformats-package.relationships+xml";
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -129,8 +128,8 @@ std::string relative_target(std::string_view source, std::string_view target) {
 // ---------------------------------------------------------------- writing
 
 PackageWriter::PackageWriter() {
-    m_defaults["rels"] = kRelationshipsType;
-    m_defaults["xml"] = "application/xml";
+    m_defaults["rels"] = ct::relationships;
+    m_defaults["xml"] = ct::xml;
 }
 
 void PackageWriter::add_part(std::string_view part_name, std::string_view content_type, Bytes data) {

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/xml.h"
 
 namespace velmora::standin::ooxml {
@@ -27,50 +28,6 @@ struct PackageLimits {
     uint64_t ratio_from_bytes = uint64_t{16} << 20;
     uint64_t max_ratio = 500;
 };
-
-// The relationship types the parts use.
-namespace rel {
-inline constexpr const char* office_document =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
-inline constexpr const char* core_properties =
-    "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
-inline constexpr const char* extended_properties =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties";
-inline constexpr const char* slide = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide";
-inline constexpr const char* slide_layout =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout";
-inline constexpr const char* slide_master =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster";
-inline constexpr const char* notes_slide =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide";
-inline constexpr const char* notes_master =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesMaster";
-inline constexpr const char* handout_master =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/handoutMaster";
-inline constexpr const char* theme = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
-inline constexpr const char* theme_override =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/themeOverride";
-inline constexpr const char* image = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
-inline constexpr const char* audio = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/audio";
-inline constexpr const char* video = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/video";
-inline constexpr const char* media = "http://schemas.microsoft.com/office/2007/relationships/media";
-inline constexpr const char* chart = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart";
-inline constexpr const char* ole_object =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
-inline constexpr const char* package = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
-inline constexpr const char* hyperlink =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
-inline constexpr const char* pres_props =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/presProps";
-inline constexpr const char* view_props =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/viewProps";
-inline constexpr const char* table_styles =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles";
-inline constexpr const char* comments = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
-inline constexpr const char* comment_authors =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/commentAuthors";
-inline constexpr const char* font = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/font";
-}  // namespace rel
 
 struct Relationship {
     std::string id;

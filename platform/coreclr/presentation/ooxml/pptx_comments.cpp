@@ -129,7 +129,7 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
             }
             if (parent) {
                 xml.open("p:extLst").open("p:ext").attr("uri", kThreadingUri);
-                xml.open("p14:threadingInfo").attr("xmlns:p14", kP14Ns).attr("timeZoneBias", int64_t{0});
+                xml.open("p14:threadingInfo").attr("xmlns:p14", ns::p14).attr("timeZoneBias", int64_t{0});
                 xml.open("p14:parentCm").attr("authorId", parent->first).attr("idx", parent->second).close();
                 xml.close().close().close();
             }
@@ -176,7 +176,7 @@ void read_slide_comments(const XmlNode& root, const Gen& slide, const std::map<i
         comment->set(prop::Idx, node.int_attr("idx").value_or(0));
         property(*found->second, prop::Comments)->add_item(ObjectPtr(comment));
         for (XmlNode ext : node.child(ns::p, "extLst").children(ns::p, "ext"))
-            if (XmlNode parent = ext.child(kP14Ns, "threadingInfo").child(kP14Ns, "parentCm"))
+            if (XmlNode parent = ext.child(ns::p14, "threadingInfo").child(ns::p14, "parentCm"))
                 replies.push_back({comment, {parent.int_attr("authorId").value_or(-1), parent.int_attr("idx").value_or(-1)}});
     }
 }

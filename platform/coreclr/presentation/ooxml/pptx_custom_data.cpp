@@ -1,4 +1,5 @@
 // Custom data as p:custDataLst, customXml and tags parts.
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 
 #include <algorithm>
@@ -17,12 +18,6 @@ namespace {
 using Gen = std::shared_ptr<gen::GenObject>;
 using slides::property;
 
-constexpr const char* kCustomXmlRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/customXml";
-constexpr const char* kCustomXmlPropsRel =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/customXmlProps";
-constexpr const char* kCustomXmlPropsType = "application/vnd.openxmlformats-officedocument.customXmlProperties+xml";
-constexpr const char* kTagsRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tags";
-constexpr const char* kTagsType = "application/vnd.openxmlformats-officedocument.presentationml.tags+xml";
 constexpr const char* kDataStoreNs = "http://schemas.openxmlformats.org/officeDocument/2006/customXml";
 
 std::vector<std::u16string> texts_of(const Gen& list) {
@@ -59,8 +54,8 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
         gen::Value id = part->get(prop::ItemId);
         Bytes bytes = std::holds_alternative<Bytes>(content) ? std::get<Bytes>(content) : Bytes{};
         Bytes item_id = std::holds_alternative<Bytes>(id) ? std::get<Bytes>(id) : Bytes{};
-        std::string rid = sink.add_part("/customXml/item", ".xml", "application/xml", kCustomXmlRel, [&](PartSink& item) {
-            item.add_part("/customXml/itemProps", ".xml", kCustomXmlPropsType, kCustomXmlPropsRel,
+        std::string rid = sink.add_part("/customXml/item", ".xml", ct::xml, rel::custom_xml, [&](PartSink& item) {
+            item.add_part("/customXml/itemProps", ".xml", ct::custom_xml_properties, rel::custom_xml_props,
                           [&](PartSink&) { return item_props(item_id); });
             return bytes;
         });
@@ -68,7 +63,7 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
     }
     if (!names.empty()) {
         std::vector<std::u16string> values = texts_of(property(*tags, prop::Values));
-        std::string rid = sink.add_part("/ppt/tags/tag", ".xml", kTagsType, kTagsRel, [&](PartSink&) {
+        std::string rid = sink.add_part("/ppt/tags/tag", ".xml", ct::tags, rel::tags, [&](PartSink&) {
             XmlWriter list;
             list.open("p:tagLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
             for (std::size_t i = 0; i < names.size(); ++i)
@@ -100,7 +95,7 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
         std::optional<Bytes> id;
         if (auto item = source.source_of(rid)) {
             std::string type;
-            if (auto props = item->related_part("rId1", &type); props && type == kCustomXmlPropsType) {
+            if (auto props = item->related_part("rId1", &type); props && type == ct::custom_xml_properties) {
                 XmlDocument doc(*props, "a custom XML part's properties");
                 id = parts::guid_bytes(doc.root().attr("itemID", kDataStoreNs).value_or(""));
             }

@@ -1,4 +1,5 @@
 // Saving and loading through PresentationML packages or the own document.
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 
 #include <iterator>
@@ -22,21 +23,21 @@ namespace {
 namespace save = velmora::standin::enums::Velmora::Dudeze::Export;
 namespace load = velmora::standin::enums::Velmora::Dudeze;
 
-// A package format: its SaveFormat and LoadFormat members (by position) and
-// its main part's content type.
+// A package format: its SaveFormat and LoadFormat members and its main
+// part's content type.
 struct PackageFormat {
-    std::size_t save_member;
-    std::size_t load_member;
+    int64_t save_format;
+    int64_t load_format;
     const char* content_type;
 };
 
 constexpr PackageFormat kPackageFormats[] = {
-    {3, 3, "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml"},   // PPTX
-    {4, 4, "application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml"},      // PPSX
-    {9, 6, "application/vnd.openxmlformats-officedocument.presentationml.template.main+xml"},       // POTX
-    {7, 7, "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml"},                     // PPTM
-    {8, 8, "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml"},                        // PPSM
-    {10, 9, "application/vnd.ms-powerpoint.template.macroEnabled.main+xml"},                        // POTM
+    {save::SaveFormat::Pptx, load::LoadFormat::Pptx, ct::presentation_main},
+    {save::SaveFormat::Ppsx, load::LoadFormat::Ppsx, ct::slideshow_main},
+    {save::SaveFormat::Potx, load::LoadFormat::Potx, ct::template_main},
+    {save::SaveFormat::Pptm, load::LoadFormat::Pptm, ct::macro_presentation_main},
+    {save::SaveFormat::Ppsm, load::LoadFormat::Ppsm, ct::macro_slideshow_main},
+    {save::SaveFormat::Potm, load::LoadFormat::Potm, ct::macro_template_main},
 };
 
 int64_t odf_load_format(presentation::odf::Form form) {
@@ -61,13 +62,13 @@ Warn or_callback(const Warn& warn) {
 
 const char* package_content_type(int32_t save_format) {
     for (const PackageFormat& f : kPackageFormats)
-        if (save::SaveFormat[f.save_member] == save_format) return f.content_type;
+        if (f.save_format == save_format) return f.content_type;
     return nullptr;
 }
 
 int64_t load_format_of(const std::string& content_type) {
     for (const PackageFormat& f : kPackageFormats)
-        if (content_type == f.content_type) return load::LoadFormat[f.load_member];
+        if (content_type == f.content_type) return f.load_format;
     return load::LoadFormat::Pptx;
 }
 

@@ -1,5 +1,6 @@
 // The presentation's PresentationML package: the entry points of its writer
 // (pptx_write.cpp) and reader (pptx_read.cpp).
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx.h"
 
 #include <algorithm>
@@ -13,9 +14,6 @@ namespace velmora::standin::ooxml {
 
 namespace {
 
-constexpr const char* kPresentationContentType =
-    "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml";
-
 // The .NET exceptions of a value the model refuses: read from a package, it is damaged.
 constexpr const char* kRefusedValues[] = {
     "System.ArgumentException",         "System.ArgumentOutOfRangeException", "System.ArgumentNullException",
@@ -26,7 +24,7 @@ constexpr const char* kRefusedValues[] = {
 }  // namespace
 
 Bytes write_pptx(const gen::GenObject& presentation, const Warn& warn) {
-    return write_package(presentation, kPresentationContentType, false, warn);
+    return write_package(presentation, ct::presentation_main, false, warn);
 }
 
 // What one load reads in all, the packages its charts embed included, and

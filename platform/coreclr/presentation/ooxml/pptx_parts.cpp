@@ -1,4 +1,5 @@
 // The package writer's and reader's shared conversions and tables.
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_parts.h"
 
 #include <cmath>
@@ -155,18 +156,6 @@ int64_t ticks_of_minutes(int64_t minutes) {
     if (minutes > kLimit || minutes < -kLimit) return 0;
     return minutes * 60 * kTicksPerSecond;
 }
-
-const char* const kLayoutTypeNames[36] = {
-    "cust",      "title",        "tx",          "twoColTx",   "tbl",          "txAndChart", "chartAndTx",
-    "dgm",       "chart",        "txAndClipArt", "clipArtAndTx", "titleOnly", "blank",      "txAndObj",
-    "objAndTx",  "obj",          "objOnly",     "txAndMedia", "mediaAndTx",   "objOverTx",  "txOverObj",
-    "txAndTwoObj", "twoObjAndTx", "twoObjOverTx", "fourObj",  "vertTx",       "clipArtAndVertTx",
-    "vertTitleAndTx", "vertTitleAndTxOverChart", "twoObj", "objAndTwoObj", "twoObjAndObj", "secHead",
-    "twoTxTwoObj", "objTx",      "picTx"};
-
-const char* const kSlideSizeNames[17] = {"screen4x3", "letter",  "A4",     "35mm",       "overhead",   "banner",
-                                         "custom",    "ledger",  "A3",     "B4ISO",      "B5ISO",      "B4JIS",
-                                         "B5JIS",     "hagakiCard", "screen16x9", "screen16x10", "custom"};
 
 void write_rgb(XmlWriter& xml, const fill::Argb& c) {
     xml.open("a:srgbClr").attr("val", fill::rgb_hex(c));

@@ -19,65 +19,10 @@
 
 namespace velmora::standin::ooxml::parts {
 
-namespace ct {
-inline constexpr const char* slide = "application/vnd.openxmlformats-officedocument.presentationml.slide+xml";
-inline constexpr const char* layout = "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml";
-inline constexpr const char* master = "application/vnd.openxmlformats-officedocument.presentationml.slideMaster+xml";
-inline constexpr const char* notes_slide = "application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml";
-inline constexpr const char* notes_master =
-    "application/vnd.openxmlformats-officedocument.presentationml.notesMaster+xml";
-inline constexpr const char* handout_master =
-    "application/vnd.openxmlformats-officedocument.presentationml.handoutMaster+xml";
-inline constexpr const char* theme = "application/vnd.openxmlformats-officedocument.theme+xml";
-inline constexpr const char* theme_override = "application/vnd.openxmlformats-officedocument.themeOverride+xml";
-inline constexpr const char* core = "application/vnd.openxmlformats-package.core-properties+xml";
-inline constexpr const char* app = "application/vnd.openxmlformats-officedocument.extended-properties+xml";
-inline constexpr const char* custom = "application/vnd.openxmlformats-officedocument.custom-properties+xml";
-inline constexpr const char* pres_props = "application/vnd.openxmlformats-officedocument.presentationml.presProps+xml";
-inline constexpr const char* view_props = "application/vnd.openxmlformats-officedocument.presentationml.viewProps+xml";
-inline constexpr const char* comments = "application/vnd.openxmlformats-officedocument.presentationml.comments+xml";
-inline constexpr const char* comment_authors =
-    "application/vnd.openxmlformats-officedocument.presentationml.commentAuthors+xml";
-inline constexpr const char* table_styles =
-    "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
-inline constexpr const char* modern_comments = "application/vnd.ms-powerpoint.comments+xml";
-inline constexpr const char* authors = "application/vnd.ms-powerpoint.authors+xml";
-inline constexpr const char* font_data = "application/x-fontdata";
-}  // namespace ct
-
-inline constexpr const char* kCustomPropertiesRel =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties";
-inline constexpr const char* kCustomNs = "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties";
-inline constexpr const char* kVtNs = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
 inline constexpr const char* kDcmiTypeNs = "http://purl.org/dc/dcmitype/";
 // The format id of user-defined custom properties.
 inline constexpr const char* kCustomFmtId = "{D5CDD505-2E9C-101B-9397-08002B2CF9AE}";
 
-// The strict form's namespaces and relationship types for the transitional
-// ones, prefix for prefix (the rest of a name is the same in both).
-struct StrictName {
-    const char* transitional;
-    const char* strict;
-};
-inline constexpr StrictName kStrictNames[] = {
-    // The relationship types whose strict names differ beyond the prefix, first.
-    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties",
-     "http://purl.oclc.org/ooxml/officeDocument/relationships/extendedProperties"},
-    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties",
-     "http://purl.oclc.org/ooxml/officeDocument/relationships/customProperties"},
-    {"http://schemas.openxmlformats.org/presentationml/2006/main", "http://purl.oclc.org/ooxml/presentationml/main"},
-    {"http://schemas.openxmlformats.org/drawingml/2006/main", "http://purl.oclc.org/ooxml/drawingml/main"},
-    {"http://schemas.openxmlformats.org/drawingml/2006/chart", "http://purl.oclc.org/ooxml/drawingml/chart"},
-    {"http://schemas.openxmlformats.org/drawingml/2006/picture", "http://purl.oclc.org/ooxml/drawingml/picture"},
-    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
-     "http://purl.oclc.org/ooxml/officeDocument/relationships"},
-    {"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties",
-     "http://purl.oclc.org/ooxml/officeDocument/extendedProperties"},
-    {"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties",
-     "http://purl.oclc.org/ooxml/officeDocument/customProperties"},
-    {"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
-     "http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes"},
-};
 // `xml` with every strict name that opens an attribute value written as its
 // transitional one (to strict when `to_strict`); text is left as it is.
 Bytes translate_names(const Bytes& xml, bool to_strict);
@@ -97,11 +42,6 @@ std::optional<int64_t> date_value(std::string_view text);
 int64_t minutes_of(int64_t ticks);
 int64_t ticks_of_minutes(int64_t minutes);
 
-// ST_SlideLayoutType names in SlideLayoutType's order; ST_SlideSizeType
-// names in DudezEizeType's order (its last member is written "custom").
-extern const char* const kLayoutTypeNames[36];
-extern const char* const kSlideSizeNames[17];
-
 // A colour as a:srgbClr (with its alpha below opaque); an a:srgbClr's or
 // a:sysClr's colour (nullopt: neither, or no colour); a colour format made
 // that RGB colour.
@@ -110,7 +50,6 @@ std::optional<fill::Argb> read_rgb(const XmlNode& holder);
 void store_rgb(gen::GenObject& format, const fill::Argb& colour);
 
 // The sections of the presentation part's extension list (p14:sectionLst).
-inline constexpr const char* kP14Ns = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 inline constexpr const char* kSectionListUri = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
 // A .NET Guid's 16 bytes as "{XXXXXXXX-...}", and back.
 std::string guid_text(const Bytes& guid);
@@ -204,8 +143,6 @@ void link_replies(const std::map<int64_t, std::shared_ptr<gen::GenObject>>& auth
 // legacy list holds too, by name and initials, is that author), a comment's
 // shape among `shapes` by its id in the slide's part.
 inline constexpr const char* kP188Ns = "http://schemas.microsoft.com/office/powerpoint/2018/8/main";
-inline constexpr const char* kModernCommentsRel = "http://schemas.microsoft.com/office/2018/10/relationships/comments";
-inline constexpr const char* kAuthorsRel = "http://schemas.microsoft.com/office/2018/10/relationships/authors";
 inline constexpr const char* kCommentRelUri = "{6950BFC3-D8DA-4A85-94F7-54DA5524770B}";
 bool has_modern_comments(const gen::GenObject& presentation);
 Bytes authors_xml(const gen::GenObject& presentation);

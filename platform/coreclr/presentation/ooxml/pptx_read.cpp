@@ -12,6 +12,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -171,13 +172,6 @@ void warn_unread(Load& load, const XmlNode& root, std::initializer_list<const ch
 void name_page(gen::GenObject& page, const XmlNode& root) {
     XmlNode common = root.child(ns::p, "cSld");
     if (auto name = common.attr("name")) page.set(prop::Name, utf8_to_utf16(*name));
-}
-
-template <std::size_t N>
-std::optional<std::size_t> position_of_name(const char* const (&names)[N], const std::string& name) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (name == names[i]) return i;
-    return std::nullopt;
 }
 
 gen::Value size_record(double width, double height) {
@@ -458,12 +452,12 @@ void read_app(Load& load, gen::GenObject& p) {
 
 void read_custom(Load& load, gen::GenObject& p) {
     std::unique_ptr<XmlDocument> doc;
-    auto root = properties_root(load, doc, parts::kCustomPropertiesRel);
+    auto root = properties_root(load, doc, rel::custom_properties);
     if (!root) return;
     Gen list = gen::make_object("Velmora.Dudeze.CustomDocumentProperties");
-    for (XmlNode property : root->children(parts::kCustomNs, "property")) {
+    for (XmlNode property : root->children(ns::custom, "property")) {
         auto name = property.attr("name");
-        XmlNode value = property.child(parts::kVtNs, nullptr);
+        XmlNode value = property.child(ns::vt, nullptr);
         if (!name || !value) continue;
         std::string text = value.text();
         std::string_view kind = value.local_name();
@@ -505,10 +499,10 @@ void read_custom(Load& load, gen::GenObject& p) {
 void read_sections(const XmlNode& root, gen::GenObject& presentation, const std::vector<Gen>& slide_list, Load& load) {
     XmlNode list;
     for (XmlNode ext : root.child(ns::p, "extLst").children(ns::p, "ext"))
-        if (XmlNode found = ext.child(parts::kP14Ns, "sectionLst")) list = found;
+        if (XmlNode found = ext.child(ns::p14, "sectionLst")) list = found;
     if (!list) return;
     Gen sections = gen::make_object("Velmora.Dudeze.SectionCollection");
-    for (XmlNode node : list.children(parts::kP14Ns, "section")) {
+    for (XmlNode node : list.children(ns::p14, "section")) {
         Gen section = gen::make_object("Velmora.Dudeze.Section");
         section->set(prop::Name, utf8_to_utf16(node.attr("name").value_or("")));
         auto id = parts::guid_bytes(node.attr("id").value_or(""));
@@ -517,7 +511,7 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
             id = parts::new_guid();
         }
         section->set(prop::SectionId, *id);
-        for (XmlNode slide_id : node.child(parts::kP14Ns, "sldIdLst").children(parts::kP14Ns, "sldId")) {
+        for (XmlNode slide_id : node.child(ns::p14, "sldIdLst").children(ns::p14, "sldId")) {
             auto wanted = slide_id.int_attr("id");
             Gen found;
             for (const Gen& slide : slide_list)
@@ -560,7 +554,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     auto main = parts::main_part(load.package);
     if (!main) corrupt_package("it has no presentation part");
     for (const Relationship& r : load.package.relationships("/"))
-        if (r.type.rfind("http://purl.oclc.org/ooxml/", 0) == 0) load.strict = true;
+        if (r.type.rfind(kStrictPrefix, 0) == 0) load.strict = true;
     XmlNode presentation_root = load.root_of(*main, "presentation", "presentation");
 
     auto presentation = presentation::new_presentation();
@@ -596,8 +590,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             PageRead l = listed_page(load, document, ids, m.part, layout_entry, "sldLayout", "slide layout",
                                      "Velmora.Dudeze.LayoutSlide", true);
             layout_parts.insert(l.part);
-            auto type = position_of_name(parts::kLayoutTypeNames, l.root.attr("type").value_or("obj"));
-            l.page->set(prop::LayoutType, en::SlideLayoutType[type.value_or(15)]);
+            auto type = en::SlideLayoutType::from_xml(l.root.attr("type").value_or(""));
+            l.page->set(prop::LayoutType, type.value_or(en::SlideLayoutType::Object));
             if (auto preserve = l.root.bool_attr("preserve")) l.page->set(prop::Preserve, *preserve);
             if (auto show = l.root.bool_attr("showMasterSp")) l.page->set(prop::ShowMasterShapes, *show);
             read.push_back(l);
@@ -666,11 +660,12 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     if (auto size = extent_of(presentation_root.child(ns::p, "sldSz"), "slide size")) {
         Gen holder = slides::collection(*presentation, prop::DudezEize, "Velmora.Dudeze.DudezEize");
         holder->set(prop::Size, size_record(size->first, size->second));
-        auto type = position_of_name(parts::kSlideSizeNames, presentation_root.child(ns::p, "sldSz").attr("type").value_or("custom"));
-        std::size_t member = type.value_or(6);
+        auto type = en::DudezEizeType::from_xml(presentation_root.child(ns::p, "sldSz").attr("type").value_or(""));
+        int64_t member = type.value_or(en::DudezEizeType::Custom);
         // A custom size of 13.333 by 7.5 inches is the widescreen one.
-        if (member == 6 && std::lround(size->first) == 960 && std::lround(size->second) == 540) member = 16;
-        holder->set(prop::Type, en::DudezEizeType[member]);
+        if (member == en::DudezEizeType::Custom && std::lround(size->first) == 960 && std::lround(size->second) == 540)
+            member = en::DudezEizeType::Widescreen;
+        holder->set(prop::Type, member);
         // The package says no orientation: a page taller than wide is upright.
         holder->set(prop::Orientation, size->second > size->first ? en::SlideOrientation::Portrait : en::SlideOrientation::Landscape);
     }
@@ -748,14 +743,14 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     }
     parts::link_replies(authors, replies);
     std::map<std::string, Gen> modern_authors;
-    if (auto r = load.first_of(*main, parts::kAuthorsRel))
+    if (auto r = load.first_of(*main, rel::authors))
         if (auto data = load.package.find_part(r->target)) {
             XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_authors(doc.root(), *presentation, modern_authors);
         }
     for (const Gen& slide : slides::objects(*slide_list)) {
         auto found = part_of.find(slide.get());
-        auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, parts::kModernCommentsRel);
+        auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, rel::modern_comments);
         auto data = r ? load.package.find_part(r->target) : std::nullopt;
         if (!data) continue;
         XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);

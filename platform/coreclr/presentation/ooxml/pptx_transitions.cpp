@@ -31,24 +31,25 @@ using Gen = std::shared_ptr<gen::GenObject>;
 using slides::property;
 
 // How a type's value is written: its direction's attribute and names in
-// the order of the direction enumeration's members.
+// the order of the direction enumeration's members. A type of the
+// standard's list is its TransitionType member's token, the element.
 enum class Value { none, orientation, eight, side, corner, in_out, split, black, spokes };
 
-struct TypeElement {
-    const char* element;  // TransitionType's members in order, up to the standard's last
-    Value value;
+constexpr std::pair<int64_t, Value> kValues[] = {
+    {show::TransitionType::Blinds, Value::orientation}, {show::TransitionType::Checker, Value::orientation},
+    {show::TransitionType::Comb, Value::orientation},   {show::TransitionType::Cover, Value::eight},
+    {show::TransitionType::Cut, Value::black},          {show::TransitionType::Fade, Value::black},
+    {show::TransitionType::Pull, Value::eight},         {show::TransitionType::Push, Value::side},
+    {show::TransitionType::RandomBar, Value::orientation}, {show::TransitionType::Split, Value::split},
+    {show::TransitionType::Strips, Value::corner},      {show::TransitionType::Wheel, Value::spokes},
+    {show::TransitionType::Wipe, Value::side},          {show::TransitionType::Zoom, Value::in_out},
 };
 
-constexpr TypeElement kTypes[] = {
-    {nullptr, Value::none},         {"blinds", Value::orientation}, {"checker", Value::orientation},
-    {"circle", Value::none},        {"comb", Value::orientation},   {"cover", Value::eight},
-    {"cut", Value::black},          {"diamond", Value::none},       {"dissolve", Value::none},
-    {"fade", Value::black},         {"newsflash", Value::none},     {"plus", Value::none},
-    {"pull", Value::eight},         {"push", Value::side},          {"random", Value::none},
-    {"randomBar", Value::orientation}, {"split", Value::split},     {"strips", Value::corner},
-    {"wedge", Value::none},         {"wheel", Value::spokes},       {"wipe", Value::side},
-    {"zoom", Value::in_out},
-};
+Value value_of(int64_t type) {
+    for (const auto& [member, value] : kValues)
+        if (member == type) return value;
+    return Value::none;
+}
 
 std::optional<int64_t> number(const gen::GenObject* object, const char* name) {
     if (!object) return std::nullopt;
@@ -225,11 +226,6 @@ bool read_newer(const XmlNode& child, gen::GenObject& transition) {
     return true;
 }
 
-int type_position(std::optional<int64_t> type) {
-    for (std::size_t i = 0; type && i < std::size(show::TransitionType); ++i)
-        if (show::TransitionType[i] == *type) return static_cast<int>(i);
-    return -1;
-}
 
 
 // The transition's sound as p:sndAc: the sound started (`id`), or the sound playing stopped.
@@ -267,15 +263,14 @@ void read_sound(const XmlNode& node, PartSource& source, gen::GenObject& transit
     transition.set(prop::SoundIsBuiltIn, sound.bool_attr("builtIn").value_or(false));
 }
 
-// The element of a transition type of the standard's list (none for position 0).
-void write_kind(XmlWriter& xml, const gen::GenObject& transition, int type) {
-    if (type > 0) {
-        const TypeElement& kind = kTypes[type];
+// The element of a transition type of the standard's list (none for others).
+void write_kind(XmlWriter& xml, const gen::GenObject& transition, std::optional<int64_t> type) {
+    if (const char* element = show::TransitionType::to_xml(type)) {
         Gen value = property(transition, prop::Value);
         const gen::GenObject* v = value.get();
-        xml.open(std::string("p:") + kind.element);
+        xml.open(std::string("p:") + element);
         const char* direction = nullptr;
-        switch (kind.value) {
+        switch (value_of(*type)) {
             case Value::orientation: direction = en::Orientation::to_xml(number(v, prop::Direction)); break;
             case Value::eight: direction = show::TransitionEightDirectionType::to_xml(number(v, prop::Direction)); break;
             case Value::side: direction = show::TransitionSideDirectionType::to_xml(number(v, prop::Direction)); break;
@@ -321,7 +316,8 @@ std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode&
 void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
     Gen transition = property(page, prop::DudezEhowTransition);
     if (!transition) return;
-    int type = type_position(number(transition.get(), prop::Type));
+    std::optional<int64_t> type = number(transition.get(), prop::Type);
+    if (type && (!gen::is_member(show::TransitionType, *type) || *type == show::TransitionType::None)) type.reset();
     bool click = flag(transition.get(), prop::AdvanceOnClick, true);
     bool after = flag(transition.get(), prop::AdvanceAfter, false);
     const char* speed = show::TransitionSpeed::to_xml(number(transition.get(), prop::Speed));
@@ -329,14 +325,12 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
     std::optional<int64_t> mode = number(transition.get(), prop::SoundMode);
     bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
     bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
-    if (type <= 0 && click && !after && !start_sound && !stop_sound) return;  // nothing to say
+    if (!type && click && !after && !start_sound && !stop_sound) return;  // nothing to say
     const NewerElement* newer = nullptr;
     for (const NewerElement& kind : kNewer)
-        if (number(transition.get(), prop::Type) == kind.type) newer = &kind;
-    if (type >= static_cast<int>(std::size(kTypes)) && !newer) {
+        if (type == kind.type) newer = &kind;
+    if (type && !show::TransitionType::to_xml(type) && !newer)
         warn("slide show transitions of types the standard does not list are not written");
-        type = 0;
-    }
     std::string sound_rel;
     if (start_sound && !stop_sound) {
         sound_rel = sound_relationship(sink, *sound);
@@ -378,19 +372,18 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
         if (child.is(ns::p, "sndAc")) read_sound(child, source, *transition);
         if (child.is(ns::p, "sndAc") || child.is(ns::p, "extLst")) continue;
         if (read_newer(child, *transition)) continue;
-        std::size_t type = 0;
-        for (std::size_t i = 1; i < std::size(kTypes); ++i)
-            if (child.is(ns::p, kTypes[i].element)) type = i;
-        if (type == 0) {
+        std::optional<int64_t> type =
+            child.namespace_uri() == ns::p ? show::TransitionType::from_xml(child.local_name()) : std::nullopt;
+        if (!type) {
             warn("slide show transitions of types the standard does not list are not read");
             continue;
         }
-        slides::set_transition_type(*transition, show::TransitionType[type]);
+        slides::set_transition_type(*transition, *type);
         Gen value = property(*transition, prop::Value);
         if (!value) continue;
         auto dir = child.attr("dir");
         std::optional<int64_t> direction;
-        switch (kTypes[type].value) {
+        switch (value_of(*type)) {
             case Value::orientation: direction = member_of(en::Orientation::xml, dir); break;
             case Value::eight: direction = member_of(show::TransitionEightDirectionType::xml, dir); break;
             case Value::side: direction = member_of(show::TransitionSideDirectionType::xml, dir); break;
@@ -450,16 +443,16 @@ void read_header_footer(const XmlNode& node, gen::GenObject& page) {
 // its layout's (their place inherited), each with its text.
 struct SlidePlaceholder {
     const char* type;   // p:ph type
-    std::size_t kind;   // PlaceholderType member
+    int64_t kind;       // PlaceholderType member
     const char* flag;   // the manager's visibility
     const char* text;   // the manager's text (null: the slide number field)
     const char* name;
     int64_t index;      // the idx when the layout has none
 };
 constexpr SlidePlaceholder kSlidePlaceholders[] = {
-    {"dt", 4, prop::IsDateTimeVisible, "DateTimeText", "Date Placeholder", 10},
-    {"ftr", 6, prop::IsFooterVisible, "FooterText", "Footer Placeholder", 11},
-    {"sldNum", 5, prop::IsSlideNumberVisible, nullptr, "Slide Number Placeholder", 12},
+    {"dt", en::PlaceholderType::DateAndTime, prop::IsDateTimeVisible, "DateTimeText", "Date Placeholder", 10},
+    {"ftr", en::PlaceholderType::Footer, prop::IsFooterVisible, "FooterText", "Footer Placeholder", 11},
+    {"sldNum", en::PlaceholderType::SlideNumber, prop::IsSlideNumberVisible, nullptr, "Slide Number Placeholder", 12},
 };
 constexpr uint32_t kFirstFooterShapeId = 0x7FFFFF00;  // beside any id a page's shapes take
 
@@ -477,11 +470,11 @@ void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
         return false;
     };
     for (const SlidePlaceholder& ph : kSlidePlaceholders) {
-        if (!flag(manager.get(), ph.flag, false) || holds(en::PlaceholderType[ph.kind])) continue;
+        if (!flag(manager.get(), ph.flag, false) || holds(ph.kind)) continue;
         int64_t index = ph.index;
         for (const Gen& shape : layout_shapes ? slides::objects(*layout_shapes) : std::vector<Gen>{})
             if (Gen placeholder = property(*shape, prop::Placeholder))
-                if (placeholder->get(prop::Type) == gen::Value(en::PlaceholderType[ph.kind])) {
+                if (placeholder->get(prop::Type) == gen::Value(ph.kind)) {
                     gen::Value at = placeholder->get(prop::Index);
                     if (auto* v = std::get_if<uint64_t>(&at)) index = static_cast<int64_t>(*v);
                 }
@@ -515,7 +508,7 @@ void read_slide_header_footer(gen::GenObject& slide) {
         Gen placeholder = property(*shape, prop::Placeholder);
         const SlidePlaceholder* found = nullptr;
         for (const SlidePlaceholder& ph : kSlidePlaceholders)
-            if (placeholder && placeholder->get(prop::Type) == gen::Value(en::PlaceholderType[ph.kind])) found = &ph;
+            if (placeholder && placeholder->get(prop::Type) == gen::Value(ph.kind)) found = &ph;
         if (!found) continue;
         if (!manager) manager = slides::collection(slide, prop::HeaderFooterManager, "Velmora.Dudeze.SlideHeaderFooterManager");
         manager->set(found->flag, true);

@@ -21,13 +21,6 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
 using slides::property;
 
-// ST_ViewType names in ViewType's order (its first member is none).
-constexpr const char* kViewNames[] = {nullptr,           "sldView",     "sldMasterView", "notesView",
-                                      "handoutView",     "notesMasterView", "outlineView", "sldSorterView",
-                                      "sldThumbnailView"};
-// ST_SplitterBarState names in SplitterBarStateType's order.
-constexpr const char* kBarNames[] = {"minimized", "restored", "maximized"};
-
 template <typename T>
 std::optional<T> held(const gen::GenObject* object, const char* name) {
     if (!object) return std::nullopt;
@@ -40,20 +33,9 @@ std::optional<T> held(const gen::GenObject* object, const char* name) {
     return std::nullopt;
 }
 
-template <std::size_t N>
-const char* name_in(const char* const (&names)[N], const int64_t* members, std::optional<int64_t> value) {
-    if (!value) return nullptr;
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == *value) return names[i];
-    return nullptr;
-}
-
-template <std::size_t N>
-std::optional<int64_t> member_of(const char* const (&names)[N], const int64_t* members, const std::optional<std::string>& name) {
-    if (!name) return std::nullopt;
-    for (std::size_t i = 0; i < N; ++i)
-        if (names[i] && *name == names[i]) return members[i];
-    return std::nullopt;
+// The member of an attribute's token (nullopt: none, or no member's).
+std::optional<int64_t> member_of(const gen::EnumTokens& tokens, const std::optional<std::string>& token) {
+    return token ? tokens.from_xml(*token) : std::nullopt;
 }
 
 void flag(XmlWriter& xml, const char* attribute, const gen::GenObject* object, const char* name) {
@@ -110,7 +92,7 @@ Bytes view_props_xml(const gen::GenObject& presentation) {
     Gen view = property(presentation, prop::ViewProperties);
     XmlWriter xml;
     xml.open("p:viewPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
-    if (const char* last = name_in(kViewNames, en::ViewType, held<int64_t>(view.get(), prop::LastView)))
+    if (const char* last = en::ViewType::to_xml(held<int64_t>(view.get(), prop::LastView)))
         xml.attr("lastView", last);
     if (auto comments = held<int64_t>(view.get(), prop::ShowComments); comments && *comments != en::NullableBool::NotDefined)
         xml.attr_bool("showComments", *comments == en::NullableBool::True);
@@ -118,9 +100,9 @@ Bytes view_props_xml(const gen::GenObject& presentation) {
     xml.open("p:normalViewPr");
     flag(xml, "showOutlineIcons", normal.get(), prop::ShowOutlineIcons);
     flag(xml, "snapVertSplitter", normal.get(), prop::SnapVerticalSplitter);
-    if (const char* bar = name_in(kBarNames, en::SplitterBarStateType, held<int64_t>(normal.get(), prop::VerticalBarState)))
+    if (const char* bar = en::SplitterBarStateType::to_xml(held<int64_t>(normal.get(), prop::VerticalBarState)))
         xml.attr("vertBarState", bar);
-    if (const char* bar = name_in(kBarNames, en::SplitterBarStateType, held<int64_t>(normal.get(), prop::HorizontalBarState)))
+    if (const char* bar = en::SplitterBarStateType::to_xml(held<int64_t>(normal.get(), prop::HorizontalBarState)))
         xml.attr("horzBarState", bar);
     flag(xml, "preferSingleView", normal.get(), prop::PreferSingleView);
     restored(xml, "p:restoredLeft", normal ? property(*normal, prop::RestoredLeft) : nullptr);
@@ -135,7 +117,7 @@ Bytes view_props_xml(const gen::GenObject& presentation) {
 void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
     if (!root.is(ns::p, "viewPr")) return;
     Gen view = slides::collection(presentation, prop::ViewProperties, "Velmora.Dudeze.ViewProperties");
-    if (auto last = member_of(kViewNames, en::ViewType, root.attr("lastView"))) view->set(prop::LastView, *last);
+    if (auto last = member_of(en::ViewType::xml, root.attr("lastView"))) view->set(prop::LastView, *last);
     if (auto comments = root.bool_attr("showComments"))
         view->set(prop::ShowComments, *comments ? en::NullableBool::True : en::NullableBool::False);
     if (XmlNode normal_node = root.child(ns::p, "normalViewPr")) {
@@ -143,9 +125,9 @@ void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
         read_flag(normal_node, "showOutlineIcons", *normal, prop::ShowOutlineIcons);
         read_flag(normal_node, "snapVertSplitter", *normal, prop::SnapVerticalSplitter);
         read_flag(normal_node, "preferSingleView", *normal, prop::PreferSingleView);
-        if (auto bar = member_of(kBarNames, en::SplitterBarStateType, normal_node.attr("vertBarState")))
+        if (auto bar = member_of(en::SplitterBarStateType::xml, normal_node.attr("vertBarState")))
             normal->set(prop::VerticalBarState, *bar);
-        if (auto bar = member_of(kBarNames, en::SplitterBarStateType, normal_node.attr("horzBarState")))
+        if (auto bar = member_of(en::SplitterBarStateType::xml, normal_node.attr("horzBarState")))
             normal->set(prop::HorizontalBarState, *bar);
         read_restored(normal_node.child(ns::p, "restoredLeft"), *normal, prop::RestoredLeft);
         read_restored(normal_node.child(ns::p, "restoredTop"), *normal, prop::RestoredTop);

@@ -13,6 +13,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -50,14 +51,6 @@ std::optional<bool> bool_of(const gen::GenObject& object, const char* name) {
     gen::Value value = object.get(name);
     if (auto* v = std::get_if<bool>(&value)) return *v;
     return std::nullopt;
-}
-
-template <std::size_t N>
-int position_in(const int64_t (&members)[N], std::optional<int64_t> value) {
-    if (!value) return -1;
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == *value) return static_cast<int>(i);
-    return -1;
 }
 
 // A SizeF record {double, double} as the size objects keep it.
@@ -174,7 +167,7 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
         xml.close().close();
         return;
     }
-    if (position_in(en::BackgroundType, integer_of(*background, prop::Type)) != 1) return;
+    if (integer_of(*background, prop::Type) != en::BackgroundType::Themed) return;
     // themed: the theme's background fill style (1001 the first) in the style colour
     int64_t index = integer_of(*background, prop::StyleIndex).value_or(0);
     xml.open("p:bg").open("p:bgRef").attr("idx", index > 0 ? index : int64_t{1001});
@@ -279,8 +272,8 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
 
 Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout) {
     return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
-        int type = position_in(en::SlideLayoutType, integer_of(layout, prop::LayoutType));
-        if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
+        if (const char* type = en::SlideLayoutType::to_xml(integer_of(layout, prop::LayoutType)))
+            xml.attr("type", type);
         if (auto preserve = bool_of(layout, prop::Preserve); !preserve || *preserve) xml.attr("preserve", "1");
     });
 }
@@ -525,7 +518,7 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
         if (manager && property(*manager, prop::NotesSlide)) ++notes;
     }
     XmlWriter xml;
-    xml.open(prop::Properties).attr("xmlns", ns::ep).attr("xmlns:vt", parts::kVtNs);
+    xml.open(prop::Properties).attr("xmlns", ns::ep).attr("xmlns:vt", ns::vt);
     text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate));
     if (auto ticks = integer_of(p, prop::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
     text_element(xml, "Application", utf8_of(p, prop::NameOfApplication));
@@ -547,7 +540,7 @@ Bytes custom_xml(const gen::GenObject& p) {
     std::vector<Gen> list = items_of(property(p, prop::CustomProperties));
     if (list.empty()) return {};
     XmlWriter xml;
-    xml.open(prop::Properties).attr("xmlns", parts::kCustomNs).attr("xmlns:vt", parts::kVtNs);
+    xml.open(prop::Properties).attr("xmlns", ns::custom).attr("xmlns:vt", ns::vt);
     int64_t pid = 2;
     for (const Gen& property : list) {
         xml.open("property").attr("fmtid", parts::kCustomFmtId).attr("pid", pid++).attr("name", utf8_of(*property, prop::Name));
@@ -584,8 +577,10 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
     size_of(holder, width, height);
     xml.open(element).attr("cx", parts::emu(width)).attr("cy", parts::emu(height));
     if (typed && holder) {
-        int type = position_in(en::DudezEizeType, integer_of(*holder, prop::Type));
-        if (type >= 0) xml.attr("type", parts::kSlideSizeNames[type]);
+        // the widescreen size is a custom one in a package
+        std::optional<int64_t> type = integer_of(*holder, prop::Type);
+        if (type == en::DudezEizeType::Widescreen) type = en::DudezEizeType::Custom;
+        if (const char* token = en::DudezEizeType::to_xml(type)) xml.attr("type", token);
     }
     xml.close();
 }
@@ -603,7 +598,7 @@ void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
         return -1;
     };
     xml.open("p:extLst").open("p:ext").attr("uri", parts::kSectionListUri);
-    xml.open("p14:sectionLst").attr("xmlns:p14", parts::kP14Ns);
+    xml.open("p14:sectionLst").attr("xmlns:p14", ns::p14);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         xml.open("p14:section").attr("name", utf8_of(*sections[i], prop::Name));
         gen::Value id = sections[i]->get(prop::SectionId);
@@ -675,7 +670,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     auto add_theme = [&](const std::string& source, const Gen& theme) {
         std::string name = "/ppt/theme/theme" + std::to_string(++theme_number) + ".xml";
         Sink sink(build, name);
-        build.add(name, parts::ct::theme, theme_xml(sink, theme));
+        build.add(name, ct::theme, theme_xml(sink, theme));
         build.relate(source, name, rel::theme);
         return name;
     };
@@ -686,7 +681,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         Bytes data = theme_override_xml(sink, page);
         if (data.empty()) return;
         ++override_number;
-        build.add(name, parts::ct::theme_override, std::move(data));
+        build.add(name, ct::theme_override, std::move(data));
         build.relate(source, name, rel::theme_override);
     };
     std::string first_theme;
@@ -697,13 +692,13 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
             Sink sink(build, layout_name);
             build.relate(layout_name, name, rel::slide_master);
-            build.add(layout_name, parts::ct::layout, layout_xml(sink, build.warn, *layout));
+            build.add(layout_name, ct::layout, layout_xml(sink, build.warn, *layout));
             add_override(layout_name, *layout);
         }
         std::string theme_name = add_theme(name, theme::master_theme_of(*master));
         if (first_theme.empty()) first_theme = theme_name;
         Sink sink(build, name);
-        build.add(name, parts::ct::master, master_xml(build, sink, *master, layout_ids));
+        build.add(name, ct::master, master_xml(build, sink, *master, layout_ids));
     }
 
     // Slides and their notes.
@@ -725,52 +720,52 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             Sink notes_sink(build, notes_name);
             build.relate(notes_name, names.notes_master, rel::notes_master);
             build.relate(notes_name, name, rel::slide);
-            build.add(notes_name, parts::ct::notes_slide, notes_xml(notes_sink, *notes));
+            build.add(notes_name, ct::notes_slide, notes_xml(notes_sink, *notes));
             add_override(notes_name, *notes);
         }
         if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
             std::string comments_name = build.next_name("/ppt/comments/comment", ".xml");
-            build.add(comments_name, parts::ct::comments, std::move(comments));
+            build.add(comments_name, ct::comments, std::move(comments));
             build.relate(name, comments_name, rel::comments);
         }
         std::string modern_id;
         if (Bytes modern = parts::slide_modern_comments_xml(presentation, *slide, build.warn); !modern.empty()) {
             std::string modern_name = build.next_name("/ppt/comments/modernComment_", ".xml");
-            build.add(modern_name, parts::ct::modern_comments, std::move(modern));
-            modern_id = build.relate(name, modern_name, parts::kModernCommentsRel);
+            build.add(modern_name, ct::modern_comments, std::move(modern));
+            modern_id = build.relate(name, modern_name, rel::modern_comments);
         }
-        build.add(name, parts::ct::slide, slide_xml(sink, build.warn, *slide, modern_id));
+        build.add(name, ct::slide, slide_xml(sink, build.warn, *slide, modern_id));
         add_override(name, *slide);
     }
     Gen document_theme = property(presentation, prop::MasterTheme);
     if (!names.notes_master.empty()) {
         Sink sink(build, names.notes_master);
         add_theme(names.notes_master, notes_master ? theme::master_theme_of(*notes_master) : document_theme);
-        build.add(names.notes_master, parts::ct::notes_master, notes_master_xml(sink, notes_master.get(), "p:notesMaster"));
+        build.add(names.notes_master, ct::notes_master, notes_master_xml(sink, notes_master.get(), "p:notesMaster"));
     }
     if (!names.handout_master.empty()) {
         Sink sink(build, names.handout_master);
         add_theme(names.handout_master, theme::master_theme_of(*handout_master));
-        build.add(names.handout_master, parts::ct::handout_master,
+        build.add(names.handout_master, ct::handout_master,
                   notes_master_xml(sink, handout_master.get(), "p:handoutMaster"));
     }
     if (first_theme.empty()) first_theme = add_theme(main, document_theme);
     else build.relate(main, first_theme, rel::theme);
     if (Bytes authors = parts::comment_authors_xml(presentation); !authors.empty()) {
-        build.add("/ppt/commentAuthors.xml", parts::ct::comment_authors, std::move(authors));
+        build.add("/ppt/commentAuthors.xml", ct::comment_authors, std::move(authors));
         build.relate(main, "/ppt/commentAuthors.xml", rel::comment_authors);
     }
     if (Bytes authors = parts::authors_xml(presentation); !authors.empty()) {
-        build.add("/ppt/authors.xml", parts::ct::authors, std::move(authors));
-        build.relate(main, "/ppt/authors.xml", parts::kAuthorsRel);
+        build.add("/ppt/authors.xml", ct::authors, std::move(authors));
+        build.relate(main, "/ppt/authors.xml", rel::authors);
     }
     std::vector<const gen::GenObject*> styled_tables;
     for (const auto& [preset, table] : build.table_styles) styled_tables.push_back(table);
-    build.add("/ppt/tableStyles.xml", parts::ct::table_styles, frames::table_styles_xml(styled_tables));
+    build.add("/ppt/tableStyles.xml", ct::table_styles, frames::table_styles_xml(styled_tables));
     build.relate(main, "/ppt/tableStyles.xml", rel::table_styles);
-    build.add("/ppt/presProps.xml", parts::ct::pres_props, parts::pres_props_xml(presentation));
+    build.add("/ppt/presProps.xml", ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
-    build.add("/ppt/viewProps.xml", parts::ct::view_props, parts::view_props_xml(presentation));
+    build.add("/ppt/viewProps.xml", ct::view_props, parts::view_props_xml(presentation));
     build.relate(main, "/ppt/viewProps.xml", rel::view_props);
 
     // The presentation part.
@@ -808,13 +803,13 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     Gen properties = property(presentation, prop::DocumentProperties);
     auto empty = gen::make_object("Velmora.Dudeze.DocumentProperties");
     const gen::GenObject& p = properties ? *properties : *empty;
-    build.add("/docProps/core.xml", parts::ct::core, core_xml(p));
+    build.add("/docProps/core.xml", ct::core, core_xml(p));
     build.package.relate("/", "/docProps/core.xml", rel::core_properties);
-    build.add("/docProps/app.xml", parts::ct::app, app_xml(presentation, p));
+    build.add("/docProps/app.xml", ct::app, app_xml(presentation, p));
     build.relate("/", "/docProps/app.xml", rel::extended_properties);
     if (Bytes custom = custom_xml(p); !custom.empty()) {
-        build.add("/docProps/custom.xml", parts::ct::custom, std::move(custom));
-        build.relate("/", "/docProps/custom.xml", parts::kCustomPropertiesRel);
+        build.add("/docProps/custom.xml", ct::custom, std::move(custom));
+        build.relate("/", "/docProps/custom.xml", rel::custom_properties);
     }
     // What the package does not hold.
     auto has_items = [](const Gen& holder, const char* name) {

@@ -241,13 +241,8 @@ constexpr const char* kMarkupCompatibility = ns::mc;
 bool understood(const xmlChar* href) {
     static const char* const known[] = {
         ns::p, ns::a, ns::r, ns::c, ns::pic, ns::rels, ns::types, ns::cp, ns::dc, ns::dcterms, ns::xsi, ns::ep,
-        "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
-        "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
-        "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility,
-        "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom",
-        "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom",
-        "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom",
-        ns::cx, "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex",
+        ns::sml, ns::vt, ns::custom, kMarkupCompatibility, ns::slide_zoom, ns::section_zoom, ns::summary_zoom, ns::cx,
+        "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex",
         "http://schemas.microsoft.com/office/drawing/2015/10/21/chartex"};
     if (!href) return false;
     for (const char* uri : known)

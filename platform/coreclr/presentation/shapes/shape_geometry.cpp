@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "gen_shapes_enums_delegates.h"
-#include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/preset_tables.h"
 #include "presentation/model/resolver.h"
 #include "presentation/shapes/shapes_model.h"
@@ -48,9 +47,8 @@ const ps::Definition* definition_named(const char* name) {
 }
 
 const ps::Definition* definition_of(int32_t shape_type) {
-    for (std::size_t i = 0; i < std::size(en::ShapeType); ++i)
-        if (en::ShapeType[i] == shape_type) return kPresetNames[i] ? definition_named(kPresetNames[i]) : nullptr;
-    return nullptr;
+    const char* name = en::ShapeType::to_xml(shape_type);
+    return name ? definition_named(name) : nullptr;
 }
 
 const ps::Definition& rectangle() {
