@@ -358,14 +358,16 @@ struct Painter {
         return true;
     }
 
-    void leaf(const gen::GenObject& shape, const cairo_matrix_t& base) {
+    void leaf(const gen::GenObject& shape, const cairo_matrix_t& unturned) {
+        cairo_matrix_t base = unturned;  // the camera may turn the shape on the page
         sh::Frame f = sh::frame_of(shape);
         cairo_matrix_t frame = sh::frame_matrix(f), m;
         cairo_matrix_multiply(&m, &frame, &base);
         Box box{0, 0, f.width, f.height};
         sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
         sh::Point from, to;
-        if (joined_ends(shape, from, to)) {
+        const bool joined = joined_ends(shape, from, to);
+        if (joined) {
             // laid between its ends on the page: the box runs from one to the other
             m = page;
             box = {std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x), std::fabs(to.y - from.y)};
@@ -384,7 +386,17 @@ struct Painter {
         const bool effects = has_effects(shape);
         if (typed && slides::property(shape, prop::ThreeDFormat)) {
             trace_filled(cr, geometry.outlines);
-            paint_extrusion(cr, shape);
+            paint_extrusion(cr, shape, box.width, box.height);
+            std::optional<CameraTurn> turn = joined ? std::nullopt : camera_turn(cr, shape, f.width, f.height);
+            if (turn) {
+                cairo_matrix_multiply(&base, &unturned, &turn->map);
+                cairo_matrix_multiply(&m, &frame, &base);
+                if (!turn->shown || !usable(m)) {
+                    cairo_restore(cr);
+                    return;
+                }
+                cairo_set_matrix(cr, &m);
+            }
         }
         for (const sh::Outline& outline : effects ? geometry.outlines : std::vector<sh::Outline>{}) {
             build_path(cr, outline);
