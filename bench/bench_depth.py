@@ -3,7 +3,9 @@
 measured in one run: a 10 x 10 table with a style preset (fills, lines and
 header text from the style) against the same table of no style; 20
 rectangles extruded by 40 points under an oblique camera against 20 flat
-ones (the extrusion's sides are one face per edge of the outline); a 3-D
+ones (the extrusion's sides are one face per edge of the outline), the
+same under a turned camera (front, sides and text projected) and under a
+front camera (nothing but the camera read); a 3-D
 column, a 3-D pie and a 3-D surface chart against their flat types (the
 surface's against its contour form). Each ratio is of one slide's thumbnail at
 scale 1.
@@ -40,13 +42,16 @@ def table(styled):
     return deck, slide
 
 
-def rectangles(extruded):
+def rectangles(camera=None, rotation=None):
     deck, slide = blank()
     for i in range(20):
         shape = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 30 + (i % 5) * 130, 30 + (i // 5) * 120, 80, 60)
-        if extruded:
+        shape.text_frame.text = "Side %d" % i
+        if camera:
             shape.three_d_format.extrusion_height = 40
-            shape.three_d_format.camera.camera_type = dudeze.CameraPresetType.OBLIQUE_TOP_RIGHT
+            shape.three_d_format.camera.camera_type = getattr(dudeze.CameraPresetType, camera)
+        if rotation:
+            shape.three_d_format.camera.set_rotation(*rotation)
         del shape
     return deck, slide
 
@@ -61,7 +66,9 @@ def chart(kind):
 
 PAIRS = (
     ("table", lambda: table(False), lambda: table(True)),
-    ("extrusion", lambda: rectangles(False), lambda: rectangles(True)),
+    ("extrusion", rectangles, lambda: rectangles("OBLIQUE_TOP_RIGHT")),
+    ("turned", rectangles, lambda: rectangles("ORTHOGRAPHIC_FRONT", (20, 330, 10))),
+    ("front", rectangles, lambda: rectangles("ORTHOGRAPHIC_FRONT")),
     ("3-D column", chart(CT.CLUSTERED_COLUMN), chart(CT.CLUSTERED_COLUMN_3D)),
     ("3-D pie", chart(CT.PIE), chart(CT.PIE_3D)),
     ("3-D surface", chart(CT.CONTOUR), chart(CT.SURFACE_3D)),

@@ -171,9 +171,12 @@ class ThreeDPixelsTest(Deck):
                     self.assertEqual(argb(picture, x, y), WHITE, (x, y))
                 del picture
 
-    def extruded(self, camera="OBLIQUE_TOP_RIGHT", depth=40, rotation=None, light=None, set_up=None, kind="RECTANGLE"):
+    def extruded(self, camera="OBLIQUE_TOP_RIGHT", depth=40, rotation=None, light=None, set_up=None, kind="RECTANGLE",
+                 text=None):
         self.shapes.clear()
         shape = self.place(getattr(dudeze.ShapeType, kind), (200, 150, 200, 150))
+        if text:
+            shape.text_frame.text = text
         three_d = shape.three_d_format
         three_d.extrusion_height = depth
         three_d.camera.camera_type = getattr(dudeze.CameraPresetType, camera)
@@ -187,35 +190,89 @@ class ThreeDPixelsTest(Deck):
         del three_d, shape
         return self.slide.get_thumbnail(1, 1)
 
-    def test_a_turned_camera_shows_the_side_it_turns_to(self):
-        # a front camera turned by (latitude, longitude, revolution): the depth seen on the far side
-        right, left, top, bottom = (410, 225), (190, 225), (300, 140), (300, 310)
-        for rotation, shown, hidden in (((0, 330, 0), [right], [left, top, bottom]),
-                                        ((0, 30, 0), [left], [right, top, bottom]),
-                                        ((20, 0, 0), [top], [left, right, bottom]),
-                                        ((340, 0, 0), [bottom], [left, right, top])):
+    def test_a_turned_camera_turns_the_whole_shape(self):
+        # a front camera turned by (latitude, longitude, revolution): the front foreshortened by the
+        # turn's cosine, the depth (40 by the sine) shown on the far side; edge-on only the side shows
+        side = self.side_colour
+        for rotation, front, shown, hidden in (
+                ((0, 330, 0), [(220, 225), (380, 225)], [(397, 225)], [(210, 225), (300, 140), (300, 310)]),
+                ((0, 30, 0), [(220, 225), (380, 225)], [(203, 225)], [(390, 225), (300, 140), (300, 310)]),
+                ((20, 0, 0), [(300, 160), (300, 290)], [(300, 148)], [(300, 300), (190, 225), (410, 225)]),
+                ((340, 0, 0), [(300, 160), (300, 290)], [(300, 302)], [(300, 150), (190, 225), (410, 225)]),
+                ((0, 0, 90), [(300, 130), (300, 320), (230, 225)], [], [(210, 225), (390, 225)]),
+                ((0, 90, 0), [], [(265, 200), (295, 250)], [(305, 225), (320, 200), (255, 225)]),
+                ((0, 270, 0), [], [(305, 200), (335, 250)], [(295, 225), (280, 200), (345, 225)])):
             with self.subTest(rotation):
                 picture = self.extruded("ORTHOGRAPHIC_FRONT", rotation=rotation)
-                self.assertEqual(argb(picture, 300, 225), 0xFF4472C4)
+                for x, y in front:
+                    self.assertEqual(argb(picture, x, y), 0xFF4472C4, (x, y))
                 for x, y in shown:
-                    self.assertNotEqual(argb(picture, x, y), WHITE, (x, y))
+                    self.assertTrue(side(argb(picture, x, y)), (x, y, hex(argb(picture, x, y))))
                 for x, y in hidden:
+                    self.assertEqual(argb(picture, x, y), WHITE, (x, y))
+                if not front:
+                    self.assertNotIn(0xFF4472C4, [argb(picture, x, 225) for x in range(250, 350)])
+                del picture
+
+    @staticmethod
+    def side_colour(c):  # accent 1 darkened
+        r, g, b = c >> 16 & 255, c >> 8 & 255, c & 255
+        return c != WHITE and c != 0xFF4472C4 and b > r + 30 and b < 0xB0
+
+    def test_a_turned_cameras_zoom_and_preset(self):
+        # zoom scales about the centre; an isometric preset turns the front into a parallelogram
+        def zoom(three_d):
+            three_d.camera.zoom = 0.5
+
+        for camera, set_up, front, outside in (
+                ("ORTHOGRAPHIC_FRONT", zoom, [(300, 225), (255, 190)], [(245, 225), (300, 180), (210, 160)]),
+                ("ISOMETRIC_TOP_UP", None, [(300, 225), (230, 170), (370, 280)], [(215, 280), (390, 170)])):
+            with self.subTest(camera):
+                picture = self.extruded(camera, depth=0, set_up=set_up)
+                for x, y in front:
+                    self.assertEqual(argb(picture, x, y), 0xFF4472C4, (x, y))
+                for x, y in outside:
                     self.assertEqual(argb(picture, x, y), WHITE, (x, y))
                 del picture
 
-    def test_a_wider_field_of_view_shrinks_the_back(self):
+    def test_text_turns_with_the_front(self):
+        # the text sits at the frame's top left; turned a quarter clockwise about the line of
+        # sight it runs down the right, turned back it runs up the left
+        def light(c):
+            return all((c >> s & 255) > 200 for s in (0, 8, 16))
+
+        def ink(picture, box):
+            x0, y0, x1, y1 = box
+            return sum(light(argb(picture, x, y)) for x in range(x0, x1) for y in range(y0, y1))
+
+        # (boxes inside the front however it turns)
+        top_left, top_right, bottom_left = (228, 152, 280, 175), (352, 152, 372, 210), (228, 240, 248, 298)
+        for rotation, inked, blank in (((0, 0, 0), top_left, [top_right, bottom_left]),
+                                       ((0, 0, 90), top_right, [top_left, bottom_left]),
+                                       ((0, 0, 270), bottom_left, [top_left, top_right])):
+            with self.subTest(rotation):
+                picture = self.extruded("ORTHOGRAPHIC_FRONT", depth=0, rotation=rotation, text="MMMMMM")
+                self.assertGreater(ink(picture, inked), 40)
+                for box in blank:
+                    self.assertEqual(ink(picture, box), 0, box)
+                del picture
+
+    def test_a_wider_field_of_view_brings_the_camera_nearer(self):
         # seen from above in perspective the bottom side shows under the front; the wider the
-        # camera's field of view, the smaller the back and the thinner that side
+        # field of view, the nearer the camera: the front grows past its frame, the back hides
         def field_of_view(angle):
             def set_up(three_d):
                 three_d.camera.field_of_view_angle = angle
             return set_up
 
-        for angle, shown in ((1, True), (120, False)):
+        for angle, beside, under in ((1, WHITE, "side"), (120, 0xFF4472C4, 0xFF4472C4)):
             with self.subTest(angle):
                 picture = self.extruded("PERSPECTIVE_ABOVE", set_up=field_of_view(angle))
-                self.assertNotEqual(argb(picture, 300, 302), WHITE)
-                self.assertEqual(argb(picture, 300, 312) != WHITE, shown, hex(argb(picture, 300, 312)))
+                self.assertEqual(argb(picture, 190, 225), beside)
+                if under == "side":
+                    self.assertTrue(self.side_colour(argb(picture, 300, 300)), hex(argb(picture, 300, 300)))
+                else:
+                    self.assertEqual(argb(picture, 300, 300), under)
                 del picture
 
     def test_the_light_rigs_direction_shades_the_sides(self):
@@ -223,9 +280,15 @@ class ThreeDPixelsTest(Deck):
         def level(c):
             return (c >> 16 & 255) + (c >> 8 & 255) + (c & 255)
 
-        for light, brighter in (("TOP", "top"), ("RIGHT", "right"), ("BOTTOM_LEFT", None)):
-            with self.subTest(light):
-                picture = self.extruded(light=light)
+        # the rig's rotation (latitude, longitude, revolution) turns its light
+        for light, rotation, brighter in (("TOP", None, "top"), ("RIGHT", None, "right"), ("BOTTOM_LEFT", None, None),
+                                          ("TOP", (180, 0, 0), None), ("LEFT", (0, 180, 0), "right"),
+                                          ("TOP", (0, 0, 90), "right"), ("RIGHT", (0, 0, 270), "top")):
+            def rig(three_d):
+                three_d.light_rig.set_rotation(*rotation)
+
+            with self.subTest((light, rotation)):
+                picture = self.extruded(light=light, set_up=rig if rotation else None)
                 top, right = level(argb(picture, 300, 140)), level(argb(picture, 410, 225))
                 if brighter == "top":
                     self.assertGreater(top, right + 30)

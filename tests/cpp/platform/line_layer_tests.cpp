@@ -66,7 +66,7 @@ struct Page {
     }
     bool paint() {
         auto* typed = dynamic_cast<model::Shape*>(shape.get());
-        return render::paint_line(cr, *typed, render::Box{0, 0, kWidth, kHeight});
+        return render::paint_line(cr, render::look_of(*typed), render::Box{0, 0, kWidth, kHeight});
     }
     // True when the pixel is (mostly) red, false when white; fails otherwise.
     bool is_red(int x, int y) {

@@ -208,11 +208,13 @@ bool closed_path(cairo_t* cr) {
 // parts of a shape its geometry shades).
 constexpr fl::Argb kRendererStyleFill{255, 0x44, 0x72, 0xC4};
 
-bool paint_fill(cairo_t* cr, const model::Shape& shape, const Box& box) {
-    fl::Fill fill = fl::shape_fill(shape);
+Look look_of(const model::Shape& shape) { return {fl::shape_fill(shape), lines::shape_line(shape)}; }
+
+bool paint_fill(cairo_t* cr, const Look& look, const Box& box) {
+    const fl::Fill& fill = look.fill;
     bool closed = closed_path(cr);
     // A sketched outline is filled as it is drawn: here, style fill or not.
-    lines::Line line = closed ? lines::shape_line(shape) : lines::Line{};
+    const lines::Line& line = look.line;
     std::optional<Sketch> sketch = closed ? sketch_of(line) : std::nullopt;
     if (sketch && fill.kind != fl::FillKind::none) {
         cairo_path_t* outline = cairo_copy_path(cr);

@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include "presentation/lines/line_model.h"
 #include "presentation/model/model.h"
 
 namespace velmora::standin::render {
@@ -17,12 +18,18 @@ struct Box {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
+// A shape's effective fill and line, resolved once for all its outlines.
+struct Look {
+    fill::Fill fill;
+    lines::Line line;
+};
+Look look_of(const model::Shape& shape);
 // Fills the current path (kept) with the shape's effective fill; true when
 // the shape's fill decided what to draw (a "no fill" draws nothing).
-bool paint_fill(cairo_t* cr, const model::Shape& shape, const Box& box);
+bool paint_fill(cairo_t* cr, const Look& look, const Box& box);
 // Strokes the current path (kept) with the shape's effective line, arrow
 // heads included; true when the shape's line decided what to draw.
-bool paint_line(cairo_t* cr, const model::Shape& shape, const Box& box);
+bool paint_line(cairo_t* cr, const Look& look, const Box& box);
 // Paints the page's own background over (0, 0, width, height); true when
 // the page (or what it follows) has one.
 bool paint_background(cairo_t* cr, const model::Page& page, double width, double height);

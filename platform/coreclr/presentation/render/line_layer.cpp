@@ -316,8 +316,8 @@ void arrow_head(cairo_t* cr, const ln::Line& line, const End& e, int64_t style_v
 
 }  // namespace
 
-bool paint_line(cairo_t* cr, const model::Shape& shape, const Box& box) {
-    ln::Line line = ln::shape_line(shape);
+bool paint_line(cairo_t* cr, const Look& look, const Box& box) {
+    const ln::Line& line = look.line;
     if (!line.defined) return false;
     if (line.paint.kind == fill::FillKind::none || !(line.width > 0) ||
         !std::isfinite(line.width))

@@ -92,13 +92,13 @@ void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
 // The shape's fill of the current path (kept) under the fill mode's shade,
 // which darkens or lightens only what the fill painted.
-bool paint_shaded_fill(cairo_t* cr, const model::Shape& shape, const Box& box, uint8_t mode) {
+bool paint_shaded_fill(cairo_t* cr, const Look& look, const Box& box, uint8_t mode) {
     Shade s = shade_of(mode);
-    if (s.by <= 0) return paint_fill(cr, shape, box);
+    if (s.by <= 0) return paint_fill(cr, look, box);
     cairo_save(cr);
     cairo_clip_preserve(cr);  // the group as small as the path
     cairo_push_group(cr);
-    bool decided = paint_fill(cr, shape, box);
+    bool decided = paint_fill(cr, look, box);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     cairo_set_source_rgba(cr, s.toward, s.toward, s.toward, s.by);
     cairo_fill_preserve(cr);
@@ -376,14 +376,16 @@ struct Painter {
         return true;
     }
 
-    void leaf(const gen::GenObject& shape, const cairo_matrix_t& base) {
+    void leaf(const gen::GenObject& shape, const cairo_matrix_t& unturned) {
+        cairo_matrix_t base = unturned;  // the camera may turn the shape on the page
         sh::Frame f = sh::frame_of(shape);
         cairo_matrix_t frame = sh::frame_matrix(f), m;
         cairo_matrix_multiply(&m, &frame, &base);
         Box box{0, 0, f.width, f.height};
         sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
         sh::Point from, to;
-        if (joined_ends(shape, from, to)) {
+        const bool joined = joined_ends(shape, from, to);
+        if (joined) {
             // laid between its ends on the page: the box runs from one to the other
             m = page;
             box = {std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x), std::fabs(to.y - from.y)};
@@ -402,18 +404,30 @@ struct Painter {
         const bool effects = has_effects(shape);
         if (typed && slides::property(shape, prop::ThreeDFormat)) {
             trace_filled(cr, geometry.outlines);
-            paint_extrusion(cr, shape);
+            paint_extrusion(cr, shape, box.width, box.height);
+            std::optional<CameraTurn> turn = joined ? std::nullopt : camera_turn(cr, shape, f.width, f.height);
+            if (turn) {
+                cairo_matrix_multiply(&base, &unturned, &turn->map);
+                cairo_matrix_multiply(&m, &frame, &base);
+                if (!turn->shown || !usable(m)) {
+                    cairo_restore(cr);
+                    return;
+                }
+                cairo_set_matrix(cr, &m);
+            }
         }
         for (const sh::Outline& outline : effects ? geometry.outlines : std::vector<sh::Outline>{}) {
             build_path(cr, outline);
             paint_effects_behind(cr, shape, base);
         }
         const bool over = effects && effects_over(shape);
+        std::optional<Look> look;  // resolved at the first outline that asks
+        auto look_once = [&]() -> const Look& { return look ? *look : look.emplace(look_of(*typed)); };
         if (over) cairo_push_group(cr);
         for (const sh::Outline& outline : geometry.outlines) {
             build_path(cr, outline);
             const bool filled = outline.fill != sh::fill_mode::none;
-            bool decided = typed && filled && paint_shaded_fill(cr, *typed, box, outline.fill);
+            bool decided = typed && filled && paint_shaded_fill(cr, look_once(), box, outline.fill);
             if (frame_kind) {
                 if (media::DrawnPicture picture = picture_of(shape); picture.model) paint_picture(cr, shape, picture, box);
                 else paint_zoom(cr, shape, f);
@@ -424,7 +438,7 @@ struct Painter {
             if (effects) paint_effects_inside(cr, shape, base);
             if (typed && filled && !frame_kind) paint_bevel(cr, shape);
             if (!outline.stroked) continue;
-            if (typed && paint_line(cr, *typed, box)) continue;
+            if (typed && paint_line(cr, look_once(), box)) continue;
             if (placeholder || frame_kind) continue;
             bool open = outline.fill == sh::fill_mode::none || !closed(outline);
             set_colour(cr, open ? kStyleFill : kStyleOutline);

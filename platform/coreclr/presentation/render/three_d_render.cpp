@@ -49,16 +49,50 @@ std::optional<std::array<double, 3>> rotation_of(const gen::GenObject* part) {
     return r;
 }
 
-// Where a camera preset shows a shape's depth, as a page direction per point
-// of depth, and whether it sees the shape in perspective.
-struct Direction {
-    double x, y;
-    bool perspective;
+// A turn in space: x to the right, y down, z toward the viewer.
+struct Turn3 {
+    std::array<std::array<double, 3>, 3> m{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    std::array<double, 3> operator()(double x, double y, double z) const {
+        return {m[0][0] * x + m[0][1] * y + m[0][2] * z, m[1][0] * x + m[1][1] * y + m[1][2] * z,
+                m[2][0] * x + m[2][1] * y + m[2][2] * z};
+    }
 };
-std::optional<Direction> preset_direction(int64_t preset) {
+
+// The turn of a rotation (latitude, longitude, revolution in degrees): the
+// latitude about the horizontal (positive shows the top), then the longitude
+// about the vertical (positive shows the left), then the revolution
+// clockwise about the line of sight.
+Turn3 turn_of(const std::array<double, 3>& r) {
+    double b = -r[0] * M_PI / 180, a = -r[1] * M_PI / 180, c = r[2] * M_PI / 180;
+    using M = std::array<std::array<double, 3>, 3>;
+    M x{{{1, 0, 0}, {0, std::cos(b), -std::sin(b)}, {0, std::sin(b), std::cos(b)}}};
+    M y{{{std::cos(a), 0, -std::sin(a)}, {0, 1, 0}, {std::sin(a), 0, std::cos(a)}}};
+    M z{{{std::cos(c), -std::sin(c), 0}, {std::sin(c), std::cos(c), 0}, {0, 0, 1}}};
+    auto times = [](const M& p, const M& q) {
+        M out{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k) out[i][j] += p[i][k] * q[k][j];
+        return out;
+    };
+    return Turn3{times(z, times(y, x))};
+}
+
+// What a camera shows: an oblique view (the front as it is, the depth swept
+// back along a page direction per point of depth, smaller at the back in
+// perspective), else a turn of the whole shape, in perspective or not, and
+// the camera's zoom.
+struct View {
+    double x = 0, y = 0;  // the oblique views' depth direction
+    bool turned = false, perspective = false;
+    Turn3 turn;
+    double zoom = 1, fov = 45;
+};
+
+View view_of(const gen::GenObject* camera) {
     using C = struct en::CameraPresetType;
-    constexpr double o = 0.5, i = 0.35;  // oblique and isometric foreshortening
-    static const struct { int64_t preset; double x, y; bool perspective; } kDirections[] = {
+    constexpr double o = 0.5;  // oblique foreshortening
+    static const struct { int64_t preset; double x, y; bool perspective; } kOblique[] = {
         {C::ObliqueTopRight, o, -o, false}, {C::ObliqueTopLeft, -o, -o, false}, {C::ObliqueBottomRight, o, o, false},
         {C::ObliqueBottomLeft, -o, o, false}, {C::ObliqueTop, 0, -o, false}, {C::ObliqueBottom, 0, o, false},
         {C::ObliqueLeft, -o, 0, false}, {C::ObliqueRight, o, 0, false}, {C::LegacyObliqueTopRight, o, -o, false},
@@ -70,40 +104,109 @@ std::optional<Direction> preset_direction(int64_t preset) {
         {C::LegacyPerspectiveBottomRight, o, o, true}, {C::LegacyPerspectiveBottomLeft, -o, o, true},
         {C::LegacyPerspectiveTop, 0, -o, true}, {C::LegacyPerspectiveBottom, 0, o, true},
         {C::LegacyPerspectiveLeft, -o, 0, true}, {C::LegacyPerspectiveRight, o, 0, true},
-        {C::IsometricTopUp, i, -i, false}, {C::IsometricTopDown, -i, -i, false}, {C::IsometricBottomUp, i, i, false},
-        {C::IsometricBottomDown, -i, i, false}, {C::IsometricLeftUp, -i, -i, false},
-        {C::IsometricLeftDown, -i, i, false}, {C::IsometricRightUp, i, -i, false}, {C::IsometricRightDown, i, i, false},
-        {C::PerspectiveAbove, 0, o, true}, {C::PerspectiveBelow, 0, -o, true}, {C::PerspectiveLeft, o, 0, true},
-        {C::PerspectiveRight, -o, 0, true}, {C::PerspectiveAboveLeftFacing, o, o, true},
-        {C::PerspectiveAboveRightFacing, -o, o, true}, {C::PerspectiveContrastingLeftFacing, o, i, true},
-        {C::PerspectiveContrastingRightFacing, -o, i, true}, {C::PerspectiveHeroicLeftFacing, o, -i, true},
-        {C::PerspectiveHeroicRightFacing, -o, -i, true}, {C::PerspectiveHeroicExtremeLeftFacing, o, -o, true},
-        {C::PerspectiveHeroicExtremeRightFacing, -o, -o, true}, {C::PerspectiveRelaxed, 0, o, true},
-        {C::PerspectiveRelaxedModerately, 0, i, true}, {C::PerspectiveFront, 0, 0, true},
         {C::LegacyPerspectiveFront, 0, 0, true},
     };
-    for (const auto& d : kDirections)
-        if (d.preset == preset) return Direction{d.x, d.y, d.perspective};
-    return std::nullopt;  // the other front views, or no camera
-}
-
-// The camera's view: its rotation where it sets one (the shape turned by the
-// longitude about the vertical, then by the latitude about the horizontal;
-// the depth seen as far as the turn shows it), else its preset's.
-std::optional<Direction> camera_direction(const gen::GenObject* camera) {
+    // the turned presets' rotation (latitude, longitude): isometric views turn
+    // 35.26 degrees and 45 toward the sides they show, perspective views 30
+    // (20 for the moderate ones)
+    constexpr double il = 35.26, io = 45, p = 30, q = 20;
+    static const struct { int64_t preset; double lat, lon; bool perspective; } kTurned[] = {
+        {C::IsometricTopUp, il, -io, false}, {C::IsometricTopDown, il, io, false},
+        {C::IsometricBottomUp, -il, -io, false}, {C::IsometricBottomDown, -il, io, false},
+        {C::IsometricLeftUp, il, io, false}, {C::IsometricLeftDown, -il, io, false},
+        {C::IsometricRightUp, il, -io, false}, {C::IsometricRightDown, -il, -io, false},
+        {C::PerspectiveAbove, -p, 0, true}, {C::PerspectiveBelow, p, 0, true}, {C::PerspectiveLeft, 0, -p, true},
+        {C::PerspectiveRight, 0, p, true}, {C::PerspectiveAboveLeftFacing, -p, -p, true},
+        {C::PerspectiveAboveRightFacing, -p, p, true}, {C::PerspectiveContrastingLeftFacing, -q, -p, true},
+        {C::PerspectiveContrastingRightFacing, -q, p, true}, {C::PerspectiveHeroicLeftFacing, q, -p, true},
+        {C::PerspectiveHeroicRightFacing, q, p, true}, {C::PerspectiveHeroicExtremeLeftFacing, p, -p, true},
+        {C::PerspectiveHeroicExtremeRightFacing, p, p, true}, {C::PerspectiveRelaxed, -p, 0, true},
+        {C::PerspectiveRelaxedModerately, -q, 0, true}, {C::PerspectiveFront, 0, 0, true},
+    };
+    View view;
     std::optional<int64_t> preset = member_of(camera, prop::CameraType);
-    std::optional<Direction> seen = preset ? preset_direction(*preset) : std::nullopt;
-    if (auto r = rotation_of(camera)) {
-        double lat = (*r)[0] * M_PI / 180, lon = (*r)[1] * M_PI / 180;
-        return Direction{-std::sin(lon) * std::cos(lat), -std::sin(lat), seen && seen->perspective};
-    }
-    return seen;
+    std::optional<std::array<double, 3>> rotation;
+    for (const auto& d : kOblique)
+        if (preset && d.preset == *preset) view.x = d.x, view.y = d.y, view.perspective = d.perspective;
+    for (const auto& d : kTurned)
+        if (preset && d.preset == *preset) {
+            view.perspective = d.perspective;
+            if (d.lat != 0 || d.lon != 0) rotation = {d.lat, d.lon, 0};
+        }
+    if (auto r = rotation_of(camera)) rotation = r;  // the camera's own rotation in place of its preset's
+    if (rotation) view.turned = true, view.turn = turn_of(*rotation), view.x = view.y = 0;
+    if (double zoom = camera ? positive_number(*camera, prop::Zoom) : 0; zoom > 0 && zoom != 1)
+        view.zoom = std::min(zoom, 100.0), view.turned = true;
+    if (double fov = camera ? positive_number(*camera, prop::FieldOfViewAngle) : 0; fov > 0) view.fov = fov;
+    view.fov = std::clamp(view.fov, 1.0, 179.0) * M_PI / 180;
+    return view;
 }
 
-// The light: the page direction it comes from (a unit vector) and how much
-// the faces' shading differs with it.
+// Where a turned view puts a point of the page (in device space, z toward
+// the viewer) about the shape's centre; in perspective from a distance at
+// which the shape fills the field of view.
+struct Projection {
+    Pt centre{0, 0};
+    Turn3 turn;
+    double zoom = 1, distance = 0;  // 0: no perspective
+    Pt operator()(const Pt& p, double z) const {
+        auto q = turn(p.x - centre.x, p.y - centre.y, z);
+        double f = distance > 0 ? distance / std::max(distance - q[2], 0.05 * distance) : 1;
+        return {centre.x + zoom * f * q[0], centre.y + zoom * f * q[1]};
+    }
+};
+
+// The corners of the shape's box in device space.
+std::array<Pt, 4> device_box(cairo_t* cr, double width, double height) {
+    std::array<Pt, 4> corners{Pt{0, 0}, Pt{width, 0}, Pt{width, height}, Pt{0, height}};
+    for (Pt& p : corners) cairo_user_to_device(cr, &p.x, &p.y);
+    return corners;
+}
+
+Projection projection_of(const View& view, const std::array<Pt, 4>& box) {
+    Projection projection;
+    projection.turn = view.turn;
+    projection.zoom = view.zoom;
+    projection.centre = {(box[0].x + box[2].x) / 2, (box[0].y + box[2].y) / 2};
+    if (view.perspective) {
+        double reach = std::max(std::hypot(box[2].x - box[0].x, box[2].y - box[0].y), 1.0);
+        projection.distance = reach / (2 * std::tan(view.fov / 2));
+    }
+    return projection;
+}
+
+// The page map that best fits (least squares over the box's corners) the
+// projection of the plane at depth z: exact without perspective.
+cairo_matrix_t plane_map(const Projection& projection, const std::array<Pt, 4>& box, double z) {
+    Pt pm{0, 0}, qm{0, 0};
+    std::array<Pt, 4> q;
+    for (std::size_t k = 0; k < 4; ++k) {
+        q[k] = projection(box[k], z);
+        pm.x += box[k].x / 4, pm.y += box[k].y / 4, qm.x += q[k].x / 4, qm.y += q[k].y / 4;
+    }
+    double s00 = 0, s01 = 0, s11 = 0, t00 = 0, t01 = 0, t10 = 0, t11 = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        double px = box[k].x - pm.x, py = box[k].y - pm.y, qx = q[k].x - qm.x, qy = q[k].y - qm.y;
+        s00 += px * px, s01 += px * py, s11 += py * py;
+        t00 += qx * px, t01 += qx * py, t10 += qy * px, t11 += qy * py;
+    }
+    cairo_matrix_t m;
+    double det = s00 * s11 - s01 * s01;
+    if (!(std::fabs(det) > 1e-12)) {
+        cairo_matrix_init_translate(&m, qm.x - pm.x, qm.y - pm.y);
+        return m;
+    }
+    double i00 = s11 / det, i01 = -s01 / det, i11 = s00 / det;
+    m.xx = t00 * i00 + t01 * i01, m.xy = t00 * i01 + t01 * i11;
+    m.yx = t10 * i00 + t11 * i01, m.yy = t10 * i01 + t11 * i11;
+    m.x0 = qm.x - (m.xx * pm.x + m.xy * pm.y), m.y0 = qm.y - (m.yx * pm.x + m.yy * pm.y);
+    return m;
+}
+
+// The light: the direction it comes from (a unit vector, z toward the
+// viewer) and how much the faces' shading differs with it.
 struct Light {
-    double x = 0, y = -1;
+    double x = 0, y = -1, z = 0;
     double contrast = 0.7;
 };
 Light light_of(const gen::GenObject* format) {
@@ -116,12 +219,12 @@ Light light_of(const gen::GenObject* format) {
     if (std::optional<int64_t> direction = member_of(rig.get(), prop::Direction))
         for (const auto& d : kFrom)
             if (d.direction == *direction) light.x = d.x, light.y = d.y;
-    if (auto r = rotation_of(rig.get())) {  // the revolution turns it clockwise
-        double a = (*r)[2] * M_PI / 180, x = light.x, y = light.y;
-        light.x = x * std::cos(a) - y * std::sin(a), light.y = x * std::sin(a) + y * std::cos(a);
+    if (auto r = rotation_of(rig.get())) {  // turned as a camera's rotation turns a shape
+        auto turned = turn_of(*r)(light.x, light.y, light.z);
+        light.x = turned[0], light.y = turned[1], light.z = turned[2];
     }
-    double length = std::hypot(light.x, light.y);
-    light.x /= length, light.y /= length;
+    double length = std::hypot(light.x, light.y, light.z);
+    light.x /= length, light.y /= length, light.z /= length;
     using T = struct en::LightRigPresetType;
     switch (member_of(rig.get(), prop::LightType).value_or(T::NotDefined)) {
         case T::Flat: case T::LegacyFlat1: case T::LegacyFlat2: case T::LegacyFlat3: case T::LegacyFlat4:
@@ -170,50 +273,100 @@ void trace(cairo_t* cr, const std::vector<Pt>& polygon) {
 
 }  // namespace
 
-void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
+namespace {
+
+// The extrusion's depth in points: the extrusion's or the depth, with the bottom bevel's height.
+struct Depth {
+    double depth = 0, bottom_width = 0;
+};
+Depth depth_of(const gen::GenObject& format) {
+    Gen bottom = slides::property(format, prop::BevelBottom);
+    std::optional<int64_t> bottom_type = member_of(bottom.get(), prop::BevelType);
+    Depth d;
+    d.bottom_width = bottom_type && *bottom_type != Bevels::NotDefined ? positive_number(*bottom, prop::Width) : 0;
+    double bottom_height = d.bottom_width > 0 ? positive_number(*bottom, prop::Height) : 0;
+    d.depth = std::max(positive_number(format, prop::ExtrusionHeight), positive_number(format, prop::Depth));
+    d.depth = std::min(d.depth + bottom_height, 4000.0);
+    return d;
+}
+
+double device_scale(cairo_t* cr) {  // the page's scale without the shape's own turn
+    double ux = 1, uy = 0;
+    cairo_user_to_device_distance(cr, &ux, &uy);
+    return std::hypot(ux, uy);
+}
+
+Pt mapped(const cairo_matrix_t& m, Pt p) {
+    cairo_matrix_transform_point(&m, &p.x, &p.y);
+    return p;
+}
+
+}  // namespace
+
+std::optional<CameraTurn> camera_turn(cairo_t* cr, const gen::GenObject& shape, double width, double height) {
+    Gen format = slides::property(shape, prop::ThreeDFormat);
+    if (!format) return std::nullopt;
+    Gen camera = slides::property(*format, prop::Camera);
+    View view = view_of(camera.get());
+    if (!view.turned) return std::nullopt;
+    std::array<Pt, 4> box = device_box(cr, width, height);
+    CameraTurn turn;
+    turn.map = plane_map(projection_of(view, box), box, 0);
+    // a face seen edge-on shows nothing; seen from behind, a shape with depth shows its back
+    double scale = device_scale(cr), det = turn.map.xx * turn.map.yy - turn.map.xy * turn.map.yx;
+    turn.shown = std::fabs(det) > 1e-3 * scale * scale && !(view.turn.m[2][2] < 0 && depth_of(*format).depth > 0);
+    return turn;
+}
+
+void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, double width, double height) {
     Gen format = slides::property(shape, prop::ThreeDFormat);
     if (!format) return;
-    Gen bottom = slides::property(*format, prop::BevelBottom);
-    std::optional<int64_t> bottom_type = member_of(bottom.get(), prop::BevelType);
-    double bottom_width = bottom_type && *bottom_type != Bevels::NotDefined ? positive_number(*bottom, prop::Width) : 0;
-    double bottom_height = bottom_width > 0 ? positive_number(*bottom, prop::Height) : 0;
-    double depth = std::max(positive_number(*format, prop::ExtrusionHeight), positive_number(*format, prop::Depth));
-    depth += bottom_height;
+    auto [depth, bottom_width] = depth_of(*format);
     double contour = std::min(positive_number(*format, prop::ContourWidth), 1000.0);
     Gen camera = slides::property(*format, prop::Camera);
-    std::optional<Direction> direction = camera_direction(camera.get());
-    bool deep = depth > 0 && direction && (direction->x != 0 || direction->y != 0);
+    View view = view_of(camera.get());
+    const bool rotated = view.turned && view.turn.m[2][2] != 1;
+    bool deep = depth > 0 && (rotated || view.x != 0 || view.y != 0);
     if (!deep && !(contour > 0)) return;
     std::vector<std::vector<Pt>> polygons = device_polygons(cr);
     if (polygons.empty()) return;
-    // lengths in device units: the page's scale without the shape's own turn
-    double ux = 1, uy = 0;
-    cairo_user_to_device_distance(cr, &ux, &uy);
-    double scale = std::hypot(ux, uy);
-    depth = std::min(depth, 4000.0) * scale;
-    Pt d{deep ? direction->x * depth : 0, deep ? direction->y * depth : 0};
-    // Under a perspective camera the back is smaller about the shape's centre, as its field of view says.
-    double lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
-    for (const auto& polygon : polygons)
-        for (const Pt& p : polygon) {
-            lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
-            lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
-        }
-    Pt centre{(lo_x + hi_x) / 2, (lo_y + hi_y) / 2};
+    const double scale = device_scale(cr);
+    depth *= scale;
+    // The front and the back as page maps: an oblique view keeps the front and
+    // moves the back along its direction, smaller about the outline's centre in
+    // perspective as the field of view says; a turned view projects both.
+    cairo_matrix_t front, back;
+    Pt d{view.x * depth, view.y * depth};
     double shrink = 1;
-    if (deep && direction->perspective) {
-        double fov = camera ? positive_number(*camera, prop::FieldOfViewAngle) : 0;
-        fov = std::clamp(fov > 0 ? fov : 45.0, 1.0, 179.0) * M_PI / 180;
-        double reach = std::max(std::hypot(hi_x - lo_x, hi_y - lo_y), 1.0);
-        shrink = std::clamp(1 / (1 + depth * std::tan(fov / 2) / reach), 0.2, 1.0);
+    if (view.turned) {
+        std::array<Pt, 4> box = device_box(cr, width, height);
+        Projection projection = projection_of(view, box);
+        front = plane_map(projection, box, 0);
+        back = plane_map(projection, box, -depth);
+        Pt at = mapped(back, projection.centre), from = mapped(front, projection.centre);
+        d = {at.x - from.x, at.y - from.y};
+        shrink = std::sqrt(std::fabs(back.xx * back.yy - back.xy * back.yx) /
+                           std::max(std::fabs(front.xx * front.yy - front.xy * front.yx), 1e-12));
+    } else {
+        double lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
+        for (const auto& polygon : polygons)
+            for (const Pt& p : polygon) {
+                lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
+                lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+            }
+        Pt centre{(lo_x + hi_x) / 2, (lo_y + hi_y) / 2};
+        if (deep && view.perspective) {
+            double reach = std::max(std::hypot(hi_x - lo_x, hi_y - lo_y), 1.0);
+            shrink = std::clamp(1 / (1 + depth * std::tan(view.fov / 2) / reach), 0.2, 1.0);
+        }
+        cairo_matrix_init_identity(&front);
+        cairo_matrix_init(&back, shrink, 0, 0, shrink, centre.x * (1 - shrink) + d.x, centre.y * (1 - shrink) + d.y);
     }
-    auto back = [&](const Pt& p) {
-        return Pt{centre.x + (p.x - centre.x) * shrink + d.x, centre.y + (p.y - centre.y) * shrink + d.y};
-    };
-    auto trace_back = [&](const std::vector<Pt>& polygon) {
-        std::vector<Pt> far;
-        for (const Pt& p : polygon) far.push_back(back(p));
-        trace(cr, far);
+    auto trace_mapped = [&](const cairo_matrix_t& m, const std::vector<Pt>& polygon) {
+        std::vector<Pt> to;
+        to.reserve(polygon.size());
+        for (const Pt& p : polygon) to.push_back(mapped(m, p));
+        trace(cr, to);
     };
 
     fill::Argb side{255, 0x44, 0x72, 0xC4};
@@ -221,6 +374,10 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
     if (colour && colour->has(prop::ColorType)) side = fill::effective_colour(*colour);
     else if (fill::Fill f = fill::shape_fill(shape); f.kind == fill::FillKind::solid) side = f.colour;
     Light light = light_of(format.get());
+    auto lit = [&](double nx, double ny, double nz) {
+        auto n = view.turn(nx, ny, nz);
+        return 0.55 + 0.35 * light.contrast * (n[0] * light.x + n[1] * light.y + n[2] * light.z);
+    };
 
     cairo_path_t* kept = cairo_copy_path(cr);
     cairo_save(cr);
@@ -242,7 +399,9 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
         double ex = (b.x - a.x) / best, ey = (b.y - a.y) / best;
         return cairo_in_fill(cr, (a.x + b.x) / 2 + ey * 0.75, (a.y + b.y) / 2 - ex * 0.75) ? -1.0 : 1.0;
     };
-    // The sides that face the viewer: where the back edge lies outside the front one.
+    // The sides that face the viewer: where the back edge lies outside the
+    // front one (the front's sense kept unless the view mirrors it).
+    const double mirrored = view.turned && view.turn.m[2][2] < 0 ? -1 : 1;
     struct Face {
         std::array<Pt, 4> corners;
         double order, lit;
@@ -250,17 +409,20 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
     std::vector<Face> faces;
     if (deep)
         for (const auto& polygon : polygons) {
-            double sense = outward(polygon);
+            double out = outward(polygon), sense = out * mirrored;
             for (std::size_t i = 0; i < polygon.size(); ++i) {
-                const Pt &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+                const Pt &a0 = polygon[i], &b0 = polygon[(i + 1) % polygon.size()];
+                Pt a = mapped(front, a0), b = mapped(front, b0);
                 double ex = b.x - a.x, ey = b.y - a.y, length = std::hypot(ex, ey);
-                if (!(length > 1e-9)) continue;
-                Pt n{sense * ey / length, -sense * ex / length};  // outward
-                Pt a2 = back(a), b2 = back(b);
+                if (!(length > 1e-9)) continue;  // seen end-on, its side edge-on
+                Pt n{sense * ey / length, -sense * ex / length};  // outward on the page
+                Pt a2 = mapped(back, a0), b2 = mapped(back, b0);
                 double away = n.x * ((a2.x + b2.x) - (a.x + b.x)) / 2 + n.y * ((a2.y + b2.y) - (a.y + b.y)) / 2;
                 if (!(away > 1e-9)) continue;
-                faces.push_back({{a, b, b2, a2}, ((a.x + b.x) * d.x + (a.y + b.y) * d.y) / 2,
-                                 0.55 + 0.35 * light.contrast * (n.x * light.x + n.y * light.y)});
+                double order = view.turned ? view.turn((a0.x + b0.x) / 2, (a0.y + b0.y) / 2, -depth / 2)[2]
+                                           : ((a.x + b.x) * d.x + (a.y + b.y) * d.y) / 2;
+                double e0x = b0.x - a0.x, e0y = b0.y - a0.y, l0 = std::hypot(e0x, e0y);
+                faces.push_back({{a, b, b2, a2}, order, lit(out * e0y / l0, -out * e0x / l0, 0)});
             }
         }
     std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.order < b.order; });
@@ -275,18 +437,23 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
         cairo_set_line_width(cr, 2 * contour * scale);
         cairo_new_path(cr);
         for (const auto& polygon : polygons) {
-            trace(cr, polygon);
-            if (deep) trace_back(polygon);
+            trace_mapped(front, polygon);
+            if (deep) trace_mapped(back, polygon);
         }
         for (const Face& f : faces) trace(cr, {f.corners.begin(), f.corners.end()});
         cairo_stroke(cr);
     }
     if (deep) {
-        // the back, then the sides from the farthest; seams closed by a hairline in the side's shade
-        cairo_new_path(cr);
-        for (const auto& polygon : polygons) trace_back(polygon);
-        set_shade(cr, side, 0.4);
-        cairo_fill(cr);
+        // the back, then the sides from the farthest; seams closed by a hairline in the side's shade.
+        // Seen from behind, the back comes last, lit as it faces.
+        const bool behind = view.turned && view.turn.m[2][2] < 0;
+        auto paint_back = [&](double shade) {
+            cairo_new_path(cr);
+            for (const auto& polygon : polygons) trace_mapped(back, polygon);
+            set_shade(cr, side, shade);
+            cairo_fill(cr);
+        };
+        if (!behind) paint_back(0.4);
         cairo_set_line_width(cr, 0.75);
         for (const Face& f : faces) {
             cairo_new_path(cr);
@@ -295,6 +462,7 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
             cairo_fill_preserve(cr);
             cairo_stroke(cr);
         }
+        if (behind) paint_back(lit(0, 0, -1));
         // the bottom bevel: a rim as wide as the bevel along the back's outline, outside the front
         if (bottom_width > 0) {
             cairo_save(cr);
@@ -302,10 +470,11 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
             cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
             cairo_new_path(cr);
             cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-            for (const auto& polygon : polygons) trace(cr, polygon);
+            if (!behind)
+                for (const auto& polygon : polygons) trace_mapped(front, polygon);
             cairo_clip(cr);
             cairo_new_path(cr);
-            for (const auto& polygon : polygons) trace_back(polygon);
+            for (const auto& polygon : polygons) trace_mapped(back, polygon);
             cairo_set_line_width(cr, 2 * std::min(bottom_width, 1000.0) * scale * shrink);
             set_shade(cr, side, 0.3);
             cairo_stroke(cr);
