@@ -137,6 +137,24 @@ TEST_F(Core, ThunkPerSlotAndNoneOutsideTheSlots) {
     EXPECT_EQ(find_shim_class("Velmora.Test.Nothing"), nullptr);
 }
 
+namespace {
+
+int32_t seven(Call&) { return 7; }
+struct SharedTag {};
+// One shim in two entries: a table the registry must refuse.
+const ShimMethod kSharedShim[] = {shim_method<seven, SharedTag>("First"), shim_method<seven, SharedTag>("Second")};
+const ShimClass kSharedShimClass{"Velmora.Test.Shared", kSharedShim, 2};
+
+}  // namespace
+
+TEST(CoreDeathTest, OneShimInTwoEntriesIsRefusedWhenTheSecondBinds) {
+    void* first = kSharedShim[0].thunk(kSharedShimClass, kSharedShim[0], 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(kSharedShim[0].thunk(kSharedShimClass, kSharedShim[0], 0), first);
+    EXPECT_DEATH(kSharedShim[1].thunk(kSharedShimClass, kSharedShim[1], 0),
+                 "shim table entry registered twice: Velmora.Test.Shared::Second");
+}
+
 TEST_F(Core, CxxExceptionsBecomeDotNetExceptions) {
     auto fail_fn = thunk<void (*)(int32_t)>("Fail");
     auto value_fn = thunk<int32_t (*)(void*)>("CounterValue");
