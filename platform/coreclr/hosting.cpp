@@ -78,7 +78,7 @@ VELMORA_STANDIN_API int coreclr_create_delegate(void* host_handle, unsigned int 
                      kAssemblySlots);
         return VELMORA_STANDIN_E_FAIL;
     }
-    *delegate = method->thunk(slot);
+    *delegate = method->thunk(*cls, *method, slot);
     return 0;
 } catch (const std::bad_alloc&) {
     return VELMORA_STANDIN_E_OUTOFMEMORY;

@@ -70,12 +70,24 @@ void load_test_libraries() {
 }
 
 ShimClassRegistrar::ShimClassRegistrar(ShimClass& cls) noexcept {
-    for (std::size_t i = 0; i < cls.method_count; ++i) {
-        const ShimMethod& m = cls.methods[i];
-        if (!m.bind(&cls, &m)) registry_fault("shim table entry registered twice", cls.type_name, m.name);
-    }
     cls.next = g_first_class;
     g_first_class = &cls;
+}
+
+void bind_shim(ShimBinding& binding, const ShimClass& owner, const ShimMethod& method) {
+    if (binding.method.load(std::memory_order_acquire) != &method) {
+        static std::mutex mutex;
+        std::lock_guard lock(mutex);
+        const ShimMethod* bound = binding.method.load(std::memory_order_relaxed);
+        if (!bound) {
+            binding.owner.store(&owner, std::memory_order_relaxed);
+            binding.method.store(&method, std::memory_order_release);
+            return;
+        }
+        if (bound != &method) registry_fault("shim table entry registered twice", owner.type_name, method.name);
+    }
+    if (binding.owner.load(std::memory_order_relaxed) != &owner)
+        registry_fault("shim table entry registered twice", owner.type_name, method.name);
 }
 
 const ShimClass* find_shim_class(std::string_view type_name) {

@@ -202,9 +202,21 @@ struct ShimClass;
 
 struct ShimMethod {
     const char* name;
-    void* (*thunk)(int slot);  // the delegate for an assembly slot
-    bool (*bind)(const ShimClass* owner, const ShimMethod* method);
+    // The delegate for an assembly slot (null for a slot out of range); the
+    // first call ties the shim to its table entry.
+    void* (*thunk)(const ShimClass& owner, const ShimMethod& method, int slot);
 };
+
+// The table entry a shim serves, set when its first delegate is made (not
+// while the library loads, which would run code of every shim).
+struct ShimBinding {
+    std::atomic<const ShimClass*> owner{nullptr};
+    std::atomic<const ShimMethod*> method{nullptr};
+};
+
+// Ties `binding` to the entry `method` of `owner`, once; aborts when another
+// entry already holds it (one shim registered in two places).
+void bind_shim(ShimBinding& binding, const ShimClass& owner, const ShimMethod& method);
 
 struct ShimClass {
     const char* type_name;
@@ -279,13 +291,13 @@ struct Shim;
 
 template <auto Impl, typename Tag, typename R, typename... A>
 struct Shim<Impl, Tag, R (*)(Call&, A...)> {
-    static inline const ShimClass* owner = nullptr;
-    static inline const ShimMethod* method = nullptr;
+    static inline ShimBinding binding;
 
     static R invoke(int slot, A... args) noexcept {
         Assembly* assembly = assembly_at(slot);
-        if (!assembly || !owner) return R();
-        Call call{*assembly, *owner, *method};
+        const ShimMethod* method = binding.method.load(std::memory_order_acquire);
+        if (!assembly || !method) return R();
+        Call call{*assembly, *binding.owner.load(std::memory_order_relaxed), *method};
         CallScope scope(*assembly);
         try {
             std::string text;
@@ -304,23 +316,20 @@ struct Shim<Impl, Tag, R (*)(Call&, A...)> {
         return invoke(Slot, args...);
     }
 
+    // Chosen in code, not read from a table of addresses: such a table per
+    // shim would be relocated while the library loads.
     template <std::size_t... I>
     static void* pick(int slot, std::index_sequence<I...>) {
         using Fn = R (*)(A...);
-        static constexpr Fn table[] = {&thunk<static_cast<int>(I)>...};
-        return reinterpret_cast<void*>(table[slot]);
+        Fn chosen = nullptr;
+        (void)((slot == static_cast<int>(I) ? (chosen = &thunk<static_cast<int>(I)>, true) : false) || ...);
+        return reinterpret_cast<void*>(chosen);
     }
 
-    static void* thunk_for(int slot) {
+    static void* thunk_for(const ShimClass& cls, const ShimMethod& m, int slot) {
         if (slot < 0 || slot >= kAssemblySlots) return nullptr;
+        bind_shim(binding, cls, m);
         return pick(slot, std::make_index_sequence<kAssemblySlots>{});
-    }
-
-    static bool bind(const ShimClass* cls, const ShimMethod* m) {
-        if (owner && (owner != cls || method != m)) return false;
-        owner = cls;
-        method = m;
-        return true;
     }
 };
 
@@ -330,7 +339,7 @@ struct Shim<Impl, Tag, R (*)(Call&, A...)> {
 template <auto Impl, typename Tag = void>
 constexpr ShimMethod shim_method(const char* name) {
     using S = detail::Shim<Impl, Tag>;
-    return ShimMethod{name, &S::thunk_for, &S::bind};
+    return ShimMethod{name, &S::thunk_for};
 }
 
 }  // namespace velmora::standin

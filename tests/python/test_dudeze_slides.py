@@ -121,8 +121,8 @@ result['received'] = received()
 
 
 class LoadedOnFirstUseTest(unittest.TestCase):
-    """The plugin libraries that read PDF and SVG documents and encrypt PDF
-    documents load, from beside the runtime, with the first document that
+    """The plugin libraries that read PDF and SVG documents, encrypt PDF
+    documents and read and write TIFF files load, from beside the runtime, with the first document that
     needs them; a missing one is a .NET error."""
 
     CHILD = """
@@ -154,7 +154,12 @@ class LoadedOnFirstUseTest(unittest.TestCase):
             deck.save(out, dudeze.export.SaveFormat.PDF, options)
             return b"/Encrypt" in out.getvalue()
 
-        steps = [("rsvg", lambda: type(dudeze.SvgImage(SVG)).__name__), ("qpdf", encrypted),
+        def tiff():
+            out = io.BytesIO()
+            deck.save(out, dudeze.export.SaveFormat.TIFF)
+            return out.getvalue()[:4] in (b"II*\\0", b"MM\\0*")
+
+        steps = [("tiff", tiff), ("rsvg", lambda: type(dudeze.SvgImage(SVG)).__name__), ("qpdf", encrypted),
                  ("poppler", lambda: len(deck.dudeze.add_from_pdf(io.BytesIO(pdf_fixtures.pdf_document((200, 100))))))]
         result = {}
         for name, step in steps:
@@ -167,7 +172,8 @@ class LoadedOnFirstUseTest(unittest.TestCase):
         process = velmora_support.run_python(self.CHILD)
         self.assertEqual(process.returncode, 0, process.stderr)
         self.assertEqual(json.loads(process.stdout.splitlines()[-1]),
-                         {"rsvg": [False, "SvgImage", "SvgImage", True], "qpdf": [False, True, True, True],
+                         {"tiff": [False, True, True, True], "rsvg": [False, "SvgImage", "SvgImage", True],
+                          "qpdf": [False, True, True, True],
                           "poppler": [False, 1, 1, True]})
 
     def test_missing_plugin(self):
@@ -186,9 +192,10 @@ class LoadedOnFirstUseTest(unittest.TestCase):
                      "VELMORA_STANDIN_LIB": os.path.join(alone, "libcoreclr.so")})
         self.assertEqual(process.returncode, 0, process.stderr)
         refused = {name: "Proxy error(System.DllNotFoundException): libcoreclr_%s.so" % name
-                   for name in ("svg", "pdfrewrite", "pdfpages")}
+                   for name in ("tiff", "svg", "pdfrewrite", "pdfpages")}
         self.assertEqual(json.loads(process.stdout.splitlines()[-1]),
-                         {"rsvg": [False, refused["svg"], refused["svg"], False],
+                         {"tiff": [False, refused["tiff"], refused["tiff"], False],
+                          "rsvg": [False, refused["svg"], refused["svg"], False],
                           "qpdf": [False, refused["pdfrewrite"], refused["pdfrewrite"], False],
                           "poppler": [False, refused["pdfpages"], refused["pdfpages"], False]})
 

@@ -88,7 +88,7 @@ protected:
         EXPECT_NE(cls, nullptr);
         const ShimMethod* m = cls ? find_shim_method(*cls, method) : nullptr;
         EXPECT_NE(m, nullptr) << method;
-        return m ? reinterpret_cast<Fn>(m->thunk(slot < 0 ? slot_ : slot)) : nullptr;
+        return m ? reinterpret_cast<Fn>(m->thunk(*cls, *m, slot < 0 ? slot_ : slot)) : nullptr;
     }
 
     std::vector<std::string> journal() {
@@ -123,14 +123,36 @@ TEST_F(Core, OneImplServesSeveralMethodsUnderTheirOwnNames) {
 }
 
 TEST_F(Core, ThunkPerSlotAndNoneOutsideTheSlots) {
-    const ShimMethod* m = find_shim_method(*find_shim_class("Velmora.Test.Probe"), "Add");
+    const ShimClass* cls = find_shim_class("Velmora.Test.Probe");
+    ASSERT_NE(cls, nullptr);
+    const ShimMethod* m = find_shim_method(*cls, "Add");
     ASSERT_NE(m, nullptr);
-    EXPECT_NE(m->thunk(0), m->thunk(1));
-    EXPECT_EQ(m->thunk(0), m->thunk(0));
-    EXPECT_EQ(m->thunk(-1), nullptr);
-    EXPECT_EQ(m->thunk(kAssemblySlots), nullptr);
+    for (int slot = 0; slot < kAssemblySlots; ++slot) {
+        EXPECT_EQ(m->thunk(*cls, *m, slot), m->thunk(*cls, *m, slot));
+        if (slot) EXPECT_NE(m->thunk(*cls, *m, slot), m->thunk(*cls, *m, slot - 1));
+    }
+    EXPECT_EQ(m->thunk(*cls, *m, -1), nullptr);
+    EXPECT_EQ(m->thunk(*cls, *m, kAssemblySlots), nullptr);
     EXPECT_EQ(find_shim_method(*find_shim_class("Velmora.Test.Probe"), "add"), nullptr);
     EXPECT_EQ(find_shim_class("Velmora.Test.Nothing"), nullptr);
+}
+
+namespace {
+
+int32_t seven(Call&) { return 7; }
+struct SharedTag {};
+// One shim in two entries: a table the registry must refuse.
+const ShimMethod kSharedShim[] = {shim_method<seven, SharedTag>("First"), shim_method<seven, SharedTag>("Second")};
+const ShimClass kSharedShimClass{"Velmora.Test.Shared", kSharedShim, 2};
+
+}  // namespace
+
+TEST(CoreDeathTest, OneShimInTwoEntriesIsRefusedWhenTheSecondBinds) {
+    void* first = kSharedShim[0].thunk(kSharedShimClass, kSharedShim[0], 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(kSharedShim[0].thunk(kSharedShimClass, kSharedShim[0], 0), first);
+    EXPECT_DEATH(kSharedShim[1].thunk(kSharedShimClass, kSharedShim[1], 0),
+                 "shim table entry registered twice: Velmora.Test.Shared::Second");
 }
 
 TEST_F(Core, CxxExceptionsBecomeDotNetExceptions) {

@@ -10,6 +10,7 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
 #include "drawing/images/tiff_memory.h"
+#include "drawing/images/tiff_plugin.h"
 #include "drawing/images/image_palette.h"
 
 namespace velmora::standin::drawing {
@@ -169,7 +170,9 @@ constexpr int64_t kCompressionLzw = 2, kCompressionCcitt3 = 3, kCompressionCcitt
 
 }  // namespace
 
-std::vector<std::shared_ptr<BitmapModel>> decode_tiff(const Bytes& data) {
+namespace tiff_plugin {
+
+std::vector<std::shared_ptr<BitmapModel>> decode(const Bytes& data) {
     TiffMemory memory{data};
     TiffHandle tiff = open_tiff_memory(memory, "rm");
     if (!tiff || memory.failed) throw_invalid_parameter();
@@ -183,19 +186,25 @@ std::vector<std::shared_ptr<BitmapModel>> decode_tiff(const Bytes& data) {
     return frames;
 }
 
-struct TiffWriter::State {
+}  // namespace tiff_plugin
+
+struct TiffWriterState {
     TiffMemory memory;
     TiffHandle tiff;
 };
 
-TiffWriter::TiffWriter() : m_state(std::make_unique<State>()) {
-    m_state->tiff = open_tiff_memory(m_state->memory, "w");
-    if (!m_state->tiff) generic_error();
+namespace tiff_plugin {
+
+TiffWriterState* open_writer() {
+    auto state = std::make_unique<TiffWriterState>();
+    state->tiff = open_tiff_memory(state->memory, "w");
+    if (!state->tiff) generic_error();
+    return state.release();
 }
 
-TiffWriter::~TiffWriter() = default;
+void close_writer(TiffWriterState* writer) { delete writer; }
 
-void TiffWriter::add_page(const BitmapModel& model, const TiffOptions& options) {
+void add_page(TiffWriterState* writer, const BitmapModel& model, const TiffOptions& options) {
     uint16_t scheme = COMPRESSION_LZW;
     bool bilevel = false;
     switch (options.compression.value_or(kCompressionLzw)) {
@@ -212,7 +221,7 @@ void TiffWriter::add_page(const BitmapModel& model, const TiffOptions& options) 
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) throw_invalid_parameter();
     if (bilevel) bits = 1;
 
-    TIFF* t = m_state->tiff.get();
+    TIFF* t = writer->tiff.get();
     const uint16_t samples = bits == 32 ? 4 : bits == 24 ? 3 : 1;
     TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(model.width()));
     TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(model.height()));
@@ -233,18 +242,14 @@ void TiffWriter::add_page(const BitmapModel& model, const TiffOptions& options) 
     if (bits == 4 || bits == 8) TIFFSetField(t, TIFFTAG_COLORMAP, rows.map(0), rows.map(1), rows.map(2));
     for (int32_t y = 0; y < model.height(); ++y)
         if (TIFFWriteScanline(t, rows.row(y), static_cast<uint32_t>(y), 0) < 0) generic_error();
-    if (!TIFFWriteDirectory(t) || m_state->memory.failed) generic_error();
+    if (!TIFFWriteDirectory(t) || writer->memory.failed) generic_error();
 }
 
-const Bytes& TiffWriter::bytes() const {
-    TIFFFlush(m_state->tiff.get());
-    return m_state->memory.data;
+const Bytes& bytes(TiffWriterState* writer) {
+    TIFFFlush(writer->tiff.get());
+    return writer->memory.data;
 }
 
-Bytes encode_tiff(const BitmapModel& model, const TiffOptions& options) {
-    TiffWriter writer;
-    writer.add_page(model, options);
-    return writer.bytes();
-}
+}  // namespace tiff_plugin
 
 }  // namespace velmora::standin::drawing

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "drawing/images/tiff_memory.h"
+#include "drawing/images/tiff_plugin.h"
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_annex.h"
@@ -216,7 +217,13 @@ void write_page(TIFF* tiff, const gs::GenObject& presentation, const gs::GenObje
 
 }  // namespace
 
-Bytes write_tiff(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
+}  // namespace velmora::standin::presentation::exporting
+
+namespace velmora::standin::drawing::tiff_plugin {
+
+Bytes write_slides(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options) {
+    using namespace velmora::standin::presentation;
+    using namespace velmora::standin::presentation::exporting;
     double width = 720, height = 540;
     slide_size(presentation, width, height);
     const Page page = page_settings(options, width, height);
@@ -229,4 +236,4 @@ Bytes write_tiff(const gs::GenObject& presentation, const std::vector<int32_t>& 
     return memory.data;
 }
 
-}  // namespace velmora::standin::presentation::exporting
+}  // namespace velmora::standin::drawing::tiff_plugin
