@@ -11,6 +11,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/slides/slides_transition.h"
 #include "gen_ns_dudezehow_delegates.h"
 #include "standin.h"
@@ -19,6 +20,7 @@ namespace {
 
 using namespace velmora::standin;
 namespace ox = velmora::standin::ooxml;
+namespace model = velmora::standin::model;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
 
@@ -74,11 +76,11 @@ TEST(PptxPackage, WhatIsNotReadIsWarnedOncePerKind) {
 
 TEST(PptxPackage, WhatIsNotWrittenIsWarned) {
     auto deck = presentation::new_presentation();
-    Gen slide = slides::objects(*slides::property(*deck, "Dudeze")).front();
+    Gen slide = model::objects(*model::property(*deck, "Dudeze")).front();
     // a digest without the package's verifier (kept by an older document)
-    slides::property(*deck, "ProtectionManager")->set("WriteProtection", ox::Bytes(48));
+    model::property(*deck, "ProtectionManager")->set("WriteProtection", ox::Bytes(48));
     slides::set_transition_type(*slides::transition_of(*slide), en::DudezEhow::TransitionType[22]);  // vortex
-    Gen modules = slides::collection(*slides::property(*deck, "VbaProject"), "Modules", "Velmora.Dudeze.Vba.VbaModuleCollection");
+    Gen modules = model::collection(*model::property(*deck, "VbaProject"), "Modules", "Velmora.Dudeze.Vba.VbaModuleCollection");
     modules->add_item(ObjectPtr(gen::make_object("Velmora.Dudeze.Vba.VbaModule")));
     Collected collected;
     ox::write_pptx(*deck, collected.warn());

@@ -6,20 +6,20 @@
 #include <iterator>
 #include <string>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::charts {
 
 namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
-namespace sl = velmora::standin::slides;
 namespace tx = velmora::standin::text;
 using Gen = std::shared_ptr<gen::GenObject>;
 
@@ -121,7 +121,7 @@ bool has_number(const gen::GenObject& object, const char* name) {
 }
 
 void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
-    if (Gen view = sl::property(chart, prop::Rotation3D)) {
+    if (Gen view = model::property(chart, prop::Rotation3D)) {
         xml.open("c:view3D");
         for (const ViewField& f : kView) {
             if (std::string(f.element) == "perspective" && has_number(*view, prop::RightAngleAxes))
@@ -133,7 +133,7 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
         xml.close();
     }
     for (const auto& [property, element] : kWalls) {
-        Gen wall = sl::property(chart, property);
+        Gen wall = model::property(chart, property);
         if (!wall) continue;
         xml.open(std::string("c:") + element);
         if (has_number(*wall, prop::Thickness)) {
@@ -192,7 +192,7 @@ void read_layout(const XmlNode& holder, gen::GenObject& part) {
 void write_data_table(XmlWriter& xml, const gen::GenObject& chart) {
     gen::Value has = chart.get(prop::HasDataTable);
     if (!(std::holds_alternative<bool>(has) && std::get<bool>(has))) return;
-    Gen table = sl::property(chart, prop::ChartDataTable);
+    Gen table = model::property(chart, prop::ChartDataTable);
     auto flag = [&](const char* name) { return !table || real_of(*table, name, 1) != 0; };
     xml.open("c:dTable");
     xml.open("c:showHorzBorder").attr_bool("val", flag(prop::HasBorderHorizontal)).close();
@@ -214,8 +214,8 @@ void read_data_table(const XmlNode& plot_area, gen::GenObject& chart) {
 
 void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
                          const CustomBars& custom) {
-    if (Gen lines = trend_lines ? sl::property(series, prop::TrendLines) : nullptr)
-        for (const Gen& line : sl::objects(*lines)) {
+    if (Gen lines = trend_lines ? model::property(series, prop::TrendLines) : nullptr)
+        for (const Gen& line : model::objects(*lines)) {
             std::ptrdiff_t type = member(en::TrendlineType, *line, prop::TrendlineType);
             if (type < 0) continue;
             xml.open("c:trendline");
@@ -237,7 +237,7 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
         if (!xy && std::string(direction) == "x") continue;
         bool x = std::string(direction) == "x";
         bool values = custom.any(x);
-        Gen bars = sl::property(series, property);
+        Gen bars = model::property(series, property);
         if (!bars && !values) continue;
         auto none = gen::make_object(kErrorBars);
         if (!bars) bars = none;
@@ -295,7 +295,7 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
 }
 
 void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group) {
-    Gen bars = group ? sl::property(*group, prop::UpDownBars) : nullptr;
+    Gen bars = group ? model::property(*group, prop::UpDownBars) : nullptr;
     if (!bars || real_of(*bars, prop::HasUpDownBars, 0) == 0) return;
     double gap = bars ? real_of(*bars, prop::GapWidth, 150) : 150;
     xml.open("c:upDownBars");

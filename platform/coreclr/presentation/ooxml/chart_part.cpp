@@ -23,9 +23,11 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -35,7 +37,6 @@ namespace ch = velmora::standin::charts;
 namespace gs = velmora::standin::gen;
 namespace cx = velmora::standin::ooxml::charts;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
-namespace sl = velmora::standin::slides;
 namespace tx = velmora::standin::text;
 
 constexpr const char* kChartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
@@ -194,10 +195,10 @@ const char* format_property(std::string_view slot) {
 Column point_column(gs::GenObject& series, const char* slot) {
     Column column;
     column.format = text_of(series, format_property(slot));
-    Gen points = sl::property(series, prop::DataPoints);
+    Gen points = model::property(series, prop::DataPoints);
     if (!points) return column;
-    for (const Gen& point : sl::objects(*points)) {
-        Gen value = sl::property(*point, slot);
+    for (const Gen& point : model::objects(*points)) {
+        Gen value = model::property(*point, slot);
         column.refs.push_back(value ? single_ref(*value) : std::nullopt);
         column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
     }
@@ -206,7 +207,7 @@ Column point_column(gs::GenObject& series, const char* slot) {
 
 Column category_column(gs::GenObject& data) {
     Column column;
-    for (const Gen& category : sl::objects(*sl::collection(data, prop::Categories, ch::kCategories))) {
+    for (const Gen& category : model::objects(*model::collection(data, prop::Categories, ch::kCategories))) {
         gs::Value packed = category->get(prop::CellRef);
         column.refs.push_back(std::holds_alternative<int64_t>(packed) ? std::optional(ch::decode(std::get<int64_t>(packed)))
                                                                       : std::nullopt);
@@ -217,8 +218,8 @@ Column category_column(gs::GenObject& data) {
 
 // c:spPr of a part's format; `no_line`: a line of its own or else none (markers alone).
 void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, bool no_line = false) {
-    Gen format = sl::property(part, prop::Format);
-    Gen fill = format ? sl::property(*format, prop::Fill) : nullptr, line = format ? sl::property(*format, prop::Line) : nullptr;
+    Gen format = model::property(part, prop::Format);
+    Gen fill = format ? model::property(*format, prop::Fill) : nullptr, line = format ? model::property(*format, prop::Line) : nullptr;
     if (!fill && !line && !no_line) return;
     xml.open("c:spPr");
     if (fill) write_fill(xml, sink, *fill);
@@ -234,9 +235,9 @@ bool fill_defined(const gs::GenObject* fill) {
     return fill && integer(*fill, prop::FillType, fill::fill_type(fill::FillKind::not_defined)) != fill::fill_type(fill::FillKind::not_defined);
 }
 void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart) {
-    Gen fill = sl::property(chart, prop::FillFormat), line = sl::property(chart, prop::LineFormat);
+    Gen fill = model::property(chart, prop::FillFormat), line = model::property(chart, prop::LineFormat);
     const bool filled = fill_defined(fill.get());
-    const bool lined = line && fill_defined(sl::property(*line, prop::FillFormat).get());
+    const bool lined = line && fill_defined(model::property(*line, prop::FillFormat).get());
     if (!filled && !lined) return;
     xml.open("c:spPr");
     if (filled) write_fill(xml, sink, *fill);
@@ -249,8 +250,8 @@ void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, b
     const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
     int64_t size = marker ? integer(*marker, prop::Size, 0) : 0;
     bool sized = size >= 2 && size <= 72;
-    Gen format = marker ? sl::property(*marker, prop::Format) : nullptr;
-    bool formatted = format && (sl::property(*format, prop::Fill) || sl::property(*format, prop::Line));
+    Gen format = marker ? model::property(*marker, prop::Format) : nullptr;
+    bool formatted = format && (model::property(*format, prop::Fill) || model::property(*format, prop::Line));
     if (!symbol && none) symbol = "none";
     if (!symbol && !sized && !formatted) return;
     xml.open("c:marker");
@@ -275,13 +276,13 @@ void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
 
 // The series' labels: the labels of single points, then the series' own format.
 void write_labels(XmlWriter& xml, gs::GenObject& series) {
-    Gen labels = sl::property(series, prop::Labels);
-    Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+    Gen labels = model::property(series, prop::Labels);
+    Gen format = labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
     std::vector<std::pair<std::size_t, Gen>> own;
-    if (Gen points = sl::property(series, prop::DataPoints)) {
-        std::vector<Gen> all = sl::objects(*points);
+    if (Gen points = model::property(series, prop::DataPoints)) {
+        std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i)
-            if (Gen label = sl::property(*all[i], prop::Label); has_settings(label)) own.emplace_back(i, label);
+            if (Gen label = model::property(*all[i], prop::Label); has_settings(label)) own.emplace_back(i, label);
     }
     if (!has_settings(format) && own.empty()) return;
     auto empty = gs::make_object(kLabelFormat);
@@ -290,7 +291,7 @@ void write_labels(XmlWriter& xml, gs::GenObject& series) {
         xml.open("c:dLbl");
         val(xml, "c:idx", static_cast<int64_t>(index));
         cx::write_layout(xml, label.get());
-        Gen label_format = sl::property(*label, prop::DataLabelFormat);
+        Gen label_format = model::property(*label, prop::DataLabelFormat);
         write_label_format(xml, label_format ? *label_format : *empty);
         xml.close();
     }
@@ -321,7 +322,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     xml.open("c:ser");
     val(xml, "c:idx", static_cast<int64_t>(index));
     val(xml, "c:order", static_cast<int64_t>(index));
-    if (Gen name = sl::property(series, prop::Name)) {
+    if (Gen name = model::property(series, prop::Name)) {
         std::optional<ch::CellRef> ref = single_ref(*name);
         std::string text = utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*name)));
         std::string f = ref ? range_formula(data, {ref}) : "";
@@ -345,17 +346,17 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool pie = t.axes == 0;
     if (inverting)
         if (std::optional<bool> invert = held_bool(series, prop::InvertIfNegative)) val_bool(xml, "c:invertIfNegative", *invert);
-    if (line_like) write_marker(xml, sink, sl::property(series, prop::Marker).get(), no_markers);
+    if (line_like) write_marker(xml, sink, model::property(series, prop::Marker).get(), no_markers);
     if (t.exploded) val(xml, "c:explosion", std::max<int64_t>(1, integer(series, prop::Explosion, 25)));
     else if (pie && integer(series, prop::Explosion, 0) > 0) sink.warn("series explosion of a pie chart of no exploded type (not written)");
-    if (Gen points = sl::property(series, prop::DataPoints)) {
-        std::vector<Gen> all = sl::objects(*points);
+    if (Gen points = model::property(series, prop::DataPoints)) {
+        std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i) {
             const gs::GenObject& point = *all[i];
-            Gen format = sl::property(point, prop::Format);
-            bool formatted = format && (sl::property(*format, prop::Fill) || sl::property(*format, prop::Line));
+            Gen format = model::property(point, prop::Format);
+            bool formatted = format && (model::property(*format, prop::Fill) || model::property(*format, prop::Line));
             std::optional<bool> invert = inverting ? held_bool(point, prop::InvertIfNegative) : std::nullopt;
-            Gen marker = line_like ? sl::property(point, prop::Marker) : nullptr;
+            Gen marker = line_like ? model::property(point, prop::Marker) : nullptr;
             std::optional<bool> bubble_3d = element == "bubbleChart" ? held_bool(point, prop::IsBubble3D) : std::nullopt;
             int64_t explosion = pie ? integer(point, prop::Explosion, 0) : 0;
             if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0) continue;
@@ -374,10 +375,10 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
     auto custom_column = [&](bool x, bool plus) {
         Column column;
-        Gen points = sl::property(series, prop::DataPoints);
-        for (const Gen& point : points ? sl::objects(*points) : std::vector<Gen>{}) {
-            Gen values = sl::property(*point, prop::ErrorBarsCustomValues);
-            Gen value = values ? sl::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
+        Gen points = model::property(series, prop::DataPoints);
+        for (const Gen& point : points ? model::objects(*points) : std::vector<Gen>{}) {
+            Gen values = model::property(*point, prop::ErrorBarsCustomValues);
+            Gen value = values ? model::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
             column.refs.push_back(value ? single_ref(*value) : std::nullopt);
             column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
         }
@@ -488,7 +489,7 @@ void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
 // A title (the chart's, an axis'): its overriding text, layout and overlay.
 void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("c:title");
-    Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr;
+    Gen frame = title ? model::property(*title, prop::TextFrameForOverriding) : nullptr;
     if (frame) {
         xml.open("c:tx");
         write_text_body(xml, sink, *frame, "c:rich");
@@ -512,7 +513,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     val_bool(xml, "c:delete", axis && !flag(*axis, prop::IsVisible, true));
     val(xml, "c:axPos", position);
     if (value && std::string(element) == "c:valAx" && id == kValueAxis) xml.leaf("c:majorGridlines");
-    if (axis && flag(*axis, prop::HasTitle)) write_title(xml, sink, sl::property(*axis, prop::Title).get());
+    if (axis && flag(*axis, prop::HasTitle)) write_title(xml, sink, model::property(*axis, prop::Title).get());
     gs::Value format = axis ? axis->get(prop::NumberFormat) : gs::Value{};
     if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
         xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, prop::IsNumberFormatLinkedToSource)).close();
@@ -552,10 +553,10 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
 }
 
 void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
-    Gen axes = sl::property(chart, prop::Axes);
-    Gen horizontal = axes ? sl::property(*axes, prop::HorizontalAxis) : nullptr;
-    Gen vertical = axes ? sl::property(*axes, prop::VerticalAxis) : nullptr;
-    Gen series_axis = axes ? sl::property(*axes, prop::SeriesAxis) : nullptr;
+    Gen axes = model::property(chart, prop::Axes);
+    Gen horizontal = axes ? model::property(*axes, prop::HorizontalAxis) : nullptr;
+    Gen vertical = axes ? model::property(*axes, prop::VerticalAxis) : nullptr;
+    Gen series_axis = axes ? model::property(*axes, prop::SeriesAxis) : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
     write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
     write_axis(xml, sink, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
@@ -566,7 +567,7 @@ void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::
 std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink& sink) {
     int64_t chart_type = integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
     std::vector<Group> groups;
-    for (const Gen& series : sl::objects(*sl::collection(data, prop::Series, ch::kSeriesList))) {
+    for (const Gen& series : model::objects(*model::collection(data, prop::Series, ch::kSeriesList))) {
         int64_t type = integer(*series, prop::Type, chart_type);
         if (!cx::type_xml(type).element) {
             sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
@@ -590,21 +591,21 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
 // What the chart part does not hold of a chart, each kind warned about once.
 void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     auto settings = has_settings;
-    Gen title = sl::property(chart, prop::ChartTitle);
-    if (!flag(chart, prop::HasTitle) && title && sl::property(*title, prop::TextFrameForOverriding))
+    Gen title = model::property(chart, prop::ChartTitle);
+    if (!flag(chart, prop::HasTitle) && title && model::property(*title, prop::TextFrameForOverriding))
         sink.warn("hidden chart title's text (not written)");
-    if (!flag(chart, prop::HasLegend, true) && settings(sl::property(chart, prop::Legend))) sink.warn("hidden legend's settings (not written)");
-    if (Gen shapes = sl::property(chart, prop::UserShapes))
-        if (Gen list = sl::property(*shapes, prop::Shapes); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
-    if (Gen axes = sl::property(chart, prop::Axes))
+    if (!flag(chart, prop::HasLegend, true) && settings(model::property(chart, prop::Legend))) sink.warn("hidden legend's settings (not written)");
+    if (Gen shapes = model::property(chart, prop::UserShapes))
+        if (Gen list = model::property(*shapes, prop::Shapes); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
+    if (Gen axes = model::property(chart, prop::Axes))
         for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis, prop::SeriesAxis})
-            if (Gen axis = sl::property(*axes, slot); axis && !flag(*axis, prop::HasTitle) && settings(sl::property(*axis, prop::Title)))
+            if (Gen axis = model::property(*axes, slot); axis && !flag(*axis, prop::HasTitle) && settings(model::property(*axis, prop::Title)))
                 sink.warn("hidden axis title's settings (not written)");
-    for (const Gen& series : sl::objects(*sl::collection(data, prop::Series, ch::kSeriesList))) {
+    for (const Gen& series : model::objects(*model::collection(data, prop::Series, ch::kSeriesList))) {
         const char* element = cx::type_xml(integer(*series, prop::Type, en::ChartType::ClusteredColumn)).element;
         std::string_view kind = element ? element : "";
         bool markers = kind == "lineChart" || kind == "scatterChart" || kind == "radarChart";
-        if (!markers && settings(sl::property(*series, prop::Marker))) sink.warn("series markers (not written)");
+        if (!markers && settings(model::property(*series, prop::Marker))) sink.warn("series markers (not written)");
     }
 }
 
@@ -616,18 +617,18 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         val(xml, "c:style", static_cast<int64_t>(style + 1));
     xml.open("c:chart");
     bool has_title = flag(chart, prop::HasTitle);
-    if (has_title) write_title(xml, sink, sl::property(chart, prop::ChartTitle).get());
+    if (has_title) write_title(xml, sink, model::property(chart, prop::ChartTitle).get());
     val_bool(xml, "c:autoTitleDeleted", !has_title);
     cx::write_view3d(xml, chart);
-    Gen data = sl::property(chart, prop::ChartData);
+    Gen data = model::property(chart, prop::ChartData);
     if (!data) {
         ch::fill_new_chart(chart, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
-        data = sl::property(chart, prop::ChartData);
+        data = model::property(chart, prop::ChartData);
     }
     warn_dropped(sink, chart, *data);
     std::vector<Group> groups = groups_of(chart, *data, sink);
     xml.open("c:plotArea");
-    cx::write_layout(xml, sl::property(chart, prop::PlotArea).get());
+    cx::write_layout(xml, model::property(chart, prop::PlotArea).get());
     std::size_t index = 0;
     bool axes = false, xy = false;
     cx::TypeXml axis_type = cx::type_xml(groups.front().type);
@@ -649,16 +650,16 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     }
     if (axes) write_axes(xml, sink, chart, axis_type, xy);
     cx::write_data_table(xml, chart);
-    if (Gen area = sl::property(chart, prop::PlotArea)) write_shape_properties(xml, sink, *area);
+    if (Gen area = model::property(chart, prop::PlotArea)) write_shape_properties(xml, sink, *area);
     xml.close();  // plotArea
     if (flag(chart, prop::HasLegend, true)) {
         xml.open("c:legend");
-        Gen legend = sl::property(chart, prop::Legend);
+        Gen legend = model::property(chart, prop::Legend);
         int64_t position = legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right;
         const char* token = en::LegendPositionType::to_xml(position);
         val(xml, "c:legendPos", token ? token : en::LegendPositionType::to_xml(en::LegendPositionType::Right));
-        Gen entries = legend ? sl::property(*legend, prop::Entries) : nullptr;
-        std::vector<Gen> listed = entries ? sl::objects(*entries) : std::vector<Gen>{};
+        Gen entries = legend ? model::property(*legend, prop::Entries) : nullptr;
+        std::vector<Gen> listed = entries ? model::objects(*entries) : std::vector<Gen>{};
         for (std::size_t i = 0; i < listed.size(); ++i)
             if (flag(*listed[i], prop::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
         cx::write_layout(xml, legend.get());
@@ -671,9 +672,9 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     if (std::optional<bool> over = held_bool(chart, prop::ShowDataLabelsOverMaximum)) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
-    if (Gen text = sl::property(chart, prop::TextFormat); has_settings(text)) {
+    if (Gen text = model::property(chart, prop::TextFormat); has_settings(text)) {
         bool any = false;
-        for (const char* part : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat}) any = any || has_settings(sl::property(*text, part));
+        for (const char* part : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat}) any = any || has_settings(model::property(*text, part));
         if (any) write_text_properties(xml, sink, *text, "c:txPr");
     }
     // The data's workbook: embedded whole, or the external workbook it is linked to.
@@ -945,7 +946,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     ch::TypeInfo info = ch::type_info(type);
     if (auto name = read_source(ser.child(ns::c, "tx"), source)) {
         auto refs = builder.cells(*name);
-        Gen value = sl::property(*series, prop::Name);
+        Gen value = model::property(*series, prop::Name);
         gs::Value text = name->points.empty() ? gs::Value{std::u16string()} : name->points.front();
         if (!refs.empty() && refs.front()) {
             value->set_items({gs::Value(ch::encode(*refs.front()))});
@@ -962,7 +963,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
         std::vector<XmlNode> inside = ln ? ln.children() : std::vector<XmlNode>{};
         if (ln && !ln.attr("w") && inside.size() == 1 && inside.front().is(ns::a, "noFill"))
-            if (Gen format = sl::property(*series, prop::Format)) format->remove(prop::Line);
+            if (Gen format = model::property(*series, prop::Format)) format->remove(prop::Line);
     }
     read_marker(ser, source, *series, t.markers || (t.style && std::string_view(t.style).find("arker") != std::string_view::npos));
     if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) series->set(prop::InvertIfNegative, invert.bool_attr("val").value_or(true));
@@ -1002,7 +1003,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         categories_read = true;
         if (auto categories = read_source(ser.child(ns::c, "cat"), source)) {
             auto refs = builder.cells(*categories);
-            Gen list = sl::collection(data, prop::Categories, ch::kCategories);
+            Gen list = model::collection(data, prop::Categories, ch::kCategories);
             for (std::size_t i = 0; i < categories->points.size(); ++i) {
                 Gen category = gs::make_object(ch::kCategory);
                 category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
@@ -1012,7 +1013,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             }
         }
     }
-    Gen points = sl::property(*series, prop::DataPoints);
+    Gen points = model::property(*series, prop::DataPoints);
     builder.spend(count);
     for (std::size_t i = 0; i < count; ++i) {
         Gen point = ch::new_point();
@@ -1020,7 +1021,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             if (!slot.read) continue;
             gs::Value literal = i < slot.read->points.size() ? slot.read->points[i] : gs::Value{};
             std::optional<ch::CellRef> ref = i < slot.refs.size() ? slot.refs[i] : std::nullopt;
-            set_value(*sl::property(*point, slot.property), ref, literal);
+            set_value(*model::property(*point, slot.property), ref, literal);
         }
         points->add_item(ObjectPtr(point));
     }
@@ -1035,9 +1036,9 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             for (std::size_t i = 0; i < read->points.size(); ++i) {
                 gs::Value item;
                 if (!points->item(i, item)) break;
-                Gen point = sl::object_of(item);
-                Gen values = point ? sl::property(*point, prop::ErrorBarsCustomValues) : nullptr;
-                Gen value = values ? sl::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
+                Gen point = model::object_of(item);
+                Gen values = point ? model::property(*point, prop::ErrorBarsCustomValues) : nullptr;
+                Gen value = values ? model::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
                 if (value && !std::holds_alternative<std::monostate>(read->points[i]))
                     set_value(*value, i < refs.size() ? refs[i] : std::nullopt, read->points[i]);
             }
@@ -1047,7 +1048,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         auto idx = label.child(ns::c, "idx") ? label.child(ns::c, "idx").int_attr("val") : std::nullopt;
         gs::Value item;
         if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
-        Gen point = sl::object_of(item);
+        Gen point = model::object_of(item);
         if (!point || label.child(ns::c, "delete")) continue;
         Gen made = tx::sub_object(*point, prop::Label, kDataLabel);
         cx::read_layout(label, *made);
@@ -1057,7 +1058,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;
         gs::Value item;
         if (idx && *idx >= 0 && points->item(static_cast<std::size_t>(*idx), item))
-            if (Gen point = sl::object_of(item)) {
+            if (Gen point = model::object_of(item)) {
                 read_shape_properties(d_pt, source, *point);
                 if (XmlNode invert = d_pt.child(ns::c, "invertIfNegative"); invert && invert.bool_attr("val").value_or(true))
                     point->set(prop::InvertIfNegative, true);
@@ -1068,7 +1069,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             }
     }
     cx::read_series_extras(ser, *series);
-    sl::collection(data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
+    model::collection(data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
     return series;
 }
 
@@ -1207,9 +1208,9 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     type = groups.front().type;
     chart_shape.set(prop::ChartType, type);
     ch::fill_new_chart(chart_shape, type);
-    Gen data = sl::property(chart_shape, prop::ChartData);
-    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
-    sl::collection(*data, prop::Categories, ch::kCategories)->set_items({});
+    Gen data = model::property(chart_shape, prop::ChartData);
+    model::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
+    model::collection(*data, prop::Categories, ch::kCategories)->set_items({});
     ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
     data->remove(prop::RangeFirst);
     data->remove(prop::RangeLast);
@@ -1285,7 +1286,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");
         if (!hidden.empty()) {
             Gen entries = tx::sub_object(*l, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
-            std::size_t series = sl::collection(*data, prop::Series, ch::kSeriesList)->item_count();
+            std::size_t series = model::collection(*data, prop::Series, ch::kSeriesList)->item_count();
             for (const XmlNode& entry : hidden) {
                 auto idx = entry.child(ns::c, "idx") ? entry.child(ns::c, "idx").int_attr("val") : std::nullopt;
                 if (!idx || *idx < 0 || static_cast<std::size_t>(*idx) >= series || !bool_val(entry, "delete", false)) continue;
@@ -1293,7 +1294,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
                     entries->add_item(ObjectPtr(gs::make_object("Velmora.Dudeze.Charts.LegendEntryProperties")));
                 gs::Value item;
                 entries->item(static_cast<std::size_t>(*idx), item);
-                if (Gen e = sl::object_of(item)) e->set(prop::Hide, true);
+                if (Gen e = model::object_of(item)) e->set(prop::Hide, true);
             }
         }
     }

@@ -14,17 +14,17 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
 
 namespace {
 
-namespace sl = velmora::standin::slides;
 namespace md = velmora::standin::media;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using frames::Gen;
@@ -35,7 +35,7 @@ constexpr const char* kSlideRel = "http://schemas.openxmlformats.org/officeDocum
 
 // The target slide drawn as the zoom's preview picture (PNG; empty: none).
 Bytes preview_of(const gen::GenObject& slide, const gen::GenObject& zoom) {
-    Gen document = sl::document_holding(slide);
+    Gen document = model::document_holding(slide);
     if (!document) return {};
     double width = 720, height = 540;
     presentation::slide_size(*document, width, height);
@@ -72,13 +72,13 @@ void blip_fill(XmlWriter& xml, const char* element, const std::string& image_id)
 
 bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     if (zoom.type_name() != "Velmora.Dudeze.ZoomFrame") return false;
-    Gen target = sl::property(zoom, prop::TargetSlide);
+    Gen target = model::property(zoom, prop::TargetSlide);
     std::string slide_id = target ? sink.relate_page(*target, kSlideRel) : std::string();
     if (slide_id.empty()) {
         sink.warn("a slide zoom without its target slide in the document not written");
         return true;
     }
-    Gen image = sl::property(zoom, prop::Image);
+    Gen image = model::property(zoom, prop::Image);
     Bytes picture = image ? md::binary_data(*image) : Bytes{};
     if (picture.empty()) picture = preview_of(*target, zoom);
     if (picture.empty()) {

@@ -6,18 +6,19 @@
 #include <cstring>
 
 #include "presentation/ooxml/pptx_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
 
 namespace {
 
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 constexpr const char* kComment = "Velmora.Dudeze.Comment";
 constexpr const char* kThreadingUri = "{C676402C-5697-4E1C-873F-D02D1690AC5C}";
@@ -25,12 +26,12 @@ constexpr double kUnitsPerPoint = 8.0;
 
 std::vector<Gen> authors_of(const gen::GenObject& presentation) {
     Gen list = property(presentation, prop::CommentAuthors);
-    return list ? slides::objects(*list) : std::vector<Gen>{};
+    return list ? model::objects(*list) : std::vector<Gen>{};
 }
 
 std::vector<Gen> comments_of(const Gen& author) {
     Gen list = property(*author, prop::Comments);
-    return list ? slides::objects(*list) : std::vector<Gen>{};
+    return list ? model::objects(*list) : std::vector<Gen>{};
 }
 
 int64_t number_of(const gen::GenObject& object, const char* name) {
@@ -124,7 +125,7 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
 
 void read_comment_authors(const XmlNode& root, gen::GenObject& presentation, std::map<int64_t, Gen>& by_id) {
     if (!root.is(ns::p, "cmAuthorLst")) corrupt_package("the comment authors are damaged");
-    Gen list = slides::collection(presentation, prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection");
+    Gen list = model::collection(presentation, prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection");
     for (XmlNode node : root.children(ns::p, "cmAuthor")) {
         auto id = node.int_attr("id");
         if (!id || by_id.count(*id)) corrupt_package("a comment author's id is missing or held twice");

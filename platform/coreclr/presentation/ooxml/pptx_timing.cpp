@@ -14,12 +14,13 @@
 #include "presentation/animation/animation_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/pptx_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/model/values.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -28,7 +29,7 @@ namespace {
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 namespace an = velmora::standin::animation;
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 // EffectType positions and their preset ids, per preset class.
 struct Preset {
@@ -419,7 +420,7 @@ private:
         if (klass == std::begin(kClassNames) + 1)
             effect->set(prop::PresetClassType, an::member_value(en::EffectPresetClassType,
                                                             std::size(en::EffectPresetClassType), 1));
-        timing(node, *slides::collection(*effect, prop::Timing, an::kTiming));
+        timing(node, *model::collection(*effect, prop::Timing, an::kTiming));
     }
 
     // A chart's part as the effect's target; a step not known animates the whole chart.
@@ -503,7 +504,7 @@ void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int6
     XmlNode root = node.child(ns::p, "tnLst").child(ns::p, "par").child(ns::p, "cTn");
     if (!root) return;
     TimingReader reader(shapes, warn);
-    Gen timeline = slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
+    Gen timeline = model::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
     for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
         if (!sequence.is(ns::p, "seq")) {
             warn("animation time nodes outside a sequence are not read");
@@ -513,11 +514,11 @@ void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int6
         std::string type = common.attr("nodeType").value_or("");
         XmlNode click = common.child(ns::p, "stCondLst").child(ns::p, "cond");
         if (type == "mainSeq") {
-            reader.effects(sequence, *slides::collection(*timeline, prop::MainSequence, an::kSequence));
+            reader.effects(sequence, *model::collection(*timeline, prop::MainSequence, an::kSequence));
         } else if (click && click.attr("evt").value_or("") == "onClick") {
             if (Gen trigger = reader.shape(find(click, "spTgt")))
                 reader.effects(sequence, *an::sequence_of_trigger(
-                                            *slides::collection(*timeline, prop::InteractiveSequences, an::kSequences), trigger));
+                                            *model::collection(*timeline, prop::InteractiveSequences, an::kSequences), trigger));
         } else {
             warn("animation sequences of a kind not known are not read");
         }
