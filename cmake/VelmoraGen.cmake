@@ -103,7 +103,7 @@ endfunction()
 function(_velmora_add_shims target set sources include_dir)
   get_target_property(target_dir ${target} SOURCE_DIR)
   set_source_files_properties(${sources} DIRECTORY "${target_dir}" PROPERTIES
-    GENERATED TRUE COMPILE_OPTIONS "-O0")
+    GENERATED TRUE COMPILE_OPTIONS "-O0" SKIP_PRECOMPILE_HEADERS ON)
   target_sources(${target} PRIVATE ${sources})
   # the stand-in's own code includes the declarations of the delegates it defines
   target_include_directories(${target} PRIVATE "${include_dir}")
@@ -147,7 +147,9 @@ function(velmora_use_generated target)
       endforeach()
       set(sources "${chosen}")
     endif()
-    set_source_files_properties(${sources} DIRECTORY "${target_dir}" PROPERTIES GENERATED TRUE)
+    # The generated module sources are glue over the runtime's helpers, which
+    # keep their optimisation; -O1 halves their compile time.
+    set_source_files_properties(${sources} DIRECTORY "${target_dir}" PROPERTIES GENERATED TRUE COMPILE_OPTIONS "-O1")
     target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PRIVATE "${include_dir}")
     add_dependencies(${target} ${set}_gen)

@@ -67,3 +67,29 @@ function(velmora_python_module name ver)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
 endfunction()
+
+# Precompiled headers (VELMORA_PCH, on by default): each CPython's runtime
+# library precompiles Python.h, the standard headers and the runtime headers
+# that nearly every module source includes, parsed once per CPython instead
+# of once per source; the libraries built over it reuse that header. Every
+# source still includes what it uses: a tree configured with
+# -DVELMORA_PCH=OFF builds the same.
+option(VELMORA_PCH "Precompile the headers that nearly every source includes" ON)
+set(VELMORA_PY_PCH_HEADERS
+  <Python.h> <cstddef> <cstdint> <memory> <mutex> <new> <string> <unordered_map> <vector>
+  [["interop_args.h"]] [["host_class.h"]] [["py_clr_object.h"]] [["py_types_map.h"]]
+  [["py_variant_convert.h"]] [["py_int_convert.h"]] [["py_bool_convert.h"]] [["py_str_convert.h"]]
+  [["py_generated_support.h"]])
+
+# velmora_python_pch(<target> <tag>): <target> gets the precompiled header of
+# CPython <tag> (made by its runtime library).
+function(velmora_python_pch target tag)
+  if(NOT VELMORA_PCH)
+    return()
+  endif()
+  if(target STREQUAL "velmora_runtime_py${tag}")
+    target_precompile_headers(${target} PRIVATE ${VELMORA_PY_PCH_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM velmora_runtime_py${tag})
+  endif()
+endfunction()

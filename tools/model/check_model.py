@@ -8,7 +8,10 @@ prints each place that breaks one (exit 1 when any does):
   the generated objects' support, the keys and enumerations' members: no
   runtime, delegate or service header;
 - a package's content types and relationship types are spelt once, in
-  presentation/ooxml/package_types.h, and named from there."""
+  presentation/ooxml/package_types.h, and named from there;
+- the model's generic helpers (property, objects, collection...) are named
+  through the model's namespace, not the slides' (tools/model/move_helpers.py
+  rewrites them)."""
 
 import os
 import re
@@ -19,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from keys import ROOT, declared, sources  # noqa: E402
 from cpp_literals import literals  # noqa: E402
 from rewrite_keys import literal_keys  # noqa: E402
+import move_helpers  # noqa: E402
 
 MODEL = os.path.join("platform", "coreclr", "presentation", "model")
 # What model code may include: the model's own headers, the generated
@@ -89,7 +93,18 @@ def model_includes():
     return found
 
 
-CHECKS = (string_keys, model_includes, package_types)
+def helpers_through_slides():
+    found = []
+    texts = {path: open(path, encoding="utf-8").read() for path in move_helpers.sources()}
+    aliases = move_helpers.aliases_of(texts)
+    for path, text in sorted(texts.items()):
+        for line, spelling in move_helpers.moved_spellings(text, aliases):
+            found.append("%s:%d: %s is a model helper (presentation/model/): run tools/model/move_helpers.py"
+                         % (os.path.relpath(path, ROOT), line, spelling))
+    return found
+
+
+CHECKS = (string_keys, model_includes, package_types, helpers_through_slides)
 
 
 def main():

@@ -29,7 +29,7 @@
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text_parts/text_parts.h"
 #include "runtime/generic.h"
@@ -39,11 +39,12 @@ namespace {
 
 using namespace velmora::standin;
 namespace ox = velmora::standin::ooxml;
+namespace model = velmora::standin::model;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 Gen make(const char* type) { return gen::make_object(type); }
-Gen obj(const gen::Value& v) { return slides::object_of(v); }
+Gen obj(const gen::Value& v) { return model::object_of(v); }
 Gen at(const gen::GenObject& list, std::size_t i) {
     gen::Value v;
     list.item(i, v);
@@ -155,8 +156,8 @@ ox::Bytes png_bytes() {
 // The first slide of a new presentation, its shapes cleared.
 struct Deck {
     Gen presentation = presentation::new_presentation();
-    Gen slide = at(*slides::property(*presentation, "Dudeze"), 0);
-    Gen shapes = slides::collection(*slide, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    Gen slide = at(*model::property(*presentation, "Dudeze"), 0);
+    Gen shapes = model::collection(*slide, "Shapes", "Velmora.Dudeze.ShapeCollection");
     Deck() { shapes->set_items({}); }
 
     Gen add(const char* type, gen::GenObject& list, shapes::Frame frame, int64_t shape_type = 0) {
@@ -227,7 +228,7 @@ struct Sample : Deck {
         rect->set("Placeholder", ObjectPtr(placeholder));
 
         arrow = add("Velmora.Dudeze.AutoShape", *shapes, {200, 40, 80, 40, 0, 0, 0}, en::ShapeType[45]);  // right arrow
-        at(*slides::property(*arrow, "Adjustments"), 0)->set("RawValue", int64_t{40000});
+        at(*model::property(*arrow, "Adjustments"), 0)->set("RawValue", int64_t{40000});
         Gen grad = sub(*arrow, "FillFormat", "Velmora.Dudeze.FillFormat");
         grad->set("FillType", en::FillType[3]);
         Gen gradient = sub(*grad, "GradientFormat", "Velmora.Dudeze.GradientFormat");
@@ -264,7 +265,7 @@ struct Sample : Deck {
         pattern->set("BackColor", ObjectPtr(colour_scheme(en::SchemeColor::Background1)));
 
         group = add("Velmora.Dudeze.GroupShape", *shapes, {0, 0, 0, 0, 0, 0, 0});
-        Gen inner = slides::collection(*group, "Shapes", "Velmora.Dudeze.ShapeCollection");
+        Gen inner = model::collection(*group, "Shapes", "Velmora.Dudeze.ShapeCollection");
         inner1 = add("Velmora.Dudeze.AutoShape", *inner, {400, 10, 50, 50, 0, 0, 0}, en::ShapeType[6]);
         inner2 = add("Velmora.Dudeze.AutoShape", *inner, {470, 70, 30, 20, 0, 0, 0}, en::ShapeType[6]);
         group->set("Name", std::u16string(u"Group"));
@@ -442,17 +443,17 @@ TEST(DrawingML, ShapesReadBackAsWritten) {
     shapes::Frame f = shapes::frame_of(*rect);
     EXPECT_DOUBLE_EQ(f.x, 10);
     EXPECT_DOUBLE_EQ(f.rotation, 30);
-    EXPECT_EQ(fill::effective_colour(*obj(slides::property(*rect, "FillFormat")->get("SolidFillColor"))),
+    EXPECT_EQ(fill::effective_colour(*obj(model::property(*rect, "FillFormat")->get("SolidFillColor"))),
               (fill::Argb{128, 0x12, 0x34, 0x56}));
     Gen group = at(*copy.shapes, 3);
     EXPECT_EQ(group->type_name(), "Velmora.Dudeze.GroupShape");
-    EXPECT_EQ(slides::property(*group, "Shapes")->item_count(), 2u);
-    EXPECT_DOUBLE_EQ(shapes::frame_of(*at(*slides::property(*group, "Shapes"), 1)).x, 470);
+    EXPECT_EQ(model::property(*group, "Shapes")->item_count(), 2u);
+    EXPECT_DOUBLE_EQ(shapes::frame_of(*at(*model::property(*group, "Shapes"), 1)).x, 470);
     Gen connector = at(*copy.shapes, 4);
-    EXPECT_EQ(slides::property(*connector, "StartShapeConnectedTo"), rect);
-    EXPECT_EQ(slides::property(*connector, "EndShapeConnectedTo"), at(*copy.shapes, 1));
-    Gen jump = slides::property(*at(*copy.shapes, 6), "HyperlinkClick");
-    EXPECT_EQ(slides::property(*jump, "TargetSlide"), deck.slide);
+    EXPECT_EQ(model::property(*connector, "StartShapeConnectedTo"), rect);
+    EXPECT_EQ(model::property(*connector, "EndShapeConnectedTo"), at(*copy.shapes, 1));
+    Gen jump = model::property(*at(*copy.shapes, 6), "HyperlinkClick");
+    EXPECT_EQ(model::property(*jump, "TargetSlide"), deck.slide);
 }
 
 TEST(DrawingML, TextBodiesAsXmlAndBack) {
@@ -612,7 +613,7 @@ TEST(DrawingML, DamagedShapesAreDroppedWithAWarning) {
 
 TEST(DrawingML, MasterTextStylesAsXmlAndBack) {
     Deck deck;
-    Gen master = at(*slides::property(*deck.presentation, "Masters"), 0);
+    Gen master = at(*model::property(*deck.presentation, "Masters"), 0);
     Gen title = sub(*master, "TitleStyle", text::kTextStyle);
     Gen level1 = sub(*title, "Level1", text::kParagraphFormat);
     level1->set("Alignment", en::TextAlignment[2]);

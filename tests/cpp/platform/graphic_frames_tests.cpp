@@ -8,7 +8,7 @@
 #include "presentation/charts/chart_model.h"
 #include "presentation/ooxml/pptx.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
@@ -17,6 +17,7 @@ namespace {
 
 using namespace velmora::standin;
 namespace ox = velmora::standin::ooxml;
+namespace model = velmora::standin::model;
 namespace ch = velmora::standin::charts;
 namespace tb = velmora::standin::tables;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
@@ -91,7 +92,7 @@ struct RoundTrip {
         ox::XmlDocument doc(bytes, "/ppt/slides/slide1.xml");
         Source source(parts, rels);
         EXPECT_TRUE(ox::read_graphic_frame(doc.root().child(ox::ns::p, "graphicFrame"), source, *shapes));
-        return slides::objects(*shapes).back();
+        return model::objects(*shapes).back();
     }
 };
 
@@ -147,23 +148,23 @@ TEST(GraphicFrames, ChartDataSeriesAndCategoriesRoundTrip) {
         EXPECT_EQ(trip.parts["/ppt/charts/chart1.xml"].content_type,
                   "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
         EXPECT_EQ(std::get<int64_t>(back->get("Type")), en::ChartType[type]);
-        Gen a = slides::property(*chart, "ChartData"), b = slides::property(*back, "ChartData");
-        auto sa = slides::objects(*slides::collection(*a, "Series", ch::kSeriesList));
-        auto sb = slides::objects(*slides::collection(*b, "Series", ch::kSeriesList));
+        Gen a = model::property(*chart, "ChartData"), b = model::property(*back, "ChartData");
+        auto sa = model::objects(*model::collection(*a, "Series", ch::kSeriesList));
+        auto sb = model::objects(*model::collection(*b, "Series", ch::kSeriesList));
         ASSERT_EQ(sa.size(), sb.size());
         for (std::size_t s = 0; s < sa.size(); ++s) {
-            EXPECT_EQ(ch::text_of_value(ch::chart_value_now(*slides::property(*sa[s], "Name"))),
-                      ch::text_of_value(ch::chart_value_now(*slides::property(*sb[s], "Name"))));
-            auto pa = slides::objects(*slides::property(*sa[s], "DataPoints"));
-            auto pb = slides::objects(*slides::property(*sb[s], "DataPoints"));
+            EXPECT_EQ(ch::text_of_value(ch::chart_value_now(*model::property(*sa[s], "Name"))),
+                      ch::text_of_value(ch::chart_value_now(*model::property(*sb[s], "Name"))));
+            auto pa = model::objects(*model::property(*sa[s], "DataPoints"));
+            auto pb = model::objects(*model::property(*sb[s], "DataPoints"));
             ASSERT_EQ(pa.size(), pb.size());
             for (std::size_t p = 0; p < pa.size(); ++p)
                 for (const char* slot : {"Value", "XValue", "BubbleSize"})
-                    EXPECT_EQ(ch::number_of(ch::chart_value_now(*slides::property(*pa[p], slot))),
-                              ch::number_of(ch::chart_value_now(*slides::property(*pb[p], slot))));
+                    EXPECT_EQ(ch::number_of(ch::chart_value_now(*model::property(*pa[p], slot))),
+                              ch::number_of(ch::chart_value_now(*model::property(*pb[p], slot))));
         }
-        auto ca = slides::objects(*slides::collection(*a, "Categories", ch::kCategories));
-        auto cb = slides::objects(*slides::collection(*b, "Categories", ch::kCategories));
+        auto ca = model::objects(*model::collection(*a, "Categories", ch::kCategories));
+        auto cb = model::objects(*model::collection(*b, "Categories", ch::kCategories));
         ASSERT_EQ(ca.size(), cb.size());
         for (std::size_t i = 0; i < ca.size(); ++i)
             EXPECT_EQ(ch::text_of_value(ch::category_value(*ca[i])), ch::text_of_value(ch::category_value(*cb[i])));
@@ -197,8 +198,8 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
     EXPECT_TRUE(warned("hidden legend's settings"));
     EXPECT_FALSE(warned("text format")) << ::testing::PrintToString(trip.warnings);
     EXPECT_EQ(std::get<int64_t>(back->get("Type")), en::ChartType[0]);
-    Gen text = slides::property(*back, "TextFormat");
-    Gen read = text ? slides::property(*text, "PortionFormat") : nullptr;
+    Gen text = model::property(*back, "TextFormat");
+    Gen read = text ? model::property(*text, "PortionFormat") : nullptr;
     ASSERT_TRUE(read);
     EXPECT_EQ(std::get<double>(read->get("FontHeight")), 18.0);
 }

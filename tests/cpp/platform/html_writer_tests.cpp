@@ -9,8 +9,10 @@
 #include "gen/shim_support.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/export/markup_text.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/web/html_writer.h"
+
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -26,9 +28,9 @@ std::size_t count(const std::string& text, const std::string& what) {
 // A new presentation with a second slide copied from its first.
 Gen two_slides() {
     Gen deck = presentation::new_presentation();
-    Gen all = slides::property(*deck, "Dudeze");
-    Gen first = slides::objects(*all).at(0);
-    all->add_item(ObjectPtr(slides::copy_of(*first)));
+    Gen all = model::property(*deck, "Dudeze");
+    Gen first = model::objects(*all).at(0);
+    all->add_item(ObjectPtr(model::copy_of(*first)));
     return deck;
 }
 
@@ -49,7 +51,7 @@ TEST(HtmlWriter, OneSvgPerSlideInOrder) {
 
 TEST(HtmlWriter, HiddenSlidesOnlyWhenAsked) {
     Gen deck = two_slides();
-    slides::objects(*slides::property(*deck, "Dudeze")).at(0)->set("Hidden", true);
+    model::objects(*model::property(*deck, "Dudeze")).at(0)->set("Hidden", true);
     const std::string without = page(*deck, nullptr);
     EXPECT_EQ(count(without, "<svg"), 1u);
     EXPECT_EQ(without.find("id=\"slide-1\""), std::string::npos);

@@ -10,7 +10,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/slides/slides_transition.h"
 #include "gen_ns_dudezehow_delegates.h"
 #include "standin.h"
@@ -19,6 +19,7 @@ namespace {
 
 using namespace velmora::standin;
 namespace ox = velmora::standin::ooxml;
+namespace model = velmora::standin::model;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
 
@@ -75,8 +76,8 @@ TEST(PptxPackage, WhatIsNotReadIsWarnedOncePerKind) {
 TEST(PptxPackage, WhatIsNotWrittenIsWarned) {
     auto deck = presentation::new_presentation();
     // a digest without the package's verifier (kept by an older document)
-    slides::property(*deck, "ProtectionManager")->set("WriteProtection", ox::Bytes(48));
-    Gen modules = slides::collection(*slides::property(*deck, "VbaProject"), "Modules", "Velmora.Dudeze.Vba.VbaModuleCollection");
+    model::property(*deck, "ProtectionManager")->set("WriteProtection", ox::Bytes(48));
+    Gen modules = model::collection(*model::property(*deck, "VbaProject"), "Modules", "Velmora.Dudeze.Vba.VbaModuleCollection");
     modules->add_item(ObjectPtr(gen::make_object("Velmora.Dudeze.Vba.VbaModule")));
     Collected collected;
     ox::write_pptx(*deck, collected.warn());

@@ -7,9 +7,12 @@
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
 #include "runtime/generic.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
@@ -62,7 +65,7 @@ void call_000_Add(Call& call, void* handle, const gs::VariantArg* item) {
 
 int32_t call_000_IndexOf(Call& call, void* handle, const gs::VariantArg* item) {
     return sl::guarded<int32_t>(call, -1, [&] {
-        return static_cast<int32_t>(sl::position_of(*gs::self(handle), sl::argument(item).get()));
+        return static_cast<int32_t>(model::position_of(*gs::self(handle), sl::argument(item).get()));
     });
 }
 
@@ -75,13 +78,13 @@ void call_000_Insert(Call& call, void* handle, int32_t index, const gs::VariantA
 }
 
 void call_000_CopyTo(Call& call, void* handle, const gs::VariantArg* array, int32_t array_index) {
-    sl::guarded(call, [&] { sl::copy_items(call, array, array_index, "D72F2413", sl::objects(*gs::self(handle))); });
+    sl::guarded(call, [&] { sl::copy_items(call, array, array_index, "D72F2413", model::objects(*gs::self(handle))); });
 }
 
 uint8_t call_000_Remove(Call& call, void* handle, const gs::VariantArg* item) {
     return sl::guarded<uint8_t>(call, 0, [&] {
         an::Gen behavior = sl::argument(item);
-        return static_cast<uint8_t>(behavior && sl::drop(*gs::self(handle), behavior.get()));
+        return static_cast<uint8_t>(behavior && model::drop(*gs::self(handle), behavior.get()));
     });
 }
 
@@ -100,7 +103,7 @@ void call_000_Clear(Call& call, void* handle) {
 uint8_t call_000_Contains(Call& call, void* handle, const gs::VariantArg* item) {
     return sl::guarded<uint8_t>(call, 0, [&] {
         an::Gen behavior = sl::argument(item);
-        return static_cast<uint8_t>(behavior && sl::position_of(*gs::self(handle), behavior.get()) >= 0);
+        return static_cast<uint8_t>(behavior && model::position_of(*gs::self(handle), behavior.get()) >= 0);
     });
 }
 
@@ -161,7 +164,7 @@ void call_000_Clear(Call& call, void* handle) {
 }
 
 void call_000_Remove(Call& call, void* handle, const gs::VariantArg* item) {
-    sl::guarded(call, [&] { sl::drop(*gs::self(handle), sl::required(item, "item").get()); });
+    sl::guarded(call, [&] { model::drop(*gs::self(handle), sl::required(item, "item").get()); });
 }
 
 void call_000_RemoveAt(Call& call, void* handle, int32_t index) {

@@ -10,9 +10,12 @@
 #include "presentation/model/model.h"
 #include "presentation/text/text_model.h"
 #include "presentation/model/values.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::animation {
 namespace {
@@ -59,7 +62,7 @@ Gen new_timing(int64_t trigger) {
     return timing;
 }
 
-Gen object_at(const gen::GenObject& object, const char* name) { return slides::property(object, name); }
+Gen object_at(const gen::GenObject& object, const char* name) { return model::property(object, name); }
 
 using model::int_of;
 
@@ -71,10 +74,10 @@ bool on_page(const Gen& shape, const void* page) { return shape && page && page_
 // Drops the items of `collection` that `gone` names; what stays keeps its order.
 template <typename Gone>
 std::vector<Gen> keep_items(gen::GenObject& collection, Gone gone) {
-    std::vector<Gen> all = slides::objects(collection), kept;
+    std::vector<Gen> all = model::objects(collection), kept;
     for (const Gen& item : all)
         if (item && !gone(*item)) kept.push_back(item);
-    if (kept.size() != all.size()) slides::set_objects(collection, kept);
+    if (kept.size() != all.size()) model::set_objects(collection, kept);
     return kept;
 }
 
@@ -122,7 +125,7 @@ private:
 }  // namespace
 
 void held_or_null(Call& call, void* handle, const char* name, Out* out) {
-    slides::guarded(call, [&] { slides::set_result(out, slides::property(*gen::self(handle), name)); });
+    slides::guarded(call, [&] { slides::set_result(out, model::property(*gen::self(handle), name)); });
 }
 
 int32_t item_of(const std::vector<Gen>& items, int32_t index, Out* out) {
@@ -136,7 +139,7 @@ int32_t count_of(Call& call, void* handle) {
 }
 
 int32_t item_at(Call& call, void* handle, int32_t index, Out* out) {
-    return slides::guarded<int32_t>(call, 1, [&] { return item_of(slides::objects(*gen::self(handle)), index, out); });
+    return slides::guarded<int32_t>(call, 1, [&] { return item_of(model::objects(*gen::self(handle)), index, out); });
 }
 
 int64_t member_value(const int64_t* members, std::size_t count, std::size_t position) {
@@ -194,12 +197,12 @@ void follow_effects(gen::GenObject& sequence) {
 
 std::vector<Gen> effects_of(gen::GenObject& sequence) {
     follow_effects(sequence);
-    return slides::objects(sequence);
+    return model::objects(sequence);
 }
 
 std::vector<Gen> sequences_of(gen::GenObject& collection) {
     model::Page* page = model::page_of(collection);
-    if (!page) return slides::objects(collection);
+    if (!page) return model::objects(collection);
     return keep_items(collection,
                       [page](gen::GenObject& sequence) { return !follow_shape(sequence, prop::TriggerShape, *page); });
 }

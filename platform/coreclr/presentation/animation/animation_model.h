@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "gen/shim_support.h"
-#include "presentation/slides/slides_model.h"
 
 namespace velmora::standin::animation {
 

@@ -8,9 +8,12 @@
 #include "gen_ns_animation_delegates.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
@@ -35,7 +38,7 @@ void remove_where(gs::GenObject& collection, const std::vector<an::Gen>& items, 
     std::vector<an::Gen> kept;
     for (const an::Gen& item : items)
         if (!gone(item)) kept.push_back(item);
-    if (kept.size() != items.size()) sl::set_objects(collection, kept);
+    if (kept.size() != items.size()) model::set_objects(collection, kept);
 }
 
 
@@ -100,12 +103,12 @@ void call_000_RemoveAt(Call& call, void* handle, int32_t index) {
         std::vector<an::Gen> effects = an::effects_of(*sequence);
         sl::check_index(index, effects.size(), false);
         effects.erase(effects.begin() + index);
-        sl::set_objects(*sequence, effects);
+        model::set_objects(*sequence, effects);
     });
 }
 
 void call_000_Clear(Call& call, void* handle) {
-    sl::guarded(call, [&] { sl::set_objects(*sequence_of(handle), {}); });
+    sl::guarded(call, [&] { model::set_objects(*sequence_of(handle), {}); });
 }
 
 void call_000_RemoveByShape(Call& call, void* handle, const gs::VariantArg* shape) {
@@ -154,7 +157,7 @@ int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, gs::ObjectOutArg*
         an::follow_effects(*sequence);
         gs::Value value;
         if (index < 0 || !sequence->item(static_cast<std::size_t>(index), value)) return 2;
-        sl::set_result(item, sl::object_of(value));
+        sl::set_result(item, model::object_of(value));
         return 0;
     });
 }
@@ -184,12 +187,12 @@ void call_000_RemoveAt(Call& call, void* handle, int32_t index) {
         std::vector<an::Gen> sequences = an::sequences_of(*collection);
         sl::check_index(index, sequences.size(), false);
         sequences.erase(sequences.begin() + index);
-        sl::set_objects(*collection, sequences);
+        model::set_objects(*collection, sequences);
     });
 }
 
 void call_000_Clear(Call& call, void* handle) {
-    sl::guarded(call, [&] { sl::set_objects(*gs::self(handle), {}); });
+    sl::guarded(call, [&] { model::set_objects(*gs::self(handle), {}); });
 }
 
 int32_t get_Count(Call& call, void* handle) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "presentation/animation/animation_model.h"
+#include "presentation/slides/slides_model.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;

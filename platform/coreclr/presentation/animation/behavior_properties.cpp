@@ -8,9 +8,12 @@
 
 #include "gen_ns_animation_delegates.h"
 #include "presentation/animation/animation_shims.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::PyObject;
 
@@ -185,7 +188,7 @@ void call_000_Add(Call& call, void* handle, const gs::StringArg* property_value)
 int32_t call_000_IndexOf(Call& call, void* handle, const gs::StringArg* property_value) {
     return sl::guarded<int32_t>(call, -1, [&] {
         std::u16string value = value_argument(property_value);
-        std::vector<an::Gen> items = sl::objects(*gs::self(handle));
+        std::vector<an::Gen> items = model::objects(*gs::self(handle));
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i] && items[i]->get(prop::Value) == gs::Value(value)) return static_cast<int32_t>(i);
         return -1;

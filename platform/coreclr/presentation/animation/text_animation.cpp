@@ -10,9 +10,12 @@
 #include "gen_ns_animation_delegates.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
@@ -27,7 +30,7 @@ std::size_t position_of(const int64_t* members, std::size_t count, int64_t value
 }
 
 int64_t trigger_of(const gs::GenObject& effect) {
-    an::Gen timing = sl::property(effect, prop::Timing);
+    an::Gen timing = model::property(effect, prop::Timing);
     gs::Value value = timing ? timing->get(prop::TriggerType) : gs::Value();
     const int64_t* trigger = std::get_if<int64_t>(&value);
     return trigger ? *trigger : en::EffectTriggerType::OnClick;
@@ -37,7 +40,7 @@ int64_t trigger_of(const gs::GenObject& effect) {
 std::vector<an::Gen> without_built(gs::GenObject& sequence, const an::Gen& lead) {
     std::vector<an::Gen> kept;
     for (const an::Gen& effect : an::effects_of(sequence))
-        if (sl::property(*effect, prop::BuiltFrom) != lead) kept.push_back(effect);
+        if (model::property(*effect, prop::BuiltFrom) != lead) kept.push_back(effect);
     return kept;
 }
 
@@ -51,7 +54,7 @@ void build(gs::GenObject& animation, int64_t build_type) {
     std::vector<an::Gen> paragraphs = kind >= kAllAtOnce ? an::paragraphs_of_shape(*shape) : std::vector<an::Gen>();
     if (paragraphs.empty()) {
         lead->remove(prop::Paragraph);
-        sl::set_objects(*sequence, effects);
+        model::set_objects(*sequence, effects);
         return;
     }
     lead->set(prop::Paragraph, ObjectPtr(paragraphs.front()));
@@ -66,7 +69,7 @@ void build(gs::GenObject& animation, int64_t build_type) {
     }
     auto at = std::find(effects.begin(), effects.end(), lead);
     effects.insert(at == effects.end() ? at : at + 1, built.begin(), built.end());
-    sl::set_objects(*sequence, effects);
+    model::set_objects(*sequence, effects);
 }
 
 }  // namespace
@@ -100,7 +103,7 @@ void call_000_AddEffect(Call& call, void* handle, int32_t effect_type, int32_t s
         std::vector<an::Gen> effects = an::effects_of(*sequence);
         std::ptrdiff_t last = -1;
         for (std::size_t i = 0; i < effects.size(); ++i)
-            if (effects[i] == lead || sl::property(*effects[i], prop::BuiltFrom) == lead) last = static_cast<std::ptrdiff_t>(i);
+            if (effects[i] == lead || model::property(*effects[i], prop::BuiltFrom) == lead) last = static_cast<std::ptrdiff_t>(i);
         an::Target target{an::target_shape(*lead)};
         sl::set_result(result, an::add_effect(*sequence, target, effect_type, subtype, trigger_type, last + 1));
     });

@@ -11,10 +11,12 @@
 #include "presentation/charts/chart_kinds.h"
 #include "presentation/charts/chart_parts.h"
 #include "presentation/shapes/frames_common.h"
+#include "presentation/model/access.h"
 #include "gen_ns_charts_axes_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 
@@ -41,7 +43,7 @@ double real(const gs::GenObject& object, const char* name, double fallback) {
 }  // namespace
 
 double number_at(gs::GenObject& point, const char* name) {
-    Gen value = sl::property(point, name);
+    Gen value = model::property(point, name);
     return value ? number_of(chart_value_now(*value)) : 0.0;
 }
 
@@ -69,14 +71,14 @@ Range data_range(const gs::GenObject& chart, bool x_axis) {
     if (!kind_of_chart(chart, kind)) return r;
     r.percent = kind.stacking == Stacking::percent;
     r.room = value_room(kind);
-    Gen data = sl::property(const_cast<gs::GenObject&>(chart), prop::ChartData);
+    Gen data = model::property(const_cast<gs::GenObject&>(chart), prop::ChartData);
     if (!data) return r;
     std::vector<double> above, below;
-    for (const Gen& series : sl::objects(*sl::collection(*data, prop::Series, kSeriesList))) {
-        Gen points = sl::property(*series, prop::DataPoints);
+    for (const Gen& series : model::objects(*model::collection(*data, prop::Series, kSeriesList))) {
+        Gen points = model::property(*series, prop::DataPoints);
         if (!points) continue;
         std::size_t i = 0;
-        for (const Gen& point : sl::objects(*points)) {
+        for (const Gen& point : model::objects(*points)) {
             double v = x_axis ? number_at(*point, prop::XValue)
                               : number_at(*point, kind.family == Family::scatter || kind.family == Family::bubble
                                                       ? prop::YValue : prop::Value);
@@ -104,7 +106,7 @@ Scale axis_scale(const gs::GenObject& axis) {
     bool x_axis = false;
     if (kind_of_chart(*chart, kind) && (kind.family == Family::scatter || kind.family == Family::bubble)) {
         const gs::GenObject* manager = axis.owner();
-        Gen h = manager ? sl::property(*const_cast<gs::GenObject*>(manager), prop::HorizontalAxis) : nullptr;
+        Gen h = manager ? model::property(*const_cast<gs::GenObject*>(manager), prop::HorizontalAxis) : nullptr;
         x_axis = h.get() == &axis;
     }
     return scale_of(data_range(*chart, x_axis), &axis);

@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -95,7 +98,7 @@ struct CategoryShims {
     static void remove_self(Call& call, void* h) {
         guarded(call, [&] {
             auto category = gs::self(h);
-            if (gs::GenObject* list = category->owner()) sl::drop(*list, category.get());
+            if (gs::GenObject* list = category->owner()) model::drop(*list, category.get());
         });
     }
 };
@@ -122,11 +125,11 @@ struct CategoryListShims {
     static int32_t index_of(Call& call, void* h, const gs::VariantArg* v) {
         return guarded<int32_t>(call, -1, [&] {
             Gen category = sl::argument(v);
-            return static_cast<int32_t>(category ? sl::position_of(*gs::self(h), category.get()) : -1);
+            return static_cast<int32_t>(category ? model::position_of(*gs::self(h), category.get()) : -1);
         });
     }
     static void remove(Call& call, void* h, const gs::VariantArg* v) {
-        guarded(call, [&] { sl::drop(*gs::self(h), sl::required(v, "value").get()); });
+        guarded(call, [&] { model::drop(*gs::self(h), sl::required(v, "value").get()); });
     }
     static void remove_at(Call& call, void* h, int32_t index) {
         guarded(call, [&] {
@@ -142,8 +145,8 @@ struct CategoryListShims {
     static int32_t level_count(Call& call, void* h) {
         return guarded<int32_t>(call, 1, [&] {
             std::size_t deepest = 0;
-            for (const Gen& category : sl::objects(*gs::self(h)))
-                if (Gen levels = sl::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
+            for (const Gen& category : model::objects(*gs::self(h)))
+                if (Gen levels = model::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
             return static_cast<int32_t>(deepest + 1);
         });
     }
@@ -166,7 +169,7 @@ struct LevelShims {
             auto levels = gs::self(h);
             std::vector<gs::Value> items = levels->items();
             if (level < 0 || static_cast<std::size_t>(level) >= items.size()) sl::index_out_of_range();
-            if (Gen cell = sl::object_of(items[level])) set_cell_value(*cell, std::monostate{});
+            if (Gen cell = model::object_of(items[level])) set_cell_value(*cell, std::monostate{});
             items[level] = gs::Value(std::monostate{});
             while (!items.empty() && std::holds_alternative<std::monostate>(items.back())) items.pop_back();
             levels->set_items(std::move(items));
@@ -177,7 +180,7 @@ struct LevelShims {
             auto levels = gs::self(h);
             gs::Value held;
             if (index < 0 || !levels->item(static_cast<std::size_t>(index), held)) return 2;
-            set_result(out, sl::object_of(held));
+            set_result(out, model::object_of(held));
             return 0;
         });
     }

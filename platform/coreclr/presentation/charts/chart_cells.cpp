@@ -9,10 +9,13 @@
 
 #include "presentation/charts/chart_model.h"
 #include "presentation/model/values.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::charts {
 
@@ -109,7 +112,7 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
     std::lock_guard lock(m_index_mutex);
     if (m_indexed_version != items_version()) {
         m_index.clear();
-        for (const Gen& item : slides::objects(*this))
+        for (const Gen& item : model::objects(*this))
             m_index[key(static_cast<int32_t>(int_of(*item, prop::Row)), static_cast<int32_t>(int_of(*item, prop::Column)))] = item;
         m_indexed_version = items_version();
     }
@@ -147,7 +150,7 @@ const bool views_registered = [] {
 
 int32_t sheet_index(const gs::GenObject& worksheet) {
     if (gs::GenObject* list = worksheet.owner()) {
-        std::ptrdiff_t at = slides::position_of(*list, &worksheet);
+        std::ptrdiff_t at = model::position_of(*list, &worksheet);
         if (at >= 0) return static_cast<int32_t>(at);
     }
     return 0;
@@ -193,10 +196,10 @@ RangeRef parse_range_ref(gs::GenObject& workbook, std::u16string text, int32_t s
     return RangeRef{first, last};
 }
 
-Gen workbook_of(gs::GenObject& chart_data) { return slides::collection(chart_data, prop::ChartDataWorkbook, kWorkbook); }
+Gen workbook_of(gs::GenObject& chart_data) { return model::collection(chart_data, prop::ChartDataWorkbook, kWorkbook); }
 
 std::vector<Gen> worksheets_of(gs::GenObject& workbook) {
-    return slides::objects(*slides::collection(workbook, prop::Worksheets, kWorksheets));
+    return model::objects(*model::collection(workbook, prop::Worksheets, kWorksheets));
 }
 
 std::shared_ptr<Worksheet> worksheet_at(gs::GenObject& workbook, int32_t index) {
@@ -471,7 +474,7 @@ struct CellListShims {
         guarded(call, [&] {
             auto list = gs::self(h);
             gs::Value v = cell_value_of(call, value);
-            std::vector<Gen> cells = velmora::standin::slides::objects(*list);
+            std::vector<Gen> cells = velmora::standin::model::objects(*list);
             if (cells.empty() || !cells.back()->owner())
                 throw DotNetException{"System.InvalidOperationException",
                                       "A value can only be added after a cell of the collection."};
@@ -486,7 +489,7 @@ struct CellListShims {
     }
     static PyObject* address(Call& call, void* h) {
         return guarded<PyObject*>(call, nullptr, [&] {
-            std::vector<Gen> cells = velmora::standin::slides::objects(*gs::self(h));
+            std::vector<Gen> cells = velmora::standin::model::objects(*gs::self(h));
             if (cells.empty()) return gs::make_str(call, u"");
             auto* sheet = cells.front()->owner();
             CellRef first = ref_of_cell(*cells.front()), last = ref_of_cell(*cells.back());
@@ -501,7 +504,7 @@ struct CellListShims {
     static PyObject* concatenated(Call& call, void* h) {
         return guarded<PyObject*>(call, nullptr, [&] {
             std::u16string text;
-            for (const Gen& cell : velmora::standin::slides::objects(*gs::self(h))) {
+            for (const Gen& cell : velmora::standin::model::objects(*gs::self(h))) {
                 if (!text.empty()) text += u" ";
                 text += text_of_value(cell_value(*cell));
             }

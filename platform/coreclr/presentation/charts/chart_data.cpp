@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_chart_axes_delegates.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::charts {
 
@@ -140,14 +143,14 @@ int64_t chart_type_of(const gs::GenObject& chart_data) {
 }
 
 Gen named_by(gs::GenObject& series, const CellRef& ref) {
-    Gen name = slides::property(series, prop::Name);
+    Gen name = model::property(series, prop::Name);
     name->set_items({gs::Value(encode(ref))});
     name->set(prop::DataSourceType, en::DataSourceType::Worksheet);
     return name;
 }
 
 void refer(gs::GenObject& point, const char* slot, const CellRef& ref) {
-    Gen value = slides::property(point, slot);
+    Gen value = model::property(point, slot);
     value->remove(prop::Literal);
     value->set(prop::CellRef, encode(ref));
     value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
@@ -159,8 +162,8 @@ void refer(gs::GenObject& point, const char* slot, const CellRef& ref) {
 void build(gs::GenObject& data, const Range& r, bool by_rows) {
     int64_t type = chart_type_of(data);
     Shape shape = type_index(type) >= 0 ? kTypes[type_index(type)].shape : Shape::value;
-    Gen series_list = slides::collection(data, prop::Series, kSeriesList);
-    Gen categories = slides::collection(data, prop::Categories, kCategories);
+    Gen series_list = model::collection(data, prop::Series, kSeriesList);
+    Gen categories = model::collection(data, prop::Categories, kCategories);
     series_list->set_items({});
     categories->set_items({});
     auto at = [&](int32_t major, int32_t minor) {
@@ -181,7 +184,7 @@ void build(gs::GenObject& data, const Range& r, bool by_rows) {
     for (int32_t s = major0 + 1; s + step - 1 <= last; s += step) {
         Gen series = new_series(type);
         named_by(*series, at(s, minor0));
-        Gen points = slides::property(*series, prop::DataPoints);
+        Gen points = model::property(*series, prop::DataPoints);
         for (int32_t m = minor0 + 1; m <= minor1; ++m) {
             Gen point = new_point();
             if (shape == Shape::scatter || shape == Shape::bubble) {
@@ -238,7 +241,7 @@ Gen new_chart_data() {
     data->set(prop::SeriesGroups, ObjectPtr(gs::make_object(kSeriesGroups)));
     data->set(prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook);
     data->set(prop::UseSecondaryCategories, false);
-    slides::property(*data, prop::Categories)->set(prop::UseCells, true);
+    model::property(*data, prop::Categories)->set(prop::UseCells, true);
     return data;
 }
 
@@ -341,7 +344,7 @@ struct ChartDataShims {
         guarded(call, [&] {
             auto data = gs::self(h);
             series_groups(*data);
-            set_result(out, sl::property(*data, prop::SeriesGroups));
+            set_result(out, model::property(*data, prop::SeriesGroups));
         });
     }
 };
@@ -351,12 +354,12 @@ struct ChartShims {
     static void data(Call& call, void* h, Out* out) {
         guarded(call, [&] {
             auto chart = gs::self(h);
-            Gen data = sl::property(*chart, prop::ChartData);
+            Gen data = model::property(*chart, prop::ChartData);
             if (!data) {
                 int64_t type = chart->has(prop::Type) ? int_of(*chart, prop::Type)
                                                   : (chart->has(prop::ChartType) ? int_of(*chart, prop::ChartType) : en::ChartType::ClusteredColumn);
                 fill_new_chart(*chart, type);
-                data = sl::property(*chart, prop::ChartData);
+                data = model::property(*chart, prop::ChartData);
             }
             set_result(out, data);
         });
@@ -374,8 +377,8 @@ struct ChartShims {
             auto chart = gs::self(h);
             chart->set(prop::Type, static_cast<int64_t>(value));
             chart->set(prop::ChartType, static_cast<int64_t>(value));
-            if (Gen data = sl::property(*chart, prop::ChartData)) {
-                for (const Gen& series : sl::objects(*sl::collection(*data, prop::Series, kSeriesList)))
+            if (Gen data = model::property(*chart, prop::ChartData)) {
+                for (const Gen& series : model::objects(*model::collection(*data, prop::Series, kSeriesList)))
                     series->set(prop::Type, static_cast<int64_t>(value));
                 series_groups(*data);
             }

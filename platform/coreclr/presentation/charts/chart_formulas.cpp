@@ -9,10 +9,12 @@
 #include <unordered_map>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/model/access.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -86,7 +88,7 @@ private:
             return cells;
         }
         std::vector<std::pair<CellRef, Gen>> found;
-        std::vector<Gen> all = velmora::standin::slides::objects(*ws);
+        std::vector<Gen> all = velmora::standin::model::objects(*ws);
         read(all.size(), formula);
         for (const Gen& cell : all) {
             CellRef at = ref_of_cell(*cell);
@@ -278,7 +280,7 @@ void call_000_CalculateFormulas(Call& c, void* h) {
         auto workbook = gs::self(h);
         Calculator calc(*workbook);
         for (const Gen& sheet : worksheets_of(*workbook))
-            for (const Gen& cell : slides::objects(*sheet))
+            for (const Gen& cell : model::objects(*sheet))
                 if (std::holds_alternative<std::u16string>(cell->get(prop::Formula))) calc.value_of(*cell);
     });
 }

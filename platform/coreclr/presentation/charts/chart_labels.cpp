@@ -7,11 +7,14 @@
 #include "presentation/charts/chart_parts.h"
 #include "presentation/render/chart_number_format.h"
 #include "presentation/shapes/frames_common.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_labels_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 
@@ -26,7 +29,7 @@ constexpr const char* kShown[] = {prop::ShowValue, prop::ShowCategoryName, prop:
                                   prop::ShowBubbleSize, prop::ShowLegendKey, prop::ShowLabelValueFromCell};
 
 Gen label_format(gs::GenObject& owner, const char* name) {
-    Gen format = sl::property(owner, name);
+    Gen format = model::property(owner, name);
     if (!format) {
         format = gs::make_object(kLabelFormat);
         owner.set(name, ObjectPtr(format));
@@ -65,7 +68,7 @@ std::u16string number_text(double v) {
     return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
 }
 std::u16string text_of_property(gs::GenObject& object, const char* name) {
-    Gen value = sl::property(object, name);
+    Gen value = model::property(object, name);
     return value ? text_of_value(chart_value_now(*value)) : std::u16string();
 }
 
@@ -93,7 +96,7 @@ std::u16string label_text(gs::GenObject& label) {
     Gen series = series_of_point(*point);
     if (shows(*format, prop::ShowSeriesName) && series) parts.push_back(text_of_property(*series, prop::Name));
     if (shows(*format, prop::ShowValue)) {
-        Gen value = sl::property(*point, prop::Value);
+        Gen value = model::property(*point, prop::Value);
         double v = value ? number_of(chart_value_now(*value)) : 0.0;
         std::u16string code = value_format(*format, series.get());
         parts.push_back(code.empty() ? number_text(v) : velmora::standin::render::format_number(v, code));
@@ -105,7 +108,7 @@ std::u16string label_text(gs::GenObject& label) {
 
 // A point's label: the one it holds, else a new one it keeps.
 Gen label_of_point(gs::GenObject& point) {
-    Gen label = sl::property(point, prop::Label);
+    Gen label = model::property(point, prop::Label);
     if (!label) {
         label = gs::make_object(kLabel);
         point.set(prop::Label, ObjectPtr(label));
@@ -115,7 +118,7 @@ Gen label_of_point(gs::GenObject& point) {
 
 Gen points_of(gs::GenObject& labels) {
     gs::GenObject* series = labels.owner();
-    return series ? sl::property(*series, prop::DataPoints) : nullptr;
+    return series ? model::property(*series, prop::DataPoints) : nullptr;
 }
 int32_t label_count(gs::GenObject& labels) {
     Gen points = points_of(labels);
@@ -126,7 +129,7 @@ Gen label_at(gs::GenObject& labels, int32_t index) {
     Gen points = points_of(labels);
     gs::Value item;
     if (!points || index < 0 || !points->item(static_cast<std::size_t>(index), item)) return nullptr;
-    Gen point = sl::object_of(item);
+    Gen point = model::object_of(item);
     return point ? label_of_point(*point) : nullptr;
 }
 
@@ -154,7 +157,7 @@ struct LabelShims {
     }
     // The cell the label's value comes from: none until one is set.
     static void cell(Call& call, void* h, Out* out) {
-        guarded(call, [&] { set_result(out, sl::property(*gs::self(h), prop::ValueFromCell)); });
+        guarded(call, [&] { set_result(out, model::property(*gs::self(h), prop::ValueFromCell)); });
     }
 };
 
@@ -172,7 +175,7 @@ struct CollectionShims {
             auto labels = gs::self(h);
             Gen point = point_of(*label);
             Gen points = points_of(*labels);
-            return point && points ? sl::position_of(*points, point.get()) : -1;
+            return point && points ? model::position_of(*points, point.get()) : -1;
         });
     }
     static uint8_t visible(Call& call, void* h) {

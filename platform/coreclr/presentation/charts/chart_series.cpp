@@ -7,11 +7,14 @@
 #include <cstring>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::charts {
 
@@ -72,7 +75,7 @@ Gen new_series(int64_t type) {
 
 namespace {
 
-Gen series_list(gs::GenObject& chart_data) { return slides::collection(chart_data, prop::Series, kSeriesList); }
+Gen series_list(gs::GenObject& chart_data) { return model::collection(chart_data, prop::Series, kSeriesList); }
 
 struct GroupKey {
     int64_t group;
@@ -111,7 +114,7 @@ Gen new_group(const GroupKey& key) {
 // The series of a group, in the collection's order.
 std::vector<Gen> members_of(gs::GenObject& chart_data, const gs::GenObject& group) {
     std::vector<Gen> out;
-    for (const Gen& series : slides::objects(*series_list(chart_data)))
+    for (const Gen& series : model::objects(*series_list(chart_data)))
         if (same_key(group, key_of(*series))) out.push_back(series);
     return out;
 }
@@ -119,9 +122,9 @@ std::vector<Gen> members_of(gs::GenObject& chart_data, const gs::GenObject& grou
 }  // namespace
 
 std::vector<Gen> series_groups(gs::GenObject& chart_data) {
-    Gen groups = slides::collection(chart_data, prop::SeriesGroups, kSeriesGroups);
-    std::vector<Gen> existing = slides::objects(*groups), kept;
-    for (const Gen& series : slides::objects(*series_list(chart_data))) {
+    Gen groups = model::collection(chart_data, prop::SeriesGroups, kSeriesGroups);
+    std::vector<Gen> existing = model::objects(*groups), kept;
+    for (const Gen& series : model::objects(*series_list(chart_data))) {
         GroupKey key = key_of(*series);
         if (key.group < 0) continue;  // a series of mixed types belongs to no group
         auto in = [&](const std::vector<Gen>& list) -> Gen {
@@ -133,7 +136,7 @@ std::vector<Gen> series_groups(gs::GenObject& chart_data) {
         Gen group = in(existing);
         kept.push_back(group ? group : new_group(key));
     }
-    if (kept != existing) slides::set_objects(*groups, kept);
+    if (kept != existing) model::set_objects(*groups, kept);
     return kept;
 }
 
@@ -144,8 +147,8 @@ Gen group_of_series(gs::GenObject& series) {
     Gen data = chart_data_of(series);
     if (!data) return nullptr;
     GroupKey key = key_of(series);
-    if (Gen groups = sl::property(*data, prop::SeriesGroups))
-        for (const Gen& group : sl::objects(*groups))
+    if (Gen groups = model::property(*data, prop::SeriesGroups))
+        for (const Gen& group : model::objects(*groups))
             if (same_key(*group, key)) return group;
     for (const Gen& group : series_groups(*data))
         if (same_key(*group, key)) return group;
@@ -181,7 +184,7 @@ struct SeriesListShims {
     static void add_named(Call& call, void* h, const gs::StringArg* name, int32_t type, Out* out) {
         guarded(call, [&] {
             Gen series = place(*gs::self(h), type, -1);
-            Gen value = sl::property(*series, prop::Name);
+            Gen value = model::property(*series, prop::Name);
             if (name && name->length >= 0) value->set(prop::Literal, gs::text_of(name));
             set_result(out, series);
         });
@@ -195,10 +198,10 @@ struct SeriesListShims {
             if (arg && data) {
                 if (one) refs.push_back(ref_of_argument(*data, *arg));
                 else
-                    for (const Gen& cell : sl::objects(*arg)) refs.push_back(ref_of_argument(*data, *cell));
+                    for (const Gen& cell : model::objects(*arg)) refs.push_back(ref_of_argument(*data, *cell));
             }
             Gen series = place(*list, type, -1);
-            Gen value = sl::property(*series, prop::Name);
+            Gen value = model::property(*series, prop::Name);
             std::vector<gs::Value> items;
             for (const CellRef& ref : refs) items.emplace_back(encode(ref));
             value->set_items(std::move(items));
@@ -212,7 +215,7 @@ struct SeriesListShims {
     static int32_t index_of(Call& call, void* h, const gs::VariantArg* v) {
         return guarded<int32_t>(call, -1, [&] {
             Gen series = sl::argument(v);
-            return static_cast<int32_t>(series ? sl::position_of(*gs::self(h), series.get()) : -1);
+            return static_cast<int32_t>(series ? model::position_of(*gs::self(h), series.get()) : -1);
         });
     }
     static void regroup(gs::GenObject& list) {
@@ -222,7 +225,7 @@ struct SeriesListShims {
         guarded(call, [&] {
             auto list = gs::self(h);
             Gen series = sl::required(v, "value");
-            sl::drop(*list, series.get());
+            model::drop(*list, series.get());
             regroup(*list);
         });
     }
@@ -300,17 +303,17 @@ void get_RelatedLegendEntry(Call& c, void* h, Out* o) {
         auto series = gs::self(h);
         Gen chart = chart_of(*series);
         Gen data = chart_data_of(*series);
-        std::ptrdiff_t at = data ? sl::collection(*data, prop::Series, kSeriesList)->find_item(series.get()) : -1;
+        std::ptrdiff_t at = data ? model::collection(*data, prop::Series, kSeriesList)->find_item(series.get()) : -1;
         if (!chart || at < 0) {
             gs::get_interface(h, prop::RelatedLegendEntry, kEntry, o);
             return;
         }
-        Gen legend = sl::collection(*chart, prop::Legend, "Velmora.Dudeze.Charts.Legend");
-        Gen entries = sl::collection(*legend, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
+        Gen legend = model::collection(*chart, prop::Legend, "Velmora.Dudeze.Charts.Legend");
+        Gen entries = model::collection(*legend, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
         while (entries->item_count() <= static_cast<std::size_t>(at)) entries->add_item(ObjectPtr(gs::make_object(kEntry)));
         gs::Value entry;
         entries->item(static_cast<std::size_t>(at), entry);
-        set_result(o, sl::object_of(entry));
+        set_result(o, model::object_of(entry));
     });
 }
 void set_Type(Call& c, void* h, int32_t v) {
@@ -343,8 +346,8 @@ void set_Order(Call& c, void* h, int32_t v) {
         Gen group = group_of_series(*series);
         std::vector<Gen> members = group ? members_of(*data, *group) : std::vector<Gen>{series};
         sl::check_index(v, members.size(), false);
-        Gen list = sl::collection(*data, prop::Series, kSeriesList);
-        std::vector<Gen> all = sl::objects(*list);
+        Gen list = model::collection(*data, prop::Series, kSeriesList);
+        std::vector<Gen> all = model::objects(*list);
         Gen before = members[v];
         if (before == series) return;
         all.erase(std::find(all.begin(), all.end(), series));
@@ -353,7 +356,7 @@ void set_Order(Call& c, void* h, int32_t v) {
         auto old_index = std::find(members.begin(), members.end(), series) - members.begin();
         if (old_index < v) ++target;
         all.insert(target, series);
-        sl::set_objects(*list, all);
+        model::set_objects(*list, all);
     });
 }
 uint8_t get_HasUpDownBars(Call& c, void* h) { return group_setting<uint8_t>(c, h, prop::HasUpDownBars, 0); }
@@ -376,7 +379,7 @@ int32_t get_PieSplitBy(Call& c, void* h) {
 void get_PieSplitCustomPoints(Call& c, void* h, Out* o) {
     guarded(c, [&] {
         Gen group = group_of_series(*gs::self(h));
-        set_result(o, group ? sl::collection(*group, prop::PieSplitCustomPoints, kPieSplitPoints) : nullptr);
+        set_result(o, group ? model::collection(*group, prop::PieSplitCustomPoints, kPieSplitPoints) : nullptr);
     });
 }
 uint8_t get_IsColorVaried(Call& c, void* h) { return group_setting<uint8_t>(c, h, prop::IsColorVaried, 0); }
@@ -455,9 +458,9 @@ void give(gs::GenObject& chart_data, gs::GenObject& value, const Given& given) {
 void forget_points(gs::GenObject& points, const std::vector<Gen>& gone) {
     gs::GenObject* series = points.owner();
     Gen group = series ? group_of_series(*series) : nullptr;
-    Gen split = group ? sl::property(*group, prop::PieSplitCustomPoints) : nullptr;
+    Gen split = group ? model::property(*group, prop::PieSplitCustomPoints) : nullptr;
     if (split)
-        for (const Gen& point : gone) sl::drop(*split, point.get());
+        for (const Gen& point : gone) model::drop(*split, point.get());
 }
 
 struct PointShims {
@@ -468,7 +471,7 @@ struct PointShims {
             Gen data = chart_data_of(*points);
             Gen point = new_point();
             for (const auto& [name, given] : values) {
-                Gen value = sl::property(*point, name);
+                Gen value = model::property(*point, name);
                 if (data) give(*data, *value, given);
                 else if (given.kind != Given::as_cell) give(*points, *value, given);
                 else throw DotNetException{"System.InvalidOperationException", "The series is not part of a chart."};
@@ -484,13 +487,13 @@ struct PointShims {
             while (points->item_count() <= index) points->add_item(ObjectPtr(new_point()));
             gs::Value item;
             points->item(index, item);
-            set_result(out, sl::object_of(item));
+            set_result(out, model::object_of(item));
         });
     }
     static void clear(Call& call, void* h) {
         guarded(call, [&] {
             auto points = gs::self(h);
-            std::vector<Gen> gone = sl::objects(*points);
+            std::vector<Gen> gone = model::objects(*points);
             points->set_items({});
             forget_points(*points, gone);
         });
@@ -499,7 +502,7 @@ struct PointShims {
         guarded(call, [&] {
             auto points = gs::self(h);
             Gen point = sl::required(v, "value");
-            if (!sl::drop(*points, point.get()))
+            if (!model::drop(*points, point.get()))
                 throw DotNetException{"System.ArgumentException", "The data point is not in this collection."};
             forget_points(*points, {point});
         });
@@ -511,7 +514,7 @@ struct PointShims {
             gs::Value item;
             points->item(static_cast<std::size_t>(index), item);
             points->erase_item(static_cast<std::size_t>(index));
-            forget_points(*points, {sl::object_of(item)});
+            forget_points(*points, {model::object_of(item)});
         });
     }
     // A point removes itself from its series.
@@ -520,7 +523,7 @@ struct PointShims {
             auto point = gs::self(h);
             if (gs::GenObject* points = point->owner()) {
                 Gen list = points->shared_from_this();
-                sl::drop(*list, point.get());
+                model::drop(*list, point.get());
                 forget_points(*list, {point});
             }
         });
@@ -613,12 +616,12 @@ void call_000_Add(Call& c, void* h, int32_t index) {
         if (!data) throw DotNetException{"System.InvalidOperationException", "The points are not part of a chart."};
         std::vector<Gen> members = members_of(*data, *group);
         if (members.empty()) sl::index_out_of_range();
-        Gen series_points = sl::property(*members.front(), prop::DataPoints);
+        Gen series_points = model::property(*members.front(), prop::DataPoints);
         sl::check_index(index, series_points ? series_points->item_count() : 0, false);
         gs::Value item;
         series_points->item(static_cast<std::size_t>(index), item);
-        Gen point = sl::object_of(item);
-        if (sl::position_of(*points, point.get()) < 0) points->add_item(ObjectPtr(point));
+        Gen point = model::object_of(item);
+        if (model::position_of(*points, point.get()) < 0) points->add_item(ObjectPtr(point));
     });
 }
 PyObject* get_SyncRoot(Call& c, void* h) {
@@ -643,7 +646,7 @@ void accent(void* out, std::ptrdiff_t index) {
 
 std::ptrdiff_t index_in_owner(const gs::GenObject& object) {
     gs::GenObject* list = object.owner();
-    return list ? sl::position_of(*list, &object) : 0;
+    return list ? model::position_of(*list, &object) : 0;
 }
 
 bool varies_by_point(gs::GenObject& series) {

@@ -4,11 +4,14 @@
 #include "presentation/charts/chart_parts.h"
 #include "presentation/shapes/frames_common.h"
 #include "presentation/text/text_model.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 
@@ -28,8 +31,8 @@ int32_t legend_position(Call& c, void* h) {
 // One entry per series of the legend's chart, kept in the list once made.
 int32_t entry_count(const gs::GenObject& entries) {
     Gen chart = chart_holding(entries);
-    Gen data = chart ? sl::property(*chart, prop::ChartData) : nullptr;
-    return data ? static_cast<int32_t>(sl::collection(*data, prop::Series, kSeriesList)->item_count()) : 0;
+    Gen data = chart ? model::property(*chart, prop::ChartData) : nullptr;
+    return data ? static_cast<int32_t>(model::collection(*data, prop::Series, kSeriesList)->item_count()) : 0;
 }
 int32_t entry(Call& call, void* h, int32_t index, Out* out) {
     return guarded<int32_t>(call, 1, [&] {

@@ -3,11 +3,14 @@
 // indexed there; each part leads back to its chart.
 #include "presentation/charts/chart_parts.h"
 #include "presentation/shapes/frames_common.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_trend_bars_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 
@@ -37,7 +40,7 @@ struct TrendShims {
     static void remove(Call& call, void* h, const gs::VariantArg* v) {
         guarded(call, [&] {
             Gen line = sl::required(v, "value");
-            if (!sl::drop(*gs::self(h), line.get()))
+            if (!model::drop(*gs::self(h), line.get()))
                 throw DotNetException{"System.ArgumentException", "The trend line is not in this collection."};
         });
     }

@@ -2,6 +2,8 @@
 // written through the cells, so a cell's change is the value's change) or
 // a literal number or text, with the data source type that says which.
 #include "presentation/charts/chart_model.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -146,7 +148,7 @@ struct ValueShims {
             }
             Gen data = data_or_fail(*value);
             std::vector<CellRef> refs;
-            for (const Gen& cell : velmora::standin::slides::objects(*list)) refs.push_back(ref_of_argument(*data, *cell));
+            for (const Gen& cell : velmora::standin::model::objects(*list)) refs.push_back(ref_of_argument(*data, *cell));
             set_refs(*value, refs);
         });
     }

@@ -1,9 +1,11 @@
 // The callbacks load and save options hold: none until a program sets one,
 // and then the object it set (a null callback read back as null).
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -12,7 +14,7 @@ namespace sl = velmora::standin::slides;
 using velmora::standin::Call;
 
 void held_callback(Call& call, void* handle, const char* name, gen::ObjectOutArg* result) {
-    sl::guarded(call, [&] { sl::set_result(result, sl::property(*gen::self(handle), name)); });
+    sl::guarded(call, [&] { sl::set_result(result, model::property(*gen::self(handle), name)); });
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 
 #include "presentation/document/presentation_model.h"
 #include "runtime/generic.h"
-#include "presentation/slides/slides_model.h"
 #include "presentation/model/model.h"
+#include "gen/shim_support.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;

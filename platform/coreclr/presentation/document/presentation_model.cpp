@@ -5,6 +5,7 @@
 
 #include "presentation/model/datetime.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/text/text_effective.h"
 #include "gen_presentation_enums_delegates.h"
@@ -12,6 +13,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -112,7 +114,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     gen::Value first_layout;
     master_layouts->item(0, first_layout);
     slide->set(prop::LayoutSlide, first_layout);
-    if (auto shapes = slides::slide_placeholders(*slides::object_of(first_layout))) slide->set(prop::Shapes, ObjectPtr(shapes));
+    if (auto shapes = slides::slide_placeholders(*model::object_of(first_layout))) slide->set(prop::Shapes, ObjectPtr(shapes));
     slide->set(prop::SlideNumber, int64_t{1});
     auto dudeze = make("Velmora.Dudeze.SlideCollection");
     dudeze->add_item(ObjectPtr(slide));

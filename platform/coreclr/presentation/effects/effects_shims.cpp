@@ -13,6 +13,7 @@
 #include "presentation/effects/effects_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -26,6 +27,8 @@ namespace gs = velmora::standin::gen;
 namespace fl = velmora::standin::fill;
 namespace dr = velmora::standin::drawing;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
+using velmora::standin::model::objects;
 
 #define VELMORA_EFFECT_NAME(X) "Velmora.Dudeze.Effects." #X
 

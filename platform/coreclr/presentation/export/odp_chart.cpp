@@ -20,12 +20,13 @@
 #include "presentation/export/odp_common.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::odf {
 
@@ -34,7 +35,6 @@ namespace {
 namespace ch = velmora::standin::charts;
 namespace gs = velmora::standin::gen;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
-namespace sl = velmora::standin::slides;
 namespace tx = velmora::standin::text;
 namespace ox = velmora::standin::ooxml;
 using ox::XmlNode;
@@ -130,8 +130,8 @@ const LabelShown kLabelShown[] = {{prop::ShowValue, "data-label-number", "value"
                                   {prop::ShowLegendKey, "data-label-symbol", "true"}};
 
 std::vector<Gen> series_of(const gen::GenObject& chart) {
-    Gen data = sl::property(chart, prop::ChartData);
-    return data ? sl::objects(*sl::collection(*data, prop::Series, ch::kSeriesList)) : std::vector<Gen>{};
+    Gen data = model::property(chart, prop::ChartData);
+    return data ? model::objects(*model::collection(*data, prop::Series, ch::kSeriesList)) : std::vector<Gen>{};
 }
 
 std::string number_text(double v) {
@@ -153,7 +153,7 @@ std::string range_address(int32_t row0, int32_t column0, int32_t row1, int32_t c
 }
 
 std::u16string text_of(const gen::GenObject* part) {
-    Gen frame = part ? sl::property(*part, prop::TextFrameForOverriding) : nullptr;
+    Gen frame = part ? model::property(*part, prop::TextFrameForOverriding) : nullptr;
     return frame ? tx::frame_text(*frame) : std::u16string();
 }
 
@@ -161,7 +161,7 @@ void text_p(XmlWriter& xml, const std::u16string& text) { xml.open("text:p").tex
 
 // The values of a point's slot now.
 gs::Value slot_value(gen::GenObject& point, const char* slot) {
-    Gen value = sl::property(point, slot);
+    Gen value = model::property(point, slot);
     return value ? ch::chart_value_now(*value) : gs::Value{};
 }
 
@@ -209,8 +209,8 @@ void chart_style(XmlWriter& xml, const std::string& name, const std::string& cha
 // A series' colour: its format's solid fill, else the theme's accent of its place.
 std::string series_colour(const gen::GenObject& chart, const gen::GenObject& series, std::size_t index) {
     fill::Argb c{};
-    Gen format = sl::property(series, prop::Format);
-    Gen fill_format = format ? sl::property(*format, prop::Fill) : nullptr;
+    Gen format = model::property(series, prop::Format);
+    Gen fill_format = format ? model::property(*format, prop::Fill) : nullptr;
     fill::Fill f = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
     if (fill_format && f.kind == fill::FillKind::solid) {
         c = f.colour;
@@ -239,18 +239,18 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     const OdfType& t = *odf_type(type_of_chart(chart));
     bool scatter = std::string_view(t.cls) == "scatter";
     bool pie = std::string_view(t.cls) == "circle" || std::string_view(t.cls) == "ring";
-    Gen data = sl::property(chart, prop::ChartData);
+    Gen data = model::property(chart, prop::ChartData);
     std::vector<Gen> series = series_of(chart);
-    std::vector<Gen> categories = data ? sl::objects(*sl::collection(*data, prop::Categories, ch::kCategories)) : std::vector<Gen>{};
+    std::vector<Gen> categories = data ? model::objects(*model::collection(*data, prop::Categories, ch::kCategories)) : std::vector<Gen>{};
     std::vector<std::vector<Gen>> points;
     std::size_t rows = scatter ? 0 : categories.size();
     for (const Gen& s : series) {
-        Gen list = sl::property(*s, prop::DataPoints);
-        points.push_back(list ? sl::objects(*list) : std::vector<Gen>{});
+        Gen list = model::property(*s, prop::DataPoints);
+        points.push_back(list ? model::objects(*list) : std::vector<Gen>{});
         rows = std::max(rows, points.back().size());
     }
-    if (Gen shapes = sl::property(chart, prop::UserShapes))
-        if (Gen list = sl::property(*shapes, prop::Shapes); list && list->item_count() > 0) warn("a chart's user shapes are not written");
+    if (Gen shapes = model::property(chart, prop::UserShapes))
+        if (Gen list = model::property(*shapes, prop::Shapes); list && list->item_count() > 0) warn("a chart's user shapes are not written");
     ox::charts::Unwritten unwritten;
     unwritten.axis_kept = {prop::HasTitle, prop::Title};
     for (const AxisScale& a : kAxisScale) {
@@ -272,10 +272,10 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     if (t.stacking == percent) area += ";chart:percentage=true";
     if (t.spline) area += ";chart:interpolation=cubic-spline";
     chart_style(xml, "PA", area, "");
-    Gen axes = sl::property(chart, prop::Axes);
+    Gen axes = model::property(chart, prop::Axes);
     for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis}) {
         std::string props = "chart:display-label=true";
-        Gen held = axes ? sl::property(*axes, slot) : nullptr;
+        Gen held = axes ? model::property(*axes, slot) : nullptr;
         for (const AxisScale& a : kAxisScale)
             if (held && !ox::dml::bool_value(*held, a.automatic).value_or(true))
                 props += std::string(";chart:") + a.odf + "=" + number_text(ox::dml::number_value(*held, a.value).value_or(0));
@@ -288,8 +288,8 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     // pies take a colour a point; other series one each
     for (std::size_t i = 0; i < series.size(); ++i) {
         std::string shown = symbols;
-        Gen labels = sl::property(*series[i], prop::Labels);
-        Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+        Gen labels = model::property(*series[i], prop::Labels);
+        Gen format = labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
         for (const LabelShown& l : kLabelShown)
             if (format && ox::dml::bool_value(*format, l.property).value_or(false) && shown.find(l.odf) == std::string::npos)
                 shown += std::string(";chart:") + l.odf + "=" + l.value;
@@ -304,11 +304,11 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     xml.open("chart:chart").attr("chart:class", std::string("chart:") + t.cls);
     if (ox::dml::bool_value(chart, prop::HasTitle).value_or(false)) {
         xml.open("chart:title");
-        text_p(xml, text_of(sl::property(chart, prop::ChartTitle).get()));
+        text_p(xml, text_of(model::property(chart, prop::ChartTitle).get()));
         xml.close();
     }
     if (ox::dml::bool_value(chart, prop::HasLegend).value_or(true)) {
-        Gen legend = sl::property(chart, prop::Legend);
+        Gen legend = model::property(chart, prop::Legend);
         int64_t at = legend ? ox::dml::int_value(*legend, prop::Position).value_or(en::LegendPositionType::Right) : en::LegendPositionType::Right;
         const char* position = "end";
         for (const LegendAt& l : kLegend)
@@ -325,10 +325,10 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     auto axis = [&](const char* dimension, const char* slot) {
         xml.open("chart:axis").attr("chart:dimension", dimension).attr("chart:name", std::string("primary-") + dimension);
         xml.attr("chart:style-name", std::string("AX") + dimension);
-        Gen held = axes ? sl::property(*axes, slot) : nullptr;
+        Gen held = axes ? model::property(*axes, slot) : nullptr;
         if (held && ox::dml::bool_value(*held, prop::HasTitle).value_or(false)) {
             xml.open("chart:title");
-            text_p(xml, text_of(sl::property(*held, prop::Title).get()));
+            text_p(xml, text_of(model::property(*held, prop::Title).get()));
             xml.close();
         }
         if (std::string_view(dimension) == "x" && !scatter && rows > 0)
@@ -359,7 +359,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     xml.open("table:table-header-rows").open("table:table-row");
     for (std::size_t i = 0; i < series.size(); ++i) {
         if (scatter || i == 0) table_cell(xml, gs::Value{});
-        Gen name = sl::property(*series[i], prop::Name);
+        Gen name = model::property(*series[i], prop::Name);
         table_cell(xml, name ? gs::Value(ch::text_of_value(ch::chart_value_now(*name))) : gs::Value(std::u16string()));
     }
     if (series.empty()) table_cell(xml, gs::Value{});
@@ -500,9 +500,9 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
     Gen chart = gen::make_object(kChartClass);
     chart->set(prop::ChartType, best->type);
     ch::fill_new_chart(*chart, best->type);
-    Gen data = sl::property(*chart, prop::ChartData);
-    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
-    Gen categories = sl::collection(*data, prop::Categories, ch::kCategories);
+    Gen data = model::property(*chart, prop::ChartData);
+    model::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
+    Gen categories = model::collection(*data, prop::Categories, ch::kCategories);
     categories->set_items({});
     ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
     std::vector<std::vector<gs::Value>> grid;
@@ -537,23 +537,23 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
             categories->add_item(ObjectPtr(category));
         }
     bool scatter = cls == "scatter";
-    Gen list = sl::collection(*data, prop::Series, ch::kSeriesList);
+    Gen list = model::collection(*data, prop::Series, ch::kSeriesList);
     for (const XmlNode& s : listed) {
         Gen series = ch::new_series(best->type);
         std::vector<ch::CellRef> name = refs_of(s.attr("label-cell-address", kChartNs));
         if (!name.empty()) {
-            Gen value = sl::property(*series, prop::Name);
+            Gen value = model::property(*series, prop::Name);
             value->set_items({gs::Value(ch::encode(name.front()))});
             value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
         }
         std::vector<ch::CellRef> values = refs_of(s.attr("values-cell-range-address", kChartNs));
         XmlNode domain = s.child(kChartNs, "domain");
         std::vector<ch::CellRef> xs = scatter && domain ? refs_of(domain.attr("cell-range-address", ns::table)) : std::vector<ch::CellRef>{};
-        Gen points = sl::property(*series, prop::DataPoints);
+        Gen points = model::property(*series, prop::DataPoints);
         for (std::size_t i = 0; i < values.size(); ++i) {
             Gen point = ch::new_point();
             auto place = [&](const char* slot, const ch::CellRef& ref) {
-                Gen value = sl::property(*point, slot);
+                Gen value = model::property(*point, slot);
                 value->remove(prop::Literal);
                 value->set(prop::CellRef, ch::encode(ref));
                 value->set(prop::DataSourceType, en::DataSourceType::Worksheet);

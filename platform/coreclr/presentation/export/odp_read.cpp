@@ -27,13 +27,14 @@
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::odf {
 
@@ -412,9 +413,9 @@ Gen Reader::image(const XmlNode& node) {
         warn("a picture no decoder reads kept as its file holds it");
         stored = media::kept_picture(data);
     }
-    Gen images = slides::collection(*m_document, prop::Images, "Velmora.Dudeze.ImageCollection");
+    Gen images = model::collection(*m_document, prop::Images, "Velmora.Dudeze.ImageCollection");
     std::string digest = media::content_digest(data);
-    for (const Gen& held_image : slides::objects(*images))
+    for (const Gen& held_image : model::objects(*images))
         if (media::content_digest(media::binary_data(*held_image)) == digest) return held_image;
     images->add_item(ObjectPtr(stored));
     return stored;
@@ -542,7 +543,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                 at = end;
             }
             if (Gen adjustments = held(*shape, prop::Adjustments)) {
-                std::vector<Gen> items = slides::objects(*adjustments);
+                std::vector<Gen> items = model::objects(*adjustments);
                 for (std::size_t i = 0; i < items.size() && i < values.size(); ++i)
                     items[i]->set(prop::RawValue, values[i]);
             }
@@ -633,22 +634,22 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
         if (props.attr("visibility", ns::presentation).value_or("") == "hidden") slide->set(prop::Hidden, true);
         if (props.attr("fill", ns::draw).value_or("") == "solid")
             if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
-                Gen background = slides::collection(*slide, prop::Background, "Velmora.Dudeze.Background");
+                Gen background = model::collection(*slide, prop::Background, "Velmora.Dudeze.Background");
                 background->set(prop::Type, en::BackgroundType::OwnBackground);
-                set_solid(*slides::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
+                set_solid(*model::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
             }
     }
-    Gen list = slides::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes(node, *list, 0);
     if (XmlNode notes = node.child(ns::presentation, "notes")) {
         for (const XmlNode& frame : notes.children(ns::draw, "frame")) {
             if (frame.attr("class", ns::presentation).value_or("") != "notes") continue;
             XmlNode box = frame.child(ns::draw, "text-box");
             if (!box) continue;
-            Gen manager = slides::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
+            Gen manager = model::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
             Gen notes_slide = gen::make_object("Velmora.Dudeze.NotesSlide");
             manager->set(prop::NotesSlide, ObjectPtr(notes_slide));
-            text(box, *slides::collection(*notes_slide, prop::NotesTextFrame, "Velmora.Dudeze.TextFrame"), false);
+            text(box, *model::collection(*notes_slide, prop::NotesTextFrame, "Velmora.Dudeze.TextFrame"), false);
         }
     }
 }
@@ -659,9 +660,9 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     document->set(prop::SourceFormat, en::SourceFormat::Odp);
     Gen layouts = held(*document, prop::LayoutDudeze);
     Gen layout;
-    for (const Gen& each : layouts ? slides::objects(*layouts) : std::vector<Gen>{})
+    for (const Gen& each : layouts ? model::objects(*layouts) : std::vector<Gen>{})
         if (ox::dml::int_value(*each, prop::LayoutType) == en::SlideLayoutType::Blank) layout = each;
-    if (!layout && layouts) layout = slides::objects(*layouts).front();
+    if (!layout && layouts) layout = model::objects(*layouts).front();
     Gen slides = held(*document, prop::Dudeze);
     slides->set_items({});
     XmlNode body = content.child(ns::office, "body").child(ns::office, "presentation");
@@ -690,7 +691,7 @@ bool page_size(const XmlNode& root, double& width, double& height) {
 }
 
 void set_slide_size(gen::GenObject& document, double width, double height) {
-    Gen size = slides::collection(document, prop::DudezEize, "Velmora.Dudeze.DudezEize");
+    Gen size = model::collection(document, prop::DudezEize, "Velmora.Dudeze.DudezEize");
     Bytes record(2 * sizeof(double));
     std::memcpy(record.data(), &width, sizeof width);
     std::memcpy(record.data() + sizeof width, &height, sizeof height);

@@ -36,7 +36,7 @@
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
@@ -45,6 +45,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::odf {
 
@@ -101,7 +102,7 @@ std::string fragment(XmlWriter& xml) {
 std::vector<Gen> items(const gen::GenObject& list) {
     std::vector<Gen> out;
     for (const gen::Value& item : list.items())
-        if (Gen object = slides::object_of(item)) out.push_back(object);
+        if (Gen object = model::object_of(item)) out.push_back(object);
     return out;
 }
 

@@ -4,10 +4,13 @@
 #include <memory>
 
 #include "presentation/slides/slides_rows.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_export_options_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -25,7 +28,7 @@ void layout_of(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         auto options = gs::self(handle);
         if (!options->has(kLayout)) options->set(kLayout, ObjectPtr(std::make_shared<gs::GenObject>(kLayoutType)));
-        slides::set_result(out, slides::property(*options, kLayout));
+        slides::set_result(out, model::property(*options, kLayout));
     });
 }
 

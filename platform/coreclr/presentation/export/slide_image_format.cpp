@@ -2,9 +2,10 @@
 // an image format; the format keeps what it was made with.
 #include <memory>
 
-#include "presentation/slides/slides_model.h"
 #include "gen_ns_export_options_delegates.h"
 #include "gen_model_keys.h"
+#include "runtime/interop.h"
+#include "gen/shim_support.h"
 
 namespace prop = velmora::standin::prop;
 

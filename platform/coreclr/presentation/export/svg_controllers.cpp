@@ -10,11 +10,13 @@
 
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_export_svg_html_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -60,7 +62,7 @@ void set_event_handler(gen::GenObject& svg_shape, int64_t event, const std::u16s
     if (std::find(std::begin(events), std::end(events), event) == std::end(events))
         throw DotNetException{"System.ArgumentOutOfRangeException",
                               "Specified argument was out of the range of valid values. (Parameter 'eventType')"};
-    auto handlers = slides::property(svg_shape, kHandlers);
+    auto handlers = model::property(svg_shape, kHandlers);
     if (!handlers) {
         handlers = std::make_shared<gen::GenObject>("Velmora.Dudeze.Export.SvgEventHandlers");
         svg_shape.set(kHandlers, ObjectPtr(handlers));
@@ -70,7 +72,7 @@ void set_event_handler(gen::GenObject& svg_shape, int64_t event, const std::u16s
 
 std::vector<std::pair<std::string, std::string>> event_handlers(const gen::GenObject& svg_shape) {
     std::vector<std::pair<std::string, std::string>> out;
-    auto handlers = slides::property(svg_shape, kHandlers);
+    auto handlers = model::property(svg_shape, kHandlers);
     if (!handlers) return out;
     const auto& events = enums::Velmora::Dudeze::Export::SvgEvent;
     for (std::size_t i = 0; i < std::size(events); ++i) {

@@ -22,11 +22,12 @@
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/shapes/shape_placement.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -65,7 +66,7 @@ Settings settings_of(const gen::GenObject* options) {
     s.frame_size = option_flag(options, prop::UseFrameSize);
     const gen::Value rotation = options->get(prop::UseFrameRotation);
     s.frame_rotation = !std::holds_alternative<bool>(rotation) || std::get<bool>(rotation);
-    s.controller = slides::property(*options, prop::ShapeFormattingController);
+    s.controller = model::property(*options, prop::ShapeFormattingController);
     return s;
 }
 
@@ -231,8 +232,8 @@ std::vector<uint8_t> slide_svg(const gen::GenObject& slide, double width, double
     const Settings settings = settings_of(options);
     Document document{settings, width, height, parts};
     document.add([&](cairo_t* cr) { render::paint_page_under(cr, slide, width, height); }, nullptr);
-    if (Gen list = slides::property(slide, prop::Shapes))
-        for (const Gen& shape : slides::objects(*list))
+    if (Gen list = model::property(slide, prop::Shapes))
+        for (const Gen& shape : model::objects(*list))
             if (!hidden(*shape))
                 document.add([&](cairo_t* cr) { render::paint_shape(cr, *shape); }, shape.get());
     return document.finish();

@@ -9,6 +9,7 @@
 #include "gen_formatting_fill_delegates.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -24,6 +25,8 @@ namespace gs = velmora::standin::gen;
 namespace fl = velmora::standin::fill;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::slides;
+using velmora::standin::model::object_of;
+using velmora::standin::model::property;
 using velmora::standin::drawing::ColorRec;
 
 void store_rgb(gs::GenObject& format, const fl::Argb& c, int64_t kind) {

@@ -11,12 +11,14 @@
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/model/resolver.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
 #include "presentation/theme/style_lists.h"
 #include "presentation/model/values.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::fill {
 
@@ -226,7 +228,7 @@ Fill page_background(const GenObject& page) {
     Gen document = model::document_holding(page);
     if (Gen layout = object_of(page, prop::LayoutSlide)) chain.push_back(layout);
     if (document && chain.size() > 0) {
-        Gen master = slides::master_of(*document, *chain.back());
+        Gen master = model::master_of(*document, *chain.back());
         if (master) chain.push_back(master);
     }
     for (const Gen& p : chain) {

@@ -14,6 +14,7 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -28,6 +29,7 @@ namespace fl = velmora::standin::fill;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace dr = velmora::standin::drawing;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
 
 // ---------------------------------------------------------------- new objects
 

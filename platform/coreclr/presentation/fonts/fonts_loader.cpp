@@ -10,6 +10,7 @@
 
 #include "drawing/text/font_model.h"
 #include "presentation/fonts/presentation_fonts.h"
+#include "presentation/slides/slides_model.h"
 
 namespace velmora::standin::fonts {
 

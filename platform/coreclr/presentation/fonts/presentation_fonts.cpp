@@ -14,6 +14,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_rows.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_text_fonts_delegates.h"
 #include "gen_model_keys.h"
@@ -307,7 +308,7 @@ void add_rule(Call& call, void* handle, const gs::VariantArg* rule, const char* 
 void remove_rule(Call& call, void* handle, const gs::VariantArg* rule, const char* parameter) {
     guarded(call, [&] {
         auto target = velmora::standin::slides::required(rule, parameter);
-        velmora::standin::slides::drop(*gs::self(handle), target.get());
+        velmora::standin::model::drop(*gs::self(handle), target.get());
     });
 }
 

@@ -10,19 +10,23 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_rows.h"
 #include "presentation/text/text_fonts.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_text_fonts_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::fonts {
 
 bool available(const std::u16string& family, const gen::GenObject* manager) {
     if (drawing::installed_family(family) || loaded_externally(family)) return true;
     if (!manager) return false;
-    Gen embedded = slides::property(*manager, prop::EmbeddedFonts);
+    Gen embedded = model::property(*manager, prop::EmbeddedFonts);
     if (!embedded) return false;
-    for (const Gen& font : slides::objects(*embedded))
+    for (const Gen& font : model::objects(*embedded))
         if (same_name(*font_name_of(font.get()), family)) return true;
     return false;
 }
@@ -48,7 +52,7 @@ const std::vector<std::u16string> kDocumentFonts = {u"Calibri Light", u"Calibri"
 
 // The names of the fonts the document uses, kept as the items of "DocumentFonts".
 Gen document_fonts(gs::GenObject& manager) {
-    Gen fonts = slides::property(manager, prop::DocumentFonts);
+    Gen fonts = model::property(manager, prop::DocumentFonts);
     if (!fonts) {
         fonts = std::make_shared<gs::GenObject>("System.Collections.Generic.List`1[System.String]");
         fonts::set_texts(*fonts, kDocumentFonts);
@@ -60,7 +64,7 @@ Gen document_fonts(gs::GenObject& manager) {
 // Those names, then the fonts the document's text names besides them.
 std::vector<std::u16string> fonts_in_use(gs::GenObject& manager) {
     std::vector<std::u16string> names = fonts::texts_of(*document_fonts(manager));
-    if (Gen document = slides::document_holding(manager))
+    if (Gen document = model::document_holding(manager))
         for (const auto& name : velmora::standin::text::text_font_names(*document))
             if (std::none_of(names.begin(), names.end(), [&](const auto& n) { return fonts::same_name(n, name); }))
                 names.push_back(name);
@@ -73,7 +77,7 @@ void* font_array(const Call& call, const std::vector<Gen>& fonts) {
 
 // Source replaced by dest among the document's fonts (once each).
 void replace(gs::GenObject& manager, const std::u16string& source, const std::u16string& dest) {
-    if (Gen document = slides::document_holding(manager)) velmora::standin::text::replace_text_font(*document, source, dest);
+    if (Gen document = model::document_holding(manager)) velmora::standin::text::replace_text_font(*document, source, dest);
     Gen held = document_fonts(manager);
     std::vector<std::u16string> names = fonts::texts_of(*held);
     auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return fonts::same_name(n, source); });
@@ -88,7 +92,7 @@ void replace(gs::GenObject& manager, const std::u16string& source, const std::u1
 
 // What a rule gives a font: its destination when it applies, else nothing.
 bool rule_applies(const gs::GenObject& rule, const std::u16string& font, const gs::GenObject& manager) {
-    Gen source = slides::property(rule, prop::SourceFont);
+    Gen source = model::property(rule, prop::SourceFont);
     if (!source || !fonts::same_name(*fonts::font_name_of(source.get()), font)) return false;
     gs::Value condition = rule.get(prop::ReplaceFontCondition);
     auto* value = std::get_if<int64_t>(&condition);
@@ -96,8 +100,8 @@ bool rule_applies(const gs::GenObject& rule, const std::u16string& font, const g
 }
 
 void apply_rule(gs::GenObject& manager, const gs::GenObject& rule) {
-    Gen source = slides::property(rule, prop::SourceFont);
-    Gen dest = slides::property(rule, prop::DestFont);
+    Gen source = model::property(rule, prop::SourceFont);
+    Gen dest = model::property(rule, prop::DestFont);
     if (!source || !dest) return;
     const std::u16string from = *fonts::font_name_of(source.get());
     if (rule_applies(rule, from, manager)) replace(manager, from, *fonts::font_name_of(dest.get()));
@@ -105,9 +109,9 @@ void apply_rule(gs::GenObject& manager, const gs::GenObject& rule) {
 
 struct ManagerShims {
     static void embed(gs::GenObject& manager, Gen font) {
-        Gen embedded = slides::collection(manager, prop::EmbeddedFonts, kEmbeddedFonts);
+        Gen embedded = model::collection(manager, prop::EmbeddedFonts, kEmbeddedFonts);
         const std::u16string name = *fonts::font_name_of(font.get());
-        for (const Gen& held : slides::objects(*embedded))
+        for (const Gen& held : model::objects(*embedded))
             if (fonts::same_name(*fonts::font_name_of(held.get()), name)) return;  // embedded once
         embedded->add_item(ObjectPtr(font));
     }
@@ -137,9 +141,9 @@ struct ManagerShims {
     }
     static void* embedded(Call& call, void* handle) {
         return guarded<void*>(call, nullptr, [&] {
-            Gen held = slides::property(*gs::self(handle), prop::EmbeddedFonts);
+            Gen held = model::property(*gs::self(handle), prop::EmbeddedFonts);
             std::vector<Gen> out;
-            for (const Gen& font : held ? slides::objects(*held) : std::vector<Gen>{})
+            for (const Gen& font : held ? model::objects(*held) : std::vector<Gen>{})
                 out.push_back(fonts::new_font_data(*fonts::font_name_of(font.get())));
             return font_array(call, out);
         });
@@ -147,12 +151,12 @@ struct ManagerShims {
     static void remove_embedded(Call& call, void* handle, const gs::VariantArg* font) {
         guarded(call, [&] {
             const std::u16string name = fonts::required_font_name(font, "fontData");
-            Gen held = slides::property(*gs::self(handle), prop::EmbeddedFonts);
+            Gen held = model::property(*gs::self(handle), prop::EmbeddedFonts);
             if (!held) return;
             std::vector<Gen> kept;
-            for (const Gen& f : slides::objects(*held))
+            for (const Gen& f : model::objects(*held))
                 if (!fonts::same_name(*fonts::font_name_of(f.get()), name)) kept.push_back(f);
-            slides::set_objects(*held, kept);
+            model::set_objects(*held, kept);
         });
     }
     static void replace_fonts(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* dest) {
@@ -168,7 +172,7 @@ struct ManagerShims {
     static void replace_by_rules(Call& call, void* handle, const gs::VariantArg* rules) {
         guarded(call, [&] {
             auto manager = gs::self(handle);
-            for (const Gen& rule : slides::objects(*slides::required(rules, "substRules"))) apply_rule(*manager, *rule);
+            for (const Gen& rule : model::objects(*slides::required(rules, "substRules"))) apply_rule(*manager, *rule);
         });
     }
     static void* fonts_used(Call& call, void* handle) {
@@ -184,14 +188,14 @@ struct ManagerShims {
     static void substitutions(Call& call, void* handle, gs::CollectionOutArg* out) {
         guarded(call, [&] {
             auto manager = gs::self(handle);
-            Gen rules = slides::property(*manager, prop::FontSubstRuleList);
+            Gen rules = model::property(*manager, prop::FontSubstRuleList);
             auto list = std::make_shared<gs::GenObject>(
                 "System.Collections.Generic.List`1[Velmora.Dudeze.FontSubstitutionInfo]");
             for (const auto& name : fonts_in_use(*manager)) {
                 std::u16string used = fonts::available(name, manager.get()) ? name : fonts::fallback_family();
-                for (const Gen& rule : rules ? slides::objects(*rules) : std::vector<Gen>{})
+                for (const Gen& rule : rules ? model::objects(*rules) : std::vector<Gen>{})
                     if (rule_applies(*rule, name, *manager)) {
-                        used = *fonts::font_name_of(slides::property(*rule, prop::DestFont).get());
+                        used = *fonts::font_name_of(model::property(*rule, prop::DestFont).get());
                         break;
                     }
                 auto info = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontSubstitutionInfo");
@@ -209,7 +213,7 @@ struct ManagerShims {
         guarded(call, [&] {
             auto manager = gs::self(handle);
             if (!manager->has(name)) manager->set(name, ObjectPtr(std::make_shared<gs::GenObject>(type)));
-            slides::set_result(out, slides::property(*manager, name));
+            slides::set_result(out, model::property(*manager, name));
         });
     }
 };

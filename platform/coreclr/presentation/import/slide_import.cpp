@@ -13,7 +13,7 @@
 #include "presentation/model/model.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_shapes_enums_delegates.h"
@@ -21,6 +21,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::import {
 
@@ -43,7 +44,7 @@ constexpr int kMaxDepth = 8;  // paragraph depths .NET keeps: 0 to 8
 void place(gen::GenObject& slide, const Gen& shape, double x, double y, double width, double height,
            const char* name) {
     sh::set_frame(*shape, {x, y, width, height, 0, 0, 0});
-    Gen shapes = slides::collection(slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    Gen shapes = model::collection(slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes->add_item(ObjectPtr(shape));
     model::renew_shape_id(*shape);
     uint32_t id = sh::unique_id(*shape);
@@ -95,7 +96,7 @@ struct Box {
 
 // A picture frame showing `picture` (added to the document's images) in the box.
 void add_picture_frame(gen::GenObject& document, gen::GenObject& slide, const Gen& picture, const Box& box) {
-    slides::collection(document, prop::Images, "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
+    model::collection(document, prop::Images, "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
     Gen frame = gen::make_object("Velmora.Dudeze.PictureFrame");
     sh::set_shape_type(*frame, static_cast<int32_t>(en::ShapeType::Rectangle));
     frame->set(prop::Image, ObjectPtr(picture));

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "presentation/mathtext/math_tree.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 #include "gen_ns_mathtext_factories_delegates.h"
 
@@ -12,6 +14,7 @@ using velmora::standin::ObjectPtr;
 namespace {
 
 namespace gs = velmora::standin::gen;
+namespace model = velmora::standin::model;
 namespace sl = velmora::standin::slides;
 namespace mt = velmora::standin::mathtext;
 namespace el = velmora::standin::delegates::Velmora::Dudeze::MathText;
@@ -34,7 +37,7 @@ void hand_over(Call& call, void* factory, void* made, Out* out) {
 void from_collection(Call& call, void* factory, const char* kind, Var collection, Out* out) {
     sl::guarded(call, [&] {
         gs::self(factory);
-        std::vector<mt::Gen> items = sl::objects(*sl::required(collection, "mathElements"));
+        std::vector<mt::Gen> items = model::objects(*sl::required(collection, "mathElements"));
         std::string name = kind;
         mt::Gen made = name == "MathBlock"       ? mt::make_element("MathBlock")
                        : name == "MathDelimiter" ? mt::delimiter(items, u'(', u')', u'|')

@@ -9,11 +9,14 @@
 #include "presentation/mathtext/math_tree.h"
 #include "runtime/generic.h"
 #include "runtime/interop.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -54,7 +57,7 @@ void* children(Call& call, void* handle) {
     });
 }
 void operand_of(Call& call, void* handle, const char* name, Out* out) {
-    sl::guarded(call, [&] { sl::set_result(out, sl::property(*gs::self(handle), name)); });
+    sl::guarded(call, [&] { sl::set_result(out, model::property(*gs::self(handle), name)); });
 }
 template <typename F>
 void* with(Call& call, void* object, F set) {
@@ -109,7 +112,7 @@ uint8_t contains(Call& c, void* h, Var item) { return static_cast<uint8_t>(index
 uint8_t remove(Call& c, void* h, Var item) {
     return sl::guarded<uint8_t>(c, 0, [&] {
         Gen wanted = sl::argument(item);
-        return static_cast<uint8_t>(wanted && sl::drop(*list_of(h), wanted.get()));
+        return static_cast<uint8_t>(wanted && model::drop(*list_of(h), wanted.get()));
     });
 }
 void remove_at(Call& c, void* h, int32_t index) {
@@ -134,7 +137,7 @@ int32_t set_item(Call& c, void* h, int32_t index, Var value, const char* name) {
     });
 }
 void copy_to(Call& c, void* h, Var array, int32_t index) {
-    sl::guarded(c, [&] { sl::copy_items(c, array, index, mt::kElementArrayTag, sl::objects(*list_of(h))); });
+    sl::guarded(c, [&] { sl::copy_items(c, array, index, mt::kElementArrayTag, model::objects(*list_of(h))); });
 }
 
 // ---------------------------------------------------------------- MathML
@@ -209,7 +212,7 @@ std::string math_ml(const gs::GenObject& element) {
         ~Deeper() { --g_math_ml_depth; }
     } deeper;
     std::string name = element.type_name().substr(std::string(mt::kNs).size());
-    auto at = [&](const char* property) { return row(sl::property(element, property)); };
+    auto at = [&](const char* property) { return row(model::property(element, property)); };
     if (name == "MathematicalText") return token_of(mt::linear_form(element));
     if (name == "MathFraction") {
         int64_t type = number_of(element, prop::FractionType, en::MathFractionTypes::Bar);
@@ -227,7 +230,7 @@ std::string math_ml(const gs::GenObject& element) {
     if (name == "MathLeftSubSuperscriptElement")
         return "<mmultiscripts>" + at(prop::Base) + "<mprescripts/>" + at(prop::Subscript) + at(prop::Superscript) + "</mmultiscripts>";
     if (name == "MathRadical") {
-        Gen degree = sl::property(element, prop::Degree);
+        Gen degree = model::property(element, prop::Degree);
         return degree ? "<mroot>" + at(prop::Base) + row(degree) + "</mroot>" : "<msqrt>" + at(prop::Base) + "</msqrt>";
     }
     if (name == "MathDelimiter") {
@@ -242,8 +245,8 @@ std::string math_ml(const gs::GenObject& element) {
     }
     if (name == "MathNaryOperator") {
         std::string sign = "<mo largeop=\"true\">" + escaped(std::u16string(1, char_of(element, prop::Operator, u'∑'))) + "</mo>";
-        Gen lower = flag_of(element, prop::HideSubscript) ? nullptr : sl::property(element, prop::Subscript);
-        Gen upper = flag_of(element, prop::HideSuperscript) ? nullptr : sl::property(element, prop::Superscript);
+        Gen lower = flag_of(element, prop::HideSubscript) ? nullptr : model::property(element, prop::Subscript);
+        Gen upper = flag_of(element, prop::HideSuperscript) ? nullptr : model::property(element, prop::Superscript);
         std::string limits;
         if (number_of(element, prop::LimitLocation, 0) == en::MathLimitLocations::SubscriptSuperscript && (lower || upper)) {
             limits = lower && upper ? "<msubsup>" + sign + row(lower) + row(upper) + "</msubsup>"
@@ -255,7 +258,7 @@ std::string math_ml(const gs::GenObject& element) {
         return "<mrow>" + limits + at(prop::Base) + "</mrow>";
     }
     if (name == "MathLimit") {
-        Gen limit = sl::property(element, prop::Limit);
+        Gen limit = model::property(element, prop::Limit);
         bool upper = flag_of(element, prop::UpperLimit);
         return under_over(at(prop::Base), upper ? nullptr : limit, upper ? limit : nullptr);
     }
@@ -292,7 +295,7 @@ std::string math_ml(const gs::GenObject& element) {
         return "<menclose notation=\"" + notation + "\">" + at(prop::Base) + "</menclose>";
     }
     if (name == "MathMatrix")
-        return table_of(sl::objects(element),
+        return table_of(model::objects(element),
                         static_cast<std::size_t>(std::max<int64_t>(1, number_of(element, prop::ColumnCount, 1))));
     if (name == "MathArray") return table_of(mt::children_of(element), 1);
     std::string inner;
@@ -515,7 +518,7 @@ void* ctor_001_MathParagraph(Call& c, Var block) {
 void call_000_WriteAsMathMl(Call& c, void* h, Var s) {
     sl::guarded(c, [&] {
         std::string body;
-        for (const Gen& block : sl::objects(*gs::self(h))) body += "<mrow>" + math_ml(*block) + "</mrow>";
+        for (const Gen& block : model::objects(*gs::self(h))) body += "<mrow>" + math_ml(*block) + "</mrow>";
         write_math_ml(c, body, s);
     });
 }
@@ -558,7 +561,7 @@ void call_000_Delimit(Call& c, void* h, uint16_t s, Out* r) {
 }
 void call_000_ToMathArray(Call& c, void* h, Out* r) {
     build_result(c, r, [&] {
-        return mt::with_arguments("MathArray", sl::objects(*gs::self(h)));
+        return mt::with_arguments("MathArray", model::objects(*gs::self(h)));
     });
 }
 void call_000_WriteAsMathMl(Call& c, void* h, Var s) {

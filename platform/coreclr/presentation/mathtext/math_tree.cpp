@@ -1,9 +1,12 @@
 // The math element tree: making elements, reading their operands back and
 // writing an element in its linear form.
 #include "presentation/mathtext/math_tree.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 #include <algorithm>
 #include <string_view>
@@ -107,7 +110,7 @@ Gen operand(const gen::StringArg* text) {
 
 std::vector<Gen> items_or_self(const Gen& element) {
     if (!element) return {};
-    if (short_name(*element) == "MathBlock") return slides::objects(*element);
+    if (short_name(*element) == "MathBlock") return model::objects(*element);
     return {element};
 }
 
@@ -140,12 +143,12 @@ std::vector<Gen> children_of(const gen::GenObject& element) {
     const Layout* layout = layout_of(element);
     if (!layout) return children;
     if (layout->items) {
-        if (short_name(element) == "MathBlock" || short_name(element) == "MathMatrix") return slides::objects(element);
-        Gen arguments = slides::property(element, prop::Arguments);
-        return arguments ? slides::objects(*arguments) : children;
+        if (short_name(element) == "MathBlock" || short_name(element) == "MathMatrix") return model::objects(element);
+        Gen arguments = model::property(element, prop::Arguments);
+        return arguments ? model::objects(*arguments) : children;
     }
     for (const char* name : layout->operands)
-        if (Gen child = slides::property(element, name)) children.push_back(child);
+        if (Gen child = model::property(element, name)) children.push_back(child);
     return children;
 }
 
@@ -161,11 +164,11 @@ std::u16string linear_form(const gen::GenObject& element) {
         ~Deeper() { --g_linear_depth; }
     } deeper;
     std::string_view name = short_name(element);
-    auto at = [&](const char* property) { return atom(slides::property(element, property)); };
+    auto at = [&](const char* property) { return atom(model::property(element, property)); };
     if (name == "MathematicalText") return text_value(element, prop::Value);
     if (name == "MathBlock") {
         std::u16string text;
-        for (const Gen& child : slides::objects(element)) text += linear_form(*child);
+        for (const Gen& child : model::objects(element)) text += linear_form(*child);
         return text;
     }
     if (name == "MathDelimiter" || name == "MathArray") {
@@ -185,7 +188,7 @@ std::u16string linear_form(const gen::GenObject& element) {
     if (name == "MathMatrix") {
         int64_t columns = std::max<int64_t>(1, int_value(element, prop::ColumnCount, 1));
         std::u16string text = u"■(";
-        std::vector<Gen> cells = slides::objects(element);
+        std::vector<Gen> cells = model::objects(element);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i) text += i % static_cast<std::size_t>(columns) ? u'&' : u'@';
             text += linear_form(*cells[i]);
@@ -204,17 +207,17 @@ std::u16string linear_form(const gen::GenObject& element) {
     if (name == "MathRightSubSuperscriptElement") return at(prop::Base) + u"_" + at(prop::Subscript) + u"^" + at(prop::Superscript);
     if (name == "MathLeftSubSuperscriptElement") return u"_" + at(prop::Subscript) + u"^" + at(prop::Superscript) + at(prop::Base);
     if (name == "MathRadical") {
-        Gen degree = slides::property(element, prop::Degree);
+        Gen degree = model::property(element, prop::Degree);
         std::u16string base = degree ? u"√(" + linear_form(*degree) + u"&" : u"√(";
-        Gen inner = slides::property(element, prop::Base);
+        Gen inner = model::property(element, prop::Base);
         return base + (inner ? linear_form(*inner) : u"") + u")";
     }
     if (name == "MathLimit")
         return at(prop::Base) + (element.get(prop::UpperLimit) == gen::Value(true) ? u"┴" : u"┬") + at(prop::Limit);
     if (name == "MathNaryOperator") {
         std::u16string text(1, char_value(element, prop::Operator, u'∑'));
-        if (Gen sub = slides::property(element, prop::Subscript)) text += u"_" + atom(sub);
-        if (Gen sup = slides::property(element, prop::Superscript)) text += u"^" + atom(sup);
+        if (Gen sub = model::property(element, prop::Subscript)) text += u"_" + atom(sub);
+        if (Gen sup = model::property(element, prop::Superscript)) text += u"^" + atom(sup);
         return text + u"▒" + at(prop::Base);
     }
     if (name == "MathAccent") return at(prop::Base) + std::u16string(1, char_value(element, prop::Character, u'\u0302'));
@@ -227,7 +230,7 @@ std::u16string linear_form(const gen::GenObject& element) {
 }
 
 Gen paragraph_of(gen::GenObject& portion) {
-    Gen paragraph = slides::property(portion, prop::MathParagraph);
+    Gen paragraph = model::property(portion, prop::MathParagraph);
     if (!paragraph) {
         paragraph = make_element(prop::MathParagraph);
         portion.set(prop::MathParagraph, ObjectPtr(paragraph));
@@ -239,10 +242,10 @@ bool is_math_portion(const gen::GenObject& portion) { return portion.type_name()
 
 std::u16string portion_text(const gen::GenObject& portion) {
     std::u16string text;
-    Gen paragraph = slides::property(portion, prop::MathParagraph);
+    Gen paragraph = model::property(portion, prop::MathParagraph);
     if (!paragraph) return text;
     bool first = true;
-    for (const Gen& block : slides::objects(*paragraph)) {
+    for (const Gen& block : model::objects(*paragraph)) {
         if (!first) text += u'\v';
         first = false;
         text += linear_form(*block);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 
 namespace velmora::standin::mathtext {
 
-using Gen = slides::Gen;
+using Gen = model::Gen;
 
 inline constexpr const char* kNs = "Velmora.Dudeze.MathText.";
 inline constexpr const char* kElementArrayTag = "2652F50E";

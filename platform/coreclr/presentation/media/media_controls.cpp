@@ -7,11 +7,14 @@
 #include "presentation/media/media_shims.h"
 #include "presentation/shapes/shapes_model.h"
 #include "runtime/interop_streams.h"
+#include "presentation/model/access.h"
+#include "runtime/interop.h"
 #include "gen_media_embedded_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
 
@@ -28,7 +31,7 @@ const Bytes kMediaPlayerClassId = {0x52, 0x2A, 0xF5, 0x6B, 0x4A, 0x39, 0xD3, 0x1
 
 // The names of a properties collection are its items; its values lie beside them.
 Gen values_of(gen::GenObject& properties) {
-    return slides::collection(properties, prop::Values, "Velmora.Dudeze.ControlPropertyValueList");
+    return model::collection(properties, prop::Values, "Velmora.Dudeze.ControlPropertyValueList");
 }
 
 // Enumerating the collection gives the values, in the order of the names.
@@ -78,7 +81,7 @@ struct ControlShims {
         });
     }
     static void remove(Call& call, void* handle, const gs::VariantArg* item) {
-        guarded(call, [&] { slides::drop(*gs::self(handle), required(item, "item").get()); });
+        guarded(call, [&] { model::drop(*gs::self(handle), required(item, "item").get()); });
     }
     static void clear(Call& call, void* handle) {
         guarded(call, [&] {

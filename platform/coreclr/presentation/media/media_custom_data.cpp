@@ -11,10 +11,12 @@
 #include "drawing/images/image_files.h"
 #include "presentation/model/model.h"
 #include "runtime/generic.h"
+#include "presentation/model/access.h"
 #include "gen_media_embedded_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
 
@@ -70,7 +72,7 @@ Bytes xml_of(const gen::GenObject& part) {
 // ---------------------------------------------------------------- tags
 
 // The values of a tag collection, one item per name.
-Gen values_of(gen::GenObject& tags) { return slides::collection(tags, prop::Values, "Velmora.Dudeze.TagValueList"); }
+Gen values_of(gen::GenObject& tags) { return model::collection(tags, prop::Values, "Velmora.Dudeze.TagValueList"); }
 
 std::vector<std::u16string> texts(const gen::GenObject& list) {
     std::vector<std::u16string> out;
@@ -102,9 +104,9 @@ void check_position(int32_t index, std::size_t count) {
 std::vector<ObjectPtr> all_custom_xml_parts(const gen::GenObject& presentation) {
     std::vector<ObjectPtr> parts;
     auto gather = [&](const gen::GenObject& holder) {
-        if (Gen data = slides::property(holder, prop::CustomData))
-            if (Gen list = slides::property(*data, prop::CustomXmlParts))
-                for (const Gen& part : slides::objects(*list)) parts.push_back(part);
+        if (Gen data = model::property(holder, prop::CustomData))
+            if (Gen list = model::property(*data, prop::CustomXmlParts))
+                for (const Gen& part : model::objects(*list)) parts.push_back(part);
     };
     gather(presentation);
     for (const Gen& page : model::pages_of(presentation)) gather(*page);
@@ -134,7 +136,7 @@ struct CustomDataShims {
     static uint8_t remove(Call& call, void* handle, const gs::VariantArg* part) {
         return guarded<uint8_t>(call, 0, [&]() -> uint8_t {
             Gen item = argument(part);
-            return item && slides::drop(*gs::self(handle), item.get());
+            return item && model::drop(*gs::self(handle), item.get());
         });
     }
     static void clear(Call& call, void* handle) {
@@ -148,7 +150,7 @@ struct CustomDataShims {
     static void remove_self(Call& call, void* handle) {
         guarded(call, [&] {
             auto part = gs::self(handle);
-            if (gen::GenObject* parts = part->owner()) slides::drop(*parts, part.get());
+            if (gen::GenObject* parts = part->owner()) model::drop(*parts, part.get());
         });
     }
     static void set_data(Call& call, void* handle, const gs::BytesArg* data) {

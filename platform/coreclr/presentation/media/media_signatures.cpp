@@ -16,10 +16,12 @@
 
 #include "presentation/media/media_shims.h"
 #include "drawing/images/image_files.h"
+#include "presentation/model/model.h"
 #include "gen_media_embedded_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
 
@@ -257,7 +259,7 @@ struct SignatureShims {
     static uint8_t is_valid(Call& call, void* handle) {
         return guarded<uint8_t>(call, 0, [&]() -> uint8_t {
             auto signature = gs::self(handle);
-            Gen document = slides::document_holding(*signature);
+            Gen document = model::document_holding(*signature);
             return document && verifies(*signature, *document);
         });
     }
@@ -268,7 +270,7 @@ struct SignatureShims {
             Gen given = required(value, "signature");
             auto* signature = dynamic_cast<SignatureObject*>(given.get());
             if (!signature) throw DotNetException{"System.InvalidCastException", "The object is not a digital signature."};
-            Gen document = slides::document_holding(*signatures);
+            Gen document = model::document_holding(*signatures);
             if (!document) throw DotNetException{"System.InvalidOperationException", "The signatures belong to no presentation."};
             if (!signature->key) throw DotNetException{kCrypto, "The signature holds no private key to sign with."};
             signature->set(prop::SignatureValue, sign_digest(signature->key.get(), digest_of(*document)));

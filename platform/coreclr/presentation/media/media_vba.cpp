@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "presentation/media/media_shims.h"
+#include "presentation/model/access.h"
 #include "gen_ns_vba_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
 
@@ -28,8 +30,8 @@ std::u16string text_property(const gen::GenObject& object, const char* name) {
 }
 
 // A project's lists (made empty when a project has none yet).
-Gen modules_of(gen::GenObject& project) { return slides::collection(project, prop::Modules, kModulesType); }
-Gen references_of(gen::GenObject& project) { return slides::collection(project, prop::References, kReferencesType); }
+Gen modules_of(gen::GenObject& project) { return model::collection(project, prop::Modules, kModulesType); }
+Gen references_of(gen::GenObject& project) { return model::collection(project, prop::References, kReferencesType); }
 
 Gen new_project() {
     auto project = gen::make_object(kProjectType);
@@ -98,13 +100,13 @@ private:
 Bytes to_binary(gen::GenObject& project) {
     Writer w;
     w.text(text_property(project, prop::Name));
-    std::vector<Gen> modules = slides::objects(*modules_of(project));
+    std::vector<Gen> modules = model::objects(*modules_of(project));
     w.size(static_cast<uint32_t>(modules.size()));
     for (const Gen& module : modules) {
         w.text(text_property(*module, prop::Name));
         w.text(text_property(*module, prop::SourceCode));
     }
-    std::vector<Gen> references = slides::objects(*references_of(project));
+    std::vector<Gen> references = model::objects(*references_of(project));
     w.size(static_cast<uint32_t>(references.size()));
     for (const Gen& reference : references) {
         w.text(utf8_to_utf16(reference->type_name()));
@@ -161,7 +163,7 @@ struct VbaShims {
         guarded(call, [&] {
             auto modules = gs::self(handle);
             std::u16string key = required_text(name, "name");
-            for (const Gen& module : slides::objects(*modules))
+            for (const Gen& module : model::objects(*modules))
                 if (text_property(*module, prop::Name) == key)
                     throw DotNetException{"System.ArgumentException",
                                           "A module named '" + utf16_to_utf8(key) + "' is already in the project."};
@@ -173,7 +175,7 @@ struct VbaShims {
         });
     }
     static void remove_module(Call& call, void* handle, const gs::VariantArg* module) {
-        guarded(call, [&] { slides::drop(*gs::self(handle), required(module, "value").get()); });
+        guarded(call, [&] { model::drop(*gs::self(handle), required(module, "value").get()); });
     }
     static void add_reference(Call& call, void* handle, const gs::VariantArg* reference) {
         guarded(call, [&] { gs::self(handle)->add_item(ObjectPtr(required(reference, "value"))); });

@@ -7,20 +7,20 @@
 #include <iterator>
 #include <string>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::charts {
 
 namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
-namespace sl = velmora::standin::slides;
 namespace tx = velmora::standin::text;
 using Gen = std::shared_ptr<gen::GenObject>;
 
@@ -122,7 +122,7 @@ bool has_number(const gen::GenObject& object, const char* name) {
 }
 
 void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
-    if (Gen view = sl::property(chart, prop::Rotation3D)) {
+    if (Gen view = model::property(chart, prop::Rotation3D)) {
         xml.open("c:view3D");
         for (const ViewField& f : kView) {
             if (std::string(f.element) == "perspective" && has_number(*view, prop::RightAngleAxes))
@@ -134,7 +134,7 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
         xml.close();
     }
     for (const auto& [property, element] : kWalls) {
-        Gen wall = sl::property(chart, property);
+        Gen wall = model::property(chart, property);
         if (!wall) continue;
         xml.open(std::string("c:") + element);
         if (has_number(*wall, prop::Thickness)) {
@@ -193,7 +193,7 @@ void read_layout(const XmlNode& holder, gen::GenObject& part) {
 void write_data_table(XmlWriter& xml, const gen::GenObject& chart) {
     gen::Value has = chart.get(prop::HasDataTable);
     if (!(std::holds_alternative<bool>(has) && std::get<bool>(has))) return;
-    Gen table = sl::property(chart, prop::ChartDataTable);
+    Gen table = model::property(chart, prop::ChartDataTable);
     auto flag = [&](const char* name) { return !table || real_of(*table, name, 1) != 0; };
     xml.open("c:dTable");
     xml.open("c:showHorzBorder").attr_bool("val", flag(prop::HasBorderHorizontal)).close();
@@ -215,8 +215,8 @@ void read_data_table(const XmlNode& plot_area, gen::GenObject& chart) {
 
 void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
                          const CustomBars& custom) {
-    if (Gen lines = trend_lines ? sl::property(series, prop::TrendLines) : nullptr)
-        for (const Gen& line : sl::objects(*lines)) {
+    if (Gen lines = trend_lines ? model::property(series, prop::TrendLines) : nullptr)
+        for (const Gen& line : model::objects(*lines)) {
             std::ptrdiff_t type = member(en::TrendlineType, *line, prop::TrendlineType);
             if (type < 0) continue;
             xml.open("c:trendline");
@@ -238,7 +238,7 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
         if (!xy && std::string(direction) == "x") continue;
         bool x = std::string(direction) == "x";
         bool values = custom.any(x);
-        Gen bars = sl::property(series, property);
+        Gen bars = model::property(series, property);
         if (!bars && !values) continue;
         auto none = gen::make_object(kErrorBars);
         if (!bars) bars = none;
@@ -296,7 +296,7 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
 }
 
 void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group) {
-    Gen bars = group ? sl::property(*group, prop::UpDownBars) : nullptr;
+    Gen bars = group ? model::property(*group, prop::UpDownBars) : nullptr;
     if (!bars || real_of(*bars, prop::HasUpDownBars, 0) == 0) return;
     double gap = bars ? real_of(*bars, prop::GapWidth, 150) : 150;
     xml.open("c:upDownBars");
@@ -340,34 +340,34 @@ bool holds_settings(const gen::GenObject* part, const std::vector<std::string_vi
 }
 
 void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const std::function<void(const std::string&)>& warn) {
-    Gen data = sl::property(chart, prop::ChartData);
-    std::vector<Gen> series = data ? sl::objects(*sl::collection(*data, prop::Series, "Velmora.Dudeze.Charts.ChartSeriesCollection"))
+    Gen data = model::property(chart, prop::ChartData);
+    std::vector<Gen> series = data ? model::objects(*model::collection(*data, prop::Series, "Velmora.Dudeze.Charts.ChartSeriesCollection"))
                                    : std::vector<Gen>{};
     bool labels = false, point_labels = false, bars = false, formats = false, markers = false, lines = false;
     for (const Gen& s : series) {
-        Gen held_labels = sl::property(*s, prop::Labels);
-        Gen label_format = held_labels ? sl::property(*held_labels, prop::DefaultDataLabelFormat) : nullptr;
+        Gen held_labels = model::property(*s, prop::Labels);
+        Gen label_format = held_labels ? model::property(*held_labels, prop::DefaultDataLabelFormat) : nullptr;
         labels = labels || (which.label_kept.empty() ? holds_settings(held_labels.get()) : holds_settings(label_format.get(), which.label_kept));
-        bars = bars || holds_settings(sl::property(*s, prop::TrendLines).get()) ||
-               holds_settings(sl::property(*s, prop::ErrorBarsXFormat).get()) || holds_settings(sl::property(*s, prop::ErrorBarsYFormat).get());
-        Gen format = sl::property(*s, prop::Format);
-        lines = lines || holds_settings(sl::property(*s, prop::Marker).get()) || (format && holds_settings(sl::property(*format, prop::Line).get()));
-        Gen list = sl::property(*s, prop::DataPoints);
-        for (const Gen& point : list ? sl::objects(*list) : std::vector<Gen>{}) {
-            point_labels = point_labels || holds_settings(sl::property(*point, prop::Label).get());
-            formats = formats || holds_settings(sl::property(*point, prop::Format).get());
-            markers = markers || holds_settings(sl::property(*point, prop::Marker).get());
+        bars = bars || holds_settings(model::property(*s, prop::TrendLines).get()) ||
+               holds_settings(model::property(*s, prop::ErrorBarsXFormat).get()) || holds_settings(model::property(*s, prop::ErrorBarsYFormat).get());
+        Gen format = model::property(*s, prop::Format);
+        lines = lines || holds_settings(model::property(*s, prop::Marker).get()) || (format && holds_settings(model::property(*format, prop::Line).get()));
+        Gen list = model::property(*s, prop::DataPoints);
+        for (const Gen& point : list ? model::objects(*list) : std::vector<Gen>{}) {
+            point_labels = point_labels || holds_settings(model::property(*point, prop::Label).get());
+            formats = formats || holds_settings(model::property(*point, prop::Format).get());
+            markers = markers || holds_settings(model::property(*point, prop::Marker).get());
         }
     }
     bool axes = false;
-    if (Gen manager = sl::property(chart, prop::Axes))
+    if (Gen manager = model::property(chart, prop::Axes))
         for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis, prop::SeriesAxis})
-            axes = axes || holds_settings(sl::property(*manager, slot).get(), which.axis_kept);
-    bool text = holds_settings(sl::property(chart, prop::TextFormat).get());
+            axes = axes || holds_settings(model::property(*manager, slot).get(), which.axis_kept);
+    bool text = holds_settings(model::property(chart, prop::TextFormat).get());
     for (const char* part : {prop::ChartTitle, prop::Legend})
-        if (Gen held = sl::property(chart, part)) text = text || holds_settings(sl::property(*held, prop::TextFormat).get());
-    bool areas = holds_settings(sl::property(chart, prop::FillFormat).get()) || holds_settings(sl::property(chart, prop::LineFormat).get());
-    if (Gen plot = sl::property(chart, prop::PlotArea)) areas = areas || holds_settings(sl::property(*plot, prop::Format).get());
+        if (Gen held = model::property(chart, part)) text = text || holds_settings(model::property(*held, prop::TextFormat).get());
+    bool areas = holds_settings(model::property(chart, prop::FillFormat).get()) || holds_settings(model::property(chart, prop::LineFormat).get());
+    if (Gen plot = model::property(chart, prop::PlotArea)) areas = areas || holds_settings(model::property(*plot, prop::Format).get());
     if ((which.labels && labels) || (which.point_labels && point_labels)) warn("a chart's data labels are not written");
     if (which.bars && bars) warn("a chart's trend lines and error bars are not written");
     if ((which.point_formats && formats) || (which.point_markers && markers))

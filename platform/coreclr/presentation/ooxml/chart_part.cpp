@@ -26,9 +26,11 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -38,7 +40,6 @@ namespace ch = velmora::standin::charts;
 namespace gs = velmora::standin::gen;
 namespace cx = velmora::standin::ooxml::charts;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
-namespace sl = velmora::standin::slides;
 namespace tx = velmora::standin::text;
 
 constexpr const char* kChartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
@@ -197,10 +198,10 @@ const char* format_property(std::string_view slot) {
 Column point_column(gs::GenObject& series, const char* slot) {
     Column column;
     column.format = text_of(series, format_property(slot));
-    Gen points = sl::property(series, prop::DataPoints);
+    Gen points = model::property(series, prop::DataPoints);
     if (!points) return column;
-    for (const Gen& point : sl::objects(*points)) {
-        Gen value = sl::property(*point, slot);
+    for (const Gen& point : model::objects(*points)) {
+        Gen value = model::property(*point, slot);
         column.refs.push_back(value ? single_ref(*value) : std::nullopt);
         column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
     }
@@ -209,7 +210,7 @@ Column point_column(gs::GenObject& series, const char* slot) {
 
 Column category_column(gs::GenObject& data) {
     Column column;
-    for (const Gen& category : sl::objects(*sl::collection(data, prop::Categories, ch::kCategories))) {
+    for (const Gen& category : model::objects(*model::collection(data, prop::Categories, ch::kCategories))) {
         gs::Value packed = category->get(prop::CellRef);
         column.refs.push_back(std::holds_alternative<int64_t>(packed) ? std::optional(ch::decode(std::get<int64_t>(packed)))
                                                                       : std::nullopt);
@@ -220,8 +221,8 @@ Column category_column(gs::GenObject& data) {
 
 // c:spPr of a part's format; `no_line`: a line of its own or else none (markers alone).
 void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, bool no_line = false) {
-    Gen format = sl::property(part, prop::Format);
-    Gen fill = format ? sl::property(*format, prop::Fill) : nullptr, line = format ? sl::property(*format, prop::Line) : nullptr;
+    Gen format = model::property(part, prop::Format);
+    Gen fill = format ? model::property(*format, prop::Fill) : nullptr, line = format ? model::property(*format, prop::Line) : nullptr;
     if (!fill && !line && !no_line) return;
     xml.open("c:spPr");
     if (fill) write_fill(xml, sink, *fill);
@@ -237,9 +238,9 @@ bool fill_defined(const gs::GenObject* fill) {
     return fill && integer(*fill, prop::FillType, fill::fill_type(fill::FillKind::not_defined)) != fill::fill_type(fill::FillKind::not_defined);
 }
 void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart) {
-    Gen fill = sl::property(chart, prop::FillFormat), line = sl::property(chart, prop::LineFormat);
+    Gen fill = model::property(chart, prop::FillFormat), line = model::property(chart, prop::LineFormat);
     const bool filled = fill_defined(fill.get());
-    const bool lined = line && fill_defined(sl::property(*line, prop::FillFormat).get());
+    const bool lined = line && fill_defined(model::property(*line, prop::FillFormat).get());
     if (!filled && !lined) return;
     xml.open("c:spPr");
     if (filled) write_fill(xml, sink, *fill);
@@ -252,8 +253,8 @@ void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, b
     const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
     int64_t size = marker ? integer(*marker, prop::Size, 0) : 0;
     bool sized = size >= 2 && size <= 72;
-    Gen format = marker ? sl::property(*marker, prop::Format) : nullptr;
-    bool formatted = format && (sl::property(*format, prop::Fill) || sl::property(*format, prop::Line));
+    Gen format = marker ? model::property(*marker, prop::Format) : nullptr;
+    bool formatted = format && (model::property(*format, prop::Fill) || model::property(*format, prop::Line));
     if (!symbol && none) symbol = "none";
     if (!symbol && !sized && !formatted) return;
     xml.open("c:marker");
@@ -270,11 +271,11 @@ bool has_settings(const Gen& part) { return part && !part->properties().empty();
 // legend's) when it holds settings; `rotation`: an axis' tick label angle,
 // written as the body's rotation unless the block format gives its own.
 void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, double rotation = 0) {
-    Gen text = sl::property(part, prop::TextFormat);
-    Gen block = text ? sl::property(*text, prop::TextBlockFormat) : nullptr;
+    Gen text = model::property(part, prop::TextFormat);
+    Gen block = text ? model::property(*text, prop::TextBlockFormat) : nullptr;
     bool any = std::isfinite(rotation) && rotation != 0;
     for (const char* name : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat})
-        any = any || (text && has_settings(sl::property(*text, name)));
+        any = any || (text && has_settings(model::property(*text, name)));
     if (!any) return;
     Gen written = gs::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
     Gen rotated = block ? block->copy_alone() : gs::make_object("Velmora.Dudeze.Charts.ChartTextBlockFormat");
@@ -283,7 +284,7 @@ void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part
         gs::OwnershipPause refers;
         written->set(prop::TextBlockFormat, ObjectPtr(rotated));
         for (const char* name : {prop::ParagraphFormat, prop::PortionFormat})
-            if (Gen held = text ? sl::property(*text, name) : nullptr) written->set(name, ObjectPtr(held));
+            if (Gen held = text ? model::property(*text, name) : nullptr) written->set(name, ObjectPtr(held));
     }
     write_text_properties(xml, sink, *written, "c:txPr");
 }
@@ -300,13 +301,13 @@ void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
 
 // The series' labels: the labels of single points, then the series' own format.
 void write_labels(XmlWriter& xml, gs::GenObject& series) {
-    Gen labels = sl::property(series, prop::Labels);
-    Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+    Gen labels = model::property(series, prop::Labels);
+    Gen format = labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
     std::vector<std::pair<std::size_t, Gen>> own;
-    if (Gen points = sl::property(series, prop::DataPoints)) {
-        std::vector<Gen> all = sl::objects(*points);
+    if (Gen points = model::property(series, prop::DataPoints)) {
+        std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i)
-            if (Gen label = sl::property(*all[i], prop::Label); has_settings(label)) own.emplace_back(i, label);
+            if (Gen label = model::property(*all[i], prop::Label); has_settings(label)) own.emplace_back(i, label);
     }
     if (!has_settings(format) && own.empty()) return;
     auto empty = gs::make_object(kLabelFormat);
@@ -315,7 +316,7 @@ void write_labels(XmlWriter& xml, gs::GenObject& series) {
         xml.open("c:dLbl");
         val(xml, "c:idx", static_cast<int64_t>(index));
         cx::write_layout(xml, label.get());
-        Gen label_format = sl::property(*label, prop::DataLabelFormat);
+        Gen label_format = model::property(*label, prop::DataLabelFormat);
         write_label_format(xml, label_format ? *label_format : *empty);
         xml.close();
     }
@@ -346,7 +347,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     xml.open("c:ser");
     val(xml, "c:idx", static_cast<int64_t>(index));
     val(xml, "c:order", static_cast<int64_t>(index));
-    if (Gen name = sl::property(series, prop::Name)) {
+    if (Gen name = model::property(series, prop::Name)) {
         std::optional<ch::CellRef> ref = single_ref(*name);
         std::string text = utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*name)));
         std::string f = ref ? range_formula(data, {ref}) : "";
@@ -370,17 +371,17 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool pie = t.axes == 0;
     if (inverting)
         if (std::optional<bool> invert = held_bool(series, prop::InvertIfNegative)) val_bool(xml, "c:invertIfNegative", *invert);
-    if (line_like) write_marker(xml, sink, sl::property(series, prop::Marker).get(), no_markers);
+    if (line_like) write_marker(xml, sink, model::property(series, prop::Marker).get(), no_markers);
     if (t.exploded) val(xml, "c:explosion", std::max<int64_t>(1, integer(series, prop::Explosion, 25)));
     else if (pie && integer(series, prop::Explosion, 0) > 0) sink.warn("series explosion of a pie chart of no exploded type (not written)");
-    if (Gen points = sl::property(series, prop::DataPoints)) {
-        std::vector<Gen> all = sl::objects(*points);
+    if (Gen points = model::property(series, prop::DataPoints)) {
+        std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i) {
             const gs::GenObject& point = *all[i];
-            Gen format = sl::property(point, prop::Format);
-            bool formatted = format && (sl::property(*format, prop::Fill) || sl::property(*format, prop::Line));
+            Gen format = model::property(point, prop::Format);
+            bool formatted = format && (model::property(*format, prop::Fill) || model::property(*format, prop::Line));
             std::optional<bool> invert = inverting ? held_bool(point, prop::InvertIfNegative) : std::nullopt;
-            Gen marker = line_like ? sl::property(point, prop::Marker) : nullptr;
+            Gen marker = line_like ? model::property(point, prop::Marker) : nullptr;
             std::optional<bool> bubble_3d = element == "bubbleChart" ? held_bool(point, prop::IsBubble3D) : std::nullopt;
             int64_t explosion = pie ? integer(point, prop::Explosion, 0) : 0;
             if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0) continue;
@@ -399,10 +400,10 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
     auto custom_column = [&](bool x, bool plus) {
         Column column;
-        Gen points = sl::property(series, prop::DataPoints);
-        for (const Gen& point : points ? sl::objects(*points) : std::vector<Gen>{}) {
-            Gen values = sl::property(*point, prop::ErrorBarsCustomValues);
-            Gen value = values ? sl::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
+        Gen points = model::property(series, prop::DataPoints);
+        for (const Gen& point : points ? model::objects(*points) : std::vector<Gen>{}) {
+            Gen values = model::property(*point, prop::ErrorBarsCustomValues);
+            Gen value = values ? model::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
             column.refs.push_back(value ? single_ref(*value) : std::nullopt);
             column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
         }
@@ -439,12 +440,12 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
 
 // c:custSplit: the indexes, among the first series' points, of the points in the second pie.
 void write_custom_split(XmlWriter& xml, const gs::GenObject& settings, const Group& group) {
-    Gen chosen = sl::property(settings, prop::PieSplitCustomPoints);
-    Gen points = group.series.empty() ? nullptr : sl::property(*group.series.front(), prop::DataPoints);
+    Gen chosen = model::property(settings, prop::PieSplitCustomPoints);
+    Gen points = group.series.empty() ? nullptr : model::property(*group.series.front(), prop::DataPoints);
     xml.open("c:custSplit");
     if (chosen && points)
-        for (const Gen& point : sl::objects(*chosen))
-            if (std::ptrdiff_t at = sl::position_of(*points, point.get()); at >= 0) val(xml, "c:secondPiePt", static_cast<int64_t>(at));
+        for (const Gen& point : model::objects(*chosen))
+            if (std::ptrdiff_t at = model::position_of(*points, point.get()); at >= 0) val(xml, "c:secondPiePt", static_cast<int64_t>(at));
     xml.close();
 }
 
@@ -486,7 +487,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (element == "lineChart") {
         // a type without markers whose series name a symbol shows none of them
         bool symbols = std::any_of(group.series.begin(), group.series.end(), [](const Gen& series) {
-            Gen marker = sl::property(*series, prop::Marker);
+            Gen marker = model::property(*series, prop::Marker);
             const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
             return symbol && std::string_view(symbol) != "none";
         });
@@ -537,14 +538,14 @@ bool defines_any(const Gen& format) {
 
 // The title's text format's portion format (null: none with settings).
 Gen title_portion(const gs::GenObject& title) {
-    Gen text = sl::property(title, prop::TextFormat);
-    Gen portion = text ? sl::property(*text, prop::PortionFormat) : nullptr;
+    Gen text = model::property(title, prop::TextFormat);
+    Gen portion = text ? model::property(*text, prop::PortionFormat) : nullptr;
     return has_settings(portion) ? portion : nullptr;
 }
 
 void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("c:title");
-    Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr;
+    Gen frame = title ? model::property(*title, prop::TextFrameForOverriding) : nullptr;
     if (frame) {
         // the text format's runs as each paragraph's default, which readers apply to a title's own text
         if (Gen portion = title_portion(*title)) {
@@ -581,7 +582,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     val_bool(xml, "c:delete", axis && !flag(*axis, prop::IsVisible, true));
     val(xml, "c:axPos", position);
     if (value && std::string(element) == "c:valAx" && id == kValueAxis) xml.leaf("c:majorGridlines");
-    if (axis && flag(*axis, prop::HasTitle)) write_title(xml, sink, sl::property(*axis, prop::Title).get());
+    if (axis && flag(*axis, prop::HasTitle)) write_title(xml, sink, model::property(*axis, prop::Title).get());
     gs::Value format = axis ? axis->get(prop::NumberFormat) : gs::Value{};
     if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
         xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, prop::IsNumberFormatLinkedToSource)).close();
@@ -620,10 +621,10 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
 }
 
 void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
-    Gen axes = sl::property(chart, prop::Axes);
-    Gen horizontal = axes ? sl::property(*axes, prop::HorizontalAxis) : nullptr;
-    Gen vertical = axes ? sl::property(*axes, prop::VerticalAxis) : nullptr;
-    Gen series_axis = axes ? sl::property(*axes, prop::SeriesAxis) : nullptr;
+    Gen axes = model::property(chart, prop::Axes);
+    Gen horizontal = axes ? model::property(*axes, prop::HorizontalAxis) : nullptr;
+    Gen vertical = axes ? model::property(*axes, prop::VerticalAxis) : nullptr;
+    Gen series_axis = axes ? model::property(*axes, prop::SeriesAxis) : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
     write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
     write_axis(xml, sink, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
@@ -634,7 +635,7 @@ void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::
 std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink& sink) {
     int64_t chart_type = integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
     std::vector<Group> groups;
-    for (const Gen& series : sl::objects(*sl::collection(data, prop::Series, ch::kSeriesList))) {
+    for (const Gen& series : model::objects(*model::collection(data, prop::Series, ch::kSeriesList))) {
         int64_t type = integer(*series, prop::Type, chart_type);
         if (!cx::type_xml(type).element) {
             sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
@@ -658,21 +659,21 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
 // What the chart part does not hold of a chart, each kind warned about once.
 void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     auto settings = has_settings;
-    Gen title = sl::property(chart, prop::ChartTitle);
-    if (!flag(chart, prop::HasTitle) && title && sl::property(*title, prop::TextFrameForOverriding))
+    Gen title = model::property(chart, prop::ChartTitle);
+    if (!flag(chart, prop::HasTitle) && title && model::property(*title, prop::TextFrameForOverriding))
         sink.warn("hidden chart title's text (not written)");
-    if (!flag(chart, prop::HasLegend, true) && settings(sl::property(chart, prop::Legend))) sink.warn("hidden legend's settings (not written)");
-    if (Gen shapes = sl::property(chart, prop::UserShapes))
-        if (Gen list = sl::property(*shapes, prop::Shapes); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
-    if (Gen axes = sl::property(chart, prop::Axes))
+    if (!flag(chart, prop::HasLegend, true) && settings(model::property(chart, prop::Legend))) sink.warn("hidden legend's settings (not written)");
+    if (Gen shapes = model::property(chart, prop::UserShapes))
+        if (Gen list = model::property(*shapes, prop::Shapes); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
+    if (Gen axes = model::property(chart, prop::Axes))
         for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis, prop::SeriesAxis})
-            if (Gen axis = sl::property(*axes, slot); axis && !flag(*axis, prop::HasTitle) && settings(sl::property(*axis, prop::Title)))
+            if (Gen axis = model::property(*axes, slot); axis && !flag(*axis, prop::HasTitle) && settings(model::property(*axis, prop::Title)))
                 sink.warn("hidden axis title's settings (not written)");
-    for (const Gen& series : sl::objects(*sl::collection(data, prop::Series, ch::kSeriesList))) {
+    for (const Gen& series : model::objects(*model::collection(data, prop::Series, ch::kSeriesList))) {
         const char* element = cx::type_xml(integer(*series, prop::Type, en::ChartType::ClusteredColumn)).element;
         std::string_view kind = element ? element : "";
         bool markers = kind == "lineChart" || kind == "scatterChart" || kind == "radarChart";
-        if (!markers && settings(sl::property(*series, prop::Marker))) sink.warn("series markers (not written)");
+        if (!markers && settings(model::property(*series, prop::Marker))) sink.warn("series markers (not written)");
     }
 }
 
@@ -693,18 +694,18 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         val(xml, "c:style", static_cast<int64_t>(style + 1));
     xml.open("c:chart");
     bool has_title = flag(chart, prop::HasTitle);
-    if (has_title) write_title(xml, sink, sl::property(chart, prop::ChartTitle).get());
+    if (has_title) write_title(xml, sink, model::property(chart, prop::ChartTitle).get());
     val_bool(xml, "c:autoTitleDeleted", !has_title);
     cx::write_view3d(xml, chart);
-    Gen data = sl::property(chart, prop::ChartData);
+    Gen data = model::property(chart, prop::ChartData);
     if (!data) {
         ch::fill_new_chart(chart, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
-        data = sl::property(chart, prop::ChartData);
+        data = model::property(chart, prop::ChartData);
     }
     warn_dropped(sink, chart, *data);
     std::vector<Group> groups = groups_of(chart, *data, sink);
     xml.open("c:plotArea");
-    cx::write_layout(xml, sl::property(chart, prop::PlotArea).get());
+    cx::write_layout(xml, model::property(chart, prop::PlotArea).get());
     std::size_t index = 0;
     bool axes = false, xy = false;
     cx::TypeXml axis_type = cx::type_xml(groups.front().type);
@@ -726,16 +727,16 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     }
     if (axes) write_axes(xml, sink, chart, axis_type, xy);
     cx::write_data_table(xml, chart);
-    if (Gen area = sl::property(chart, prop::PlotArea)) write_shape_properties(xml, sink, *area);
+    if (Gen area = model::property(chart, prop::PlotArea)) write_shape_properties(xml, sink, *area);
     xml.close();  // plotArea
     if (flag(chart, prop::HasLegend, true)) {
         xml.open("c:legend");
-        Gen legend = sl::property(chart, prop::Legend);
+        Gen legend = model::property(chart, prop::Legend);
         int64_t position = legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right;
         const char* token = en::LegendPositionType::to_xml(position);
         val(xml, "c:legendPos", token ? token : en::LegendPositionType::to_xml(en::LegendPositionType::Right));
-        Gen entries = legend ? sl::property(*legend, prop::Entries) : nullptr;
-        std::vector<Gen> listed = entries ? sl::objects(*entries) : std::vector<Gen>{};
+        Gen entries = legend ? model::property(*legend, prop::Entries) : nullptr;
+        std::vector<Gen> listed = entries ? model::objects(*entries) : std::vector<Gen>{};
         for (std::size_t i = 0; i < listed.size(); ++i)
             if (flag(*listed[i], prop::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
         cx::write_layout(xml, legend.get());
@@ -1016,7 +1017,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     ch::TypeInfo info = ch::type_info(type);
     if (auto name = read_source(ser.child(ns::c, "tx"), source)) {
         auto refs = builder.cells(*name);
-        Gen value = sl::property(*series, prop::Name);
+        Gen value = model::property(*series, prop::Name);
         gs::Value text = name->points.empty() ? gs::Value{std::u16string()} : name->points.front();
         if (!refs.empty() && refs.front()) {
             value->set_items({gs::Value(ch::encode(*refs.front()))});
@@ -1033,7 +1034,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
         std::vector<XmlNode> inside = ln ? ln.children() : std::vector<XmlNode>{};
         if (ln && !ln.attr("w") && inside.size() == 1 && inside.front().is(ns::a, "noFill"))
-            if (Gen format = sl::property(*series, prop::Format)) format->remove(prop::Line);
+            if (Gen format = model::property(*series, prop::Format)) format->remove(prop::Line);
     }
     read_marker(ser, source, *series, t.markers || (t.style && std::string_view(t.style).find("arker") != std::string_view::npos));
     if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) series->set(prop::InvertIfNegative, invert.bool_attr("val").value_or(true));
@@ -1073,7 +1074,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         categories_read = true;
         if (auto categories = read_source(ser.child(ns::c, "cat"), source)) {
             auto refs = builder.cells(*categories);
-            Gen list = sl::collection(data, prop::Categories, ch::kCategories);
+            Gen list = model::collection(data, prop::Categories, ch::kCategories);
             for (std::size_t i = 0; i < categories->points.size(); ++i) {
                 Gen category = gs::make_object(ch::kCategory);
                 category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
@@ -1083,7 +1084,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             }
         }
     }
-    Gen points = sl::property(*series, prop::DataPoints);
+    Gen points = model::property(*series, prop::DataPoints);
     builder.spend(count);
     for (std::size_t i = 0; i < count; ++i) {
         Gen point = ch::new_point();
@@ -1091,7 +1092,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             if (!slot.read) continue;
             gs::Value literal = i < slot.read->points.size() ? slot.read->points[i] : gs::Value{};
             std::optional<ch::CellRef> ref = i < slot.refs.size() ? slot.refs[i] : std::nullopt;
-            set_value(*sl::property(*point, slot.property), ref, literal);
+            set_value(*model::property(*point, slot.property), ref, literal);
         }
         points->add_item(ObjectPtr(point));
     }
@@ -1106,9 +1107,9 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             for (std::size_t i = 0; i < read->points.size(); ++i) {
                 gs::Value item;
                 if (!points->item(i, item)) break;
-                Gen point = sl::object_of(item);
-                Gen values = point ? sl::property(*point, prop::ErrorBarsCustomValues) : nullptr;
-                Gen value = values ? sl::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
+                Gen point = model::object_of(item);
+                Gen values = point ? model::property(*point, prop::ErrorBarsCustomValues) : nullptr;
+                Gen value = values ? model::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
                 if (value && !std::holds_alternative<std::monostate>(read->points[i]))
                     set_value(*value, i < refs.size() ? refs[i] : std::nullopt, read->points[i]);
             }
@@ -1118,7 +1119,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         auto idx = label.child(ns::c, "idx") ? label.child(ns::c, "idx").int_attr("val") : std::nullopt;
         gs::Value item;
         if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
-        Gen point = sl::object_of(item);
+        Gen point = model::object_of(item);
         if (!point || label.child(ns::c, "delete")) continue;
         Gen made = tx::sub_object(*point, prop::Label, kDataLabel);
         cx::read_layout(label, *made);
@@ -1128,7 +1129,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;
         gs::Value item;
         if (idx && *idx >= 0 && points->item(static_cast<std::size_t>(*idx), item))
-            if (Gen point = sl::object_of(item)) {
+            if (Gen point = model::object_of(item)) {
                 read_shape_properties(d_pt, source, *point);
                 if (XmlNode invert = d_pt.child(ns::c, "invertIfNegative"); invert && invert.bool_attr("val").value_or(true))
                     point->set(prop::InvertIfNegative, true);
@@ -1139,7 +1140,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             }
     }
     cx::read_series_extras(ser, *series);
-    sl::collection(data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
+    model::collection(data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
     return series;
 }
 
@@ -1171,12 +1172,12 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs:
     }
     read_token(element, "splitType", group, prop::PieSplitBy, en::PieSplitType::xml);
     if (XmlNode split = element.child(ns::c, "custSplit"); split && points) {
-        Gen chosen = sl::collection(group, prop::PieSplitCustomPoints, ch::kPieSplitPoints);
+        Gen chosen = model::collection(group, prop::PieSplitCustomPoints, ch::kPieSplitPoints);
         for (const XmlNode& at : split.children(ns::c, "secondPiePt")) {
             gs::Value item;
             auto idx = at.int_attr("val");
             if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
-            if (Gen point = sl::object_of(item); point && sl::position_of(*chosen, point.get()) < 0) chosen->add_item(ObjectPtr(point));
+            if (Gen point = model::object_of(item); point && model::position_of(*chosen, point.get()) < 0) chosen->add_item(ObjectPtr(point));
         }
     }
     if (auto position = parse_number(val_of(element, "splitPos", ""))) group.set(prop::PieSplitPosition, *position);
@@ -1203,7 +1204,7 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
     read_shape_properties(title, source, into);
     read_text_format(title, source, into);
     // a paragraph's default runs that are the text format's were written for other readers
-    Gen frame = sl::property(into, prop::TextFrameForOverriding);
+    Gen frame = model::property(into, prop::TextFrameForOverriding);
     if (Gen portion = frame ? title_portion(into) : nullptr)
         for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
             if (Gen format = tx::held(*paragraph, prop::ParagraphFormat))
@@ -1261,8 +1262,8 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
         if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000) {
             // the body's rotation is the tick labels' angle
             axis->set(prop::TickLabelRotationAngle, static_cast<double>(*rot) / 60000.0);
-            if (Gen text = sl::property(*axis, prop::TextFormat))
-                if (Gen block = sl::property(*text, prop::TextBlockFormat)) block->remove(prop::RotationAngle);
+            if (Gen text = model::property(*axis, prop::TextFormat))
+                if (Gen block = model::property(*text, prop::TextBlockFormat)) block->remove(prop::RotationAngle);
         }
     if (auto marks = parse_number(val_of(node, "tickMarkSkip", "")); marks && *marks >= 1 && *marks <= 32767)
         axis->set(prop::TickMarksSpacing, static_cast<uint64_t>(*marks));
@@ -1286,9 +1287,9 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
 Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
     chart_shape.set(prop::ChartType, type);
     ch::fill_new_chart(chart_shape, type);
-    Gen data = sl::property(chart_shape, prop::ChartData);
-    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
-    sl::collection(*data, prop::Categories, ch::kCategories)->set_items({});
+    Gen data = model::property(chart_shape, prop::ChartData);
+    model::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
+    model::collection(*data, prop::Categories, ch::kCategories)->set_items({});
     ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
     data->remove(prop::RangeFirst);
     data->remove(prop::RangeLast);
@@ -1379,7 +1380,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     builder.store_range();
     ch::series_groups(*data);
     for (const auto& [element, series] : firsts)
-        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group, sl::property(*series, prop::DataPoints).get());
+        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group, model::property(*series, prop::DataPoints).get());
     cx::read_view3d(chart, chart_shape);
     Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
     cx::read_layout(plot, *plot_area);
@@ -1409,7 +1410,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");
         if (!hidden.empty()) {
             Gen entries = tx::sub_object(*l, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
-            std::size_t series = sl::collection(*data, prop::Series, ch::kSeriesList)->item_count();
+            std::size_t series = model::collection(*data, prop::Series, ch::kSeriesList)->item_count();
             for (const XmlNode& entry : hidden) {
                 auto idx = entry.child(ns::c, "idx") ? entry.child(ns::c, "idx").int_attr("val") : std::nullopt;
                 if (!idx || *idx < 0 || static_cast<std::size_t>(*idx) >= series || !bool_val(entry, "delete", false)) continue;
@@ -1417,7 +1418,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
                     entries->add_item(ObjectPtr(gs::make_object("Velmora.Dudeze.Charts.LegendEntryProperties")));
                 gs::Value item;
                 entries->item(static_cast<std::size_t>(*idx), item);
-                if (Gen e = sl::object_of(item)) e->set(prop::Hide, true);
+                if (Gen e = model::object_of(item)) e->set(prop::Hide, true);
             }
         }
     }
@@ -1513,18 +1514,18 @@ void write_dimension(XmlWriter& xml, gs::GenObject& data, const char* type, cons
 
 // The categories' grouping levels, nearest first: each category's value at each level.
 std::vector<Column> grouping_levels(gs::GenObject& data) {
-    std::vector<Gen> all = sl::objects(*sl::collection(data, prop::Categories, ch::kCategories));
+    std::vector<Gen> all = model::objects(*model::collection(data, prop::Categories, ch::kCategories));
     std::size_t deepest = 0;
     for (const Gen& category : all)
-        if (Gen levels = sl::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
+        if (Gen levels = model::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
     std::vector<Column> out(deepest);
     for (Column& level : out) level.values.assign(all.size(), gs::Value{});
     for (std::size_t i = 0; i < all.size(); ++i) {
-        Gen levels = sl::property(*all[i], prop::GroupingLevels);
+        Gen levels = model::property(*all[i], prop::GroupingLevels);
         for (std::size_t k = 0; levels && k < levels->item_count(); ++k) {
             gs::Value item;
             if (levels->item(k, item))
-                if (Gen cell = sl::object_of(item)) out[k].values[i] = ch::cell_value(*cell);
+                if (Gen cell = model::object_of(item)) out[k].values[i] = ch::cell_value(*cell);
         }
     }
     return out;
@@ -1536,8 +1537,8 @@ bool any_value(const Column& c) {
 
 // cx:spPr of a series' or point's format.
 void write_ex_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part) {
-    Gen format = sl::property(part, prop::Format);
-    Gen fill = format ? sl::property(*format, prop::Fill) : nullptr, line = format ? sl::property(*format, prop::Line) : nullptr;
+    Gen format = model::property(part, prop::Format);
+    Gen fill = format ? model::property(*format, prop::Fill) : nullptr, line = format ? model::property(*format, prop::Line) : nullptr;
     if (!fill && !line) return;
     xml.open("cx:spPr");
     if (fill) write_fill(xml, sink, *fill);
@@ -1547,8 +1548,8 @@ void write_ex_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObje
 
 // cx:dataLabels of a series' label format: number format, position, what shows, separator.
 void write_ex_labels(XmlWriter& xml, const gs::GenObject& series) {
-    Gen labels = sl::property(series, prop::Labels);
-    Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+    Gen labels = model::property(series, prop::Labels);
+    Gen format = labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
     if (!has_settings(format)) return;
     xml.open("cx:dataLabels");
     if (const char* position = token_of(*format, prop::Position, en::LegendDataLabelPosition::xml)) xml.attr("pos", position);
@@ -1587,7 +1588,7 @@ void read_ex_labels(const XmlNode& series_node, gs::GenObject& series) {
 
 void write_ex_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("cx:title").attr("pos", "t").attr("align", "ctr").attr_bool("overlay", title && flag(*title, prop::Overlay));
-    if (Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr) {
+    if (Gen frame = title ? model::property(*title, prop::TextFrameForOverriding) : nullptr) {
         xml.open("cx:tx");
         write_text_body(xml, sink, *frame, "cx:rich");
         xml.close();
@@ -1637,8 +1638,8 @@ void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const 
             .attr("quartileMethod", integer(series, prop::QuartileMethod, 0) == en::QuartileMethodType::Inclusive ? "inclusive" : "exclusive")
             .close();
     if (type == en::ChartType::Waterfall) {
-        Gen points = sl::property(series, prop::DataPoints);
-        std::vector<Gen> all = points ? sl::objects(*points) : std::vector<Gen>{};
+        Gen points = model::property(series, prop::DataPoints);
+        std::vector<Gen> all = points ? model::objects(*points) : std::vector<Gen>{};
         bool any = std::any_of(all.begin(), all.end(), [](const Gen& p) { return flag(*p, prop::SetAsTotal); });
         if (any) {
             xml.open("cx:subtotals");
@@ -1651,8 +1652,8 @@ void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const 
 }
 
 Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
-    Gen data = sl::property(chart, prop::ChartData);
-    std::vector<Gen> series = sl::objects(*sl::collection(*data, prop::Series, ch::kSeriesList));
+    Gen data = model::property(chart, prop::ChartData);
+    std::vector<Gen> series = model::objects(*model::collection(*data, prop::Series, ch::kSeriesList));
     for (const Gen& s : series)
         if (integer(*s, prop::Type, t.type) != t.type) {
             sink.warn("a series of another type in a chart of the chartex part (written as the chart's type)");
@@ -1664,8 +1665,8 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     unwritten.axis_kept = {prop::AggregationType, prop::BinWidth, prop::NumberOfBins, prop::IsOverflowBin, prop::IsAutomaticOverflowBin,
                            prop::OverflowBin, prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin};
     cx::warn_unwritten(chart, unwritten, [&](const std::string& what) { sink.warn(what); });
-    Gen axes = sl::property(chart, prop::Axes);
-    Gen horizontal = axes ? sl::property(*axes, prop::HorizontalAxis) : nullptr;
+    Gen axes = model::property(chart, prop::Axes);
+    Gen horizontal = axes ? model::property(*axes, prop::HorizontalAxis) : nullptr;
     XmlWriter xml;
     xml.open("cx:chartSpace").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:cx", ns::cx);
     xml.open("cx:chartData");
@@ -1685,7 +1686,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     }
     xml.close();  // chartData
     xml.open("cx:chart");
-    if (flag(chart, prop::HasTitle)) write_ex_title(xml, sink, sl::property(chart, prop::ChartTitle).get());
+    if (flag(chart, prop::HasTitle)) write_ex_title(xml, sink, model::property(chart, prop::ChartTitle).get());
     xml.open("cx:plotArea").open("cx:plotAreaRegion");
     bool pareto = t.type == en::ChartType::ParetoLine;
     for (std::size_t i = 0; i < series.size(); ++i) {
@@ -1693,7 +1694,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
         char guid[40];
         std::snprintf(guid, sizeof guid, "{5C1E0000-0000-4000-8000-%012zX}", i);
         xml.open("cx:series").attr("layoutId", t.layout).attr("uniqueId", guid);
-        if (Gen name = sl::property(s, prop::Name)) {
+        if (Gen name = model::property(s, prop::Name)) {
             std::optional<ch::CellRef> ref = single_ref(*name);
             std::string f = ref ? range_formula(*data, {ref}) : "";
             xml.open("cx:tx").open("cx:txData");
@@ -1702,11 +1703,11 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
             xml.close().close();
         }
         write_ex_shape_properties(xml, sink, s);
-        Gen points = sl::property(s, prop::DataPoints);
-        std::vector<Gen> all = points ? sl::objects(*points) : std::vector<Gen>{};
+        Gen points = model::property(s, prop::DataPoints);
+        std::vector<Gen> all = points ? model::objects(*points) : std::vector<Gen>{};
         for (std::size_t k = 0; k < all.size(); ++k) {
-            Gen format = sl::property(*all[k], prop::Format);
-            if (!format || !(sl::property(*format, prop::Fill) || sl::property(*format, prop::Line))) continue;
+            Gen format = model::property(*all[k], prop::Format);
+            if (!format || !(model::property(*format, prop::Fill) || model::property(*format, prop::Line))) continue;
             xml.open("cx:dataPt").attr("idx", static_cast<uint64_t>(k));
             write_ex_shape_properties(xml, sink, *all[k]);
             xml.close();
@@ -1738,7 +1739,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     }
     xml.close();  // plotArea
     if (flag(chart, prop::HasLegend, true)) {
-        Gen legend = sl::property(chart, prop::Legend);
+        Gen legend = model::property(chart, prop::Legend);
         const char* position = en::LegendPositionType::to_xml(
             legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right);
         std::string_view at = position ? position : "r";
@@ -1809,7 +1810,7 @@ Source read_dimension(const XmlNode& dimension, PartSource& source) {
 // categories in cells, in the columns left of theirs (level k, k + 1 columns left).
 void read_grouping_levels(const std::vector<XmlNode>& levels, const std::vector<std::optional<ch::CellRef>>& refs,
                           gs::GenObject& data, gs::GenObject& categories) {
-    std::vector<Gen> all = sl::objects(categories);
+    std::vector<Gen> all = model::objects(categories);
     for (std::size_t k = 1; k < levels.size(); ++k)
         for (const XmlNode& pt : levels[k].children(ns::cx, "pt")) {
             auto idx = pt.int_attr("idx");
@@ -1819,7 +1820,7 @@ void read_grouping_levels(const std::vector<XmlNode>& levels, const std::vector<
             const ch::CellRef& at = *refs[*idx];
             Gen cell = ch::cell_at(data, ch::CellRef{at.sheet, at.row, at.column - static_cast<int32_t>(k)});
             if (std::holds_alternative<std::monostate>(ch::cell_value(*cell))) ch::set_cell_value(*cell, utf8_to_utf16(pt.text()));
-            Gen held = sl::property(*all[*idx], prop::GroupingLevels);
+            Gen held = model::property(*all[*idx], prop::GroupingLevels);
             std::vector<gs::Value> items = held->items();
             if (items.size() < k) items.resize(k);
             items[k - 1] = ObjectPtr(cell);
@@ -1865,12 +1866,12 @@ void read_layout_properties(const XmlNode& layout, gs::GenObject& series, gs::Ge
         if (std::optional<std::string> method = statistics.attr("quartileMethod"))
             series.set(prop::QuartileMethod, *method == "inclusive" ? en::QuartileMethodType::Inclusive : en::QuartileMethodType::Exclusive);
     if (XmlNode totals = layout.child(ns::cx, "subtotals"); totals && type == en::ChartType::Waterfall) {
-        Gen points = sl::property(series, prop::DataPoints);
+        Gen points = model::property(series, prop::DataPoints);
         for (const XmlNode& idx : totals.children(ns::cx, "idx")) {
             gs::Value item;
             auto at = idx.int_attr("val");
             if (at && *at >= 0 && points && points->item(static_cast<std::size_t>(*at), item))
-                if (Gen point = sl::object_of(item)) point->set(prop::SetAsTotal, true);
+                if (Gen point = model::object_of(item)) point->set(prop::SetAsTotal, true);
         }
     }
 }
@@ -1920,7 +1921,7 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
             name.points.push_back(utf8_to_utf16(v));
             name.text = true;
             auto refs = builder.cells(name);
-            Gen value = sl::property(*series, prop::Name);
+            Gen value = model::property(*series, prop::Name);
             if (!refs.empty() && refs.front()) {
                 value->set_items({gs::Value(ch::encode(*refs.front()))});
                 value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
@@ -1951,7 +1952,7 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
                                            read.formula.substr(start_digits, colon - start_digits) + ":" + last;
                     }
                     auto refs = builder.cells(read);
-                    Gen list = sl::collection(*data, prop::Categories, ch::kCategories);
+                    Gen list = model::collection(*data, prop::Categories, ch::kCategories);
                     builder.spend(read.points.size());
                     for (std::size_t i = 0; i < read.points.size(); ++i) {
                         Gen category = gs::make_object(ch::kCategory);
@@ -1973,14 +1974,14 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
             count = std::max(count, read.points.size());
         }
         builder.spend(count);
-        Gen points = sl::property(*series, prop::DataPoints);
+        Gen points = model::property(*series, prop::DataPoints);
         for (std::size_t i = 0; i < count; ++i) {
             Gen point = ch::new_point();
             for (std::size_t k = 0; k < slots.size(); ++k) {
                 const Source& read = slots[k].second;
                 gs::Value literal = i < read.points.size() ? read.points[i] : gs::Value{};
                 std::optional<ch::CellRef> ref = i < refs[k].size() ? refs[k][i] : std::nullopt;
-                set_value(*sl::property(*point, slots[k].first), ref, literal);
+                set_value(*model::property(*point, slots[k].first), ref, literal);
             }
             points->add_item(ObjectPtr(point));
         }
@@ -1988,10 +1989,10 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
             gs::Value item;
             auto idx = d_pt.int_attr("idx");
             if (idx && *idx >= 0 && points->item(static_cast<std::size_t>(*idx), item))
-                if (Gen point = sl::object_of(item)) read_ex_shape_properties(d_pt, source, *point);
+                if (Gen point = model::object_of(item)) read_ex_shape_properties(d_pt, source, *point);
         }
         read_layout_properties(s.child(ns::cx, "layoutPr"), *series, *axis, type);
-        sl::collection(*data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
+        model::collection(*data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
     }
     builder.store_range();
     ch::series_groups(*data);

@@ -13,18 +13,18 @@
 #include "presentation/charts/chart_model.h"
 #include "presentation/ooxml/chart_options.h"
 #include "presentation/ooxml/package.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::charts {
 
 namespace {
 
 namespace ch = velmora::standin::charts;
-namespace sl = velmora::standin::slides;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -103,7 +103,7 @@ void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t
 
 Bytes sheet_part(const gen::GenObject& sheet, Styles& styles) {
     std::vector<std::tuple<int32_t, int32_t, Gen>> cells;
-    for (const Gen& cell : sl::objects(sheet))
+    for (const Gen& cell : model::objects(sheet))
         cells.emplace_back(static_cast<int32_t>(ch::int_of(*cell, prop::Row)), static_cast<int32_t>(ch::int_of(*cell, prop::Column)), cell);
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
         return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
@@ -314,8 +314,8 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
         std::vector<XmlNode> sheets = list ? list.children(kMain, "sheet") : std::vector<XmlNode>{};
         if (sheets.empty() || sheets.size() > kMaxSheets) corrupt_package("an embedded workbook has no or too many sheets");
         Gen book = ch::workbook_of(chart_data);
-        Gen collection = sl::collection(*book, prop::Worksheets, ch::kWorksheets);
-        std::vector<Gen> kept = sl::objects(*collection);
+        Gen collection = model::collection(*book, prop::Worksheets, ch::kWorksheets);
+        std::vector<Gen> kept = model::objects(*collection);
         std::vector<Gen> made;
         std::size_t cells = 0;
         for (std::size_t i = 0; i < sheets.size(); ++i) {
@@ -326,7 +326,7 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
             sheet->set(prop::Name, utf8_to_utf16(sheets[i].attr("name").value_or("Sheet" + std::to_string(i + 1))));
             made.push_back(sheet);
         }
-        sl::set_objects(*collection, made);
+        model::set_objects(*collection, made);
         ReadStyles styles;
         if (auto part = package.first_of_type(main->target, kStylesRel)) {
             XmlDocument document(package.part(part->target), part->target);

@@ -9,7 +9,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -196,7 +196,7 @@ constexpr std::string_view kEffectsPrefix = "Velmora.Dudeze.Effects.";
 
 void write_blip_operations(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture) {
     Gen list = picture ? held(*picture, prop::ImageTransform) : nullptr;
-    for (const Gen& operation : list ? velmora::standin::slides::objects(*list) : std::vector<Gen>{}) {
+    for (const Gen& operation : list ? velmora::standin::model::objects(*list) : std::vector<Gen>{}) {
         std::string_view type = operation->type_name();
         if (type.rfind(kEffectsPrefix, 0) == 0) type.remove_prefix(kEffectsPrefix.size());
         const BlipOperation* found = nullptr;

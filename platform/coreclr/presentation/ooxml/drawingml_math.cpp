@@ -10,9 +10,11 @@
 #include "gen_ns_mathtext_delegates.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/text/text_model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
 
@@ -252,7 +254,7 @@ struct Writer {
     void content(const gen::GenObject& element) {
         std::string_view kind = short_name(element);
         if (kind == "MathBlock") {
-            for (const Gen& item : slides::objects(element)) content(*item);
+            for (const Gen& item : model::objects(element)) content(*item);
             return;
         }
         if (kind == "MathematicalText") {
@@ -285,7 +287,7 @@ struct Writer {
             for (const Gen& argument : arguments) container("e", argument);
         } else if (kind == "MathMatrix") {
             int64_t columns = std::max<int64_t>(1, integer(element, prop::ColumnCount).value_or(1));
-            std::vector<Gen> cells = slides::objects(element);
+            std::vector<Gen> cells = model::objects(element);
             for (std::size_t i = 0; i < cells.size(); i += static_cast<std::size_t>(columns)) {
                 xml.open("m:mr");
                 for (std::size_t c = i; c < cells.size() && c < i + static_cast<std::size_t>(columns); ++c)
@@ -294,7 +296,7 @@ struct Writer {
             }
         } else {
             for (const Operand& operand : form->operands)
-                container(operand.tag, slides::property(element, operand.property));
+                container(operand.tag, model::property(element, operand.property));
         }
         xml.close();
         --depth;
@@ -471,7 +473,7 @@ struct Reader {
 
 void write_math_paragraph(XmlWriter& xml, const gen::GenObject& portion, const WriteRunProperties& r_pr,
                           const std::function<void(const std::string&)>& warn) {
-    Gen paragraph = slides::property(portion, prop::MathParagraph);
+    Gen paragraph = model::property(portion, prop::MathParagraph);
     xml.open("m:oMathPara").attr("xmlns:m", ns::math);
     if (paragraph) {
         if (const char* jc = en::MathJustification::to_xml(integer(*paragraph, prop::Justification))) {
@@ -481,7 +483,7 @@ void write_math_paragraph(XmlWriter& xml, const gen::GenObject& portion, const W
         }
     }
     Writer writer{xml, r_pr, warn};
-    std::vector<Gen> blocks = paragraph ? slides::objects(*paragraph) : std::vector<Gen>{};
+    std::vector<Gen> blocks = paragraph ? model::objects(*paragraph) : std::vector<Gen>{};
     for (const Gen& block : blocks) {
         xml.open("m:oMath");
         writer.content(*block);

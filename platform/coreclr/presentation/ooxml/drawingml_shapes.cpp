@@ -22,12 +22,13 @@
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "runtime/generic.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
 
@@ -54,7 +55,7 @@ bool is_a(const gen::GenObject& shape, const char* type) { return gen::is_assign
 std::vector<Gen> shapes_in(const gen::GenObject& list) {
     std::vector<Gen> out;
     for (const gen::Value& item : list.items())
-        if (Gen shape = slides::object_of(item)) out.push_back(shape);
+        if (Gen shape = model::object_of(item)) out.push_back(shape);
     return out;
 }
 
@@ -711,7 +712,7 @@ void note_frame_id(const XmlNode& nv, gen::GenObject& shapes, std::size_t before
     gen::Value last;
     if (shapes.item_count() <= before || !shapes.item(shapes.item_count() - 1, last)) return;
     if (std::optional<int64_t> id = nv.child(ns::p, "cNvPr").int_attr("id"))
-        if (Gen shape = slides::object_of(last)) reading.by_id[*id] = shape;
+        if (Gen shape = model::object_of(last)) reading.by_id[*id] = shape;
 }
 
 void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, Reading& reading) {
@@ -788,7 +789,7 @@ thread_local SharedPictures::Index* g_pictures = nullptr;
 void share_pictures(gen::GenObject& list) {
     Gen document = model::document_holding(list);
     if (!document) return;
-    Gen images = slides::collection(*document, prop::Images, "Velmora.Dudeze.ImageCollection");
+    Gen images = model::collection(*document, prop::Images, "Velmora.Dudeze.ImageCollection");
     SharedPictures::Index alone;
     SharedPictures::Index& index = g_pictures ? *g_pictures : alone;
     index.follow(*images);

@@ -12,11 +12,12 @@
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
 
@@ -25,7 +26,6 @@ namespace frames {
 namespace {
 
 namespace sh = velmora::standin::shapes;
-namespace sl = velmora::standin::slides;
 
 constexpr int64_t kMaxEmu = int64_t{1} << 40;  // far beyond any slide
 
@@ -99,7 +99,7 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, Pa
     }
     xml.close();
     xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
-    if (Gen lock = sl::property(shape, prop::ShapeLock))
+    if (Gen lock = model::property(shape, prop::ShapeLock))
         for (const auto& [property, attribute] : kLocks)
             if (flag(*lock, property)) xml.attr_bool(attribute, true);
     xml.close().close();

@@ -13,11 +13,12 @@
 #include "presentation/ooxml/package_types.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -25,16 +26,15 @@ namespace {
 
 namespace md = velmora::standin::media;
 namespace sh = velmora::standin::shapes;
-namespace sl = velmora::standin::slides;
 
 constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
 Gen poster_of(const gen::GenObject& frame) {
-    if (Gen format = sl::property(frame, prop::PictureFormat))
-        if (Gen picture = sl::property(*format, prop::Picture))
-            if (Gen image = sl::property(*picture, prop::Image)) return image;
-    return sl::property(frame, prop::Image);
+    if (Gen format = model::property(frame, prop::PictureFormat))
+        if (Gen picture = model::property(*format, prop::Picture))
+            if (Gen image = model::property(*picture, prop::Image)) return image;
+    return model::property(frame, prop::Image);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& frame = const_cast<gen::GenObject&>(shape);
     bool video = shape.type_name() == "Velmora.Dudeze.VideoFrame";
     const char* medium_rel = video ? rel::video : rel::audio;
-    Gen medium = video ? sl::property(frame, prop::EmbeddedVideo) : sh::embedded_audio_of(frame);
+    Gen medium = video ? model::property(frame, prop::EmbeddedVideo) : sh::embedded_audio_of(frame);
     std::string link_id, media_id;
     if (medium) {
         md::Bytes data = md::binary_data(*medium);
@@ -157,10 +157,10 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
         // The presentation's video of these bytes (one for every frame showing them), as the API adds one.
         Bytes bytes = std::get<Bytes>(frame->get(prop::EmbeddedVideoData));
         frame->remove(prop::EmbeddedVideoData);
-        frames::Gen document = slides::document_holding(*frame);
-        frames::Gen videos = document ? slides::collection(*document, prop::Videos, "Velmora.Dudeze.VideoCollection") : nullptr;
+        frames::Gen document = model::document_holding(*frame);
+        frames::Gen videos = document ? model::collection(*document, prop::Videos, "Velmora.Dudeze.VideoCollection") : nullptr;
         frames::Gen medium;
-        for (const frames::Gen& kept : videos ? slides::objects(*videos) : std::vector<frames::Gen>{})
+        for (const frames::Gen& kept : videos ? model::objects(*videos) : std::vector<frames::Gen>{})
             if (media::binary_data(*kept) == bytes) medium = kept;
         if (!medium) {
             medium = media::new_medium(std::move(bytes), true);

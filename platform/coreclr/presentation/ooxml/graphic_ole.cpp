@@ -7,17 +7,17 @@
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/package_types.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
 
 namespace {
 
-namespace sl = velmora::standin::slides;
 
 constexpr const char* kOle = "Velmora.Dudeze.OleObjectFrame";
 constexpr const char* kOleData = "Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo";
@@ -45,7 +45,7 @@ std::string clean_extension(std::string extension) {
 }  // namespace
 
 void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
-    Gen data = sl::property(frame, prop::EmbeddedData);
+    Gen data = model::property(frame, prop::EmbeddedData);
     std::string link = text_of(frame, prop::LinkPathLong);
     std::string id;
     bool linked = false;
@@ -73,9 +73,9 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
     if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, prop::UpdateAutomatic)).close();
     else xml.leaf("p:embed");
     // the picture shown in place of the object, over the frame
-    Gen substitute = sl::property(frame, prop::SubstitutePictureFormat);
-    Gen picture = substitute ? sl::property(*substitute, prop::Picture) : nullptr;
-    if (picture && sl::property(*picture, prop::Image)) {
+    Gen substitute = model::property(frame, prop::SubstitutePictureFormat);
+    Gen picture = substitute ? model::property(*substitute, prop::Picture) : nullptr;
+    if (picture && model::property(*picture, prop::Image)) {
         xml.open("p:pic").open("p:nvPicPr");
         xml.open("p:cNvPr").attr("id", int64_t{0}).attr("name", "").close().leaf("p:cNvPicPr").leaf("p:nvPr");
         xml.close();
@@ -113,7 +113,7 @@ void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen:
         }
     }
     if (XmlNode fill = ole.child(ns::p, "pic").child(ns::p, "blipFill"))
-        dml::read_picture_fill(fill, source, *sl::collection(*shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat"));
+        dml::read_picture_fill(fill, source, *model::collection(*shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat"));
     place_shape(shapes, shape, frame, source);
 }
 

@@ -24,20 +24,20 @@
 #include "presentation/ooxml/package_types.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/smartart/smartart_tree.h"
 #include "presentation/text/text_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
 
 namespace {
 
 namespace sa = velmora::standin::smartart;
-namespace sl = velmora::standin::slides;
 namespace sh = velmora::standin::shapes;
 namespace ens = enums::Velmora::Dudeze::SmartArt;
 namespace en = enums::Velmora::Dudeze;
@@ -293,7 +293,7 @@ Bytes data_xml(PartSink& sink, gen::GenObject& diagram, const std::string& drawi
         const gen::GenObject& node = *nodes[static_cast<std::size_t>(i)];
         gen::GenObject* list = sa::collection_holding(node);
         xml.open("dgm:cxn").attr("modelId", 3 * n + 1 + i).attr("srcId", parent_id(node)).attr("destId", i + 1);
-        xml.attr("srcOrd", static_cast<int64_t>(list ? std::max<std::ptrdiff_t>(0, sl::position_of(*list, &node)) : 0));
+        xml.attr("srcOrd", static_cast<int64_t>(list ? std::max<std::ptrdiff_t>(0, model::position_of(*list, &node)) : 0));
         xml.attr("destOrd", int64_t{0}).attr("parTransId", n + 1 + i).attr("sibTransId", 2 * n + 1 + i).close();
     }
     xml.close();
@@ -313,9 +313,9 @@ const char* preset_of(const gen::GenObject& shape) {
 }
 
 bool has_own_fill(const gen::GenObject& shape, const char* name) {
-    Gen format = sl::property(shape, name);
+    Gen format = model::property(shape, name);
     if (!format) return false;
-    if (std::string_view(name) == prop::LineFormat) format = sl::property(*format, prop::FillFormat);
+    if (std::string_view(name) == prop::LineFormat) format = model::property(*format, prop::FillFormat);
     return format && model::int_of(*format, prop::FillType, fill::fill_type(fill::FillKind::not_defined)) !=
                          fill::fill_type(fill::FillKind::not_defined);
 }
@@ -337,9 +337,9 @@ Bytes drawing_xml(PartSink& sink, gen::GenObject& diagram) {
         xml.open("dsp:spPr");
         write_xfrm(xml, shape, "a:xfrm");
         xml.open("a:prstGeom").attr("prst", preset_of(shape)).leaf("a:avLst").close();
-        if (has_own_fill(shape, prop::FillFormat)) write_fill(xml, sink, *sl::property(shape, prop::FillFormat));
+        if (has_own_fill(shape, prop::FillFormat)) write_fill(xml, sink, *model::property(shape, prop::FillFormat));
         else xml.open("a:solidFill").open("a:schemeClr").attr("val", "accent1").close().close();
-        if (has_own_fill(shape, prop::LineFormat)) write_line(xml, sink, *sl::property(shape, prop::LineFormat));
+        if (has_own_fill(shape, prop::LineFormat)) write_line(xml, sink, *model::property(shape, prop::LineFormat));
         else xml.open("a:ln").attr("w", int64_t{12700}).open("a:solidFill").open("a:schemeClr").attr("val", "lt1").close().close().close();
         xml.close();  // spPr
         if (i < nodes.size()) write_point_text(xml, sink, *nodes[i], "dsp:txBody");

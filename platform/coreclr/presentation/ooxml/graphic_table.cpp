@@ -9,7 +9,7 @@
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/render/table_style.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
 #include "gen_formatting_enums_delegates.h"
@@ -18,13 +18,13 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
 
 namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
-namespace sl = velmora::standin::slides;
 namespace tb = velmora::standin::tables;
 namespace tx = velmora::standin::text;
 
@@ -179,11 +179,11 @@ void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
     if (const char* anchor = en::TextAnchorType::to_xml(integer(cell, prop::TextAnchorType, en::TextAnchorType::NotDefined)))
         xml.attr("anchor", anchor);
     if (cell.has(prop::AnchorCenter)) xml.attr_bool("anchorCtr", flag(cell, prop::AnchorCenter));
-    if (Gen format = sl::property(cell, prop::CellFormat)) {
+    if (Gen format = model::property(cell, prop::CellFormat)) {
         for (const auto& [property, element] : kBorders)
-            if (Gen line = sl::property(*format, property))
+            if (Gen line = model::property(*format, property))
                 write_line(xml, sink, *line, std::string("a:") + element);
-        if (Gen fill = sl::property(*format, prop::FillFormat)) write_fill(xml, sink, *fill);
+        if (Gen fill = model::property(*format, prop::FillFormat)) write_fill(xml, sink, *fill);
     }
     xml.close();
 }
@@ -261,9 +261,9 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         if (flag(table, property)) xml.attr_bool(attribute, true);
     // The table's background: its own fill (what the table is drawn on),
     // else its table format's; the package holds one.
-    Gen format = sl::property(table, prop::TableFormat);
-    Gen format_fill = format ? sl::property(*format, prop::FillFormat) : nullptr;
-    Gen own = sl::property(table, prop::FillFormat);
+    Gen format = model::property(table, prop::TableFormat);
+    Gen format_fill = format ? model::property(*format, prop::FillFormat) : nullptr;
+    Gen own = model::property(table, prop::FillFormat);
     auto defined = [](const Gen& f) {
         return f && f->has(prop::FillType) && integer(*f, prop::FillType, en::FillType::NotDefined) != en::FillType::NotDefined;
     };
@@ -279,7 +279,7 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     std::vector<Gen> rows = tb::rows(table);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         xml.open("a:tr").attr("h", std::max<int64_t>(0, emu(tb::row_height(*rows[r]))));
-        std::vector<Gen> cells = sl::objects(*rows[r]);
+        std::vector<Gen> cells = model::objects(*rows[r]);
         for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) write_cell(xml, sink, table, cells[c], r, c);
         xml.close();
     }

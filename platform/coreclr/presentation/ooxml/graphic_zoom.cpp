@@ -21,17 +21,17 @@
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
 
 namespace {
 
-namespace sl = velmora::standin::slides;
 namespace md = velmora::standin::media;
 namespace sh = velmora::standin::shapes;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
@@ -44,7 +44,7 @@ constexpr uint32_t kFallbackIds = 0x40000000;
 
 // The target slide drawn as the zoom's preview picture (PNG; empty: none).
 Bytes preview_of(const gen::GenObject& slide, const gen::GenObject& zoom) {
-    Gen document = sl::document_holding(slide);
+    Gen document = model::document_holding(slide);
     if (!document) return {};
     double width = 720, height = 540;
     presentation::slide_size(*document, width, height);
@@ -86,7 +86,7 @@ std::string zoom_guid(uint32_t id, std::size_t place) {
 
 // The zoom's picture: its image, else the slide drawn (empty: none).
 Bytes picture_of(const gen::GenObject& zoom, const Gen& slide) {
-    Gen image = sl::property(zoom, prop::Image);
+    Gen image = model::property(zoom, prop::Image);
     Bytes picture = image ? md::binary_data(*image) : Bytes{};
     if (picture.empty() && slide) picture = preview_of(*slide, zoom);
     return picture;
@@ -153,7 +153,7 @@ std::string section_guid(const gen::GenObject& section) {
     return bytes ? parts::guid_text(*bytes) : std::string();
 }
 
-Gen first_slide(const Gen& section) { return section ? sl::property(*section, prop::StartedFromSlide) : nullptr; }
+Gen first_slide(const Gen& section) { return section ? model::property(*section, prop::StartedFromSlide) : nullptr; }
 
 // The form of a zoom of one target: its namespace, prefix and elements.
 struct Form {
@@ -194,7 +194,7 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
 }
 
 bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
-    Gen target = sl::property(zoom, prop::TargetSlide);
+    Gen target = model::property(zoom, prop::TargetSlide);
     std::string slide_id = target ? sink.relate_page(*target, rel::slide) : std::string();
     if (slide_id.empty()) {
         sink.warn("a slide zoom without its target slide in the document not written");
@@ -207,8 +207,8 @@ bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
 }
 
 bool write_section_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
-    Gen section = sl::property(zoom, prop::TargetSection);
-    std::string guid = section && sl::document_holding(*section) ? section_guid(*section) : std::string();
+    Gen section = model::property(zoom, prop::TargetSection);
+    std::string guid = section && model::document_holding(*section) ? section_guid(*section) : std::string();
     if (guid.empty()) {
         sink.warn("a section zoom without its target section in the document not written");
         return true;
@@ -228,16 +228,16 @@ sh::Frame local_frame(const sh::Frame& outer, const gen::GenObject& section) {
 }
 
 bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
-    Gen collection = sl::property(zoom, prop::SummaryZoomCollection);
-    std::vector<Gen> sections = collection ? sl::objects(*collection) : std::vector<Gen>{};
+    Gen collection = model::property(zoom, prop::SummaryZoomCollection);
+    std::vector<Gen> sections = collection ? model::objects(*collection) : std::vector<Gen>{};
     struct Tile {
         Gen section;
         std::string guid, slide_id, image_id;
     };
     std::vector<Tile> tiles;
     for (const Gen& item : sections) {
-        Gen section = sl::property(*item, prop::TargetSection);
-        std::string guid = section && sl::document_holding(*section) ? section_guid(*section) : std::string();
+        Gen section = model::property(*item, prop::TargetSection);
+        std::string guid = section && model::document_holding(*section) ? section_guid(*section) : std::string();
         Gen slide = first_slide(section);
         Bytes picture = guid.empty() ? Bytes{} : picture_of(*item, slide);
         if (picture.empty()) {
@@ -368,7 +368,7 @@ void read_summary_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSour
         sh::set_frame(*item, cell);
         items.push_back(item);
     }
-    sl::set_objects(*sl::collection(*zoom, prop::SummaryZoomCollection, "Velmora.Dudeze.SummaryZoomSectionCollection"), items);
+    model::set_objects(*model::collection(*zoom, prop::SummaryZoomCollection, "Velmora.Dudeze.SummaryZoomSectionCollection"), items);
 }
 
 }  // namespace velmora::standin::ooxml

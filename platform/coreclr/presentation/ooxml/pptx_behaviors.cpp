@@ -16,11 +16,12 @@
 #include "presentation/model/values.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/pptx_time_nodes.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts::timing {
 
@@ -28,7 +29,7 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 namespace an = velmora::standin::animation;
-using slides::property;
+using model::property;
 
 constexpr const char* kNamespace = "Velmora.Dudeze.Animation.";
 constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
@@ -168,7 +169,7 @@ void read_point(const XmlNode& node, gen::GenObject& object, const char* name, d
 std::pair<std::string, std::string> path_text(const gen::GenObject& path) {
     std::string text, types;
     bool typed = false;
-    for (const Gen& command : slides::objects(path)) {
+    for (const Gen& command : model::objects(path)) {
         if (!command) continue;
         std::size_t kind = position_of(en::MotionCommandPathType, *command, prop::CommandType).value_or(0);
         bool relative = dml::bool_value(*command, prop::IsRelative).value_or(false);
@@ -309,7 +310,7 @@ void common_behavior(XmlWriter& xml, const gen::GenObject& behavior, BehaviorNod
     target();
     if (Gen names = dml::held(behavior, prop::Properties); names && names->item_count() > 0) {
         xml.open("p:attrNameLst");
-        for (const Gen& name : slides::objects(*names))
+        for (const Gen& name : model::objects(*names))
             if (name) {
                 gen::Value value = name->get(prop::Value);
                 auto* text = std::get_if<std::u16string>(&value);
@@ -384,7 +385,7 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
             Gen points = dml::held(b, prop::Points);
             if (!points || points->item_count() == 0) break;
             xml.open("p:tavLst");
-            for (const Gen& point : slides::objects(*points)) {
+            for (const Gen& point : model::objects(*points)) {
                 if (!point) continue;
                 xml.open("p:tav");
                 if (auto time = real(*point, prop::Time)) xml.attr("tm", scaled(*time, 100000));
@@ -427,9 +428,9 @@ void read_common(const XmlNode& node, gen::GenObject& b, Warnings& warn) {
     read_token(common, "additive", en::BehaviorAdditiveType, kAdditive, b, prop::Additive, warn);
     read_token(common, "accumulate", en::BehaviorAccumulateType, kAccumulate, b, prop::Accumulate, warn);
     if (XmlNode time = common.child(ns::p, "cTn"))
-        read_time_node(time, *slides::collection(b, prop::Timing, an::kTiming));
+        read_time_node(time, *model::collection(b, prop::Timing, an::kTiming));
     if (XmlNode names = common.child(ns::p, "attrNameLst")) {
-        Gen list = slides::collection(b, prop::Properties, "Velmora.Dudeze.Animation.BehaviorPropertyCollection");
+        Gen list = model::collection(b, prop::Properties, "Velmora.Dudeze.Animation.BehaviorPropertyCollection");
         for (XmlNode name : names.children(ns::p, "attrName"))
             list->add_item(ObjectPtr(an::new_property(an::property_of_attribute(utf8_to_utf16(name.text())))));
     }
@@ -503,7 +504,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             read_token(node, "valueType", en::PropertyValueType, kValueType, b, prop::ValueType, warn);
             XmlNode list = node.child(ns::p, "tavLst");
             if (!list) break;
-            Gen points = slides::collection(b, prop::Points, "Velmora.Dudeze.Animation.PointCollection");
+            Gen points = model::collection(b, prop::Points, "Velmora.Dudeze.Animation.PointCollection");
             for (XmlNode tav : list.children(ns::p, "tav")) {
                 auto point = gen::make_object(std::string(kNamespace) + "Point");
                 if (auto tm = tav.int_attr("tm")) point->set(prop::Time, static_cast<double>(*tm) / 100000.0);
@@ -551,7 +552,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
 void write_behaviors(XmlWriter& xml, const gen::GenObject& effect, BehaviorNodes& nodes) {
     Gen behaviors = property(effect, prop::Behaviors);
     if (!behaviors) return;
-    for (const Gen& behavior : slides::objects(*behaviors)) {
+    for (const Gen& behavior : model::objects(*behaviors)) {
         const KindElement* kind = behavior ? kind_of(*behavior) : nullptr;
         if (!kind) {
             nodes.warn("animation behaviours of a kind a package cannot hold are not written");

@@ -14,19 +14,20 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
 
 namespace {
 
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -40,12 +41,12 @@ constexpr int64_t kMaxCommentEmu = int64_t{1} << 40;  // far beyond any slide
 
 std::vector<Gen> authors_of(const gen::GenObject& presentation) {
     Gen list = property(presentation, prop::CommentAuthors);
-    return list ? slides::objects(*list) : std::vector<Gen>{};
+    return list ? model::objects(*list) : std::vector<Gen>{};
 }
 
 std::vector<Gen> comments_of(const Gen& author) {
     Gen list = property(*author, prop::Comments);
-    return list ? slides::objects(*list) : std::vector<Gen>{};
+    return list ? model::objects(*list) : std::vector<Gen>{};
 }
 
 int64_t number_of(const gen::GenObject& object, const char* name) {
@@ -141,7 +142,7 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
 
 void read_comment_authors(const XmlNode& root, gen::GenObject& presentation, std::map<int64_t, Gen>& by_id) {
     if (!root.is(ns::p, "cmAuthorLst")) corrupt_package("the comment authors are damaged");
-    Gen list = slides::collection(presentation, prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection");
+    Gen list = model::collection(presentation, prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection");
     for (XmlNode node : root.children(ns::p, "cmAuthor")) {
         auto id = node.int_attr("id");
         if (!id || by_id.count(*id)) corrupt_package("a comment author's id is missing or held twice");
@@ -407,7 +408,7 @@ Gen read_one(const XmlNode& node, const Gen& slide, const std::map<std::string, 
     // Its number as the id this writer gives it holds it, unless the author
     // has a comment of that number; else after the author's other comments.
     Gen comments = property(*found->second, prop::Comments);
-    std::vector<Gen> others = slides::objects(*comments);
+    std::vector<Gen> others = model::objects(*comments);
     std::size_t place = 0;
     unsigned long long number = 0;
     char end = 0;
@@ -427,9 +428,9 @@ Gen read_one(const XmlNode& node, const Gen& slide, const std::map<std::string, 
 
 void read_authors(const XmlNode& root, gen::GenObject& presentation, std::map<std::string, Gen>& by_id) {
     if (!root.is(kP188Ns, "authorLst")) corrupt_package("the authors of modern comments are damaged");
-    Gen list = slides::collection(presentation, prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection");
+    Gen list = model::collection(presentation, prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection");
     // An author the legacy list holds too (same name and initials) is one author.
-    std::vector<Gen> legacy = slides::objects(*list);
+    std::vector<Gen> legacy = model::objects(*list);
     std::vector<bool> taken(legacy.size(), false);
     for (XmlNode node : root.children(kP188Ns, "author")) {
         std::string id = node.attr("id").value_or("");
@@ -455,12 +456,12 @@ void read_authors(const XmlNode& root, gen::GenObject& presentation, std::map<st
 void order_modern_comments(const std::map<std::string, Gen>& authors) {
     for (const auto& [id, author] : authors) {
         Gen list = property(*author, prop::Comments);
-        std::vector<Gen> comments = list ? slides::objects(*list) : std::vector<Gen>{};
+        std::vector<Gen> comments = list ? model::objects(*list) : std::vector<Gen>{};
         if (std::none_of(comments.begin(), comments.end(), [](const Gen& c) { return is_modern(*c); })) continue;
         std::stable_sort(comments.begin(), comments.end(), [](const Gen& a, const Gen& b) {
             return number_of(*a, prop::Idx) < number_of(*b, prop::Idx);
         });
-        slides::set_objects(*list, comments);
+        model::set_objects(*list, comments);
     }
 }
 

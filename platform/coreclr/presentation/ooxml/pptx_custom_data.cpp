@@ -5,18 +5,19 @@
 #include <algorithm>
 
 #include "presentation/ooxml/pptx_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
 
 namespace {
 
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 constexpr const char* kDataStoreNs = "http://schemas.openxmlformats.org/officeDocument/2006/customXml";
 
@@ -44,7 +45,7 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
     Gen data = property(holder, prop::CustomData);
     if (!data) return;
     Gen part_list = property(*data, prop::CustomXmlParts);
-    std::vector<Gen> xml_parts = part_list ? slides::objects(*part_list) : std::vector<Gen>{};
+    std::vector<Gen> xml_parts = part_list ? model::objects(*part_list) : std::vector<Gen>{};
     Gen tags = property(*data, prop::Tags);
     std::vector<std::u16string> names = texts_of(tags);
     if (xml_parts.empty() && names.empty()) return;
@@ -81,7 +82,7 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
 
 void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject& holder) {
     if (!list) return;
-    Gen data = slides::collection(holder, prop::CustomData, "Velmora.Dudeze.CustomData");
+    Gen data = model::collection(holder, prop::CustomData, "Velmora.Dudeze.CustomData");
     for (XmlNode entry : list.children(ns::p, "custData")) {
         std::string rid = entry.attr("id", ns::r).value_or("");
         auto bytes = source.related_part(rid);
@@ -101,7 +102,7 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
             }
         }
         part->set(prop::ItemId, id ? *id : parts::new_guid());
-        slides::collection(*data, prop::CustomXmlParts, "Velmora.Dudeze.CustomXmlPartCollection")->add_item(ObjectPtr(part));
+        model::collection(*data, prop::CustomXmlParts, "Velmora.Dudeze.CustomXmlPartCollection")->add_item(ObjectPtr(part));
     }
     if (XmlNode entry = list.child(ns::p, "tags")) {
         auto bytes = source.related_part(entry.attr("id", ns::r).value_or(""));
@@ -111,8 +112,8 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
         }
         XmlDocument doc(*bytes, "a tags part");
         if (!doc.root().is(ns::p, "tagLst")) corrupt_package("a tags part is damaged");
-        Gen tags = slides::collection(*data, prop::Tags, "Velmora.Dudeze.TagCollection");
-        Gen values = slides::collection(*tags, prop::Values, "Velmora.Dudeze.TagValueList");
+        Gen tags = model::collection(*data, prop::Tags, "Velmora.Dudeze.TagCollection");
+        Gen values = model::collection(*tags, prop::Values, "Velmora.Dudeze.TagValueList");
         for (XmlNode tag : doc.root().children(ns::p, "tag")) {
             auto name = tag.attr("name");
             if (!name) corrupt_package("a tag has no name");

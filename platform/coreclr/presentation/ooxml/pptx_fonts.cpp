@@ -9,7 +9,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/ooxml/xml.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
 
@@ -17,13 +17,14 @@ namespace velmora::standin::ooxml::parts {
 namespace {
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 namespace rules = velmora::standin::enums::Velmora::Dudeze::Export;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 std::vector<Gen> embedded_fonts(const gen::GenObject& presentation) {
-    Gen manager = slides::property(presentation, prop::FontsManager);
-    Gen list = manager ? slides::property(*manager, prop::EmbeddedFonts) : nullptr;
-    return list ? slides::objects(*list) : std::vector<Gen>{};
+    Gen manager = model::property(presentation, prop::FontsManager);
+    Gen list = manager ? model::property(*manager, prop::EmbeddedFonts) : nullptr;
+    return list ? model::objects(*list) : std::vector<Gen>{};
 }
 
 // The font's file: the bytes it was embedded from, else the installed font's.
@@ -72,8 +73,8 @@ void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject
     if (!list) return;
     const int64_t rule = root.bool_attr("saveSubsetFonts").value_or(false) ? rules::EmbedFontCharacters::OnlyUsed
                                                                             : rules::EmbedFontCharacters::All;
-    Gen manager = slides::collection(presentation, prop::FontsManager, "Velmora.Dudeze.FontsManager");
-    Gen fonts_list = slides::collection(*manager, prop::EmbeddedFonts, fonts::kEmbeddedFontList);
+    Gen manager = model::collection(presentation, prop::FontsManager, "Velmora.Dudeze.FontsManager");
+    Gen fonts_list = model::collection(*manager, prop::EmbeddedFonts, fonts::kEmbeddedFontList);
     for (const XmlNode& embedded : list.children(ns::p, "embeddedFont")) {
         std::optional<std::string> name = embedded.child(ns::p, "font").attr("typeface");
         std::optional<std::string> id = embedded.child(ns::p, "regular").attr("id", ns::r);

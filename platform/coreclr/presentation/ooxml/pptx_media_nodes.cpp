@@ -13,11 +13,12 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/pptx_time_nodes.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts::timing {
 
@@ -51,10 +52,10 @@ std::optional<std::size_t> play_mode(const gen::GenObject& frame) {
 }
 
 void media_frames(const gen::GenObject& shapes, std::vector<Gen>& out) {
-    for (const Gen& shape : slides::objects(shapes)) {
+    for (const Gen& shape : model::objects(shapes)) {
         if (!shape) continue;
         if (frames::is_media_frame(*shape) && holds_playback_settings(*shape) && model::shape_id_of(*shape) != 0) out.push_back(shape);
-        if (Gen inner = slides::property(*shape, prop::Shapes)) media_frames(*inner, out);
+        if (Gen inner = model::property(*shape, prop::Shapes)) media_frames(*inner, out);
     }
 }
 
@@ -130,7 +131,7 @@ bool holds_playback_settings(const gen::GenObject& frame) {
 
 std::vector<Gen> media_with_settings(const gen::GenObject& slide) {
     std::vector<Gen> out;
-    if (Gen shapes = slides::property(slide, prop::Shapes)) media_frames(*shapes, out);
+    if (Gen shapes = model::property(slide, prop::Shapes)) media_frames(*shapes, out);
     return out;
 }
 

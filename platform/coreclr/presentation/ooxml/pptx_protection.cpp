@@ -4,10 +4,11 @@
 
 #include "presentation/document/presentation_model.h"
 #include "presentation/ooxml/pptx_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -37,7 +38,7 @@ std::optional<Bytes> unbase64(const std::string& text) {
 }  // namespace
 
 void write_modify_verifier(XmlWriter& xml, const gen::GenObject& presentation) {
-    std::shared_ptr<gen::GenObject> protection = slides::property(presentation, prop::ProtectionManager);
+    std::shared_ptr<gen::GenObject> protection = model::property(presentation, prop::ProtectionManager);
     std::optional<presentation::PasswordVerifier> verifier =
         protection ? presentation::kept_verifier(*protection) : std::nullopt;
     if (!verifier) return;
@@ -58,7 +59,7 @@ bool read_modify_verifier(const XmlNode& root, gen::GenObject& presentation) {
     if (node.attr("algorithmName") != std::optional<std::string>("SHA-512") || !hash || hash->size() != 64 || !salt ||
         !spins || *spins < 0 || *spins > 10000000)
         return false;
-    auto protection = slides::collection(presentation, prop::ProtectionManager, "Velmora.Dudeze.ProtectionManager");
+    auto protection = model::collection(presentation, prop::ProtectionManager, "Velmora.Dudeze.ProtectionManager");
     presentation::keep_verifier(*protection, {*salt, *hash, *spins});
     protection->set(prop::IsWriteProtected, true);
     return true;

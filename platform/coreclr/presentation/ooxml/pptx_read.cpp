@@ -16,7 +16,7 @@
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
@@ -24,6 +24,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
 
@@ -31,7 +32,7 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 constexpr uint64_t kMasterFirst = uint64_t{1} << 31;
 constexpr uint64_t kIdEnd = uint64_t{1} << 32;
@@ -120,9 +121,9 @@ public:
         if (!id) return nullptr;
         for (const auto& [name, page] : m_load.pages) {
             if (page->type_name() != "Velmora.Dudeze.Slide") continue;
-            Gen document = slides::document_holding(*page);
-            Gen sections = document ? slides::property(*document, prop::Sections) : nullptr;
-            for (const Gen& section : sections ? slides::objects(*sections) : std::vector<Gen>{})
+            Gen document = model::document_holding(*page);
+            Gen sections = document ? model::property(*document, prop::Sections) : nullptr;
+            for (const Gen& section : sections ? model::objects(*sections) : std::vector<Gen>{})
                 if (section->get(prop::SectionId) == gen::Value(*id)) return section;
             return nullptr;
         }
@@ -198,17 +199,17 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
     XmlNode bg = common.child(ns::p, "bg");
     if (!bg) return;
     XmlNode properties = bg.child(ns::p, "bgPr");
-    Gen background = slides::collection(page, prop::Background, "Velmora.Dudeze.Background");
+    Gen background = model::collection(page, prop::Background, "Velmora.Dudeze.Background");
     if (XmlNode reference = bg.child(ns::p, "bgRef"); reference && !properties) {
         background->set(prop::Type, en::BackgroundType::Themed);
         std::optional<int64_t> index = reference.int_attr("idx");
         if (index && *index >= 0 && *index <= UINT16_MAX) background->set(prop::StyleIndex, static_cast<uint64_t>(*index));
-        dml::read_colour(reference, *slides::collection(*background, prop::StyleColor, "Velmora.Dudeze.ColorFormat"), source);
+        dml::read_colour(reference, *model::collection(*background, prop::StyleColor, "Velmora.Dudeze.ColorFormat"), source);
         return;
     }
     if (!properties) return;
     background->set(prop::Type, en::BackgroundType::OwnBackground);  // its own
-    Gen fill_format = slides::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat");
+    Gen fill_format = model::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat");
     read_fill(properties, source, *fill_format);
 }
 
@@ -218,7 +219,7 @@ std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenOb
     read_background(common, source, page);
     XmlNode tree = common.child(ns::p, "spTree");
     if (!tree) corrupt_package("the part " + std::string(source.part_name()) + " has no shape tree");
-    Gen shapes = slides::collection(page, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    Gen shapes = model::collection(page, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
     read_customer_data(common.child(ns::p, "custDataLst"), source, page);
@@ -236,18 +237,18 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
         XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
         if (ph && ph.attr("type").value_or("obj") == "body")
             if (XmlNode body = shape.child(ns::p, "txBody")) {
-                Gen frame = slides::collection(notes, prop::NotesTextFrame, "Velmora.Dudeze.TextFrame");
+                Gen frame = model::collection(notes, prop::NotesTextFrame, "Velmora.Dudeze.TextFrame");
                 read_text_body(body, source, *frame);
                 break;
             }
     }
-    Gen shapes = slides::collection(notes, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    Gen shapes = model::collection(notes, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
     std::vector<Gen> own;
-    for (const Gen& shape : slides::objects(*shapes))
-        if (!slides::property(*shape, prop::Placeholder)) own.push_back(shape);
-    slides::set_objects(*shapes, own);
+    for (const Gen& shape : model::objects(*shapes))
+        if (!model::property(*shape, prop::Placeholder)) own.push_back(shape);
+    model::set_objects(*shapes, own);
     read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
 
@@ -261,7 +262,7 @@ constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
 
 void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) {
     if (!fonts) return;
-    Gen held = slides::collection(scheme, name, "Velmora.Dudeze.Fonts");
+    Gen held = model::collection(scheme, name, "Velmora.Dudeze.Fonts");
     constexpr std::pair<const char*, const char*> kSlots[] = {
         {"latin", prop::LatinFont}, {"ea", prop::EastAsianFont}, {"cs", prop::ComplexScriptFont}};
     for (const auto& [element, slot] : kSlots) {
@@ -280,7 +281,7 @@ void read_colour_scheme(Load& load, const XmlNode& colours, gen::GenObject& sche
             if (holder) load.warn("theme colours other than RGB and system colours are not read");
             continue;
         }
-        Gen format = slides::collection(scheme, slot, "Velmora.Dudeze.ColorFormat");
+        Gen format = model::collection(scheme, slot, "Velmora.Dudeze.ColorFormat");
         parts::store_rgb(*format, *colour);
     }
 }
@@ -289,23 +290,23 @@ void read_colour_scheme(Load& load, const XmlNode& colours, gen::GenObject& sche
 // scenes), background fills, each in the file's order.
 void read_style_lists(const XmlNode& format, PartSource& source, gen::GenObject& scheme) {
     auto fills = [&](const char* list, const char* name) {
-        Gen styles = slides::collection(scheme, name, "Velmora.Dudeze.Theme.FillFormatCollection");
+        Gen styles = model::collection(scheme, name, "Velmora.Dudeze.Theme.FillFormatCollection");
         for (const XmlNode& node : format.child(ns::a, list).children(ns::a)) {
             Gen fill = gen::make_object("Velmora.Dudeze.FillFormat");
             if (read_fill_element(node, source, *fill)) styles->add_item(ObjectPtr(fill));
         }
     };
     fills("fillStyleLst", prop::FillStyles);
-    Gen lines = slides::collection(scheme, prop::LineStyles, "Velmora.Dudeze.Theme.LineFormatCollection");
+    Gen lines = model::collection(scheme, prop::LineStyles, "Velmora.Dudeze.Theme.LineFormatCollection");
     for (const XmlNode& node : format.child(ns::a, "lnStyleLst").children(ns::a, "ln")) {
         Gen line = gen::make_object("Velmora.Dudeze.LineFormat");
         read_line(node, source, *line);
         lines->add_item(ObjectPtr(line));
     }
-    Gen effects = slides::collection(scheme, prop::EffectStyles, "Velmora.Dudeze.Theme.EffectStyleCollection");
+    Gen effects = model::collection(scheme, prop::EffectStyles, "Velmora.Dudeze.Theme.EffectStyleCollection");
     for (const XmlNode& node : format.child(ns::a, "effectStyleLst").children(ns::a, "effectStyle")) {
         Gen style = gen::make_object("Velmora.Dudeze.Theme.EffectStyle");
-        Gen effect = slides::collection(*style, prop::EffectFormat, "Velmora.Dudeze.EffectFormat");
+        Gen effect = model::collection(*style, prop::EffectFormat, "Velmora.Dudeze.EffectFormat");
         if (XmlNode list = node.child(ns::a, "effectLst")) dml::read_effects(list, source, *effect);
         dml::read_three_d(node, source, *style);
         effects->add_item(ObjectPtr(style));
@@ -316,15 +317,15 @@ void read_style_lists(const XmlNode& format, PartSource& source, gen::GenObject&
 // The schemes an element holds (a theme's elements, a theme override).
 void read_schemes(Load& load, const std::string& part, const XmlNode& elements, gen::GenObject& theme) {
     if (XmlNode colours = elements.child(ns::a, "clrScheme"))
-        read_colour_scheme(load, colours, *slides::collection(theme, theme::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme"));
+        read_colour_scheme(load, colours, *model::collection(theme, theme::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme"));
     if (XmlNode fonts = elements.child(ns::a, "fontScheme")) {
-        Gen scheme = slides::collection(theme, theme::kFontScheme, "Velmora.Dudeze.Theme.FontScheme");
+        Gen scheme = model::collection(theme, theme::kFontScheme, "Velmora.Dudeze.Theme.FontScheme");
         if (auto name = fonts.attr("name")) scheme->set(prop::Name, utf8_to_utf16(*name));
         read_fonts(fonts.child(ns::a, "majorFont"), *scheme, prop::Major);
         read_fonts(fonts.child(ns::a, "minorFont"), *scheme, prop::Minor);
     }
     if (XmlNode format = elements.child(ns::a, "fmtScheme")) {
-        Gen scheme = slides::collection(theme, theme::kFormatScheme, "Velmora.Dudeze.Theme.FormatScheme");
+        Gen scheme = model::collection(theme, theme::kFormatScheme, "Velmora.Dudeze.Theme.FormatScheme");
         if (auto name = format.attr("name")) scheme->set(prop::Name, utf8_to_utf16(*name));
         Source source(load, part);
         read_style_lists(format, source, *scheme);
@@ -343,12 +344,12 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
     if (auto name = root.attr("name")) theme.set(prop::Name, utf8_to_utf16(*name));
     read_schemes(load, part, root.child(ns::a, "themeElements"), theme);
     if (XmlNode list = root.child(ns::a, "extraClrSchemeLst")) {
-        Gen extras = slides::collection(theme, prop::ExtraColorSchemes, "Velmora.Dudeze.Theme.ExtraColorSchemeCollection");
+        Gen extras = model::collection(theme, prop::ExtraColorSchemes, "Velmora.Dudeze.Theme.ExtraColorSchemeCollection");
         for (const XmlNode& extra : list.children(ns::a, "extraClrScheme")) {
             XmlNode colours = extra.child(ns::a, "clrScheme");
             if (!colours) continue;
             Gen scheme = gen::make_object("Velmora.Dudeze.Theme.ExtraColorScheme");
-            Gen held = slides::collection(*scheme, prop::ColorScheme, "Velmora.Dudeze.Theme.ColorScheme");
+            Gen held = model::collection(*scheme, prop::ColorScheme, "Velmora.Dudeze.Theme.ColorScheme");
             read_colour_scheme(load, colours, *held);
             gen::Value name = held->get(prop::Name);
             if (std::holds_alternative<std::u16string>(name)) scheme->set(prop::Name, name);
@@ -560,7 +561,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     auto presentation = presentation::new_presentation();
     auto& document = dynamic_cast<model::Presentation&>(*presentation);
     // the package's creation time, or none: not the time it was read
-    if (Gen properties = slides::property(*presentation, prop::DocumentProperties)) properties->remove(prop::CreatedTime);
+    if (Gen properties = model::property(*presentation, prop::DocumentProperties)) properties->remove(prop::CreatedTime);
     // The new document's pages give way to the package's.
     Gen masters = gen::make_object("Velmora.Dudeze.MasterSlideCollection");
     Gen global_layouts = gen::make_object("Velmora.Dudeze.GlobalLayoutSlideCollection");
@@ -584,7 +585,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Gen master = m.page;
         if (auto preserve = m.root.bool_attr("preserve")) master->set(prop::Preserve, *preserve);
         read.push_back(m);
-        Gen layouts = slides::collection(*master, prop::LayoutDudeze, "Velmora.Dudeze.MasterLayoutSlideCollection");
+        Gen layouts = model::collection(*master, prop::LayoutDudeze, "Velmora.Dudeze.MasterLayoutSlideCollection");
         // A layout belongs to one master: listed again, the package is damaged.
         for (XmlNode layout_entry : m.root.child(ns::p, "sldLayoutIdLst").children(ns::p, "sldLayoutId")) {
             PageRead l = listed_page(load, document, ids, m.part, layout_entry, "sldLayout", "slide layout",
@@ -598,10 +599,10 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             layouts->add_item(ObjectPtr(l.page));
         }
         masters->add_item(ObjectPtr(master));
-        for (const Gen& layout : slides::objects(*layouts)) global_layouts->add_item(ObjectPtr(layout));
+        for (const Gen& layout : model::objects(*layouts)) global_layouts->add_item(ObjectPtr(layout));
     }
     if (masters->item_count() == 0) corrupt_package("it has no slide master");
-    Gen first_layout = slides::objects(*global_layouts).empty() ? nullptr : slides::objects(*global_layouts).front();
+    Gen first_layout = model::objects(*global_layouts).empty() ? nullptr : model::objects(*global_layouts).front();
 
     // The notes and handout masters.
     auto read_master_page = [&](const char* list, const char* entry_name, const char* root_name, const char* what,
@@ -614,7 +615,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Gen page = new_page(document, ids, type, std::nullopt, false);
         load.pages[r->target] = page;
         read.push_back({page, r->target, root});
-        Gen manager = slides::collection(*presentation, manager_name, (std::string("Velmora.Dudeze.") + manager_name).c_str());
+        Gen manager = model::collection(*presentation, manager_name, (std::string("Velmora.Dudeze.") + manager_name).c_str());
         manager->set(property_name, ObjectPtr(page));
     };
     read_master_page("notesMasterIdLst", "notesMasterId", "notesMaster", "notes master", prop::MasterNotesSlideManager,
@@ -644,7 +645,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             if (load.pages.count(nr->target)) corrupt_package("a notes page is shared");
             XmlNode notes_root = load.root_of(nr->target, "notes", "notes page");
             Gen notes = new_page(document, ids, "Velmora.Dudeze.NotesSlide", std::nullopt, false);
-            Gen manager = slides::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
+            Gen manager = model::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
             manager->set(prop::NotesSlide, ObjectPtr(notes));
             load.pages[nr->target] = notes;
             notes_read.push_back({notes, nr->target, notes_root});
@@ -652,13 +653,13 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         slide->set(prop::SlideNumber, static_cast<int64_t>(slide_list->item_count() + 1));  // as the list numbers its slides
         slide_list->add_item(ObjectPtr(slide));
     }
-    read_sections(presentation_root, *presentation, slides::objects(*slide_list), load);
+    read_sections(presentation_root, *presentation, model::objects(*slide_list), load);
     if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= 0 && *first <= INT32_MAX)
         presentation->set(prop::FirstSlideNumber, *first);
 
     // Sizes.
     if (auto size = extent_of(presentation_root.child(ns::p, "sldSz"), "slide size")) {
-        Gen holder = slides::collection(*presentation, prop::DudezEize, "Velmora.Dudeze.DudezEize");
+        Gen holder = model::collection(*presentation, prop::DudezEize, "Velmora.Dudeze.DudezEize");
         holder->set(prop::Size, size_record(size->first, size->second));
         auto type = en::DudezEizeType::from_xml(presentation_root.child(ns::p, "sldSz").attr("type").value_or(""));
         int64_t member = type.value_or(en::DudezEizeType::Custom);
@@ -670,7 +671,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         holder->set(prop::Orientation, size->second > size->first ? en::SlideOrientation::Portrait : en::SlideOrientation::Landscape);
     }
     if (auto size = extent_of(presentation_root.child(ns::p, "notesSz"), "notes size")) {
-        Gen holder = slides::collection(*presentation, prop::NotesSize, "Velmora.Dudeze.NotesSize");
+        Gen holder = model::collection(*presentation, prop::NotesSize, "Velmora.Dudeze.NotesSize");
         holder->set(prop::Size, size_record(size->first, size->second));
     }
 
@@ -681,7 +682,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     }
     if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
         Source source(load, *main);
-        read_text_style(style, source, *slides::collection(*presentation, prop::DefaultTextStyle, "Velmora.Dudeze.TextStyle"));
+        read_text_style(style, source, *model::collection(*presentation, prop::DefaultTextStyle, "Velmora.Dudeze.TextStyle"));
     }
     if (!parts::read_modify_verifier(presentation_root, *presentation))
         load.warn("write protection without a SHA-512 verifier is not read");
@@ -733,7 +734,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         }
     std::map<const gen::GenObject*, std::string> part_of;
     for (const PageRead& page : read) part_of[page.page.get()] = page.part;
-    for (const Gen& slide : slides::objects(*slide_list)) {
+    for (const Gen& slide : model::objects(*slide_list)) {
         auto found = part_of.find(slide.get());
         auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, rel::comments);
         auto data = r ? load.package.find_part(r->target) : std::nullopt;
@@ -748,7 +749,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_authors(doc.root(), *presentation, modern_authors);
         }
-    for (const Gen& slide : slides::objects(*slide_list)) {
+    for (const Gen& slide : model::objects(*slide_list)) {
         auto found = part_of.find(slide.get());
         auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, rel::modern_comments);
         auto data = r ? load.package.find_part(r->target) : std::nullopt;
@@ -765,7 +766,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (!page.root.is(ns::p, "sldMaster")) continue;
         auto tr = load.first_of(page.part, rel::theme);
         if (tr && first) {
-            read_theme(load, tr->target, *slides::collection(*presentation, prop::MasterTheme, "Velmora.Dudeze.Theme.MasterTheme"));
+            read_theme(load, tr->target, *model::collection(*presentation, prop::MasterTheme, "Velmora.Dudeze.Theme.MasterTheme"));
         } else if (tr) {
             Gen theme = gen::make_object("Velmora.Dudeze.Theme.MasterTheme");
             read_theme(load, tr->target, *theme);
@@ -776,7 +777,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         first = false;
     }
 
-    Gen properties = slides::collection(*presentation, prop::DocumentProperties, "Velmora.Dudeze.DocumentProperties");
+    Gen properties = model::collection(*presentation, prop::DocumentProperties, "Velmora.Dudeze.DocumentProperties");
     read_core(load, *properties);
     read_app(load, *properties);
     read_custom(load, *properties);

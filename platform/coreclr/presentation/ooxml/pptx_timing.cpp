@@ -17,12 +17,13 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/ooxml/pptx_time_nodes.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/model/values.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -31,7 +32,7 @@ namespace {
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 namespace an = velmora::standin::animation;
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 // EffectType positions and their preset ids, per preset class.
 struct Preset {
@@ -543,7 +544,7 @@ private:
         std::size_t class_position = static_cast<std::size_t>(klass - std::begin(kClassNames));
         int64_t preset_class = en::EffectPresetClassType[class_position];  // members walked: kClassNames
         if (preset_class != model::int_of(*effect, prop::PresetClassType)) effect->set(prop::PresetClassType, preset_class);
-        timing::read_time_node(node, *slides::collection(*effect, prop::Timing, an::kTiming));
+        timing::read_time_node(node, *model::collection(*effect, prop::Timing, an::kTiming));
         behaviors(node.child(ns::p, "childTnLst"), *effect);
         if (XmlNode sound = find(node.child(ns::p, "subTnLst"), "sndTgt")) {
             if (Gen medium = related_sound(m_source, sound))
@@ -581,7 +582,7 @@ public:
             if (paragraphs.empty() || type == 0) continue;
             Gen lead = paragraphs.front(), shape_effect = wholes.empty() ? nullptr : wholes.front();
             std::vector<Gen> built(paragraphs.begin() + 1, paragraphs.end());
-            Gen text = slides::collection(*lead, prop::TextAnimation, an::kTextAnimation);
+            Gen text = model::collection(*lead, prop::TextAnimation, an::kTextAnimation);
             text->set(prop::BuildType, en::BuildType[type]);  // members walked: kParagraphBuilds
             if (background && shape_effect) text->set(prop::EffectAnimateBackgroundShape, ObjectPtr(shape_effect));
             for (const Gen& effect : built) effect->set(prop::BuiltFrom, ObjectPtr(lead));
@@ -601,7 +602,7 @@ private:
                 m_warn("animation time nodes of an effect that are not behaviours are not read");
                 continue;
             }
-            if (!collection) collection = slides::collection(effect, prop::Behaviors, an::kBehaviors);
+            if (!collection) collection = model::collection(effect, prop::Behaviors, an::kBehaviors);
             collection->add_item(ObjectPtr(behavior));
         }
     }
@@ -730,7 +731,7 @@ void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
     TimingReader reader(source, shapes, warn);
     // Only a slide has a timeline; a master's or layout's timing holds its media frames' settings.
     Gen timeline = slide.type_name() == "Velmora.Dudeze.Slide"
-                       ? slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine")
+                       ? model::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine")
                        : nullptr;
     for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
         if (timing::read_media_node(sequence, shapes, warn)) continue;
@@ -746,11 +747,11 @@ void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
         std::string type = common.attr("nodeType").value_or("");
         XmlNode click = common.child(ns::p, "stCondLst").child(ns::p, "cond");
         if (type == "mainSeq") {
-            reader.effects(sequence, *slides::collection(*timeline, prop::MainSequence, an::kSequence));
+            reader.effects(sequence, *model::collection(*timeline, prop::MainSequence, an::kSequence));
         } else if (click && click.attr("evt").value_or("") == "onClick") {
             if (Gen trigger = reader.shape(find(click, "spTgt")))
                 reader.effects(sequence, *an::sequence_of_trigger(
-                                            *slides::collection(*timeline, prop::InteractiveSequences, an::kSequences), trigger));
+                                            *model::collection(*timeline, prop::InteractiveSequences, an::kSequences), trigger));
         } else {
             warn("animation sequences of a kind not known are not read");
         }

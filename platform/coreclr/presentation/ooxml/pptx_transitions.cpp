@@ -13,6 +13,7 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/text/text_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/slides/slides_transition.h"
 #include "gen_ns_dudezehow_delegates.h"
 #include "gen_slides_enums_delegates.h"
@@ -20,6 +21,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -28,7 +30,7 @@ namespace {
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace show = velmora::standin::enums::Velmora::Dudeze::DudezEhow;
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 // How a type's value is written: its direction's attribute and names in
 // the order of the direction enumeration's members. A type of the
@@ -433,7 +435,7 @@ void read_header_footer(const XmlNode& node, gen::GenObject& page) {
     for (const auto& [page_type, manager_type] : kManagers)
         if (page.type_name() == page_type) type = manager_type;
     if (!type) return;
-    Gen manager = slides::collection(page, prop::HeaderFooterManager, type);
+    Gen manager = model::collection(page, prop::HeaderFooterManager, type);
     // A flag not written stays the manager's own default.
     for (const auto& [attribute, name] : kHeaderFooterFlags)
         if (auto shown = node.bool_attr(attribute)) manager->set(name, *shown);
@@ -464,7 +466,7 @@ void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
     uint32_t id = kFirstFooterShapeId;
     Gen own_shapes = property(slide, prop::Shapes);
     auto holds = [&](int64_t type) {  // a placeholder of the slide's own is written as its shape
-        for (const Gen& shape : own_shapes ? slides::objects(*own_shapes) : std::vector<Gen>{})
+        for (const Gen& shape : own_shapes ? model::objects(*own_shapes) : std::vector<Gen>{})
             if (Gen placeholder = property(*shape, prop::Placeholder))
                 if (placeholder->get(prop::Type) == gen::Value(type)) return true;
         return false;
@@ -472,7 +474,7 @@ void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
     for (const SlidePlaceholder& ph : kSlidePlaceholders) {
         if (!flag(manager.get(), ph.flag, false) || holds(ph.kind)) continue;
         int64_t index = ph.index;
-        for (const Gen& shape : layout_shapes ? slides::objects(*layout_shapes) : std::vector<Gen>{})
+        for (const Gen& shape : layout_shapes ? model::objects(*layout_shapes) : std::vector<Gen>{})
             if (Gen placeholder = property(*shape, prop::Placeholder))
                 if (placeholder->get(prop::Type) == gen::Value(ph.kind)) {
                     gen::Value at = placeholder->get(prop::Index);
@@ -504,13 +506,13 @@ void read_slide_header_footer(gen::GenObject& slide) {
     Gen shapes = property(slide, prop::Shapes);
     if (!shapes) return;
     Gen manager;
-    for (const Gen& shape : slides::objects(*shapes)) {
+    for (const Gen& shape : model::objects(*shapes)) {
         Gen placeholder = property(*shape, prop::Placeholder);
         const SlidePlaceholder* found = nullptr;
         for (const SlidePlaceholder& ph : kSlidePlaceholders)
             if (placeholder && placeholder->get(prop::Type) == gen::Value(ph.kind)) found = &ph;
         if (!found) continue;
-        if (!manager) manager = slides::collection(slide, prop::HeaderFooterManager, "Velmora.Dudeze.SlideHeaderFooterManager");
+        if (!manager) manager = model::collection(slide, prop::HeaderFooterManager, "Velmora.Dudeze.SlideHeaderFooterManager");
         manager->set(found->flag, true);
         if (!found->text) continue;
         Gen frame = property(*shape, prop::TextFrame);

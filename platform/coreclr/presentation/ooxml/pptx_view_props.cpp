@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "presentation/ooxml/pptx_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 template <typename T>
 std::optional<T> held(const gen::GenObject* object, const char* name) {
@@ -58,7 +59,7 @@ void restored(XmlWriter& xml, const char* element, const Gen& region) {
 
 void read_restored(const XmlNode& node, gen::GenObject& normal, const char* name) {
     if (!node) return;
-    Gen region = slides::collection(normal, name, "Velmora.Dudeze.NormalViewRestoredProperties");
+    Gen region = model::collection(normal, name, "Velmora.Dudeze.NormalViewRestoredProperties");
     if (auto size = node.int_attr("sz"); size && *size >= 0 && *size <= 100000) region->set(prop::DimensionSize, *size / 100000.0);
     read_flag(node, "autoAdjust", *region, prop::AutoAdjust);
 }
@@ -79,7 +80,7 @@ void common_view(XmlWriter& xml, const char* element, const Gen& view) {
 void read_common_view(const XmlNode& node, gen::GenObject& view_properties, const char* name) {
     XmlNode view = node.child(ns::p, "cSldViewPr").child(ns::p, "cViewPr");
     if (!view) return;
-    Gen view_object = slides::collection(view_properties, name, "Velmora.Dudeze.CommonSlideViewProperties");
+    Gen view_object = model::collection(view_properties, name, "Velmora.Dudeze.CommonSlideViewProperties");
     read_flag(view, "varScale", *view_object, prop::VariableScale);
     XmlNode sx = view.child(ns::p, "scale").child(ns::a, "sx");
     auto n = sx.int_attr("n"), d = sx.int_attr("d");
@@ -116,12 +117,12 @@ Bytes view_props_xml(const gen::GenObject& presentation) {
 
 void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
     if (!root.is(ns::p, "viewPr")) return;
-    Gen view = slides::collection(presentation, prop::ViewProperties, "Velmora.Dudeze.ViewProperties");
+    Gen view = model::collection(presentation, prop::ViewProperties, "Velmora.Dudeze.ViewProperties");
     if (auto last = member_of(en::ViewType::xml, root.attr("lastView"))) view->set(prop::LastView, *last);
     if (auto comments = root.bool_attr("showComments"))
         view->set(prop::ShowComments, *comments ? en::NullableBool::True : en::NullableBool::False);
     if (XmlNode normal_node = root.child(ns::p, "normalViewPr")) {
-        Gen normal = slides::collection(*view, prop::NormalViewProperties, "Velmora.Dudeze.NormalViewProperties");
+        Gen normal = model::collection(*view, prop::NormalViewProperties, "Velmora.Dudeze.NormalViewProperties");
         read_flag(normal_node, "showOutlineIcons", *normal, prop::ShowOutlineIcons);
         read_flag(normal_node, "snapVertSplitter", *normal, prop::SnapVerticalSplitter);
         read_flag(normal_node, "preferSingleView", *normal, prop::PreferSingleView);
@@ -176,7 +177,7 @@ Bytes pres_props_xml(const gen::GenObject& presentation) {
 void read_pres_props(const XmlNode& root, gen::GenObject& presentation) {
     XmlNode show_node = root.child(ns::p, "showPr");
     if (!root.is(ns::p, "presentationPr") || !show_node) return;
-    Gen show = slides::collection(presentation, prop::DudezEhowSettings, "Velmora.Dudeze.DudezEhowSettings");
+    Gen show = model::collection(presentation, prop::DudezEhowSettings, "Velmora.Dudeze.DudezEhowSettings");
     read_flag(show_node, "loop", *show, prop::Loop);
     read_flag(show_node, "showNarration", *show, prop::ShowNarration);
     read_flag(show_node, "showAnimation", *show, prop::ShowAnimation);
@@ -200,7 +201,7 @@ void read_pres_props(const XmlNode& root, gen::GenObject& presentation) {
         }
     }
     if (auto pen = read_rgb(show_node.child(ns::p, "penClr")))
-        store_rgb(*slides::collection(*show, prop::PenColor, "Velmora.Dudeze.ColorFormat"), *pen);
+        store_rgb(*model::collection(*show, prop::PenColor, "Velmora.Dudeze.ColorFormat"), *pen);
 }
 
 }  // namespace velmora::standin::ooxml::parts

@@ -17,7 +17,7 @@
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
 #include "gen_presentation_enums_delegates.h"
@@ -26,6 +26,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
 
@@ -33,7 +34,7 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
-using slides::property;
+using model::property;
 
 // ---------------------------------------------------------------- model values
 
@@ -64,7 +65,7 @@ bool size_of(const gen::GenObject* holder, double& width, double& height) {
     return std::isfinite(width) && std::isfinite(height);
 }
 
-std::vector<Gen> items_of(const Gen& collection) { return collection ? slides::objects(*collection) : std::vector<Gen>{}; }
+std::vector<Gen> items_of(const Gen& collection) { return collection ? model::objects(*collection) : std::vector<Gen>{}; }
 
 // ---------------------------------------------------------------- the package being built
 
@@ -298,7 +299,7 @@ Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
         Gen shapes = property(notes, prop::Shapes);
         // the body takes an id none of the page's shapes holds
         uint32_t id = 2;
-        for (const Gen& shape : shapes ? slides::objects(*shapes) : std::vector<Gen>{})
+        for (const Gen& shape : shapes ? model::objects(*shapes) : std::vector<Gen>{})
             id = std::max(id, model::shape_id_of(*shape) + 1);
         xml.open("p:sp").open("p:nvSpPr");
         xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();

@@ -8,16 +8,17 @@
 
 #include "presentation/render/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
+#include "presentation/model/access.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::chart {
 
 namespace {
 
-namespace sl = velmora::standin::slides;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 
 constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 255.0, 0x7D / 255.0, 0x31 / 255.0},
@@ -58,7 +59,7 @@ thread_local double t_label = kLabelSize, t_title = kTitleSize;
 
 // The font height a text format's portion format sets (0: none).
 double font_height(const gs::GenObject* text_format) {
-    Gen portion = text_format ? sl::property(*text_format, prop::PortionFormat) : nullptr;
+    Gen portion = text_format ? model::property(*text_format, prop::PortionFormat) : nullptr;
     double v = real_of(portion.get(), prop::FontHeight, 0);
     return std::isfinite(v) && v >= 1 && v <= 400 ? v : 0;
 }
@@ -71,9 +72,9 @@ double title_size() { return t_title; }
 // The chart's text format sizes its labels; its title keeps the default
 // proportion to them unless the title's own text format sets a size.
 TextSizes::TextSizes(const gs::GenObject& chart) : m_label(t_label), m_title(t_title) {
-    double base = font_height(sl::property(chart, prop::TextFormat).get());
-    Gen title = sl::property(chart, prop::ChartTitle);
-    double own = font_height(title ? sl::property(*title, prop::TextFormat).get() : nullptr);
+    double base = font_height(model::property(chart, prop::TextFormat).get());
+    Gen title = model::property(chart, prop::ChartTitle);
+    double own = font_height(title ? model::property(*title, prop::TextFormat).get() : nullptr);
     t_label = base > 0 ? base : kLabelSize;
     t_title = own > 0 ? own : base > 0 ? base * kTitleSize / kLabelSize : kTitleSize;
 }
@@ -104,8 +105,8 @@ void text_at(cairo_t* cr, const std::string& text, double x, double y, double si
 }
 
 Gen axis_of(const Plot& p, const char* slot) {
-    Gen axes = sl::property(*p.chart, prop::Axes);
-    return axes ? sl::property(*axes, slot) : nullptr;
+    Gen axes = model::property(*p.chart, prop::Axes);
+    return axes ? model::property(*axes, slot) : nullptr;
 }
 
 std::size_t point_count(const Plot& p) {

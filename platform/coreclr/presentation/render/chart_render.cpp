@@ -17,10 +17,12 @@
 #include "presentation/render/chart_plot.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
+#include "presentation/model/access.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
 
@@ -28,14 +30,13 @@ namespace {
 
 using namespace velmora::standin::render::chart;
 namespace ch = velmora::standin::charts;
-namespace sl = velmora::standin::slides;
 
 Rgb rgb_of(const fill::Fill& f) { return Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0}; }
 
 // The solid fill a part's format sets.
 std::optional<Rgb> own_fill(const gs::GenObject& part) {
-    Gen format = sl::property(part, prop::Format);
-    Gen fill_format = format ? sl::property(*format, prop::Fill) : nullptr;
+    Gen format = model::property(part, prop::Format);
+    Gen fill_format = format ? model::property(*format, prop::Fill) : nullptr;
     if (!fill_format) return std::nullopt;
     fill::Fill f = fill::effective_fill(*fill_format);
     return f.kind == fill::FillKind::solid ? std::optional(rgb_of(f)) : std::nullopt;
@@ -108,22 +109,22 @@ Plot read_plot(const gs::GenObject& chart_object) {
     ch::kind_of_chart(chart, p.kind);
     p.accents = theme_accents(chart);
     p.type = chart.has(prop::Type) ? ch::int_of(chart, prop::Type) : ch::int_of(chart, prop::ChartType);
-    Gen data = sl::property(chart, prop::ChartData);
+    Gen data = model::property(chart, prop::ChartData);
     if (!data) return p;
     bool by_point = coloured_by_point(p);
-    for (const Gen& series : sl::objects(*sl::collection(*data, prop::Series, ch::kSeriesList))) {
+    for (const Gen& series : model::objects(*model::collection(*data, prop::Series, ch::kSeriesList))) {
         ChartKind kind{};
         int64_t type = series->has(prop::Type) ? ch::int_of(*series, prop::Type) : p.type;
         if (!ch::chart_kind(type, kind)) kind = p.kind, type = p.type;
         bool xy = kind.family == Family::scatter || kind.family == Family::bubble;
-        Gen name = sl::property(*series, prop::Name);
+        Gen name = model::property(*series, prop::Name);
         p.series_names.push_back(name ? utf8(ch::text_of_value(ch::chart_value_now(*name))) : "");
         p.values.emplace_back();
         p.xs.emplace_back();
         p.sizes.emplace_back();
         p.totals.emplace_back();
-        Gen labels = sl::property(*series, prop::Labels);
-        p.labels.push_back(labels_of(labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr));
+        Gen labels = model::property(*series, prop::Labels);
+        p.labels.push_back(labels_of(labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr));
         p.point_labels.emplace_back();
         p.formats.push_back(text_of(*series, xy ? prop::NumberFormatOfYValues : prop::NumberFormatOfValues));
         p.series_types.push_back(type);
@@ -133,7 +134,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.marker_colours.emplace_back();
         p.marker_sizes.emplace_back();
         p.marker_symbols.emplace_back();
-        Gen series_marker = sl::property(*series, prop::Marker);
+        Gen series_marker = model::property(*series, prop::Marker);
         std::optional<Rgb> series_marker_fill = series_marker ? own_fill(*series_marker) : std::nullopt;
         std::optional<double> series_marker_size = marker_size(series_marker);
         int64_t series_symbol = marker_symbol(series_marker);
@@ -152,11 +153,11 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 p.split_by = group->has(prop::PieSplitBy) ? integer_of(*group, prop::PieSplitBy) : 0;
                 p.split_at = group->has(prop::PieSplitPosition) ? real_of(group.get(), prop::PieSplitPosition, -1) : -1;
             }
-        if (Gen points = sl::property(*series, prop::DataPoints))
-            for (const Gen& point : sl::objects(*points)) {
+        if (Gen points = model::property(*series, prop::DataPoints))
+            for (const Gen& point : model::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
                 p.point_colours.back().push_back(by_point ? std::nullopt : own_fill(*point));
-                Gen marker = sl::property(*point, prop::Marker);
+                Gen marker = model::property(*point, prop::Marker);
                 std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
                 if (!marker_fill) marker_fill = p.point_colours.back().back();
                 p.marker_colours.back().push_back(marker_fill ? marker_fill : series_marker_fill);
@@ -173,25 +174,25 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 p.totals.back().push_back(ch::flag(*point, prop::SetAsTotal, false));
                 if (p.values.size() == 1)
                     p.explosion.push_back(std::clamp(real_of(point.get(), prop::Explosion, series_explosion), 0.0, 400.0) / 100);
-                Gen label = sl::property(*point, prop::Label);
-                p.point_labels.back().push_back(labels_of(label ? sl::property(*label, prop::DataLabelFormat) : nullptr));
+                Gen label = model::property(*point, prop::Label);
+                p.point_labels.back().push_back(labels_of(label ? model::property(*label, prop::DataLabelFormat) : nullptr));
             }
     }
     // Number categories (dates among them) in the category axis' own number format.
     Gen axis = axis_of(p, p.kind.family == Family::bar ? prop::VerticalAxis : prop::HorizontalAxis);
     std::u16string code = axis && !ch::flag(*axis, prop::IsNumberFormatLinkedToSource, false) ? text_of(*axis, prop::NumberFormat)
                                                                                          : std::u16string();
-    for (const Gen& category : sl::objects(*sl::collection(*data, prop::Categories, ch::kCategories))) {
+    for (const Gen& category : model::objects(*model::collection(*data, prop::Categories, ch::kCategories))) {
         gs::Value value = ch::category_value(*category);
         auto* number = std::get_if<double>(&value);
         p.categories.push_back(utf8(number && !code.empty() ? format_number(*number, code) : ch::text_of_value(value)));
         // A group starts where a category names one at its nearest grouping level; the
         // categories after it belong to it.
-        Gen levels = sl::property(*category, prop::GroupingLevels);
+        Gen levels = model::property(*category, prop::GroupingLevels);
         std::u16string group;
         for (std::size_t level = 0; levels && group.empty() && level < levels->item_count(); ++level) {
             gs::Value item;
-            Gen cell = levels->item(level, item) ? sl::object_of(item) : nullptr;
+            Gen cell = levels->item(level, item) ? model::object_of(item) : nullptr;
             if (cell) group = ch::text_of_value(ch::cell_value(*cell));
         }
         if (!group.empty()) p.parent_names.push_back(utf8(group));
@@ -199,16 +200,16 @@ Plot read_plot(const gs::GenObject& chart_object) {
     }
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
-    Gen view = sl::property(chart, prop::Rotation3D);
+    Gen view = model::property(chart, prop::Rotation3D);
     p.rot_x = std::clamp(real_of(view.get(), prop::RotationX, pie ? 30 : 15), -90.0, 90.0);
     p.rot_y = real_of(view.get(), prop::RotationY, pie ? 0 : 20);
     p.perspective = std::clamp(real_of(view.get(), prop::Perspective, 30), 0.0, 240.0);
     p.depth = std::clamp(real_of(view.get(), prop::DepthPercents, 100), 20.0, 2000.0) / 100;
     const char* walls[] = {prop::Floor, prop::SideWall, prop::BackWall};
     for (int i = 0; i < 3; ++i) {
-        Gen wall = sl::property(chart, walls[i]);
-        Gen format = wall ? sl::property(*wall, prop::Format) : nullptr;
-        Gen fill_format = format ? sl::property(*format, prop::Fill) : nullptr;
+        Gen wall = model::property(chart, walls[i]);
+        Gen format = wall ? model::property(*wall, prop::Format) : nullptr;
+        Gen fill_format = format ? model::property(*format, prop::Fill) : nullptr;
         if (!fill_format) continue;
         fill::Fill f = fill::effective_fill(*fill_format);
         if (f.kind != fill::FillKind::solid) continue;
@@ -225,8 +226,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
 }
 
 std::string title_text(const Plot& p) {
-    Gen title = sl::property(*p.chart, prop::ChartTitle);
-    Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr;
+    Gen title = model::property(*p.chart, prop::ChartTitle);
+    Gen frame = title ? model::property(*title, prop::TextFrameForOverriding) : nullptr;
     if (frame) return utf8(text::frame_text(*frame));
     if (p.series_names.size() == 1) return p.series_names.front();
     return "Chart Title";
@@ -239,7 +240,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, bool by_point) {
     auto key = [&](std::size_t i) -> const Rgb& {
         return !p.legend.empty() ? p.legend_colours[i % p.legend_colours.size()] : p.colour_of(i);
     };
-    Gen legend = sl::property(*p.chart, prop::Legend);
+    Gen legend = model::property(*p.chart, prop::Legend);
     gs::Value pos = legend ? legend->get(prop::Position) : gs::Value{};
     auto* at = std::get_if<int64_t>(&pos);
     bool row = at && (*at == 101 || *at == 23858);  // BOTTOM or TOP
@@ -390,8 +391,8 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     Plot p = read_plot(chart);
     TextSizes sizes(chart);
     // the chart area: white and outlined unless its own fill and line say otherwise
-    Gen area_fill = sl::property(chart, prop::FillFormat), area_line = sl::property(chart, prop::LineFormat);
-    Gen line_fill = area_line ? sl::property(*area_line, prop::FillFormat) : nullptr;
+    Gen area_fill = model::property(chart, prop::FillFormat), area_line = model::property(chart, prop::LineFormat);
+    Gen line_fill = area_line ? model::property(*area_line, prop::FillFormat) : nullptr;
     fill::Fill back = area_fill ? fill::effective_fill(*area_fill) : fill::Fill{};
     fill::Fill edge = line_fill ? fill::effective_fill(*line_fill) : fill::Fill{};
     cairo_rectangle(cr, 0, 0, width, height);
@@ -419,7 +420,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     if (ch::flag(chart, prop::HasLegend, true)) a = draw_legend(cr, p, a, by_point);
     bool drawn = true;
     Area plot = round ? a : Area{a.x + 36, a.y + kPad, a.w - 36 - kPad, a.h - label_size() - 3 * kPad};
-    if (Gen plot_area = sl::property(chart, prop::PlotArea); plot_area && plot.w > 1 && plot.h > 1)
+    if (Gen plot_area = model::property(chart, prop::PlotArea); plot_area && plot.w > 1 && plot.h > 1)
         if (std::optional<Rgb> inside = own_fill(*plot_area)) {
             colour(cr, *inside);
             cairo_rectangle(cr, plot.x, plot.y, plot.w, plot.h);

@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-#include "presentation/slides/slides_model.h"
+#include "gen/shim_support.h"
 
 namespace velmora::standin::render {
 

@@ -22,11 +22,12 @@
 #include "presentation/fill/colour_model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/render/effect_raster.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/theme/style_lists.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
 
@@ -57,31 +58,31 @@ constexpr const char* kEffects[] = {prop::BlurEffect,        prop::FillOverlayEf
 
 bool has_effects(const gen::GenObject& format) {
     for (const char* name : kEffects)
-        if (slides::property(format, name)) return true;
+        if (model::property(format, name)) return true;
     return false;
 }
 
 // The shape's effects: its own effect format's when it has any, else those
 // of the theme's effect style its shape style refers to.
 Gen effect_format_of(const gen::GenObject& shape) {
-    Gen own = slides::property(shape, prop::EffectFormat);
+    Gen own = model::property(shape, prop::EffectFormat);
     if (own && has_effects(*own)) return own;
-    Gen style = slides::property(shape, prop::ShapeStyle);
+    Gen style = model::property(shape, prop::ShapeStyle);
     gen::Value index = style ? style->get(prop::EffectStyleIndex) : gen::Value{};
     uint64_t number = 0;
     if (auto* i = std::get_if<int64_t>(&index)) number = *i > 0 ? static_cast<uint64_t>(*i) : 0;
     if (auto* u = std::get_if<uint64_t>(&index)) number = *u;
     Gen themed = theme::style_of_list(shape, theme::kEffectStyles, number);
-    return themed ? slides::property(*themed, prop::EffectFormat) : nullptr;
+    return themed ? model::property(*themed, prop::EffectFormat) : nullptr;
 }
 
 Gen effect_of(const gen::GenObject& shape, const char* name) {
     Gen format = effect_format_of(shape);
-    return format ? slides::property(*format, name) : nullptr;
+    return format ? model::property(*format, name) : nullptr;
 }
 
 fl::Argb colour_of(const gen::GenObject& effect, const char* name, fl::Argb fallback) {
-    Gen format = slides::property(effect, name);
+    Gen format = model::property(effect, name);
     return format ? fl::effective_colour(*format) : fallback;
 }
 
@@ -332,12 +333,12 @@ struct Operation {
 // The operations of the picture a frame shows, those that change pixels, in order.
 std::vector<Operation> operations_of(const gen::GenObject& shape) {
     std::vector<Operation> out;
-    Gen format = slides::property(shape, prop::PictureFormat);
-    Gen picture = format ? slides::property(*format, prop::Picture) : nullptr;
-    Gen list = picture ? slides::property(*picture, prop::ImageTransform) : nullptr;
+    Gen format = model::property(shape, prop::PictureFormat);
+    Gen picture = format ? model::property(*format, prop::Picture) : nullptr;
+    Gen list = picture ? model::property(*picture, prop::ImageTransform) : nullptr;
     if (!list) return out;
     using K = Operation::Kind;
-    for (const Gen& op : slides::objects(*list)) {
+    for (const Gen& op : model::objects(*list)) {
         const std::string& type = op->type_name();
         std::string name = type.substr(type.rfind('.') + 1);
         Operation o{K::gray};
@@ -365,7 +366,7 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
         } else if (name == "Blur") {
             o = {K::blur, std::max(0.0, number(*op, prop::Radius))};
         } else if (name == "FillOverlay") {
-            Gen format = slides::property(*op, prop::FillFormat);
+            Gen format = model::property(*op, prop::FillFormat);
             fl::Fill paint = format ? fl::format_fill(*format, fl::Context{&shape, nullptr}) : fl::Fill{};
             if (paint.kind == fl::FillKind::solid) o.c1 = to_pixel(paint.colour);
             else if (paint.kind == fl::FillKind::gradient && !paint.stops.empty()) o.c1 = to_pixel(paint.stops[0].colour);
@@ -414,7 +415,7 @@ bool has_effects(const gen::GenObject& shape) {
     if (!format) return false;
     for (const char* name : {prop::OuterShadowEffect, prop::PresetShadowEffect, prop::GlowEffect, prop::InnerShadowEffect,
                              prop::SoftEdgeEffect, prop::ReflectionEffect, prop::BlurEffect, prop::FillOverlayEffect})
-        if (slides::property(*format, name)) return true;
+        if (model::property(*format, name)) return true;
     return false;
 }
 
@@ -463,7 +464,7 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
     if (Gen overlay = effect_of(shape, prop::FillOverlayEffect)) {
-        Gen format = slides::property(*overlay, prop::FillFormat);
+        Gen format = model::property(*overlay, prop::FillFormat);
         fl::Fill paint = format ? fl::format_fill(*format, fl::Context{&shape, nullptr}) : fl::Fill{};
         replace(drawing, overlaid_drawing(cr, drawing, paint, box, blend_operator(*overlay)));
     }

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "presentation/render/math_layout.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::math {
 
@@ -161,7 +163,7 @@ MathExtent place(Layout& layout, const Grid& grid, double size, double x, double
 }  // namespace
 
 MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    std::vector<Gen> cells = slides::objects(element);
+    std::vector<Gen> cells = model::objects(element);
     // The cells are kept row by row; a stored count larger than the cells is not trusted.
     std::size_t columns = static_cast<std::size_t>(
         std::clamp<int64_t>(int_of(element, prop::ColumnCount, 1), 1, std::max<int64_t>(1, static_cast<int64_t>(cells.size()))));

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "presentation/render/math_layout.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::math {
 
@@ -50,7 +52,7 @@ void Layout::brace(char16_t mark, double x, double near, double width, double re
 }
 
 MathExtent Layout::accent(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, prop::Base);
+    Gen base = model::property(element, prop::Base);
     char16_t mark = char_of(element, prop::Character, u'\u0302');
     MathExtent b = run(base, size, x, y, draw);
     cairo_text_extents_t glyph;
@@ -62,7 +64,7 @@ MathExtent Layout::accent(const gen::GenObject& element, double size, double x, 
 }
 
 MathExtent Layout::bar(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, prop::Base);
+    Gen base = model::property(element, prop::Base);
     bool under = int_of(element, prop::Position, kTop) == kBottom;
     MathExtent b = run(base, size, x, y, draw);
     double gap = size * 0.08, weight = std::max(1.0, size * 0.05);
@@ -74,7 +76,7 @@ MathExtent Layout::bar(const gen::GenObject& element, double size, double x, dou
 }
 
 MathExtent Layout::grouping(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, prop::Base);
+    Gen base = model::property(element, prop::Base);
     char16_t mark = char_of(element, prop::Character, u'⏟');
     int64_t position = int_of(element, prop::Position, kBottom);
     bool below = position != kTop;
@@ -101,7 +103,7 @@ MathExtent Layout::grouping(const gen::GenObject& element, double size, double x
 }
 
 MathExtent Layout::border_box(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, prop::Base);
+    Gen base = model::property(element, prop::Base);
     double pad = size * 0.1;
     MathExtent b = run(base, size, x + pad, y, draw);
     double left = x, right = x + b.width + 2 * pad, top = y - b.ascent - pad, bottom = y + b.descent + pad;

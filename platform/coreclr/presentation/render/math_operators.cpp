@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "presentation/render/math_layout.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::math {
 
@@ -22,7 +24,7 @@ bool is_integral(char16_t sign) { return (sign >= u'∫' && sign <= u'∳') || s
 }  // namespace
 
 MathExtent Layout::limit(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, prop::Base), bound = slides::property(element, prop::Limit);
+    Gen base = model::property(element, prop::Base), bound = model::property(element, prop::Limit);
     bool upper = flag_of(element, prop::UpperLimit);
     double small = size * kScript, gap = size * 0.08;
     MathExtent b = run(base, size, 0, 0, false), l = run(bound, small, 0, 0, false);
@@ -38,7 +40,7 @@ MathExtent Layout::limit(const gen::GenObject& element, double size, double x, d
 }
 
 MathExtent Layout::function(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen name = slides::property(element, prop::Name), base = slides::property(element, prop::Base);
+    Gen name = model::property(element, prop::Name), base = model::property(element, prop::Base);
     MathExtent n = run(name, size, x, y, draw);
     double space = name && base ? size * 0.17 : 0;
     MathExtent b = run(base, size, x + n.width + space, y, draw);
@@ -46,8 +48,8 @@ MathExtent Layout::function(const gen::GenObject& element, double size, double x
 }
 
 MathExtent Layout::nary(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, prop::Base), lower = slides::property(element, prop::Subscript),
-        upper = slides::property(element, prop::Superscript);
+    Gen base = model::property(element, prop::Base), lower = model::property(element, prop::Subscript),
+        upper = model::property(element, prop::Superscript);
     if (flag_of(element, prop::HideSubscript)) lower = nullptr;
     if (flag_of(element, prop::HideSuperscript)) upper = nullptr;
     char16_t symbol = char_of(element, prop::Operator, u'∑');

@@ -9,9 +9,11 @@
 
 #include "presentation/render/math_layout.h"
 #include "presentation/model/values.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
 
@@ -78,7 +80,7 @@ MathExtent Layout::run(const Gen& element, double size, double x, double y, bool
     if (kind == "MathBar") return bar(e, size, x, y, draw);
     if (kind == "MathGroupingCharacter") return grouping(e, size, x, y, draw);
     if (kind == "MathBorderBox") return border_box(e, size, x, y, draw);
-    if (kind == "MathBox") return run(slides::property(e, prop::Base), size, x, y, draw);
+    if (kind == "MathBox") return run(model::property(e, prop::Base), size, x, y, draw);
     return text(mt::linear_form(e), size, x, y, draw);
 }
 
@@ -142,7 +144,7 @@ void Layout::line(double x0, double y0, double x1, double y1, double size) {
 }
 
 MathExtent Layout::fraction(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen top = slides::property(element, prop::Numerator), bottom = slides::property(element, prop::Denominator);
+    Gen top = model::property(element, prop::Numerator), bottom = model::property(element, prop::Denominator);
     double inner = size * 0.9, gap = size * 0.15, axis = size * kAxis;
     MathExtent n = run(top, inner, 0, 0, false), d = run(bottom, inner, 0, 0, false);
     double width = std::max(n.width, d.width) + size * 0.2;
@@ -161,7 +163,7 @@ MathExtent Layout::fraction(const gen::GenObject& element, double size, double x
 
 MathExtent Layout::skewed(const gen::GenObject& element, double size, double x, double y, bool draw) {
     // The numerator raised before a slash, the denominator lowered after it.
-    Gen top = slides::property(element, prop::Numerator), bottom = slides::property(element, prop::Denominator);
+    Gen top = model::property(element, prop::Numerator), bottom = model::property(element, prop::Denominator);
     double inner = size * 0.75, raise = size * 0.3, lower = size * 0.2, slash = size * 0.4;
     MathExtent n = run(top, inner, 0, 0, false), d = run(bottom, inner, 0, 0, false);
     double after = x + n.width + slash * 0.75;
@@ -174,8 +176,8 @@ MathExtent Layout::skewed(const gen::GenObject& element, double size, double x, 
 }
 
 MathExtent Layout::scripts(const gen::GenObject& element, double size, double x, double y, bool draw, bool left) {
-    Gen base = slides::property(element, prop::Base), sub = slides::property(element, prop::Subscript),
-        sup = slides::property(element, prop::Superscript);
+    Gen base = model::property(element, prop::Base), sub = model::property(element, prop::Subscript),
+        sup = model::property(element, prop::Superscript);
     double small = size * kScript, raise = size * 0.45, lower = size * 0.2;
     MathExtent b = run(base, size, 0, 0, false);
     MathExtent lo = run(sub, small, 0, 0, false), hi = run(sup, small, 0, 0, false);
@@ -192,7 +194,7 @@ MathExtent Layout::scripts(const gen::GenObject& element, double size, double x,
 }
 
 MathExtent Layout::radical(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, prop::Base), degree = slides::property(element, prop::Degree);
+    Gen base = model::property(element, prop::Base), degree = model::property(element, prop::Degree);
     if (flag_of(element, prop::HideDegree)) degree = nullptr;
     MathExtent b = run(base, size, 0, 0, false);
     MathExtent d = run(degree, size * 0.5, 0, 0, false);
@@ -216,7 +218,7 @@ MathExtent Layout::radical(const gen::GenObject& element, double size, double x,
 
 namespace {
 
-std::vector<math::Gen> blocks_of(const gen::GenObject& paragraph) { return slides::objects(paragraph); }
+std::vector<math::Gen> blocks_of(const gen::GenObject& paragraph) { return model::objects(paragraph); }
 
 }  // namespace
 

@@ -5,8 +5,10 @@
 
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/smartart/smartart_tree.h"
+
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
 
@@ -19,7 +21,7 @@ void draw_smart_art(const gen::GenObject& shape, const cairo_matrix_t& base, con
     cairo_matrix_t box = shapes::frame_matrix(shapes::frame_of(shape)), inner;
     cairo_matrix_multiply(&inner, &box, &base);
     if (Gen stored = smartart::stored_drawing(diagram)) {
-        for (const Gen& part : slides::objects(*stored)) leaf(*part, inner);
+        for (const Gen& part : model::objects(*stored)) leaf(*part, inner);
         return;
     }
     for (const auto& part : smartart::node_shapes(diagram)) leaf(*part, inner);

@@ -12,7 +12,7 @@
 
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
 #include "drawing/values/drawing_values.h"
@@ -21,6 +21,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
 
@@ -28,7 +29,6 @@ namespace {
 
 namespace fl = velmora::standin::fill;
 namespace ln = velmora::standin::lines;
-namespace sl = velmora::standin::slides;
 namespace tb = velmora::standin::tables;
 namespace tx = velmora::standin::text;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
@@ -47,7 +47,7 @@ void set_source(cairo_t* cr, const fl::Argb& c) {
 
 // The cell format's own solid fill, else the table style's fill of its place.
 void paint_cell_fill(cairo_t* cr, const gen::GenObject* format, const StyledCell& styled, const Box& cell) {
-    Gen fill = format ? sl::property(*format, prop::FillFormat) : nullptr;
+    Gen fill = format ? model::property(*format, prop::FillFormat) : nullptr;
     fl::Fill f = fill ? fl::effective_fill(*fill) : fl::Fill{};
     fl::Argb colour = f.colour;
     if (f.kind == fl::FillKind::not_defined && styled.filled) colour = styled.colour;
@@ -62,7 +62,7 @@ void paint_cell_fill(cairo_t* cr, const gen::GenObject* format, const StyledCell
 // cell's own borders over them, so a neighbour's style line does not hide them.
 void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, double x0, double y0, double x1,
                    double y1, bool own, const GridLine& styled) {
-    Gen line = format ? sl::property(*format, name) : nullptr;
+    Gen line = format ? model::property(*format, name) : nullptr;
     double width = styled.width;
     fl::Argb colour = styled.colour;
     bool set = false;
@@ -144,7 +144,7 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     // a row grows to fit the text of its cells (those within it)
     for (std::size_t r = 0; r < rows.size(); ++r) {
         double height = tb::row_height(*rows[r]);
-        std::vector<Gen> cells = sl::objects(*rows[r]);
+        std::vector<Gen> cells = model::objects(*rows[r]);
         for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
             const Gen& cell = cells[c];
             if (tb::anchor_of(table, cell, r, c) != cell || tb::row_span(*cell) > 1) continue;
@@ -162,13 +162,13 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     };
     std::vector<Visible> visible;
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        std::vector<Gen> cells = sl::objects(*rows[r]);
+        std::vector<Gen> cells = model::objects(*rows[r]);
         for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
             const Gen& cell = cells[c];
             if (tb::anchor_of(table, cell, r, c) != cell) continue;  // inside a merge
             std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
             std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
-            visible.push_back({cell, sl::property(*cell, prop::CellFormat), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
+            visible.push_back({cell, model::property(*cell, prop::CellFormat), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
                                styled_cell(table, r, c, r1, c1, rows.size(), columns.size())});
         }
     }

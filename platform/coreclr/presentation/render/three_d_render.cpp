@@ -8,11 +8,12 @@
 
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
 
@@ -211,7 +212,7 @@ struct Light {
 };
 Light light_of(const gen::GenObject* format) {
     Light light;
-    Gen rig = format ? slides::property(*format, prop::LightRig) : nullptr;
+    Gen rig = format ? model::property(*format, prop::LightRig) : nullptr;
     using D = struct en::LightingDirection;
     static const struct { int64_t direction; double x, y; } kFrom[] = {
         {D::TopLeft, -1, -1}, {D::Top, 0, -1}, {D::TopRight, 1, -1}, {D::Right, 1, 0},
@@ -280,7 +281,7 @@ struct Depth {
     double depth = 0, bottom_width = 0;
 };
 Depth depth_of(const gen::GenObject& format) {
-    Gen bottom = slides::property(format, prop::BevelBottom);
+    Gen bottom = model::property(format, prop::BevelBottom);
     std::optional<int64_t> bottom_type = member_of(bottom.get(), prop::BevelType);
     Depth d;
     d.bottom_width = bottom_type && *bottom_type != Bevels::NotDefined ? positive_number(*bottom, prop::Width) : 0;
@@ -304,9 +305,9 @@ Pt mapped(const cairo_matrix_t& m, Pt p) {
 }  // namespace
 
 std::optional<CameraTurn> camera_turn(cairo_t* cr, const gen::GenObject& shape, double width, double height) {
-    Gen format = slides::property(shape, prop::ThreeDFormat);
+    Gen format = model::property(shape, prop::ThreeDFormat);
     if (!format) return std::nullopt;
-    Gen camera = slides::property(*format, prop::Camera);
+    Gen camera = model::property(*format, prop::Camera);
     View view = view_of(camera.get());
     if (!view.turned) return std::nullopt;
     std::array<Pt, 4> box = device_box(cr, width, height);
@@ -319,11 +320,11 @@ std::optional<CameraTurn> camera_turn(cairo_t* cr, const gen::GenObject& shape, 
 }
 
 void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, double width, double height) {
-    Gen format = slides::property(shape, prop::ThreeDFormat);
+    Gen format = model::property(shape, prop::ThreeDFormat);
     if (!format) return;
     auto [depth, bottom_width] = depth_of(*format);
     double contour = std::min(positive_number(*format, prop::ContourWidth), 1000.0);
-    Gen camera = slides::property(*format, prop::Camera);
+    Gen camera = model::property(*format, prop::Camera);
     View view = view_of(camera.get());
     const bool rotated = view.turned && view.turn.m[2][2] != 1;
     bool deep = depth > 0 && (rotated || view.x != 0 || view.y != 0);
@@ -370,7 +371,7 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, double width, dou
     };
 
     fill::Argb side{255, 0x44, 0x72, 0xC4};
-    Gen colour = slides::property(*format, prop::ExtrusionColor);
+    Gen colour = model::property(*format, prop::ExtrusionColor);
     if (colour && colour->has(prop::ColorType)) side = fill::effective_colour(*colour);
     else if (fill::Fill f = fill::shape_fill(shape); f.kind == fill::FillKind::solid) side = f.colour;
     Light light = light_of(format.get());
@@ -430,7 +431,7 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, double width, dou
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // the contour: a band around the front, the back and the sides between them
     if (contour > 0) {
-        Gen contour_colour = slides::property(*format, prop::ContourColor);
+        Gen contour_colour = model::property(*format, prop::ContourColor);
         fill::Argb c = contour_colour && contour_colour->has(prop::ColorType) ? fill::effective_colour(*contour_colour)
                                                                              : fill::Argb{255, 0, 0, 0};
         cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
@@ -488,8 +489,8 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, double width, dou
 }
 
 void paint_bevel(cairo_t* cr, const gen::GenObject& shape) {
-    Gen format = slides::property(shape, prop::ThreeDFormat);
-    Gen bevel = format ? slides::property(*format, prop::BevelTop) : nullptr;
+    Gen format = model::property(shape, prop::ThreeDFormat);
+    Gen bevel = format ? model::property(*format, prop::BevelTop) : nullptr;
     std::optional<int64_t> type = member_of(bevel.get(), prop::BevelType);
     double width = bevel ? positive_number(*bevel, prop::Width) : 0;
     if (!type || *type == Bevels::NotDefined || !(width > 0)) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 
 namespace velmora::standin::shapes {
 
@@ -20,7 +21,7 @@ T value_or(Call& call, void* handle, const char* name, T fallback) {
 
 // The object the property holds, or none (never a fresh one).
 inline void held_object(Call& call, void* handle, const char* name, slides::Out* out) {
-    slides::guarded(call, [&] { slides::set_result(out, slides::property(*gen::self(handle), name)); });
+    slides::guarded(call, [&] { slides::set_result(out, model::property(*gen::self(handle), name)); });
 }
 
 }  // namespace velmora::standin::shapes

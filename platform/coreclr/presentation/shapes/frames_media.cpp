@@ -8,6 +8,8 @@
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
 #include "gen_shapes_frames_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -23,6 +25,9 @@ namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 namespace media = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
+using velmora::standin::model::collection;
+using velmora::standin::model::document_holding;
 
 // The media enumerations' members by .NET order.
 constexpr int64_t kVolumeMedium = media::AudioVolumeMode::Medium;

@@ -8,6 +8,7 @@
 #include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_frames_delegates.h"
 #include "gen_model_keys.h"
 
@@ -22,6 +23,8 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
+using velmora::standin::model::collection;
 
 constexpr const char* kData = prop::EmbeddedData;
 

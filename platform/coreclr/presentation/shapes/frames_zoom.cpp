@@ -12,6 +12,7 @@
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_shapes_frames_zoom_delegates.h"
 #include "gen_model_keys.h"
@@ -28,6 +29,13 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
+using velmora::standin::model::collection;
+using velmora::standin::model::objects;
+using velmora::standin::model::set_objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::drop;
+using velmora::standin::model::document_holding;
 
 constexpr const char* kSections = prop::SummaryZoomCollection;
 constexpr const char* kCollectionType = "Velmora.Dudeze.SummaryZoomSectionCollection";

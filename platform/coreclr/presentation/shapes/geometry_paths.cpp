@@ -13,10 +13,12 @@
 #include "drawing/geometry/drawing2d_support.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::geometry_paths {
 
@@ -103,7 +105,7 @@ Segment segment_of(const gen::GenObject& object) {
 
 std::vector<Segment> segments_of(const gen::GenObject& path) {
     std::vector<Segment> out;
-    for (const Gen& object : slides::objects(path)) out.push_back(segment_of(*object));
+    for (const Gen& object : model::objects(path)) out.push_back(segment_of(*object));
     return out;
 }
 
@@ -209,14 +211,14 @@ constexpr const char* kSegmentArrayTag = "5568D16E";
 void add(Call& call, void* handle, gp::Segment segment, int64_t index = -1) {
     guarded(call, [&] {
         auto path = gs::self(handle);
-        std::vector<sl::Gen> all = sl::objects(*path);
+        std::vector<sl::Gen> all = model::objects(*path);
         if (index < 0) {
             index = static_cast<int64_t>(all.size());
         } else if (static_cast<uint64_t>(index) > all.size()) {
             insert_out_of_range();
         }
         all.insert(all.begin() + index, gp::new_segment(segment));
-        sl::set_objects(*path, all);
+        model::set_objects(*path, all);
     });
 }
 
@@ -237,15 +239,15 @@ std::vector<float> xys(std::initializer_list<const void*> points) {
 void remove_at(Call& call, void* handle, int32_t index) {
     guarded(call, [&] {
         auto path = gs::self(handle);
-        std::vector<sl::Gen> all = sl::objects(*path);
+        std::vector<sl::Gen> all = model::objects(*path);
         sl::check_index(index, all.size(), false);
         all.erase(all.begin() + index);
-        sl::set_objects(*path, all);
+        model::set_objects(*path, all);
     });
 }
 
 void* path_data(Call& call, void* handle) {
-    return guarded<void*>(call, nullptr, [&] { return sl::object_array(call, kSegmentArrayTag, sl::objects(*gs::self(handle))); });
+    return guarded<void*>(call, nullptr, [&] { return sl::object_array(call, kSegmentArrayTag, model::objects(*gs::self(handle))); });
 }
 
 uint8_t fill_mode(Call& call, void* handle) {
@@ -284,9 +286,9 @@ void* element_outline(Call& call, void* handle) {
     return guarded<void*>(call, nullptr, [&] {
         auto element = gs::self(handle);
         auto outline = std::make_shared<velmora::standin::drawing2d::PathObject>();
-        if (sl::Gen path = sl::property(*element, prop::Outline)) {
+        if (sl::Gen path = model::property(*element, prop::Outline)) {
             outline->path = gp::to_drawing_path(gp::segments_of(*path));
-        } else if (sl::Gen shape = sl::property(*element, prop::ParentShape)) {
+        } else if (sl::Gen shape = model::property(*element, prop::ParentShape)) {
             sh::Frame f = sh::frame_of(*shape);
             if (f.width > 0 && f.height > 0) outline->path.add_rectangle({0, 0, f.width, f.height});
         }

@@ -12,11 +12,12 @@
 #include "presentation/shapes/preset_tables.h"
 #include "presentation/model/resolver.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "runtime/generic.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::shapes {
 
@@ -217,9 +218,9 @@ Geometry evaluate(const ps::Definition& d, double width, double height, const st
 
 std::vector<AdjustmentValue> adjustments(const gen::GenObject& shape) {
     std::vector<AdjustmentValue> values;
-    Gen list = slides::property(shape, prop::Adjustments);
+    Gen list = model::property(shape, prop::Adjustments);
     if (!list) return values;
-    for (const Gen& value : slides::objects(*list)) {
+    for (const Gen& value : model::objects(*list)) {
         gen::Value name = value->get(prop::Name), raw = value->get(prop::RawValue);
         auto* text = std::get_if<std::u16string>(&name);
         auto* number = std::get_if<int64_t>(&raw);

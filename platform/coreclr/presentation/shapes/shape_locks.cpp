@@ -6,11 +6,13 @@
 #include <variant>
 
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_locks_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -43,7 +45,7 @@ const char* lock_type_for(const char* shape_type) {
 }
 
 std::shared_ptr<gen::GenObject> lock_of(gen::GenObject& shape) {
-    if (auto kept = slides::property(shape, kShapeLock)) return kept;
+    if (auto kept = model::property(shape, kShapeLock)) return kept;
     auto lock = std::make_shared<gen::GenObject>(lock_type_for(shape.type_name().c_str()));
     shape.set(kShapeLock, ObjectPtr(lock));
     return lock;

@@ -10,11 +10,13 @@
 #include "presentation/model/resolver.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -37,7 +39,7 @@ void set_shape_type(gen::GenObject& shape, int32_t shape_type) {
         value->set(prop::RawValue, adjustment.raw);
         values.push_back(value);
     }
-    slides::set_objects(*slides::collection(shape, prop::Adjustments, kCollectionType), values);
+    model::set_objects(*model::collection(shape, prop::Adjustments, kCollectionType), values);
 }
 
 }  // namespace velmora::standin::shapes
@@ -49,6 +51,7 @@ namespace generic = velmora::standin::generic;
 namespace gp = velmora::standin::geometry_paths;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
+using velmora::standin::model::collection;
 
 constexpr const char* kPathArrayTag = "CCD332E7";
 constexpr const char* kPaths = prop::GeometryPaths;

@@ -17,6 +17,7 @@
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/model/resolver.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
@@ -35,6 +36,8 @@ namespace gs = velmora::standin::gen;
 namespace d = velmora::standin::drawing;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
+using velmora::standin::model::object_of;
+using velmora::standin::model::property;
 
 // ShapeThumbnailBounds members (SLIDE, SHAPE, APPEARANCE) and BlackWhiteMode's
 // NOT_DEFINED, by their places in the enumerations.

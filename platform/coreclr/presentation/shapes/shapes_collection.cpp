@@ -16,6 +16,8 @@
 #include "presentation/slides/slides_rows.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/model/model.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_base_delegates.h"
@@ -34,6 +36,11 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace generic = velmora::standin::generic;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
+using velmora::standin::model::collection;
+using velmora::standin::model::objects;
+using velmora::standin::model::set_objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::drop;
 using Shapes = Items;
 
 constexpr const char* kShapeArrayTag = "E4915DEF";

@@ -8,6 +8,7 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"
 
@@ -21,6 +22,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
 
 constexpr const char* kFrameType = "Velmora.Dudeze.ShapeFrame";
 

@@ -13,6 +13,7 @@
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
@@ -30,6 +31,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
 
 
 // The object a property holds, made of `type` when it holds none or one

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "presentation/shapes/shape_locks.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -25,9 +26,9 @@ namespace {
 
 constexpr const char* kShapes = prop::Shapes;
 
-using slides::object_of;
-using slides::objects;
-using slides::property;
+using model::object_of;
+using model::objects;
+using model::property;
 
 double number(const gen::GenObject& object, const char* name) {
     gen::Value value = object.get(name);

@@ -12,6 +12,7 @@
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/model/resolver.h"
 #include "gen_ns_util_delegates.h"
 #include "gen_slides_base_delegates.h"
@@ -31,6 +32,9 @@ namespace gp = velmora::standin::geometry_paths;
 namespace sh = velmora::standin::shapes;
 namespace d2 = velmora::standin::drawing2d;
 using namespace velmora::standin::slides;
+using velmora::standin::model::object_of;
+using velmora::standin::model::property;
+using velmora::standin::model::objects;
 
 constexpr const char* kIntTag = "A4A29720";
 constexpr const char* kTextFrameArrayTag = "835FDF64";

@@ -16,6 +16,9 @@
 #include "presentation/web/resolvers.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/slides/slides_rows.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -31,6 +34,13 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace generic = velmora::standin::generic;
 namespace drawing = velmora::standin::drawing;
 using namespace velmora::standin::slides;
+using velmora::standin::model::object_of;
+using velmora::standin::model::property;
+using velmora::standin::model::collection;
+using velmora::standin::model::objects;
+using velmora::standin::model::copy_of;
+using velmora::standin::model::master_of;
+using velmora::standin::model::document_holding;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 using Collection = Gen;
@@ -119,7 +129,7 @@ std::shared_ptr<gs::GenObject> layout_for_import(gs::GenObject& document, const 
     if (!source_master)
         throw DotNetException{"Velmora.Dudeze.PptxEditException", "The source slide's layout belongs to no master."};
     Gen source_layouts = property(*source_master, prop::LayoutDudeze);
-    std::ptrdiff_t at = source_layouts ? velmora::standin::slides::position_of(*source_layouts, &layout) : -1;
+    std::ptrdiff_t at = source_layouts ? velmora::standin::model::position_of(*source_layouts, &layout) : -1;
     Gen copy = add_master_copy(document, *source_master);
     Gen copies = property(*copy, prop::LayoutDudeze);
     std::vector<Gen> copied = copies ? objects(*copies) : std::vector<Gen>{};

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "presentation/slides/slides_rows.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_comments_delegates.h"
 #include "gen_model_keys.h"
@@ -18,6 +21,13 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
+using velmora::standin::model::collection;
+using velmora::standin::model::objects;
+using velmora::standin::model::set_objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::drop;
+using velmora::standin::model::document_holding;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 

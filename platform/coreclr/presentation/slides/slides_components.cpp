@@ -16,6 +16,7 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
+using velmora::standin::model::document_holding;
 
 void background(Call& call, void* handle, Out* out) {
     guarded(call, [&] { gs::get_interface(handle, prop::Background, "Velmora.Dudeze.Background", out); });

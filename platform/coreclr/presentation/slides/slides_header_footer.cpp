@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "presentation/slides/slides_rows.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_headers_footers_delegates.h"
 #include "gen_slides_masters_delegates.h"
@@ -24,6 +27,11 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
+using velmora::standin::model::objects;
+using velmora::standin::model::slides_on_layout;
+using velmora::standin::model::slides_on_master;
+using velmora::standin::model::document_holding;
 using velmora::standin::ObjectPtr;
 
 constexpr const char* kManager = prop::HeaderFooterManager;

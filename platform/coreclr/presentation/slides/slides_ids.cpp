@@ -1,6 +1,7 @@
 // A presentation finds any of its pages by slide id: a slide, layout,
 // master, notes slide, notes master or handout master, as its own class.
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/model.h"
 #include "gen_presentation_document_delegates.h"
 
 using velmora::standin::Call;
@@ -9,6 +10,8 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
+using velmora::standin::model::pages_of;
+using velmora::standin::model::slide_id_of;
 
 void slide_by_id(Call& call, void* handle, uint32_t id, Out* out) {
     guarded(call, [&] {

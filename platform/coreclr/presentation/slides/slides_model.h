@@ -1,6 +1,6 @@
-// What the slide shims share: the presentation a part belongs to (through
-// its owners, presentation/model/model.h), and the helpers of the slide,
+// What the shims share when they answer a call: the helpers of the slide,
 // layout and master collections (items, results, arguments, .NET's errors).
+// The model's own helpers are presentation/model/access.h.
 #pragma once
 
 #include <cstdint>
@@ -17,38 +17,6 @@ using Items = std::vector<gen::Value>;
 using Out = gen::ObjectOutArg;
 
 constexpr const char* kSlideArrayTag = "5CF41E59";
-
-// The presentation whose tree holds `object` (null: none).
-Gen document_holding(const gen::GenObject& object);
-
-// ---------------------------------------------------------------- the model
-
-Gen object_of(const gen::Value& value);
-Gen property(const gen::GenObject& object, const char* name);
-// A collection-valued property, made (empty, of `type`) when it is unset.
-Gen collection(gen::GenObject& owner, const char* name, const char* type);
-std::vector<Gen> objects(const gen::GenObject& collection);
-void set_objects(gen::GenObject& collection, const std::vector<Gen>& objects);
-std::ptrdiff_t position_of(const gen::GenObject& collection, const gen::GenObject* item);
-// Drops `item` from the collection; false when it was not there.
-bool drop(gen::GenObject& collection, const gen::GenObject* item);
-
-// The slides of a document on a layout, or on any layout of a master.
-std::vector<Gen> slides_on_layout(const gen::GenObject& document, const gen::GenObject& layout);
-std::vector<Gen> slides_on_master(const gen::GenObject& document, const gen::GenObject& master);
-// The master whose layouts hold `layout` (null: none).
-Gen master_of(const gen::GenObject& document, const gen::GenObject& layout);
-// A deep copy of a page: what it owns is copied too; it gets ids of its own
-// as it enters a presentation.
-Gen copy_of(const gen::GenObject& source);
-
-// Every page of a document that has a slide id: its slides and their notes
-// slides, its masters and layouts, the notes master and the handout master.
-std::vector<Gen> pages_of(const gen::GenObject& document);
-// A page's id (0: it has none yet). A page is given one as it enters its
-// presentation, unique there: slides and notes from 256, masters and layouts
-// from 2^31, as the document format counts them.
-uint64_t slide_id_of(const gen::GenObject& page);
 
 // ---------------------------------------------------------------- calls
 

@@ -3,6 +3,9 @@
 // slide knows its slide; the presentation's notes master and handout master
 // likewise.
 #include "presentation/slides/slides_rows.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_masters_delegates.h"
 #include "gen_model_keys.h"
@@ -15,6 +18,8 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
+using velmora::standin::model::document_holding;
 using velmora::standin::ObjectPtr;
 
 // The part a manager holds under `name`, made of `type` when `create` asks.

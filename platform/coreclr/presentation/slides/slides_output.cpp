@@ -13,6 +13,8 @@
 #include "presentation/export/svg_export.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
 #include "presentation/slides/slides_rows.h"
 #include "drawing/surface/surface_model.h"
 #include "gen_slides_base_delegates.h"
@@ -21,6 +23,9 @@
 namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::slides {
+using model::property;
+using model::position_of;
+using model::document_holding;
 namespace {
 
 namespace gs = gen;

@@ -7,7 +7,7 @@
 
 #include "standin.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_effective.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -15,6 +15,10 @@
 namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::slides {
+using model::Gen;
+using model::property;
+using model::collection;
+using model::objects;
 
 namespace {
 

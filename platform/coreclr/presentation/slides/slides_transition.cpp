@@ -5,6 +5,8 @@
 // The class and its interface are one .NET object, so both shim classes
 // answer the same.
 #include "presentation/slides/slides_transition.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +22,7 @@ namespace prop = velmora::standin::prop;
 using velmora::standin::Call;
 
 namespace velmora::standin::slides {
+using model::property;
 namespace {
 
 constexpr const char* kTransitionType = "Velmora.Dudeze.DudezEhow.DudezEhowTransition";

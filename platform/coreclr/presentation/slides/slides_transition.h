@@ -2,9 +2,10 @@
 // its settings, and the value object of the kind its transition type has.
 #pragma once
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 
 namespace velmora::standin::slides {
+using model::Gen;
 
 // The page's transition, made with .NET's defaults on first use.
 Gen transition_of(gen::GenObject& page);

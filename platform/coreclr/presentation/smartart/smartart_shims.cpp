@@ -8,6 +8,7 @@
 #include "gen_smartart_diagrams_delegates.h"
 #include "gen_smartart_shapes_delegates.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/smartart/smartart_tree.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
@@ -24,6 +25,11 @@ namespace gs = velmora::standin::gen;
 namespace sa = velmora::standin::smartart;
 namespace ens = velmora::standin::enums::Velmora::Dudeze::SmartArt;
 using namespace velmora::standin::slides;
+using velmora::standin::model::collection;
+using velmora::standin::model::objects;
+using velmora::standin::model::set_objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::drop;
 
 // A diagram's nodes, depth first, as they stand when the view is made: it
 // owns none of them; its edits act on the tree and renew it.

@@ -8,12 +8,13 @@
 #include "gen_shapes_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "presentation/model/values.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::smartart {
 
@@ -21,8 +22,8 @@ namespace {
 
 namespace en = enums::Velmora::Dudeze;
 namespace ens = enums::Velmora::Dudeze::SmartArt;
-using slides::objects;
-using slides::property;
+using model::objects;
+using model::property;
 
 // A node's shape: a shape of the slide's model whose text frame is its
 // node's (held, not owned: the node owns it).
@@ -177,7 +178,7 @@ Gen children_of(gen::GenObject& node) { return held_or_made(node, prop::ChildNod
 
 gen::GenObject* collection_holding(const gen::GenObject& node) {
     gen::GenObject* list = node.owner();
-    return list && list->type_name() == kNodes && slides::position_of(*list, &node) >= 0 ? list : nullptr;
+    return list && list->type_name() == kNodes && model::position_of(*list, &node) >= 0 ? list : nullptr;
 }
 
 gen::GenObject* parent_of(const gen::GenObject& node) {

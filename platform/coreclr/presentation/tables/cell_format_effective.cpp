@@ -1,6 +1,7 @@
 // A cell format's effective view: the effective data of its own fill and of
 // its six borders, as the fill and line formats give theirs.
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_formatting_effects_lines_delegates.h"
 #include "gen_formatting_fill_delegates.h"
 #include "gen_tables_formats_delegates.h"
@@ -8,6 +9,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -21,7 +23,7 @@ using Effective = void (*)(Call&, void*, gs::ObjectOutArg*);
 
 // The effective data a format's own getter gives (the format made when the cell never made it).
 Gen effective_of(Call& call, const gs::GenObject& owner, const char* name, const char* type, Effective effective) {
-    Gen format = sl::property(owner, name);
+    Gen format = model::property(owner, name);
     if (!format) format = gs::make_object(type);
     gs::ObjectOutArg out{nullptr, 0};
     void* handle = velmora::standin::make_handle(ObjectPtr(format));

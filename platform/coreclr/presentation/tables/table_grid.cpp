@@ -11,11 +11,13 @@
 
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/model/values.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::tables {
 
@@ -136,17 +138,17 @@ void clear_spans(gen::GenObject& cell) {
 
 // ---------------------------------------------------------------- structure
 
-Gen rows_of(gen::GenObject& table) { return sl::collection(table, kRowsKey, kRows); }
-Gen columns_of(gen::GenObject& table) { return sl::collection(table, kColumnsKey, kColumns); }
-std::vector<Gen> rows(gen::GenObject& table) { return sl::objects(*rows_of(table)); }
-std::vector<Gen> columns(gen::GenObject& table) { return sl::objects(*columns_of(table)); }
+Gen rows_of(gen::GenObject& table) { return model::collection(table, kRowsKey, kRows); }
+Gen columns_of(gen::GenObject& table) { return model::collection(table, kColumnsKey, kColumns); }
+std::vector<Gen> rows(gen::GenObject& table) { return model::objects(*rows_of(table)); }
+std::vector<Gen> columns(gen::GenObject& table) { return model::objects(*columns_of(table)); }
 
 void build_grid(gen::GenObject& table, const std::vector<double>& widths, const std::vector<double>& heights) {
     std::vector<Gen> made_rows, made_columns;
     for (double h : heights) made_rows.push_back(new_row(h, widths.size()));
     for (double w : widths) made_columns.push_back(new_column(w));
-    sl::set_objects(*rows_of(table), made_rows);
-    sl::set_objects(*columns_of(table), made_columns);
+    model::set_objects(*rows_of(table), made_rows);
+    model::set_objects(*columns_of(table), made_columns);
     refresh_columns(table);
 }
 
@@ -171,9 +173,9 @@ bool place_of(const gen::GenObject& cell, std::size_t& row, std::size_t& column)
 Gen cell_at(gen::GenObject& table, std::size_t row, std::size_t column) {
     gen::Value held;
     if (!rows_of(table)->item(row, held)) return nullptr;
-    Gen r = sl::object_of(held);
+    Gen r = model::object_of(held);
     if (!r || !r->item(column, held)) return nullptr;
-    return sl::object_of(held);
+    return model::object_of(held);
 }
 
 std::ptrdiff_t column_index(const gen::GenObject& column) {
@@ -196,14 +198,14 @@ Gen anchor_of(gen::GenObject& table, const Gen& cell, std::size_t row, std::size
 std::vector<Gen> cells(gen::GenObject& table) {
     std::vector<Gen> all;
     for (const Gen& row : rows(table))
-        for (const Gen& cell : sl::objects(*row)) all.push_back(cell);
+        for (const Gen& cell : model::objects(*row)) all.push_back(cell);
     return all;
 }
 
 void mark_merges(gen::GenObject& table) {
     std::vector<Gen> grid_rows = rows(table);
     std::vector<std::vector<Gen>> grid;
-    for (const Gen& row : grid_rows) grid.push_back(sl::objects(*row));
+    for (const Gen& row : grid_rows) grid.push_back(model::objects(*row));
     for (auto& row : grid)
         for (const Gen& cell : row) {
             cell->remove(kCoverUp);
@@ -262,7 +264,7 @@ template <typename F>
 void for_each_merge(gen::GenObject& table, F f) {
     std::vector<Gen> grid_rows = rows(table);
     for (std::size_t r = 0; r < grid_rows.size(); ++r) {
-        std::vector<Gen> row = sl::objects(*grid_rows[r]);
+        std::vector<Gen> row = model::objects(*grid_rows[r]);
         for (std::size_t c = 0; c < row.size(); ++c) {
             const Gen& cell = row[c];
             if (cell->has(kCoverUp) || cell->has(kCoverLeft)) continue;
@@ -333,7 +335,7 @@ std::vector<Gen> templates(gen::GenObject& table, const gen::GenObject& templ, b
         if (line >= first && line <= last)
             merges.push_back({line - first, by_rows ? c : r, row_span(*cell), col_span(*cell)});
     });
-    std::vector<Gen> all = sl::objects(*list);
+    std::vector<Gen> all = model::objects(*list);
     return std::vector<Gen>(all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(last) + 1);
 }
 
@@ -347,11 +349,11 @@ void copy_merges(gen::GenObject& table, std::size_t index, const std::vector<Mer
 
 Gen cloned_row(const gen::GenObject& templ, std::size_t width) {
     Gen row = new_row(row_height(templ), width);
-    std::vector<Gen> from = sl::objects(templ);
+    std::vector<Gen> from = model::objects(templ);
     for (std::size_t c = 0; c < width && c < from.size(); ++c) {
         gen::Value cell;
         if (!row->item(c, cell)) continue;
-        Gen made = sl::object_of(cell);
+        Gen made = model::object_of(cell);
         for (const char* name : {prop::MarginLeft, prop::MarginRight, prop::MarginTop, prop::MarginBottom, prop::TextAnchorType,
                                  prop::TextVerticalType, prop::AnchorCenter})
             if (from[c]->has(name)) made->set(name, from[c]->get(name));
@@ -499,14 +501,14 @@ void cut_line(gen::GenObject& table, std::size_t line, double first, bool by_row
     std::vector<Gen> grid_rows = rows(table);
     std::vector<Gen> across;  // the cells of the line no merge covers
     for (std::size_t r = 0; r < grid_rows.size(); ++r) {
-        std::vector<Gen> row = sl::objects(*grid_rows[r]);
+        std::vector<Gen> row = model::objects(*grid_rows[r]);
         if (!by_rows && line < row.size()) across.push_back(row[line]);
         if (by_rows && r == line) across = row;
     }
     if (by_rows) {
         lines[line]->set(kMinimalHeight, first);
         Gen made = new_row(whole - first, columns_of(table)->item_count());
-        std::vector<Gen> cells_made = sl::objects(*made);
+        std::vector<Gen> cells_made = model::objects(*made);
         for (std::size_t c = 0; c < cells_made.size() && c < across.size(); ++c) copy_layout(*across[c], *cells_made[c]);
         rows_of(table)->insert_item(line + 1, ObjectPtr(made));
     } else {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
 #include "gen_slides_base_delegates.h"
@@ -13,6 +14,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -91,7 +93,7 @@ std::vector<Gen> cells_of(gs::GenObject& object) {
                 found.push_back(tb::cell_at(*table, r, static_cast<std::size_t>(at)));
         return found;
     }
-    return sl::objects(object);
+    return model::objects(object);
 }
 
 void bulk(Call& call, void* handle, Var source, Level level) {

@@ -5,12 +5,13 @@
 
 #include "presentation/model/datetime.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::text {
 namespace {
@@ -44,7 +45,7 @@ const gen::GenObject* numbered_slide(const gen::GenObject& page) {
 bool slide_number(const gen::GenObject& page, std::u16string& out) {
     const gen::GenObject* slide = numbered_slide(page);
     const model::Presentation* document = slide ? model::document_of(*slide) : nullptr;
-    Gen slides = document ? slides::property(*document, prop::Dudeze) : nullptr;
+    Gen slides = document ? model::property(*document, prop::Dudeze) : nullptr;
     std::ptrdiff_t index = slides ? slides->find_item(slide) : -1;
     if (index < 0) return false;
     gen::Value first = document->get(prop::FirstSlideNumber);
@@ -67,7 +68,7 @@ bool moment_of(const gen::GenObject& page, std::tm& moment) {
 }
 
 bool page_text(const gen::GenObject& page, const char* name, std::u16string& out) {
-    Gen manager = slides::property(page, prop::HeaderFooterManager);
+    Gen manager = model::property(page, prop::HeaderFooterManager);
     gen::Value value = manager ? manager->get(name) : gen::Value();
     if (auto* text = std::get_if<std::u16string>(&value)) {
         out = *text;

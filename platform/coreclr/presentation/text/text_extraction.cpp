@@ -6,11 +6,13 @@
 
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "runtime/generic.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::text {
 
@@ -71,7 +73,7 @@ Gen presentation_text(const Call& call, const gen::GenObject& document, int32_t 
     if (Gen slides = held(document, prop::Dudeze))
         for (const Gen& slide : items_of(*slides)) {
             Gen layout = held(*slide, prop::LayoutSlide);
-            Gen master = layout ? slides::master_of(document, *layout) : nullptr;
+            Gen master = layout ? model::master_of(document, *layout) : nullptr;
             Gen manager = held(*slide, prop::NotesSlideManager);
             Gen notes = manager ? held(*manager, prop::NotesSlide) : nullptr;
             Gen text = gen::make_object("Velmora.Dudeze.SlideText");

@@ -16,6 +16,8 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text_parts/text_parts.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -30,6 +32,9 @@ namespace tp = velmora::standin::text_parts;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace fill = velmora::standin::fill;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
+using velmora::standin::model::objects;
+using velmora::standin::model::position_of;
 
 constexpr int64_t kDefaultChar = 0x2022;          // the bullet sign
 constexpr double kDefaultHeight = 100.0;          // per cent of the text

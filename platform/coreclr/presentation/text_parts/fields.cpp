@@ -3,6 +3,8 @@
 // read a new kind; a field holds a kind of its own, set from any kind.
 #include "gen_text_links_fields_delegates.h"
 #include "presentation/text_parts/text_parts.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -15,6 +17,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tp = velmora::standin::text_parts;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
 
 Gen new_kind(std::u16string internal) {
     Gen kind = gs::make_object(tp::kFieldTypeType);

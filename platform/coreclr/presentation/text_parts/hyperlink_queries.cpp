@@ -5,6 +5,8 @@
 #include "gen_text_links_fields_delegates.h"
 #include "presentation/text_parts/text_parts.h"
 #include "runtime/generic.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -17,6 +19,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tp = velmora::standin::text_parts;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
 
 constexpr const char* kContainerTag = "0A61B97E";
 

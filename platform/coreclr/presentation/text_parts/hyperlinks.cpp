@@ -5,6 +5,8 @@
 // click and mouse-over hyperlinks.
 #include "gen_text_links_fields_delegates.h"
 #include "presentation/text_parts/text_parts.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -17,6 +19,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tp = velmora::standin::text_parts;
 using namespace velmora::standin::slides;
+using velmora::standin::model::property;
 
 gs::Value text_value(const gs::StringArg* text) {
     if (!text || text->length < 0) return gs::Value{};

@@ -7,6 +7,8 @@
 #include "gen_text_bullets_tabs_delegates.h"
 #include "presentation/slides/slides_rows.h"
 #include "presentation/text_parts/text_parts.h"
+#include "presentation/model/access.h"
+#include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -20,6 +22,9 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tp = velmora::standin::text_parts;
 using namespace velmora::standin::slides;
+using velmora::standin::model::objects;
+using velmora::standin::model::set_objects;
+using velmora::standin::model::position_of;
 
 constexpr const char* kTabCollection = "Velmora.Dudeze.TabCollection";
 using velmora::standin::interop::kObjectClass;

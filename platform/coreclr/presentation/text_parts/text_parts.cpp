@@ -3,6 +3,7 @@
 // a bullet format, tab collection, hyperlink manager and queries read
 // through their interfaces, and the walk that finds hyperlink containers.
 #include "presentation/text_parts/text_parts.h"
+#include "presentation/model/access.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::text_parts {
 
@@ -140,7 +142,7 @@ std::vector<Gen> hyperlink_containers(const gs::GenObject& root) {
         if (gs::is_assignable(object->type_name(), "Velmora.Dudeze.IHyperlinkContainer")) found.push_back(object);
         std::vector<Gen> first;
         for (const char* name : kFirst)
-            if (Gen held = slides::property(*object, name); held && held->owner() == object.get())
+            if (Gen held = model::property(*object, name); held && held->owner() == object.get())
                 first.push_back(held);
         std::vector<Gen> owned = object->owned_objects();
         for (auto it = owned.rbegin(); it != owned.rend(); ++it)

@@ -4,7 +4,7 @@
 
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -13,7 +13,7 @@ namespace velmora::standin::theme {
 
 namespace gs = velmora::standin::gen;
 namespace model = velmora::standin::model;
-using slides::property;
+using model::property;
 
 namespace {
 
@@ -50,7 +50,7 @@ Gen own_override(const gs::GenObject& page) {
 }
 
 Gen document_theme(const gs::GenObject& page) {
-    Gen document = slides::document_holding(page);
+    Gen document = model::document_holding(page);
     return document ? property(*document, prop::MasterTheme) : nullptr;
 }
 
@@ -58,11 +58,11 @@ Gen document_theme(const gs::GenObject& page) {
 Gen master_for(const gs::GenObject& page) {
     model::Kind kind = kind_of(page);
     if (is_master_kind(kind)) return const_cast<gs::GenObject&>(page).shared_from_this();
-    Gen document = slides::document_holding(page);
+    Gen document = model::document_holding(page);
     Gen layout = kind == model::Kind::layout ? const_cast<gs::GenObject&>(page).shared_from_this()
                                              : property(page, prop::LayoutSlide);
     if (!document || !layout) return nullptr;
-    return slides::master_of(*document, *layout);
+    return model::master_of(*document, *layout);
 }
 
 void push(std::vector<Gen>& themes, Gen theme) {
@@ -123,7 +123,7 @@ std::vector<Gen> themes_for(const gs::GenObject& anchor) {
         for (Gen& theme : themes_of_page(*page))
             if (theme != own) themes.push_back(std::move(theme));
     } else if (!own) {
-        if (Gen document = slides::document_holding(anchor)) push(themes, property(*document, prop::MasterTheme));
+        if (Gen document = model::document_holding(anchor)) push(themes, property(*document, prop::MasterTheme));
     }
     return themes;
 }

@@ -13,6 +13,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_formatting_enums_delegates.h"
@@ -56,7 +57,7 @@ void scheme_of(Call& call, void* handle, const Scheme& scheme, Out* out) {
     guarded(call, [&] {
         Gen theme = gs::self(handle);
         if (is_override(*theme))
-            sl::set_result(out, sl::property(*theme, scheme.name));
+            sl::set_result(out, model::property(*theme, scheme.name));
         else
             gs::get_interface(handle, scheme.name, scheme.type, out);
     });
@@ -69,8 +70,8 @@ gs::GenObject* page_above(const gs::GenObject& object) { return model::page_of(o
 std::vector<Gen> inherited_of(const gs::GenObject& theme) {
     const gs::GenObject* page = page_above(theme);
     if (page) return th::inherited_themes_of_page(*page);
-    Gen document = sl::document_holding(theme);
-    Gen master = document ? sl::property(*document, prop::MasterTheme) : nullptr;
+    Gen document = model::document_holding(theme);
+    Gen master = document ? model::property(*document, prop::MasterTheme) : nullptr;
     return master ? std::vector<Gen>{master} : std::vector<Gen>{};
 }
 
@@ -84,7 +85,7 @@ std::vector<uint8_t> colour_record(const fl::Argb& c) {
 void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
     fl::Context context{source, nullptr};
     for (const char* slot : kSlots) {
-        Gen format = sl::property(copy, slot);
+        Gen format = model::property(copy, slot);
         if (format && fl::colour_type_of(*format) != en::ColorType::NotDefined) continue;
         Gen fixed = gs::make_object("Velmora.Dudeze.ColorFormat");
         fixed->set(prop::ColorType, en::ColorType::RGB);
@@ -154,7 +155,7 @@ uint8_t is_empty(Call& call, void* handle) {
 Gen effective_fonts(const Gen& fonts, const std::u16string& fallback) {
     Gen out = gs::make_object("Velmora.Dudeze.IFontsEffectiveData");
     for (const char* name : {prop::LatinFont, prop::EastAsianFont, prop::ComplexScriptFont}) {
-        Gen given = fonts ? sl::property(*fonts, name) : nullptr;
+        Gen given = fonts ? model::property(*fonts, name) : nullptr;
         auto font = given ? velmora::standin::fonts::font_name_of(given.get()) : std::nullopt;
         std::u16string text = font ? *font : std::u16string();
         if (text.empty() && std::strcmp(name, prop::LatinFont) == 0) text = fallback;
@@ -177,9 +178,9 @@ Gen effective_of(const gs::GenObject& anchor) {
     Gen scheme = th::scheme_in(themes, th::kFontScheme);
     gs::Value name = scheme ? scheme->get(prop::Name) : gs::Value{};
     fonts->set(prop::Name, std::holds_alternative<std::u16string>(name) ? name : gs::Value(std::u16string()));
-    fonts->set(prop::Major, ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, prop::Major) : nullptr,
+    fonts->set(prop::Major, ObjectPtr(effective_fonts(scheme ? model::property(*scheme, prop::Major) : nullptr,
                                                   th::theme_font(&anchor, true, u"Calibri Light"))));
-    fonts->set(prop::Minor, ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, prop::Minor) : nullptr,
+    fonts->set(prop::Minor, ObjectPtr(effective_fonts(scheme ? model::property(*scheme, prop::Minor) : nullptr,
                                                   th::theme_font(&anchor, false, u"Calibri"))));
     data->set(th::kFontScheme, ObjectPtr(fonts));
     Gen formats = gs::make_object("Velmora.Dudeze.Theme.IFormatSchemeEffectiveData");
@@ -191,12 +192,12 @@ Gen effective_of(const gs::GenObject& anchor) {
 // The effective fills of a format scheme's fill list, a style colour given.
 void fill_styles(Call& call, void* handle, const char* list, const void* style_color, Out* out) {
     guarded(call, [&] {
-        Gen source = sl::property(*gs::self(handle), prop::Source);
-        Gen styles = source ? sl::property(*source, list) : nullptr;
+        Gen source = model::property(*gs::self(handle), prop::Source);
+        Gen styles = source ? model::property(*source, list) : nullptr;
         const auto* rec = static_cast<const dr::ColorRec*>(style_color);
         fl::Argb style{rec->a, rec->r, rec->g, rec->b};
         Gen out_list = gs::make_object("Velmora.Dudeze.Theme.IFillFormatCollectionEffectiveData");
-        for (const Gen& format : styles ? sl::objects(*styles) : std::vector<Gen>{})
+        for (const Gen& format : styles ? model::objects(*styles) : std::vector<Gen>{})
             out_list->add_item(ObjectPtr(fl::effective_data(fl::format_fill(*format, fl::Context{format.get(), &style}))));
         sl::set_result(out, out_list);
     });
@@ -208,8 +209,8 @@ void theme_effective(Call& call, void* handle, Out* out) {
 
 void colour_scheme_effective(Call& call, void* handle, const void*, Out* out) {
     guarded(call, [&] {
-        Gen colours = sl::property(*gs::self(handle), th::kColorScheme);
-        sl::set_result(out, colours ? sl::copy_of(*colours) : nullptr);
+        Gen colours = model::property(*gs::self(handle), th::kColorScheme);
+        sl::set_result(out, colours ? model::copy_of(*colours) : nullptr);
     });
 }
 
@@ -232,9 +233,9 @@ bool is_master_manager(const gs::GenObject& manager) {
 Gen managed_theme(gs::GenObject& manager) {
     if (is_master_manager(manager)) {
         gs::GenObject* page = th::page_of_manager(manager);
-        return page ? th::master_theme_of(*page) : sl::property(manager, prop::OverrideTheme);
+        return page ? th::master_theme_of(*page) : model::property(manager, prop::OverrideTheme);
     }
-    if (Gen theme = sl::property(manager, prop::OverrideTheme)) return theme;
+    if (Gen theme = model::property(manager, prop::OverrideTheme)) return theme;
     if (manager.has(prop::OverrideTheme)) return nullptr;  // set to none
     Gen theme = gs::make_object(kOverrideType);
     manager.set(prop::OverrideTheme, ObjectPtr(theme));
@@ -245,7 +246,7 @@ void apply_colour_scheme(Call& call, void* handle, const gs::VariantArg* scheme)
     guarded(call, [&] {
         Gen extra = sl::required(scheme, "scheme");
         Gen manager = gs::self(handle);
-        Gen colours = sl::property(*extra, th::kColorScheme);
+        Gen colours = model::property(*extra, th::kColorScheme);
         Gen theme = managed_theme(*manager);
         if (!theme) {
             theme = gs::make_object(kOverrideType);
@@ -279,7 +280,7 @@ uint8_t master_enabled(Call& call, void* handle) {
 
 uint8_t override_enabled(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
-        Gen theme = sl::property(*gs::self(handle), prop::OverrideTheme);
+        Gen theme = model::property(*gs::self(handle), prop::OverrideTheme);
         return theme && !th::is_empty_override(*theme) ? 1 : 0;
     });
 }

@@ -3,10 +3,12 @@
 #include "presentation/warnings/warnings.h"
 
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_ns_warnings_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::warnings {
 
@@ -43,7 +45,7 @@ std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description, 
 
 Context Context::of_options(const gen::GenObject* options) {
     if (!options) return Context{};
-    return Context{slides::property(*options, prop::WarningCallback)};
+    return Context{model::property(*options, prop::WarningCallback)};
 }
 
 void warn(Context& context, Type type, std::u16string_view description, Record record) {

@@ -8,10 +8,12 @@
 
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_ns_export_svg_html_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::web {
 
@@ -43,15 +45,15 @@ HtmlChoices choices_of(const gs::GenObject* formatter) {
     choices.css = text_setting(*formatter, "Css");
     gs::Value titles = formatter->get(prop::ShowSlideTitle);
     choices.show_slide_title = std::holds_alternative<bool>(titles) && std::get<bool>(titles);
-    Gen controller = slides::property(*formatter, kInner);
-    for (int depth = 0; controller && depth < 64; ++depth, controller = slides::property(*controller, kInner)) {
+    Gen controller = model::property(*formatter, kInner);
+    for (int depth = 0; controller && depth < 64; ++depth, controller = model::property(*controller, kInner)) {
         const std::string type = controller->type_name();
         auto is = [&](const char* name) {
             return gs::is_assignable(type, std::string("Velmora.Dudeze.Export.") + name);
         };
         if (is("EmbedAllFontsHtmlController")) {
             if (choices.fonts == FontPackage::none) choices.fonts = FontPackage::truetype;
-            if (Gen list = slides::property(*controller, kExcluded))
+            if (Gen list = model::property(*controller, kExcluded))
                 for (const std::u16string& name : fonts::texts_of(*list)) choices.excluded_fonts.push_back(name);
         } else if (is("IEmbeddedEotFontsHtmlController")) {
             choices.fonts = FontPackage::eot;

@@ -26,7 +26,7 @@
 #include "presentation/export/svg_export.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_extraction.h"
 #include "presentation/text/text_model.h"
 #include "presentation/web/font_packaging.h"
@@ -36,6 +36,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace velmora::standin::web {
 
@@ -43,7 +44,7 @@ namespace {
 
 namespace ex = presentation::exporting;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
-using slides::Gen;
+using model::Gen;
 using ex::escaped;
 
 constexpr double kNotesLine = 15;  // points a line of notes takes
@@ -82,10 +83,10 @@ struct Images {
 
 Images images_of(const gen::GenObject* options) {
     Images images;
-    Gen format = options ? slides::property(*options, prop::SlideImageFormat) : nullptr;
+    Gen format = options ? model::property(*options, prop::SlideImageFormat) : nullptr;
     images.responsive_svg = ex::option_flag(options, prop::SvgResponsiveLayout);
     if (!format || text_setting(*format, prop::Kind) != "Bitmap") {
-        images.svg_options = format ? slides::property(*format, prop::SvgOptions) : nullptr;
+        images.svg_options = format ? model::property(*format, prop::SvgOptions) : nullptr;
         return images;
     }
     images.bitmap = true;
@@ -140,10 +141,10 @@ std::string inline_svg(const std::vector<uint8_t>& svg, bool responsive) {
 
 // The title placeholder's text (empty: none).
 std::string title_of(const gen::GenObject& slide) {
-    Gen list = slides::property(slide, prop::Shapes);
+    Gen list = model::property(slide, prop::Shapes);
     if (!list) return std::string();
-    for (const Gen& shape : slides::objects(*list)) {
-        Gen placeholder = slides::property(*shape, prop::Placeholder);
+    for (const Gen& shape : model::objects(*list)) {
+        Gen placeholder = model::property(*shape, prop::Placeholder);
         if (!placeholder) continue;
         const int64_t type = ex::option_integer(placeholder.get(), prop::Type, 0);
         if (type != en::PlaceholderType::Title && type != en::PlaceholderType::CenteredTitle) continue;
@@ -155,8 +156,8 @@ std::string title_of(const gen::GenObject& slide) {
 std::string notes_of(const gen::GenObject& slide, const gen::GenObject* layout, double height) {
     const int64_t position = ex::option_integer(layout, prop::NotesPosition, en::Export::NotesPositions::None);
     if (position != en::Export::NotesPositions::BottomFull && position != en::Export::NotesPositions::BottomTruncated) return std::string();
-    Gen manager = slides::property(slide, prop::NotesSlideManager);
-    Gen notes = manager ? slides::property(*manager, prop::NotesSlide) : nullptr;
+    Gen manager = model::property(slide, prop::NotesSlideManager);
+    Gen notes = manager ? model::property(*manager, prop::NotesSlide) : nullptr;
     if (!notes) return std::string();
     const std::string text = utf16_to_utf8(text::page_text(*notes, true));
     if (text.empty()) return std::string();
@@ -173,12 +174,12 @@ std::string comments_of(const gen::GenObject& presentation, const gen::GenObject
     if (position != en::Export::CommentsPositions::Bottom && position != en::Export::CommentsPositions::Right)
         return std::string();
     std::string items;
-    if (Gen authors = slides::property(presentation, prop::CommentAuthors))
-        for (const Gen& author : slides::objects(*authors)) {
-            Gen comments = slides::property(*author, prop::Comments);
+    if (Gen authors = model::property(presentation, prop::CommentAuthors))
+        for (const Gen& author : model::objects(*authors)) {
+            Gen comments = model::property(*author, prop::Comments);
             if (!comments) continue;
-            for (const Gen& comment : slides::objects(*comments))
-                if (slides::property(*comment, prop::Slide).get() == &slide)
+            for (const Gen& comment : model::objects(*comments))
+                if (model::property(*comment, prop::Slide).get() == &slide)
                     items += "<p><span class=\"author\">" + escaped(text_setting(*author, prop::Name)) + "</span> " +
                              escaped(text_setting(*comment, prop::Text)) + "</p>\n";
         }
@@ -193,11 +194,11 @@ std::string comments_of(const gen::GenObject& presentation, const gen::GenObject
 std::string video_players(const gen::GenObject& slide, const HtmlChoices& choices, double width, double height) {
     if (choices.video_players.empty()) return std::string();
     std::string out;
-    Gen list = slides::property(slide, prop::Shapes);
-    for (const Gen& shape : list ? slides::objects(*list) : std::vector<Gen>{}) {
+    Gen list = model::property(slide, prop::Shapes);
+    for (const Gen& shape : list ? model::objects(*list) : std::vector<Gen>{}) {
         if (shape->type_name() != "Velmora.Dudeze.VideoFrame") continue;
         std::string source = text_setting(*shape, prop::LinkPathLong);
-        if (Gen video = slides::property(*shape, prop::EmbeddedVideo)) {
+        if (Gen video = model::property(*shape, prop::EmbeddedVideo)) {
             gen::Value data = video->get(prop::BinaryData);
             if (auto* bytes = std::get_if<std::vector<uint8_t>>(&data)) {
                 std::string type = text_setting(*video, prop::ContentType);
@@ -247,17 +248,17 @@ std::string style_text(std::string css) {
 std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::GenObject* options) {
     double width = 0, height = 0;
     presentation::slide_size(presentation, width, height);
-    Gen formatter = options ? slides::property(*options, prop::HtmlFormatter) : nullptr;
+    Gen formatter = options ? model::property(*options, prop::HtmlFormatter) : nullptr;
     const HtmlChoices choices = choices_of(formatter.get());
     const Images images = images_of(options);
     Gen layout = options && options->has(prop::NotesCommentsLayouting)
-                     ? slides::property(*options, prop::NotesCommentsLayouting)
+                     ? model::property(*options, prop::NotesCommentsLayouting)
                      : nullptr;
     const bool responsive = choices.responsive || images.responsive_svg;
     const gen::GenObject* svg_settings = images.svg_options ? images.svg_options.get() : options;
     const gen::GenObject* player = nullptr;
     if (!choices.video_players.empty() && formatter) {
-        for (Gen c = slides::property(*formatter, prop::Controller); c; c = slides::property(*c, prop::Controller))
+        for (Gen c = model::property(*formatter, prop::Controller); c; c = model::property(*c, prop::Controller))
             if (gen::is_assignable(c->type_name(), "Velmora.Dudeze.Export.IVideoPlayerHtmlController")) {
                 player = c.get();
                 break;

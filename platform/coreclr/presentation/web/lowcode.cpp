@@ -17,11 +17,13 @@
 #include "presentation/export/svg_export.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_lowcode_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -40,9 +42,9 @@ gs::GenObject& presentation_of(void* pres) {
 
 // A shape list's shapes, each group followed by its own, in z-order.
 void add_shapes(const gs::GenObject& holder, gs::GenObject& out) {
-    Gen shapes = slides::property(holder, prop::Shapes);
+    Gen shapes = model::property(holder, prop::Shapes);
     if (!shapes) return;
-    for (const Gen& shape : slides::objects(*shapes)) {
+    for (const Gen& shape : model::objects(*shapes)) {
         out.add_item(ObjectPtr(shape));
         add_shapes(*shape, out);
     }
@@ -52,8 +54,8 @@ void shapes(Call& call, void* pres, gs::CollectionOutArg* out) {
     guarded(call, [&] {
         const gs::GenObject& document = presentation_of(pres);
         auto list = std::make_shared<gs::GenObject>("System.Collections.Generic.List`1[Velmora.Dudeze.Shape]");
-        if (Gen all = slides::property(document, prop::Dudeze))
-            for (const Gen& slide : slides::objects(*all)) add_shapes(*slide, *list);
+        if (Gen all = model::property(document, prop::Dudeze))
+            for (const Gen& slide : model::objects(*all)) add_shapes(*slide, *list);
         out->kind = 0;
         out->value = velmora::standin::make_handle(list);
         out->type_key = list->type_key();
@@ -62,21 +64,21 @@ void shapes(Call& call, void* pres, gs::CollectionOutArg* out) {
 
 // A layout leaves its master's list and the presentation's.
 void drop_layout(gs::GenObject& document, gs::GenObject& layouts, const Gen& layout) {
-    slides::drop(layouts, layout.get());
-    if (Gen all = slides::property(document, prop::LayoutDudeze)) slides::drop(*all, layout.get());
+    model::drop(layouts, layout.get());
+    if (Gen all = model::property(document, prop::LayoutDudeze)) model::drop(*all, layout.get());
 }
 
 // Layouts no slide follows are dropped, master by master.
 void remove_unused_layouts(Call& call, void* pres) {
     guarded(call, [&] {
         gs::GenObject& document = presentation_of(pres);
-        Gen masters = slides::property(document, prop::Masters);
+        Gen masters = model::property(document, prop::Masters);
         if (!masters) return;
-        for (const Gen& master : slides::objects(*masters)) {
-            Gen layouts = slides::property(*master, prop::LayoutDudeze);
+        for (const Gen& master : model::objects(*masters)) {
+            Gen layouts = model::property(*master, prop::LayoutDudeze);
             if (!layouts) continue;
-            for (const Gen& layout : slides::objects(*layouts))
-                if (slides::slides_on_layout(document, *layout).empty()) drop_layout(document, *layouts, layout);
+            for (const Gen& layout : model::objects(*layouts))
+                if (model::slides_on_layout(document, *layout).empty()) drop_layout(document, *layouts, layout);
         }
     });
 }
@@ -86,18 +88,18 @@ void remove_unused_layouts(Call& call, void* pres) {
 void remove_unused_masters(Call& call, void* pres) {
     guarded(call, [&] {
         gs::GenObject& document = presentation_of(pres);
-        Gen masters = slides::property(document, prop::Masters);
+        Gen masters = model::property(document, prop::Masters);
         if (!masters) return;
-        std::vector<Gen> all = slides::objects(*masters), unused;
+        std::vector<Gen> all = model::objects(*masters), unused;
         for (const Gen& master : all) {
             const gs::Value preserve = master->get(prop::Preserve);
             const bool preserved = std::holds_alternative<bool>(preserve) && std::get<bool>(preserve);
-            if (!preserved && slides::slides_on_master(document, *master).empty()) unused.push_back(master);
+            if (!preserved && model::slides_on_master(document, *master).empty()) unused.push_back(master);
         }
         for (const Gen& master : unused) {
-            if (Gen layouts = slides::property(*master, prop::LayoutDudeze))
-                for (const Gen& layout : slides::objects(*layouts)) drop_layout(document, *layouts, layout);
-            slides::drop(*masters, master.get());
+            if (Gen layouts = model::property(*master, prop::LayoutDudeze))
+                for (const Gen& layout : model::objects(*layouts)) drop_layout(document, *layouts, layout);
+            model::drop(*masters, master.get());
         }
     });
 }

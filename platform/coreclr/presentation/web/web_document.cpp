@@ -18,10 +18,12 @@
 #include "presentation/export/svg_export.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "gen_ns_export_web_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -47,7 +49,7 @@ Bytes bytes_of(const gs::GenObject& object, const char* name) {
 }
 
 Gen list_of(gs::GenObject& owner, const char* name) {
-    Gen list = sl::property(owner, name);
+    Gen list = model::property(owner, name);
     if (!list) {
         list = std::make_shared<gs::GenObject>("System.Collections.Generic.List`1[System.Object]");
         owner.set(name, ObjectPtr(list));
@@ -62,7 +64,7 @@ void add(Call& call, void* handle, const gs::StringArg* path, const std::functio
         if (!path || path->length < 0) sl::null_argument("path");
         const std::u16string name = gs::text_of(path);
         Gen files = list_of(*gs::self(handle), kFiles);
-        for (const Gen& file : sl::objects(*files)) {
+        for (const Gen& file : model::objects(*files)) {
             gs::Value held = file->get(prop::Path);
             if (std::get_if<std::u16string>(&held) && std::get<std::u16string>(held) == name)
                 throw DotNetException{"System.ArgumentException",
@@ -125,11 +127,11 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
     return guarded<PyObject*>(call, nullptr, [&]() -> PyObject* {
         const gs::GenObject* resource = resource_of(obj);
         if (!resource) sl::null_argument("obj");
-        Gen bindings = sl::property(*gs::self(handle), kBindings);
-        std::vector<Gen> all = bindings ? sl::objects(*bindings) : std::vector<Gen>{};
+        Gen bindings = model::property(*gs::self(handle), kBindings);
+        std::vector<Gen> all = bindings ? model::objects(*bindings) : std::vector<Gen>{};
         for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (sl::property(**it, prop::Resource).get() == resource)
-                if (Gen file = sl::property(**it, prop::File)) {
+            if (model::property(**it, prop::Resource).get() == resource)
+                if (Gen file = model::property(**it, prop::File)) {
                     gs::Value path = file->get(prop::Path);
                     if (auto* text = std::get_if<std::u16string>(&path)) return gs::make_str(call, *text);
                 }
@@ -139,8 +141,8 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
 
 void save(Call& call, void* handle) {
     guarded(call, [&] {
-        Gen options = sl::property(*gs::self(handle), prop::Options);
-        if (!options || !sl::property(*options, prop::OutputSaver))
+        Gen options = model::property(*gs::self(handle), prop::Options);
+        if (!options || !model::property(*options, prop::OutputSaver))
             throw DotNetException{"System.InvalidOperationException",
                                   "The web document has no output saver to save its output with."};
         // a saver .NET made writes each file; the stand-in makes none
