@@ -179,8 +179,8 @@ class ChartTypesTest(ChartPictureCase):
                 del picture
 
     def test_points_in_their_own_fills(self):
-        # four points of 4 (the second at x 291, y 12 on a line, at 352, 12 as a scatter point, at
-        # 605, 269 on a radar whose first is at 360, 23): the second's marker, or bubble, in green
+        # four points of 4 (the second at x 281, y 15 on a line, at 343, 15 as a scatter point, at
+        # 599, 270 on a radar whose first is at 360, 31): the second's marker, or bubble, in green
         # where its marker's fill or its own says, 20 points across where its marker's size says;
         # the first in the series' colour
         def set_up(chart, part, size):
@@ -192,10 +192,10 @@ class ChartTypesTest(ChartPictureCase):
                 point.marker.size = size
 
         for type_name, part, size, green, first in (
-                ("LINE_WITH_MARKERS", "marker", 20, (283, 4, 299, 20), (124, 11, 126, 13)),
-                ("LINE_WITH_MARKERS", "point", None, (289, 10, 293, 14), (124, 11, 126, 13)),
-                ("SCATTER_WITH_MARKERS", "marker", 20, (346, 6, 358, 18), None),
-                ("RADAR_WITH_MARKERS", "marker", 20, (597, 261, 613, 277), (359, 23, 360, 24)),
+                ("LINE_WITH_MARKERS", "marker", 20, (273, 7, 289, 23), (111, 14, 113, 16)),
+                ("LINE_WITH_MARKERS", "point", None, (279, 14, 282, 17), (111, 14, 113, 16)),
+                ("SCATTER_WITH_MARKERS", "marker", 20, (337, 9, 349, 21), None),
+                ("RADAR_WITH_MARKERS", "marker", 20, (591, 262, 607, 277), (359, 30, 360, 31)),
                 ("BUBBLE", "point", None, (330, 0, 380, 12), None)):
             with self.subTest((type_name, part)):
                 chart = self.make(getattr(CT, type_name), [[4, 4, 4, 4]])
@@ -209,13 +209,13 @@ class ChartTypesTest(ChartPictureCase):
                 del picture
 
     def test_markers_in_their_symbols_shapes(self):
-        # the second scatter point's marker 20 points across about (352, 12), green
+        # the second scatter point's marker 20 points across about (348, 15), green
         M = charts.MarkerStyleType
-        for symbol, inside, outside in ((None, [(352, 12)], [(345, 4)]), (M.CIRCLE, [(352, 12)], [(345, 4)]),
-                                        (M.SQUARE, [(352, 12), (345, 4)], []),
-                                        (M.DIAMOND, [(352, 5), (352, 12)], [(346, 6), (358, 18)]),
-                                        (M.TRIANGLE, [(352, 6), (345, 19)], [(345, 6)]),
-                                        (M.NONE, [], [(352, 12)])):
+        for symbol, inside, outside in ((None, [(348, 15)], [(341, 7)]), (M.CIRCLE, [(348, 15)], [(341, 7)]),
+                                        (M.SQUARE, [(348, 15), (341, 7)], []),
+                                        (M.DIAMOND, [(348, 8), (348, 15)], [(342, 9), (354, 21)]),
+                                        (M.TRIANGLE, [(348, 9), (341, 22)], [(341, 9)]),
+                                        (M.NONE, [], [(348, 15)])):
             with self.subTest(symbol):
                 chart = self.make(CT.SCATTER_WITH_MARKERS, [[2, 2, 2, 2]])
                 pin_axes(chart, 2)
@@ -248,7 +248,7 @@ class ChartTypesTest(ChartPictureCase):
             self.assertEqual(tuple(body[at:at + 3]), (255, 255, 255), (x, y))
 
     def test_smooth_lines_curve_through_their_points(self):
-        # values 1, 5, 1, 5 at x 125, 291, 458, 624: the curve meets the straight line at the
+        # values 1, 5, 1, 5 at x 112, 282, 451, 621: the curve meets the straight line at the
         # points and leaves it between them
         def rows_of_line(picture, x):
             return [y for y in range(12, 513) if picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF == 0xFF4472C4]
@@ -259,7 +259,7 @@ class ChartTypesTest(ChartPictureCase):
             chart.chart_data.series[0].smooth = smooth
             del chart
             picture = self.picture()
-            found[smooth] = [rows_of_line(picture, x) for x in (125, 208, 330)]
+            found[smooth] = [rows_of_line(picture, x) for x in (112, 197, 321)]
             del picture
         for at, (straight, curved) in enumerate(zip(found[False], found[True])):
             with self.subTest(at=at):
@@ -377,7 +377,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_column_labels_by_position(self):
         P = charts.LegendDataLabelPosition
-        # one column of the full height: x 42..708 band, the bar in its middle
+        # one column of the full height: x 27..706 band, the bar in its middle
         above, top_inside, base_inside = (340, 0, 410, 11), (340, 14, 410, 30), (340, 495, 410, 512)
         for position, inked in ((None, above), (P.OUTSIDE_END, above), (P.INSIDE_END, top_inside),
                                 (P.INSIDE_BASE, base_inside)):
@@ -388,7 +388,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_line_labels_above_their_points(self):
         blank, labelled = self.labelled(CT.LINE, [[5, 5]], None)
-        # points at y 12: the labels above them, under the points nothing new
+        # points at y 16: the labels above them, under the points nothing new
         self.assertEqual(self.differing(labelled, blank, (180, 20, 240, 60)), 0)
         self.assertGreater(self.differing(labelled, blank, (180, 0, 240, 11)), 3)
 
@@ -411,7 +411,7 @@ class DataLabelPictureTest(ChartPictureCase):
         blank = self.picture()
         chart.chart_data.series[0].data_points[1].label.data_label_format.show_value = True
         labelled = self.picture()
-        # two bands of 333 from x 42: only the second column is labelled, above its top
+        # two bands of 339 from x 27: only the second column is labelled, above its top
         self.assertEqual(self.differing(labelled, blank, (160, 0, 260, 11)), 0)
         self.assertGreater(self.differing(labelled, blank, (490, 0, 590, 11)), 3)
         del chart, blank, labelled
@@ -425,9 +425,9 @@ class DataLabelPictureTest(ChartPictureCase):
         labels.is_number_format_linked_to_source = False
         labels.number_format = "0.000"
         formatted = self.picture()
-        # "5.000" reaches further from the column's centre than "5"
-        self.assertEqual(self.differing(plain, formatted, (340, 0, 360, 11)), 0)
-        self.assertGreater(self.differing(plain, formatted, (360, 0, 400, 11)), 3)
+        # "5.000" reaches further from the column's centre (x 366) than "5"
+        self.assertEqual(self.differing(plain, formatted, (331, 0, 351, 11)), 0)
+        self.assertGreater(self.differing(plain, formatted, (351, 0, 391, 11)), 3)
         del labels, chart, plain, formatted
 
     def test_date_categories_in_the_axis_format(self):
@@ -451,10 +451,16 @@ class DataLabelPictureTest(ChartPictureCase):
         axis.is_number_format_linked_to_source = False
         axis.number_format = "0.00%"
         formatted = self.picture()
-        # the labels right-aligned at x 39 grow leftwards
-        left = lambda picture: min((x for x in range(2, 40) for y in range(14, 512, 6)
-                                    if picture.get_pixel(x, y).to_argb() & 0xFFFFFF != 0xFFFFFF), default=40)
-        self.assertLess(left(formatted), left(plain))
+        # the labels start at the chart's margin, right-aligned against the plot: "0.00%" labels are
+        # wider than "0" ones and push the plot, and its column, to the right
+        def labels_and_column(picture):
+            column = min(x for x in range(720) if picture.get_pixel(x, 300).to_argb() & 0xFFFFFFFF == 0xFF4472C4)
+            ink = [x for x in range(column) for y in range(14, 512, 6) if picture.get_pixel(x, y).to_argb() & 0xFF < 0x80]
+            return max(ink) - min(ink), column
+
+        (plain_width, plain_column), (width, column) = labels_and_column(plain), labels_and_column(formatted)
+        self.assertGreater(width, 3 * plain_width)
+        self.assertGreater(column, plain_column)
         del axis, chart, plain, formatted
 
 
