@@ -240,10 +240,12 @@ std::string title_text(const Plot& p) {
 // The chart's layout, in points: its margins (a share of its width at the
 // sides, of its height above and below), the gap under the title, the
 // legend's distance from the side and from the plot, the legend's entries.
-constexpr double kMargin = 0.02, kTitleGap = 12, kLegendSide = 10, kLegendGap = 16;
+constexpr double kMargin = 0.02, kTitleGap = 12, kLegendSide = 9, kLegendGap = 13.5;
 double entry_pitch(const TextStyle& s) { return 1.41 * s.size; }
-double key_size(const TextStyle& s) { return 0.55 * s.size; }
-double key_gap(const TextStyle& s) { return 0.35 * s.size; }
+double key_size(const TextStyle& s) { return 0.6 * s.size; }
+// A line series' key: a stretch of its line.
+double line_key(const TextStyle& s) { return 2.25 * s.size; }
+double key_gap(const TextStyle& s) { return 0.4 * s.size; }
 
 // Text whose baseline lies so that its capitals are centred on `y`.
 void entry_text(cairo_t* cr, const std::string& text, double x, double y, const TextStyle& style) {
@@ -265,11 +267,18 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     auto* at = std::get_if<int64_t>(&pos);
     bool row = at && (*at == 101 || *at == 23858);  // BOTTOM or TOP
     const TextStyle& style = text_style(TextRole::legend);
-    double key = key_size(style), gap = key_gap(style), pitch = entry_pitch(style);
+    bool lined = p.kind.family == Family::line && !by_point && p.legend.empty();
+    double key = lined ? line_key(style) : key_size(style), gap = key_gap(style), pitch = entry_pitch(style);
     auto entry = [&](std::size_t i, double x, double y) {
         colour(cr, keys[i]);
-        cairo_rectangle(cr, x, y - key / 2, key, key);
-        cairo_fill(cr);
+        if (lined) {
+            cairo_set_line_width(cr, 1.5);
+            cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
+            cairo_stroke(cr);
+        } else {
+            cairo_rectangle(cr, x, y - key / 2, key, key);
+            cairo_fill(cr);
+        }
         entry_text(cr, names[i], x + key + gap, y, style);
     };
     if (!row) {
@@ -462,6 +471,14 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         left = left < 0 ? 30 : left;
         double labels = label_size();
         plot = Area{a.x + left + kTickGap, a.y + labels / 2, a.w - left - kTickGap, a.h - labels / 2 - kTickGap - 1.2 * labels};
+        if (p.kind.family == Family::bar && !p.values.empty()) {
+            // the last value label, centred on the plot's right edge, stays inside
+            Gen axis = axis_of(p, prop::HorizontalAxis);
+            Mapping m = mapping_for(p, value_range(p), axis.get(), 0, 1);
+            plot.w -= value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels)) / 2;
+            // no value label centred on the top edge
+            plot.y -= labels / 2, plot.h += labels / 2;
+        }
     }
     if (Gen plot_area = sl::property(chart, prop::PlotArea); plot_area && plot.w > 1 && plot.h > 1)
         if (std::optional<Rgb> inside = own_fill(*plot_area)) {
