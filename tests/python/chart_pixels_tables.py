@@ -6,8 +6,10 @@ ACCENT1, ACCENT2, ACCENT3, ACCENT5 = 0xFF4472C4, 0xFFED7D31, 0xFFA5A5A5, 0xFF5B9
 DARK, WHITE, GREEN = 0xFF404040, 0xFFFFFFFF, 0xFF00C800
 ACCENTS_OF_SERIES = {ACCENT1, ACCENT2, ACCENT3, 0xFFFFC000, ACCENT5, 0xFF70AD47}
 
-# The plot area of a chart with axes and no legend spans x 42..708 and
-# y 12..513; one without axes (pie, treemap, radar, funnel) 6..714 by 6..534.
+# The plot area of a chart with axes and no legend spans y 16..511 and x from
+# 14 plus its value labels' widest and 6.5 to 706 (from 51 for stock and
+# surface charts); one without axes (pie, treemap, radar, funnel) 14..706 by
+# 11..529.
 CASES = (
     # (name, chart type, values by series, set-up, [(region, colour)], [clean region])
     ("radar_outline", "RADAR", [[4, 4, 4, 4]], None,
@@ -18,9 +20,9 @@ CASES = (
      [((355, 12, 365, 40), ACCENT1)], [(330, 240, 390, 300)]),
     # open, high, low, close: the first category closes up, the second down
     ("open_high_low_close", "OPEN_HIGH_LOW_CLOSE", [[2, 6], [9, 8], [1, 1], [6, 3]], None,
-     [((203, 300, 213, 320), WHITE), ((536, 280, 546, 300), DARK), ((206, 140, 211, 160), DARK)], []),
+     [((209, 300, 219, 320), WHITE), ((537, 281, 546, 300), DARK), ((212, 142, 217, 162), DARK)], []),
     ("high_low_close", "HIGH_LOW_CLOSE", [[9, 8], [1, 1], [6, 3]], None,
-     [((206, 140, 211, 160), DARK), ((212, 205, 260, 220), ACCENT3)], [(100, 100, 190, 400)]),
+     [((212, 142, 217, 162), DARK), ((218, 206, 265, 221), ACCENT3)], [(108, 103, 196, 399)]),
     ("volume_high_low_close", "VOLUME_HIGH_LOW_CLOSE", [[5, 5], [9, 8], [1, 1], [6, 3]], None,
      [((120, 480, 180, 510), ACCENT1)], []),
     # two series of two values: the lowest band at the bottom, the highest at the top
@@ -38,7 +40,7 @@ CASES = (
      [((250, 440, 480, 480), GREEN), ((280, 30, 500, 60), ACCENT5)], []),
     # the wireframe: the grid's lines in their bands, nothing between them
     ("wireframe_surface_3d_lines", "WIREFRAME_SURFACE_3D", [[0, 0], [10, 10]], None,
-     [((250, 485, 480, 505), ACCENT1), ((280, 20, 500, 36), ACCENT5)], [(300, 200, 450, 300), (42, 420, 190, 505)]),
+     [((255, 483, 481, 503), ACCENT1), ((285, 24, 501, 40), ACCENT5)], [(305, 202, 452, 300), (51, 419, 196, 503)]),
     # the first slice from three o'clock, clockwise: the bottom half, not the right one
     ("pie_first_slice_angle", "PIE", [[1, 1]], "first_slice_90",
      [((330, 410, 340, 430), ACCENT1), ((380, 110, 390, 130), ACCENT2)], []),

@@ -5,6 +5,7 @@ pie and smooth lines; data labels where their position asks; number
 formats on labels."""
 import io
 import shutil
+import struct
 import subprocess
 import unittest
 
@@ -179,8 +180,8 @@ class ChartTypesTest(ChartPictureCase):
                 del picture
 
     def test_points_in_their_own_fills(self):
-        # four points of 4 (the second at x 291, y 12 on a line, at 352, 12 as a scatter point, at
-        # 605, 269 on a radar whose first is at 360, 23): the second's marker, or bubble, in green
+        # four points of 4 (the second at x 281, y 15 on a line, at 343, 15 as a scatter point, at
+        # 599, 270 on a radar whose first is at 360, 31): the second's marker, or bubble, in green
         # where its marker's fill or its own says, 20 points across where its marker's size says;
         # the first in the series' colour
         def set_up(chart, part, size):
@@ -192,10 +193,10 @@ class ChartTypesTest(ChartPictureCase):
                 point.marker.size = size
 
         for type_name, part, size, green, first in (
-                ("LINE_WITH_MARKERS", "marker", 20, (283, 4, 299, 20), (124, 11, 126, 13)),
-                ("LINE_WITH_MARKERS", "point", None, (289, 10, 293, 14), (124, 11, 126, 13)),
-                ("SCATTER_WITH_MARKERS", "marker", 20, (346, 6, 358, 18), None),
-                ("RADAR_WITH_MARKERS", "marker", 20, (597, 261, 613, 277), (359, 23, 360, 24)),
+                ("LINE_WITH_MARKERS", "marker", 20, (273, 7, 289, 23), (111, 14, 113, 16)),
+                ("LINE_WITH_MARKERS", "point", None, (279, 14, 282, 17), (111, 14, 113, 16)),
+                ("SCATTER_WITH_MARKERS", "marker", 20, (337, 9, 349, 21), None),
+                ("RADAR_WITH_MARKERS", "marker", 20, (591, 262, 607, 277), (359, 30, 360, 31)),
                 ("BUBBLE", "point", None, (330, 0, 380, 12), None)):
             with self.subTest((type_name, part)):
                 chart = self.make(getattr(CT, type_name), [[4, 4, 4, 4]])
@@ -209,13 +210,13 @@ class ChartTypesTest(ChartPictureCase):
                 del picture
 
     def test_markers_in_their_symbols_shapes(self):
-        # the second scatter point's marker 20 points across about (352, 12), green
+        # the second scatter point's marker 20 points across about (348, 15), green
         M = charts.MarkerStyleType
-        for symbol, inside, outside in ((None, [(352, 12)], [(345, 4)]), (M.CIRCLE, [(352, 12)], [(345, 4)]),
-                                        (M.SQUARE, [(352, 12), (345, 4)], []),
-                                        (M.DIAMOND, [(352, 5), (352, 12)], [(346, 6), (358, 18)]),
-                                        (M.TRIANGLE, [(352, 6), (345, 19)], [(345, 6)]),
-                                        (M.NONE, [], [(352, 12)])):
+        for symbol, inside, outside in ((None, [(348, 15)], [(341, 7)]), (M.CIRCLE, [(348, 15)], [(341, 7)]),
+                                        (M.SQUARE, [(348, 15), (341, 7)], []),
+                                        (M.DIAMOND, [(348, 8), (348, 15)], [(342, 9), (354, 21)]),
+                                        (M.TRIANGLE, [(348, 9), (341, 22)], [(341, 9)]),
+                                        (M.NONE, [], [(348, 15)])):
             with self.subTest(symbol):
                 chart = self.make(CT.SCATTER_WITH_MARKERS, [[2, 2, 2, 2]])
                 pin_axes(chart, 2)
@@ -248,7 +249,7 @@ class ChartTypesTest(ChartPictureCase):
             self.assertEqual(tuple(body[at:at + 3]), (255, 255, 255), (x, y))
 
     def test_smooth_lines_curve_through_their_points(self):
-        # values 1, 5, 1, 5 at x 125, 291, 458, 624: the curve meets the straight line at the
+        # values 1, 5, 1, 5 at x 112, 282, 451, 621: the curve meets the straight line at the
         # points and leaves it between them
         def rows_of_line(picture, x):
             return [y for y in range(12, 513) if picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF == 0xFF4472C4]
@@ -259,7 +260,7 @@ class ChartTypesTest(ChartPictureCase):
             chart.chart_data.series[0].smooth = smooth
             del chart
             picture = self.picture()
-            found[smooth] = [rows_of_line(picture, x) for x in (125, 208, 330)]
+            found[smooth] = [rows_of_line(picture, x) for x in (112, 197, 321)]
             del picture
         for at, (straight, curved) in enumerate(zip(found[False], found[True])):
             with self.subTest(at=at):
@@ -377,7 +378,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_column_labels_by_position(self):
         P = charts.LegendDataLabelPosition
-        # one column of the full height: x 42..708 band, the bar in its middle
+        # one column of the full height: x 27..706 band, the bar in its middle
         above, top_inside, base_inside = (340, 0, 410, 11), (340, 14, 410, 30), (340, 495, 410, 512)
         for position, inked in ((None, above), (P.OUTSIDE_END, above), (P.INSIDE_END, top_inside),
                                 (P.INSIDE_BASE, base_inside)):
@@ -388,7 +389,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_line_labels_above_their_points(self):
         blank, labelled = self.labelled(CT.LINE, [[5, 5]], None)
-        # points at y 12: the labels above them, under the points nothing new
+        # points at y 16: the labels above them, under the points nothing new
         self.assertEqual(self.differing(labelled, blank, (180, 20, 240, 60)), 0)
         self.assertGreater(self.differing(labelled, blank, (180, 0, 240, 11)), 3)
 
@@ -411,7 +412,7 @@ class DataLabelPictureTest(ChartPictureCase):
         blank = self.picture()
         chart.chart_data.series[0].data_points[1].label.data_label_format.show_value = True
         labelled = self.picture()
-        # two bands of 333 from x 42: only the second column is labelled, above its top
+        # two bands of 339 from x 27: only the second column is labelled, above its top
         self.assertEqual(self.differing(labelled, blank, (160, 0, 260, 11)), 0)
         self.assertGreater(self.differing(labelled, blank, (490, 0, 590, 11)), 3)
         del chart, blank, labelled
@@ -425,9 +426,9 @@ class DataLabelPictureTest(ChartPictureCase):
         labels.is_number_format_linked_to_source = False
         labels.number_format = "0.000"
         formatted = self.picture()
-        # "5.000" reaches further from the column's centre than "5"
-        self.assertEqual(self.differing(plain, formatted, (340, 0, 360, 11)), 0)
-        self.assertGreater(self.differing(plain, formatted, (360, 0, 400, 11)), 3)
+        # "5.000" reaches further from the column's centre (x 366) than "5"
+        self.assertEqual(self.differing(plain, formatted, (331, 0, 351, 11)), 0)
+        self.assertGreater(self.differing(plain, formatted, (351, 0, 391, 11)), 3)
         del labels, chart, plain, formatted
 
     def test_date_categories_in_the_axis_format(self):
@@ -451,11 +452,150 @@ class DataLabelPictureTest(ChartPictureCase):
         axis.is_number_format_linked_to_source = False
         axis.number_format = "0.00%"
         formatted = self.picture()
-        # the labels right-aligned at x 39 grow leftwards
-        left = lambda picture: min((x for x in range(2, 40) for y in range(14, 512, 6)
-                                    if picture.get_pixel(x, y).to_argb() & 0xFFFFFF != 0xFFFFFF), default=40)
-        self.assertLess(left(formatted), left(plain))
+        # the labels start at the chart's margin, right-aligned against the plot: "0.00%" labels are
+        # wider than "0" ones and push the plot, and its column, to the right
+        def labels_and_column(picture):
+            column = min(x for x in range(720) if picture.get_pixel(x, 300).to_argb() & 0xFFFFFFFF == 0xFF4472C4)
+            ink = [x for x in range(column) for y in range(14, 512, 6)
+                   if picture.get_pixel(x, y).to_argb() & 0xFF < 0x80]
+            return max(ink) - min(ink), column
+
+        (plain_width, plain_column), (width, column) = labels_and_column(plain), labels_and_column(formatted)
+        self.assertGreater(width, 3 * plain_width)
+        self.assertGreater(column, plain_column)
         del axis, chart, plain, formatted
+
+
+RED = (200, 0, 0)
+# Text pixels, anti-aliased: red ones, and black ones (no grey grid line or accent).
+REDDISH = lambda r, g, b: r > 120 and g < 80 and b < 80
+DARK = lambda r, g, b: max(r, g, b) < 100
+# Where each part's text lies on a titled chart with its legend: the title
+# above y 50, the value labels left of x 40 below it, the category labels below y 500,
+# the legend right of x 640, the data labels above the columns in the plot.
+TEXT_PARTS = (
+    ("title", lambda c: c.chart_title.text_format, (0, 0, 720, 50)),
+    ("vertical axis", lambda c: c.axes.vertical_axis.text_format, (0, 50, 40, 540)),
+    ("horizontal axis", lambda c: c.axes.horizontal_axis.text_format, (0, 500, 720, 540)),
+    ("legend", lambda c: c.legend.text_format, (640, 0, 720, 540)),
+    ("data labels", lambda c: c.chart_data.series[0].labels.default_data_label_format.text_format,
+     (40, 60, 640, 500)),
+)
+
+
+class ChartTextFormatTest(ChartPictureCase):
+    """A chart without text properties draws 18 pt bold titles and 10 pt
+    labels in the theme's text colour and no outline; the text formats of
+    the chart, its title, axes, legend and data labels change their text."""
+
+    def titled(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[3, 3]])
+        pin_axes(chart, 5)
+        chart.has_title = True
+        chart.chart_title.add_text_frame_for_overriding("Title")
+        chart.has_legend = True
+        chart.chart_data.series[0].labels.default_data_label_format.show_value = True
+        return chart
+
+    def rows(self):
+        """The picture's rows of pixels from the top, each of (b, g, r, a) bytes (a 32-bit BMP holds
+        them bottom-up)."""
+        stream = io.BytesIO()
+        self.picture().save(stream, mirotal.imaging.ImageFormat.bmp)
+        data = stream.getvalue()
+        (start,), (width, height, _, bits) = struct.unpack_from("<I", data, 10), struct.unpack_from("<iiHH", data, 18)
+        self.assertEqual(bits, 32)
+        return [data[start + 4 * width * y:start + 4 * width * (y + 1)] for y in range(height)][::-1]
+
+    @staticmethod
+    def rgb(rows, x, y):
+        b, g, r = rows[y][4 * x:4 * x + 3]
+        return r, g, b
+
+    @staticmethod
+    def inked(rows, kind=DARK, box=(0, 0, 720, 540), step=1):
+        """The places of pixels of a kind (None: any but white) inside `box` (x0, y0, x1, y1)."""
+        x0, y0, x1, y1 = box
+        return [(x, y) for y in range(y0, y1, step) for x in range(x0, x1)
+                if (kind(*ChartTextFormatTest.rgb(rows, x, y)) if kind
+                    else rows[y][4 * x:4 * x + 3] != b"\xff\xff\xff")]
+
+    def red(self, portion):
+        portion.fill_format.fill_type = dudeze.FillType.SOLID
+        portion.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, *RED)
+
+    def test_defaults_of_a_chart_part_without_text_properties(self):
+        self.titled()
+        rows = self.rows()
+        # "Title" in black (not grey), its capitals 13 points high (18 pt); the labels black too; no
+        # chart-area outline
+        title = self.inked(rows, None, TEXT_PARTS[0][2])
+        self.assertLess(min(max(self.rgb(rows, x, y)) for x, y in title), 30)
+        ys = [y for _, y in title]
+        self.assertTrue(12 <= max(ys) - min(ys) <= 14, (min(ys), max(ys)))
+        for name, _, region in TEXT_PARTS[1:]:
+            with self.subTest(name):
+                self.assertLess(min(max(self.rgb(rows, x, y)) for x, y in self.inked(rows, DARK, region)), 30)
+        edges = ((0, 0, 720, 1), (0, 539, 720, 540), (0, 0, 1, 540), (719, 0, 720, 540))
+        self.assertFalse([p for edge in edges for p in self.inked(rows, None, edge)])
+
+    def test_each_parts_text_in_its_own_colour(self):
+        for name, text_format, region in TEXT_PARTS:
+            with self.subTest(name):
+                chart = self.titled()
+                self.red(text_format(chart).portion_format)
+                del chart
+                rows = self.rows()
+                inside = self.inked(rows, REDDISH, region)
+                self.assertTrue(inside)
+                self.assertEqual(len(self.inked(rows, REDDISH)), len(inside))
+        # the chart's own text format reaches every part
+        chart = self.titled()
+        self.red(chart.text_format.portion_format)
+        del chart
+        rows = self.rows()
+        for name, _, region in TEXT_PARTS:
+            with self.subTest("chart", part=name):
+                self.assertTrue(self.inked(rows, REDDISH, region))
+
+    def test_title_size_weight_slant_and_font(self):
+        def title_ink(change=None):
+            chart = self.titled()
+            if change:
+                change(chart.chart_title.text_format.portion_format)
+            del chart
+            return self.inked(self.rows(), DARK, (200, 0, 520, 120))
+
+        def height(ink):
+            return max(y for _, y in ink) - min(y for _, y in ink)
+
+        plain = title_ink()
+        bigger = title_ink(lambda f: setattr(f, "font_height", 36))
+        self.assertGreaterEqual(height(bigger), 1.8 * height(plain))
+        light = title_ink(lambda f: setattr(f, "font_bold", dudeze.NullableBool.FALSE))
+        self.assertLess(len(light), 0.85 * len(plain))
+        slanted = title_ink(lambda f: setattr(f, "font_italic", dudeze.NullableBool.TRUE))
+        serif = title_ink(lambda f: setattr(f, "latin_font", dudeze.FontData("DejaVu Serif")))
+        for changed in (slanted, serif):
+            self.assertNotEqual(set(changed), set(plain))
+            self.assertLess(abs(height(changed) - height(plain)), 3)
+
+    def test_axis_labels_in_their_size(self):
+        # 20 pt value labels stand taller and push the plot's columns right
+        def labels_and_column():
+            rows = self.rows()
+            ink = self.inked(rows, DARK, (0, 60, 60, 500), 3)
+            column = min(x for x in range(720) if self.rgb(rows, x, 300) == (0x44, 0x72, 0xC4))
+            return ink, column
+
+        self.titled()
+        plain, plain_column = labels_and_column()
+        chart = self.titled()
+        chart.axes.vertical_axis.text_format.portion_format.font_height = 20
+        del chart
+        big, column = labels_and_column()
+        self.assertGreater(max(x for x, _ in big), max(x for x, _ in plain) + 5)
+        self.assertGreater(column, plain_column + 5)
 
 
 class NumberFormatTest(ChartPictureCase):

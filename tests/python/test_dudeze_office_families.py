@@ -173,10 +173,11 @@ DECKS = {"shapes": shapes, "text": text, "tables": tables, "charts": charts, "pi
 # Per page of each deck: the most the pages may differ (mean difference per
 # channel, share of pixels off by more than 64), about 1.5 times what was
 # measured; text antialiasing and hinting alone give a few tenths. Charts
-# differ in their default title and axis fonts and the plot's margins.
+# differ in the grid lines' grey, the axes' tick marks and the width of the
+# lines; a scatter chart in its axes' steps and its markers' colours too.
 CLOSE = {
     "shapes": [(1.2, 0.004)], "text": [(7.0, 0.035)], "tables": [(0.3, 0.002)],
-    "charts": [(16, 0.13), (26, 0.23), (7.5, 0.055), (10, 0.09), (10, 0.075), (8, 0.05)],
+    "charts": [(2.7, 0.025), (2.5, 0.02), (2.8, 0.027), (0.7, 0.005), (1.9, 0.016), (5.2, 0.044)],
     "pictures": [(1.0, 0.004)], "effects": [(2.5, 0.014)], "themes": [(1.0, 0.003)], "math": [(1.6, 0.009)],
     "animations": [(0.8, 0.004)],
 }

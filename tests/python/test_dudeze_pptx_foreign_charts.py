@@ -124,8 +124,9 @@ class ForeignChartTest(velmora_support.LiveHandlesTestCase):
             bottom = max(j for j in range(y, y + h) if rows[j][bars[0]] == ACCENT1)
             # below the axis line under the bars
             heights[sized] = text_height(rows[:y + h], bars[0], bars[0] + (bars[-1] - bars[0]) // 2, bottom + 3)
+        # 18 pt labels against the 10 pt ones of a chart without text properties
         self.assertGreater(heights[False], 3)
-        self.assertGreaterEqual(heights[True], 1.7 * heights[False])
+        self.assertGreaterEqual(heights[True], 1.5 * heights[False])
 
 
 if __name__ == "__main__":

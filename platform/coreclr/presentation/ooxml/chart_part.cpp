@@ -289,10 +289,11 @@ void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part
     write_text_properties(xml, sink, *written, "c:txPr");
 }
 
-// A label format's number format, what it shows and its separator.
-void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
+// A label format's number format, text format, what it shows and its separator.
+void write_label_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& format) {
     if (std::string code = text_of(format, prop::NumberFormat); !code.empty())
         xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, prop::IsNumberFormatLinkedToSource)).close();
+    write_text_format(xml, sink, format);
     if (const char* position = token_of(format, prop::Position, en::LegendDataLabelPosition::xml))
         val(xml, "c:dLblPos", position);
     for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
@@ -300,7 +301,7 @@ void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
 }
 
 // The series' labels: the labels of single points, then the series' own format.
-void write_labels(XmlWriter& xml, gs::GenObject& series) {
+void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
     Gen labels = model::property(series, prop::Labels);
     Gen format = labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
     std::vector<std::pair<std::size_t, Gen>> own;
@@ -317,14 +318,17 @@ void write_labels(XmlWriter& xml, gs::GenObject& series) {
         val(xml, "c:idx", static_cast<int64_t>(index));
         cx::write_layout(xml, label.get());
         Gen label_format = model::property(*label, prop::DataLabelFormat);
-        write_label_format(xml, label_format ? *label_format : *empty);
+        write_label_format(xml, sink, label_format ? *label_format : *empty);
         xml.close();
     }
-    write_label_format(xml, format ? *format : *empty);
+    write_label_format(xml, sink, format ? *format : *empty);
     xml.close();
 }
 
-void read_label_format(const XmlNode& holder, gs::GenObject& format) {
+void read_text_format(const XmlNode& holder, PartSource& source, gs::GenObject& part);
+
+void read_label_format(const XmlNode& holder, PartSource& source, gs::GenObject& format) {
+    read_text_format(holder, source, format);
     if (XmlNode code = holder.child(ns::c, "numFmt")) {
         format.set(prop::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
         format.set(prop::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
@@ -395,7 +399,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
             xml.close();
         }
     }
-    write_labels(xml, series);
+    write_labels(xml, sink, series);
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
     auto custom_column = [&](bool x, bool plus) {
@@ -1044,7 +1048,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set(prop::Smooth, smooth.bool_attr("val").value_or(true));
     XmlNode labels = ser.child(ns::c, "dLbls");
     if (labels && !labels.child(ns::c, "delete"))
-        read_label_format(labels, *tx::sub_object(*tx::sub_object(*series, prop::Labels, kLabels), prop::DefaultDataLabelFormat, kLabelFormat));
+        read_label_format(labels, source, *tx::sub_object(*tx::sub_object(*series, prop::Labels, kLabels), prop::DefaultDataLabelFormat, kLabelFormat));
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     struct Slot {
         const char* element;
@@ -1123,7 +1127,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         if (!point || label.child(ns::c, "delete")) continue;
         Gen made = tx::sub_object(*point, prop::Label, kDataLabel);
         cx::read_layout(label, *made);
-        read_label_format(label, *tx::sub_object(*made, prop::DataLabelFormat, kLabelFormat));
+        read_label_format(label, source, *tx::sub_object(*made, prop::DataLabelFormat, kLabelFormat));
     }
     for (const XmlNode& d_pt : ser.children(ns::c, "dPt")) {
         auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;

@@ -138,8 +138,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             if (at(l, "inside_end")) where = b - dir * 2, align = 1 - align;
             else if (at(l, "inside_base")) where = a + dir * 2;
             else if (at(l, "center") || (!clustered && !at(l, "outside_end"))) where = (a + b) / 2, align = 0.5;
-            if (horizontal) label_at(cr, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
-            else label_at(cr, text, plot.x + along + bar / 2, where, 0.5, align);
+            if (horizontal) label_at(cr, l, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
+            else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
 }
 
@@ -228,12 +228,12 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             if (text.empty()) continue;
             double x = x_at(i), y = map.at(tops[k][i]);
             const Labels& l = p.label_of(k, i);
-            if (area) label_at(cr, text, x, (y + map.at(bases.empty() ? floor_value : bases[k][i])) / 2, 0.5, 0.5);
-            else if (at(l, "bottom")) label_at(cr, text, x, y + 5, 0.5, 0);
-            else if (at(l, "left")) label_at(cr, text, x - 5, y, 1, 0.5);
-            else if (at(l, "right")) label_at(cr, text, x + 5, y, 0, 0.5);
-            else if (at(l, "center")) label_at(cr, text, x, y, 0.5, 0.5);
-            else label_at(cr, text, x, y - 5, 0.5, 1);
+            if (area) label_at(cr, l, text, x, (y + map.at(bases.empty() ? floor_value : bases[k][i])) / 2, 0.5, 0.5);
+            else if (at(l, "bottom")) label_at(cr, l, text, x, y + 5, 0.5, 0);
+            else if (at(l, "left")) label_at(cr, l, text, x - 5, y, 1, 0.5);
+            else if (at(l, "right")) label_at(cr, l, text, x + 5, y, 0, 0.5);
+            else if (at(l, "center")) label_at(cr, l, text, x, y, 0.5, 0.5);
+            else label_at(cr, l, text, x, y - 5, 0.5, 1);
         }
 }
 
@@ -260,6 +260,7 @@ std::vector<bool> second_plot_points(const Plot& p, const std::vector<double>& v
 }
 
 struct Placed {
+    const Labels* labels;
     std::string text;
     double x, y, ax, ay;
 };
@@ -286,8 +287,8 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
     // Inside the slice (best fit, centre, inside end) or outside its arc.
     const Labels& l = p.label_of(0, i);
     double d = doughnut ? (1 + p.hole) / 2 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
-    if (at(l, "outside_end")) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
-    else placed.push_back({text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
+    if (at(l, "outside_end")) placed.push_back({&l, text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
+    else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
 }
 
 // A pie whose smaller points go to a second pie or a stacked bar on its
@@ -315,7 +316,7 @@ void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
         angle += sweep;
     }
     if (other <= 0) {
-        for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+        for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
         return;
     }
     slice(cr, p, vs.size(), cx, cy, r, -sweep_other / 2, sweep_other, 0, 0, false, placed);
@@ -339,7 +340,7 @@ void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
             cairo_rectangle(cr, cx2 - 0.35 * r2, y, 0.7 * r2, h);
             cairo_fill(cr);
             std::string text = label_text(p, 0, i, v / total);
-            if (!text.empty()) placed.push_back({text, cx2, y + h / 2, 0.5, 0.5});
+            if (!text.empty()) placed.push_back({&p.label_of(0, i), text, cx2, y + h / 2, 0.5, 0.5});
         } else {
             if (along == 0) start = M_PI - M_PI * part;
             slice(cr, p, i, cx2, cy, r2, start, 2 * M_PI * part, 0, v / total, false, placed);
@@ -347,7 +348,7 @@ void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
         }
         along += part;
     }
-    for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+    for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
 }
 
 }  // namespace
@@ -409,7 +410,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
         angle += sweep;
     }
     cairo_restore(cr);
-    for (const Placed& l : placed) label_at(cr, l.text, l.x, cy + (l.y - cy) * tilt, l.ax, l.ay);
+    for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, cy + (l.y - cy) * tilt, l.ax, l.ay);
 }
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
@@ -452,7 +453,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     }
     for (std::size_t k = 0; k < p.values.size(); ++k)
         for (std::size_t i = 0; i < p.values[k].size(); ++i)
-            label_at(cr, label_text(p, k, i), mx.at(p.xs[k][i]), my.at(p.values[k][i]) - 6, 0.5, 1);
+            label_at(cr, p.label_of(k, i), label_text(p, k, i), mx.at(p.xs[k][i]), my.at(p.values[k][i]) - 6, 0.5, 1);
 }
 
 }  // namespace velmora::standin::render::chart

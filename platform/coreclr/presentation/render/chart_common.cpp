@@ -6,10 +6,14 @@
 #include <iterator>
 #include <limits>
 
+#include "presentation/fill/fill_model.h"
+#include "presentation/fonts/presentation_fonts.h"
 #include "presentation/render/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
+#include "presentation/theme/theme_model.h"
 #include "presentation/model/access.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -54,34 +58,77 @@ const Rgb& accent(std::size_t i) { return kAccents[i % std::size(kAccents)]; }
 
 namespace {
 
-constexpr double kLabelSize = 9, kTitleSize = 14;
-thread_local double t_label = kLabelSize, t_title = kTitleSize;
+namespace tn = velmora::standin::enums::Velmora::Dudeze;
 
-// The font height a text format's portion format sets (0: none).
-double font_height(const gs::GenObject* text_format) {
-    Gen portion = text_format ? model::property(*text_format, prop::PortionFormat) : nullptr;
-    double v = real_of(portion.get(), prop::FontHeight, 0);
-    return std::isfinite(v) && v >= 1 && v <= 400 ? v : 0;
+// A chart part without text properties: 18 pt bold titles, 10 pt text else,
+// all in the theme's text 1 colour.
+TextStyle kDefaults[3] = {TextStyle{}, TextStyle{18, true}, TextStyle{}};
+thread_local TextStyle t_styles[3] = {kDefaults[0], kDefaults[1], kDefaults[2]};
+
+std::optional<bool> tri_state(const gs::GenObject& format, const char* name) {
+    gs::Value v = format.get(name);
+    auto* i = std::get_if<int64_t>(&v);
+    if (!i) return std::nullopt;
+    if (*i == tn::NullableBool::True) return true;
+    if (*i == tn::NullableBool::False) return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
-double label_size() { return t_label; }
-double title_size() { return t_title; }
-
-// The chart's text format sizes its labels; its title keeps the default
-// proportion to them unless the title's own text format sets a size.
-TextSizes::TextSizes(const gs::GenObject& chart) : m_label(t_label), m_title(t_title) {
-    double base = font_height(model::property(chart, prop::TextFormat).get());
-    Gen title = model::property(chart, prop::ChartTitle);
-    double own = font_height(title ? model::property(*title, prop::TextFormat).get() : nullptr);
-    t_label = base > 0 ? base : kLabelSize;
-    t_title = own > 0 ? own : base > 0 ? base * kTitleSize / kLabelSize : kTitleSize;
+TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format) {
+    TextStyle out = base;
+    Gen portion = text_format ? model::property(*text_format, prop::PortionFormat) : nullptr;
+    if (!portion) return out;
+    double size = real_of(portion.get(), prop::FontHeight, 0);
+    if (std::isfinite(size) && size >= 1 && size <= 400) out.size = size;
+    if (std::optional<bool> bold = tri_state(*portion, prop::FontBold)) out.bold = *bold;
+    if (std::optional<bool> italic = tri_state(*portion, prop::FontItalic)) out.italic = *italic;
+    if (Gen fill_format = model::property(*portion, prop::FillFormat)) {
+        fill::Fill f = fill::effective_fill(*fill_format);
+        if (f.kind == fill::FillKind::solid) out.colour = Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
+    }
+    gs::Value latin = portion->get(prop::LatinFont);
+    if (auto* font = std::get_if<velmora::standin::ObjectPtr>(&latin))
+        if (std::optional<std::u16string> name = fonts::font_name_of(font->get()); name && !name->empty()) {
+            std::u16string resolved = theme::resolve_font_reference(portion.get(), *name);
+            if (!resolved.empty() && resolved.front() != u'+') out.face = utf8(resolved);
+        }
+    return out;
 }
 
-TextSizes::~TextSizes() {
-    t_label = m_label;
-    t_title = m_title;
+const TextStyle& text_style(TextRole role) { return t_styles[static_cast<int>(role)]; }
+
+TextStyle style_of_part(const gs::GenObject* part, TextRole role) {
+    return style_over(text_style(role), part ? model::property(*part, prop::TextFormat).get() : nullptr);
+}
+
+double label_size() { return text_style(TextRole::labels).size; }
+double title_size() { return text_style(TextRole::title).size; }
+
+// The chart's text format over every part's defaults; a title without a size
+// of its own keeps the defaults' proportion to the chart's size.
+ChartText::ChartText(const gs::GenObject& chart) {
+    for (int i = 0; i < 3; ++i) m_saved[i] = t_styles[i];
+    fill::Argb text1 = fill::theme_colour(prop::Dark1, fill::Context{&chart, nullptr});
+    Gen format = model::property(chart, prop::TextFormat);
+    for (int i = 0; i < 3; ++i) {
+        TextStyle base = kDefaults[i];
+        base.colour = Rgb{text1.r / 255.0, text1.g / 255.0, text1.b / 255.0};
+        t_styles[i] = style_over(base, format.get());
+        if (i == static_cast<int>(TextRole::title))
+            t_styles[i].size = t_styles[0].size * kDefaults[1].size / kDefaults[0].size;
+    }
+    Gen title = model::property(chart, prop::ChartTitle);
+    TextStyle& own = t_styles[static_cast<int>(TextRole::title)];
+    own = style_over(own, title ? model::property(*title, prop::TextFormat).get() : nullptr);
+    Gen legend = model::property(chart, prop::Legend);
+    TextStyle& entries = t_styles[static_cast<int>(TextRole::legend)];
+    entries = style_over(entries, legend ? model::property(*legend, prop::TextFormat).get() : nullptr);
+}
+
+ChartText::~ChartText() {
+    for (int i = 0; i < 3; ++i) t_styles[i] = m_saved[i];
 }
 void colour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
@@ -96,7 +143,39 @@ std::string utf8(const std::u16string& text) {
     return out;
 }
 
+namespace {
+
+void select_face(cairo_t* cr, const TextStyle& style) {
+    cairo_select_font_face(cr, style.face.c_str(), style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+}  // namespace
+
+void use_style(cairo_t* cr, const TextStyle& style) {
+    select_face(cr, style);
+    cairo_set_font_size(cr, style.size);
+    colour(cr, style.colour);
+}
+
+double text_width(cairo_t* cr, const std::string& text, const TextStyle& style) {
+    use_style(cr, style);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    return e.x_advance;
+}
+
+void text_at(cairo_t* cr, const std::string& text, double x, double y, const TextStyle& style, double align_x,
+             double align_y) {
+    use_style(cr, style);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_move_to(cr, x - e.width * align_x - e.x_bearing, y - e.height * align_y - e.y_bearing);
+    cairo_show_text(cr, text.c_str());
+}
+
 void text_at(cairo_t* cr, const std::string& text, double x, double y, double size, double align_x, double align_y) {
+    select_face(cr, text_style(TextRole::labels));
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
@@ -160,18 +239,53 @@ std::u16string source_format(const Plot& p) {
     return p.formats.empty() || p.formats.front().empty() ? u"General" : p.formats.front();
 }
 
-void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
-                const std::u16string& source, bool far) {
+namespace {
+
+// The values an axis labels, in order (none when its scale has no steps).
+template <typename Each>
+void each_step(const Mapping& m, Each each) {
     if (!(m.s.max > m.s.min)) return;
-    bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
-    std::u16string code = own_or_source(axis, source);
-    cairo_set_line_width(cr, 0.75);
     // A logarithmic axis steps by multiples of its base; a linear one by its major unit.
     double factor = m.log ? (m.s.major > 1 ? m.s.major : m.base) : 0;
     if (!m.log && !(m.s.major > 0)) return;
     int steps = 0;
     for (double v = m.s.min; v <= m.s.max * (1 + 1e-9) + (m.log ? 0 : m.s.major * 1e-9) && steps < 200; ++steps,
-                v = m.log ? v * factor : m.s.min + steps * m.s.major) {
+                v = m.log ? v * factor : m.s.min + steps * m.s.major)
+        each(v);
+}
+
+std::string step_text(const Mapping& m, double v, const std::u16string& code) {
+    return utf8(format_number(std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(m.s.major)) ? 0.0 : v, code));
+}
+
+// Where a horizontal axis' labels start below it.
+double below_gap(const TextStyle& style) { return kTickGap + 0.2 * style.size; }
+
+}  // namespace
+
+double value_labels_width(cairo_t* cr, const Mapping& m, const gs::GenObject* axis, const std::u16string& source,
+                          const TextStyle& style) {
+    if (axis && !charts::flag(*axis, prop::IsVisible, true)) return 0;
+    std::u16string code = own_or_source(axis, source);
+    double widest = 0;
+    each_step(m, [&](double v) { widest = std::max(widest, text_width(cr, step_text(m, v, code), style)); });
+    return widest;
+}
+
+double category_labels_width(cairo_t* cr, const Plot& p, const TextStyle& style) {
+    double widest = 0;
+    for (std::size_t i = 0; i < point_count(p); ++i)
+        widest = std::max(widest, text_width(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), style));
+    return widest;
+}
+
+void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
+                const std::u16string& source, bool far) {
+    bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
+    std::u16string code = own_or_source(axis, source);
+    TextStyle style = style_of_part(axis, TextRole::labels);
+    cairo_set_line_width(cr, 0.75);
+    each_step(m, [&](double v) {
         double at = m.at(v);
         if (!far) {
             colour(cr, kGrid);
@@ -179,12 +293,11 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
             else cairo_move_to(cr, at, plot.y), cairo_line_to(cr, at, plot.y + plot.h);
             cairo_stroke(cr);
         }
-        if (!labelled) continue;
-        colour(cr, kText);
-        std::string text = utf8(format_number(std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(m.s.major)) ? 0.0 : v, code));
-        if (vertical) text_at(cr, text, far ? plot.x + plot.w + 3 : plot.x - 3, at, label_size(), far ? 0 : 1, 0.5);
-        else text_at(cr, text, at, far ? plot.y - 3 : plot.y + plot.h + 3, label_size(), 0.5, far ? 1 : 0);
-    }
+        if (!labelled) return;
+        std::string text = step_text(m, v, code);
+        if (vertical) text_at(cr, text, far ? plot.x + plot.w + kTickGap : plot.x - kTickGap, at, style, far ? 0 : 1, 0.5);
+        else text_at(cr, text, at, far ? plot.y - kTickGap : plot.y + plot.h + below_gap(style), style, 0.5, far ? 1 : 0);
+    });
 }
 
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
@@ -193,12 +306,13 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     if (vertical) cairo_move_to(cr, plot.x, plot.y), cairo_line_to(cr, plot.x, plot.y + plot.h);
     else cairo_move_to(cr, plot.x, plot.y + plot.h), cairo_line_to(cr, plot.x + plot.w, plot.y + plot.h);
     cairo_stroke(cr);
-    colour(cr, kText);
+    Gen axis = axis_of(p, vertical ? prop::VerticalAxis : prop::HorizontalAxis);
+    TextStyle style = style_of_part(axis.get(), TextRole::labels);
     for (std::size_t i = 0; i < n; ++i) {
         std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
         double c = (i + 0.5) / n;
-        if (vertical) text_at(cr, name, plot.x - 3, plot.y + plot.h * (1 - c), label_size(), 1, 0.5);
-        else text_at(cr, name, plot.x + plot.w * c, plot.y + plot.h + 3, label_size(), 0.5, 0);
+        if (vertical) text_at(cr, name, plot.x - kTickGap, plot.y + plot.h * (1 - c), style, 1, 0.5);
+        else text_at(cr, name, plot.x + plot.w * c, plot.y + plot.h + below_gap(style), style, 0.5, 0);
     }
 }
 
@@ -225,10 +339,10 @@ std::string label_text(const Plot& p, std::size_t series, std::size_t point, dou
     return out;
 }
 
-void label_at(cairo_t* cr, const std::string& text, double x, double y, double align_x, double align_y) {
+void label_at(cairo_t* cr, const Labels& labels, const std::string& text, double x, double y, double align_x,
+              double align_y) {
     if (text.empty()) return;
-    colour(cr, kText);
-    text_at(cr, text, x, y, label_size(), align_x, align_y);
+    text_at(cr, text, x, y, labels.style, align_x, align_y);
 }
 
 void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half) {

@@ -43,7 +43,7 @@ void draw_waterfall(cairo_t* cr, const Plot& p, Area plot) {
             cairo_move_to(cr, x + bar, b), cairo_line_to(cr, x + band, b);
             cairo_stroke(cr);
         }
-        label_at(cr, label_text(p, 0, i), x + bar / 2, std::min(a, b) - 2, 0.5, 1);
+        label_at(cr, p.label_of(0, i), label_text(p, 0, i), x + bar / 2, std::min(a, b) - 2, 0.5, 1);
     }
 }
 
@@ -64,7 +64,7 @@ void draw_funnel(cairo_t* cr, const Plot& p, Area plot) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         std::string text = label_text(p, 0, i);
         if (!text.empty()) text_at(cr, text, cx, y + bar / 2, label_size(), 0.5, 0.5);
-        colour(cr, kText);
+        colour(cr, text_style(TextRole::labels).colour);
         if (i < p.categories.size()) text_at(cr, p.categories[i], plot.x, y + bar / 2, label_size(), 0, 0.5);
     }
 }

@@ -27,26 +27,43 @@ struct Rgb {
     double r, g, b;
 };
 inline constexpr Rgb kGrid{0xD9 / 255.0, 0xD9 / 255.0, 0xD9 / 255.0};
-inline constexpr Rgb kText{0x59 / 255.0, 0x59 / 255.0, 0x59 / 255.0};
 inline constexpr Rgb kDark{0x40 / 255.0, 0x40 / 255.0, 0x40 / 255.0};
 inline constexpr double kPad = 6;
 
 // The default theme's accent colours, by place.
 const Rgb& accent(std::size_t i);
 
-// The sizes of labels and titles in points: the defaults, or those a chart's
-// text format sets while a TextSizes made for it lives on the thread.
+// How a chart part's text looks: its size in points, weight, slant, colour
+// and font family.
+struct TextStyle {
+    double size = 10;
+    bool bold = false, italic = false;
+    Rgb colour{0, 0, 0};
+    std::string face = "sans";
+};
+// The defaults a part's text starts from: the labels' (axes, data labels),
+// the chart title's, the legend's.
+enum class TextRole { labels, title, legend };
+// A part's text style while a ChartText made for its chart lives on the
+// thread: the chart's text format over the defaults of a chart part without
+// text properties (18 pt bold titles, 10 pt else, in the theme's text 1
+// colour), the part's own text format over that.
+const TextStyle& text_style(TextRole role);
+// A style with what a text format (null: none) sets over `base`.
+TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format);
+// The style of a chart part's text format over that of `role`.
+TextStyle style_of_part(const gs::GenObject* part, TextRole role);
 double label_size();
 double title_size();
-class TextSizes {
+class ChartText {
 public:
-    explicit TextSizes(const gs::GenObject& chart);
-    ~TextSizes();
-    TextSizes(const TextSizes&) = delete;
-    TextSizes& operator=(const TextSizes&) = delete;
+    explicit ChartText(const gs::GenObject& chart);
+    ~ChartText();
+    ChartText(const ChartText&) = delete;
+    ChartText& operator=(const ChartText&) = delete;
 
 private:
-    double m_label, m_title;
+    TextStyle m_saved[3];
 };
 void colour(cairo_t* cr, const Rgb& c);
 
@@ -60,6 +77,7 @@ struct Labels {
     int64_t position = 0;    // a LegendDataLabelPosition value (0: the type's default)
     std::u16string format;   // its number format (empty: the values' own)
     std::string separator = ", ";
+    TextStyle style;         // its text's look
     bool any() const { return value || category || series || percent; }
 };
 
@@ -133,7 +151,15 @@ std::string utf8(const std::u16string& text);
 // A number or text property of an object (or of none), else the fallback.
 double real_of(const gs::GenObject* object, const char* name, double fallback);
 std::u16string text_of(const gs::GenObject& object, const char* name);
+// Text whose ink is aligned at (x, y) as asked: in the labels' font at
+// `size` in the current colour, or in a style's font, size and colour.
 void text_at(cairo_t* cr, const std::string& text, double x, double y, double size, double align_x, double align_y);
+void text_at(cairo_t* cr, const std::string& text, double x, double y, const TextStyle& style, double align_x,
+             double align_y);
+// Selects a style's font, size and colour.
+void use_style(cairo_t* cr, const TextStyle& style);
+// The advance of a text in a style.
+double text_width(cairo_t* cr, const std::string& text, const TextStyle& style);
 Gen axis_of(const Plot& p, const char* slot);
 std::size_t point_count(const Plot& p);
 // A marker of a point at (x, y), `half` its size across, in the current
@@ -175,10 +201,17 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
 // The number format the values of a plot's first series carry ("0%" for percent-stacked).
 std::u16string source_format(const Plot& p);
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical);
+// The room the tick labels of an axis take beside the plot: their widest
+// advance (vertical) or height (horizontal), and the gap between them and the plot.
+inline constexpr double kTickGap = 6.5;
+double value_labels_width(cairo_t* cr, const Mapping& m, const gs::GenObject* axis, const std::u16string& source,
+                          const TextStyle& style);
+double category_labels_width(cairo_t* cr, const Plot& p, const TextStyle& style);
 // The label text of a point of a series (empty when the series shows none).
 std::string label_text(const Plot& p, std::size_t series, std::size_t point, double share = -1);
 // Draws a label at (x, y) aligned as asked.
-void label_at(cairo_t* cr, const std::string& text, double x, double y, double align_x, double align_y);
+void label_at(cairo_t* cr, const Labels& labels, const std::string& text, double x, double y, double align_x,
+              double align_y);
 
 // Where a point of a 3-D plot's box lies on the page: (x, y) on its front
 // plane, z from the front (0) to the back (1). The back plane lies up and

@@ -52,7 +52,7 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
         cairo_stroke(cr);
         point(i, r + 3, x, y);
         double a = -M_PI / 2 + 2 * M_PI * static_cast<double>(i) / static_cast<double>(n);
-        colour(cr, kText);
+        colour(cr, text_style(TextRole::labels).colour);
         text_at(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), x, y, label_size(),
                 0.5 - 0.5 * std::cos(a), 0.5 - 0.5 * std::sin(a));
     }
@@ -81,7 +81,7 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
         for (std::size_t i = 0; i < p.values[k].size(); ++i) {
             double x, y;
             point(i, map.at(p.values[k][i]), x, y);
-            label_at(cr, label_text(p, k, i), x, y - 5, 0.5, 1);
+            label_at(cr, p.label_of(k, i), label_text(p, k, i), x, y - 5, 0.5, 1);
         }
 }
 

@@ -82,9 +82,12 @@ int64_t integer_of(const gs::GenObject& object, const char* name) {
     return i ? *i : 0;
 }
 
-Labels labels_of(const Gen& format) {
+// What a label format shows, and its text in the format's text format over `style`.
+Labels labels_of(const Gen& format, const TextStyle& style) {
     Labels l;
+    l.style = style;
     if (!format) return l;
+    l.style = style_over(style, model::property(*format, prop::TextFormat).get());
     l.value = ch::flag(*format, prop::ShowValue, false);
     l.category = ch::flag(*format, prop::ShowCategoryName, false);
     l.series = ch::flag(*format, prop::ShowSeriesName, false);
@@ -124,7 +127,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.sizes.emplace_back();
         p.totals.emplace_back();
         Gen labels = model::property(*series, prop::Labels);
-        p.labels.push_back(labels_of(labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr));
+        p.labels.push_back(labels_of(labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr,
+                                     text_style(TextRole::labels)));
         p.point_labels.emplace_back();
         p.formats.push_back(text_of(*series, xy ? prop::NumberFormatOfYValues : prop::NumberFormatOfValues));
         p.series_types.push_back(type);
@@ -175,7 +179,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 if (p.values.size() == 1)
                     p.explosion.push_back(std::clamp(real_of(point.get(), prop::Explosion, series_explosion), 0.0, 400.0) / 100);
                 Gen label = model::property(*point, prop::Label);
-                p.point_labels.back().push_back(labels_of(label ? model::property(*label, prop::DataLabelFormat) : nullptr));
+                p.point_labels.back().push_back(
+                    labels_of(label ? model::property(*label, prop::DataLabelFormat) : nullptr, p.labels.back().style));
             }
     }
     // Number categories (dates among them) in the category axis' own number format.
@@ -233,55 +238,96 @@ std::string title_text(const Plot& p) {
     return "Chart Title";
 }
 
-// The legend's entries beside or under the plot; returns the area left.
-Area draw_legend(cairo_t* cr, const Plot& p, Area a, bool by_point) {
-    const std::vector<std::string>& names = !p.legend.empty() ? p.legend : by_point ? p.categories : p.series_names;
+// The chart's layout, in points: its margins (a share of its width at the
+// sides, of its height above and below), the gap under the title, the
+// legend's distance from the side and from the plot, the legend's entries.
+constexpr double kMargin = 0.02, kTitleGap = 12, kLegendSide = 9, kLegendGap = 13.5;
+double entry_pitch(const TextStyle& s) { return 1.41 * s.size; }
+double key_size(const TextStyle& s) { return 0.6 * s.size; }
+// A line series' key: a stretch of its line.
+double line_key(const TextStyle& s) { return 2.25 * s.size; }
+double key_gap(const TextStyle& s) { return 0.4 * s.size; }
+
+// Text whose baseline lies so that its capitals are centred on `y`.
+void entry_text(cairo_t* cr, const std::string& text, double x, double y, const TextStyle& style) {
+    use_style(cr, style);
+    cairo_move_to(cr, x, y + 0.36 * style.size);
+    cairo_show_text(cr, text.c_str());
+}
+
+// The legend's entries beside, above or under the plot (vertically centred
+// on the chart beside it); returns the area left inside `a`.
+Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_point) {
+    std::vector<std::string> names = !p.legend.empty() ? p.legend : by_point ? p.categories : p.series_names;
     if (names.empty()) return a;
-    auto key = [&](std::size_t i) -> const Rgb& {
-        return !p.legend.empty() ? p.legend_colours[i % p.legend_colours.size()] : p.colour_of(i);
-    };
+    std::vector<Rgb> keys;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        keys.push_back(!p.legend.empty() ? p.legend_colours[i % p.legend_colours.size()] : p.colour_of(i));
     Gen legend = model::property(*p.chart, prop::Legend);
     gs::Value pos = legend ? legend->get(prop::Position) : gs::Value{};
     auto* at = std::get_if<int64_t>(&pos);
     bool row = at && (*at == 101 || *at == 23858);  // BOTTOM or TOP
-    double entry = label_size() + 4;
-    if (!row) {
-        double widest = 0;
-        cairo_set_font_size(cr, label_size());
-        for (const auto& n : names) {
-            cairo_text_extents_t e;
-            cairo_text_extents(cr, n.c_str(), &e);
-            widest = std::max(widest, e.x_advance);
-        }
-        double w = widest + label_size() + 3 * kPad;
-        bool left = at && *at == 8020;
-        double x = left ? a.x + kPad : a.x + a.w - w + kPad;
-        double y = a.y + a.h / 2 - entry * names.size() / 2;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            colour(cr, key(i));
-            cairo_rectangle(cr, x, y + i * entry + 2, label_size() - 2, label_size() - 2);
+    const TextStyle& style = text_style(TextRole::legend);
+    bool lined = p.kind.family == Family::line && !by_point && p.legend.empty();
+    double key = lined ? line_key(style) : key_size(style), gap = key_gap(style), pitch = entry_pitch(style);
+    auto entry = [&](std::size_t i, double x, double y) {
+        colour(cr, keys[i]);
+        if (lined) {
+            cairo_set_line_width(cr, 1.5);
+            cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
+            cairo_stroke(cr);
+        } else {
+            cairo_rectangle(cr, x, y - key / 2, key, key);
             cairo_fill(cr);
-            colour(cr, kText);
-            text_at(cr, names[i], x + label_size() + 2, y + i * entry + label_size() / 2 + 1, label_size(), 0, 0.5);
         }
-        return left ? Area{a.x + w, a.y, a.w - w, a.h} : Area{a.x, a.y, a.w - w, a.h};
+        entry_text(cr, names[i], x + key + gap, y, style);
+    };
+    if (!row) {
+        // Horizontal bars list their series top down, as the bars lie.
+        if (p.kind.family == Family::bar && !by_point && p.legend.empty()) {
+            std::reverse(names.begin(), names.end());
+            std::reverse(keys.begin(), keys.end());
+        }
+        double widest = 0;
+        for (const auto& n : names) widest = std::max(widest, text_width(cr, n, style));
+        double w = key + gap + widest;
+        bool left = at && *at == 8020;
+        double side = std::max(0.0, a.x - kLegendSide);
+        double x = left ? a.x - side : a.x + a.w + side - w;
+        double y = height / 2 - pitch * (names.size() - 1) / 2;
+        for (std::size_t i = 0; i < names.size(); ++i) entry(i, x, y + i * pitch);
+        double used = w - side + kLegendGap;
+        return left ? Area{a.x + used, a.y, a.w - used, a.h} : Area{a.x, a.y, a.w - used, a.h};
     }
     bool top = *at == 23858;
-    double y = top ? a.y + kPad : a.y + a.h - entry - kPad;
-    double x = a.x + kPad;
+    double total = 0;
+    std::vector<double> widths;
+    for (const auto& n : names) widths.push_back(key + gap + text_width(cr, n, style)), total += widths.back();
+    total += 2 * gap * (names.size() - 1);
+    double y = top ? a.y + pitch / 2 : a.y + a.h - pitch / 2;
+    double x = a.x + std::max(0.0, (a.w - total) / 2);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        colour(cr, key(i));
-        cairo_rectangle(cr, x, y + 2, label_size() - 2, label_size() - 2);
-        cairo_fill(cr);
-        colour(cr, kText);
-        cairo_set_font_size(cr, label_size());
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, names[i].c_str(), &e);
-        text_at(cr, names[i], x + label_size() + 2, y + label_size() / 2 + 1, label_size(), 0, 0.5);
-        x += label_size() + 2 + e.x_advance + 2 * kPad;
+        entry(i, x, y);
+        x += widths[i] + 2 * gap;
     }
-    double h = entry + 2 * kPad;
+    double h = pitch + kLegendGap / 2;
     return top ? Area{a.x, a.y + h, a.w, a.h - h} : Area{a.x, a.y, a.w, a.h - h};
+}
+
+// The room the labels left of an axis plot take (negative: unknown).
+double left_labels(cairo_t* cr, const Plot& p) {
+    std::ptrdiff_t at = type_position(p.type);
+    bool statistical = at == types::histogram || at == types::pareto || at == types::box_and_whisker || at == types::waterfall;
+    if (p.kind.family == Family::bar) {
+        Gen axis = axis_of(p, prop::VerticalAxis);
+        return category_labels_width(cr, p, style_of_part(axis.get(), TextRole::labels));
+    }
+    bool valued = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
+                  p.kind.family == Family::scatter || p.kind.family == Family::bubble || p.kind.family == Family::mixed;
+    if (!valued || statistical || p.values.empty()) return -1;
+    Gen axis = axis_of(p, prop::VerticalAxis);
+    Mapping m = mapping_for(p, value_range(p), axis.get(), 1, -1);
+    return value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels));
 }
 
 // Whether the series are of more than one kind, or some sit on the secondary axes.
@@ -388,9 +434,9 @@ void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
 void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double height) {
     if (!(width > 0) || !(height > 0)) return;
     cairo_save(cr);
+    ChartText looks(chart);
     Plot p = read_plot(chart);
-    TextSizes sizes(chart);
-    // the chart area: white and outlined unless its own fill and line say otherwise
+    // the chart area: white without an outline unless its own fill and line say otherwise
     Gen area_fill = model::property(chart, prop::FillFormat), area_line = model::property(chart, prop::LineFormat);
     Gen line_fill = area_line ? model::property(*area_line, prop::FillFormat) : nullptr;
     fill::Fill back = area_fill ? fill::effective_fill(*area_fill) : fill::Fill{};
@@ -400,26 +446,41 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         colour(cr, back.kind == fill::FillKind::solid ? rgb_of(back) : Rgb{1, 1, 1});
         cairo_fill_preserve(cr);
     }
-    if (edge.kind != fill::FillKind::none) {
+    if (edge.kind != fill::FillKind::none && edge.kind != fill::FillKind::not_defined) {
         colour(cr, edge.kind == fill::FillKind::solid ? rgb_of(edge) : kGrid);
         cairo_set_line_width(cr, 0.75);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
-    cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    Area a{kPad, kPad, width - 2 * kPad, height - 2 * kPad};
+    Area a{kMargin * width, kMargin * height, (1 - 2 * kMargin) * width, (1 - 2 * kMargin) * height};
     if (ch::flag(chart, prop::HasTitle, false)) {
-        colour(cr, kText);
-        text_at(cr, title_text(p), width / 2, a.y, title_size(), 0.5, 0);
-        a.y += title_size() + kPad;
-        a.h -= title_size() + kPad;
+        const TextStyle& style = text_style(TextRole::title);
+        double top = a.y + style.size * 2 / 3;
+        text_at(cr, title_text(p), width / 2, top, style, 0.5, 0);
+        double below = top + 1.1 * style.size + kTitleGap;
+        a.h -= below - a.y;
+        a.y = below;
     }
     std::ptrdiff_t at = type_position(p.type);
     bool by_point = coloured_by_point(p);
     bool round = by_point || p.kind.family == Family::radar || at == types::funnel;
-    if (ch::flag(chart, prop::HasLegend, true)) a = draw_legend(cr, p, a, by_point);
+    if (ch::flag(chart, prop::HasLegend, true)) a = draw_legend(cr, p, a, height, by_point);
     bool drawn = true;
-    Area plot = round ? a : Area{a.x + 36, a.y + kPad, a.w - 36 - kPad, a.h - label_size() - 3 * kPad};
+    Area plot = a;
+    if (!round) {
+        double left = left_labels(cr, p);
+        left = left < 0 ? 30 : left;
+        double labels = label_size();
+        plot = Area{a.x + left + kTickGap, a.y + labels / 2, a.w - left - kTickGap, a.h - labels / 2 - kTickGap - 1.2 * labels};
+        if (p.kind.family == Family::bar && !p.values.empty()) {
+            // the last value label, centred on the plot's right edge, stays inside
+            Gen axis = axis_of(p, prop::HorizontalAxis);
+            Mapping m = mapping_for(p, value_range(p), axis.get(), 0, 1);
+            plot.w -= value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels)) / 2;
+            // no value label centred on the top edge
+            plot.y -= labels / 2, plot.h += labels / 2;
+        }
+    }
     if (Gen plot_area = model::property(chart, prop::PlotArea); plot_area && plot.w > 1 && plot.h > 1)
         if (std::optional<Rgb> inside = own_fill(*plot_area)) {
             colour(cr, *inside);
@@ -460,8 +521,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         warnings::warn(warnings::current(), warnings::Type::major_formatting_loss,
                        std::string_view("A chart of a type the renderer does not draw is shown as a labelled frame."),
                        warnings::Record::not_implemented);
-        colour(cr, kText);
-        text_at(cr, prop::Chart, width / 2, height / 2, title_size(), 0.5, 0.5);
+        text_at(cr, prop::Chart, width / 2, height / 2, text_style(TextRole::title), 0.5, 0.5);
     }
     cairo_restore(cr);
 }

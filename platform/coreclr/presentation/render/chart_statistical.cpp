@@ -116,7 +116,7 @@ Mapping adjacent_columns(cairo_t* cr, const Plot& columns, const Area& plot, con
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
-        label_at(cr, label_text(columns, 0, i), plot.x + (i + 0.5) * band, top - 2, 0.5, 1);
+        label_at(cr, columns.label_of(0, i), label_text(columns, 0, i), plot.x + (i + 0.5) * band, top - 2, 0.5, 1);
     }
     return map;
 }
@@ -205,7 +205,7 @@ void draw_box_whisker(cairo_t* cr, const Plot& p, Area plot) {
         colour(cr, kDark);
         for (double v : sorted)
             if (v < low || v > high) cairo_arc(cr, cx, map.at(v), 2.5, 0, 2 * M_PI), cairo_fill(cr);
-        colour(cr, kText);
+        colour(cr, text_style(TextRole::labels).colour);
         text_at(cr, k < p.series_names.size() ? p.series_names[k] : std::to_string(k + 1), cx, plot.y + plot.h + 3,
                 label_size(), 0.5, 0);
     }

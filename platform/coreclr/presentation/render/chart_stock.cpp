@@ -78,7 +78,7 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
             cairo_stroke(cr);
         }
         for (std::size_t k = first; k < p.values.size(); ++k)
-            if (i < p.values[k].size()) label_at(cr, label_text(p, k, i), x + 4, price.at(p.values[k][i]), 0, 0.5);
+            if (i < p.values[k].size()) label_at(cr, p.label_of(k, i), label_text(p, k, i), x + 4, price.at(p.values[k][i]), 0, 0.5);
     }
 }
 

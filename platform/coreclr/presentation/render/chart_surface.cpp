@@ -111,7 +111,7 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
     auto point = [&](double fi, double fk) { return view.at(x_of(fi), map.at(g.at(fi, fk)), z_of(fk)); };
     // the series' names beside the floor, front to back, kept inside the plot area
     double floor = view.dy <= 0 ? front.y + front.h : front.y, edge = view.dx >= 0 ? front.x + front.w : front.x;
-    colour(cr, kText);
+    colour(cr, text_style(TextRole::labels).colour);
     cairo_set_font_size(cr, label_size());
     for (std::size_t k = 0; k < m; ++k) {
         View::Point at = view.at(edge, floor, z_of(k));
