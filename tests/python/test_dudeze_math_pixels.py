@@ -1,6 +1,6 @@
 """Math portions on slide pictures: a matrix's cells in rows and columns and
 its empty cells' placeholders, an equation array's rows lined up at their
-alignment points, a limit centred below its base, an accent above its base."""
+alignment points and distributed over their width, a limit centred below its base, an accent above its base."""
 import unittest
 
 import velmora_support
@@ -8,6 +8,7 @@ from velmora import dudeze, mirotal
 from velmora.dudeze import mathtext as m
 
 BOX = (10, 10, 400, 200)
+INSET = 7.2  # a frame's default left and right insets
 
 
 def t(text):
@@ -31,6 +32,21 @@ def ink(element):
     x0, y0, w, h = BOX
     return {(x, y) for y in range(y0 + 2, y0 + h - 2) for x in range(x0 + 2, x0 + w - 2)
             if image.get_pixel(x, y).to_argb() & 0xFFFFFF < 0x808080}
+
+
+def array(rows, maximum=False, objects=False):
+    element = m.MathArray([t(row) for row in rows])
+    element.maximum_distribution = maximum
+    element.object_distribution = objects
+    return element
+
+
+def lower_row_gaps(points):
+    """The widths of the blank columns between the inked parts of the lower row."""
+    ys = sorted({y for _, y in points})
+    middle = (ys[0] + ys[-1]) // 2
+    xs = sorted({x for x, y in points if y > middle})
+    return [b - a - 1 for a, b in zip(xs, xs[1:]) if b - a > 3]
 
 
 def bounds(points):
@@ -82,6 +98,33 @@ class MathPicturesTest(velmora_support.LiveHandlesTestCase):
             left, _, right, _ = bounds(ink(m.MathArray([t(row)])))
             return right - left
         self.assertEqual(width("x&=1"), width("x=1"))
+
+    def test_maximum_distribution_spreads_the_equations_over_the_text_width(self):
+        x0, _, w, _ = BOX
+        text_left, text_right = x0 + INSET, x0 + w - INSET
+        rows = ("a&=b&c&=d", "aa&=bb&cc&=dd")
+        left, _, right, _ = bounds(ink(array(rows, maximum=True)))
+        self.assertLessEqual(abs(left - text_left), 6, left)
+        self.assertLessEqual(abs(right - text_right), 6, right)
+        natural = bounds(ink(array(rows)))
+        self.assertLess(natural[2], text_right - 60, natural)
+        # A row's only equation stands in the middle of the width.
+        left, _, right, _ = bounds(ink(array(("x&=1", "xxxx&=1"), maximum=True)))
+        self.assertLessEqual(abs((left + right) / 2 - (text_left + text_right) / 2), 4, (left, right))
+
+    def test_object_distribution_sets_a_rows_parts_equal_gaps_apart(self):
+        # (maximum distribution, the gaps are equal); the wide upper row sets
+        # the array's width, the lower row's three parts spread over it.
+        rows = ("WW&WW&WW", "x&x&x")
+        for maximum in (False, True):
+            with self.subTest(maximum=maximum):
+                spread = lower_row_gaps(ink(array(rows, maximum=maximum, objects=True)))
+                self.assertEqual(len(spread), 2, spread)
+                self.assertLessEqual(abs(spread[0] - spread[1]), 2, spread)
+                self.assertGreater(min(spread), 40, spread)
+        # Aligned, the first two parts meet at the alignment point.
+        aligned = lower_row_gaps(ink(array(rows)))
+        self.assertTrue(len(aligned) < 2 or abs(aligned[0] - aligned[1]) > 40, aligned)
 
     def test_a_limit_stands_centred_below_its_base(self):
         base = ink(t("lim"))

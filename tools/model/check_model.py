@@ -40,10 +40,6 @@ PACKAGE_TYPE = re.compile(r'application/vnd\.(?:openxmlformats|ms-powerpoint|ms-
                           r'|^http://[^"]*/relationships/'
                           r'|^http://schemas\.openxps\.org/oxps/v1\.0/.')
 # Files still spelling their own until their rework lands.
-PACKAGE_TYPES_PENDING = {os.path.join("platform", "coreclr", "presentation", "ooxml", name)
-                         for name in ("chart_part.cpp", "chart_workbook.cpp")}
-
-
 def package_type_literals(text):
     """(start, content) per string literal of `text` that spells a package
     content type or relationship type."""
@@ -56,7 +52,7 @@ def package_types():
     found = []
     for path in sources():
         relative = os.path.relpath(path, ROOT)
-        if relative == PACKAGE_TYPES or relative in PACKAGE_TYPES_PENDING:
+        if relative == PACKAGE_TYPES:
             continue
         with open(path, encoding="utf-8") as f:
             text = f.read()

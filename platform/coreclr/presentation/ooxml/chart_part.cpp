@@ -42,7 +42,7 @@ namespace cx = velmora::standin::ooxml::charts;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 namespace tx = velmora::standin::text;
 
-constexpr const char* kChartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+constexpr const char* kChartType = ct::chart;
 constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
 constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
 constexpr const char* kLabels = "Velmora.Dudeze.Charts.DataLabelCollection";
@@ -57,7 +57,7 @@ constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
 // A source's points, and all the points of a chart's series, at the most.
 constexpr std::size_t kMaxPoints = 1 << 16;
 constexpr std::size_t kMaxChartPoints = 1 << 18;
-constexpr const char* kWorkbookContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+constexpr const char* kWorkbookContent = ct::xlsx;
 
 // The label flags: the label format's property and the element, in the order of c:dLbls.
 constexpr std::pair<const char*, const char*> kLabelFlags[] = {
@@ -1451,9 +1451,9 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
 
 // ---------------------------------------------------------------- the chart types of the chartex part
 
-constexpr const char* kChartExType = "application/vnd.ms-office.chartex+xml";
-constexpr const char* kChartExRel = "http://schemas.microsoft.com/office/2014/relationships/chartEx";
-constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+constexpr const char* kChartExType = ct::chartex;
+constexpr const char* kChartExRel = rel::chart_ex;
+constexpr const char* kImageRel = rel::image;
 
 // The chartex layout of each newer type (map stays a clustered column chart);
 // the markup-compatibility namespace its choice requires.

@@ -28,13 +28,12 @@ namespace ch = velmora::standin::charts;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-constexpr const char* kWorkbookType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
-constexpr const char* kSheetType = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
-constexpr const char* kSheetRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
-constexpr const char* kSharedStringsRel =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
-constexpr const char* kStylesType = "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";
-constexpr const char* kStylesRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+constexpr const char* kWorkbookType = ct::workbook_main;
+constexpr const char* kSheetType = ct::worksheet;
+constexpr const char* kSheetRel = rel::worksheet;
+constexpr const char* kSharedStringsRel = rel::shared_strings;
+constexpr const char* kStylesType = ct::workbook_styles;
+constexpr const char* kStylesRel = rel::workbook_styles;
 // The worksheet extension naming the cells whose formula was given without
 // its "=" (a formula element holds none either way).
 constexpr const char* kBareFormulasUri = "{6F1E5C2A-7B3D-4E8F-9A10-B2C3D4E5F601}";

@@ -2,7 +2,9 @@
 // wide as its widest cell and aligned by its column's alignment, rows apart
 // by their spacing rule, the whole placed on the line by its justification.
 // An empty matrix cell shows a dotted square unless placeholders are hidden;
-// an equation array's rows line up at their alignment points ('&').
+// an equation array's rows line up at their alignment points ('&'), its
+// equations may be spread over the width it has and each row's parts apart
+// by equal gaps.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -45,6 +47,8 @@ struct Grid {
     double row_gap = 0, column_gap = 0, min_width = 0;
     int64_t justification = 0;  // MathVerticalAlignment
     bool placeholders = false;  // empty cells show a dotted square
+    double room = 0;            // the width to spread the equations over (0: none)
+    bool spread_parts = false;  // each row's parts apart by equal gaps
 };
 
 bool empty_cell(const gen::GenObject& element) {
@@ -130,7 +134,21 @@ MathExtent place(Layout& layout, const Grid& grid, double size, double x, double
     }
     double height = 0, width = 0;
     for (std::size_t r = 0; r < grid.rows.size(); ++r) height += (r ? grid.row_gap : 0) + ascents[r] + descents[r];
-    for (std::size_t c = 0; c < columns; ++c) width += (c ? grid.column_gap : 0) + widths[c];
+    // Where each column starts; the room left over goes between the
+    // equations (pairs of columns around an alignment point), or around a
+    // row's only equation.
+    std::vector<double> starts(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        starts[c] = width + (c ? grid.column_gap : 0);
+        width = starts[c] + widths[c];
+    }
+    if (grid.room > width) {
+        const double extra = grid.room - width;
+        const std::size_t gaps = columns > 2 ? (columns - 1) / 2 : 0;
+        for (std::size_t c = 0; c < columns; ++c)
+            starts[c] += gaps ? extra / static_cast<double>(gaps) * static_cast<double>(c / 2) : extra / 2;
+        width = grid.room;
+    }
     // Where the top of the grid lies against the baseline.
     double top;
     if (grid.rows.empty())
@@ -144,15 +162,21 @@ MathExtent place(Layout& layout, const Grid& grid, double size, double x, double
     if (draw) {
         double row_top = y + top;
         for (std::size_t r = 0; r < grid.rows.size(); ++r) {
-            double baseline = row_top + ascents[r], cell_x = x;
-            for (std::size_t c = 0; c < columns; ++c) {
-                if (c < grid.rows[r].size()) {
+            const double baseline = row_top + ascents[r];
+            const std::size_t parts = std::min(columns, grid.rows[r].size());
+            double used = 0;
+            for (std::size_t c = 0; c < parts; ++c) used += extents[r][c].width;
+            const double even_gap = parts > 1 ? (width - used) / static_cast<double>(parts - 1) : 0;
+            double part_x = x + (parts == 1 ? (width - used) / 2 : 0);
+            for (std::size_t c = 0; c < parts; ++c) {
+                double cell_x = part_x;
+                if (!grid.spread_parts) {
                     double room = widths[c] - extents[r][c].width;
                     int64_t align = grid.alignments[c];
-                    double offset = align == kAlignLeft ? 0 : align == kAlignRight ? room : room / 2;
-                    lay_cell(layout, grid.rows[r][c], placeholder(grid.rows[r][c]), size, cell_x + offset, baseline, true);
+                    cell_x = x + starts[c] + (align == kAlignLeft ? 0 : align == kAlignRight ? room : room / 2);
                 }
-                cell_x += widths[c] + grid.column_gap;
+                lay_cell(layout, grid.rows[r][c], placeholder(grid.rows[r][c]), size, cell_x, baseline, true);
+                part_x += extents[r][c].width + even_gap;
             }
             row_top += ascents[r] + descents[r] + grid.row_gap;
         }
@@ -184,6 +208,8 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
 
 MathExtent Layout::array(const gen::GenObject& element, double size, double x, double y, bool draw) {
     Grid grid;
+    if (flag_of(element, prop::MaximumDistribution, false) && &element == roomy_) grid.room = room_;
+    grid.spread_parts = flag_of(element, prop::ObjectDistribution, false);
     std::size_t columns = 1;
     for (const Gen& item : mt::children_of(element)) {
         grid.rows.push_back(cut_at_alignment_points(item));

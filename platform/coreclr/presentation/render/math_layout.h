@@ -56,6 +56,12 @@ public:
     // `px_per_point` converts distances given in points (exact gaps, widths).
     Layout(cairo_t* cr, double px_per_point) : cr_(cr), px_(px_per_point) {}
 
+    // The width `element` (a line's only element) may take (0: unknown).
+    void give_room(const gen::GenObject* element, double width) {
+        roomy_ = element;
+        room_ = width;
+    }
+
     MathExtent run(const Gen& element, double size, double x, double y, bool draw);
 
     // Elements with a layout of their own, in math_render.cpp ...
@@ -94,6 +100,8 @@ public:
 private:
     cairo_t* cr_;
     double px_;
+    const gen::GenObject* roomy_ = nullptr;
+    double room_ = 0;
     int depth_ = 0;
 };
 

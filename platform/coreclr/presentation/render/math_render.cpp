@@ -220,14 +220,23 @@ namespace {
 
 std::vector<math::Gen> blocks_of(const gen::GenObject& paragraph) { return model::objects(paragraph); }
 
+// The element of a block that takes the line's room: the block itself or its only element.
+const gen::GenObject* sole_element(const math::Gen& block) {
+    if (!block) return nullptr;
+    if (math::kind_of(*block) != "MathBlock") return block.get();
+    std::vector<math::Gen> items = mathtext::children_of(*block);
+    return items.size() == 1 ? items[0].get() : nullptr;
+}
+
 }  // namespace
 
 MathExtent measure_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, double font_size,
-                                  double px_per_point) {
+                                  double px_per_point, double width) {
     math::Layout layout(cr, px_per_point);
     MathExtent total;
     bool first = true;
     for (const math::Gen& block : blocks_of(paragraph)) {
+        layout.give_room(sole_element(block), width);
         MathExtent line = layout.run(block, font_size, 0, 0, false);
         total.width = std::max(total.width, line.width);
         if (first) {
@@ -242,11 +251,12 @@ MathExtent measure_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, 
 }
 
 void draw_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, double x, double baseline, double font_size,
-                         double px_per_point) {
+                         double px_per_point, double width) {
     math::Layout layout(cr, px_per_point);
     double y = baseline;
     bool first = true;
     for (const math::Gen& block : blocks_of(paragraph)) {
+        layout.give_room(sole_element(block), width);
         MathExtent line = layout.run(block, font_size, 0, 0, false);
         if (!first) y += line.ascent;
         layout.run(block, font_size, x, y, true);

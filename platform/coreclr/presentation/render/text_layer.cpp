@@ -48,6 +48,7 @@ struct Piece {
     const gen::GenObject* math = nullptr;
     double ascent = 0, descent = 0;  // of the math
     bool tab = false;
+    double room = 0;  // the width the line left the math (0: unknown)
 };
 
 struct Line {
@@ -282,7 +283,11 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
                 Gen math = mathtext::paragraph_of(*portions[r]);
                 MathExtent extent = measure_math_paragraph(cr, *math, style->size * scale, scale);
                 if (wrap && used + extent.width > available_for && used > line->x) new_line();
+                // An equation array distributed over its width takes the line's room.
+                const double room = wrap ? std::max(0.0, available_for - used) : 0;
+                if (room > extent.width) extent = measure_math_paragraph(cr, *math, style->size * scale, scale, room);
                 line->pieces.push_back({style, std::string(), extent.width, math.get(), extent.ascent, extent.descent});
+                line->pieces.back().room = room;
                 used += extent.width;
                 continue;
             }
@@ -439,7 +444,7 @@ void draw_piece(cairo_t* cr, const Piece& piece, const std::string& text, double
     if (piece.math) {
         const Rgba& c = piece.style->colour;
         cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-        draw_math_paragraph(cr, *piece.math, x, baseline, piece.style->size * scale, scale);
+        draw_math_paragraph(cr, *piece.math, x, baseline, piece.style->size * scale, scale, piece.room);
     } else {
         show(cr, *piece.style, scale, x, baseline, text, width, frame);
     }
