@@ -42,3 +42,20 @@ def words_of(data, suffix=".pptx"):
     if pages and not pages[-1].strip():
         pages.pop()
     return [sorted(re.findall(r"\w+", page)) for page in pages]
+
+
+def convert_decks(makers, folder, velmora_pdf=False):
+    """Saves the deck each maker of `makers` (name: function) builds as
+    `name`.pptx in `folder` (and as `name`-velmora.pdf by velmora when asked),
+    then has LibreOffice convert them all to PDF in one run."""
+    from velmora.dudeze import export
+    paths = []
+    for name, make in makers.items():
+        deck = make()
+        path = os.path.join(folder, name + ".pptx")
+        deck.save(path, export.SaveFormat.PPTX)
+        if velmora_pdf:
+            deck.save(os.path.join(folder, name + "-velmora.pdf"), export.SaveFormat.PDF)
+        del deck
+        paths.append(path)
+    return convert(*paths, folder=folder)

@@ -15,7 +15,6 @@ import office_support
 import velmora_support
 from test_dudeze_export_pdf import ppm_pixels
 from velmora import dudeze as d, mirotal
-from velmora.dudeze import export
 from velmora.dudeze import mathtext as mt
 
 POPPLER = shutil.which("pdftotext") and shutil.which("pdftoppm") and shutil.which("pdfinfo")
@@ -221,14 +220,7 @@ class FamiliesLookAsOfficeDrawsThemTest(velmora_support.LiveHandlesTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.folder = tempfile.mkdtemp(prefix="velmora-families-")
-        paths = []
-        for name, make in DECKS.items():
-            deck = make()
-            path = os.path.join(cls.folder, name + ".pptx")
-            deck.save(path, export.SaveFormat.PPTX)
-            deck.save(os.path.join(cls.folder, name + "-velmora.pdf"), export.SaveFormat.PDF)
-            paths.append(path)
-        office_support.convert(*paths, folder=cls.folder)
+        office_support.convert_decks(DECKS, cls.folder, velmora_pdf=True)
 
     @classmethod
     def tearDownClass(cls):

@@ -14,7 +14,6 @@ import office_support
 import velmora_support
 from test_dudeze_export_pdf import ppm_pixels
 from velmora import dudeze as d, mirotal as m
-from velmora.dudeze import export
 
 POPPLER = shutil.which("pdftotext") and shutil.which("pdftoppm")
 WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
@@ -135,20 +134,10 @@ class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.folder = tempfile.mkdtemp(prefix="velmora-office-")
-        paths = []
-        cls.decks = {}
-        for name, make in DECKS.items():
-            deck = make()
-            path = os.path.join(cls.folder, name + ".pptx")
-            deck.save(path, export.SaveFormat.PPTX)
-            deck.save(os.path.join(cls.folder, name + "-velmora.pdf"), export.SaveFormat.PDF)
-            cls.decks[name] = deck
-            paths.append(path)
-        office_support.convert(*paths, folder=cls.folder)
+        office_support.convert_decks(DECKS, cls.folder, velmora_pdf=True)
 
     @classmethod
     def tearDownClass(cls):
-        cls.decks = None
         shutil.rmtree(cls.folder, ignore_errors=True)
         super().tearDownClass()
 

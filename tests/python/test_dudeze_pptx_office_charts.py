@@ -12,7 +12,6 @@ import office_support
 import velmora_support
 from test_dudeze_pptx_office import POPPLER, run, words
 from velmora import dudeze as d
-from velmora.dudeze import export
 
 CT = d.charts.ChartType
 NEWER = (CT.TREEMAP, CT.SUNBURST, CT.HISTOGRAM, CT.PARETO_LINE, CT.BOX_AND_WHISKER, CT.WATERFALL, CT.FUNNEL)
@@ -50,14 +49,7 @@ class OfficeReadsTheChartsTest(velmora_support.LiveHandlesTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.folder = tempfile.mkdtemp(prefix="velmora-office-charts-")
-        paths = []
-        for name, make in (("formats", formatted_chart), ("newer", newer_charts)):
-            path = os.path.join(cls.folder, name + ".pptx")
-            deck = make()
-            deck.save(path, export.SaveFormat.PPTX)
-            del deck
-            paths.append(path)
-        office_support.convert(*paths, folder=cls.folder)
+        office_support.convert_decks({"formats": formatted_chart, "newer": newer_charts}, cls.folder)
 
     @classmethod
     def tearDownClass(cls):
