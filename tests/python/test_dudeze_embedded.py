@@ -23,6 +23,7 @@ from dudeze_generic_support import same_object_as
 from test_dudeze_media_images import PNG, calls, marker_types
 from pptx_graphics_support import repackaged
 from test_dudeze_pptx_held import saved_warned
+from test_dudeze_warnings import received, recorder
 from velmora import dudeze
 
 standin = velmora_support.standin()
@@ -229,6 +230,29 @@ class ControlPackageTest(velmora_support.LiveHandlesTestCase):
         again, warnings = saved_warned(back)
         self.assertEqual((warnings, control_rows(dudeze.Presentation(io.BytesIO(again)).dudeze[0].controls)),
                          ([], self.expected()))
+
+    def test_strict_and_unread(self):
+        options = dudeze.export.PptxOptions()
+        options.conformance = dudeze.export.Conformance.ISO_29500_2008_STRICT
+        out = io.BytesIO()
+        self.deck_with_controls().save(out, dudeze.export.SaveFormat.PPTX, options)
+        del options
+        self.assertEqual(control_rows(dudeze.Presentation(io.BytesIO(out.getvalue())).dudeze[0].controls),
+                         self.expected())
+
+        def with_font(parts):
+            parts["ppt/activeX/activeX3.xml"] = parts["ppt/activeX/activeX3.xml"].replace(
+                b"/>", b'><ax:ocxPr ax:name="Font" ax:value="Tahoma"><ax:font ax:persistence="persistPropertyBag"/>'
+                b"</ax:ocxPr></ax:ocx>", 1)
+
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        back = dudeze.Presentation(repackaged(self.deck_with_controls(), with_font), options)
+        self.assertEqual([text for _, text in received(callback)],
+                         ["fonts and pictures of ActiveX control properties are not read"])
+        self.assertEqual(control_rows(back.dudeze[0].controls)[2][2], [("Font", "Tahoma")])
+        del options, callback
 
     def test_package_form(self):
         parts = package_parts(saved_warned(self.deck_with_controls())[0])

@@ -109,6 +109,7 @@ void read_ocx(const XmlNode& ocx, PartSource& source, gen::GenObject& control) {
         if (!name) continue;
         std::u16string key = utf8_to_utf16(*name);
         if (!seen.insert(key).second) continue;  // the first one holds
+        if (property.child(nullptr, nullptr)) source.warn("fonts and pictures of ActiveX control properties are not read");
         auto value = property.attr("value", ns::ax);
         values->add_item(value ? gen::Value(utf8_to_utf16(*value)) : gen::Value());
         properties->add_item(key);
