@@ -1,6 +1,7 @@
 """Embedded data: the tables, binding orders and constructors of the OLE
 embedded data, the ActiveX controls, the digital signatures, custom data,
-custom XML parts and tags; what each keeps, through save and load; the
+custom XML parts and tags; what each keeps, through save and load (ActiveX
+controls through a PPTX package as ECMA-376 gives them); the
 overloads each argument reaches; digital signatures that sign and verify
 what a presentation holds, fail on a changed presentation or a wrong
 password, and write no secret anywhere."""
@@ -13,11 +14,16 @@ import subprocess
 import tempfile
 import unittest
 import uuid
+import xml.etree.ElementTree as ET
+import zipfile
 
 import velmora_support
 from dudeze_embedded_tables import ADD_PART_INT_TEXTS, CONSTRUCTIBLE, ENUMS, TYPES
 from dudeze_generic_support import same_object_as
 from test_dudeze_media_images import PNG, calls, marker_types
+from pptx_graphics_support import repackaged
+from test_dudeze_pptx_held import saved_warned
+from test_dudeze_warnings import received, recorder
 from velmora import dudeze
 
 standin = velmora_support.standin()
@@ -165,6 +171,145 @@ class ControlTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         self.assertEqual(list(back.dudeze[0].controls[0].properties), ["true"])
         properties.clear()
         self.assertEqual(properties.count, 0)
+
+
+AX_NS = {"p": "http://schemas.openxmlformats.org/presentationml/2006/main",
+         "a": "http://schemas.openxmlformats.org/drawingml/2006/main",
+         "ax": "http://schemas.microsoft.com/office/2006/activeX",
+         "r": "http://schemas.openxmlformats.org/officeDocument/2006/relationships"}
+CONTROL_REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/control"
+BINARY_REL = "http://schemas.microsoft.com/office/2006/relationships/activeXControlBinary"
+
+
+def package_parts(data):
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        return {name: package.read(name) for name in package.namelist()}
+
+
+def control_rows(controls):
+    """What a package must keep of each control: name, class id, properties
+    (name, value), frame, persistence and binary."""
+    return [(c.name, c.class_id, list(zip(c.properties.names_of_properties, c.properties)),
+             (c.frame.x, c.frame.y, c.frame.width, c.frame.height), c.persistence, bytes(c.active_x_control_binary))
+            for c in controls]
+
+
+class ControlPackageTest(velmora_support.LiveHandlesTestCase):
+    # name, class id, properties, frame
+    CASES = [("Player", uuid.UUID("6bf52a52-394a-11d3-b153-00c04f79faa6"),
+              [("URL", "movie.wmv"), ("AutoStart", "true")], (10, 20, 300, 200)),
+             ("Caf\u00e9 \u2603", uuid.UUID("8bd21d10-ec42-11ce-9e0d-00aa006002f3"),
+              [("Caption", 'a<b & "c"'), ("Empty", ""), ("Unset", None)], (0.5, 7.25, 64, 48)),
+             ("", uuid.UUID(int=0), [], (100, 100, 1, 1))]
+    BINARY = bytes(range(256)) + b"\x00tail"
+
+    def deck_with_controls(self):
+        deck = dudeze.Presentation()
+        slide = deck.dudeze[0]
+        slide.custom_data.tags.add("owner", "me")
+        for name, class_id, properties, frame in self.CASES:
+            control = slide.controls.add_control(dudeze.ControlType.WINDOWS_MEDIA_PLAYER, *frame)
+            control.name, control.class_id = name, class_id
+            for key, value in properties:
+                control.properties.add(key, value)
+        slide.controls[0].substitute_picture_format.picture.image = deck.images.add_image(PNG)
+        return deck
+
+    def expected(self, persistence=dudeze.PersistenceType.PERSIST_PROPERTY_BAG, binary=b""):
+        return [(name, class_id, properties, tuple(float(v) for v in frame),
+                 persistence if i == 0 else dudeze.PersistenceType.PERSIST_PROPERTY_BAG, binary if i == 0 else b"")
+                for i, (name, class_id, properties, frame) in enumerate(self.CASES)]
+
+    def test_round_trip(self):
+        data, warnings = saved_warned(self.deck_with_controls())
+        self.assertEqual(warnings, [])
+        back = dudeze.Presentation(io.BytesIO(data))
+        self.assertEqual(control_rows(back.dudeze[0].controls), self.expected())
+        self.assertEqual(bytes(back.dudeze[0].controls[0].substitute_picture_format.picture.image.binary_data), PNG)
+        self.assertIsNone(back.dudeze[0].controls[1].substitute_picture_format.picture.image)
+        again, warnings = saved_warned(back)
+        self.assertEqual((warnings, control_rows(dudeze.Presentation(io.BytesIO(again)).dudeze[0].controls)),
+                         ([], self.expected()))
+
+    def test_strict_and_unread(self):
+        options = dudeze.export.PptxOptions()
+        options.conformance = dudeze.export.Conformance.ISO_29500_2008_STRICT
+        out = io.BytesIO()
+        self.deck_with_controls().save(out, dudeze.export.SaveFormat.PPTX, options)
+        del options
+        self.assertEqual(control_rows(dudeze.Presentation(io.BytesIO(out.getvalue())).dudeze[0].controls),
+                         self.expected())
+
+        def with_font(parts):
+            parts["ppt/activeX/activeX3.xml"] = parts["ppt/activeX/activeX3.xml"].replace(
+                b"/>", b'><ax:ocxPr ax:name="Font" ax:value="Tahoma"><ax:font ax:persistence="persistPropertyBag"/>'
+                b"</ax:ocxPr></ax:ocx>", 1)
+
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        back = dudeze.Presentation(repackaged(self.deck_with_controls(), with_font), options)
+        self.assertEqual([text for _, text in received(callback)],
+                         ["fonts and pictures of ActiveX control properties are not read"])
+        self.assertEqual(control_rows(back.dudeze[0].controls)[2][2], [("Font", "Tahoma")])
+        del options, callback
+
+    def test_package_form(self):
+        parts = package_parts(saved_warned(self.deck_with_controls())[0])
+        slide = ET.fromstring(parts["ppt/slides/slide1.xml"])
+        common = slide.find("p:cSld", AX_NS)
+        # the schema's sequence: bg?, spTree, custDataLst?, controls?, extLst?
+        self.assertEqual([child.tag.split("}")[1] for child in common], ["spTree", "custDataLst", "controls"])
+        controls = common.findall("p:controls/p:control", AX_NS)
+        self.assertEqual([c.get("name") for c in controls], ["Player", "Caf\u00e9 \u2603", None])
+        self.assertEqual([(c.get("imgW"), c.get("imgH")) for c in controls],
+                         [("3810000", "2540000"), ("812800", "609600"), ("12700", "12700")])
+        picture = controls[0].find("p:pic", AX_NS)
+        self.assertEqual([child.tag.split("}")[1] for child in picture], ["nvPicPr", "blipFill", "spPr"])
+        self.assertEqual(picture.find("p:spPr/a:xfrm/a:off", AX_NS).attrib, {"x": "127000", "y": "254000"})
+        relations = {r.get("Id"): r for r in ET.fromstring(parts["ppt/slides/_rels/slide1.xml.rels"])}
+        types = {o.get("PartName"): o.get("ContentType") for o in ET.fromstring(parts["[Content_Types].xml"])
+                 if o.get("PartName")}
+        for control, (name, class_id, properties, _) in zip(controls, self.CASES):
+            with self.subTest(name):
+                relation = relations[control.get("{%s}id" % AX_NS["r"])]
+                self.assertEqual(relation.get("Type"), CONTROL_REL)
+                part = "ppt/" + relation.get("Target").replace("../", "")
+                self.assertEqual(types["/" + part], "application/vnd.ms-office.activeX+xml")
+                ocx = ET.fromstring(parts[part])
+                self.assertEqual(ocx.tag, "{%s}ocx" % AX_NS["ax"])
+                attributes = {k.split("}")[1]: v for k, v in ocx.attrib.items()}
+                self.assertEqual(attributes, {"classid": "{%s}" % str(class_id).upper(),
+                                              "persistence": "persistPropertyBag"})
+                self.assertEqual([(p.get("{%s}name" % AX_NS["ax"]), p.get("{%s}value" % AX_NS["ax"]))
+                                  for p in ocx.findall("ax:ocxPr", AX_NS)], properties)
+
+    def test_binary(self):
+        def with_binary(parts):
+            """The first control's persistence a stream, its binary a part of its own."""
+            parts["ppt/activeX/activeX1.xml"] = parts["ppt/activeX/activeX1.xml"].replace(
+                b'ax:persistence="persistPropertyBag"', b'ax:persistence="persistStreamInit" r:id="rIdB"')
+            parts["ppt/activeX/_rels/activeX1.xml.rels"] = (
+                b'<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/'
+                b'relationships"><Relationship Id="rIdB" Type="' + BINARY_REL.encode() +
+                b'" Target="stream1.bin"/></Relationships>')
+            parts["ppt/activeX/stream1.bin"] = self.BINARY
+            parts["[Content_Types].xml"] = parts["[Content_Types].xml"].replace(
+                b"</Types>", b'<Override PartName="/ppt/activeX/stream1.bin" '
+                b'ContentType="application/vnd.ms-office.activeX"/></Types>')
+
+        back = dudeze.Presentation(repackaged(self.deck_with_controls(), with_binary))
+        expected = self.expected(dudeze.PersistenceType.PERSIST_STREAM_INIT, self.BINARY)
+        self.assertEqual(control_rows(back.dudeze[0].controls), expected)
+        again, warnings = saved_warned(back)
+        self.assertEqual(warnings, [])
+        self.assertEqual(control_rows(dudeze.Presentation(io.BytesIO(again)).dudeze[0].controls), expected)
+        written = package_parts(again)
+        relations = ET.fromstring(written["ppt/activeX/_rels/activeX1.xml.rels"])
+        self.assertEqual([r.get("Type") for r in relations], [BINARY_REL])
+        binary = "ppt/activeX/" + relations[0].get("Target")
+        self.assertEqual(written[binary], self.BINARY)
+        self.assertIn(b'ax:persistence="persistStreamInit"', written["ppt/activeX/activeX1.xml"])
 
 
 class CustomDataTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

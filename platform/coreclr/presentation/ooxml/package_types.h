@@ -65,6 +65,8 @@ inline constexpr const char* diagram_colors =
     "application/vnd.openxmlformats-officedocument.drawingml.diagramColors+xml";
 inline constexpr const char* diagram_drawing = "application/vnd.ms-office.drawingml.diagramDrawing+xml";
 inline constexpr const char* ole_object = "application/vnd.openxmlformats-officedocument.oleObject";
+inline constexpr const char* active_x = "application/vnd.ms-office.activeX+xml";
+inline constexpr const char* active_x_binary = "application/vnd.ms-office.activeX";
 
 // embedded packages
 inline constexpr const char* xlsx = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
@@ -126,6 +128,9 @@ inline constexpr const char* chart_ex = "http://schemas.microsoft.com/office/201
 inline constexpr const char* ole_object =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
 inline constexpr const char* package = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
+inline constexpr const char* control = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/control";
+inline constexpr const char* active_x_binary =
+    "http://schemas.microsoft.com/office/2006/relationships/activeXControlBinary";
 inline constexpr const char* hyperlink =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
 inline constexpr const char* pres_props =

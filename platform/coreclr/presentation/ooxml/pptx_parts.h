@@ -96,6 +96,11 @@ void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject
 // hold and that is set away from its default (package_unheld.cpp).
 void warn_unheld(const gen::GenObject& presentation, Warnings& warn);
 
+// A page's ActiveX controls (pptx_controls.cpp) as p:controls, after its
+// customer data, each control's ax:ocx a part of its own; read back.
+void write_controls(XmlWriter& xml, PartSink& sink, const gen::GenObject& page);
+void read_controls(const XmlNode& common, PartSource& source, gen::GenObject& page);
+
 // A page's slide show transition (pptx_transitions.cpp): written after the
 // page's colour mapping, read from its p:transition.
 // The relationship of the part to a sound (an audio), its medium added to the

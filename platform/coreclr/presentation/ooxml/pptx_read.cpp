@@ -223,6 +223,7 @@ std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenOb
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
     read_customer_data(common.child(ns::p, "custDataLst"), source, page);
+    parts::read_controls(common, source, page);
     return by_id;
 }
 

@@ -205,6 +205,7 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     if (page.type_name() == "Velmora.Dudeze.Slide") parts::write_slide_header_footer(xml, page);
     xml.close();
     write_customer_data(xml, sink, page);
+    parts::write_controls(xml, sink, page);
     xml.close();
 }
 
@@ -822,9 +823,6 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.warn("VBA projects are not written: their binary form is the stand-in's own");
     if (has_items(self, prop::DigitalSignatures))
         build.warn("digital signatures are not written: they sign the stand-in's own document");
-    for (const auto& [slide, name] : names.slides) {
-        if (has_items(slide, prop::Controls)) build.warn("ActiveX controls are not written");
-    }
     Gen protection = property(presentation, prop::ProtectionManager);
     if (protection && protection->has(prop::WriteProtection) && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");

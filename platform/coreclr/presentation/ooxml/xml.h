@@ -42,6 +42,7 @@ inline constexpr const char* math = "http://schemas.openxmlformats.org/officeDoc
 inline constexpr const char* p14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 inline constexpr const char* p15 = "http://schemas.microsoft.com/office/powerpoint/2012/main";
 inline constexpr const char* p159 = "http://schemas.microsoft.com/office/powerpoint/2015/09/main";
+inline constexpr const char* ax = "http://schemas.microsoft.com/office/2006/activeX";
 }  // namespace ns
 
 // While alive on a thread, counts the characters the writers there replace
