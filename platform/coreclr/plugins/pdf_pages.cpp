@@ -20,6 +20,7 @@
 #include <poppler-page-renderer.h>
 
 #include "presentation/document/pdf_limits.h"
+#include "runtime/byte_sink.h"
 #include "standin.h"
 
 namespace velmora::standin::pdf {
@@ -49,15 +50,10 @@ Document open(const std::vector<uint8_t>& data) {
     return document;
 }
 
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<uint8_t>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // The rendered page's pixels (opaque ARGB32 rows) as PNG bytes.
 std::vector<uint8_t> png_of(poppler::image& image) {
     std::vector<uint8_t> png;
+    ByteSink sink(png);
     int width = image.width(), height = image.height();
     if (width <= 0 || height <= 0 || image.format() != poppler::image::format_argb32) return png;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -71,9 +67,12 @@ std::vector<uint8_t> png_of(poppler::image& image) {
             std::memcpy(to + static_cast<std::ptrdiff_t>(y) * to_stride,
                         from + static_cast<std::ptrdiff_t>(y) * from_stride, static_cast<std::size_t>(width) * 4);
         cairo_surface_mark_dirty(surface);
-        if (cairo_surface_write_to_png_stream(surface, append, &png) != CAIRO_STATUS_SUCCESS) png.clear();
+        if (cairo_surface_write_to_png_stream(surface, &sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>,
+                                              &sink) != CAIRO_STATUS_SUCCESS)
+            png.clear();
     }
     cairo_surface_destroy(surface);
+    sink.rethrow();
     return png;
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "drawing/images/image_limits.h"
+#include "runtime/byte_sink.h"
 
 namespace velmora::standin::drawing {
 
@@ -224,8 +225,7 @@ std::vector<uint8_t> straight_rows(const BitmapModel& model, bool bgra) {
 void png_fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void png_quiet(png_structp, png_const_charp) {}
 void png_append(png_structp png, png_bytep data, png_size_t length) {
-    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + length);
+    if (!static_cast<ByteSink*>(png_get_io_ptr(png))->add(data, length)) png_error(png, "out of memory");
 }
 void png_no_flush(png_structp) {}
 
@@ -271,14 +271,16 @@ std::vector<uint8_t> png_rows(const BitmapModel& model, bool& opaque) {
 // Lossless at a level chosen for speed: fast deflate over the Sub filter
 // (pictures of slides are mostly flat runs, which it compresses well).
 bool png_compress(png_bytepp rows, png_uint_32 width, png_uint_32 height, int colour_type, Bytes& out) {
+    ByteSink sink(out);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_fail, png_quiet);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
+        sink.rethrow();
         return false;
     }
-    png_set_write_fn(png, &out, png_append, png_no_flush);
+    png_set_write_fn(png, &sink, png_append, png_no_flush);
     png_set_IHDR(png, info, width, height, 8, colour_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 1);

@@ -8,6 +8,7 @@
 
 #include "drawing/images/image_codecs.h"
 #include "drawing/images/image_limits.h"
+#include "runtime/byte_sink.h"
 
 namespace velmora::standin::drawing {
 
@@ -27,8 +28,7 @@ int read_gif(GifFileType* gif, GifByteType* out, int length) {
 }
 
 int write_gif(GifFileType* gif, const GifByteType* in, int length) {
-    static_cast<Bytes*>(gif->UserData)->insert(static_cast<Bytes*>(gif->UserData)->end(), in, in + length);
-    return length;
+    return static_cast<ByteSink*>(gif->UserData)->add(in, static_cast<std::size_t>(length)) ? length : 0;
 }
 
 struct GifCloser {
@@ -109,8 +109,9 @@ Bytes encode_gif(const BitmapModel& model) {
         return static_cast<GifPixelType>(1 + (r * 7 + g) * 6 + b);
     };
     Bytes out;
+    ByteSink sink(out);
     int error = 0;
-    GifFileType* gif = EGifOpen(&out, write_gif, &error);
+    GifFileType* gif = EGifOpen(&sink, write_gif, &error);
     if (!gif) throw DotNetException{"System.OutOfMemoryException", "Out of memory."};
     ColorMapObject* map = GifMakeMapObject(256, colours.data());
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, 0};
@@ -127,6 +128,7 @@ Bytes encode_gif(const BitmapModel& model) {
     }
     GifFreeMapObject(map);
     ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
+    sink.rethrow();
     if (!ok) throw DotNetException{"System.Runtime.InteropServices.ExternalException", "A generic error occurred in GDI+."};
     return out;
 }

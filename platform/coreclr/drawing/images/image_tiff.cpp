@@ -241,12 +241,20 @@ void add_page(TiffWriterState* writer, const BitmapModel& model, const TiffOptio
     PageRows rows(model, bits);
     if (bits == 4 || bits == 8) TIFFSetField(t, TIFFTAG_COLORMAP, rows.map(0), rows.map(1), rows.map(2));
     for (int32_t y = 0; y < model.height(); ++y)
-        if (TIFFWriteScanline(t, rows.row(y), static_cast<uint32_t>(y), 0) < 0) generic_error();
-    if (!TIFFWriteDirectory(t) || writer->memory.failed) generic_error();
+        if (TIFFWriteScanline(t, rows.row(y), static_cast<uint32_t>(y), 0) < 0) {
+            writer->memory.rethrow();
+            generic_error();
+        }
+    if (!TIFFWriteDirectory(t) || writer->memory.failed) {
+        writer->memory.rethrow();
+        generic_error();
+    }
 }
 
 const Bytes& bytes(TiffWriterState* writer) {
-    TIFFFlush(writer->tiff.get());
+    const bool flushed = TIFFFlush(writer->tiff.get());
+    writer->memory.rethrow();
+    if (!flushed || writer->memory.failed) generic_error();
     return writer->memory.data;
 }
 

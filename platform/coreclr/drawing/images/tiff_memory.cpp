@@ -26,7 +26,14 @@ tsize_t write_memory(thandle_t handle, tdata_t buffer, tsize_t size) {
     auto* memory = static_cast<TiffMemory*>(handle);
     if (size < 0 || memory->position > kMaxBytes || static_cast<toff_t>(size) > kMaxBytes - memory->position) return -1;
     const auto end = static_cast<std::size_t>(memory->position + static_cast<toff_t>(size));
-    if (end > memory->data.size()) memory->data.resize(end);
+    if (end > memory->data.size()) {
+        try {
+            memory->data.resize(end);
+        } catch (const std::bad_alloc&) {
+            memory->out_of_memory = true;
+            return -1;
+        }
+    }
     std::memcpy(memory->data.data() + memory->position, buffer, static_cast<std::size_t>(size));
     memory->position = end;
     return size;

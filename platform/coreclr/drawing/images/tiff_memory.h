@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace velmora::standin::drawing {
@@ -15,6 +16,12 @@ struct TiffMemory {
     std::vector<uint8_t> data;
     toff_t position = 0;
     bool failed = false;  // an error libtiff reported
+    bool out_of_memory = false;  // a write the buffer could not take
+
+    // Throws what a write met (an allocation that failed) once libtiff returned.
+    void rethrow() const {
+        if (out_of_memory) throw std::bad_alloc();
+    }
 };
 
 struct TiffCloser {

@@ -18,6 +18,7 @@
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_raster.h"
+#include "runtime/byte_sink.h"
 #include "gen_ns_dudezehow_delegates.h"
 #include "gen_model_keys.h"
 
@@ -43,9 +44,7 @@ static_assert(std::size(kTransitionSeconds) == std::size(how::TransitionSpeed));
 }
 
 int append(GifFileType* gif, const GifByteType* data, int length) {
-    auto* out = static_cast<Bytes*>(gif->UserData);
-    out->insert(out->end(), data, data + length);
-    return length;
+    return static_cast<ByteSink*>(gif->UserData)->add(data, static_cast<std::size_t>(length)) ? length : 0;
 }
 
 std::shared_ptr<gs::GenObject> transition_of(const gs::GenObject& slide) {
@@ -74,20 +73,20 @@ double transition_seconds(const gs::GenObject& slide) {
 
 class GifWriter {
 public:
-    GifWriter(Bytes& out, int32_t columns, int32_t rows) : m_columns(columns), m_rows(rows) {
+    GifWriter(Bytes& out, int32_t columns, int32_t rows) : m_sink(out), m_columns(columns), m_rows(rows) {
         int error = 0;
-        m_gif.reset(EGifOpen(&out, &append, &error));
+        m_gif.reset(EGifOpen(&m_sink, &append, &error));
         if (!m_gif) failed(error);
         GifFileType* gif = m_gif.get();
         EGifSetGifVersion(gif, true);
-        if (EGifPutScreenDesc(gif, columns, rows, 8, 0, nullptr) == GIF_ERROR) failed(gif->Error);
+        if (EGifPutScreenDesc(gif, columns, rows, 8, 0, nullptr) == GIF_ERROR) fail(gif->Error);
         // Loops forever: the application extension of a repeat count of 0.
         static const GifByteType kApplication[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
         static const GifByteType kLoop[] = {1, 0, 0};
         if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
             EGifPutExtensionBlock(gif, sizeof kApplication, kApplication) == GIF_ERROR ||
             EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) == GIF_ERROR || EGifPutExtensionTrailer(gif) == GIF_ERROR)
-            failed(gif->Error);
+            fail(gif->Error);
     }
 
     // Adds a frame of `surface`, shown for `delay` milliseconds.
@@ -112,23 +111,29 @@ public:
         const std::size_t length = EGifGCBToExtension(&control, extension);
         if (EGifPutExtension(m_gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_ERROR ||
             EGifPutImageDesc(m_gif.get(), 0, 0, m_columns, m_rows, false, map) == GIF_ERROR)
-            failed(m_gif->Error);
+            fail(m_gif->Error);
         for (int32_t y = 0; y < m_rows; ++y)
             if (EGifPutLine(m_gif.get(), image.indices.data() + static_cast<std::size_t>(y) * m_columns, m_columns) ==
                 GIF_ERROR)
-                failed(m_gif->Error);
+                fail(m_gif->Error);
     }
 
     void finish() {
         int error = 0;
-        if (EGifCloseFile(m_gif.release(), &error) == GIF_ERROR) failed(error);
+        if (EGifCloseFile(m_gif.release(), &error) == GIF_ERROR) fail(error);
     }
 
 private:
+    [[noreturn]] void fail(int error) const {
+        m_sink.rethrow();
+        failed(error);
+    }
+
     // Closed, and freed, on every path (an unfinished file is dropped).
     struct Close {
         void operator()(GifFileType* gif) const { EGifCloseFile(gif, nullptr); }
     };
+    ByteSink m_sink;
     std::unique_ptr<GifFileType, Close> m_gif;
     int32_t m_columns, m_rows;
 };

@@ -23,6 +23,7 @@
 #include "presentation/export/pdf_rewrite.h"
 #include "presentation/export/slide_annex.h"
 #include "presentation/render/slide_renderer.h"
+#include "runtime/byte_sink.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
 
@@ -96,11 +97,6 @@ void set_metadata(cairo_surface_t* surface, const gs::GenObject& presentation) {
     }
 }
 
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<Bytes*>(closure)->insert(static_cast<Bytes*>(closure)->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace
 
 Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
@@ -108,8 +104,11 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     double width = 720, height = 540;
     slide_size(presentation, width, height);
     Bytes out;
+    ByteSink sink(out);
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> owned_surface(
-        cairo_pdf_surface_create_for_stream(&append, &out, width, height), &cairo_surface_destroy);
+        cairo_pdf_surface_create_for_stream(&sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>, &sink,
+                                            width, height),
+        &cairo_surface_destroy);
     cairo_surface_t* surface = owned_surface.get();
     cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
     set_metadata(surface, presentation);
@@ -137,6 +136,8 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     owned_surface.reset();
+    sink.rethrow();
+    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     if (status != CAIRO_STATUS_SUCCESS)
         throw DotNetException{"System.InvalidOperationException",
                               std::string("The PDF document could not be written: ") + cairo_status_to_string(status) +

@@ -231,8 +231,15 @@ Bytes write_slides(const gen::GenObject& presentation, const std::vector<int32_t
     drawing::TiffMemory memory;
     drawing::TiffHandle tiff = drawing::open_tiff_memory(memory, "w");
     if (!tiff) failed();
-    for (const auto& slide : chosen) write_page(tiff.get(), presentation, *slide, options, width, height, page);
-    TIFFFlush(tiff.get());
+    try {
+        for (const auto& slide : chosen) write_page(tiff.get(), presentation, *slide, options, width, height, page);
+    } catch (const DotNetException&) {
+        memory.rethrow();
+        throw;
+    }
+    const bool flushed = TIFFFlush(tiff.get());
+    memory.rethrow();
+    if (!flushed || memory.failed) failed();
     return memory.data;
 }
 

@@ -14,6 +14,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/xml.h"
+#include "runtime/byte_sink.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -40,14 +41,14 @@ std::string number(double value) {
     return text;
 }
 
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<Bytes*>(closure)->insert(static_cast<Bytes*>(closure)->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 Bytes png_of(cairo_surface_t* surface) {
     Bytes png;
-    if (cairo_surface_write_to_png_stream(surface, &append, &png) != CAIRO_STATUS_SUCCESS)
+    ByteSink sink(png);
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(surface, &sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>, &sink);
+    sink.rethrow();
+    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    if (status != CAIRO_STATUS_SUCCESS)
         throw DotNetException{"System.InvalidOperationException", "The XPS document could not be written."};
     return png;
 }

@@ -22,6 +22,7 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
+#include "runtime/byte_sink.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -54,12 +55,12 @@ Bytes preview_of(const gen::GenObject& slide, const gen::GenObject& zoom) {
     presentation::exporting::Surface surface =
         presentation::exporting::raster_slide(slide, width, height, columns, rows);
     Bytes png;
-    auto append = [](void* closure, const unsigned char* data, unsigned int length) {
-        auto* out = static_cast<Bytes*>(closure);
-        out->insert(out->end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(surface.get(), append, &png) != CAIRO_STATUS_SUCCESS) png.clear();
+    ByteSink sink(png);
+    const cairo_status_t status = cairo_surface_write_to_png_stream(
+        surface.get(), &sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>, &sink);
+    sink.rethrow();
+    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    if (status != CAIRO_STATUS_SUCCESS) png.clear();
     return png;
 }
 

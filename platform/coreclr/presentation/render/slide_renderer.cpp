@@ -32,6 +32,7 @@
 #include "presentation/model/access.h"
 #include "presentation/text/field_text.h"
 #include "presentation/warnings/warnings.h"
+#include "runtime/byte_sink.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -533,30 +534,11 @@ void paint_shape(cairo_t* cr, const gen::GenObject& shape) {
     cairo_restore(cr);
 }
 
-namespace {
-
-// What cairo's SVG surface writes; no C++ exception may cross cairo's frames.
-struct SvgSink {
-    std::vector<uint8_t> data;
-    bool out_of_memory = false;
-};
-
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    auto* sink = static_cast<SvgSink*>(closure);
-    try {
-        sink->data.insert(sink->data.end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    } catch (const std::bad_alloc&) {
-        sink->out_of_memory = true;
-        return CAIRO_STATUS_WRITE_ERROR;
-    }
-}
-
-}  // namespace
-
 std::vector<uint8_t> svg_document(double width, double height, const std::function<void(cairo_t*)>& draw) {
-    SvgSink sink;
-    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append, &sink, width, height);
+    std::vector<uint8_t> data;
+    ByteSink sink(data);
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(
+        &sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>, &sink, width, height);
     cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
     cairo_t* cr = cairo_create(surface);
     struct Release {
@@ -570,10 +552,11 @@ std::vector<uint8_t> svg_document(double width, double height, const std::functi
     draw(cr);
     cairo_surface_finish(surface);
     cairo_status_t status = cairo_surface_status(surface);
-    if (sink.out_of_memory || status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    sink.rethrow();
+    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     if (status != CAIRO_STATUS_SUCCESS)
         throw DotNetException{"System.InvalidOperationException", cairo_status_to_string(status)};
-    return std::move(sink.data);
+    return data;
 }
 
 }  // namespace velmora::standin::render
