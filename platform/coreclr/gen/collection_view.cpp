@@ -4,24 +4,13 @@
 // interop list that follows the collection's changes.
 #include <type_traits>
 
-#include "runtime/interop.h"
-#include "gen/shim_support.h"
+#include "gen/boxed_values.h"
 
 namespace velmora::standin::interop {
 
 namespace {
 
-Value interop_value(const gen::Value& value) {
-    return std::visit(
-        [](const auto& v) -> Value {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::vector<uint8_t>>)
-                return std::monostate{};  // no byte[] item is described
-            else
-                return v;
-        },
-        value);
-}
+Value interop_value(const gen::Value& value) { return gen::boxed(value); }  // no byte[] item is described
 
 // The copy of a collection's items, changed whenever the collection is.
 class GeneratedView : public ListObject {

@@ -2,8 +2,7 @@
 // and the Python objects read back, through the runtime's boxing of values.
 #include <type_traits>
 
-#include "gen/shim_support.h"
-#include "runtime/interop.h"
+#include "gen/boxed_values.h"
 
 namespace velmora::standin::gen {
 
@@ -44,21 +43,23 @@ Value object_value(const VariantArg* arg) {
         interop::value_from_object_variant(*assembly, &read));
 }
 
-// The Python object of a value kept under a System.Object property.
-PyObject* boxed_to_python(const Call& call, const Value& value) {
-    interop::Value boxed = std::visit(
+}  // namespace
+
+interop::Value boxed(const Value& value) {
+    return std::visit(
         [](const auto& v) -> interop::Value {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::vector<uint8_t>>)
+            if constexpr (std::is_same_v<T, std::vector<uint8_t>> || std::is_same_v<T, Unheld>)
                 return std::monostate{};
             else
                 return v;
         },
         value);
-    return interop::value_to_python(call.assembly, boxed);
 }
 
-}  // namespace
+PyObject* boxed_to_python(const Call& call, const Value& value) {
+    return interop::value_to_python(call.assembly, boxed(value));
+}
 
 PyObject* get_object(const Call& call, void* handle, const char* name) {
     Value value = self(handle)->get(name);

@@ -73,13 +73,25 @@ struct TypeInfo {
 // True when an object of .NET type `type_name` can be used as `target`.
 bool is_assignable(std::string_view type_name, std::string_view target);
 
+// Never held. libstdc++ 12 takes a variant whose alternatives can all be
+// moved without throwing to be never valueless, and its copy constructor
+// then destroys the storage it failed to build when the alternative's copy
+// throws (an allocation that fails). One alternative that does not count as
+// such keeps every copy and assignment of a Value on the exception-safe paths.
+struct Unheld {
+    Unheld() = default;
+    Unheld(const Unheld&) {}
+    Unheld& operator=(const Unheld&) { return *this; }
+    bool operator==(const Unheld&) const { return true; }
+    bool operator!=(const Unheld&) const { return false; }
+    bool operator<(const Unheld&) const { return false; }
+};
+
 // What a property holds.
 using Value = std::variant<std::monostate, int64_t, uint64_t, double, bool, std::u16string, ObjectPtr,
-                           std::vector<uint8_t>>;
+                           std::vector<uint8_t>, Unheld>;
 
-// A copy of `value` that throws std::bad_alloc cleanly when memory runs
-// out: libstdc++ 12's variant copy constructor crashes when the copy of its
-// alternative throws, its emplace does not.
+// A copy of `value`, built in place.
 inline Value copy_of(const Value& value) {
     Value out;
     std::visit([&out](const auto& held) { out.template emplace<std::decay_t<decltype(held)>>(held); }, value);
@@ -288,6 +300,8 @@ PyObject* make_bytes(const Call& call, const std::vector<uint8_t>& data);
 // (the wrapper of its registered type); null .NET objects give None.
 PyObject* write_object(const Call& call, const ObjectPtr& object);
 PyObject* py_none(const Call& call);
+// The Python object of a value as .NET boxes it (bytes: None).
+PyObject* boxed_to_python(const Call& call, const Value& value);
 
 // Properties of a GenObject, by .NET property name. Getters of a property
 // that was never set give the kind's default (an enumeration's: `unset`).

@@ -2,7 +2,9 @@
 // (which object an inherited property is taken from) and owners and copies.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,18 @@
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "gen_slides_enums_delegates.h"
+
+namespace {
+long g_fail_countdown = 0;  // the allocation that fails, counted from when it is set; 0: none
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_fail_countdown > 0 && --g_fail_countdown == 0) throw std::bad_alloc();
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -240,6 +254,30 @@ TEST(ModelTree, CopiesAreDeepAndOwnTheirCopies) {
     shape.reset();
     first = gen::Value{};
     EXPECT_EQ(model::Node::live(), before);
+}
+
+TEST(ModelTree, ACopyThatRunsOutOfMemoryThrowsAndLeavesItsSourceWhole) {
+    Document d;
+    const std::u16string name = u"a name too long for the string's own buffer";
+    d.slide_title->set("Name", name);
+    d.slide_title->set("Data", std::vector<uint8_t>(64, 7));
+    const long long live = model::Node::live();
+    int failed = 0;
+    for (long k = 1; k < 100000; ++k) {
+        ObjectPtr copy;
+        g_fail_countdown = k;
+        try {
+            copy = d.slide->clone();
+        } catch (const std::bad_alloc&) {
+            ++failed;
+        }
+        g_fail_countdown = 0;
+        if (copy) break;
+        ASSERT_EQ(model::Node::live(), live) << "allocation " << k;
+    }
+    EXPECT_GT(failed, 10);
+    EXPECT_EQ(d.slide_title->get("Name"), gen::Value(name));
+    EXPECT_EQ(d.slide_title->get("Data"), gen::Value(std::vector<uint8_t>(64, 7)));
 }
 
 TEST(ModelTree, AHandleHoldsItsDocumentUntilItLeavesOrGoes) {

@@ -267,16 +267,7 @@ gs::Value cell_value_of(Call& call, const gs::VariantArg* arg) {
     return from_interop(value);
 }
 
-PyObject* python_of(Call& call, const gs::Value& value) {
-    interop::Value out = std::visit(
-        [](const auto& v) -> interop::Value {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::vector<uint8_t>>) return std::monostate{};
-            else return v;
-        },
-        value);
-    return interop::value_to_python(call.assembly, out);
-}
+PyObject* python_of(Call& call, const gs::Value& value) { return gs::boxed_to_python(call, value); }
 
 double number_of(const gs::Value& value) {
     if (auto* i = std::get_if<int64_t>(&value)) return static_cast<double>(*i);

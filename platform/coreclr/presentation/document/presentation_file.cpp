@@ -201,10 +201,12 @@ void write_value(Writer& w, const Graph& graph, const gen::Value& value) {
                 }
                 w.u8(kObject);
                 w.u32(graph.index(v.get()));
-            } else {
+            } else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
                 w.u8(kBytes);
                 w.u32(static_cast<uint32_t>(v.size()));
                 w.bytes(v.data(), v.size());
+            } else {
+                w.u8(kNullText);  // never held
             }
         },
         value);
