@@ -11,7 +11,6 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/pdf_pages.h"
 #include "presentation/document/presentation_model.h"
-#include "presentation/document/presentation_output.h"
 #include "presentation/import/slide_import.h"
 #include "presentation/web/resolvers.h"
 #include "presentation/slides/slides_placeholders.h"
@@ -209,7 +208,7 @@ void* import_slides(Call& call, void* handle, Place place, std::size_t count, co
 // The slide size of the presentation holding the collection.
 void slide_size_of(const gs::GenObject& collection, double& width, double& height) {
     width = 720, height = 540;
-    if (Gen document = document_holding(collection)) velmora::standin::presentation::slide_size(*document, width, height);
+    if (Gen document = document_holding(collection)) velmora::standin::model::slide_size(*document, width, height);
 }
 
 // Slides of a PDF document's pages, each showing its page.

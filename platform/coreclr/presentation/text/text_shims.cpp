@@ -2,12 +2,9 @@
 // answer: the text model of text_model.h behind the .NET members.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "drawing/values/drawing_values.h"
-#include "presentation/render/text_geometry.h"
 #include "presentation/slides/slides_model.h"
 #include "runtime/generic.h"
 #include "presentation/text/text_model.h"
@@ -28,8 +25,6 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tx = velmora::standin::text;
 namespace sl = velmora::standin::slides;
-namespace drawing = velmora::standin::drawing;
-namespace render = velmora::standin::render;
 using sl::guarded;
 using sl::Out;
 using tx::Gen;
@@ -199,25 +194,6 @@ void add_field_string(Call& call, void* handle, const gs::StringArg* internal) {
     });
 }
 void remove_field(Call& call, void* handle) { guarded(call, [&] { object_at(handle)->remove(prop::Field); }); }
-// Where the text is drawn, in its shape's box (zero when it is not drawn).
-void write_box(void* out, const render::TextBox& box) {
-    const drawing::RectangleFRec record{box.x, box.y, box.width, box.height};
-    std::memcpy(out, &record, sizeof record);
-}
-void paragraph_rect(Call& call, void* handle, void* out) {
-    guarded(call, [&] { write_box(out, render::paragraph_box(*gs::self(handle))); });
-}
-void portion_rect(Call& call, void* handle, void* out) {
-    guarded(call, [&] { write_box(out, render::bounds_of(render::portion_boxes(*gs::self(handle)))); });
-}
-// The top-left corner of the portion's first run.
-void portion_coordinates(Call& call, void* handle, void* out) {
-    guarded(call, [&] {
-        std::vector<render::TextBox> boxes = render::portion_boxes(*gs::self(handle));
-        const drawing::PointFRec record{boxes.empty() ? 0 : boxes.front().x, boxes.empty() ? 0 : boxes.front().y};
-        std::memcpy(out, &record, sizeof record);
-    });
-}
 void create(Call& call, const char* type, Out* out) {
     guarded(call, [&] { sl::set_result(out, gs::make_object(type)); });
 }
@@ -253,7 +229,6 @@ VELMORA_TEXT_FRAME_SHIMS
 
 #define VELMORA_PARAGRAPH_SHIMS                                                                        \
     void call_000_JoinPortionsWithSameFormatting(Call& c, void* h) { join_paragraph(c, h); }          \
-    void call_000_GetRect(Call& c, void* h, void* r) { paragraph_rect(c, h, r); }                     \
     void get_Portions(Call& c, void* h, Out* r) { portions(c, h, r); }                                \
     PyObject* get_Text(Call& c, void* h) { return paragraph_text(c, h); }                             \
     void set_Text(Call& c, void* h, Str v) { set_paragraph_text(c, h, v); }
@@ -305,8 +280,6 @@ VELMORA_PORTIONS_SHIMS
     void call_000_AddField(Call& c, void* h, Var k) { add_field_kind(c, h, k); }                      \
     void call_001_AddField(Call& c, void* h, Str s) { add_field_string(c, h, s); }                    \
     void call_000_RemoveField(Call& c, void* h) { remove_field(c, h); }                               \
-    void call_000_GetRect(Call& c, void* h, void* r) { portion_rect(c, h, r); }                       \
-    void call_000_GetCoordinates(Call& c, void* h, void* r) { portion_coordinates(c, h, r); }         \
     PyObject* get_Text(Call& c, void* h) { return portion_text(c, h); }                               \
     void set_Text(Call& c, void* h, Str v) { set_portion_text(c, h, v); }                             \
     void get_Field(Call& c, void* h, Out* r) { field(c, h, r); }
