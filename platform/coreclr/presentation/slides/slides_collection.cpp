@@ -12,7 +12,7 @@
 #include "presentation/document/pdf_pages.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/import/slide_import.h"
-#include "presentation/web/resolvers.h"
+#include "presentation/import/resolvers.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/slides/slides_rows.h"
 #include "presentation/model/access.h"
@@ -382,7 +382,7 @@ struct SlideCollectionShims {
             std::u16string base = html.uri && html.uri->length >= 0 ? gs::text_of(html.uri) : std::u16string();
             for (const std::u16string& source : resolver ? read.images : std::vector<std::u16string>{}) {
                 try {
-                    images.push_back(velmora::standin::web::entity_bytes_within(base, source, kMaxImportedImageBytes));
+                    images.push_back(velmora::standin::import::entity_bytes_within(base, source, kMaxImportedImageBytes));
                 } catch (const DotNetException&) {
                     // an image the resolver cannot give is left out
                 }

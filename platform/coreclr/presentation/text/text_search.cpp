@@ -10,6 +10,7 @@
 
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text/text_regex.h"
 #include "gen_text_frames_delegates.h"
@@ -21,6 +22,8 @@ namespace prop = velmora::standin::prop;
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
+
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -121,7 +124,7 @@ void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* 
         cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
         for (std::size_t i = 0; i + 1 < cuts.size() || (i == 0 && cuts.size() == 1); ++i) {
             std::size_t a = cuts[i], b = cuts.size() == 1 ? end : cuts[i + 1];
-            Gen piece = cuts.size() <= 2 ? portion : tx::deep_copy(*portion);
+            Gen piece = cuts.size() <= 2 ? portion : model::deep_copy(*portion);
             piece->set(prop::Text, text.substr(a - start, b - a));
             auto r = from(a);
             bool inside = b > a && r != ranges.end() && a >= r->first && b <= r->second;

@@ -7,6 +7,7 @@
 
 #include "presentation/slides/slides_model.h"
 #include "runtime/generic.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_shapes_base_delegates.h"
@@ -19,6 +20,8 @@ using velmora::standin::Call;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 using velmora::standin::PyObject;
+
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -69,7 +72,7 @@ void portions(Call& call, void* handle, Out* out) {
 void join_paragraph(Call& call, void* handle) { guarded(call, [&] { tx::join_portions(*object_at(handle)); }); }
 void* copy_of(Call& call, void* source, const char* name) {
     return guarded<void*>(call, nullptr, [&] {
-        Gen copy = tx::deep_copy(*class_argument(source, name));
+        Gen copy = model::deep_copy(*class_argument(source, name));
         return velmora::standin::make_handle(ObjectPtr(copy));
     });
 }
@@ -94,7 +97,7 @@ void insert(Call& call, void* handle, int32_t index, const gs::VariantArg* value
         Gen collection = object_at(handle);
         sl::check_index(index, collection->item_count(), true);
         Gen item = tx::placeable(item_argument(value, "value"), *collection);
-        if (collection->find_item(item.get()) >= 0) item = tx::deep_copy(*item);
+        if (collection->find_item(item.get()) >= 0) item = model::deep_copy(*item);
         collection->insert_item(static_cast<std::size_t>(index), ObjectPtr(item));
     });
 }
@@ -103,7 +106,7 @@ int32_t add_all(Call& call, void* handle, const gs::VariantArg* value) {
         Gen collection = object_at(handle);
         Gen source = item_argument(value, "value");
         int32_t first = static_cast<int32_t>(collection->item_count());
-        for (const Gen& item : tx::items_of(*source)) collection->add_item(ObjectPtr(tx::deep_copy(*item)));
+        for (const Gen& item : tx::items_of(*source)) collection->add_item(ObjectPtr(model::deep_copy(*item)));
         return first;
     });
 }
@@ -113,7 +116,7 @@ void insert_all(Call& call, void* handle, int32_t index, const gs::VariantArg* v
         sl::check_index(index, collection->item_count(), true);
         std::size_t at = static_cast<std::size_t>(index);
         for (const Gen& item : tx::items_of(*item_argument(value, "value")))
-            collection->insert_item(at++, ObjectPtr(tx::deep_copy(*item)));
+            collection->insert_item(at++, ObjectPtr(model::deep_copy(*item)));
     });
 }
 int32_t index_of(Call& call, void* handle, const gs::VariantArg* item) {
@@ -149,7 +152,7 @@ int32_t set_item(Call& call, void* handle, int32_t index, const gs::VariantArg* 
         Gen collection = object_at(handle);
         if (index < 0 || static_cast<std::size_t>(index) >= collection->item_count()) return 2;
         Gen item = tx::placeable(item_argument(value, "value"), *collection);
-        if (collection->find_item(item.get()) >= 0) item = tx::deep_copy(*item);
+        if (collection->find_item(item.get()) >= 0) item = model::deep_copy(*item);
         collection->erase_item(static_cast<std::size_t>(index));
         collection->insert_item(static_cast<std::size_t>(index), ObjectPtr(item));
         return 0;
@@ -180,7 +183,7 @@ void field(Call& call, void* handle, Out* out) {
 void add_field_kind(Call& call, void* handle, const gs::VariantArg* kind) {
     guarded(call, [&] {
         Gen made = gs::make_object("Velmora.Dudeze.Field");
-        if (Gen type = sl::argument(kind)) made->set(prop::Type, ObjectPtr(tx::deep_copy(*type)));
+        if (Gen type = sl::argument(kind)) made->set(prop::Type, ObjectPtr(model::deep_copy(*type)));
         object_at(handle)->set(prop::Field, ObjectPtr(made));
     });
 }
@@ -198,7 +201,7 @@ void create(Call& call, const char* type, Out* out) {
     guarded(call, [&] { sl::set_result(out, gs::make_object(type)); });
 }
 void create_copy(Call& call, const gs::VariantArg* source, const char* name, Out* out) {
-    guarded(call, [&] { sl::set_result(out, tx::deep_copy(*sl::required(source, name))); });
+    guarded(call, [&] { sl::set_result(out, model::deep_copy(*sl::required(source, name))); });
 }
 void create_portion_text(Call& call, const gs::StringArg* text, Out* out) {
     guarded(call, [&] {

@@ -330,4 +330,9 @@ std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::G
     return std::vector<uint8_t>(page.begin(), page.end());
 }
 
+namespace {
+// The HTML and HTML5 save formats write here.
+const bool registered = (ex::register_html_writer(&write_html), true);
+}  // namespace
+
 }  // namespace velmora::standin::web
