@@ -382,7 +382,8 @@ struct SlideCollectionShims {
             std::u16string base = html.uri && html.uri->length >= 0 ? gs::text_of(html.uri) : std::u16string();
             for (const std::u16string& source : resolver ? read.images : std::vector<std::u16string>{}) {
                 try {
-                    images.push_back(velmora::standin::import::entity_bytes_within(base, source, kMaxImportedImageBytes));
+                    images.push_back(
+                        velmora::standin::import::entity_bytes_within(base, source, kMaxImportedImageBytes));
                 } catch (const DotNetException&) {
                     // an image the resolver cannot give is left out
                 }
