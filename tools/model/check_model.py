@@ -105,8 +105,6 @@ FOLDER_PAIRS_LEFT = {
     ("document", "ooxml"),
     # slides/slides_model.h holds every shim's call helpers; a new deck's placeholders come from slides/.
     ("document", "slides"),
-    # A picture fill's effective data holds its image's effective operations; effects resolve colours.
-    ("effects", "fill"),
     # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp saves ODP, parts draw fallbacks.
     ("export", "ooxml"),
     # Colours and fills take scheme colours and style lists from themes; theme shims answer with them.
