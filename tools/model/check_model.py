@@ -99,7 +99,7 @@ FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"
 # The folder pairs of presentation/ that still include each other both ways,
 # each under the reason it is left. The list only shrinks.
 FOLDER_PAIRS_LEFT = {
-    # Presentation.Save asks the export writers; reading ODP makes a new presentation.
+    # Presentation.Save asks the export writers, which read and make documents (the save dispatch sits in document/).
     ("document", "export"),
     # Presentation.Save and the loads go through ooxml/pptx_dispatch.h; packages make and seal documents.
     ("document", "ooxml"),
