@@ -1,7 +1,8 @@
 """The stand-in's hand-written code keeps its model's rules (tools/model):
 properties named by their generated keys, model code free of services,
-package content and relationship types spelt once; and the checker finds
-what breaks them."""
+package content and relationship types spelt once, no two presentation
+folders including each other both ways; and the checker finds what breaks
+them."""
 import os
 import sys
 import unittest
@@ -90,6 +91,38 @@ class PackageTypeCheckTest(unittest.TestCase):
             spelt = [content for _, content in check_model.package_type_literals(f.read())]
         self.assertGreater(len(spelt), 50)
         self.assertEqual(sorted(set(spelt)), sorted(spelt))
+
+
+
+class FolderPairCheckTest(unittest.TestCase):
+    A_TO_B = '#include "presentation/b/y.h"\n'
+    B_TO_A = '#include "presentation/a/x.h"\n'
+    CASES = [
+        # (files, pairs left, pairs reported as including each other, pairs reported as left for nothing)
+        ({"a/x.cpp": A_TO_B, "b/y.cpp": B_TO_A}, set(), [("a", "b")], []),
+        ({"a/x.cpp": A_TO_B, "b/y.h": "  #  include \"presentation/a/x.h\"\n"}, set(), [("a", "b")], []),
+        ({"a/x.cpp": A_TO_B, "b/y.cpp": B_TO_A}, {("a", "b")}, [], []),
+        ({"a/x.cpp": A_TO_B, "b/y.cpp": ""}, {("a", "b")}, [], [("a", "b")]),
+        # one way, a folder's own headers, top-level files and commented-out includes make no pair
+        ({"a/x.cpp": A_TO_B + '#include "presentation/a/z.h"\n', "b/y.cpp": "// " + B_TO_A}, set(), [], []),
+        ({"a/x.cpp": A_TO_B, "top.cpp": B_TO_A}, set(), [], []),
+    ]
+
+    def test_pairs_found(self):
+        for files, left, cycles, stale in self.CASES:
+            with self.subTest(files=files, left=left):
+                found = check_model.folder_pair_faults(check_model.folder_edges(files), left)
+                expected = ["%s/ and %s/ include each other" % pair for pair in cycles]
+                expected += ["%s/ and %s/ no longer include" % pair for pair in stale]
+                self.assertEqual(len(found), len(expected), found)
+                for line, start in zip(found, expected):
+                    self.assertTrue(line.startswith(start), line)
+
+    def test_the_report_names_a_file_each_way(self):
+        found = check_model.folder_pair_faults(
+            check_model.folder_edges({"a/x.cpp": self.A_TO_B, "b/y.cpp": self.B_TO_A}), set())
+        self.assertIn("a/x.cpp includes b/", found[0])
+        self.assertIn("b/y.cpp includes a/", found[0])
 
 
 if __name__ == "__main__":

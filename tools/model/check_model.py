@@ -11,7 +11,11 @@ prints each place that breaks one (exit 1 when any does):
   presentation/ooxml/package_types.h, and named from there;
 - the model's generic helpers (property, objects, collection...) are named
   through the model's namespace, not the slides' (tools/model/move_helpers.py
-  rewrites them)."""
+  rewrites them);
+- no two folders of presentation/ include each other's headers both ways
+  (a file of one folder including a header of the other, and back), except
+  the pairs FOLDER_PAIRS_LEFT lists; a listed pair that no longer does is
+  reported too, so that the list only shrinks."""
 
 import os
 import re
@@ -89,6 +93,72 @@ def model_includes():
     return found
 
 
+PRESENTATION = os.path.join("platform", "coreclr", "presentation")
+FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"]+"', re.M)
+
+# The folder pairs of presentation/ that still include each other both ways,
+# each under the reason it is left. The list only shrinks.
+FOLDER_PAIRS_LEFT = {
+    # Presentation.Save asks the export writers, which read and make documents (the save dispatch sits in document/).
+    ("document", "export"),
+    # Presentation.Save and the loads go through ooxml/pptx_dispatch.h; packages make and seal documents.
+    ("document", "ooxml"),
+    # slides/slides_model.h holds every shim's call helpers; a new deck's placeholders come from slides/.
+    ("document", "slides"),
+    # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp saves ODP, parts draw fallbacks.
+    ("export", "ooxml"),
+    # Colours and fills take scheme colours and style lists from themes; theme shims answer with them.
+    ("fill", "theme"),
+    # media/svg_limits.cpp reads SVG through ooxml/xml.h; DrawingML keeps pictures and media in media/.
+    ("media", "ooxml"),
+    # A control's frame is a shape frame; media frames hold media/'s audio and video.
+    ("media", "shapes"),
+    # slides/slides_model.h holds every shim's call helpers; a layout's placeholders are shapes.
+    ("shapes", "slides"),
+    # slides/slides_model.h holds every shim's call helpers; a new layout's text slots drop the bullets.
+    ("slides", "text"),
+    # The effective paragraph holds the effective bullet, which resolves through the paragraph's chain.
+    ("text", "text_parts"),
+}
+
+
+def folder_edges(texts):
+    """{(folder, folder it includes): the first file of the folder that does}
+    of `texts`, {path relative to presentation/: source}."""
+    edges = {}
+    for relative, text in sorted(texts.items()):
+        parts = relative.replace(os.sep, "/").split("/")
+        if len(parts) < 2:
+            continue
+        for included in FOLDER_INCLUDE.findall(text):
+            if included != parts[0]:
+                edges.setdefault((parts[0], included), relative)
+    return edges
+
+
+def folder_pair_faults(edges, left):
+    """Each pair of `edges` that includes both ways and is not in `left`, and
+    each pair of `left` that no longer does."""
+    both = {tuple(sorted(edge)) for edge in edges if edge[::-1] in edges}
+    found = []
+    for a, b in sorted(both - set(left)):
+        found.append("%s/ and %s/ include each other (%s includes %s/, %s includes %s/): move what one needs to "
+                     "the folder that owns it, or to model/" % (a, b, edges[(a, b)], b, edges[(b, a)], a))
+    for a, b in sorted(set(left) - both):
+        found.append("%s/ and %s/ no longer include each other both ways: drop the pair from FOLDER_PAIRS_LEFT "
+                     "(tools/model/check_model.py)" % (a, b))
+    return found
+
+
+def folder_pairs():
+    folder = os.path.join(ROOT, PRESENTATION)
+    texts = {}
+    for path in sources():
+        with open(path, encoding="utf-8") as f:
+            texts[os.path.relpath(path, folder)] = f.read()
+    return folder_pair_faults(folder_edges(texts), FOLDER_PAIRS_LEFT)
+
+
 def helpers_through_slides():
     found = []
     texts = {path: open(path, encoding="utf-8").read() for path in move_helpers.sources()}
@@ -100,7 +170,7 @@ def helpers_through_slides():
     return found
 
 
-CHECKS = (string_keys, model_includes, package_types, helpers_through_slides)
+CHECKS = (string_keys, model_includes, package_types, helpers_through_slides, folder_pairs)
 
 
 def main():

@@ -291,7 +291,7 @@ Gen sequence_of_trigger(gen::GenObject& collection, const Gen& trigger) {
 
 Gen copy_effect(const gen::GenObject& effect, const Target& target, int64_t trigger) {
     Gen timing = object_at(effect, prop::Timing);
-    Gen copy = timing ? text::deep_copy(*timing) : new_timing(trigger);
+    Gen copy = timing ? model::deep_copy(*timing) : new_timing(trigger);
     copy->set(prop::TriggerType, trigger);
     return new_effect(target, int_of(effect, prop::Type), int_of(effect, prop::Subtype), int_of(effect, prop::PresetClassType), copy);
 }

@@ -6,6 +6,7 @@
 
 #include "presentation/charts/chart_model.h"
 #include "presentation/model/access.h"
+#include "presentation/shapes/frames.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_chart_axes_delegates.h"
 #include "gen_ns_charts_data_delegates.h"
@@ -292,6 +293,11 @@ void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
     store_range(*data, r);
     build(*data, r, false);
 }
+
+namespace {
+// A new chart of a shape list is filled here.
+const bool new_chart_registered = (shapes::register_new_chart(&fill_new_chart), true);
+}  // namespace
 
 }  // namespace velmora::standin::charts
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "presentation/charts/chart_parts.h"
-#include "presentation/render/chart_number_format.h"
+#include "presentation/charts/chart_number_format.h"
 #include "presentation/shapes/frames_common.h"
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
@@ -99,7 +99,7 @@ std::u16string label_text(gs::GenObject& label) {
         Gen value = model::property(*point, prop::Value);
         double v = value ? number_of(chart_value_now(*value)) : 0.0;
         std::u16string code = value_format(*format, series.get());
-        parts.push_back(code.empty() ? number_text(v) : velmora::standin::render::format_number(v, code));
+        parts.push_back(code.empty() ? number_text(v) : format_number(v, code));
     }
     std::u16string text;
     for (const auto& part : parts) text += (text.empty() ? u"" : separator) + part;

@@ -55,7 +55,7 @@ void copy_format(const gs::GenObject& from, gs::GenObject& to) {
         auto* object = std::get_if<ObjectPtr>(&value);
         auto* held = object ? dynamic_cast<gs::GenObject*>(object->get()) : nullptr;
         if (held && held->owner() == &from)
-            to.set(name, ObjectPtr(tx::deep_copy(*held)));
+            to.set(name, ObjectPtr(model::deep_copy(*held)));
         else
             to.set(name, value);
     }

@@ -1,5 +1,6 @@
 // Saving chosen slides, thumbnails of slides and printing a presentation.
 #include "presentation/document/presentation_output.h"
+#include "presentation/model/model.h"
 
 #include <cairo.h>
 
@@ -68,7 +69,7 @@ void* thumbnails(const Call& call, void* handle, const gs::VariantArg* slides, i
     check_thumbnail_size(width, height);
     auto presentation = gs::self(handle);
     double page_width, page_height;
-    slide_size(*presentation, page_width, page_height);
+    model::slide_size(*presentation, page_width, page_height);
     std::vector<gs::Value> all = slides_of(*presentation);
     std::vector<ObjectPtr> images;
     for (int32_t number : chosen(call, *presentation, slides)) {
@@ -83,7 +84,7 @@ void* thumbnails(const Call& call, void* handle, const gs::VariantArg* slides, i
 void* scaled(Call& call, void* handle, const gs::VariantArg* slides, float scale_x, float scale_y) {
     return interop::guarded(call, static_cast<void*>(nullptr), [&] {
         double width, height;
-        slide_size(*gs::self(handle), width, height);
+        model::slide_size(*gs::self(handle), width, height);
         return thumbnails(call, handle, slides, slide_pixels(width, scale_x), slide_pixels(height, scale_y));
     });
 }
@@ -127,17 +128,6 @@ void* custom_xml_parts(Call& call, void* handle) {
 }
 
 }  // namespace
-
-void slide_size(const gs::GenObject& presentation, double& width, double& height) {
-    width = 720, height = 540;
-    auto size = part(presentation, prop::DudezEize);
-    if (!size) return;
-    gs::Value record = size->get(prop::Size);
-    if (auto* bytes = std::get_if<Bytes>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
-        std::memcpy(&width, bytes->data(), sizeof(double));
-        std::memcpy(&height, bytes->data() + sizeof(double), sizeof(double));
-    }
-}
 
 int32_t slide_pixels(double points, double scale) {
     double value = std::round(points * scale);

@@ -18,9 +18,6 @@ constexpr int32_t kSaveFormatXaml = -1;
 // a value that is no SaveFormat.
 void check_save_format(int32_t format);
 
-// The slide size in points, as the presentation's slide size keeps it
-// (720 x 540 without one).
-void slide_size(const gen::GenObject& presentation, double& width, double& height);
 // The pixels `points` make at `scale`: ArgumentException "Parameter is not
 // valid." outside 1 to 32767.
 int32_t slide_pixels(double points, double scale);

@@ -12,6 +12,7 @@
 #include "gen_effects_shape_delegates.h"
 #include "presentation/effects/effects_model.h"
 #include "presentation/fill/colour_model.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
@@ -152,6 +153,11 @@ Gen effective_operations(const gs::GenObject* operations) {
         for (const Gen& op : objects(*operations)) list->add_item(ObjectPtr(effective_data(*op)));
     return list;
 }
+
+namespace {
+// A picture fill's effective data lists its image's operations here.
+const bool registered = (fill::register_effective_operations(&effective_operations), true);
+}  // namespace
 
 }  // namespace velmora::standin::effects
 

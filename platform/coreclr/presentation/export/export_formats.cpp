@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "presentation/export/odp.h"
-#include "presentation/web/html_writer.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
 
@@ -16,9 +15,11 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 
+HtmlWriter html_writer = nullptr;
+
 // One page holding every slide the options show (the writer chooses them).
 Bytes write_html_page(const gs::GenObject& presentation, const std::vector<int32_t>&, const gs::GenObject* options) {
-    return velmora::standin::web::write_html(presentation, options);
+    return html_writer(presentation, options);
 }
 
 template <odf::Form form>
@@ -109,6 +110,8 @@ int64_t option_integer(const gs::GenObject* options, const char* name, int64_t f
     if (auto* set = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*set);
     return fallback;
 }
+
+void register_html_writer(HtmlWriter write) { html_writer = write; }
 
 Writer writer_for(int32_t format) {
     for (const ExportFormat& entry : kFormats)

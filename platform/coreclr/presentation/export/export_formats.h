@@ -36,6 +36,11 @@ bool option_flag(const gen::GenObject* options, const char* name);
 // An integer setting of the options, signed or not (`fallback` when unset or no options).
 int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
 
+// The HTML page's writer, registered by presentation/web/html_writer.h
+// (the web documents stand on the exports).
+using HtmlWriter = Bytes (*)(const gen::GenObject& presentation, const gen::GenObject* options);
+void register_html_writer(HtmlWriter write);
+
 // The writer of SaveFormat `format` (null: not an export the stand-in renders).
 Writer writer_for(int32_t format);
 // Whether SaveFormat `format` is an export (PDF, XPS, TIFF, HTML, SWF, GIF,

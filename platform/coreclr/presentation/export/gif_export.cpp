@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/document/presentation_output.h"
+#include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_raster.h"
 #include "runtime/byte_sink.h"
@@ -156,7 +156,7 @@ Surface cross_fade(cairo_surface_t* from, cairo_surface_t* to, double t) {
 
 Bytes write_gif(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
     double width = 720, height = 540;
-    slide_size(presentation, width, height);
+    model::slide_size(presentation, width, height);
     int32_t columns = kDefaultColumns, rows = kDefaultRows;
     if (options && options->has(prop::FrameSize)) {
         gs::Value record = options->get(prop::FrameSize);

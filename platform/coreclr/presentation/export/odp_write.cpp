@@ -19,7 +19,6 @@
 #include "gen_text_enums_delegates.h"
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_codecs.h"
-#include "presentation/document/presentation_output.h"
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
@@ -806,7 +805,7 @@ Bytes Writer::settings() {
 }
 
 Bytes Writer::run(const std::vector<int32_t>& numbers) {
-    slide_size(m_presentation, m_width, m_height);
+    model::slide_size(m_presentation, m_width, m_height);
     Gen list = held(m_presentation, prop::Dudeze);
     std::vector<Gen> all = list ? items(*list) : std::vector<Gen>{};
     XmlWriter body;

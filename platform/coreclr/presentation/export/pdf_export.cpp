@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "presentation/document/presentation_output.h"
+#include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/pdf_rewrite.h"
 #include "presentation/export/slide_annex.h"
@@ -102,7 +102,7 @@ void set_metadata(cairo_surface_t* surface, const gs::GenObject& presentation) {
 Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
     const PdfRewrite rewrite = rewrite_of(options);
     double width = 720, height = 540;
-    slide_size(presentation, width, height);
+    model::slide_size(presentation, width, height);
     Bytes out;
     ByteSink sink(out);
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> owned_surface(

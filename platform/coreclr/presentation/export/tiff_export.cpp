@@ -16,7 +16,7 @@
 
 #include "drawing/images/tiff_memory.h"
 #include "drawing/images/tiff_plugin.h"
-#include "presentation/document/presentation_output.h"
+#include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_annex.h"
 #include "presentation/export/slide_raster.h"
@@ -225,7 +225,7 @@ Bytes write_slides(const gen::GenObject& presentation, const std::vector<int32_t
     using namespace velmora::standin::presentation;
     using namespace velmora::standin::presentation::exporting;
     double width = 720, height = 540;
-    slide_size(presentation, width, height);
+    model::slide_size(presentation, width, height);
     const Page page = page_settings(options, width, height);
     const auto chosen = page_slides(presentation, slides, options);
     drawing::TiffMemory memory;

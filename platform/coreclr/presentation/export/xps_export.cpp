@@ -9,6 +9,7 @@
 #include <string>
 
 #include "presentation/document/presentation_output.h"
+#include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_raster.h"
 #include "presentation/ooxml/package.h"
@@ -91,7 +92,7 @@ Bytes page_xml(double width, double height, const std::string& image, int32_t co
 
 Bytes write_xps(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
     double width = 720, height = 540;
-    slide_size(presentation, width, height);
+    model::slide_size(presentation, width, height);
     const double page_width = width * kUnitsPerPoint, page_height = height * kUnitsPerPoint;
     const int32_t columns = slide_pixels(width, kPixelsPerPoint), rows = slide_pixels(height, kPixelsPerPoint);
     const bool frame = option_flag(options, prop::DrawDudezeFrame);

@@ -55,6 +55,10 @@ FillKind fill_kind(int64_t fill_type_value);
 Fill format_fill(const gen::GenObject& fill_format, const Context& context);
 // The FillFormatEffectiveData object that shows a fill.
 std::shared_ptr<gen::GenObject> effective_data(const Fill& fill);
+// The effective list of a picture's image transform operations (null: none)
+// in that data, as effects/, which stands on colours, registers it.
+using EffectiveOperations = std::shared_ptr<gen::GenObject> (*)(const gen::GenObject* operations);
+void register_effective_operations(EffectiveOperations make);
 // A shape's effective fill: its own fill, else (a placeholder) that of the
 // placeholder it fills on its layout, then its master, else its style's
 // (auto shapes that are no placeholders), else none.

@@ -10,7 +10,6 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_formatting_fill_delegates.h"
 #include "gen_slides_base_delegates.h"
-#include "presentation/effects/effects_model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
@@ -30,6 +29,8 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace dr = velmora::standin::drawing;
 using namespace velmora::standin::slides;
 using velmora::standin::model::property;
+
+fl::EffectiveOperations effective_operations = nullptr;
 
 // ---------------------------------------------------------------- new objects
 
@@ -154,7 +155,7 @@ Gen snapshot(const fl::Fill& fill) {
             if (fill.picture->has(name)) image->set(name, fill.picture->get(name));
     }
     Gen operations = fill.picture ? property(*fill.picture, prop::ImageTransform) : nullptr;
-    image->set(prop::ImageTransform, ObjectPtr(velmora::standin::effects::effective_operations(operations.get())));
+    image->set(prop::ImageTransform, ObjectPtr(effective_operations(operations.get())));
     picture->set(prop::Picture, ObjectPtr(image));
     data->set(prop::PictureFillFormat, ObjectPtr(picture));
     return data;
@@ -163,6 +164,7 @@ Gen snapshot(const fl::Fill& fill) {
 }  // namespace
 
 std::shared_ptr<gs::GenObject> velmora::standin::fill::effective_data(const fl::Fill& fill) { return snapshot(fill); }
+void velmora::standin::fill::register_effective_operations(EffectiveOperations make) { effective_operations = make; }
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "presentation/slides/slides_rows.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
-#include "presentation/theme/theme_model.h"
 #include "gen_text_fonts_delegates.h"
 #include "gen_model_keys.h"
 
@@ -60,6 +59,12 @@ std::optional<std::u16string> font_name_of(const Object* font) {
     gen::Value value = object->get(prop::FontName);
     auto* text = std::get_if<std::u16string>(&value);
     return text ? *text : std::u16string();
+}
+
+std::u16string latin_font_name(const Gen& fonts) {
+    Gen latin = fonts ? velmora::standin::model::property(*fonts, prop::LatinFont) : nullptr;
+    auto name = latin ? font_name_of(latin.get()) : std::nullopt;
+    return name ? *name : std::u16string();
 }
 
 std::u16string required_font_name(const gen::VariantArg* font, const char* parameter) {
@@ -159,12 +164,22 @@ constexpr std::pair<const char16_t*, const char16_t*> kThemeFonts[] = {
     {u"+mj-lt", u"Calibri Light"}, {u"+mn-lt", u"Calibri"}, {u"+mj-ea", u""},
     {u"+mn-ea", u""},              {u"+mj-cs", u""},        {u"+mn-cs", u""}};
 
+// A theme font reference as effective theme data (IThemeEffectiveData)
+// gives it; empty for any other name or a font the data does not name.
+std::u16string font_of_effective(const gs::GenObject& effective, const std::u16string& name) {
+    if (name != u"+mj-lt" && name != u"+mn-lt") return std::u16string();
+    namespace model = velmora::standin::model;
+    fonts::Gen scheme = model::property(effective, prop::FontScheme);
+    return scheme ? fonts::latin_font_name(model::property(*scheme, name == u"+mj-lt" ? prop::Major : prop::Minor))
+                  : std::u16string();
+}
+
 struct FontDataShims {
     static PyObject* font_name(Call& call, void* handle, const gs::VariantArg* theme = nullptr) {
         return guarded<PyObject*>(call, nullptr, [&] {
             std::u16string name = *fonts::font_name_of(gs::self(handle).get());
             if (auto data = theme ? velmora::standin::slides::argument(theme) : nullptr) {
-                std::u16string given = velmora::standin::theme::font_of_effective(*data, name);
+                std::u16string given = font_of_effective(*data, name);
                 if (!given.empty()) return gs::make_str(call, given);
             }
             for (const auto& [reference, font] : kThemeFonts)

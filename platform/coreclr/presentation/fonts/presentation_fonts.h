@@ -39,6 +39,9 @@ Gen new_font_data(std::u16string name);
 inline constexpr const char* kEmbeddedFontList = "System.Collections.Generic.List`1[Velmora.Dudeze.IFontData]";
 // The name of a font data object (any IFontData), null for a null object.
 std::optional<std::u16string> font_name_of(const Object* font);
+// The name of the Latin font of a set of fonts (a theme's major or minor
+// fonts; empty: none).
+std::u16string latin_font_name(const Gen& fonts);
 // The font name a font data argument gives: ArgumentNullException when it is None.
 std::u16string required_font_name(const gen::VariantArg* font, const char* parameter);
 std::u16string text_of_required(const gen::StringArg* text, const char* parameter);

@@ -9,7 +9,7 @@
 #include "drawing/text/font_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_rows.h"
-#include "presentation/text/text_fonts.h"
+#include "presentation/fonts/text_fonts.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
@@ -65,7 +65,7 @@ Gen document_fonts(gs::GenObject& manager) {
 std::vector<std::u16string> fonts_in_use(gs::GenObject& manager) {
     std::vector<std::u16string> names = fonts::texts_of(*document_fonts(manager));
     if (Gen document = model::document_holding(manager))
-        for (const auto& name : velmora::standin::text::text_font_names(*document))
+        for (const auto& name : fonts::text_font_names(*document))
             if (std::none_of(names.begin(), names.end(), [&](const auto& n) { return fonts::same_name(n, name); }))
                 names.push_back(name);
     return names;
@@ -77,7 +77,7 @@ void* font_array(const Call& call, const std::vector<Gen>& fonts) {
 
 // Source replaced by dest among the document's fonts (once each).
 void replace(gs::GenObject& manager, const std::u16string& source, const std::u16string& dest) {
-    if (Gen document = model::document_holding(manager)) velmora::standin::text::replace_text_font(*document, source, dest);
+    if (Gen document = model::document_holding(manager)) fonts::replace_text_font(*document, source, dest);
     Gen held = document_fonts(manager);
     std::vector<std::u16string> names = fonts::texts_of(*held);
     auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return fonts::same_name(n, source); });

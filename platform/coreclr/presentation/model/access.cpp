@@ -47,6 +47,25 @@ bool drop(gen::GenObject& collection, const gen::GenObject* item) {
 
 Gen copy_of(const gen::GenObject& source) { return object_of(source.clone()); }
 
+Gen deep_copy(const gen::GenObject& source) {
+    Gen copy = source.copy_alone();
+    for (const auto& [name, value] : source.properties()) {
+        Gen object = object_of(value);
+        if (object && object->owner() == &source) copy->set(name, ObjectPtr(deep_copy(*object)));
+    }
+    std::vector<gen::Value> items = source.items();
+    bool owned = false;
+    for (gen::Value& item : items) {
+        Gen object = object_of(item);
+        if (object && object->owner() == &source) {
+            item = ObjectPtr(deep_copy(*object));
+            owned = true;
+        }
+    }
+    if (owned) copy->set_items(std::move(items));
+    return copy;
+}
+
 std::vector<Gen> slides_on_layout(const gen::GenObject& document, const gen::GenObject& layout) {
     std::vector<Gen> out;
     if (Gen slides = property(document, prop::Dudeze))

@@ -27,6 +27,8 @@ bool drop(gen::GenObject& collection, const gen::GenObject* item);
 // A deep copy of a page: what it owns is copied too; it gets ids of its own
 // as it enters a presentation.
 Gen copy_of(const gen::GenObject& source);
+// A copy of an object with copies of everything it owns.
+Gen deep_copy(const gen::GenObject& source);
 
 // The slides of a document on a layout, or on any layout of a master.
 std::vector<Gen> slides_on_layout(const gen::GenObject& document, const gen::GenObject& layout);

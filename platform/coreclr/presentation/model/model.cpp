@@ -7,6 +7,7 @@ namespace prop = velmora::standin::prop;
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -299,6 +300,17 @@ std::vector<Gen> pages_of(const gen::GenObject& document) {
     if (Gen manager = held(document, prop::MasterNotesSlideManager)) add(held(*manager, prop::MasterNotesSlide));
     if (Gen manager = held(document, prop::MasterHandoutSlideManager)) add(held(*manager, prop::MasterHandoutSlide));
     return pages;
+}
+
+void slide_size(const gen::GenObject& presentation, double& width, double& height) {
+    width = 720, height = 540;
+    auto size = held(presentation, prop::DudezEize);
+    if (!size) return;
+    gen::Value record = size->get(prop::Size);
+    if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
+        std::memcpy(&width, bytes->data(), sizeof(double));
+        std::memcpy(&height, bytes->data() + sizeof(double), sizeof(double));
+    }
 }
 
 namespace {

@@ -162,6 +162,10 @@ Page* page_of(const gen::GenObject& object);
 // notes slides, the notes master and the handout master.
 std::vector<std::shared_ptr<gen::GenObject>> pages_of(const gen::GenObject& document);
 
+// The slide size in points, as the presentation's slide size keeps it
+// (720 x 540 without one).
+void slide_size(const gen::GenObject& presentation, double& width, double& height);
+
 // Gives the owners a document read left unset (the objects are filled, not
 // yet owned), and the ids its pages and shapes lack or hold twice; a
 // document whose tree is deeper than kMaxDepth is damaged.

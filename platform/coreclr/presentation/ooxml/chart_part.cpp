@@ -553,11 +553,11 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     if (frame) {
         // the text format's runs as each paragraph's default, which readers apply to a title's own text
         if (Gen portion = title_portion(*title)) {
-            frame = tx::deep_copy(*frame);
+            frame = model::deep_copy(*frame);
             for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
                 Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
                 if (!defines_any(tx::held(*format, prop::DefaultPortionFormat)))
-                    format->set(prop::DefaultPortionFormat, ObjectPtr(tx::deep_copy(*portion)));
+                    format->set(prop::DefaultPortionFormat, ObjectPtr(model::deep_copy(*portion)));
             }
         }
         xml.open("c:tx");

@@ -12,7 +12,6 @@
 #include <functional>
 #include <string>
 
-#include "presentation/document/presentation_output.h"
 #include "presentation/export/slide_raster.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
@@ -48,7 +47,7 @@ Bytes preview_of(const gen::GenObject& slide, const gen::GenObject& zoom) {
     Gen document = model::document_holding(slide);
     if (!document) return {};
     double width = 720, height = 540;
-    presentation::slide_size(*document, width, height);
+    model::slide_size(*document, width, height);
     double scale = std::clamp(2 * frames::number(zoom, prop::Width, 160) / width, 0.1, 1.0);
     auto columns = static_cast<int32_t>(std::max(1.0, std::round(width * scale)));
     auto rows = static_cast<int32_t>(std::max(1.0, std::round(height * scale)));

@@ -8,7 +8,7 @@
 
 #include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
-#include "presentation/render/chart_number_format.h"
+#include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/access.h"
@@ -255,7 +255,7 @@ void each_step(const Mapping& m, Each each) {
 }
 
 std::string step_text(const Mapping& m, double v, const std::u16string& code) {
-    return utf8(format_number(std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(m.s.major)) ? 0.0 : v, code));
+    return utf8(charts::format_number(std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(m.s.major)) ? 0.0 : v, code));
 }
 
 // Where a horizontal axis' labels start below it.
@@ -331,9 +331,9 @@ std::string label_text(const Plot& p, std::size_t series, std::size_t point, dou
     if (l.category && point < p.categories.size()) parts.push_back(p.categories[point]);
     if (l.value && series < p.values.size() && point < p.values[series].size()) {
         std::u16string source = series < p.formats.size() && !p.formats[series].empty() ? p.formats[series] : u"General";
-        parts.push_back(utf8(format_number(p.values[series][point], l.format.empty() ? source : l.format)));
+        parts.push_back(utf8(charts::format_number(p.values[series][point], l.format.empty() ? source : l.format)));
     }
-    if (l.percent && share >= 0) parts.push_back(utf8(format_number(share, u"0%")));
+    if (l.percent && share >= 0) parts.push_back(utf8(charts::format_number(share, u"0%")));
     std::string out;
     for (const auto& part : parts) out += (out.empty() ? "" : l.separator) + part;
     return out;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "presentation/fill/fill_model.h"
-#include "presentation/render/chart_number_format.h"
+#include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
@@ -190,7 +190,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     for (const Gen& category : model::objects(*model::collection(*data, prop::Categories, ch::kCategories))) {
         gs::Value value = ch::category_value(*category);
         auto* number = std::get_if<double>(&value);
-        p.categories.push_back(utf8(number && !code.empty() ? format_number(*number, code) : ch::text_of_value(value)));
+        p.categories.push_back(utf8(number && !code.empty() ? ch::format_number(*number, code) : ch::text_of_value(value)));
         // A group starts where a category names one at its nearest grouping level; the
         // categories after it belong to it.
         Gen levels = model::property(*category, prop::GroupingLevels);

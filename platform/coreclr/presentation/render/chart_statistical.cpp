@@ -12,7 +12,7 @@
 #include <numeric>
 #include <string>
 
-#include "presentation/render/chart_number_format.h"
+#include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -30,7 +30,7 @@ struct Bin {
     double count;
 };
 
-std::string bound(double v) { return utf8(format_number(std::round(v * 100) / 100, u"General")); }
+std::string bound(double v) { return utf8(charts::format_number(std::round(v * 100) / 100, u"General")); }
 
 // An overflow or underflow bin's bound, where the axis sets one.
 bool edge_bin(const gs::GenObject* axis, const char* on, const char* automatic, const char* value, double& at) {

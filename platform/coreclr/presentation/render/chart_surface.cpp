@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "presentation/render/chart_number_format.h"
+#include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "gen_model_keys.h"
 
@@ -180,7 +180,7 @@ void surface_legend(Plot& p) {
     std::u16string code = source_format(p);
     for (std::size_t i = 0; s.min + i * s.major < s.max - s.major * 1e-9 && i < 50; ++i) {
         double a = s.min + i * s.major;
-        p.legend.push_back(utf8(format_number(a, code)) + "-" + utf8(format_number(a + s.major, code)));
+        p.legend.push_back(utf8(charts::format_number(a, code)) + "-" + utf8(charts::format_number(a + s.major, code)));
         p.legend_colours.push_back(p.colour_of(i));
     }
 }

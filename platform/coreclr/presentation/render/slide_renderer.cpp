@@ -18,7 +18,6 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
-#include "presentation/document/presentation_output.h"
 #include "presentation/model/resolver.h"
 #include "presentation/render/chart_render.h"
 #include "presentation/render/effects_render.h"
@@ -262,7 +261,7 @@ void paint_zoomed(cairo_t* cr, const gen::GenObject& target, const Box& box) {
     Gen document = model::document_holding(target);
     if (!document) return;
     double width = 0, height = 0;
-    presentation::slide_size(*document, width, height);
+    model::slide_size(*document, width, height);
     if (!(width > 0) || !(height > 0)) return;
     cairo_save(cr);
     cairo_clip_preserve(cr);

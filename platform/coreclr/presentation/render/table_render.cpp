@@ -112,7 +112,7 @@ void style_text(gen::GenObject& frame, const StyledCell& styled) {
 std::shared_ptr<model::Shape> text_holder(gen::GenObject& cell, const StyledCell& styled) {
     Gen frame = tx::frame_of(cell);
     if (!frame || !frame->has(prop::Paragraphs)) return nullptr;
-    Gen copy = tx::deep_copy(*frame);
+    Gen copy = model::deep_copy(*frame);
     if (styled.light_text || styled.bold) style_text(*copy, styled);
     Gen format = tx::sub_object(*copy, prop::TextFrameFormat, tx::kTextFrameFormat);
     for (const char* name : {prop::MarginLeft, prop::MarginRight, prop::MarginTop, prop::MarginBottom})

@@ -21,7 +21,7 @@
 #include "presentation/text/text_effective.h"
 #include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
-#include "presentation/text/text_tabs.h"
+#include "presentation/text_parts/tabs.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -34,6 +34,7 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace tx = velmora::standin::text;
+namespace tp = velmora::standin::text_parts;
 using tx::Gen;
 using namespace text_runs;
 
@@ -67,7 +68,7 @@ struct Paragraph {
     int64_t alignment = 0;
     double before = 0, after = 0, within = 1;  // within: a line-height factor, or points when negative
     double right = 0;                          // the right margin
-    std::vector<tx::TabStop> tabs;
+    std::vector<tp::TabStop> tabs;
     double default_tab = 72;
 };
 
@@ -141,8 +142,8 @@ bool is_numbered(gen::GenObject& paragraph) {
 
 // The first tab stop after `at`: the paragraph's stops, then default stops
 // every default tab size past the last of them.
-tx::TabStop next_stop(const Paragraph& paragraph, double at) {
-    for (const tx::TabStop& stop : paragraph.tabs)
+tp::TabStop next_stop(const Paragraph& paragraph, double at) {
+    for (const tp::TabStop& stop : paragraph.tabs)
         if (stop.position > at + kEpsilon) return stop;
     const double size = paragraph.default_tab > kEpsilon ? paragraph.default_tab : 72;
     const double from = std::max(at, paragraph.tabs.empty() ? 0.0 : paragraph.tabs.back().position);
@@ -183,7 +184,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         double margin = float_of(effective->get(prop::MarginLeft), 0);
         double indent = float_of(effective->get(prop::Indent), 0);
         laid.right = std::max(0.0, float_of(effective->get(prop::MarginRight), 0));
-        laid.tabs = tx::merged_tabs(tx::paragraph_chain(*paragraph));
+        laid.tabs = tp::merged_tabs(tx::paragraph_chain(*paragraph));
         laid.default_tab = float_of(effective->get(prop::DefaultTabSize), 72);
 
         std::vector<Gen> portions = tx::items_of(*tx::portions_of(*paragraph));
@@ -262,7 +263,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         };
         auto tab_to_stop = [&](const Style* style) {
             settle_tab();
-            tx::TabStop stop = next_stop(laid, used);
+            tp::TabStop stop = next_stop(laid, used);
             if (wrap && stop.position > available_for && used > line->x) {
                 new_line();
                 stop = next_stop(laid, used);

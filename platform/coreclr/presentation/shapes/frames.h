@@ -1,6 +1,10 @@
 // What the shape collection asks of the frames it adds: a summary zoom's
-// first sections and an audio frame's embedded medium.
+// first sections, an audio frame's embedded medium, a new table's grid and
+// a new chart's first data.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "gen/shim_support.h"
 
@@ -14,5 +18,13 @@ void fill_summary(gen::GenObject& frame);
 // bytes it was given (then held, and listed in the presentation's audios when
 // the frame is in a presentation); null when it has neither.
 std::shared_ptr<gen::GenObject> embedded_audio_of(gen::GenObject& frame);
+
+// What a new table and a new chart are filled with: the tables and charts,
+// which stand on shapes, register them (presentation/tables/table_grid.h,
+// presentation/charts/chart_model.h).
+using TableGrid = void (*)(gen::GenObject& table, const std::vector<double>& widths, const std::vector<double>& heights);
+using NewChart = void (*)(gen::GenObject& chart, int64_t chart_type);
+void register_table_grid(TableGrid build);
+void register_new_chart(NewChart fill);
 
 }  // namespace velmora::standin::shapes

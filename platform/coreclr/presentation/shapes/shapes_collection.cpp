@@ -9,12 +9,10 @@
 
 #include "runtime/generic.h"
 #include "drawing/images/image_files.h"
-#include "presentation/charts/chart_model.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_rows.h"
-#include "presentation/tables/table_grid.h"
 #include "presentation/model/model.h"
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
@@ -42,6 +40,9 @@ using velmora::standin::model::set_objects;
 using velmora::standin::model::position_of;
 using velmora::standin::model::drop;
 using Shapes = Items;
+
+sh::TableGrid table_grid = nullptr;
+sh::NewChart new_chart = nullptr;
 
 constexpr const char* kShapeArrayTag = "E4915DEF";
 constexpr const char* kDoubleArrayTag = "1BA766B5";
@@ -179,7 +180,7 @@ void add_table(Call& call, void* handle, const At& where, float x, float y, cons
         if (failed) return;
         Box box{x, y, width, height};
         Gen table = made("Velmora.Dudeze.Table");
-        velmora::standin::tables::build_grid(*table, widths, heights);
+        table_grid(*table, widths, heights);
         place(handle, where, table, &box, out);
     });
 }
@@ -328,7 +329,7 @@ void add_typed(Call& call, void* handle, const At& where, const char* type, cons
     guarded(call, [&] {
         Gen shape = made(type);
         shape->set(name, static_cast<int64_t>(value));
-        if (std::string_view(type) == kChart) velmora::standin::charts::fill_new_chart(*shape, value);
+        if (std::string_view(type) == kChart) new_chart(*shape, value);
         place(handle, where, shape, &box, out);
     });
 }
@@ -344,6 +345,9 @@ void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_n
 }
 
 }  // namespace
+
+void velmora::standin::shapes::register_table_grid(TableGrid build) { table_grid = build; }
+void velmora::standin::shapes::register_new_chart(NewChart fill) { new_chart = fill; }
 
 #define B4 float x, float y, float wd, float ht
 #define BOX Box{x, y, wd, ht}

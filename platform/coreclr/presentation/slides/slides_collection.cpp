@@ -11,9 +11,8 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/pdf_pages.h"
 #include "presentation/document/presentation_model.h"
-#include "presentation/document/presentation_output.h"
 #include "presentation/import/slide_import.h"
-#include "presentation/web/resolvers.h"
+#include "presentation/import/resolvers.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/slides/slides_rows.h"
 #include "presentation/model/access.h"
@@ -209,7 +208,7 @@ void* import_slides(Call& call, void* handle, Place place, std::size_t count, co
 // The slide size of the presentation holding the collection.
 void slide_size_of(const gs::GenObject& collection, double& width, double& height) {
     width = 720, height = 540;
-    if (Gen document = document_holding(collection)) velmora::standin::presentation::slide_size(*document, width, height);
+    if (Gen document = document_holding(collection)) velmora::standin::model::slide_size(*document, width, height);
 }
 
 // Slides of a PDF document's pages, each showing its page.
@@ -383,7 +382,8 @@ struct SlideCollectionShims {
             std::u16string base = html.uri && html.uri->length >= 0 ? gs::text_of(html.uri) : std::u16string();
             for (const std::u16string& source : resolver ? read.images : std::vector<std::u16string>{}) {
                 try {
-                    images.push_back(velmora::standin::web::entity_bytes_within(base, source, kMaxImportedImageBytes));
+                    images.push_back(
+                        velmora::standin::import::entity_bytes_within(base, source, kMaxImportedImageBytes));
                 } catch (const DotNetException&) {
                     // an image the resolver cannot give is left out
                 }

@@ -1,7 +1,7 @@
 // What a slide gives out of itself: its thumbnail as a drawing Bitmap, its
-// picture drawn on a drawing Graphics, and an SVG document of it written
-// into a stream. The option objects choose nothing the stand-in draws; a
-// slide removed from its presentation renders nothing.
+// picture drawn on a drawing Graphics (its SVG document is
+// presentation/export/svg_shims.cpp's). The option objects choose nothing
+// the stand-in draws; a slide removed from its presentation renders nothing.
 #include <cairo.h>
 
 #include <cstdio>
@@ -10,7 +10,7 @@
 
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_output.h"
-#include "presentation/export/svg_export.h"
+#include "presentation/slides/slides_output.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
@@ -26,41 +26,39 @@ namespace velmora::standin::slides {
 using model::property;
 using model::position_of;
 using model::document_holding;
-namespace {
-
 namespace gs = gen;
 namespace d = drawing;
 namespace p = presentation;
 using Variant = const gs::VariantArg*;
 
-// The slide's size in points; InvalidOperationException once the slide is
-// no longer in its presentation.
-struct SlidePage {
-    double width, height;
-};
-SlidePage page_of(void* handle) {
-    auto slide = gs::self(handle);
-    Gen document = document_holding(*slide);
-    Gen slides = document ? property(*document, prop::Dudeze) : nullptr;
-    if (!slides || position_of(*slides, slide.get()) < 0)
-        throw DotNetException{"System.InvalidOperationException", "The slide has been removed from its presentation."};
-    SlidePage page{};
-    p::slide_size(*document, page.width, page.height);
-    return page;
-}
+namespace {
 
 std::string described(Variant options) {
     ObjectPtr object = options && options->value ? deref(options->value) : nullptr;
     return object ? object->type_name() : "null";
 }
 
-// Each picture is journaled: "slide_output|<delegate>|<options>|<width>x<height>".
-void note(const Call& call, Variant options, double width, double height) {
+}  // namespace
+
+SlidePage slide_page(void* handle) {
+    auto slide = gs::self(handle);
+    Gen document = document_holding(*slide);
+    Gen slides = document ? property(*document, prop::Dudeze) : nullptr;
+    if (!slides || position_of(*slides, slide.get()) < 0)
+        throw DotNetException{"System.InvalidOperationException", "The slide has been removed from its presentation."};
+    SlidePage page{};
+    model::slide_size(*document, page.width, page.height);
+    return page;
+}
+
+void note_output(const Call& call, Variant options, double width, double height) {
     if (!journal_enabled()) return;
     char size[64];
     std::snprintf(size, sizeof size, "%gx%g", width, height);
     journal(std::string("slide_output|") + call.method.name + "|" + described(options) + "|" + size);
 }
+
+namespace {
 
 // How large a picture is: the pixels given, or the slide size times scales.
 struct Extent {
@@ -84,9 +82,9 @@ Pixels pixels_of(const SlidePage& page, const Extent& extent) {
 
 void* thumbnail(Call& call, void* handle, Variant options, Extent extent) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
-        SlidePage page = page_of(handle);
+        SlidePage page = slide_page(handle);
         Pixels size = pixels_of(page, extent);
-        note(call, options, size.width, size.height);
+        note_output(call, options, size.width, size.height);
         return make_handle(p::slide_thumbnail(*gs::self(handle), page.width, page.height, size.width, size.height));
     });
 }
@@ -94,28 +92,16 @@ void* thumbnail(Call& call, void* handle, Variant options, Extent extent) {
 // Draws the slide in the surface's world space, under its clip.
 void render(Call& call, void* handle, Variant options, void* graphics, Extent extent) {
     guarded(call, [&] {
-        SlidePage page = page_of(handle);
+        SlidePage page = slide_page(handle);
         if (!graphics) null_argument("graphics");
         auto surface = d::graphics_of(graphics);
         Pixels size = pixels_of(page, extent);
-        note(call, options, size.width, size.height);
+        note_output(call, options, size.width, size.height);
         auto slide = gs::self(handle);
         surface->paint([&](cairo_t* cr) {
             cairo_scale(cr, size.width / page.width, size.height / page.height);
             render::paint_page(cr, *slide, page.width, page.height);
         });
-    });
-}
-
-// The slide as an SVG document of its size in points, written into the stream.
-void write_svg(Call& call, void* handle, Variant stream, Variant options) {
-    guarded(call, [&] {
-        SlidePage page = page_of(handle);
-        auto slide = gs::self(handle);
-        Gen chosen = argument(options);
-        p::Bytes data = p::exporting::slide_svg(*slide, page.width, page.height, chosen.get());
-        note(call, options, page.width, page.height);
-        d::write_stream(call, stream, data);
     });
 }
 
@@ -129,7 +115,7 @@ using Variant = const velmora::standin::gen::VariantArg*;
 }  // namespace
 
 // The ten thumbnail forms (at scale 1 unless scales or a size are given),
-// the six surface forms and the two SVG forms, alike in both shim classes.
+// and the six surface forms, alike in both shim classes.
 #define VELMORA_SLIDE_OUTPUT_DELEGATES \
     void* call_000_GetThumbnail(Call& c, void* h, float x, float y) { return s::thumbnail(c, h, nullptr, s::scales(x, y)); } \
     void* call_001_GetThumbnail(Call& c, void* h) { return s::thumbnail(c, h, nullptr, s::scales(1, 1)); } \
@@ -156,9 +142,7 @@ using Variant = const velmora::standin::gen::VariantArg*;
     } \
     void call_005_RenderToGraphics(Call& c, void* h, Variant o, void* g, const void* z) { \
         s::render(c, h, o, g, s::pixels(z)); \
-    } \
-    void call_000_WriteAsSvg(Call& c, void* h, Variant stream) { s::write_svg(c, h, stream, nullptr); } \
-    void call_001_WriteAsSvg(Call& c, void* h, Variant stream, Variant o) { s::write_svg(c, h, stream, o); }
+    }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Slide {
 VELMORA_SLIDE_OUTPUT_DELEGATES

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
@@ -151,6 +152,11 @@ void build_grid(gen::GenObject& table, const std::vector<double>& widths, const 
     model::set_objects(*columns_of(table), made_columns);
     refresh_columns(table);
 }
+
+namespace {
+// A new table of a shape list is filled here.
+const bool grid_registered = (sh::register_table_grid(&build_grid), true);
+}  // namespace
 
 gen::GenObject* table_of(const gen::GenObject& part) {
     const gen::GenObject* at = &part;

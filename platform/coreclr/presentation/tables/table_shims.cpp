@@ -51,7 +51,7 @@ void apply_format(gs::GenObject& target, const gs::GenObject& source) {
         if (auto* object = std::get_if<ObjectPtr>(&value)) {
             auto generated = std::dynamic_pointer_cast<gs::GenObject>(*object);
             if (generated) {
-                target.set(name, ObjectPtr(tx::deep_copy(*generated)));
+                target.set(name, ObjectPtr(model::deep_copy(*generated)));
                 continue;
             }
         }

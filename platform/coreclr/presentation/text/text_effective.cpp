@@ -13,7 +13,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
-#include "presentation/text/text_tabs.h"
+#include "presentation/text_parts/tabs.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/theme_model.h"
@@ -427,7 +427,7 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
         else
             out->set(s.name, found ? value : s.fallback);
     }
-    if (ObjectPtr tabs = tab_array(merged_tabs(chain))) out->set(prop::Tabs, tabs);
+    if (ObjectPtr tabs = text_parts::tab_array(text_parts::merged_tabs(chain))) out->set(prop::Tabs, tabs);
     gen::Value depth = first_defined(chain, prop::Depth);
     out->set(prop::Depth, std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
     const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get(prop::Depth), 0)), 0, kLevels - 1);

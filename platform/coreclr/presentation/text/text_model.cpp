@@ -9,6 +9,7 @@
 
 #include "gen_text_enums_delegates.h"
 #include "presentation/mathtext/math_tree.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -161,13 +162,13 @@ namespace {
 // A paragraph holding `text` in one portion, formatted as the templates say.
 Gen make_paragraph(const std::u16string& text, const Gen& paragraph_template, const Gen& portion_template) {
     auto paragraph = gen::make_object(kParagraph);
-    if (paragraph_template) paragraph->set(prop::ParagraphFormat, ObjectPtr(deep_copy(*paragraph_template)));
+    if (paragraph_template) paragraph->set(prop::ParagraphFormat, ObjectPtr(model::deep_copy(*paragraph_template)));
     auto portions = gen::make_object(kPortions);
     paragraph->set(prop::Portions, ObjectPtr(portions));
     if (!text.empty()) {
         auto portion = gen::make_object(kPortion);
         portion->set(prop::Text, text);
-        if (portion_template) portion->set(prop::PortionFormat, ObjectPtr(deep_copy(*portion_template)));
+        if (portion_template) portion->set(prop::PortionFormat, ObjectPtr(model::deep_copy(*portion_template)));
         portions->add_item(ObjectPtr(portion));
     }
     return paragraph;
@@ -215,30 +216,11 @@ void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text) {
     portions->set_items({ObjectPtr(first)});
 }
 
-Gen deep_copy(const gen::GenObject& source) {
-    Gen copy = source.copy_alone();
-    for (const auto& [name, value] : source.properties()) {
-        Gen object = as_gen(value);
-        if (object && object->owner() == &source) copy->set(name, ObjectPtr(deep_copy(*object)));
-    }
-    std::vector<gen::Value> items = source.items();
-    bool owned = false;
-    for (gen::Value& item : items) {
-        Gen object = as_gen(item);
-        if (object && object->owner() == &source) {
-            item = ObjectPtr(deep_copy(*object));
-            owned = true;
-        }
-    }
-    if (owned) copy->set_items(std::move(items));
-    return copy;
-}
-
 Gen placeable(const Gen& item, const gen::GenObject& collection) {
     if (!item) return item;
     gen::GenObject* owner = item->owner();
     if (!owner || owner == &collection) return item;
-    return deep_copy(*item);
+    return model::deep_copy(*item);
 }
 
 bool same_format(const gen::GenObject* a, const gen::GenObject* b) {

@@ -50,8 +50,6 @@ void set_frame_text(gen::GenObject& frame, const std::u16string& text);
 // The new text goes into the first portion (its format kept), the others go.
 void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text);
 
-// A copy of an object with copies of everything it owns.
-Gen deep_copy(const gen::GenObject& source);
 // An item to put into `collection`: the object itself when nobody owns it,
 // else a copy (an object is in one collection at a time).
 Gen placeable(const Gen& item, const gen::GenObject& collection);

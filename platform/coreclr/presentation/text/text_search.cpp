@@ -1,6 +1,5 @@
 // Finding text in a frame: highlighting a text or a regular expression
-// (text_regex.h) by splitting the portions at the matches, and paragraphs to
-// and from HTML (read by presentation/import/html_reader.h).
+// (text_regex.h) by splitting the portions at the matches.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -11,10 +10,9 @@
 
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
-#include "presentation/import/slide_import.h"
 #include "presentation/text/text_regex.h"
-#include "presentation/web/text_to_html.h"
 #include "gen_text_frames_delegates.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -24,7 +22,8 @@ namespace prop = velmora::standin::prop;
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
-using velmora::standin::PyObject;
+
+namespace model = velmora::standin::model;
 
 namespace {
 
@@ -125,7 +124,7 @@ void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* 
         cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
         for (std::size_t i = 0; i + 1 < cuts.size() || (i == 0 && cuts.size() == 1); ++i) {
             std::size_t a = cuts[i], b = cuts.size() == 1 ? end : cuts[i + 1];
-            Gen piece = cuts.size() <= 2 ? portion : tx::deep_copy(*portion);
+            Gen piece = cuts.size() <= 2 ? portion : model::deep_copy(*portion);
             piece->set(prop::Text, text.substr(a - start, b - a));
             auto r = from(a);
             bool inside = b > a && r != ranges.end() && a >= r->first && b <= r->second;
@@ -185,48 +184,6 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
     });
 }
 
-// ---------------------------------------------------------------- HTML
-
-void add_from_html(Call& call, void* handle, const gs::StringArg* text) {
-    guarded(call, [&] {
-        if (!text || text->length < 0) sl::null_argument("text");
-        Gen collection = gs::self(handle);
-        // in the frame's own sizes: only the formatting the document gives is set
-        auto read = velmora::standin::html::read(gs::text_of(text));
-        for (const Gen& paragraph : velmora::standin::import::html_paragraphs(read.blocks, false))
-            collection->add_item(ObjectPtr(paragraph));
-    });
-}
-
-std::u16string escaped(const std::u16string& text) {
-    std::u16string out;
-    for (char16_t c : text) {
-        switch (c) {
-            case u'&': out += u"&amp;"; break;
-            case u'<': out += u"&lt;"; break;
-            case u'>': out += u"&gt;"; break;
-            case u'"': out += u"&quot;"; break;
-            case u'\v': out += u"<br/>"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-PyObject* export_to_html(Call& call, void* handle, int32_t first, int32_t count, const gs::VariantArg* options) {
-    return guarded<PyObject*>(call, nullptr, [&] {
-        std::vector<Gen> paragraphs = tx::items_of(*gs::self(handle));
-        if (first < 0 || count < 0 || static_cast<std::size_t>(first) + static_cast<std::size_t>(count) > paragraphs.size())
-            sl::index_out_of_range();
-        std::u16string html;
-        for (int32_t i = first; i < first + count; ++i)
-            html += u"<p>" + escaped(tx::paragraph_text(*paragraphs[static_cast<std::size_t>(i)])) + u"</p>";
-        std::vector<Gen> chosen(paragraphs.begin() + first, paragraphs.begin() + first + count);
-        html = velmora::standin::web::paragraphs_html(chosen, sl::argument(options).get(), html);
-        return gs::make_str(call, html);
-    });
-}
-
 }  // namespace
 
 using Str = const velmora::standin::gen::StringArg*;
@@ -242,16 +199,3 @@ VELMORA_HIGHLIGHT_SHIMS
 namespace velmora::standin::delegates::Velmora::Dudeze::ITextFrame {
 VELMORA_HIGHLIGHT_SHIMS
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextFrame
-
-#define VELMORA_HTML_SHIMS                                                                                \
-    void call_000_AddFromHtml(Call& c, void* h, Str t) { add_from_html(c, h, t); }                       \
-    void call_001_AddFromHtml(Call& c, void* h, Str t, Var, Str) { add_from_html(c, h, t); }             \
-    PyObject* call_000_ExportToHtml(Call& c, void* h, int32_t first, int32_t count, Var o) {             \
-        return export_to_html(c, h, first, count, o);                                                     \
-    }
-namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphCollection {
-VELMORA_HTML_SHIMS
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphCollection
-namespace velmora::standin::delegates::Velmora::Dudeze::IParagraphCollection {
-VELMORA_HTML_SHIMS
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::IParagraphCollection

@@ -2,14 +2,12 @@
 // answer: the text model of text_model.h behind the .NET members.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "drawing/values/drawing_values.h"
-#include "presentation/render/text_geometry.h"
 #include "presentation/slides/slides_model.h"
 #include "runtime/generic.h"
+#include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_shapes_base_delegates.h"
@@ -23,13 +21,13 @@ using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 using velmora::standin::PyObject;
 
+namespace model = velmora::standin::model;
+
 namespace {
 
 namespace gs = velmora::standin::gen;
 namespace tx = velmora::standin::text;
 namespace sl = velmora::standin::slides;
-namespace drawing = velmora::standin::drawing;
-namespace render = velmora::standin::render;
 using sl::guarded;
 using sl::Out;
 using tx::Gen;
@@ -74,7 +72,7 @@ void portions(Call& call, void* handle, Out* out) {
 void join_paragraph(Call& call, void* handle) { guarded(call, [&] { tx::join_portions(*object_at(handle)); }); }
 void* copy_of(Call& call, void* source, const char* name) {
     return guarded<void*>(call, nullptr, [&] {
-        Gen copy = tx::deep_copy(*class_argument(source, name));
+        Gen copy = model::deep_copy(*class_argument(source, name));
         return velmora::standin::make_handle(ObjectPtr(copy));
     });
 }
@@ -99,7 +97,7 @@ void insert(Call& call, void* handle, int32_t index, const gs::VariantArg* value
         Gen collection = object_at(handle);
         sl::check_index(index, collection->item_count(), true);
         Gen item = tx::placeable(item_argument(value, "value"), *collection);
-        if (collection->find_item(item.get()) >= 0) item = tx::deep_copy(*item);
+        if (collection->find_item(item.get()) >= 0) item = model::deep_copy(*item);
         collection->insert_item(static_cast<std::size_t>(index), ObjectPtr(item));
     });
 }
@@ -108,7 +106,7 @@ int32_t add_all(Call& call, void* handle, const gs::VariantArg* value) {
         Gen collection = object_at(handle);
         Gen source = item_argument(value, "value");
         int32_t first = static_cast<int32_t>(collection->item_count());
-        for (const Gen& item : tx::items_of(*source)) collection->add_item(ObjectPtr(tx::deep_copy(*item)));
+        for (const Gen& item : tx::items_of(*source)) collection->add_item(ObjectPtr(model::deep_copy(*item)));
         return first;
     });
 }
@@ -118,7 +116,7 @@ void insert_all(Call& call, void* handle, int32_t index, const gs::VariantArg* v
         sl::check_index(index, collection->item_count(), true);
         std::size_t at = static_cast<std::size_t>(index);
         for (const Gen& item : tx::items_of(*item_argument(value, "value")))
-            collection->insert_item(at++, ObjectPtr(tx::deep_copy(*item)));
+            collection->insert_item(at++, ObjectPtr(model::deep_copy(*item)));
     });
 }
 int32_t index_of(Call& call, void* handle, const gs::VariantArg* item) {
@@ -154,7 +152,7 @@ int32_t set_item(Call& call, void* handle, int32_t index, const gs::VariantArg* 
         Gen collection = object_at(handle);
         if (index < 0 || static_cast<std::size_t>(index) >= collection->item_count()) return 2;
         Gen item = tx::placeable(item_argument(value, "value"), *collection);
-        if (collection->find_item(item.get()) >= 0) item = tx::deep_copy(*item);
+        if (collection->find_item(item.get()) >= 0) item = model::deep_copy(*item);
         collection->erase_item(static_cast<std::size_t>(index));
         collection->insert_item(static_cast<std::size_t>(index), ObjectPtr(item));
         return 0;
@@ -185,7 +183,7 @@ void field(Call& call, void* handle, Out* out) {
 void add_field_kind(Call& call, void* handle, const gs::VariantArg* kind) {
     guarded(call, [&] {
         Gen made = gs::make_object("Velmora.Dudeze.Field");
-        if (Gen type = sl::argument(kind)) made->set(prop::Type, ObjectPtr(tx::deep_copy(*type)));
+        if (Gen type = sl::argument(kind)) made->set(prop::Type, ObjectPtr(model::deep_copy(*type)));
         object_at(handle)->set(prop::Field, ObjectPtr(made));
     });
 }
@@ -199,30 +197,11 @@ void add_field_string(Call& call, void* handle, const gs::StringArg* internal) {
     });
 }
 void remove_field(Call& call, void* handle) { guarded(call, [&] { object_at(handle)->remove(prop::Field); }); }
-// Where the text is drawn, in its shape's box (zero when it is not drawn).
-void write_box(void* out, const render::TextBox& box) {
-    const drawing::RectangleFRec record{box.x, box.y, box.width, box.height};
-    std::memcpy(out, &record, sizeof record);
-}
-void paragraph_rect(Call& call, void* handle, void* out) {
-    guarded(call, [&] { write_box(out, render::paragraph_box(*gs::self(handle))); });
-}
-void portion_rect(Call& call, void* handle, void* out) {
-    guarded(call, [&] { write_box(out, render::bounds_of(render::portion_boxes(*gs::self(handle)))); });
-}
-// The top-left corner of the portion's first run.
-void portion_coordinates(Call& call, void* handle, void* out) {
-    guarded(call, [&] {
-        std::vector<render::TextBox> boxes = render::portion_boxes(*gs::self(handle));
-        const drawing::PointFRec record{boxes.empty() ? 0 : boxes.front().x, boxes.empty() ? 0 : boxes.front().y};
-        std::memcpy(out, &record, sizeof record);
-    });
-}
 void create(Call& call, const char* type, Out* out) {
     guarded(call, [&] { sl::set_result(out, gs::make_object(type)); });
 }
 void create_copy(Call& call, const gs::VariantArg* source, const char* name, Out* out) {
-    guarded(call, [&] { sl::set_result(out, tx::deep_copy(*sl::required(source, name))); });
+    guarded(call, [&] { sl::set_result(out, model::deep_copy(*sl::required(source, name))); });
 }
 void create_portion_text(Call& call, const gs::StringArg* text, Out* out) {
     guarded(call, [&] {
@@ -253,7 +232,6 @@ VELMORA_TEXT_FRAME_SHIMS
 
 #define VELMORA_PARAGRAPH_SHIMS                                                                        \
     void call_000_JoinPortionsWithSameFormatting(Call& c, void* h) { join_paragraph(c, h); }          \
-    void call_000_GetRect(Call& c, void* h, void* r) { paragraph_rect(c, h, r); }                     \
     void get_Portions(Call& c, void* h, Out* r) { portions(c, h, r); }                                \
     PyObject* get_Text(Call& c, void* h) { return paragraph_text(c, h); }                             \
     void set_Text(Call& c, void* h, Str v) { set_paragraph_text(c, h, v); }
@@ -305,8 +283,6 @@ VELMORA_PORTIONS_SHIMS
     void call_000_AddField(Call& c, void* h, Var k) { add_field_kind(c, h, k); }                      \
     void call_001_AddField(Call& c, void* h, Str s) { add_field_string(c, h, s); }                    \
     void call_000_RemoveField(Call& c, void* h) { remove_field(c, h); }                               \
-    void call_000_GetRect(Call& c, void* h, void* r) { portion_rect(c, h, r); }                       \
-    void call_000_GetCoordinates(Call& c, void* h, void* r) { portion_coordinates(c, h, r); }         \
     PyObject* get_Text(Call& c, void* h) { return portion_text(c, h); }                               \
     void set_Text(Call& c, void* h, Str v) { set_portion_text(c, h, v); }                             \
     void get_Field(Call& c, void* h, Out* r) { field(c, h, r); }

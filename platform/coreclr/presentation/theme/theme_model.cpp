@@ -85,12 +85,6 @@ std::vector<Gen> chain(const gs::GenObject& page, bool own) {
     return themes;
 }
 
-std::u16string font_of(const Gen& fonts) {
-    Gen latin = fonts ? property(*fonts, prop::LatinFont) : nullptr;
-    auto name = latin ? fonts::font_name_of(latin.get()) : std::nullopt;
-    return name ? *name : std::u16string();
-}
-
 // A theme reached from a theme's own objects (a scheme colour inside a
 // scheme): the theme itself heads the chain.
 Gen theme_above(const gs::GenObject& anchor) {
@@ -161,7 +155,8 @@ std::u16string theme_font(const gs::GenObject* anchor, bool major, const std::u1
     if (!anchor) return fallback;
     for (const Gen& theme : themes_for(*anchor)) {
         Gen scheme = property(*theme, kFontScheme);
-        std::u16string name = scheme ? font_of(property(*scheme, major ? prop::Major : prop::Minor)) : std::u16string();
+        std::u16string name =
+            scheme ? fonts::latin_font_name(property(*scheme, major ? prop::Major : prop::Minor)) : std::u16string();
         if (!name.empty()) return name;
     }
     return fallback;
@@ -171,12 +166,6 @@ std::u16string resolve_font_reference(const gs::GenObject* anchor, const std::u1
     if (name == u"+mj-lt") return theme_font(anchor, true, u"Calibri Light");
     if (name == u"+mn-lt") return theme_font(anchor, false, u"Calibri");
     return name;
-}
-
-std::u16string font_of_effective(const gs::GenObject& effective, const std::u16string& name) {
-    if (name != u"+mj-lt" && name != u"+mn-lt") return std::u16string();
-    Gen scheme = property(effective, kFontScheme);
-    return scheme ? font_of(property(*scheme, name == u"+mj-lt" ? prop::Major : prop::Minor)) : std::u16string();
 }
 
 }  // namespace velmora::standin::theme

@@ -54,8 +54,4 @@ std::u16string theme_font(const gen::GenObject* anchor, bool major, const std::u
 // resolve it; any other name unchanged.
 std::u16string resolve_font_reference(const gen::GenObject* anchor, const std::u16string& name);
 
-// A theme font reference as effective theme data (IThemeEffectiveData)
-// gives it; empty for any other name or a font the data does not name.
-std::u16string font_of_effective(const gen::GenObject& effective, const std::u16string& name);
-
 }  // namespace velmora::standin::theme

@@ -14,7 +14,6 @@
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
-#include "presentation/text/text_model.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -95,7 +94,7 @@ void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
 }
 
 Gen copy_scheme(const Gen& source, const Scheme& scheme, const gs::GenObject* anchor) {
-    Gen copy = source ? velmora::standin::text::deep_copy(*source) : gs::make_object(scheme.type);
+    Gen copy = source ? model::deep_copy(*source) : gs::make_object(scheme.type);
     if (&scheme == &kColor) settle_colours(*copy, source ? source.get() : anchor);
     return copy;
 }

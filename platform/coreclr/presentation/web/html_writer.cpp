@@ -20,6 +20,7 @@
 #include "drawing/images/image_identities.h"
 #include "drawing/images/media_types.h"
 #include "presentation/document/presentation_output.h"
+#include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/export/svg_controllers.h"
@@ -247,7 +248,7 @@ std::string style_text(std::string css) {
 
 std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::GenObject* options) {
     double width = 0, height = 0;
-    presentation::slide_size(presentation, width, height);
+    model::slide_size(presentation, width, height);
     Gen formatter = options ? model::property(*options, prop::HtmlFormatter) : nullptr;
     const HtmlChoices choices = choices_of(formatter.get());
     const Images images = images_of(options);
@@ -328,5 +329,10 @@ std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::G
     page += "</body>\n</html>\n";
     return std::vector<uint8_t>(page.begin(), page.end());
 }
+
+namespace {
+// The HTML and HTML5 save formats write here.
+const bool registered = (ex::register_html_writer(&write_html), true);
+}  // namespace
 
 }  // namespace velmora::standin::web

@@ -13,6 +13,7 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/document/presentation_output.h"
+#include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/svg_export.h"
 #include "presentation/ooxml/pptx_dispatch.h"
@@ -170,7 +171,7 @@ void write_named(const std::string& path, const std::vector<uint8_t>& data) {
 void write_svgs(const gs::GenObject& presentation, const std::string& stem, const gs::VariantArg* options) {
     Gen chosen = slides::argument(options);
     double width = 0, height = 0;
-    velmora::standin::presentation::slide_size(presentation, width, height);
+    model::slide_size(presentation, width, height);
     const std::vector<int32_t> numbers = ex::all_slide_numbers(presentation);
     for (int32_t number : numbers) {
         auto shown = ex::exported_slides(presentation, {number}, nullptr);

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace velmora::standin::render {
+namespace velmora::standin::charts {
 
 // `value` as `code` shows it; "General" (or an empty code) shows up to ten
 // significant digits.
 std::u16string format_number(double value, std::u16string_view code);
 
-}  // namespace velmora::standin::render
+}  // namespace velmora::standin::charts

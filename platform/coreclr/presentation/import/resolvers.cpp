@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/web/resolvers.h"
+#include "presentation/import/resolvers.h"
 #include "presentation/media/media_shims.h"
 #include "runtime/interop_streams.h"
 #include "gen_ns_import_delegates.h"
@@ -135,14 +135,14 @@ void get_entity(Call& call, const gs::StringArg* absolute_uri, gs::CollectionOut
         if (!absolute_uri || absolute_uri->length < 0)
             throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'absoluteUri')"};
         auto stream = std::make_shared<velmora::standin::interop::MemoryStreamObject>(
-            velmora::standin::web::entity_bytes(gs::text_of(absolute_uri)), true, false, true);
+            velmora::standin::import::entity_bytes(gs::text_of(absolute_uri)), true, false, true);
         velmora::standin::media::set_object(out, stream);
     });
 }
 
 }  // namespace
 
-namespace velmora::standin::web {
+namespace velmora::standin::import {
 
 std::u16string resolve_uri(const std::u16string& base, const std::u16string& relative) { return resolve(base, relative); }
 
@@ -164,7 +164,7 @@ std::vector<uint8_t> entity_bytes_within(const std::u16string& base, const std::
     return file_bytes(file, max_bytes);
 }
 
-}  // namespace velmora::standin::web
+}  // namespace velmora::standin::import
 
 #define VELMORA_RESOLVE_URI                                                                              \
     PyObject* call_000_ResolveUri(Call& call, void*, const gs::StringArg* base, const gs::StringArg* relative) { \

@@ -3,7 +3,7 @@
 // placeholders (0 # ?), the decimal point, thousands separators and
 // thousands scaling, percent, scientific notation, and dates and times of
 // a serial day number (days from 1899-12-30).
-#include "presentation/render/chart_number_format.h"
+#include "presentation/charts/chart_number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace velmora::standin::render {
+namespace velmora::standin::charts {
 
 namespace {
 
@@ -282,4 +282,4 @@ std::u16string format_number(double value, std::u16string_view code) {
     return out;
 }
 
-}  // namespace velmora::standin::render
+}  // namespace velmora::standin::charts

@@ -1,6 +1,6 @@
 // The fonts a document's text names (text_fonts.h), found by a walk over
 // what the document owns.
-#include "presentation/text/text_fonts.h"
+#include "presentation/fonts/text_fonts.h"
 
 #include <memory>
 #include <unordered_set>
@@ -10,7 +10,7 @@
 
 namespace prop = velmora::standin::prop;
 
-namespace velmora::standin::text {
+namespace velmora::standin::fonts {
 
 namespace {
 
@@ -61,4 +61,4 @@ void replace_text_font(gen::GenObject& document, const std::u16string& from, con
     });
 }
 
-}  // namespace velmora::standin::text
+}  // namespace velmora::standin::fonts

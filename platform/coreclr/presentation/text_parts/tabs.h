@@ -6,7 +6,9 @@
 
 #include "presentation/text/text_model.h"
 
-namespace velmora::standin::text {
+namespace velmora::standin::text_parts {
+
+using text::Gen;
 
 struct TabStop {
     double position = 0;  // points from the text box's left inset
@@ -21,4 +23,4 @@ std::vector<TabStop> merged_tabs(const std::vector<Gen>& chain);
 // effective data.
 ObjectPtr tab_array(const std::vector<TabStop>& tabs);
 
-}  // namespace velmora::standin::text
+}  // namespace velmora::standin::text_parts

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace velmora::standin::web {
+namespace velmora::standin::import {
 
 // `relative` resolved against `base` as a browser resolves a link.
 std::u16string resolve_uri(const std::u16string& base, const std::u16string& relative);
@@ -26,4 +26,4 @@ std::vector<uint8_t> entity_bytes(const std::u16string& absolute_uri, std::size_
 std::vector<uint8_t> entity_bytes_within(const std::u16string& base, const std::u16string& source,
                                          std::size_t max_bytes);
 
-}  // namespace velmora::standin::web
+}  // namespace velmora::standin::import
