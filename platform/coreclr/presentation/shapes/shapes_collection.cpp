@@ -37,10 +37,10 @@ namespace generic = velmora::standin::generic;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 using velmora::standin::model::collection;
-using velmora::standin::model::objects;
-using velmora::standin::model::set_objects;
-using velmora::standin::model::position_of;
 using velmora::standin::model::drop;
+using velmora::standin::model::objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::set_objects;
 using Shapes = Items;
 
 constexpr const char* kShapeArrayTag = "E4915DEF";

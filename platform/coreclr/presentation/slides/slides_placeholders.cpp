@@ -15,10 +15,10 @@
 namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::slides {
-using model::Gen;
-using model::property;
 using model::collection;
+using model::Gen;
 using model::objects;
+using model::property;
 
 namespace {
 

@@ -22,6 +22,7 @@ namespace {
 
 namespace en = enums::Velmora::Dudeze;
 namespace ens = enums::Velmora::Dudeze::SmartArt;
+using model::int_of;
 using model::objects;
 using model::property;
 
@@ -90,8 +91,6 @@ bool one_of(const int (&positions)[N], int64_t layout) {
         if (ens::SmartArtLayoutType[at] == layout) return true;
     return false;
 }
-
-using model::int_of;
 
 // A ROUND_CORNER_RECTANGLE until the caller gives another type.
 
