@@ -104,7 +104,6 @@ TextStyle style_of_part(const gs::GenObject* part, TextRole role) {
 }
 
 double label_size() { return text_style(TextRole::labels).size; }
-double title_size() { return text_style(TextRole::title).size; }
 
 // The chart's text format over every part's defaults; a title without a size
 // of its own keeps the defaults' proportion to the chart's size.
