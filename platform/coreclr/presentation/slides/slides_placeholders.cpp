@@ -90,7 +90,7 @@ void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
     placeholder->set(prop::Type, type_value(slot.type));
     placeholder->set(prop::Index, static_cast<uint64_t>(slot.index));
     placeholder->set(prop::Size, enums::PlaceholderSize[slot.size]);
-    placeholder->set(prop::Orientation, enums::Orientation[slot.vertical ? 1 : 0]);
+    placeholder->set(prop::Orientation, slot.vertical ? enums::Orientation::Vertical : enums::Orientation::Horizontal);
     auto shape = gen::make_object("Velmora.Dudeze.AutoShape");
     shape->set(prop::Placeholder, ObjectPtr(placeholder));
     sh::set_frame(*shape, slot.frame);
