@@ -96,7 +96,8 @@ Range data_range(const std::vector<std::vector<double>>& values, Stacking stacki
 Range data_range(const gs::GenObject& chart, bool x_axis) {
     ChartKind kind{};
     std::vector<std::vector<double>> values;
-    Gen data = kind_of_chart(chart, kind) ? model::property(const_cast<gs::GenObject&>(chart), prop::ChartData) : nullptr;
+    Gen data =
+        kind_of_chart(chart, kind) ? model::property(const_cast<gs::GenObject&>(chart), prop::ChartData) : nullptr;
     const char* name = x_axis ? prop::XValue
                        : kind.family == Family::scatter || kind.family == Family::bubble ? prop::YValue : prop::Value;
     if (data)
