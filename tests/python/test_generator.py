@@ -599,12 +599,13 @@ class PackageUnheldTest(unittest.TestCase):
                 return code, err, f.read()
 
     def test_tables(self):
-        lines = ["Demo.Derived.Mode = APPEND", "Demo.Derived.Shown = true"]
+        lines = ["Demo.Derived.Mode = APPEND", "Demo.Derived.Shown = true [context]"]
         code, err, header = self.generate(lines, "--unheld-header")
         self.assertEqual(code, 0, err)
         self.assertIn('{"Demo.Derived", "Mode", Default::integer, 7LL, 0.0, '
-                      '"Demo.Derived.Mode (not written: a package does not hold it)"},', header)
-        self.assertIn('{"Demo.Derived", "Shown", Default::boolean, 1LL, 0.0, ', header)
+                      '"Demo.Derived.Mode (not written: a package does not hold it)", false},', header)
+        self.assertIn('{"Demo.Derived", "Shown", Default::boolean, 1LL, 0.0, '
+                      '"Demo.Derived.Shown (not written: a package does not hold it)", true},', header)
         code, err, table = self.generate(lines, "--property-table")
         self.assertEqual(code, 0, err)
         values = {}
@@ -612,6 +613,7 @@ class PackageUnheldTest(unittest.TestCase):
         self.assertEqual(values["NOT_HELD"], {
             ("demo.mod.Derived", "mode"): "Demo.Derived.Mode (not written: a package does not hold it)",
             ("demo.mod.Derived", "shown"): "Demo.Derived.Shown (not written: a package does not hold it)"})
+        self.assertEqual(values["IN_CONTEXT"], {"Demo.Derived.Shown (not written: a package does not hold it)"})
 
     def test_refusals(self):
         cases = [
@@ -620,7 +622,9 @@ class PackageUnheldTest(unittest.TestCase):
             (["Demo.Derived.Mode = NOPE"], "package.unheld:2: demo.mod.Mode has no member NOPE"),
             (["Demo.Derived.Shown = maybe"], "package.unheld:2: a bool default is true or false"),
             (["Demo.Derived.Mode", "Demo.Derived.Mode"], "package.unheld:3: Demo.Derived.Mode listed twice"),
-            (["Mode of Derived"], "package.unheld:2: `Type.Property` or `Type.Property = VALUE` expected"),
+            (["Demo.Derived.Shown", "Demo.Derived.Mode"], "package.unheld:3: Demo.Derived.Mode out of order"),
+            (["Mode of Derived"], "package.unheld:2: `Type.Property [= VALUE] [[context]]` expected"),
+            (["Demo.Derived.Mode [held]"], "package.unheld:2: `Type.Property [= VALUE] [[context]]` expected"),
         ]
         for lines, message in cases:
             with self.subTest(lines=lines):

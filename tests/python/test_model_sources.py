@@ -11,6 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "model"))
 
 import check_model  # noqa: E402
+import move_helpers  # noqa: E402
 import rewrite_keys  # noqa: E402
 
 
@@ -52,6 +53,39 @@ class CheckerTest(unittest.TestCase):
         self.assertIn('#include "gen_model_keys.h"', text)
         again, count = rewrite_keys.rewrite(text, self.KEYS, header=False)
         self.assertEqual((again, count), (text, 0))
+
+
+class UsingDeclarationsTest(unittest.TestCase):
+    """move_helpers.py leaves one sorted block of model's using-declarations
+    per namespace scope."""
+    CASES = [
+        # (source, what it becomes)
+        ("namespace {\nusing model::property;\nusing Gen = int;\n\nint f();\n\nusing model::int_of;\n\nint g();\n}\n",
+         "namespace {\nusing model::int_of;\nusing model::property;\nusing Gen = int;\n\nint f();\n\nint g();\n}\n"),
+        ("namespace a {\nusing model::objects;\nusing model::objects;\nusing model::Gen;\n}\n",
+         "namespace a {\nusing model::Gen;\nusing model::objects;\n}\n"),
+        ("using velmora::standin::model::drop;\nusing model::copy_of;\n",
+         "using velmora::standin::model::copy_of;\nusing velmora::standin::model::drop;\n"),
+        # other scopes, a function's body, a class and a conditional keep theirs
+        ("namespace a {\nusing model::objects;\n}\nnamespace b {\nusing model::drop;\n}\n", None),
+        ("namespace a {\nusing model::objects;\nvoid f() {\n    using model::drop;\n}\n}\n", None),
+        ("struct S {\n    using model::drop;\n    using model::copy_of;\n};\n", None),
+        ("using model::objects;\n#if X\nusing model::drop;\n#endif\n", None),
+    ]
+
+    def test_merged(self):
+        for source, expected in self.CASES:
+            with self.subTest(source=source):
+                self.assertEqual(move_helpers.merge_using_declarations(source), expected or source)
+
+    def test_rewrite_merges_with_what_the_file_has(self):
+        source = ('#include "presentation/slides/slides_model.h"\n\nnamespace {\n'
+                  "using namespace velmora::standin::slides;\nusing velmora::standin::model::property;\n\n"
+                  "void f(Gen x) { objects(*property(*x, prop::Shapes)); drop(x); }\n}\n")
+        text = move_helpers.rewrite(source)
+        self.assertIn("namespace {\nusing velmora::standin::model::drop;\nusing velmora::standin::model::Gen;\n"
+                      "using velmora::standin::model::objects;\nusing velmora::standin::model::property;\n\n", text)
+        self.assertEqual(move_helpers.rewrite(text), text)
 
 
 class PackageTypeCheckTest(unittest.TestCase):

@@ -13,8 +13,10 @@ load of the stand-in's own document.
 Then the PPTX column: per type reached, its properties set on one object of
 a fresh deck, saved as PPTX and loaded back: each reads back as set, or is
 declared as not held by a package (the table's NOT_HELD, from
-idl/presentation/package.unheld), and then the save warns of it and the value
-is lost. Under VELMORA_SWEEP=full each property goes on a deck of its own.
+idl/presentation/package.unheld), and then the value is lost and the save
+warns of it, unless its line says a package holds it or not by its context
+(the table's IN_CONTEXT). Under VELMORA_SWEEP=full each property goes on a
+deck of its own.
 
 VELMORA_TEST_SHARD=I/N takes the types of one shard (sweep.py)."""
 import datetime
@@ -28,7 +30,7 @@ import sweep
 import velmora_support
 from dudeze_generic_support import same_object_as
 from image_support import png_bytes
-from dudeze_properties import NOT_HELD, PROPERTIES
+from dudeze_properties import IN_CONTEXT, NOT_HELD, PROPERTIES
 from test_dudeze_pptx_animation import saved_with_warnings
 from velmora import dudeze, mirotal
 import velmora
@@ -48,15 +50,6 @@ VISITS = 24
 # (type, property): why it does not read back as set, or does not survive the
 # stand-in's document. Each is a fault another change mends.
 EXPECTED = {}
-
-# Types whose properties a package holds or not by their context: a chart
-# part by its chart type (a doughnut's hole size, a 3-D chart's gap depth,
-# its writer warning of what that type leaves out), a transition's value by
-# the transition type it is of, a shape's style where the shape has one. The
-# lines declared for them say the sweep's own context lost them; the save
-# does not warn of them.
-IN_CONTEXT = ("Velmora.Dudeze.Charts.", "Velmora.Dudeze.DudezEhow.", "Velmora.Dudeze.ShapeStyle.")
-
 
 # (type, property): why a PPTX round trip loses it, though a package holds it.
 # Each is a fault another change mends.
@@ -632,7 +625,7 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                     faults.append((key, "held %r, read from the package %r" % (value, got)))
             elif kept:
                 faults.append((key, "declared as not held, yet it reads back"))
-            elif warning not in warnings and not warning.startswith(IN_CONTEXT):
+            elif warning not in warnings and warning not in IN_CONTEXT:
                 faults.append((key, "declared as not held, and the save does not warn %r" % warning))
         if sweep.shard() == (0, 1):
             self.assertGreater(len(outcomes) + covered, 1250)

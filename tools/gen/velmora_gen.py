@@ -20,8 +20,9 @@ With --property-table it writes only OUT: the settable properties of the
 FILEs' types, for the tests' property sweep (given no --reference, the FILEs
 are read with every other description of idl/). With --package-unheld the
 table also holds NOT_HELD, the properties LIST declares a PPTX package does
-not hold; --unheld-header writes the same declarations as the stand-in's
-C++ table (vgen/package_unheld.py).
+not hold, and IN_CONTEXT, those it marks as held by context; --unheld-header
+writes the same declarations as the stand-in's C++ table
+(vgen/package_unheld.py).
 
 A file is rewritten only when its text changes. With --check nothing is
 written; given no --reference, the FILEs are checked against every other

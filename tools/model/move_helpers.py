@@ -12,8 +12,10 @@ through the slides namespace (slides::property, sl::property, a
 using-declaration) is spelt through model's, a moved name the file reaches
 unqualified (using namespace slides, or code inside namespace slides) gets a
 using-declaration, the file includes the header of each moved name it uses
-and keeps slides_model.h only while it uses a call helper. Idempotent: run
-it again after a merge. Prints the files it changed."""
+and keeps slides_model.h only while it uses a call helper. In every file,
+the using-declarations of model's names of one namespace scope are one
+sorted block, where the scope's first stood. Idempotent: run it again after
+a merge. Prints the files it changed."""
 
 import glob
 import os
@@ -264,7 +266,8 @@ def _without_declarations(code):
 
 def _add_using_declarations(text, names):
     """After the using-directive of slides, or after the opening of namespace
-    slides: using-declarations of the moved names the file uses."""
+    slides: using-declarations of the moved names the file uses, merged
+    with those of model's names that scope already has."""
     m = USING_NS_RE.search(text)
     if m:
         prefix = "velmora::standin::model::"
@@ -277,7 +280,74 @@ def _add_using_declarations(text, names):
            if not re.search(r"using\s+(?:velmora::standin::)?model::" + name + r"\s*;", text)]
     if not add:
         return text
-    return text[:m.end()] + "\n".join(add) + "\n" + text[m.end():]
+    return merge_using_declarations(text[:m.end()] + "\n".join(add) + "\n" + text[m.end():])
+
+
+USING_MODEL_RE = re.compile(r"^([ \t]*)using\s+((?:(?:::)?velmora::standin::|standin::)?model::)(\w+)\s*;[ \t]*$")
+NAMESPACE_OPENING_RE = re.compile(r"(?:^|[\s;{}])(?:inline\s+)?namespace(?:\s+[\w:]+)?\s*$")
+CONDITIONAL_RE = re.compile(r"^[ \t]*#\s*(?:if|ifdef|ifndef|elif|else|endif)\b")
+
+
+def _namespace_scopes(code):
+    """Per line of the (blanked) code, the namespace scope it starts in: the
+    offsets of the namespace openings around it (() at file scope), or None
+    inside a class, a function or any other braces."""
+    scopes = []
+    stack = []  # (offset, opens a namespace)
+    segment = 0  # where the text before the next brace starts
+    for k, c in enumerate(code):
+        if k == 0 or code[k - 1] == "\n":
+            scopes.append(tuple(at for at, _ in stack) if all(ns for _, ns in stack) else None)
+        if c == "{":
+            stack.append((k, bool(NAMESPACE_OPENING_RE.search(code[segment:k]))))
+            segment = k + 1
+        elif c == "}":
+            if stack:
+                stack.pop()
+            segment = k + 1
+        elif c == ";":
+            segment = k + 1
+    if not code or code.endswith("\n"):
+        scopes.append(tuple(at for at, _ in stack) if all(ns for _, ns in stack) else None)
+    return scopes
+
+
+def merge_using_declarations(text):
+    """One block of using-declarations of model's names per namespace scope:
+    those the scope has, where its first stands, sorted, each name once,
+    spelt as the first is (a scope whose declarations a preprocessor
+    conditional separates stays as it is)."""
+    lines = text.split("\n")
+    scopes = _namespace_scopes(_blank(text))
+    groups = {}
+    for k, line in enumerate(lines):
+        m = USING_MODEL_RE.match(line)
+        if m and k < len(scopes) and scopes[k] is not None:
+            groups.setdefault(scopes[k], []).append(k)
+    drop, blocks = set(), {}
+    for at in groups.values():
+        if any(CONDITIONAL_RE.match(lines[k]) for k in range(at[0], at[-1])):
+            continue
+        first = USING_MODEL_RE.match(lines[at[0]])
+        names = sorted({USING_MODEL_RE.match(lines[k]).group(3) for k in at}, key=lambda n: (n.lower(), n))
+        block = ["%susing %s%s;" % (first.group(1), first.group(2), name) for name in names]
+        if [lines[k] for k in range(at[0], at[0] + len(at))] == block and at[-1] == at[0] + len(at) - 1:
+            continue
+        drop.update(at)
+        blocks[at[0]] = block
+    if not blocks:
+        return text
+    out = []
+    for k, line in enumerate(lines):
+        if k in blocks:
+            out.extend(blocks[k])
+        elif k in drop:
+            # a declaration that stood alone between blank lines leaves one of them
+            if out and not out[-1].strip() and k + 1 < len(lines) and not lines[k + 1].strip():
+                out.pop()
+        else:
+            out.append(line)
+    return "\n".join(out)
 
 
 def _uses_call_helpers(text, code, qualifiers):
@@ -342,9 +412,10 @@ def main():
     aliases = aliases_of(texts)
     changed = 0
     for path, text in texts.items():
-        if os.path.relpath(path, ROOT).replace(os.sep, "/") in OWN_FILES:
-            continue
-        new = rewrite(text, aliases, path.endswith(".h"))
+        new = text
+        if os.path.relpath(path, ROOT).replace(os.sep, "/") not in OWN_FILES:
+            new = rewrite(text, aliases, path.endswith(".h"))
+        new = merge_using_declarations(new)
         if new != text:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(new)

@@ -5,12 +5,16 @@ described class that has them.
 A line names a property as `<.NET type>.<.NET property>`, optionally
 followed by `= VALUE`: the value a never-set property answers, where it is
 not the kind's own (false, 0, an empty string, the enumeration's unset
-member). A declared type covers its described subclasses. One line a
-property, so that changes to different properties never touch one line.
+member); then optionally `[context]`: a package holds the property or not by
+its object's context (a chart part by its chart type, a transition's value by
+its transition type), so the save does not warn of it. A declared type covers
+its described subclasses. One line a property, so that changes to different
+properties never touch one line; the lines are sorted.
 
 The stand-in's PPTX writer warns of each declared property set away from its
-default (gen_package_unheld.h); the property sweep expects the warning, and
-the value lost, for each (its table's NOT_HELD)."""
+default (gen_package_unheld.h), but of none held by context; the property
+sweep expects the warning, and the value lost, for each (its table's NOT_HELD,
+and IN_CONTEXT for those it does not warn of)."""
 
 import re
 
@@ -18,7 +22,7 @@ from .idl import IdlError
 from .model import TypeDesc, unset_member
 from .property_table import settable
 
-_LINE = re.compile(r"^([A-Za-z_][A-Za-z0-9_.]*)\.([A-Z][A-Za-z0-9_]*)(?:\s*=\s*(\S+))?$")
+_LINE = re.compile(r"^([A-Za-z_][A-Za-z0-9_.]*)\.([A-Z][A-Za-z0-9_]*)(?:\s*=\s*([^\s\[]+))?(\s+\[context\])?$")
 _NUMBERS = {"int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "float32", "float64"}
 
 
@@ -28,9 +32,10 @@ def warning_text(dotnet_type, key):
 
 
 def read_declarations(path):
-    """[(type, key, default text or None, line number)] of the file."""
+    """[(type, key, default text or None, held by context, line number)] of the file."""
     out = []
     seen = set()
+    last = None
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             text = line.split("#", 1)[0].strip()
@@ -38,11 +43,15 @@ def read_declarations(path):
                 continue
             m = _LINE.match(text)
             if not m:
-                raise IdlError("%s:%d: `Type.Property` or `Type.Property = VALUE` expected" % (path, number))
+                raise IdlError("%s:%d: `Type.Property [= VALUE] [[context]]` expected" % (path, number))
             if (m.group(1), m.group(2)) in seen:
                 raise IdlError("%s:%d: %s.%s listed twice" % (path, number, m.group(1), m.group(2)))
+            name = "%s.%s" % (m.group(1), m.group(2))
+            if last is not None and name < last:
+                raise IdlError("%s:%d: %s out of order (the lines are sorted)" % (path, number, name))
             seen.add((m.group(1), m.group(2)))
-            out.append((m.group(1), m.group(2), m.group(3), number))
+            last = name
+            out.append((m.group(1), m.group(2), m.group(3), bool(m.group(4)), number))
     return out
 
 
@@ -104,11 +113,12 @@ def _default(path, number, kind, enum, text):
 
 
 def expand(model, path):
-    """[(class, .NET key, Python property, C++ default kind, default value)], by .NET type then key."""
+    """[(class, .NET key, Python property, C++ default kind, default value, held by context)],
+    by .NET type then key."""
     classes = list(_classes(model))
     by_dotnet = {t.dotnet: t for t in classes}
     rows = {}
-    for type_name, key, text, number in read_declarations(path):
+    for type_name, key, text, context, number in read_declarations(path):
         declared = by_dotnet.get(type_name)
         if declared is None:
             raise IdlError("%s:%d: no described class %s" % (path, number, type_name))
@@ -121,7 +131,7 @@ def expand(model, path):
             if _derives(t, declared):
                 # a subclass that does not list the property itself holds it as its base does
                 prop, kind, enum = _settable(t).get(key, own)
-                rows[(t.dotnet, key)] = (t, key, prop) + _default(path, number, kind, enum, text)
+                rows[(t.dotnet, key)] = (t, key, prop) + _default(path, number, kind, enum, text) + (context,)
     return [rows[k] for k in sorted(rows)]
 
 
@@ -145,26 +155,32 @@ def emit_unheld_header(model, path):
         "    int64_t integer;      // the default of a bool or integer property",
         "    double real;          // the default of a floating-point property",
         "    const char* warning;  // what the save warns",
+        "    bool in_context;      // held or not by the object's context: not warned of",
         "};",
         "",
         "inline constexpr Row kRows[] = {",
     ]
     kinds = {"bool": "boolean", "int": "integer", "float": "real", "str": "string"}
-    for t, key, _prop, kind, value in expand(model, path):
+    for t, key, _prop, kind, value, context in expand(model, path):
         integer = int(value) if kind in ("bool", "int") else 0
         real = repr(float(value)) if kind == "float" else "0.0"
-        lines.append('    {"%s", "%s", Default::%s, %dLL, %s, "%s"},' % (
-            t.dotnet, key, kinds[kind], integer, real, warning_text(t.dotnet, key)))
+        lines.append('    {"%s", "%s", Default::%s, %dLL, %s, "%s", %s},' % (
+            t.dotnet, key, kinds[kind], integer, real, warning_text(t.dotnet, key), "true" if context else "false"))
     if lines[-1].endswith("{"):
-        lines.append('    {"", "", Default::string, 0, 0.0, ""},')
+        lines.append('    {"", "", Default::string, 0, 0.0, "", false},')
     lines += ["};", "", "}  // namespace velmora::standin::package_unheld", ""]
     return "\n".join(lines)
 
 
 def emit_not_held(model, path):
-    """The Python table's NOT_HELD: {(Python type, property): warning}."""
+    """The Python table's NOT_HELD: {(Python type, property): warning}, and
+    IN_CONTEXT: the warnings of those held by context, which the save does not send."""
+    rows = expand(model, path)
     lines = ["", "# (Python type, property) a PPTX package does not hold: the warning its save sends.", "NOT_HELD = {"]
-    for t, key, prop, _kind, _value in expand(model, path):
+    for t, key, prop, _kind, _value, _context in rows:
         lines.append("    (%r, %r): %r," % (t.full_name, prop, warning_text(t.dotnet, key)))
-    lines.append("}")
+    lines += ["}", "", "# The warnings of those a package holds or not by their context: the save does not send them.",
+              "IN_CONTEXT = frozenset({"]
+    lines += ["    %r," % warning_text(t.dotnet, key) for t, key, _p, _k, _v, context in rows if context]
+    lines.append("})")
     return "\n".join(lines) + "\n"

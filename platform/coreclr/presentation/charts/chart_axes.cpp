@@ -57,6 +57,8 @@ bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind) {
     return chart_kind(chart.has(prop::Type) ? int_of(chart, prop::Type) : int_of(chart, prop::ChartType), kind);
 }
 
+namespace {
+
 bool value_room(const ChartKind& kind) {
     switch (kind.family) {
         case Family::column: case Family::bar: case Family::line: case Family::area:
@@ -65,38 +67,47 @@ bool value_room(const ChartKind& kind) {
     }
 }
 
-Range data_range(const gs::GenObject& chart, bool x_axis) {
-    Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
+}  // namespace
+
+Range data_range(const std::vector<std::vector<double>>& values, Stacking stacking, const gs::GenObject* chart) {
+    Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+            stacking == Stacking::percent};
     ChartKind kind{};
-    if (!kind_of_chart(chart, kind)) return r;
-    r.percent = kind.stacking == Stacking::percent;
-    r.room = value_room(kind);
-    Gen data = model::property(const_cast<gs::GenObject&>(chart), prop::ChartData);
-    if (!data) return r;
+    r.room = chart && kind_of_chart(*chart, kind) && value_room(kind);
     std::vector<double> above, below;
-    for (const Gen& series : model::objects(*model::collection(*data, prop::Series, kSeriesList))) {
-        Gen points = model::property(*series, prop::DataPoints);
-        if (!points) continue;
-        std::size_t i = 0;
-        for (const Gen& point : model::objects(*points)) {
-            double v = x_axis ? number_at(*point, prop::XValue)
-                              : number_at(*point, kind.family == Family::scatter || kind.family == Family::bubble
-                                                      ? prop::YValue : prop::Value);
-            if (kind.stacking == Stacking::none) {
+    for (const auto& series : values)
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            double v = series[i];
+            if (stacking == Stacking::none) {
                 r.low = std::min(r.low, v);
                 r.high = std::max(r.high, v);
             } else {
                 if (above.size() <= i) above.resize(i + 1, 0.0), below.resize(i + 1, 0.0);
                 (v >= 0 ? above : below)[i] += v;
             }
-            ++i;
         }
-    }
     for (std::size_t i = 0; i < above.size(); ++i) {
         r.low = std::min(r.low, below[i]);
         r.high = std::max(r.high, above[i]);
     }
     return r;
+}
+
+Range data_range(const gs::GenObject& chart, bool x_axis) {
+    ChartKind kind{};
+    std::vector<std::vector<double>> values;
+    Gen data =
+        kind_of_chart(chart, kind) ? model::property(const_cast<gs::GenObject&>(chart), prop::ChartData) : nullptr;
+    const char* name = x_axis ? prop::XValue
+                       : kind.family == Family::scatter || kind.family == Family::bubble ? prop::YValue : prop::Value;
+    if (data)
+        for (const Gen& series : model::objects(*model::collection(*data, prop::Series, kSeriesList))) {
+            Gen points = model::property(*series, prop::DataPoints);
+            if (!points) continue;
+            values.emplace_back();
+            for (const Gen& point : model::objects(*points)) values.back().push_back(number_at(*point, name));
+        }
+    return data_range(values, kind.stacking, &chart);
 }
 
 Scale axis_scale(const gs::GenObject& axis) {

@@ -1,6 +1,8 @@
 // An axis's scale: the data range it shows and its actual bounds and units.
 #pragma once
 
+#include <vector>
+
 #include "presentation/charts/chart_kinds.h"
 #include "presentation/charts/chart_model.h"
 
@@ -21,8 +23,10 @@ double number_at(gs::GenObject& point, const char* name);
 bool flag(const gs::GenObject& object, const char* name, bool fallback);
 // The chart's kind (false for a type of no member).
 bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind);
-// Whether a kind's value axes leave room past the data at their ends away from zero.
-bool value_room(const ChartKind& kind);
+// The range a value axis shows for values by series, then point, drawn as
+// `stacking`: each value, or at each point the sums of the positive and of the
+// negative values; with room past the data where the chart's kind leaves it.
+Range data_range(const std::vector<std::vector<double>>& values, Stacking stacking, const gs::GenObject* chart);
 // The values a chart shows on its value axis, or its x values (scatter, bubble).
 Range data_range(const gs::GenObject& chart, bool x_values);
 // A scale for that range: automatic parts from the data, the parts `axis`

@@ -28,8 +28,8 @@ namespace gs = velmora::standin::gen;
 namespace fl = velmora::standin::fill;
 namespace dr = velmora::standin::drawing;
 using namespace velmora::standin::slides;
-using velmora::standin::model::property;
 using velmora::standin::model::objects;
+using velmora::standin::model::property;
 
 #define VELMORA_EFFECT_NAME(X) "Velmora.Dudeze.Effects." #X
 

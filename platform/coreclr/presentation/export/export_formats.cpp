@@ -29,15 +29,10 @@ Bytes write_odf(const gs::GenObject& presentation, const std::vector<int32_t>& s
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Export;
 
-// The SaveFormat members in .NET's order.
-enum SaveFormatMember : std::size_t {
-    kPpt, kPdf, kXps, kPptx, kPpsx, kTiff, kOdp, kPptm, kPpsm, kPotx,
-    kPotm, kHtml, kSwf, kOtp, kPps, kPot, kFodp, kGif, kHtml5, kSaveFormatMembers
-};
-static_assert(kSaveFormatMembers == std::size(en::SaveFormat));
+using Format = struct en::SaveFormat;
 
-// The stand-in's value of a SaveFormat member.
-constexpr int32_t save_format(SaveFormatMember member) { return static_cast<int32_t>(en::SaveFormat[member]); }
+// A SaveFormat member as the save's format argument.
+constexpr int32_t save_format(int64_t member) { return static_cast<int32_t>(member); }
 
 struct ExportFormat {
     int32_t format;
@@ -45,15 +40,15 @@ struct ExportFormat {
 };
 
 constexpr ExportFormat kFormats[] = {
-    {save_format(kPdf), &write_pdf},
-    {save_format(kTiff), &write_tiff},
-    {save_format(kHtml), &write_html_page},
-    {save_format(kHtml5), &write_html_page},
-    {save_format(kGif), &write_gif},
-    {save_format(kXps), &write_xps},
-    {save_format(kOdp), &write_odf<odf::Form::presentation>},
-    {save_format(kOtp), &write_odf<odf::Form::template_package>},
-    {save_format(kFodp), &write_odf<odf::Form::flat>},
+    {save_format(Format::Pdf), &write_pdf},
+    {save_format(Format::Tiff), &write_tiff},
+    {save_format(Format::Html), &write_html_page},
+    {save_format(Format::Html5), &write_html_page},
+    {save_format(Format::Gif), &write_gif},
+    {save_format(Format::Xps), &write_xps},
+    {save_format(Format::Odp), &write_odf<odf::Form::presentation>},
+    {save_format(Format::Otp), &write_odf<odf::Form::template_package>},
+    {save_format(Format::Fodp), &write_odf<odf::Form::flat>},
 };
 
 }  // namespace
@@ -120,7 +115,8 @@ Writer writer_for(int32_t format) {
 }
 
 bool is_export_format(int32_t format) {
-    for (SaveFormatMember member : {kPdf, kXps, kTiff, kHtml, kSwf, kGif, kHtml5})
+    for (int64_t member :
+         {Format::Pdf, Format::Xps, Format::Tiff, Format::Html, Format::Swf, Format::Gif, Format::Html5})
         if (save_format(member) == format) return true;
     return false;
 }

@@ -16,10 +16,7 @@ namespace {
 
 namespace access = velmora::standin::enums::Velmora::Dudeze::Export;
 
-// Member positions of PdfAccessPermissions (0 is NONE).
-enum Permission : std::size_t {
-    kPrint = 1, kModify, kCopy, kAddOrModifyFields, kFillFields, kExtract, kAssemble, kHighQualityPrint
-};
+using Permissions = struct access::PdfAccessPermissions;
 
 // A flags enumeration: NONE is no bit, every other member a bit of its own.
 constexpr bool distinct_bits() {
@@ -50,18 +47,16 @@ PdfPermissions pdf_permissions(int64_t access_permissions) {
         throw DotNetException{"System.ArgumentException",
                               "The access permissions " + std::to_string(access_permissions) +
                                   " are no combination of PdfAccessPermissions values."};
-    auto has = [access_permissions](Permission member) {
-        return (access_permissions & access::PdfAccessPermissions[member]) != 0;
-    };
+    auto has = [access_permissions](int64_t member) { return (access_permissions & member) != 0; };
     PdfPermissions out;
-    out.print = has(kPrint);
-    out.print_high_quality = has(kPrint) && has(kHighQualityPrint);
-    out.modify = has(kModify);
-    out.copy = has(kCopy);
-    out.annotate_and_form = has(kAddOrModifyFields);
-    out.fill_forms = has(kFillFields);
-    out.extract_for_accessibility = has(kExtract);
-    out.assemble = has(kAssemble);
+    out.print = has(Permissions::PrintDocument);
+    out.print_high_quality = has(Permissions::PrintDocument) && has(Permissions::HighQualityPrint);
+    out.modify = has(Permissions::ModifyContent);
+    out.copy = has(Permissions::CopyTextAndGraphics);
+    out.annotate_and_form = has(Permissions::AddOrModifyFields);
+    out.fill_forms = has(Permissions::FillExistingFields);
+    out.extract_for_accessibility = has(Permissions::ExtractTextAndGraphics);
+    out.assemble = has(Permissions::AssembleDocument);
     return out;
 }
 

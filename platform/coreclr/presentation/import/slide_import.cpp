@@ -32,7 +32,6 @@ namespace sh = velmora::standin::shapes;
 namespace tx = velmora::standin::text;
 using Gen = std::shared_ptr<gen::GenObject>;
 
-constexpr std::size_t kSymbol = 2, kNumbered = 3;      // BulletType
 constexpr double kMargin = 36;                         // points round the content
 constexpr double kTextShare = 0.55;                    // of the height, when images follow the text
 constexpr double kHeadingSizes[] = {40, 32, 28, 24, 22, 20};
@@ -82,7 +81,7 @@ Gen paragraph_of(const html::Block& block, bool sized) {
         format->set(prop::MarginLeft, kIndentPerLevel * (depth + 1));
         format->set(prop::Indent, -kIndentPerLevel / 1.5);
         Gen bullet = tx::sub_object(*format, prop::Bullet, "Velmora.Dudeze.BulletFormat");
-        bullet->set(prop::Type, en::BulletType[block.numbered ? kNumbered : kSymbol]);
+        bullet->set(prop::Type, block.numbered ? en::BulletType::Numbered : en::BulletType::Symbol);
     } else if (heading) {
         Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
         format->set(prop::SpaceAfter, 6.0);

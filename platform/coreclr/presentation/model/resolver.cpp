@@ -79,8 +79,10 @@ gen::Value master_kind(const gen::Value& type) {
     const int64_t* value = std::get_if<int64_t>(&type);
     if (!value) return type;
     if (*value == en::PlaceholderType::CenteredTitle) return en::PlaceholderType::Title;
-    for (std::size_t content : {3, 8, 9, 10, 11, 12, 13, 15})
-        if (*value == en::PlaceholderType[content]) return en::PlaceholderType::Body;
+    for (int64_t content : {en::PlaceholderType::Subtitle, en::PlaceholderType::Object, en::PlaceholderType::Chart,
+                            en::PlaceholderType::Table, en::PlaceholderType::ClipArt, en::PlaceholderType::Diagram,
+                            en::PlaceholderType::Media, en::PlaceholderType::Picture})
+        if (*value == content) return en::PlaceholderType::Body;
     return type;
 }
 

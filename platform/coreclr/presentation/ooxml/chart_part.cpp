@@ -694,8 +694,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
     val_bool(xml, "c:roundedCorners", flag(chart, prop::HasRoundedCorners));
-    if (std::ptrdiff_t style = chart.has(prop::Style) ? member_index(en::StyleType, integer(chart, prop::Style, 0)) : -1; style >= 0)
-        val(xml, "c:style", static_cast<int64_t>(style + 1));
+    if (const char* style = chart.has(prop::Style) ? en::StyleType::to_xml(integer(chart, prop::Style, 0)) : nullptr)
+        val(xml, "c:style", style);
     xml.open("c:chart");
     bool has_title = flag(chart, prop::HasTitle);
     if (has_title) write_title(xml, sink, model::property(chart, prop::ChartTitle).get());
@@ -1430,8 +1430,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set(prop::HasRoundedCorners, r.bool_attr("val").value_or(true));
     read_text_format(space, source, chart_shape);
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
-        if (*style >= 1 && *style <= static_cast<int64_t>(std::size(en::StyleType)))
-            chart_shape.set(prop::Style, en::StyleType[*style - 1]);
+        if (std::optional<int64_t> member = en::StyleType::from_xml(std::to_string(*style)))
+            chart_shape.set(prop::Style, *member);
     if (XmlNode over = chart.child(ns::c, "showDLblsOverMax"))
         chart_shape.set(prop::ShowDataLabelsOverMaximum, over.bool_attr("val").value_or(true));
 

@@ -60,8 +60,6 @@ const TypeXml kTypes[] = {
     styled("bubbleChart", nullptr), styled("bubbleChart", nullptr, true),
     styled("radarChart", "standard"), styled("radarChart", "marker"), styled("radarChart", "filled"),
 };
-constexpr std::size_t kStock = 58;  // HIGH_LOW_CLOSE, then OHLC, VHLC, VOHLC
-
 std::ptrdiff_t index_of(int64_t chart_type) {
     for (std::size_t i = 0; i < std::size(en::ChartType); ++i)
         if (en::ChartType[i] == chart_type) return static_cast<std::ptrdiff_t>(i);
@@ -79,16 +77,16 @@ TypeXml type_xml(int64_t chart_type) {
 }
 
 bool is_stock(int64_t chart_type) {
-    std::ptrdiff_t at = index_of(chart_type);
-    return at >= static_cast<std::ptrdiff_t>(kStock) && at < static_cast<std::ptrdiff_t>(kStock + 4);
+    return chart_type == en::ChartType::HighLowClose || chart_type == en::ChartType::OpenHighLowClose ||
+           has_volume(chart_type);
 }
 bool has_volume(int64_t chart_type) {
-    std::ptrdiff_t at = index_of(chart_type);
-    return at >= static_cast<std::ptrdiff_t>(kStock + 2) && at < static_cast<std::ptrdiff_t>(kStock + 4);
+    return chart_type == en::ChartType::VolumeHighLowClose || chart_type == en::ChartType::VolumeOpenHighLowClose;
 }
 int64_t stock_type(std::size_t series, bool volume) {
-    std::size_t prices = volume && series > 0 ? series - 1 : series;
-    return en::ChartType[kStock + (volume ? 2 : 0) + (prices >= 4 ? 1 : 0)];
+    bool open = (volume && series > 0 ? series - 1 : series) >= 4;
+    if (volume) return open ? en::ChartType::VolumeOpenHighLowClose : en::ChartType::VolumeHighLowClose;
+    return open ? en::ChartType::OpenHighLowClose : en::ChartType::HighLowClose;
 }
 
 int64_t type_of(const TypeXml& read) {

@@ -63,12 +63,6 @@ struct LinkFlag {
 constexpr LinkFlag kLinkFlags[] = {
     {"history", prop::History, true}, {"highlightClick", prop::HighlightClick, false}, {"endSnd", prop::StopSoundOnClick, false}};
 
-std::optional<bool> bool_value(const gen::GenObject& object, const char* name) {
-    gen::Value v = object.get(name);
-    if (auto* b = std::get_if<bool>(&v)) return *b;
-    return std::nullopt;
-}
-
 std::size_t action_of(const gen::GenObject& link) {
     std::optional<int64_t> value = int_value(link, prop::ActionType);
     if (!value) return tp::kActionUnknown;

@@ -1,6 +1,6 @@
 // The settable properties a package does not hold (gen_package_unheld.h, from
 // idl/presentation/package.unheld): one walk of the document's objects warns
-// of each one set away from its default.
+// of each one set away from its default, but of none its context holds or not.
 #include <algorithm>
 #include <string_view>
 #include <unordered_set>
@@ -13,19 +13,6 @@ namespace velmora::standin::ooxml::parts {
 namespace {
 
 namespace pu = package_unheld;
-
-// Types whose properties a package holds by their context: a chart part by
-// its chart type (its writer warns of what that type leaves out), a
-// transition's value by the transition type it is of, a shape's style where
-// the shape has one.
-constexpr std::string_view kInContext[] = {"Velmora.Dudeze.Charts.", "Velmora.Dudeze.DudezEhow.",
-                                           "Velmora.Dudeze.ShapeStyle"};
-
-bool in_context(std::string_view type) {
-    for (std::string_view prefix : kInContext)
-        if (type.substr(0, prefix.size()) == prefix) return true;
-    return false;
-}
 
 // True when `value` is not the never-set default of `row`.
 bool away_from_default(const gen::Value& value, const pu::Row& row) {
@@ -58,10 +45,9 @@ void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
     std::unordered_set<const gen::GenObject*> seen{&presentation};
     std::vector<std::shared_ptr<gen::GenObject>> pending = presentation.owned_objects();
     auto check = [&](const gen::GenObject& object) {
-        if (in_context(object.type_name())) return;
         auto [first, last] = rows_of(object.type_name());
         for (const pu::Row* row = first; row != last; ++row)
-            if (*row->key && away_from_default(object.get(row->key), *row)) warn(row->warning);
+            if (!row->in_context && *row->key && away_from_default(object.get(row->key), *row)) warn(row->warning);
     };
     check(presentation);
     while (!pending.empty()) {

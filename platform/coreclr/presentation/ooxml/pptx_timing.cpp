@@ -32,6 +32,7 @@ namespace {
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 namespace an = velmora::standin::animation;
 using Gen = std::shared_ptr<gen::GenObject>;
+using model::int_of;
 using model::property;
 
 // EffectType positions and their preset ids, per preset class.
@@ -77,8 +78,6 @@ int position_in(const int64_t (&members)[N], int64_t value) {
     auto at = std::find(std::begin(members), std::end(members), value);
     return at == std::end(members) ? -1 : static_cast<int>(at - std::begin(members));
 }
-
-using model::int_of;
 
 double real_of(const gen::GenObject* object, const char* name, double fallback) {
     if (!object) return fallback;

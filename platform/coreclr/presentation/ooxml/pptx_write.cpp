@@ -34,6 +34,7 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
+using model::integer_of;
 using model::property;
 
 // ---------------------------------------------------------------- model values
@@ -45,8 +46,6 @@ std::u16string text_of(const gen::GenObject& object, const char* name) {
 }
 
 std::string utf8_of(const gen::GenObject& object, const char* name) { return utf16_to_utf8(text_of(object, name)); }
-
-using model::integer_of;
 
 std::optional<bool> bool_of(const gen::GenObject& object, const char* name) {
     gen::Value value = object.get(name);

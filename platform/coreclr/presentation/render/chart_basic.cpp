@@ -18,16 +18,9 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 
-// LegendDataLabelPosition members, by name.
-int64_t position(const char* name) {
-    static const struct { const char* name; std::size_t at; } kPositions[] = {
-        {"bottom", 1}, {"best_fit", 2}, {"center", 3}, {"inside_base", 4}, {"inside_end", 5},
-        {"left", 6},   {"outside_end", 7}, {"right", 8}, {"top", 9}};
-    for (const auto& p : kPositions)
-        if (std::string_view(p.name) == name) return en::LegendDataLabelPosition[p.at];
-    return 0;
-}
-bool at(const Labels& l, const char* name) { return l.position == position(name); }
+// LegendDataLabelPosition's members.
+using Position = struct en::LegendDataLabelPosition;
+bool at(const Labels& l, int64_t position) { return l.position == position; }
 
 // Values as the chart stacks them: running sums, or shares of the category's total.
 std::vector<std::vector<double>> stacked(const Plot& p, std::vector<std::vector<double>>* bases) {
@@ -135,9 +128,10 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             const Labels& l = p.label_of(k, i);
             double dir = b >= a ? 1 : -1;  // the page direction from base to end
             double where = b + dir * 2, align = dir > 0 ? 0 : 1;
-            if (at(l, "inside_end")) where = b - dir * 2, align = 1 - align;
-            else if (at(l, "inside_base")) where = a + dir * 2;
-            else if (at(l, "center") || (!clustered && !at(l, "outside_end"))) where = (a + b) / 2, align = 0.5;
+            if (at(l, Position::InsideEnd)) where = b - dir * 2, align = 1 - align;
+            else if (at(l, Position::InsideBase)) where = a + dir * 2;
+            else if (at(l, Position::Center) || (!clustered && !at(l, Position::OutsideEnd)))
+                where = (a + b) / 2, align = 0.5;
             if (horizontal) label_at(cr, l, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
             else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
@@ -229,10 +223,10 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             double x = x_at(i), y = map.at(tops[k][i]);
             const Labels& l = p.label_of(k, i);
             if (area) label_at(cr, l, text, x, (y + map.at(bases.empty() ? floor_value : bases[k][i])) / 2, 0.5, 0.5);
-            else if (at(l, "bottom")) label_at(cr, l, text, x, y + 5, 0.5, 0);
-            else if (at(l, "left")) label_at(cr, l, text, x - 5, y, 1, 0.5);
-            else if (at(l, "right")) label_at(cr, l, text, x + 5, y, 0, 0.5);
-            else if (at(l, "center")) label_at(cr, l, text, x, y, 0.5, 0.5);
+            else if (at(l, Position::Bottom)) label_at(cr, l, text, x, y + 5, 0.5, 0);
+            else if (at(l, Position::Left)) label_at(cr, l, text, x - 5, y, 1, 0.5);
+            else if (at(l, Position::Right)) label_at(cr, l, text, x + 5, y, 0, 0.5);
+            else if (at(l, Position::Center)) label_at(cr, l, text, x, y, 0.5, 0.5);
             else label_at(cr, l, text, x, y - 5, 0.5, 1);
         }
 }
@@ -286,8 +280,9 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
     if (text.empty()) return;
     // Inside the slice (best fit, centre, inside end) or outside its arc.
     const Labels& l = p.label_of(0, i);
-    double d = doughnut ? (1 + p.hole) / 2 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
-    if (at(l, "outside_end")) placed.push_back({&l, text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
+    double d = doughnut ? (1 + p.hole) / 2 : at(l, Position::InsideEnd) ? 0.8 : at(l, Position::Center) ? 0.5 : 0.65;
+    if (at(l, Position::OutsideEnd))
+        placed.push_back({&l, text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
     else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
 }
 
@@ -363,7 +358,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     if (!doughnut && (at_type == types::pie_of_pie || at_type == types::bar_of_pie))
         return draw_pie_of_pie(cr, p, plot, at_type == types::bar_of_pie);
     bool outside = false;
-    for (std::size_t i = 0; i < vs.size(); ++i) outside |= at(p.label_of(0, i), "outside_end");
+    for (std::size_t i = 0; i < vs.size(); ++i) outside |= at(p.label_of(0, i), Position::OutsideEnd);
     // exploded slices keep inside the plot: the pie shrinks by the farthest one
     double farthest = 0;
     for (double e : p.explosion) farthest = std::max(farthest, e);

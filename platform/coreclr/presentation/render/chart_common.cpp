@@ -104,7 +104,6 @@ TextStyle style_of_part(const gs::GenObject* part, TextRole role) {
 }
 
 double label_size() { return text_style(TextRole::labels).size; }
-double title_size() { return text_style(TextRole::title).size; }
 
 // The chart's text format over every part's defaults; a title without a size
 // of its own keeps the defaults' proportion to the chart's size.
@@ -210,21 +209,7 @@ double Mapping::at(double v) const {
     return from + span * t;
 }
 
-Range value_range(const Plot& p) {
-    Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-            p.kind.stacking == Stacking::percent};
-    ChartKind chart_kind{};
-    r.room = p.chart && charts::kind_of_chart(*p.chart, chart_kind) && charts::value_room(chart_kind);
-    std::vector<double> above(point_count(p), 0.0), below(point_count(p), 0.0);
-    for (const auto& s : p.values)
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            if (p.kind.stacking == Stacking::none) r.low = std::min(r.low, s[i]), r.high = std::max(r.high, s[i]);
-            else (s[i] >= 0 ? above : below)[i] += s[i];
-        }
-    if (p.kind.stacking != Stacking::none)
-        for (std::size_t i = 0; i < above.size(); ++i) r.low = std::min(r.low, below[i]), r.high = std::max(r.high, above[i]);
-    return r;
-}
+Range value_range(const Plot& p) { return charts::data_range(p.values, p.kind.stacking, p.chart.get()); }
 
 Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};

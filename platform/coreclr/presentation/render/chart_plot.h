@@ -54,7 +54,6 @@ TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format);
 // The style of a chart part's text format over that of `role`.
 TextStyle style_of_part(const gs::GenObject* part, TextRole role);
 double label_size();
-double title_size();
 class ChartText {
 public:
     explicit ChartText(const gs::GenObject& chart);

@@ -25,9 +25,9 @@ namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 namespace media = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::slides;
-using velmora::standin::model::property;
 using velmora::standin::model::collection;
 using velmora::standin::model::document_holding;
+using velmora::standin::model::property;
 
 // The media enumerations' members by .NET order.
 constexpr int64_t kVolumeMedium = media::AudioVolumeMode::Medium;

@@ -23,8 +23,8 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
-using velmora::standin::model::property;
 using velmora::standin::model::collection;
+using velmora::standin::model::property;
 
 constexpr const char* kData = prop::EmbeddedData;
 

@@ -29,13 +29,13 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
-using velmora::standin::model::property;
 using velmora::standin::model::collection;
-using velmora::standin::model::objects;
-using velmora::standin::model::set_objects;
-using velmora::standin::model::position_of;
-using velmora::standin::model::drop;
 using velmora::standin::model::document_holding;
+using velmora::standin::model::drop;
+using velmora::standin::model::objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::property;
+using velmora::standin::model::set_objects;
 
 constexpr const char* kSections = prop::SummaryZoomCollection;
 constexpr const char* kCollectionType = "Velmora.Dudeze.SummaryZoomSectionCollection";

@@ -35,10 +35,10 @@ namespace generic = velmora::standin::generic;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 using velmora::standin::model::collection;
-using velmora::standin::model::objects;
-using velmora::standin::model::set_objects;
-using velmora::standin::model::position_of;
 using velmora::standin::model::drop;
+using velmora::standin::model::objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::set_objects;
 using Shapes = Items;
 
 sh::TableGrid table_grid = nullptr;

@@ -33,8 +33,8 @@ namespace sh = velmora::standin::shapes;
 namespace d2 = velmora::standin::drawing2d;
 using namespace velmora::standin::slides;
 using velmora::standin::model::object_of;
-using velmora::standin::model::property;
 using velmora::standin::model::objects;
+using velmora::standin::model::property;
 
 constexpr const char* kIntTag = "A4A29720";
 constexpr const char* kTextFrameArrayTag = "835FDF64";

@@ -27,11 +27,11 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
-using velmora::standin::model::property;
+using velmora::standin::model::document_holding;
 using velmora::standin::model::objects;
+using velmora::standin::model::property;
 using velmora::standin::model::slides_on_layout;
 using velmora::standin::model::slides_on_master;
-using velmora::standin::model::document_holding;
 using velmora::standin::ObjectPtr;
 
 constexpr const char* kManager = prop::HeaderFooterManager;

@@ -20,17 +20,17 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
-using velmora::standin::model::property;
 using velmora::standin::model::collection;
-using velmora::standin::model::objects;
-using velmora::standin::model::set_objects;
-using velmora::standin::model::position_of;
-using velmora::standin::model::drop;
 using velmora::standin::model::copy_of;
+using velmora::standin::model::document_holding;
+using velmora::standin::model::drop;
+using velmora::standin::model::master_of;
+using velmora::standin::model::objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::property;
+using velmora::standin::model::set_objects;
 using velmora::standin::model::slides_on_layout;
 using velmora::standin::model::slides_on_master;
-using velmora::standin::model::master_of;
-using velmora::standin::model::document_holding;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 

@@ -18,8 +18,8 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
-using velmora::standin::model::property;
 using velmora::standin::model::document_holding;
+using velmora::standin::model::property;
 using velmora::standin::ObjectPtr;
 
 // The part a manager holds under `name`, made of `type` when `create` asks.

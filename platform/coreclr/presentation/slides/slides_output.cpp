@@ -23,9 +23,9 @@
 namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::slides {
-using model::property;
-using model::position_of;
 using model::document_holding;
+using model::position_of;
+using model::property;
 namespace gs = gen;
 namespace d = drawing;
 namespace p = presentation;

@@ -15,31 +15,41 @@
 namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::slides {
-using model::Gen;
-using model::property;
 using model::collection;
+using model::Gen;
 using model::objects;
+using model::property;
 
 namespace {
 
 namespace enums = velmora::standin::enums::Velmora::Dudeze;
 namespace sh = velmora::standin::shapes;
 
-// Placeholder types, sizes and orientations, by their place in .NET's order.
-enum Ph { title, body, centered_title, subtitle, date, slide_number, footer, header, object, chart, table, clip_art,
-          diagram, media, slide_image, picture };
-enum Size { full, half, quarter };
-
-// Layout types, by their place in SlideLayoutType's order.
-constexpr int kTitleLayout = 1, kTitleOnly = 11, kBlank = 12, kObject = 15, kTitleAndObject = 16, kVerticalText = 25,
-              kVerticalTitleAndText = 27, kTwoObjects = 29, kSectionHeader = 32, kComparison = 33,
-              kContentWithCaption = 34, kPictureAndCaption = 35;
+// The placeholder types, sizes and layout types of the tables.
+constexpr int64_t title = enums::PlaceholderType::Title, body = enums::PlaceholderType::Body,
+                  centered_title = enums::PlaceholderType::CenteredTitle,
+                  subtitle = enums::PlaceholderType::Subtitle, date = enums::PlaceholderType::DateAndTime,
+                  slide_number = enums::PlaceholderType::SlideNumber, footer = enums::PlaceholderType::Footer,
+                  header = enums::PlaceholderType::Header, object = enums::PlaceholderType::Object,
+                  picture = enums::PlaceholderType::Picture;
+constexpr int64_t full = enums::PlaceholderSize::Full, half = enums::PlaceholderSize::Half,
+                  quarter = enums::PlaceholderSize::Quarter;
+constexpr int64_t kTitleLayout = enums::SlideLayoutType::Title, kTitleOnly = enums::SlideLayoutType::TitleOnly,
+                  kBlank = enums::SlideLayoutType::Blank, kObject = enums::SlideLayoutType::Object,
+                  kTitleAndObject = enums::SlideLayoutType::TitleAndObject,
+                  kVerticalText = enums::SlideLayoutType::VerticalText,
+                  kVerticalTitleAndText = enums::SlideLayoutType::VerticalTitleAndText,
+                  kTwoObjects = enums::SlideLayoutType::TwoObjects,
+                  kSectionHeader = enums::SlideLayoutType::SectionHeader,
+                  kComparison = enums::SlideLayoutType::TwoTextAndTwoObjects,
+                  kContentWithCaption = enums::SlideLayoutType::TitleObjectAndCaption,
+                  kPictureAndCaption = enums::SlideLayoutType::PictureAndCaption;
 
 struct Slot {
-    Ph type;
+    int64_t type;  // a PlaceholderType member
     uint32_t index;
     sh::Frame frame;
-    Size size = full;
+    int64_t size = full;  // a PlaceholderSize member
     bool vertical = false;
 };
 
@@ -51,7 +61,7 @@ const Slot kFooter{footer, 11, {246, 500.5, 228, 28.75}, quarter};
 const Slot kNumber{slide_number, 12, {516, 500.5, 168, 28.75}, quarter};
 
 struct LayoutRow {
-    int type;
+    int64_t type;  // a SlideLayoutType member
     std::initializer_list<Slot> slots;  // besides the date, footer and slide number every layout has
 };
 
@@ -81,16 +91,14 @@ const LayoutRow kLayoutRows[] = {
 
 const std::initializer_list<Slot> kMasterSlots = {{title, 0, kTitle}, {body, 1, kBody}, kDate, kFooter, kNumber};
 
-int64_t type_value(Ph type) { return enums::PlaceholderType[type]; }
-
 Gen shapes_of(gen::GenObject& page) { return collection(page, prop::Shapes, "Velmora.Dudeze.ShapeCollection"); }
 
 void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-    placeholder->set(prop::Type, type_value(slot.type));
+    placeholder->set(prop::Type, slot.type);
     placeholder->set(prop::Index, static_cast<uint64_t>(slot.index));
-    placeholder->set(prop::Size, enums::PlaceholderSize[slot.size]);
-    placeholder->set(prop::Orientation, enums::Orientation[slot.vertical ? 1 : 0]);
+    placeholder->set(prop::Size, slot.size);
+    placeholder->set(prop::Orientation, slot.vertical ? enums::Orientation::Vertical : enums::Orientation::Horizontal);
     auto shape = gen::make_object("Velmora.Dudeze.AutoShape");
     shape->set(prop::Placeholder, ObjectPtr(placeholder));
     sh::set_frame(*shape, slot.frame);
@@ -98,7 +106,7 @@ void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
     shapes_of(page)->add_item(ObjectPtr(shape));
 }
 
-const char* name_of(Ph type) {
+const char* name_of(int64_t type) {
     switch (type) {
     case title: case centered_title: return prop::Title;
     case subtitle: return "Subtitle";
@@ -122,15 +130,15 @@ void unbullet_text_slots(gen::GenObject& layout) {
         if (Gen placeholder = property(*shape, prop::Placeholder)) {
             gen::Value type = placeholder->get(prop::Type);
             bool vertical = placeholder->get(prop::Orientation) == gen::Value(enums::Orientation::Vertical);
-            if (type == gen::Value(type_value(subtitle)) || (type == gen::Value(type_value(body)) && !vertical))
+            if (type == gen::Value(subtitle) || (type == gen::Value(body) && !vertical))
                 text::add_unbulleted_style(*shape);
         }
 }
 
 // Date, footer and slide number stay on the layout: a slide shows them through its header and footer.
 bool copied_to_slides(const gen::Value& type) {
-    for (Ph kept : {date, footer, slide_number, header})
-        if (type == gen::Value(type_value(kept))) return false;
+    for (int64_t kept : {date, footer, slide_number, header})
+        if (type == gen::Value(kept)) return false;
     return true;
 }
 
@@ -140,7 +148,7 @@ void add_master_placeholders(gen::GenObject& master) { add_all(master, kMasterSl
 
 void add_layout_placeholders(gen::GenObject& layout, int64_t layout_type) {
     for (const LayoutRow& row : kLayoutRows)
-        if (enums::SlideLayoutType[row.type] == layout_type) add_all(layout, row.slots);
+        if (row.type == layout_type) add_all(layout, row.slots);
     unbullet_text_slots(layout);
     add_all(layout, {kDate, kFooter, kNumber});
 }

@@ -26,10 +26,10 @@ namespace sa = velmora::standin::smartart;
 namespace ens = velmora::standin::enums::Velmora::Dudeze::SmartArt;
 using namespace velmora::standin::slides;
 using velmora::standin::model::collection;
-using velmora::standin::model::objects;
-using velmora::standin::model::set_objects;
-using velmora::standin::model::position_of;
 using velmora::standin::model::drop;
+using velmora::standin::model::objects;
+using velmora::standin::model::position_of;
+using velmora::standin::model::set_objects;
 
 // A diagram's nodes, depth first, as they stand when the view is made: it
 // owns none of them; its edits act on the tree and renew it.

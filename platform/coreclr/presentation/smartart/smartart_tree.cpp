@@ -2,6 +2,7 @@
 #include "presentation/smartart/smartart_tree.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "gen_ns_smartart_delegates.h"
@@ -22,6 +23,7 @@ namespace {
 
 namespace en = enums::Velmora::Dudeze;
 namespace ens = enums::Velmora::Dudeze::SmartArt;
+using model::int_of;
 using model::objects;
 using model::property;
 
@@ -78,20 +80,26 @@ void walk(gen::GenObject& collection, std::vector<Gen>& out, std::size_t depth) 
     }
 }
 
-// The layouts that stack their nodes as a list (positions in SmartArtLayoutType).
-constexpr int kListLayouts[] = {59, 71, 105, 112, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133};
+using Layout = struct ens::SmartArtLayoutType;
 
-// The hierarchies and organisation charts (positions in SmartArtLayoutType).
-constexpr int kTreeLayouts[] = {32, 56, 58, 61, 62, 63, 64, 69, 73, 78, 111, 135};
+// The layouts that stack their nodes as a list.
+constexpr int64_t kListLayouts[] = {Layout::HierarchyList, Layout::LinedList, Layout::StackedList, Layout::TableList,
+    Layout::VerticalAccentList, Layout::VerticalArrowList, Layout::VerticalBendingProcess, Layout::VerticalBlockList,
+    Layout::VerticalBoxList, Layout::VerticalBulletList, Layout::VerticalChevronList, Layout::VerticalCircleList,
+    Layout::VerticalCurvedList, Layout::VerticalEquation, Layout::VerticalPictureAccentList,
+    Layout::VerticalPictureList, Layout::VerticalProcess};
+
+// The hierarchies and organisation charts.
+constexpr int64_t kTreeLayouts[] = {Layout::CirclePictureHierarchy, Layout::HalfCircleOrganizationChart,
+    Layout::Hierarchy, Layout::HorizontalHierarchy, Layout::HorizontalLabeledHierarchy,
+    Layout::HorizontalMultiLevelHierarchy, Layout::HorizontalOrganizationChart, Layout::LabeledHierarchy,
+    Layout::NameandTitleOrganizationChart, Layout::OrganizationChart, Layout::TableHierarchy,
+    Layout::PictureOrganizationChart};
 
 template <std::size_t N>
-bool one_of(const int (&positions)[N], int64_t layout) {
-    for (int at : positions)
-        if (ens::SmartArtLayoutType[at] == layout) return true;
-    return false;
+bool one_of(const int64_t (&layouts)[N], int64_t layout) {
+    return std::find(std::begin(layouts), std::end(layouts), layout) != std::end(layouts);
 }
-
-using model::int_of;
 
 // A ROUND_CORNER_RECTANGLE until the caller gives another type.
 

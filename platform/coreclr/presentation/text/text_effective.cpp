@@ -151,8 +151,9 @@ Gen master_style(const gen::GenObject* frame) {
     if (Gen placeholder = held(*shape, prop::Placeholder)) {
         int64_t type = int_of(placeholder->get(prop::Type), en::PlaceholderType::Body);
         which = type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle ? prop::TitleStyle : prop::BodyStyle;
-        for (std::size_t i : {4, 5, 6, 7})  // date, slide number, footer, header
-            if (type == en::PlaceholderType[i]) which = prop::OtherStyle;
+        for (int64_t other : {en::PlaceholderType::DateAndTime, en::PlaceholderType::SlideNumber,
+                              en::PlaceholderType::Footer, en::PlaceholderType::Header})
+            if (type == other) which = prop::OtherStyle;
     }
     return held(*master, which);
 }

@@ -32,9 +32,9 @@ namespace tp = velmora::standin::text_parts;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace fill = velmora::standin::fill;
 using namespace velmora::standin::slides;
-using velmora::standin::model::property;
 using velmora::standin::model::objects;
 using velmora::standin::model::position_of;
+using velmora::standin::model::property;
 
 constexpr int64_t kDefaultChar = 0x2022;          // the bullet sign
 constexpr double kDefaultHeight = 100.0;          // per cent of the text

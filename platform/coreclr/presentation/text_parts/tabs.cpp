@@ -87,8 +87,8 @@ namespace gs = velmora::standin::gen;
 namespace tp = velmora::standin::text_parts;
 using namespace velmora::standin::slides;
 using velmora::standin::model::objects;
-using velmora::standin::model::set_objects;
 using velmora::standin::model::position_of;
+using velmora::standin::model::set_objects;
 
 constexpr const char* kTabCollection = "Velmora.Dudeze.TabCollection";
 using velmora::standin::interop::kObjectClass;

@@ -22,6 +22,18 @@ thread_local Context* t_current = nullptr;
 
 bool is_abort(int64_t answer) { return answer == en::ReturnAction::Abort; }
 
+int64_t member_of(Type type) {
+    switch (type) {
+        case Type::source_file_corruption: return en::WarningType::SourceFileCorruption;
+        case Type::data_loss: return en::WarningType::DataLoss;
+        case Type::major_formatting_loss: return en::WarningType::MajorFormattingLoss;
+        case Type::minor_formatting_loss: return en::WarningType::MinorFormattingLoss;
+        case Type::compatibility_issue: return en::WarningType::CompatibilityIssue;
+        case Type::unexpected_content: break;
+    }
+    return en::WarningType::UnexpectedContent;
+}
+
 }  // namespace
 
 int64_t return_action(bool abort) { return abort ? en::ReturnAction::Abort : en::ReturnAction::Continue; }
@@ -38,7 +50,7 @@ const char* record_type(Record record) {
 
 std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description, Record record) {
     auto info = gen::make_object(record_type(record));
-    info->set(prop::WarningType, en::WarningType[static_cast<std::size_t>(type)]);
+    info->set(prop::WarningType, member_of(type));
     info->set(prop::Description, std::move(description));
     return info;
 }

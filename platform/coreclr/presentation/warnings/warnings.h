@@ -21,7 +21,7 @@
 
 namespace velmora::standin::warnings {
 
-// WarningType members, by position in the enumeration.
+// The kinds of warning: WarningType's members.
 enum class Type : std::size_t {
     source_file_corruption,
     data_loss,

@@ -143,16 +143,19 @@ void write_all(gs::GenObject& presentation, int64_t format, const gs::StringArg*
 // SaveFormat's members by their position in the enumeration.
 constexpr std::size_t kPdf = 1;
 
-// The SaveFormat member (by position) each file extension names: the
-// formats a save writes as themselves (the export writers, the packages and
-// the presentation document); the others have no writer.
+// The SaveFormat member each file extension names: the formats a save
+// writes as themselves (the export writers, the packages and the
+// presentation document); the others have no writer.
 struct Extension {
     const char* name;
-    std::size_t format;
+    int64_t format;
 };
+using Format = struct en::SaveFormat;
 constexpr Extension kExtensions[] = {
-    {"ppt", 0},  {"pdf", 1},  {"xps", 2},   {"pptx", 3},  {"ppsx", 4}, {"tif", 5},   {"tiff", 5},
-    {"pptm", 7}, {"ppsm", 8}, {"potx", 9},  {"potm", 10}, {"html", 11}, {"htm", 11}, {"gif", 17},
+    {"ppt", Format::Ppt},   {"pdf", Format::Pdf},   {"xps", Format::Xps},   {"pptx", Format::Pptx},
+    {"ppsx", Format::Ppsx}, {"tif", Format::Tiff},  {"tiff", Format::Tiff}, {"pptm", Format::Pptm},
+    {"ppsm", Format::Ppsm}, {"potx", Format::Potx}, {"potm", Format::Potm}, {"html", Format::Html},
+    {"htm", Format::Html},  {"gif", Format::Gif},
 };
 
 void to_pdf(Call& call, void* pres, const gs::StringArg* pres_path, bool by_path, const gs::StringArg* out_path,
@@ -208,7 +211,7 @@ void auto_by_extension(Call& call, const gs::StringArg* pres_path, const gs::Str
         if (known == std::end(kExtensions))
             throw DotNetException{"System.NotSupportedException",
                                   "Converting to '." + extension + "' files is not supported: no writer is available."};
-        write_all(*input_of(nullptr, pres_path, true), en::SaveFormat[known->format], out_path, nullptr);
+        write_all(*input_of(nullptr, pres_path, true), known->format, out_path, nullptr);
     });
 }
 
