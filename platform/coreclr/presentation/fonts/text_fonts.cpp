@@ -16,15 +16,22 @@ namespace {
 
 constexpr const char* kFontProperties[] = {prop::LatinFont, prop::EastAsianFont, prop::ComplexScriptFont, prop::SymbolFont};
 
-// Calls visit(object) for every object the document owns, itself included.
+// Calls visit(object, property, name) for every font property set with a
+// name on the objects the document owns, itself included.
 template <typename Visit>
-void walk(const gen::GenObject& document, Visit visit) {
+void walk_fonts(const gen::GenObject& document, Visit visit) {
     std::vector<const gen::GenObject*> stack{&document};
     std::unordered_set<const gen::GenObject*> seen{&document};
     while (!stack.empty()) {
         const gen::GenObject* object = stack.back();
         stack.pop_back();
-        visit(const_cast<gen::GenObject&>(*object));
+        for (const char* property : kFontProperties) {
+            gen::Value value = object->get(property);
+            auto* font = std::get_if<ObjectPtr>(&value);
+            if (!font || !*font) continue;
+            auto name = fonts::font_name_of(font->get());
+            if (name) visit(const_cast<gen::GenObject&>(*object), property, *name);
+        }
         for (const auto& child : object->owned_objects())
             if (seen.insert(child.get()).second) stack.push_back(child.get());
     }
@@ -34,30 +41,18 @@ void walk(const gen::GenObject& document, Visit visit) {
 
 std::vector<std::u16string> text_font_names(const gen::GenObject& document) {
     std::vector<std::u16string> names;
-    walk(document, [&](gen::GenObject& object) {
-        for (const char* property : kFontProperties) {
-            gen::Value value = object.get(property);
-            auto* font = std::get_if<ObjectPtr>(&value);
-            if (!font || !*font) continue;
-            auto name = fonts::font_name_of(font->get());
-            if (!name || name->empty()) continue;
-            bool known = false;
-            for (const auto& held : names) known = known || fonts::same_name(held, *name);
-            if (!known) names.push_back(*name);
-        }
+    walk_fonts(document, [&](gen::GenObject&, const char*, const std::u16string& name) {
+        if (name.empty()) return;
+        bool known = false;
+        for (const auto& held : names) known = known || fonts::same_name(held, name);
+        if (!known) names.push_back(name);
     });
     return names;
 }
 
 void replace_text_font(gen::GenObject& document, const std::u16string& from, const std::u16string& to) {
-    walk(document, [&](gen::GenObject& object) {
-        for (const char* property : kFontProperties) {
-            gen::Value value = object.get(property);
-            auto* font = std::get_if<ObjectPtr>(&value);
-            if (!font || !*font) continue;
-            auto name = fonts::font_name_of(font->get());
-            if (name && fonts::same_name(*name, from)) object.set(property, ObjectPtr(fonts::new_font_data(to)));
-        }
+    walk_fonts(document, [&](gen::GenObject& object, const char* property, const std::u16string& name) {
+        if (fonts::same_name(name, from)) object.set(property, ObjectPtr(fonts::new_font_data(to)));
     });
 }
 
