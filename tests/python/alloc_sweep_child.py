@@ -2,6 +2,7 @@
 
     alloc_sweep_child.py START STOP
     alloc_sweep_child.py --new K
+    alloc_sweep_child.py --rewrite N
 
 makes the allocations START to STOP-1 (counted from here; STOP 0: every one
 from START on) fail while importing the modules and making representative
@@ -15,7 +16,14 @@ With --new (the fault library preloaded), the document steps (PPTX save and
 load, a thumbnail, PDF export) run on a deck made beforehand, each with the
 K-th C++ allocation of the step failing (K 0: none); the report holds each
 step's C++ allocations too. A failed allocation must surface as MemoryError
-or a .NET OutOfMemoryException, and every step must work again after it."""
+or a .NET OutOfMemoryException, and every step must work again after it.
+
+With --rewrite (the fault library preloaded), a PDF export that qpdf
+rewrites (a password) runs in one process with N allocations failed in
+turn, spread over its C++ allocations but the last tenth: there
+qpdf 11 moves buffers with a noexcept constructor that allocates, and a
+failure ends the process. qpdf takes an object it cannot read as null and
+warns, a failed allocation among the causes; each must surface as above."""
 import json
 import os
 import sys
@@ -194,9 +202,49 @@ def main_new(k):
     print(json.dumps({"outcomes": outcomes, "counts": counts, "faults": faults}))
 
 
+def main_rewrite(n):
+    import ctypes
+    import io
+    import velmora.dudeze as dudeze
+    library = ctypes.CDLL(None)
+    library.velmora_fault_new_count.restype = ctypes.c_long
+    arm = library.velmora_fault_new_arm
+    arm.argtypes = [ctypes.c_long]
+    deck = _deck()[0]
+    options = dudeze.export.PdfOptions()
+    options.password = "sweep"
+
+    def export():
+        deck.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, options)
+
+    export()  # loads the rewrite's plugin: libqpdf's static constructors cannot fail safely
+    arm(0)
+    export()
+    total = library.velmora_fault_new_count()
+    outcomes, faults = {}, []
+    for k in sorted({1 + i * (total * 9 // 10) // n for i in range(n)}):
+        arm(k)
+        try:
+            export()
+            outcome = "ok"
+        except Exception as e:
+            outcome = type(e).__name__
+            if not out_of_memory(e):
+                faults.append("k=%d: %s: %s" % (k, outcome, e))
+        arm(0)
+        outcomes[outcome] = outcomes.get(outcome, 0) + 1
+    try:
+        export()
+    except Exception as e:
+        faults.append("after the failures: %s: %s" % (type(e).__name__, e))
+    print(json.dumps({"outcomes": outcomes, "total": total, "faults": faults}))
+
+
 def main():
     if sys.argv[1] == "--new":
         return main_new(int(sys.argv[2]))
+    if sys.argv[1] == "--rewrite":
+        return main_rewrite(int(sys.argv[2]))
     start, stop = int(sys.argv[1]), int(sys.argv[2])
     retry = os.environ.get("VELMORA_ALLOC_RETRY", "1") != "0"
     outcomes, retries, faults = [], [], []

@@ -143,6 +143,19 @@ class CxxAllocationFailureTest(unittest.TestCase):
         if index == 0:
             self.assertEqual(failed, {0, 1, 2, 3})
 
+    def test_pdf_rewrite_allocations_may_fail(self):
+        """qpdf's rewrite (a password) with its allocations failed in turn."""
+        if sweep.shard()[0] != 0:
+            self.skipTest("the first shard's")
+        env = dict(os.environ, **velmora_support.fault_preload_env(FAULT_LIBRARY))
+        process = subprocess.run([sys.executable, CHILD, "--rewrite", "400"], env=env, cwd=HERE,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True,
+                                 timeout=300)
+        self.assertEqual(process.returncode, 0, process.stderr[-3000:])
+        report = json.loads(process.stdout.strip().splitlines()[-1])
+        self.assertEqual(report["faults"], [])
+        self.assertGreater(report["outcomes"].get("RuntimeError", 0), 300, report)
+
 
 if __name__ == "__main__":
     unittest.main()
