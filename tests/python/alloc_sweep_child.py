@@ -2,7 +2,7 @@
 
     alloc_sweep_child.py START STOP
     alloc_sweep_child.py --new K
-    alloc_sweep_child.py --rewrite N
+    alloc_sweep_child.py --each N
 
 makes the allocations START to STOP-1 (counted from here; STOP 0: every one
 from START on) fail while importing the modules and making representative
@@ -18,12 +18,14 @@ K-th C++ allocation of the step failing (K 0: none); the report holds each
 step's C++ allocations too. A failed allocation must surface as MemoryError
 or a .NET OutOfMemoryException, and every step must work again after it.
 
-With --rewrite (the fault library preloaded), a PDF export that qpdf
-rewrites (a password) runs in one process with N allocations failed in
-turn, spread over its C++ allocations but the last tenth: there
-qpdf 11 moves buffers with a noexcept constructor that allocates, and a
-failure ends the process. qpdf takes an object it cannot read as null and
-warns, a failed allocation among the causes; each must surface as above."""
+With --each (the fault library preloaded), more operations run in one
+process, each with N of its C++ allocations failed in turn (spread over
+them; every one when it makes fewer): the PPT save, encoding and decoding
+a small bitmap in each raster format, and a PDF export that qpdf rewrites
+(a password). The rewrite leaves its last tenth out: there qpdf 11 moves
+buffers with a noexcept constructor that allocates, and a failure ends the
+process. Each failure must surface as above and the operation work again
+after it."""
 import json
 import os
 import sys
@@ -202,49 +204,71 @@ def main_new(k):
     print(json.dumps({"outcomes": outcomes, "counts": counts, "faults": faults}))
 
 
-def main_rewrite(n):
-    import ctypes
+def _each_operation():
+    """(name, share of its allocations to fail, operation) of --each."""
     import io
     import velmora.dudeze as dudeze
+    import velmora.mirotal as mirotal
+    deck = _deck()[0]
+    bitmap = mirotal.Bitmap(40, 30)
+    for x in range(40):
+        bitmap.set_pixel(x, x % 30, mirotal.Color.from_argb(255, x * 6, 10, 200))
+    formats = ("png", "jpeg", "gif", "tiff", "bmp")
+
+    def encoded(name):
+        stream = io.BytesIO()
+        bitmap.save(stream, getattr(mirotal.imaging.ImageFormat, name))
+        return stream.getvalue()
+
+    files = {name: encoded(name) for name in formats}
+    options = dudeze.export.PdfOptions()
+    options.password = "sweep"
+    operations = [("save_ppt", 1.0, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPT)),
+                  ("pdf_rewrite", 0.9, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, options))]
+    for name in formats:
+        operations.append(("encode_" + name, 1.0, lambda name=name: encoded(name)))
+        operations.append(("decode_" + name, 1.0, lambda name=name: mirotal.Bitmap(io.BytesIO(files[name])).width))
+    return operations
+
+
+def main_each(n):
+    import ctypes
     library = ctypes.CDLL(None)
     library.velmora_fault_new_count.restype = ctypes.c_long
     arm = library.velmora_fault_new_arm
     arm.argtypes = [ctypes.c_long]
-    deck = _deck()[0]
-    options = dudeze.export.PdfOptions()
-    options.password = "sweep"
-
-    def export():
-        deck.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, options)
-
-    export()  # loads the rewrite's plugin: libqpdf's static constructors cannot fail safely
-    arm(0)
-    export()
-    total = library.velmora_fault_new_count()
-    outcomes, faults = {}, []
-    for k in sorted({1 + i * (total * 9 // 10) // n for i in range(n)}):
-        arm(k)
-        try:
-            export()
-            outcome = "ok"
-        except Exception as e:
-            outcome = type(e).__name__
-            if not out_of_memory(e):
-                faults.append("k=%d: %s: %s" % (k, outcome, e))
+    report = {}
+    faults = []
+    for name, share, operation in _each_operation():
+        operation()  # loads what it needs: a library's static constructors cannot fail safely
         arm(0)
-        outcomes[outcome] = outcomes.get(outcome, 0) + 1
-    try:
-        export()
-    except Exception as e:
-        faults.append("after the failures: %s: %s" % (type(e).__name__, e))
-    print(json.dumps({"outcomes": outcomes, "total": total, "faults": faults}))
+        operation()
+        total = library.velmora_fault_new_count()
+        reach = max(1, int(total * share))
+        count = min(n, reach)
+        failed = 0
+        for k in (1 + i * reach // count for i in range(count)):
+            arm(k)
+            try:
+                operation()
+            except Exception as e:
+                failed += 1
+                if not out_of_memory(e):
+                    faults.append("%s k=%d: %s: %s" % (name, k, type(e).__name__, e))
+            arm(0)
+            try:
+                operation()
+            except Exception as e:
+                faults.append("%s after k=%d: %s: %s" % (name, k, type(e).__name__, e))
+        report[name] = [total, failed]
+    print(json.dumps({"operations": report, "faults": faults}))
 
 
 def main():
     if sys.argv[1] == "--new":
         return main_new(int(sys.argv[2]))
-    if sys.argv[1] == "--rewrite":
-        return main_rewrite(int(sys.argv[2]))
+    if sys.argv[1] == "--each":
+        return main_each(int(sys.argv[2]))
     start, stop = int(sys.argv[1]), int(sys.argv[2])
     retry = os.environ.get("VELMORA_ALLOC_RETRY", "1") != "0"
     outcomes, retries, faults = [], [], []
