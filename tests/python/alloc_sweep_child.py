@@ -271,21 +271,25 @@ def main():
         return main_each(int(sys.argv[2]))
     start, stop = int(sys.argv[1]), int(sys.argv[2])
     retry = os.environ.get("VELMORA_ALLOC_RETRY", "1") != "0"
-    outcomes, retries, faults = [], [], []
     steps = _steps()
+    # Made before the hook: what the loop records takes no allocation.
+    outcomes, retries, faults = [None] * len(steps), [None] * len(steps), []
+    i = 0
     _testcapi.set_nomemory(start, stop)
     for step in steps:
         try:
             outcome = attempt(step, faults)
         except MemoryError:  # the call of attempt() itself failed
             outcome = "MemoryError"
-        outcomes.append(outcome)
+        outcomes[i] = outcome
         if retry and outcome != "ok" and step.__name__ in IMPORTS:
             try:
-                retries.append(attempt(step, faults, " tried again"))
+                retries[i] = attempt(step, faults, " tried again")
             except MemoryError:
-                retries.append("MemoryError")
+                retries[i] = "MemoryError"
+        i += 1
     _testcapi.remove_mem_hooks()
+    retries = [r for r in retries if r is not None]
     # A clean rerun: the state a failed attempt left works.
     for step in steps:
         if not retry and step.__name__ == "presentation" and outcomes[steps.index(step)] != "ok":
