@@ -21,11 +21,11 @@ or a .NET OutOfMemoryException, and every step must work again after it.
 With --each (the fault library preloaded), more operations run in one
 process, each with N of its C++ allocations failed in turn (spread over
 them; every one when it makes fewer): the PPT save, encoding and decoding
-a small bitmap in each raster format, and a PDF export that qpdf rewrites
-(a password). The rewrite leaves its last tenth out: there qpdf 11 moves
-buffers with a noexcept constructor that allocates, and a failure ends the
-process. Each failure must surface as above and the operation work again
-after it."""
+a small bitmap in each raster format, a PDF export that qpdf rewrites (a
+password), and one that warns a callback. The rewrite leaves its last
+tenth out: there qpdf 11 moves buffers with a noexcept constructor that
+allocates, and a failure ends the process. Each failure must surface as
+above and the operation work again after it."""
 import json
 import os
 import sys
@@ -223,8 +223,17 @@ def _each_operation():
     files = {name: encoded(name) for name in formats}
     options = dudeze.export.PdfOptions()
     options.password = "sweep"
+    # a deck whose export warns of a font substitution, to a callback
+    from test_dudeze_warnings import recorder
+    warned = dudeze.Presentation()
+    box = warned.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 20, 20, 300, 100)
+    box.text_frame.text = "Substituted"
+    box.text_frame.paragraphs[0].portions[0].portion_format.latin_font = dudeze.FontData("No Such Family")
+    warned_options = dudeze.export.PdfOptions()
+    warned_options.warning_callback = recorder()
     operations = [("save_ppt", 1.0, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPT)),
-                  ("pdf_rewrite", 0.9, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, options))]
+                  ("pdf_rewrite", 0.9, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, options)),
+                  ("pdf_warned", 1.0, lambda: warned.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, warned_options))]
     for name in formats:
         operations.append(("encode_" + name, 1.0, lambda name=name: encoded(name)))
         operations.append(("decode_" + name, 1.0, lambda name=name: mirotal.Bitmap(io.BytesIO(files[name])).width))
