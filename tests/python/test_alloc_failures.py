@@ -145,8 +145,8 @@ class CxxAllocationFailureTest(unittest.TestCase):
             self.assertEqual(failed, {0, 1, 2, 3})
 
     def test_each_operation_allocations_may_fail(self):
-        """The PPT save, the raster codecs and qpdf's rewrite, their
-        allocations failed in turn (alloc_sweep_child.py --each)."""
+        """The PPT save, the raster codecs, qpdf's rewrite and a warned PDF
+        export, their allocations failed in turn (alloc_sweep_child.py --each)."""
         if sweep.shard()[0] != 0:
             self.skipTest("the first shard's")
         env = dict(os.environ, **velmora_support.fault_preload_env(FAULT_LIBRARY))
