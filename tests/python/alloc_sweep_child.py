@@ -2,6 +2,7 @@
 
     alloc_sweep_child.py START STOP
     alloc_sweep_child.py --new K
+    alloc_sweep_child.py --each N
 
 makes the allocations START to STOP-1 (counted from here; STOP 0: every one
 from START on) fail while importing the modules and making representative
@@ -15,7 +16,16 @@ With --new (the fault library preloaded), the document steps (PPTX save and
 load, a thumbnail, PDF export) run on a deck made beforehand, each with the
 K-th C++ allocation of the step failing (K 0: none); the report holds each
 step's C++ allocations too. A failed allocation must surface as MemoryError
-or a .NET OutOfMemoryException, and every step must work again after it."""
+or a .NET OutOfMemoryException, and every step must work again after it.
+
+With --each (the fault library preloaded), more operations run in one
+process, each with N of its C++ allocations failed in turn (spread over
+them; every one when it makes fewer): the PPT save, encoding and decoding
+a small bitmap in each raster format, a PDF export that qpdf rewrites (a
+password), and one that warns a callback. The rewrite leaves its last
+tenth out: there qpdf 11 moves buffers with a noexcept constructor that
+allocates, and a failure ends the process. Each failure must surface as
+above and the operation work again after it."""
 import json
 import os
 import sys
@@ -194,26 +204,101 @@ def main_new(k):
     print(json.dumps({"outcomes": outcomes, "counts": counts, "faults": faults}))
 
 
+def _each_operation():
+    """(name, share of its allocations to fail, operation) of --each."""
+    import io
+    import velmora.dudeze as dudeze
+    import velmora.mirotal as mirotal
+    deck = _deck()[0]
+    bitmap = mirotal.Bitmap(40, 30)
+    for x in range(40):
+        bitmap.set_pixel(x, x % 30, mirotal.Color.from_argb(255, x * 6, 10, 200))
+    formats = ("png", "jpeg", "gif", "tiff", "bmp")
+
+    def encoded(name):
+        stream = io.BytesIO()
+        bitmap.save(stream, getattr(mirotal.imaging.ImageFormat, name))
+        return stream.getvalue()
+
+    files = {name: encoded(name) for name in formats}
+    options = dudeze.export.PdfOptions()
+    options.password = "sweep"
+    # a deck whose export warns of a font substitution, to a callback
+    from test_dudeze_warnings import recorder
+    warned = dudeze.Presentation()
+    box = warned.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 20, 20, 300, 100)
+    box.text_frame.text = "Substituted"
+    box.text_frame.paragraphs[0].portions[0].portion_format.latin_font = dudeze.FontData("No Such Family")
+    warned_options = dudeze.export.PdfOptions()
+    warned_options.warning_callback = recorder()
+    operations = [("save_ppt", 1.0, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPT)),
+                  ("pdf_rewrite", 0.9, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, options)),
+                  ("pdf_warned", 1.0, lambda: warned.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, warned_options))]
+    for name in formats:
+        operations.append(("encode_" + name, 1.0, lambda name=name: encoded(name)))
+        operations.append(("decode_" + name, 1.0, lambda name=name: mirotal.Bitmap(io.BytesIO(files[name])).width))
+    return operations
+
+
+def main_each(n):
+    import ctypes
+    library = ctypes.CDLL(None)
+    library.velmora_fault_new_count.restype = ctypes.c_long
+    arm = library.velmora_fault_new_arm
+    arm.argtypes = [ctypes.c_long]
+    report = {}
+    faults = []
+    for name, share, operation in _each_operation():
+        operation()  # loads what it needs: a library's static constructors cannot fail safely
+        arm(0)
+        operation()
+        total = library.velmora_fault_new_count()
+        reach = max(1, int(total * share))
+        count = min(n, reach)
+        failed = 0
+        for k in (1 + i * reach // count for i in range(count)):
+            arm(k)
+            try:
+                operation()
+            except Exception as e:
+                failed += 1
+                if not out_of_memory(e):
+                    faults.append("%s k=%d: %s: %s" % (name, k, type(e).__name__, e))
+            arm(0)
+            try:
+                operation()
+            except Exception as e:
+                faults.append("%s after k=%d: %s: %s" % (name, k, type(e).__name__, e))
+        report[name] = [total, failed]
+    print(json.dumps({"operations": report, "faults": faults}))
+
+
 def main():
     if sys.argv[1] == "--new":
         return main_new(int(sys.argv[2]))
+    if sys.argv[1] == "--each":
+        return main_each(int(sys.argv[2]))
     start, stop = int(sys.argv[1]), int(sys.argv[2])
     retry = os.environ.get("VELMORA_ALLOC_RETRY", "1") != "0"
-    outcomes, retries, faults = [], [], []
     steps = _steps()
+    # Made before the hook: what the loop records takes no allocation.
+    outcomes, retries, faults = [None] * len(steps), [None] * len(steps), []
+    i = 0
     _testcapi.set_nomemory(start, stop)
     for step in steps:
         try:
             outcome = attempt(step, faults)
         except MemoryError:  # the call of attempt() itself failed
             outcome = "MemoryError"
-        outcomes.append(outcome)
+        outcomes[i] = outcome
         if retry and outcome != "ok" and step.__name__ in IMPORTS:
             try:
-                retries.append(attempt(step, faults, " tried again"))
+                retries[i] = attempt(step, faults, " tried again")
             except MemoryError:
-                retries.append("MemoryError")
+                retries[i] = "MemoryError"
+        i += 1
     _testcapi.remove_mem_hooks()
+    retries = [r for r in retries if r is not None]
     # A clean rerun: the state a failed attempt left works.
     for step in steps:
         if not retry and step.__name__ == "presentation" and outcomes[steps.index(step)] != "ok":

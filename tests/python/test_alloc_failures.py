@@ -26,6 +26,7 @@ SAMPLE = 400  # drawn from the rest, over every shard
 SAMPLE_SANITIZED = 160
 NEW_FIRST = 16  # C++ allocations of each document step
 NEW_SAMPLE = 96
+EACH_SAMPLE = 300  # allocations failed per operation of --each
 FAULT_LIBRARY = velmora_support.fault_library()
 
 try:
@@ -142,6 +143,22 @@ class CxxAllocationFailureTest(unittest.TestCase):
         # the failures reached every step
         if index == 0:
             self.assertEqual(failed, {0, 1, 2, 3})
+
+    def test_each_operation_allocations_may_fail(self):
+        """The PPT save, the raster codecs, qpdf's rewrite and a warned PDF
+        export, their allocations failed in turn (alloc_sweep_child.py --each)."""
+        if sweep.shard()[0] != 0:
+            self.skipTest("the first shard's")
+        env = dict(os.environ, **velmora_support.fault_preload_env(FAULT_LIBRARY))
+        process = subprocess.run([sys.executable, CHILD, "--each", str(EACH_SAMPLE)], env=env, cwd=HERE,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True,
+                                 timeout=300)
+        self.assertEqual(process.returncode, 0, process.stderr[-3000:])
+        report = json.loads(process.stdout.strip().splitlines()[-1])
+        self.assertEqual(report["faults"], [])
+        for name, (total, failed) in report["operations"].items():
+            with self.subTest(name):
+                self.assertGreater(failed, min(total, EACH_SAMPLE) // 2)
 
 
 if __name__ == "__main__":

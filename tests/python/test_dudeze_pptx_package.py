@@ -855,6 +855,14 @@ HOSTILE = [
     ("slide id huge", _replace("ppt/presentation.xml", 'id="300"', 'id="' + "9" * 400 + '"')),
     ("slide size huge", _replace("ppt/presentation.xml", 'cx="9144000"', 'cx="' + "9" * 5000 + '"')),
     ("slide size negative", _replace("ppt/presentation.xml", 'cx="9144000"', 'cx="-5"')),
+    ("shape beyond any coordinate", _replace("ppt/slides/slide1.xml", 'y="254000"', 'y="27273042316901"')),
+    ("shape size beyond any coordinate", _replace("ppt/slides/slide1.xml", 'cx="2540000"', 'cx="63563502895600"')),
+    ("shadow angle beyond 32 bits", _replace("ppt/slides/slide1.xml", "</a:prstGeom></p:spPr>",
+                                             '</a:prstGeom><a:effectLst><a:outerShdw dir="2147483648">'
+                                             '<a:srgbClr val="000000"/></a:outerShdw></a:effectLst></p:spPr>')),
+    ("glow radius beyond any coordinate", _replace("ppt/slides/slide1.xml", "</a:prstGeom></p:spPr>",
+                                                   '</a:prstGeom><a:effectLst><a:glow rad="-27273042316901">'
+                                                   '<a:srgbClr val="000000"/></a:glow></a:effectLst></p:spPr>')),
     ("attribute of 20 MB", _replace("ppt/presentation.xml", 'autoCompressPictures="0"',
                                     'autoCompressPictures="' + "0" * (20 << 20) + '"')),
     ("no master", _replace("ppt/presentation.xml", '<pr:sldMasterId id="2147483700" rel:id="rId1"/>', "")),

@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "drawing/images/image_limits.h"
 #include "runtime/byte_sink.h"
@@ -144,7 +145,12 @@ bool jpeg_read(const Bytes& data, std::vector<uint8_t>* rgb, int& width, int& he
         jpeg_destroy_decompress(&info);
         return false;
     }
-    rgb->resize(static_cast<std::size_t>(width) * height * 3);
+    try {
+        rgb->resize(static_cast<std::size_t>(width) * height * 3);
+    } catch (...) {
+        jpeg_destroy_decompress(&info);
+        throw;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = rgb->data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
         jpeg_read_scanlines(&info, &row, 1);
@@ -478,9 +484,9 @@ Bytes encode_jpeg(const BitmapModel& model, int quality) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     bool ok = jpeg_write(rgb, model.width(), model.height(), quality, &buffer, &size);
+    std::unique_ptr<unsigned char, void (*)(void*)> written(buffer, std::free);
     Bytes out;
     if (ok) out.assign(buffer, buffer + size);
-    std::free(buffer);
     if (!ok) throw DotNetException{"System.Runtime.InteropServices.ExternalException", "A generic error occurred in GDI+."};
     return out;
 }

@@ -6,16 +6,20 @@
 
 namespace velmora::standin::drawing {
 
-const TiffFunctions& tiff_functions() { return plugin_functions<TiffFunctions>(kTiffPlugin); }
+const TiffFunctions& tiff_functions() {
+    static const TiffFunctions& table = plugin_functions<TiffFunctions>(kTiffPlugin);
+    return table;
+}
 
 std::vector<std::shared_ptr<BitmapModel>> decode_tiff(const Bytes& data) { return tiff_functions().decode(data); }
 
 struct TiffWriter::State {
-    TiffWriterState* writer = tiff_functions().open_writer();
+    const TiffFunctions& functions = tiff_functions();
+    TiffWriterState* writer = functions.open_writer();
     State() = default;
     State(const State&) = delete;
     State& operator=(const State&) = delete;
-    ~State() { tiff_functions().close_writer(writer); }
+    ~State() { functions.close_writer(writer); }  // nothing that may throw
 };
 
 TiffWriter::TiffWriter() : m_state(std::make_unique<State>()) {}

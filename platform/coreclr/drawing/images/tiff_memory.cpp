@@ -67,6 +67,7 @@ TiffHandle open_tiff_memory(TiffMemory& memory, const char* mode) {
     TiffHandle tiff(TIFFClientOpenExt("memory", mode, &memory, read_memory, write_memory, seek_memory, close_memory,
                                       size_memory, map_memory, unmap_memory, options));
     TIFFOpenOptionsFree(options);
+    if (!tiff) memory.rethrow();  // the header's write could not be kept
     return tiff;
 }
 

@@ -30,7 +30,8 @@ struct TiffCloser {
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
 // `memory` opened in libtiff's `mode` ("r...", "w"); null when libtiff
-// refuses it. `memory` outlives the handle.
+// refuses it, std::bad_alloc when its first write could not be kept.
+// `memory` outlives the handle.
 TiffHandle open_tiff_memory(TiffMemory& memory, const char* mode);
 
 }  // namespace velmora::standin::drawing

@@ -15,9 +15,11 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <memory>
+#include <new>
 
 #include "runtime/hex.h"
 
@@ -39,10 +41,23 @@ Secret random_owner_password() {
         throw DotNetException{"System.InvalidOperationException",
                               "The PDF document could not be encrypted: no random owner password."};
     Secret password;
-    password.text.reserve(2 * sizeof bytes);
+    try {
+        password.text.reserve(2 * sizeof bytes);
+    } catch (...) {
+        OPENSSL_cleanse(bytes, sizeof bytes);
+        throw;
+    }
     append_hex(password.text, bytes, sizeof bytes);
     OPENSSL_cleanse(bytes, sizeof bytes);
     return password;
+}
+
+// qpdf reads an object it cannot resolve as null and only warns, whatever
+// went wrong: a failed allocation among them.
+void rethrow_failed_allocation(QPDF& pdf) {
+    if (!pdf.anyWarnings()) return;
+    for (const QPDFExc& warning : pdf.getWarnings())
+        if (std::strstr(warning.what(), "bad_alloc")) throw std::bad_alloc();
 }
 
 // Every content stream of every page, stored without a filter.
@@ -57,8 +72,8 @@ void decompress_contents(QPDF& pdf) {
 }
 
 Bytes rewrite_with_qpdf(const Bytes& document, const PdfRewrite& rewrite) {
+    QPDF pdf;
     try {
-        QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("slides.pdf", reinterpret_cast<const char*>(document.data()), document.size());
         if (!rewrite.compress_contents) decompress_contents(pdf);
@@ -80,10 +95,15 @@ Bytes rewrite_with_qpdf(const Bytes& document, const PdfRewrite& rewrite) {
         writer.write();
         std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
         const unsigned char* begin = buffer->getBuffer();
-        return Bytes(begin, begin + buffer->getSize());
+        Bytes out(begin, begin + buffer->getSize());
+        rethrow_failed_allocation(pdf);
+        return out;
     } catch (const DotNetException&) {
         throw;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& error) {
+        rethrow_failed_allocation(pdf);
         throw DotNetException{"System.InvalidOperationException",
                               std::string("The PDF document could not be written: ") + error.what()};
     }

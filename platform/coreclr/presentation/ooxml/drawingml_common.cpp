@@ -113,6 +113,9 @@ void read_nullable(const XmlNode& node, const char* attribute, gen::GenObject& o
 std::optional<double> emu_attr(const XmlNode& node, const char* attribute) {
     std::optional<int64_t> value = node.int_attr(attribute);
     if (!value) return std::nullopt;
+    // beyond ST_Coordinate: no package holds it, and none could be written
+    if (*value > units::kMaxCoordinate || *value < -units::kMaxCoordinate)
+        corrupt_package(std::string("a length is out of range: ") + attribute);
     return points(*value);
 }
 
@@ -341,6 +344,11 @@ void read_attributes(const XmlNode& node, gen::GenObject& object, std::initializ
         }
         std::optional<int64_t> v = node.int_attr(a.name);
         if (!v) continue;
+        // what write_attributes could not write back
+        const int64_t limit = a.unit == Unit::points                               ? units::kMaxCoordinate
+                              : a.unit == Unit::angle || a.unit == Unit::fraction ? INT32_MAX
+                                                                                  : INT64_MAX / 1000;
+        if (*v > limit || *v < -limit) corrupt_package(std::string("a value is out of range: ") + a.name);
         object.set(a.property, a.unit == Unit::points     ? points(*v)
                                : a.unit == Unit::angle    ? degrees(*v)
                                : a.unit == Unit::fraction ? fraction(*v)

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -522,13 +523,13 @@ void set_frame_checked(gen::GenObject& shape, const sh::Frame& frame, PartSource
 
 std::optional<int64_t> guide_value(std::string_view formula) {
     if (formula.rfind("val ", 0) != 0) return std::nullopt;
+    std::string number(formula.substr(4));
     try {
         std::size_t used = 0;
-        std::string number(formula.substr(4));
         int64_t value = std::stoll(number, &used);
         if (used != number.size()) return std::nullopt;
         return value;
-    } catch (const std::exception&) {
+    } catch (const std::logic_error&) {  // not a number, or out of range
         return std::nullopt;
     }
 }

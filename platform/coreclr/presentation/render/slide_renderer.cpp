@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -162,27 +163,33 @@ media::DrawnPicture picture_of(const gen::GenObject& shape) {
 // snapshot the writer takes of them.
 cairo_surface_t* embeddable(const media::DrawnPicture& picture) {
     const drawing::BitmapModel& image = *picture.model;
+    auto held = std::make_unique<std::shared_ptr<const drawing::BitmapModel>>(picture.model);
+    auto id = std::make_shared<const std::string>(picture.id);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(cairo_image_surface_get_data(image.surface),
                                                                    CAIRO_FORMAT_ARGB32, image.width(),
                                                                    image.height(), image.stride());
     static const cairo_user_data_key_t kHeld{};
-    auto* held = new std::shared_ptr<const drawing::BitmapModel>(picture.model);
     auto release = [](void* p) { delete static_cast<std::shared_ptr<const drawing::BitmapModel>*>(p); };
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(surface, &kHeld, held, release) != CAIRO_STATUS_SUCCESS) {
-        delete held;
+        cairo_surface_set_user_data(surface, &kHeld, held.get(), release) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
     }
+    held.release();
     auto attach = [&](const char* type, std::shared_ptr<const void> owner, const void* bytes, std::size_t size) {
-        auto* keep = new std::shared_ptr<const void>(std::move(owner));
+        std::unique_ptr<std::shared_ptr<const void>> keep;
+        try {
+            keep = std::make_unique<std::shared_ptr<const void>>(std::move(owner));
+        } catch (...) {
+            cairo_surface_destroy(surface);
+            throw;
+        }
         if (cairo_surface_set_mime_data(surface, type, static_cast<const unsigned char*>(bytes), size,
                                         [](void* p) { delete static_cast<std::shared_ptr<const void>*>(p); },
-                                        keep) != CAIRO_STATUS_SUCCESS)
-            delete keep;
+                                        keep.get()) == CAIRO_STATUS_SUCCESS)
+            keep.release();
     };
     if (picture.jpeg) attach(CAIRO_MIME_TYPE_JPEG, picture.jpeg, picture.jpeg->data(), picture.jpeg->size());
-    auto id = std::make_shared<const std::string>(picture.id);
     attach(CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
     return surface;
 }
@@ -194,7 +201,9 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     int32_t width = image.width(), height = image.height();
     if (width <= 0 || height <= 0 || !(box.width > 0) || !(box.height > 0)) return;
     media::warn_if_cut(picture);
-    cairo_surface_t* transformed = transformed_picture(shape, image);
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> owned(transformed_picture(shape, image),
+                                                                      &cairo_surface_destroy);
+    cairo_surface_t* transformed = owned.get();
     if (picture.vectors && !transformed) {
         // the metafile's records, as vectors wherever the target keeps them
         cairo_save(cr);
@@ -225,7 +234,6 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     } else {
         cairo_set_source_surface(cr, source, 0, 0);
     }
-    if (transformed) cairo_surface_destroy(transformed);  // the source holds it
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     // No fading edge where cairo samples the pixels; a document's reader
     // samples them itself (and takes an embedded file only unpadded).

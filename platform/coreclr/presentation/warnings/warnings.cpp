@@ -2,6 +2,8 @@
 // delegates of the callback and warning-record interfaces.
 #include "presentation/warnings/warnings.h"
 
+#include <new>
+
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
 #include "gen_ns_warnings_delegates.h"
@@ -62,10 +64,14 @@ Context Context::of_options(const gen::GenObject* options) {
 
 void warn(Context& context, Type type, std::u16string_view description, Record record) {
     if (!context.m_callback || context.m_aborted || context.m_sent.size() >= kMaxSent) return;
-    if (!context.m_sent.emplace(type, std::u16string(description)).second) return;
     try {
+        if (!context.m_sent.emplace(type, std::u16string(description)).second) return;
         auto info = new_info(type, std::u16string(description), record);
         if (is_abort(answer_of(*context.m_callback, *info))) context.m_aborted = true;
+    } catch (const std::bad_alloc&) {
+        // stops the operation too, as running out of memory
+        context.m_aborted = true;
+        context.m_out_of_memory = true;
     } catch (...) {
         // a failing callback stops the operation as an abort does
         context.m_aborted = true;
@@ -73,7 +79,16 @@ void warn(Context& context, Type type, std::u16string_view description, Record r
 }
 
 void warn(Context& context, Type type, std::string_view description_utf8, Record record) {
-    warn(context, type, std::u16string_view(utf8_to_utf16(description_utf8)), record);
+    if (!context.m_callback || context.m_aborted) return;
+    std::u16string description;
+    try {
+        description = utf8_to_utf16(description_utf8);
+    } catch (const std::bad_alloc&) {
+        context.m_aborted = true;
+        context.m_out_of_memory = true;
+        return;
+    }
+    warn(context, type, std::u16string_view(description), record);
 }
 
 Context& current() {
@@ -86,6 +101,7 @@ Scope::Scope(Context& context) : m_context(context), m_outer(t_current) { t_curr
 Scope::~Scope() { t_current = m_outer; }
 
 void Scope::finish() const {
+    if (m_context.out_of_memory()) throw std::bad_alloc();
     if (m_context.aborted())
         throw DotNetException{"System.OperationCanceledException", "The operation was aborted by the warning callback."};
 }

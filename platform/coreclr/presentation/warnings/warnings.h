@@ -7,8 +7,10 @@
 //
 // warn() never throws: a callback answering ReturnAction.Abort marks the
 // context aborted (later warnings are not sent), and the operation's
-// Scope::finish() then raises System.OperationCanceledException. The same
-// warning (kind and text) is sent once per operation.
+// Scope::finish() then raises System.OperationCanceledException; a warning
+// that cannot be made for want of memory stops the operation as well, and
+// finish() throws std::bad_alloc. The same warning (kind and text) is sent
+// once per operation.
 #pragma once
 
 #include <cstdint>
@@ -64,12 +66,16 @@ public:
     static Context of_options(const gen::GenObject* options);
 
     bool aborted() const { return m_aborted; }
+    // Whether a warning could not be sent for want of memory.
+    bool out_of_memory() const { return m_out_of_memory; }
 
 private:
     friend void warn(Context& context, Type type, std::u16string_view description, Record record);
+    friend void warn(Context& context, Type type, std::string_view description_utf8, Record record);
     std::shared_ptr<gen::GenObject> m_callback;
     std::set<std::pair<Type, std::u16string>> m_sent;
     bool m_aborted = false;
+    bool m_out_of_memory = false;
 };
 
 // Sends a warning through the context's callback (nothing without one).
@@ -87,7 +93,8 @@ public:
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
-    // System.OperationCanceledException when a callback asked to abort.
+    // System.OperationCanceledException when a callback asked to abort,
+    // std::bad_alloc when a warning could not be made.
     void finish() const;
 
 private:
