@@ -151,21 +151,6 @@ GenObject* as_gen(const Value& value) {
 thread_local GenObject* release_head = nullptr;
 thread_local bool releasing = false;
 
-// Copies value by value through copy_of (a container's own copy copies each
-// variant with the constructor that crashes when memory runs out).
-std::map<std::string, Value> copied(const std::map<std::string, Value>& values) {
-    std::map<std::string, Value> out;
-    for (const auto& [name, value] : values) out.emplace_hint(out.end(), name, copy_of(value));
-    return out;
-}
-
-std::vector<Value> copied(const std::vector<Value>& values) {
-    std::vector<Value> out;
-    out.reserve(values.size());
-    for (const Value& value : values) out.push_back(copy_of(value));
-    return out;
-}
-
 }  // namespace
 
 void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
@@ -177,8 +162,8 @@ OwnershipPause::~OwnershipPause() { --ownership_paused; }
 
 GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared_from_this<GenObject>() {
     std::lock_guard lock(other.m_mutex);
-    m_properties = copied(other.m_properties);
-    m_items = copied(other.m_items);
+    m_properties = other.m_properties;
+    m_items = other.m_items;
 }
 
 GenObject::~GenObject() {
@@ -463,12 +448,12 @@ bool GenObject::item(std::size_t index, Value& out) const {
 
 std::map<std::string, Value> GenObject::properties() const {
     std::lock_guard lock(m_mutex);
-    return copied(m_properties);
+    return m_properties;
 }
 
 std::vector<Value> GenObject::items() const {
     std::lock_guard lock(m_mutex);
-    return copied(m_items);
+    return m_items;
 }
 
 std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
