@@ -7,6 +7,9 @@ import shutil
 import subprocess
 import tempfile
 
+import velmora_support
+from test_dudeze_export_pdf import ppm_pixels
+
 SANITIZED = "libasan" in os.environ.get("LD_PRELOAD", "")
 OFFICE = None if SANITIZED else shutil.which("soffice")
 WHY = "LibreOffice is not installed" if not SANITIZED else "LibreOffice is not run under the sanitizers"
@@ -59,3 +62,40 @@ def convert_decks(makers, folder, velmora_pdf=False):
         del deck
         paths.append(path)
     return convert(*paths, folder=folder)
+
+
+def page_difference(first, second, page, dpi):
+    """The mean difference per channel (0-255) and the share of pixels off by
+    more than 64 in some channel of page `page` of two PDF files drawn by
+    pdftoppm at `dpi`; None when the pages differ in size."""
+    got = [ppm_pixels(subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page), pdf],
+                                     check=True, capture_output=True, timeout=240).stdout) for pdf in (first, second)]
+    if got[0][:2] != got[1][:2]:
+        return None
+    a, b = got[0][2], got[1][2]
+    mean = sum(abs(p - q) for p, q in zip(a, b)) / len(a)
+    off = sum(1 for i in range(0, len(a), 3) if max(abs(a[i + k] - b[i + k]) for k in range(3)) > 64)
+    return mean, off / (len(a) // 3)
+
+
+class ConvertedDecksTestCase(velmora_support.LiveHandlesTestCase):
+    """A suite over the decks of `DECKS` (name: maker), saved as PPTX into a
+    folder of the class's own (`folder`) and converted to PDF by LibreOffice
+    once for the class, with velmora's PDF beside each when `VELMORA_PDF`."""
+    DECKS = {}
+    VELMORA_PDF = False
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp(prefix="velmora-office-")
+        convert_decks(cls.DECKS, cls.folder, velmora_pdf=cls.VELMORA_PDF)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+    def pdfs(self, name):
+        """LibreOffice's PDF of deck `name` and velmora's."""
+        return os.path.join(self.folder, name + ".pdf"), os.path.join(self.folder, name + "-velmora.pdf")

@@ -4,16 +4,12 @@ velmora; LibreOffice converts the PPTX to PDF, and poppler reads both: the
 same pages of the same size, the same words on each, and pages whose pixels
 are close."""
 import io
-import os
 import re
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 import office_support
-import velmora_support
-from test_dudeze_export_pdf import ppm_pixels
 from velmora import dudeze as d, mirotal
 from velmora.dudeze import mathtext as mt
 
@@ -202,33 +198,10 @@ def words(pdf, page):
     return sorted(found)
 
 
-def difference(first, second, page):
-    """The mean difference per channel (0-255) and the share of pixels off by
-    more than 64 in some channel, of a page drawn at 48 dpi."""
-    got = [ppm_pixels(run("pdftoppm", "-r", "48", "-f", str(page), "-l", str(page), pdf)) for pdf in (first, second)]
-    if got[0][:2] != got[1][:2]:
-        return None
-    a, b = got[0][2], got[1][2]
-    mean = sum(abs(p - q) for p, q in zip(a, b)) / len(a)
-    off = sum(1 for i in range(0, len(a), 3) if max(abs(a[i + k] - b[i + k]) for k in range(3)) > 64)
-    return mean, off / (len(a) // 3)
-
-
 @unittest.skipUnless(office_support.OFFICE and POPPLER, office_support.WHY + " or poppler-utils is not installed")
-class FamiliesLookAsOfficeDrawsThemTest(velmora_support.LiveHandlesTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-families-")
-        office_support.convert_decks(DECKS, cls.folder, velmora_pdf=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
-
-    def pdfs(self, name):
-        return os.path.join(self.folder, name + ".pdf"), os.path.join(self.folder, name + "-velmora.pdf")
+class FamiliesLookAsOfficeDrawsThemTest(office_support.ConvertedDecksTestCase):
+    DECKS = DECKS
+    VELMORA_PDF = True
 
     def test_the_same_pages(self):
         for name in DECKS:
@@ -258,7 +231,7 @@ class FamiliesLookAsOfficeDrawsThemTest(velmora_support.LiveHandlesTestCase):
             office, ours = self.pdfs(name)
             for page, (mean, share) in enumerate(CLOSE[name], 1):
                 with self.subTest(name, page=page):
-                    found = difference(office, ours, page)
+                    found = office_support.page_difference(office, ours, page, 48)
                     self.assertIsNotNone(found, "the pages differ in size")
                     self.assertLess(found[0], mean, found)
                     self.assertLess(found[1], share, found)

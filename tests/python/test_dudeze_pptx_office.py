@@ -3,15 +3,12 @@ PDF, and poppler reads its pages back (words with their boxes, pixels). A
 new deck's text styles, a shape style's text colour and a table's style
 come out of LibreOffice as velmora draws them, and so do tables of several
 styles (their fills, lines, bold and light header text) and of none."""
-import os
 import re
 import shutil
 import subprocess
-import tempfile
 import unittest
 
 import office_support
-import velmora_support
 from test_dudeze_export_pdf import ppm_pixels
 from velmora import dudeze as d, mirotal as m
 
@@ -129,20 +126,12 @@ DECKS = {"text": title_and_content, "title": title_slide, "style": styled_shape,
 
 
 @unittest.skipUnless(office_support.OFFICE and POPPLER, office_support.WHY + " or poppler-utils is not installed")
-class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-office-")
-        office_support.convert_decks(DECKS, cls.folder, velmora_pdf=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
+class OfficeReadsTheDeckTest(office_support.ConvertedDecksTestCase):
+    DECKS = DECKS
+    VELMORA_PDF = True
 
     def pdf(self, name, by="office"):
-        return os.path.join(self.folder, name + (".pdf" if by == "office" else "-velmora.pdf"))
+        return self.pdfs(name)[by != "office"]
 
     def test_title_and_body_levels_sizes_and_bullets(self):
         # a word's box is about 1.3 times its font size in both programs
@@ -195,14 +184,10 @@ class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
         # pixels off by more than 64 in some channel; text antialiasing alone gives about 0.3 / 0.002
         for page in (1, 2):
             with self.subTest(page=page):
-                got = [ppm_pixels(run("pdftoppm", "-r", "72", "-f", str(page), "-l", str(page), self.pdf("tables", by)))
-                       for by in ("office", "velmora")]
-                self.assertEqual(got[0][:2], got[1][:2])
-                a, b = got[0][2], got[1][2]
-                mean = sum(abs(p - q) for p, q in zip(a, b)) / len(a)
-                off = sum(1 for i in range(0, len(a), 3) if max(abs(a[i + k] - b[i + k]) for k in range(3)) > 64)
-                self.assertLess(mean, 0.8)
-                self.assertLess(off / (len(a) // 3), 0.006)
+                found = office_support.page_difference(*self.pdfs("tables"), page, 72)
+                self.assertIsNotNone(found, "the pages differ in size")
+                self.assertLess(found[0], 0.8)
+                self.assertLess(found[1], 0.006)
 
 
 if __name__ == "__main__":

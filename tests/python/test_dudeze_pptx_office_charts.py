@@ -4,12 +4,9 @@ title, legend and axes come out at their sizes; the chart types of the
 chartex part, which LibreOffice does not read, show as the pictures of their
 fallback."""
 import os
-import shutil
-import tempfile
 import unittest
 
 import office_support
-import velmora_support
 from test_dudeze_pptx_office import POPPLER, run, words
 from velmora import dudeze as d
 
@@ -44,17 +41,8 @@ def newer_charts():
 
 
 @unittest.skipUnless(office_support.OFFICE and POPPLER, office_support.WHY + " or poppler-utils is not installed")
-class OfficeReadsTheChartsTest(velmora_support.LiveHandlesTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-office-charts-")
-        office_support.convert_decks({"formats": formatted_chart, "newer": newer_charts}, cls.folder)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
+class OfficeReadsTheChartsTest(office_support.ConvertedDecksTestCase):
+    DECKS = {"formats": formatted_chart, "newer": newer_charts}
 
     def test_title_legend_and_axes_at_their_sizes(self):
         # a word's box is about 1.3 times its font size: sizes against the legend's 8 points
