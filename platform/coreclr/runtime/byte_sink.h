@@ -29,8 +29,10 @@ struct ByteSink {
         }
     }
 
-    void rethrow() const {
-        if (out_of_memory) throw std::bad_alloc();
+    // Throws std::bad_alloc when a write could not be kept, or when the
+    // library itself ran out of memory.
+    void rethrow(bool library_out_of_memory = false) const {
+        if (out_of_memory || library_out_of_memory) throw std::bad_alloc();
     }
 };
 

@@ -136,8 +136,7 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
     owned_surface.reset();
-    sink.rethrow();
-    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    sink.rethrow(status == CAIRO_STATUS_NO_MEMORY);
     if (status != CAIRO_STATUS_SUCCESS)
         throw DotNetException{"System.InvalidOperationException",
                               std::string("The PDF document could not be written: ") + cairo_status_to_string(status) +

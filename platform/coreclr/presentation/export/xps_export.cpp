@@ -47,8 +47,7 @@ Bytes png_of(cairo_surface_t* surface) {
     ByteSink sink(png);
     const cairo_status_t status =
         cairo_surface_write_to_png_stream(surface, &sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>, &sink);
-    sink.rethrow();
-    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    sink.rethrow(status == CAIRO_STATUS_NO_MEMORY);
     if (status != CAIRO_STATUS_SUCCESS)
         throw DotNetException{"System.InvalidOperationException", "The XPS document could not be written."};
     return png;

@@ -57,8 +57,7 @@ Bytes preview_of(const gen::GenObject& slide, const gen::GenObject& zoom) {
     ByteSink sink(png);
     const cairo_status_t status = cairo_surface_write_to_png_stream(
         surface.get(), &sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>, &sink);
-    sink.rethrow();
-    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    sink.rethrow(status == CAIRO_STATUS_NO_MEMORY);
     if (status != CAIRO_STATUS_SUCCESS) png.clear();
     return png;
 }

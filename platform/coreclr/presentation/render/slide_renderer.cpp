@@ -559,8 +559,7 @@ std::vector<uint8_t> svg_document(double width, double height, const std::functi
     draw(cr);
     cairo_surface_finish(surface);
     cairo_status_t status = cairo_surface_status(surface);
-    sink.rethrow();
-    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    sink.rethrow(status == CAIRO_STATUS_NO_MEMORY);
     if (status != CAIRO_STATUS_SUCCESS)
         throw DotNetException{"System.InvalidOperationException", cairo_status_to_string(status)};
     return data;
