@@ -339,7 +339,7 @@ void GenObject::let_go(const Value& value) {
 Value GenObject::get(const std::string& name) const {
     std::lock_guard lock(m_mutex);
     auto it = m_properties.find(name);
-    return it == m_properties.end() ? Value{} : copy_of(it->second);
+    return it == m_properties.end() ? Value{} : it->second;
 }
 
 bool GenObject::has(const std::string& name) const {
@@ -442,7 +442,7 @@ std::size_t GenObject::item_count() const {
 bool GenObject::item(std::size_t index, Value& out) const {
     std::lock_guard lock(m_mutex);
     if (index >= m_items.size()) return false;
-    out = copy_of(m_items[index]);
+    out = m_items[index];
     return true;
 }
 

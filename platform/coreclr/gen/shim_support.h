@@ -91,13 +91,6 @@ struct Unheld {
 using Value = std::variant<std::monostate, int64_t, uint64_t, double, bool, std::u16string, ObjectPtr,
                            std::vector<uint8_t>, Unheld>;
 
-// A copy of `value`, built in place.
-inline Value copy_of(const Value& value) {
-    Value out;
-    std::visit([&out](const auto& held) { out.template emplace<std::decay_t<decltype(held)>>(held); }, value);
-    return out;
-}
-
 // The object the generated shims make: a .NET object with named properties.
 //
 // An object held by a property or an item is owned by its first holder
