@@ -48,6 +48,9 @@ _CALL = re.compile(r"(?<![\w.>:])(?:model::)?(int_of|float_of|integer_of|number_
 _SET = re.compile(r"(\.|->)set\s*\(\s*prop::(\w+)\s*,")
 _KEY = re.compile(r"^prop::(\w+)$")
 _OPEN = {"(": ")", "[": "]", "{": "}"}
+# The accessors themselves, and the helpers they are written with.
+_OWN = {os.path.join("platform", "coreclr", "presentation", "model", name)
+        for name in ("fields.h", "fields.cpp", "values.h", "values.cpp", "access.h", "access.cpp")}
 
 
 def flat_fields():
@@ -262,9 +265,9 @@ def main():
     count = 0
     rows = []
     for path in paths:
-        if os.path.basename(path) in ("fields.h", "fields.cpp", "values.h", "values.cpp", "access.h", "access.cpp"):
-            continue
         relative = os.path.relpath(path, ROOT)
+        if relative in _OWN:
+            continue
         with open(path, encoding="utf-8") as f:
             text = f.read()
         kept = keep.get(relative, ())

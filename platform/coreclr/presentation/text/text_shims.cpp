@@ -177,7 +177,7 @@ PyObject* portion_text(Call& call, void* handle) {
 void set_portion_text(Call& call, void* handle, const gs::StringArg* value) {
     guarded(call, [&] { object_at(handle)->set(prop::Text, gs::text_of(value)); });
 }
-void field(Call& call, void* handle, Out* out) {
+void portion_field(Call& call, void* handle, Out* out) {
     guarded(call, [&] { sl::set_result(out, tx::held(*object_at(handle), prop::Field)); });
 }
 void add_field_kind(Call& call, void* handle, const gs::VariantArg* kind) {
@@ -285,7 +285,7 @@ VELMORA_PORTIONS_SHIMS
     void call_000_RemoveField(Call& c, void* h) { remove_field(c, h); }                               \
     PyObject* get_Text(Call& c, void* h) { return portion_text(c, h); }                               \
     void set_Text(Call& c, void* h, Str v) { set_portion_text(c, h, v); }                             \
-    void get_Field(Call& c, void* h, Out* r) { field(c, h, r); }
+    void get_Field(Call& c, void* h, Out* r) { portion_field(c, h, r); }
 namespace velmora::standin::delegates::Velmora::Dudeze::Portion {
 VELMORA_PORTION_SHIMS
 void* ctor_001_Portion(Call& c, Str text) {
