@@ -32,7 +32,7 @@ MODEL = os.path.join("platform", "coreclr", "presentation", "model")
 # What model code may include: the model's own headers, the generated
 # objects' support, the keys, and the member values of the descriptions of
 # enumerations (gen_*_enums_delegates.h declare no delegates).
-MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_keys\.h|standin\.h|'
+MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_(?:keys|fields)\.h|standin\.h|'
                             r'gen_\w*enums_delegates\.h)$')
 
 # The one table of package content types and relationship types, and what
@@ -161,7 +161,10 @@ def folder_pairs():
 
 def helpers_through_slides():
     found = []
-    texts = {path: open(path, encoding="utf-8").read() for path in move_helpers.sources()}
+    texts = {}
+    for path in move_helpers.sources():
+        with open(path, encoding="utf-8") as f:
+            texts[path] = f.read()
     aliases = move_helpers.aliases_of(texts)
     for path, text in sorted(texts.items()):
         for line, spelling in move_helpers.moved_spellings(text, aliases):

@@ -13,8 +13,10 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::charts {
@@ -113,7 +115,7 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
     if (m_indexed_version != items_version()) {
         m_index.clear();
         for (const Gen& item : model::objects(*this))
-            m_index[key(static_cast<int32_t>(int_of(*item, prop::Row)), static_cast<int32_t>(int_of(*item, prop::Column)))] = item;
+            m_index[key(static_cast<int32_t>(model::get(*item, field::Row)), static_cast<int32_t>(model::get(*item, field::Column)))] = item;
         m_indexed_version = items_version();
     }
     auto found = m_index.find(key(row, column));
@@ -121,8 +123,8 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
         if (Gen held = found->second.lock()) return held;
     if (!create) return nullptr;
     auto made = gs::make_object(kCell);
-    made->set(prop::Row, static_cast<int64_t>(row));
-    made->set(prop::Column, static_cast<int64_t>(column));
+    model::set(*made, field::Row, static_cast<int64_t>(row));
+    model::set(*made, field::Column, static_cast<int64_t>(column));
     made->set(prop::Formula, std::monostate{});
     made->set(prop::R1C1Formula, std::monostate{});
     add_item(ObjectPtr(made));
@@ -225,7 +227,7 @@ Gen cell_at(gs::GenObject& chart_data, const CellRef& ref) {
 
 CellRef ref_of_cell(const gs::GenObject& cell) {
     int32_t sheet = cell.owner() ? sheet_index(*cell.owner()) : 0;
-    return CellRef{sheet, static_cast<int32_t>(int_of(cell, prop::Row)), static_cast<int32_t>(int_of(cell, prop::Column))};
+    return CellRef{sheet, static_cast<int32_t>(model::get(cell, field::Row)), static_cast<int32_t>(model::get(cell, field::Column))};
 }
 
 CellRef ref_of_argument(gs::GenObject& chart_data, const gs::GenObject& cell) {

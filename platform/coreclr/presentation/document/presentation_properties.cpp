@@ -13,8 +13,11 @@
 #include "gen_presentation_views_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -345,15 +348,15 @@ struct Protection {
             std::u16string text = gs::text_of(password);
             if (text.empty()) throw DotNetException{"System.ArgumentException", "The encryption password is empty."};
             auto manager = gs::self(h);
-            manager->set(prop::EncryptionPassword, text);
-            manager->set(prop::IsEncrypted, true);
+            model::set(*manager, field::EncryptionPassword, text);
+            model::set(*manager, field::IsEncrypted, true);
         });
     }
     static void remove_encryption(Call& call, void* h) {
         guarded(call, [&] {
             auto manager = gs::self(h);
-            manager->set(prop::EncryptionPassword, std::u16string());
-            manager->set(prop::IsEncrypted, false);
+            model::set(*manager, field::EncryptionPassword, std::u16string());
+            model::set(*manager, field::IsEncrypted, false);
         });
     }
     static void set_write_protection(Call& call, void* h, const gs::StringArg* password) {

@@ -17,8 +17,10 @@
 #include "presentation/model/access.h"
 #include "gen_text_fonts_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::fonts {
 
@@ -169,7 +171,7 @@ constexpr std::pair<const char16_t*, const char16_t*> kThemeFonts[] = {
 std::u16string font_of_effective(const gs::GenObject& effective, const std::u16string& name) {
     if (name != u"+mj-lt" && name != u"+mn-lt") return std::u16string();
     namespace model = velmora::standin::model;
-    fonts::Gen scheme = model::property(effective, prop::FontScheme);
+    fonts::Gen scheme = model::get(effective, field::FontScheme);
     return scheme ? fonts::latin_font_name(model::property(*scheme, name == u"+mj-lt" ? prop::Major : prop::Minor))
                   : std::u16string();
 }

@@ -8,8 +8,11 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/text_parts/text_parts.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::ooxml {
 
@@ -147,7 +150,7 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
             return;
         }
         link = tp::new_hyperlink(tp::kActionSpecificSlide);
-        link->set(prop::TargetSlide, ObjectPtr(slide));
+        model::set(*link, field::TargetSlide, ObjectPtr(slide));
     } else {
         for (const Action& a : kActions)
             if (uri == a.uri) link = tp::new_hyperlink(a.position);

@@ -19,8 +19,10 @@
 #include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts::timing {
@@ -192,11 +194,11 @@ std::pair<std::string, std::string> path_text(const gen::GenObject& path) {
 
 Gen command_of(std::size_t kind, bool relative, const std::vector<Point>& points, char type) {
     auto command = gen::make_object(std::string(kNamespace) + "MotionCmdPath");
-    command->set(prop::CommandType, en::MotionCommandPathType[kind]);  // members walked: kCommands
-    command->set(prop::IsRelative, relative);
+    model::set(*command, field::CommandType, en::MotionCommandPathType[kind]);  // members walked: kCommands
+    model::set(*command, field::IsRelative, relative);
     const char* at = std::find(std::begin(kPointTypes), std::end(kPointTypes), type);
     std::size_t position = at == std::end(kPointTypes) ? 0 : static_cast<std::size_t>(at - std::begin(kPointTypes));
-    command->set(prop::PointsType, en::MotionPathPointsType[position]);  // members walked: kPointTypes
+    model::set(*command, field::PointsType, en::MotionPathPointsType[position]);  // members walked: kPointTypes
     std::vector<uint8_t> bytes(points.size() * sizeof(Point));
     if (!points.empty()) std::memcpy(bytes.data(), points.data(), bytes.size());
     command->set(prop::Points, std::move(bytes));
@@ -358,7 +360,7 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
             token_attr(xml, "dir", en::ColorDirection, kDirection, b, prop::Direction);
             common(nodes.target);
             if (Gen by = dml::held(b, prop::By)) {
-                bool hsl = b.has(prop::ColorSpace) && model::int_of(b, prop::ColorSpace) == en::ColorSpace::HSL;
+                bool hsl = b.has(prop::ColorSpace) && model::get_or(b, field::ColorSpace, 0) == en::ColorSpace::HSL;
                 double h = real(*by, prop::Value0).value_or(0), s = real(*by, prop::Value1).value_or(0),
                        l = real(*by, prop::Value2).value_or(0);
                 xml.open("p:by");
@@ -449,7 +451,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             if (auto text = node.attr("path")) {
                 auto path = gen::make_object(std::string(kNamespace) + "MotionPath");
                 if (read_path(*text, node.attr("ptsTypes").value_or(""), *path))
-                    b.set(prop::Path, ObjectPtr(path));
+                    model::set(b, field::Path, ObjectPtr(path));
                 else
                     warn("motion paths that are not a path are not read");
             }
@@ -507,7 +509,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             Gen points = model::collection(b, prop::Points, "Velmora.Dudeze.Animation.PointCollection");
             for (XmlNode tav : list.children(ns::p, "tav")) {
                 auto point = gen::make_object(std::string(kNamespace) + "Point");
-                if (auto tm = tav.int_attr("tm")) point->set(prop::Time, static_cast<double>(*tm) / 100000.0);
+                if (auto tm = tav.int_attr("tm")) model::set(*point, field::Time, static_cast<double>(*tm) / 100000.0);
                 if (auto formula = tav.attr("fmla")) dml::set_text(*point, prop::Formula, *formula);
                 if (auto value = read_variant(tav.child(ns::p, "val"), source)) point->set(prop::Value, std::move(*value));
                 points->add_item(ObjectPtr(point));
@@ -541,7 +543,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             if (auto cmd = node.attr("cmd")) dml::set_text(b, prop::CommandString, *cmd);
             XmlNode target = node.child(ns::p, "cBhvr").child(ns::p, "tgtEl").child(ns::p, "spTgt");
             if (auto spid = target ? target.int_attr("spid") : std::nullopt)
-                if (auto found = shapes.find(*spid); found != shapes.end()) b.set(prop::ShapeTarget, ObjectPtr(found->second));
+                if (auto found = shapes.find(*spid); found != shapes.end()) model::set(b, field::ShapeTarget, ObjectPtr(found->second));
             break;
         }
     }
@@ -550,7 +552,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
 }  // namespace
 
 void write_behaviors(XmlWriter& xml, const gen::GenObject& effect, BehaviorNodes& nodes) {
-    Gen behaviors = property(effect, prop::Behaviors);
+    Gen behaviors = model::get(effect, field::Behaviors);
     if (!behaviors) return;
     for (const Gen& behavior : model::objects(*behaviors)) {
         const KindElement* kind = behavior ? kind_of(*behavior) : nullptr;

@@ -8,8 +8,11 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -61,7 +64,7 @@ void set_internal(Call& call, void* manager, const char* property, const gs::Var
     guarded(call, [&] {
         Gen target = required(slide, "targetSlide");
         Gen link = tp::new_hyperlink(tp::kActionSpecificSlide);
-        link->set(prop::TargetSlide, ObjectPtr(target));
+        model::set(*link, field::TargetSlide, ObjectPtr(target));
         put(manager, property, link, out);
     });
 }
@@ -83,7 +86,7 @@ void* ctor_001_Hyperlink(Call& call, const gs::VariantArg* slide) {
     return guarded<void*>(call, nullptr, [&] {
         Gen target = required(slide, "slide");
         Gen link = tp::new_hyperlink(tp::kActionSpecificSlide);
-        link->set(prop::TargetSlide, ObjectPtr(target));
+        model::set(*link, field::TargetSlide, ObjectPtr(target));
         return make_handle(link);
     });
 }
@@ -95,9 +98,9 @@ void* ctor_002_Hyperlink(Call& call, void* source, const gs::StringArg* target_f
         Gen link = gs::self(source)->copy_alone();
         link->set(prop::TargetFrame, text_value(target_frame));
         link->set(prop::Tooltip, text_value(tooltip));
-        link->set(prop::History, history);
-        link->set(prop::HighlightClick, highlight_click);
-        link->set(prop::StopSoundOnClick, stop_sounds_on_click);
+        model::set(*link, field::History, history);
+        model::set(*link, field::HighlightClick, highlight_click);
+        model::set(*link, field::StopSoundOnClick, stop_sounds_on_click);
         return make_handle(link);
     });
 }
@@ -117,7 +120,7 @@ int32_t get_ActionType(Call& call, void* handle) {
 }
 
 void get_TargetSlide(Call& call, void* handle, Out* result) {
-    guarded(call, [&] { set_result(result, property(*gs::self(handle), prop::TargetSlide)); });
+    guarded(call, [&] { set_result(result, model::get(*gs::self(handle), field::TargetSlide)); });
 }
 
 int32_t get_ColorSource(Call& call, void* handle) {

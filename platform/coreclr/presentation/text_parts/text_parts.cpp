@@ -10,8 +10,10 @@
 
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::text_parts {
@@ -120,12 +122,12 @@ double float_or(const gs::GenObject& object, const char* name, double fallback) 
 
 Gen new_hyperlink(std::size_t action, gs::Value url) {
     Gen link = gs::make_object(kHyperlinkType);
-    link->set(prop::ActionType, hyperlink_action(action));
+    model::set(*link, field::ActionType, hyperlink_action(action));
     link->set(prop::ExternalUrl, std::move(url));
-    link->set(prop::History, false);
-    link->set(prop::HighlightClick, false);
-    link->set(prop::StopSoundOnClick, false);
-    link->set(prop::ColorSource, color_source(0));
+    model::set(*link, field::History, false);
+    model::set(*link, field::HighlightClick, false);
+    model::set(*link, field::StopSoundOnClick, false);
+    model::set(*link, field::ColorSource, color_source(0));
     return link;
 }
 

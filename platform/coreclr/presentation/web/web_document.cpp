@@ -21,8 +21,10 @@
 #include "presentation/model/access.h"
 #include "gen_ns_export_web_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace {
@@ -142,7 +144,7 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
 void save(Call& call, void* handle) {
     guarded(call, [&] {
         Gen options = model::property(*gs::self(handle), prop::Options);
-        if (!options || !model::property(*options, prop::OutputSaver))
+        if (!options || !model::get(*options, field::OutputSaver))
             throw DotNetException{"System.InvalidOperationException",
                                   "The web document has no output saver to save its output with."};
         // a saver .NET made writes each file; the stand-in makes none
