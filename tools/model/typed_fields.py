@@ -37,7 +37,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "gen"))
 sys.path.insert(0, HERE)
 
 from keys import sources  # noqa: E402
-from move_helpers import _blank, _ensure_model_alias  # noqa: E402
+from move_helpers import MODEL_ALIAS, _blank  # noqa: E402
 
 FIELDS_INCLUDE = '#include "presentation/model/fields.h"'
 FIELD_ALIAS = "namespace field = velmora::standin::field;"
@@ -209,6 +209,23 @@ def _add_include(text, header):
             lines[aliases[0] + 1:aliases[0] + 1] = [FIELD_ALIAS]
             text = "\n".join(lines)
     return text
+
+
+def _ensure_model_alias(text):
+    """`model::` at file scope too (a function's own alias does not reach the others)."""
+    if re.search(r"^namespace\s+model\s*=", text, re.M):
+        return text
+    lines = text.split("\n")
+    at = next(k for k, line in enumerate(lines) if line == FIELD_ALIAS or line.startswith("#include")) + 1
+    aliases = [k for k, line in enumerate(lines) if re.match(r"namespace\s+\w+\s*=\s*velmora::standin::", line)]
+    if aliases:
+        at = aliases[-1] + 1
+    else:
+        at = max(k for k, line in enumerate(lines) if line.startswith("#include")) + 1
+        lines[at:at] = [""]
+        at += 1
+    lines[at:at] = [MODEL_ALIAS]
+    return "\n".join(lines)
 
 
 def rewrite(text, flat, header=False, kept=(), once=False, done=None):
