@@ -3,7 +3,9 @@
 prints each place that breaks one (exit 1 when any does):
 
 - a property is named by its generated key (prop::FillType), never by a
-  string literal;
+  string literal, and one that has a typed field of its own name
+  (field::FillType) is read and written through it (model::get/set;
+  tools/model/typed_fields.py rewrites them);
 - the model's own files (presentation/model/) include only model headers,
   the generated objects' support, the keys and enumerations' members: no
   runtime, delegate or service header;
@@ -27,6 +29,7 @@ from keys import ROOT, declared, sources  # noqa: E402
 from cpp_literals import literals  # noqa: E402
 from rewrite_keys import literal_keys  # noqa: E402
 import move_helpers  # noqa: E402
+import typed_fields  # noqa: E402
 
 MODEL = os.path.join("platform", "coreclr", "presentation", "model")
 # What model code may include: the model's own headers, the generated
@@ -173,7 +176,22 @@ def helpers_through_slides():
     return found
 
 
-CHECKS = (string_keys, model_includes, package_types, helpers_through_slides, folder_pairs)
+def untyped_access():
+    flat = typed_fields.flat_fields()
+    found = []
+    for path in sources():
+        relative = os.path.relpath(path, ROOT)
+        if relative in typed_fields.OWN:
+            continue
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for _start, _end, call, line in typed_fields.edits(text, flat):
+            found.append("%s:%d: a typed field's property read or written by its key (%s; run "
+                         "tools/model/typed_fields.py)" % (relative, line, call))
+    return found
+
+
+CHECKS = (string_keys, untyped_access, model_includes, package_types, helpers_through_slides, folder_pairs)
 
 
 def main():

@@ -14,7 +14,7 @@ the typed fields' accessors (presentation/model/fields.h):
 
 K must be a field of its own name (one kind and default wherever it is
 declared). A write whose value is not of the field's kind does not compile;
-such a write is left as it is when LIST names it (a line `FILE<TAB>place`,
+a write is left as it is when LIST names it (a line `FILE<TAB>place`,
 the place's text with its white space collapsed). With --once each file is
 rewritten one pass (a place inside another waits for the next), and OUT
 gets a line `FILE<TAB>first<TAB>last<TAB>place` per place rewritten.
@@ -49,7 +49,7 @@ _SET = re.compile(r"(\.|->)set\s*\(\s*prop::(\w+)\s*,")
 _KEY = re.compile(r"^prop::(\w+)$")
 _OPEN = {"(": ")", "[": "]", "{": "}"}
 # The accessors themselves, and the helpers they are written with.
-_OWN = {os.path.join("platform", "coreclr", "presentation", "model", name)
+OWN = {os.path.join("platform", "coreclr", "presentation", "model", name)
         for name in ("fields.h", "fields.cpp", "values.h", "values.cpp", "access.h", "access.cpp")}
 
 
@@ -283,7 +283,7 @@ def main():
     rows = []
     for path in paths:
         relative = os.path.relpath(path, ROOT)
-        if relative in _OWN:
+        if relative in OWN:
             continue
         with open(path, encoding="utf-8") as f:
             text = f.read()

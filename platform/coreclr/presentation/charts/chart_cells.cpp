@@ -125,8 +125,8 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
     auto made = gs::make_object(kCell);
     model::set(*made, field::Row, static_cast<int64_t>(row));
     model::set(*made, field::Column, static_cast<int64_t>(column));
-    made->set(prop::Formula, std::monostate{});
-    made->set(prop::R1C1Formula, std::monostate{});
+    model::set(*made, field::Formula, nullptr);
+    model::set(*made, field::R1C1Formula, nullptr);
     add_item(ObjectPtr(made));
     m_index[key(row, column)] = made;
     m_indexed_version = items_version();
@@ -299,8 +299,8 @@ gs::Value cell_value(const gs::GenObject& cell) { return cell.get(prop::Value); 
 
 void set_cell_value(gs::GenObject& cell, gs::Value value) {
     cell.set(prop::Value, std::move(value));
-    cell.set(prop::Formula, std::monostate{});  // a value replaces the cell's formula
-    cell.set(prop::R1C1Formula, std::monostate{});
+    model::set(cell, field::Formula, nullptr);  // a value replaces the cell's formula
+    model::set(cell, field::R1C1Formula, nullptr);
 }
 
 }  // namespace velmora::standin::charts
@@ -427,15 +427,15 @@ void set_Value(Call& c, void* h, const gs::VariantArg* v) {
 void set_Formula(Call& c, void* h, const gs::StringArg* v) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        cell->set(prop::Formula, (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
-        cell->set(prop::R1C1Formula, std::monostate{});
+        model::set(*cell, field::Formula, v);
+        model::set(*cell, field::R1C1Formula, nullptr);
     });
 }
 void set_R1C1Formula(Call& c, void* h, const gs::StringArg* v) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        cell->set(prop::R1C1Formula, (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
-        cell->set(prop::Formula, std::monostate{});
+        model::set(*cell, field::R1C1Formula, v);
+        model::set(*cell, field::Formula, nullptr);
     });
 }
 void get_ChartDataWorksheet(Call& c, void* h, Out* o) {

@@ -115,7 +115,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     auto slide = make("Velmora.Dudeze.Slide");
     gen::Value first_layout;
     master_layouts->item(0, first_layout);
-    slide->set(prop::LayoutSlide, first_layout);
+    model::set(*slide, field::LayoutSlide, model::object_of(first_layout));
     if (auto shapes = slides::slide_placeholders(*model::object_of(first_layout))) model::set(*slide, field::Shapes, ObjectPtr(shapes));
     model::set(*slide, field::SlideNumber, int64_t{1});
     auto dudeze = make("Velmora.Dudeze.SlideCollection");

@@ -128,11 +128,6 @@ T fetch_as(void* handle, const gs::StringArg* name, Kind kind) {
     }
 }
 
-gs::Value text_value(const gs::StringArg* value) {
-    if (!value || value->length < 0) return std::monostate{};
-    return gs::text_of(value);
-}
-
 struct Custom {
     static void get_bool(Call& call, void* h, const gs::StringArg* name, uint8_t* out) {
         guarded(call, [&] { *out = fetch_as<bool>(h, name, Kind::boolean) ? 1 : 0; });
@@ -417,7 +412,7 @@ struct Protection {
         Custom::set(call, h, name, Kind::datetime, value);                                                              \
     }                                                                                                                   \
     void call_003_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, const gs::StringArg* value) {  \
-        Custom::set(call, h, name, Kind::string, text_value(value));                                                    \
+        Custom::set(call, h, name, Kind::string, gs::text_value(value));                                                    \
     }                                                                                                                   \
     void call_004_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, float value) {                 \
         Custom::set(call, h, name, Kind::single, static_cast<double>(value));                                           \

@@ -77,7 +77,7 @@ struct MediaShims {
             Gen medium = required(source, video ? "video" : "audio");
             if (media->find_item(medium.get()) < 0) {
                 Gen copy = new_medium(binary_data(*medium), video);
-                copy->set(prop::ContentType, medium->get(prop::ContentType));
+                model::copy(*copy, *medium, field::ContentType);
                 media->add_item(ObjectPtr(copy));
                 medium = copy;
             }

@@ -223,7 +223,7 @@ struct PictureShims {
             Gen picture = picture_argument(source, "imageSource");
             if (pictures->find_item(picture.get()) < 0) {
                 Gen copy = new_picture(binary_data(*picture));
-                copy->set(prop::SvgImage, picture->get(prop::SvgImage));
+                model::copy(*copy, *picture, field::SvgImage);
                 pictures->add_item(ObjectPtr(copy));
                 picture = copy;
             }
@@ -236,7 +236,7 @@ struct PictureShims {
             auto picture = gs::self(handle);
             Gen other = make();
             model::set(*picture, field::BinaryData, binary_data(*other));
-            picture->set(prop::SvgImage, other->get(prop::SvgImage));
+            model::copy(*picture, *other, field::SvgImage);
         });
     }
 

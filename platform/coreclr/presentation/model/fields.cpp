@@ -42,6 +42,10 @@ std::shared_ptr<gen::GenObject> get(const gen::GenObject& object, ObjectField fi
 }
 
 void set(gen::GenObject& object, TextField field, std::u16string value) { object.set(field.name, std::move(value)); }
+void set(gen::GenObject& object, TextField field, const gen::StringArg* text) {
+    object.set(field.name, gen::text_value(text));
+}
+void set(gen::GenObject& object, TextField field, std::nullptr_t) { object.set(field.name, std::monostate{}); }
 void set(gen::GenObject& object, BytesField field, std::vector<uint8_t> value) {
     object.set(field.name, std::move(value));
 }

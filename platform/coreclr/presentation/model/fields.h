@@ -61,8 +61,22 @@ void set(gen::GenObject& object, BoolField field, V value) {
     object.set(field.name, value);
 }
 void set(gen::GenObject& object, TextField field, std::u16string value);
+// A string argument as .NET keeps it: None is a null string, not an empty one.
+void set(gen::GenObject& object, TextField field, const gen::StringArg* text);
+// A null string (set, and read back as None).
+void set(gen::GenObject& object, TextField field, std::nullptr_t);
 void set(gen::GenObject& object, BytesField field, std::vector<uint8_t> value);
 void set(gen::GenObject& object, ObjectField field, ObjectPtr value);
+
+// `to` holds what `from` holds under the field, as `from` holds it (a null
+// string stays null, a never-set property never set).
+template <typename Field>
+void copy(gen::GenObject& to, const gen::GenObject& from, Field field) {
+    if (from.has(field.name))
+        to.set(field.name, from.get(field.name));
+    else
+        to.remove(field.name);
+}
 
 // Back to never set.
 template <typename Field>

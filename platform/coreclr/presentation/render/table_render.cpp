@@ -119,8 +119,8 @@ std::shared_ptr<model::Shape> text_holder(gen::GenObject& cell, const StyledCell
     Gen format = tx::sub_object(*copy, prop::TextFrameFormat, tx::kTextFrameFormat);
     for (const char* name : {prop::MarginLeft, prop::MarginRight, prop::MarginTop, prop::MarginBottom})
         format->set(name, number(cell, name, 0));
-    if (cell.has(prop::TextAnchorType)) format->set(prop::AnchoringType, cell.get(prop::TextAnchorType));
-    if (cell.has(prop::TextVerticalType)) format->set(prop::TextVerticalType, cell.get(prop::TextVerticalType));
+    if (cell.has(prop::TextAnchorType)) model::set(*format, field::AnchoringType, model::get(cell, field::TextAnchorType));
+    if (cell.has(prop::TextVerticalType)) model::set(*format, field::TextVerticalType, model::get(cell, field::TextVerticalType));
     auto holder = std::make_shared<model::Shape>(tb::kCell, model::Kind::graphic);
     model::set(*holder, field::TextFrame, ObjectPtr(copy));
     return holder;

@@ -55,10 +55,6 @@ Gen author_of(const gs::GenObject& comment) {
     return nullptr;
 }
 
-gs::Value text_value(const gs::StringArg* text) {
-    if (!text || text->length < 0) return gs::Value{};
-    return gs::text_of(text);
-}
 
 struct NewComment {
     const gs::StringArg* text;
@@ -70,7 +66,7 @@ struct NewComment {
 
 Gen make_comment(gs::GenObject& comments, const NewComment& c, bool modern) {
     auto comment = std::make_shared<gs::GenObject>(modern ? "Velmora.Dudeze.ModernComment" : "Velmora.Dudeze.Comment");
-    comment->set(prop::Text, text_value(c.text));
+    model::set(*comment, field::Text, c.text);
     if (Gen slide = argument(c.slide)) model::set(*comment, field::Slide, ObjectPtr(slide));
     if (modern)
         if (Gen shape = argument(c.shape)) model::set(*comment, field::Shape, ObjectPtr(shape));
@@ -157,8 +153,8 @@ struct AuthorShims {
     static void add(Call& call, void* handle, const gs::StringArg* name, const gs::StringArg* initials, Out* out) {
         guarded(call, [&] {
             auto author = std::make_shared<gs::GenObject>("Velmora.Dudeze.CommentAuthor");
-            author->set(prop::Name, text_value(name));
-            author->set(prop::Initials, text_value(initials));
+            author->set(prop::Name, gs::text_value(name));
+            model::set(*author, field::Initials, initials);
             author->set(prop::Comments, ObjectPtr(std::make_shared<gs::GenObject>(kComments)));
             gs::self(handle)->add_item(ObjectPtr(author));
             set_result(out, author);
@@ -168,8 +164,8 @@ struct AuthorShims {
         return guarded<void*>(call, nullptr, [&] {
             std::vector<Gen> found;
             for (const Gen& author : objects(*gs::self(handle)))
-                if ((!name || author->get(prop::Name) == text_value(name)) &&
-                    (!initials || author->get(prop::Initials) == text_value(initials)))
+                if ((!name || author->get(prop::Name) == gs::text_value(name)) &&
+                    (!initials || author->get(prop::Initials) == gs::text_value(initials)))
                     found.push_back(author);
             return object_array(call, kAuthorArrayTag, found);
         });

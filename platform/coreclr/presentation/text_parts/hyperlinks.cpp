@@ -24,10 +24,6 @@ namespace tp = velmora::standin::text_parts;
 using namespace velmora::standin::slides;
 using velmora::standin::model::property;
 
-gs::Value text_value(const gs::StringArg* text) {
-    if (!text || text->length < 0) return gs::Value{};
-    return gs::text_of(text);
-}
 
 std::u16string required_text(const gs::StringArg* text, const char* name) {
     if (!text || text->length < 0) null_argument(name);
@@ -96,8 +92,8 @@ void* ctor_002_Hyperlink(Call& call, void* source, const gs::StringArg* target_f
     return guarded<void*>(call, nullptr, [&] {
         if (!source) null_argument("source");
         Gen link = gs::self(source)->copy_alone();
-        link->set(prop::TargetFrame, text_value(target_frame));
-        link->set(prop::Tooltip, text_value(tooltip));
+        model::set(*link, field::TargetFrame, target_frame);
+        model::set(*link, field::Tooltip, tooltip);
         model::set(*link, field::History, history);
         model::set(*link, field::HighlightClick, highlight_click);
         model::set(*link, field::StopSoundOnClick, stop_sounds_on_click);

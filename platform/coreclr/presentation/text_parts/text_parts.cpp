@@ -120,10 +120,13 @@ double float_or(const gs::GenObject& object, const char* name, double fallback) 
     return fallback;
 }
 
-Gen new_hyperlink(std::size_t action, gs::Value url) {
+Gen new_hyperlink(std::size_t action, std::optional<std::u16string> url) {
     Gen link = gs::make_object(kHyperlinkType);
     model::set(*link, field::ActionType, hyperlink_action(action));
-    link->set(prop::ExternalUrl, std::move(url));
+    if (url)
+        model::set(*link, field::ExternalUrl, std::move(*url));
+    else
+        model::set(*link, field::ExternalUrl, nullptr);
     model::set(*link, field::History, false);
     model::set(*link, field::HighlightClick, false);
     model::set(*link, field::StopSoundOnClick, false);

@@ -93,7 +93,7 @@ Images images_of(const gen::GenObject* options) {
         return images;
     }
     images.bitmap = true;
-    images.scale = number_of(*format, prop::Scale, 1);
+    images.scale = number_of(*format, prop::BitmapScale, 1);
     gen::Value held = format->get(prop::ImageFormat);
     if (auto* object = std::get_if<ObjectPtr>(&held)) {
         void* handle = make_handle(*object);
