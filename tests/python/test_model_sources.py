@@ -60,7 +60,8 @@ class TypedFieldsTest(unittest.TestCase):
     """typed_fields.py: reads and writes of a key with a field of its own
     name go through the field, with the same fallback."""
     FIELDS = {"FillType": ("IntField", "-120", "FillType::NotDefined"), "Width": ("FloatField", "0.0", None),
-              "Fill": ("ObjectField", None, None), "Text": ("TextField", None, None)}
+              "Fill": ("ObjectField", None, None), "Text": ("TextField", None, None),
+              "Hidden": ("BoolField", "false", None)}
     HEAD = '#include "a.h"\n'
     CASES = [
         # (source, what it becomes)
@@ -75,9 +76,14 @@ class TypedFieldsTest(unittest.TestCase):
         ("shape.set(prop::Width, 2.0);\nlist[i]->set(prop::Text, u\"a, b\");",
          "model::set(shape, field::Width, 2.0);\nmodel::set(*list[i], field::Text, u\"a, b\");"),
         ("f(x).y->set(prop::Fill, ObjectPtr(g));", "model::set(*f(x).y, field::Fill, ObjectPtr(g));"),
+        # private helpers of the same meaning
+        ("h = flag(s, prop::Hidden) || flag_of(s, prop::Hidden, true); g = dml::held(s, prop::Fill);",
+         "h = model::get(s, field::Hidden) || model::get_or(s, field::Hidden, true); g = model::get(s, field::Fill);"),
+        ("auto w = number_value(s, prop::Width); auto t = text_of(s, prop::Text);",
+         "auto w = model::find(s, field::Width); auto t = model::get(s, field::Text);"),
         # a key of another kind, a key with no field, a call of another function, a comment: as they are
         ("int_of(s, prop::Width); float_of(s, prop::FillType); int_of(s, prop::Other);", None),
-        ("x.property(s, prop::Fill); text::property(s, prop::Fill); // property(s, prop::Fill)", None),
+        ("x.property(s, prop::Fill); other::property(s, prop::Fill); // property(s, prop::Fill)", None),
         ("s.set(prop::Other, 1); s.set(prop::Width, 1, 2);", None),
     ]
 

@@ -185,7 +185,7 @@ def untyped_access():
             continue
         with open(path, encoding="utf-8") as f:
             text = f.read()
-        for _start, _end, call, line in typed_fields.edits(text, flat):
+        for _start, _end, call, line in typed_fields.edits(text, flat, path=path):
             found.append("%s:%d: a typed field's property read or written by its key (%s; run "
                          "tools/model/typed_fields.py)" % (relative, line, call))
     return found

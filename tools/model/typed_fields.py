@@ -42,9 +42,31 @@ from move_helpers import MODEL_ALIAS, _blank  # noqa: E402
 FIELDS_INCLUDE = '#include "presentation/model/fields.h"'
 FIELD_ALIAS = "namespace field = velmora::standin::field;"
 
-_READS = {"int_of": ("IntField",), "float_of": ("FloatField",), "integer_of": ("IntField",),
-          "number_of": ("FloatField",), "property": ("ObjectField",)}
-_CALL = re.compile(r"(?<![\w.>:])(?:model::)?(int_of|float_of|integer_of|number_of|property)\s*\(")
+# Reads by the model's helpers and by private helpers of the same meaning:
+# name -> {number of arguments: (field kinds, what it becomes)}, where "get"
+# keeps a third argument as the fallback.
+_READS = {
+    "int_of": {2: ("IntField", "get"), 3: ("IntField", "get")},
+    "float_of": {2: ("FloatField", "get"), 3: ("FloatField", "get")},
+    "integer_of": {2: ("IntField", "find")},
+    "number_of": {2: ("FloatField", "find"), 3: ("FloatField", "get")},
+    "property": {2: ("ObjectField", "get")},
+    "held": {2: ("ObjectField", "get")},
+    "int_value": {2: ("IntField", "find")},
+    "number_value": {2: ("FloatField", "find")},
+    "bool_value": {2: ("BoolField", "find")},
+    "integer": {2: ("IntField", "find")},
+    "number": {2: ("FloatField", "get"), 3: ("FloatField", "get")},
+    "flag": {2: ("BoolField", "get"), 3: ("BoolField", "get")},
+    "flag_of": {2: ("BoolField", "get"), 3: ("BoolField", "get")},
+    "text_of": {2: ("TextField", "get")},
+}
+# Files whose private helper of one of those names means something else.
+_OTHER_MEANING = {
+    ("held", os.path.join("export", "slide_annex.cpp")), ("held", os.path.join("export", "pdf_export.cpp")),
+    ("number", os.path.join("render", "effects_render.cpp")),
+}
+_CALL = re.compile(r"(?<![\w.>:])(?:(?:model|text|dml|ln|lines|sl)::)?(%s)\s*\(" % "|".join(_READS))
 _SET = re.compile(r"(\.|->)set\s*\(\s*prop::(\w+)\s*,")
 _KEY = re.compile(r"^prop::(\w+)$")
 _OPEN = {"(": ")", "[": "]", "{": "}"}
@@ -124,6 +146,8 @@ def _same_default(fallback, field):
     text = re.sub(r"\s+", "", fallback)
     if unset is None:
         return False
+    if struct == "BoolField":
+        return text == unset
     number = re.fullmatch(r"-?\d+(?:\.\d*)?(?:[eE]-?\d+)?", text)
     if number:
         return float(text) == float(unset)
@@ -135,9 +159,13 @@ def snippet(text):
     return re.sub(r"\s+", " ", text).strip()
 
 
-def edits(text, flat, kept=()):
-    """[(start, end, replacement, line)] of the rewritable places of `text`,
-    but those whose snippet is in `kept`."""
+def _other_meaning(fn, path):
+    return any(fn == name and path.endswith(os.sep + tail) for name, tail in _OTHER_MEANING)
+
+
+def edits(text, flat, kept=(), path=""):
+    """[(start, end, replacement, line)] of the rewritable places of `text`
+    (the file at `path`), but those whose snippet is in `kept`."""
     code = _blank(text)
     found = []
     for m in _CALL.finditer(code):
@@ -145,24 +173,24 @@ def edits(text, flat, kept=()):
         if not parsed:
             continue
         end, args = parsed
-        if len(args) < 2:
+        fn = m.group(1)
+        form = _READS[fn].get(len(args))
+        if not form or _other_meaning(fn, path):
             continue
         key = _KEY.match(code[args[1][0]:args[1][1]].strip())
         if not key or key.group(1) not in flat:
             continue
         name, field = key.group(1), flat[key.group(1)]
-        fn = m.group(1)
-        if field[0] not in _READS[fn]:
+        if field[0] != form[0]:
             continue
         target = text[args[0][0]:args[0][1]].strip()
-        if fn in ("integer_of", "number_of", "property"):
-            if len(args) != 2:
-                continue
-            call = "model::%s(%s, field::%s)" % ("get" if fn == "property" else "find", target, name)
+        if form[1] == "find":
+            call = "model::find(%s, field::%s)" % (target, name)
+        elif field[0] in ("ObjectField", "TextField"):
+            call = "model::get(%s, field::%s)" % (target, name)
         else:
-            fallback = text[args[2][0]:args[2][1]].strip() if len(args) == 3 else "0"
-            if len(args) > 3:
-                continue
+            fallback = text[args[2][0]:args[2][1]].strip() if len(args) == 3 else {"BoolField": "false"}.get(
+                field[0], "0")
             if _same_default(fallback, field):
                 call = "model::get(%s, field::%s)" % (target, name)
             else:
@@ -228,12 +256,12 @@ def _ensure_model_alias(text):
     return "\n".join(lines)
 
 
-def rewrite(text, flat, header=False, kept=(), once=False, done=None):
+def rewrite(text, flat, header=False, kept=(), once=False, done=None, path=""):
     """The text rewritten, and the number of places; each place is added to
     `done` as (first line, last line in the new text, its old snippet)."""
     total = 0
     while True:
-        places = edits(text, flat, kept)
+        places = edits(text, flat, kept, path)
         if not places:
             break
         out, last, line = [], 0, 1
@@ -289,12 +317,12 @@ def main():
             text = f.read()
         kept = keep.get(relative, ())
         if args.check:
-            for _s, _e, call, line in edits(text, flat, kept):
+            for _s, _e, call, line in edits(text, flat, kept, path):
                 print("%s:%d: %s" % (relative, line, call))
                 count += 1
             continue
         done = []
-        new, n = rewrite(text, flat, path.endswith(".h"), kept, args.once, done)
+        new, n = rewrite(text, flat, path.endswith(".h"), kept, args.once, done, path)
         if n:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(new)
