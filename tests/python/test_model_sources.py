@@ -79,8 +79,8 @@ class TypedFieldsTest(unittest.TestCase):
         # private helpers of the same meaning
         ("h = flag(s, prop::Hidden) || flag_of(s, prop::Hidden, true); g = dml::held(s, prop::Fill);",
          "h = model::get(s, field::Hidden) || model::get_or(s, field::Hidden, true); g = model::get(s, field::Fill);"),
-        ("auto w = number_value(s, prop::Width); auto t = text_of(s, prop::Text);",
-         "auto w = model::find(s, field::Width); auto t = model::get(s, field::Text);"),
+        ("auto w = number_value(s, prop::Width); auto t = held(s, prop::Text);",
+         "auto w = model::find(s, field::Width); auto t = held(s, prop::Text);"),
         # a key of another kind, a key with no field, a call of another function, a comment: as they are
         ("int_of(s, prop::Width); float_of(s, prop::FillType); int_of(s, prop::Other);", None),
         ("x.property(s, prop::Fill); other::property(s, prop::Fill); // property(s, prop::Fill)", None),

@@ -64,8 +64,14 @@ _READS = {
 # Files whose private helper of one of those names means something else.
 _OTHER_MEANING = {
     ("held", os.path.join("export", "slide_annex.cpp")), ("held", os.path.join("export", "pdf_export.cpp")),
-    ("number", os.path.join("render", "effects_render.cpp")),
+    ("number", os.path.join("render", "effects_render.cpp")), ("held", os.path.join("model", "resolver.cpp")),
+    ("held", os.path.join("ooxml", "pptx_view_props.cpp")), ("flag_of", os.path.join("ooxml", "pptx_timing.cpp")),
+    ("number", os.path.join("ooxml", "pptx_transitions.cpp")), ("flag", os.path.join("ooxml", "pptx_transitions.cpp")),
 }
+# Helpers rewritten only where they mean the model's reading (elsewhere a
+# text_of gives UTF-8).
+_ONLY_IN = {"text_of": ("render" + os.sep, os.path.join("export", "slide_annex.cpp"),
+                        os.path.join("ooxml", "pptx_write.cpp"))}
 _CALL = re.compile(r"(?<![\w.>:])(?:(?:model|text|dml|ln|lines|sl)::)?(%s)\s*\(" % "|".join(_READS))
 _SET = re.compile(r"(\.|->)set\s*\(\s*prop::(\w+)\s*,")
 _KEY = re.compile(r"^prop::(\w+)$")
@@ -160,6 +166,8 @@ def snippet(text):
 
 
 def _other_meaning(fn, path):
+    if fn in _ONLY_IN and not any(os.sep + place in path for place in _ONLY_IN[fn]):
+        return True
     return any(fn == name and path.endswith(os.sep + tail) for name, tail in _OTHER_MEANING)
 
 
