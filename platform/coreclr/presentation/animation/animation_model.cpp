@@ -234,7 +234,7 @@ std::vector<Gen> paragraphs_of_shape(gen::GenObject& shape) {
 }
 
 int32_t depth_of(const gen::GenObject& paragraph) {
-    Gen format = text::held(paragraph, prop::ParagraphFormat);
+    Gen format = model::get(paragraph, field::ParagraphFormat);
     gen::Value depth = format ? format->get(prop::Depth) : gen::Value();
     const int64_t* value = std::get_if<int64_t>(&depth);
     return value && *value > 0 ? static_cast<int32_t>(std::min<int64_t>(*value, 8)) : 0;

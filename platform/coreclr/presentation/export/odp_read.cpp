@@ -50,7 +50,6 @@ namespace ox = velmora::standin::ooxml;
 using ox::XmlDocument;
 using ox::XmlNode;
 using ox::dml::Gen;
-using ox::dml::held;
 using ox::dml::set_text;
 using ox::dml::sub;
 
@@ -371,7 +370,7 @@ void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int
                 std::string symbol = m_bullets.count(m_list) ? m_bullets[m_list] : "\u2022";
                 std::u16string wide = utf8_to_utf16(symbol);
                 if (!wide.empty())
-                    model::set(*held(*held(*p, prop::ParagraphFormat), prop::Bullet), field::Char, static_cast<uint64_t>(wide[0]));
+                    model::set(*model::get(*model::get(*p, field::ParagraphFormat), field::Bullet), field::Char, static_cast<uint64_t>(wide[0]));
             }
             out.push_back(ObjectPtr(p));
         } else if (child.is(ns::text, "list")) {
@@ -544,7 +543,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                 values.push_back(v);
                 at = end;
             }
-            if (Gen adjustments = held(*shape, prop::Adjustments)) {
+            if (Gen adjustments = model::get(*shape, field::Adjustments)) {
                 std::vector<Gen> items = model::objects(*adjustments);
                 for (std::size_t i = 0; i < items.size() && i < values.size(); ++i)
                     model::set(*items[i], field::RawValue, values[i]);
@@ -660,12 +659,12 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     auto document = new_presentation();
     m_document = document;
     model::set(*document, field::SourceFormat, en::SourceFormat::Odp);
-    Gen layouts = held(*document, prop::LayoutDudeze);
+    Gen layouts = model::get(*document, field::LayoutDudeze);
     Gen layout;
     for (const Gen& each : layouts ? model::objects(*layouts) : std::vector<Gen>{})
         if (ox::dml::int_value(*each, prop::LayoutType) == en::SlideLayoutType::Blank) layout = each;
     if (!layout && layouts) layout = model::objects(*layouts).front();
-    Gen slides = held(*document, prop::Dudeze);
+    Gen slides = model::get(*document, field::Dudeze);
     slides->set_items({});
     XmlNode body = content.child(ns::office, "body").child(ns::office, "presentation");
     if (!body) ox::corrupt_package("it holds no presentation");

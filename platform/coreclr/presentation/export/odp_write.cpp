@@ -42,8 +42,10 @@
 #include "presentation/warnings/warnings.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::odf {
@@ -59,7 +61,6 @@ namespace ox = velmora::standin::ooxml;
 namespace drawing = velmora::standin::drawing;
 using ox::XmlWriter;
 using ox::dml::Gen;
-using ox::dml::held;
 using ox::dml::text_value;
 
 constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
@@ -333,7 +334,7 @@ std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& 
 
 // The presentation object class of a placeholder that has one.
 const char* placeholder_class(const gen::GenObject& shape) {
-    Gen ph = held(shape, prop::Placeholder);
+    Gen ph = model::get(shape, field::Placeholder);
     if (!ph) return nullptr;
     int64_t type = ox::dml::int_value(*ph, prop::Type).value_or(en::PlaceholderType::Object);
     if (type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle) return "title";
@@ -364,7 +365,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     if (preset && !shape.has(prop::GeometryPaths)) {
         xml.attr("draw:type", draw_type_of(preset));
         std::string modifiers;
-        if (Gen list = held(shape, prop::Adjustments))
+        if (Gen list = model::get(shape, field::Adjustments))
             for (const Gen& value : items(*list))
                 modifiers +=
                     (modifiers.empty() ? "" : " ") + std::to_string(ox::dml::int_value(*value, prop::RawValue).value_or(0));
@@ -389,7 +390,7 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
-    if (held(shape, prop::StartShapeConnectedTo) || held(shape, prop::EndShapeConnectedTo))
+    if (model::get(shape, field::StartShapeConnectedTo) || model::get(shape, field::EndShapeConnectedTo))
         warn("a connector's connections written as its ends' places");
     xml.close();
 }
@@ -425,10 +426,10 @@ void Writer::image(XmlWriter& xml, const Bytes& data) {
 }
 
 void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
-    Gen format = held(shape, prop::PictureFormat);
-    Gen picture = format ? held(*format, prop::Picture) : nullptr;
-    Gen stored = picture ? held(*picture, prop::Image) : nullptr;
-    if (!stored) stored = held(shape, prop::Image);
+    Gen format = model::get(shape, field::PictureFormat);
+    Gen picture = format ? model::get(*format, field::Picture) : nullptr;
+    Gen stored = picture ? model::get(*picture, field::Image) : nullptr;
+    if (!stored) stored = model::get(shape, field::Image);
     Bytes data = stored ? media::binary_data(*stored) : Bytes{};
     if (data.empty()) {
         as_picture(xml, shape, "a picture frame without a picture written as its drawing");
@@ -513,8 +514,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
             xml.open("table:table-cell");
             // the cell's own fill, else the one its table's style gives; the style's grid
             std::string props;
-            Gen format = held(*cell, prop::CellFormat);
-            Gen fill_format = format ? held(*format, prop::FillFormat) : nullptr;
+            Gen format = model::get(*cell, field::CellFormat);
+            Gen fill_format = format ? model::get(*format, field::FillFormat) : nullptr;
             fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
             const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
             const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
@@ -553,14 +554,14 @@ void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:g");
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
-    if (Gen list = held(shape, prop::Shapes)) shapes(xml, *list);
+    if (Gen list = model::get(shape, field::Shapes)) shapes(xml, *list);
     xml.close();
 }
 
 void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
-    if (Gen effects = held(shape, prop::EffectFormat); effects && ox::dml::has_effects(*effects))
+    if (Gen effects = model::get(shape, field::EffectFormat); effects && ox::dml::has_effects(*effects))
         warn("a shape's effects are not written");
-    if (held(shape, prop::HyperlinkClick) || held(shape, prop::HyperlinkMouseOver)) warn("a shape's hyperlink is not written");
+    if (model::get(shape, field::HyperlinkClick) || model::get(shape, field::HyperlinkMouseOver)) warn("a shape's hyperlink is not written");
     if (sh::is_group(shape))
         group(xml, shape);
     else if (is_a(shape, "Velmora.Dudeze.IConnector"))
@@ -627,11 +628,11 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
     p_props += " fo:margin-left=\"" + pt(margin) + "\" fo:text-indent=\"" + pt(indent) + "\"/>";
     xml.attr("text:style-name", m_styles.name("paragraph", "P", p_props));
-    Gen portions = held(paragraph, prop::Portions);
+    Gen portions = model::get(paragraph, field::Portions);
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
         Gen pf = tx::sub_object(*portion, prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
         Gen e = tx::effective_portion(*pf);
-        if (held(*pf, prop::HyperlinkClick) || held(*pf, prop::HyperlinkMouseOver))
+        if (model::get(*pf, field::HyperlinkClick) || model::get(*pf, field::HyperlinkMouseOver))
             warn("a text hyperlink written as its text");
         std::string t = "<style:text-properties";
         t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
@@ -667,11 +668,11 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
 }
 
 void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
-    Gen list = held(frame, prop::Paragraphs);
+    Gen list = model::get(frame, field::Paragraphs);
     for (const Gen& p : list ? items(*list) : std::vector<Gen>{}) {
         Gen format = tx::sub_object(*p, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
         Gen effective = tx::effective_paragraph(*format);
-        Gen bullet = held(*effective, prop::Bullet);
+        Gen bullet = model::get(*effective, field::Bullet);
         int64_t kind =
             bullet ? ox::dml::int_value(*bullet, prop::Type).value_or(en::BulletType::None) : en::BulletType::None;
         int64_t depth = std::clamp<int64_t>(ox::dml::int_value(*effective, prop::Depth).value_or(0), 0, 8);
@@ -709,9 +710,9 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
 // ---------------------------------------------------------------- pages
 
 void Writer::notes(XmlWriter& xml, gen::GenObject& slide) {
-    Gen manager = held(slide, prop::NotesSlideManager);
-    Gen notes = manager ? held(*manager, prop::NotesSlide) : nullptr;
-    Gen frame = notes ? held(*notes, prop::NotesTextFrame) : nullptr;
+    Gen manager = model::get(slide, field::NotesSlideManager);
+    Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;
+    Gen frame = notes ? model::get(*notes, field::NotesTextFrame) : nullptr;
     if (!frame || tx::frame_text(*frame).empty()) return;
     xml.open("presentation:notes");
     xml.open("draw:frame").attr("presentation:class", "notes");
@@ -730,17 +731,17 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     else if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::none)
         warn("a slide background other than a solid colour is not written");
     if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
-    if (Gen transition = held(slide, prop::DudezEhowTransition))
+    if (Gen transition = model::get(slide, field::DudezEhowTransition))
         if (ox::dml::int_value(*transition, prop::Type).value_or(en::DudezEhow::TransitionType::None) !=
             en::DudezEhow::TransitionType::None)
             warn("a slide transition is not written");
-    if (Gen timeline = held(slide, prop::Timeline))
-        if (Gen sequence = held(*timeline, prop::MainSequence); sequence && sequence->item_count() > 0)
+    if (Gen timeline = model::get(slide, field::Timeline))
+        if (Gen sequence = model::get(*timeline, field::MainSequence); sequence && sequence->item_count() > 0)
             warn("a slide's animations are not written");
     std::string style = m_styles.name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
     xml.attr("draw:master-page-name", "Default");
-    if (Gen list = held(slide, prop::Shapes)) shapes(xml, *list);
+    if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
     notes(xml, slide);
     xml.close();
 }
@@ -777,7 +778,7 @@ Bytes Writer::styles() {
 
 std::string meta_body(const gen::GenObject& presentation) {
     std::string out = "<office:meta><meta:generator>velmora</meta:generator>";
-    if (Gen properties = held(presentation, prop::DocumentProperties)) {
+    if (Gen properties = model::get(presentation, field::DocumentProperties)) {
         const std::pair<const char*, const char*> fields[] = {{prop::Title, "dc:title"},
                                                               {prop::Subject, "dc:subject"},
                                                               {prop::Author, "meta:initial-creator"},
@@ -806,7 +807,7 @@ Bytes Writer::settings() {
 
 Bytes Writer::run(const std::vector<int32_t>& numbers) {
     model::slide_size(m_presentation, m_width, m_height);
-    Gen list = held(m_presentation, prop::Dudeze);
+    Gen list = model::get(m_presentation, field::Dudeze);
     std::vector<Gen> all = list ? items(*list) : std::vector<Gen>{};
     XmlWriter body;
     body.open("office:body").open("office:presentation");

@@ -12,8 +12,10 @@
 #include "presentation/text/text_extraction.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -21,6 +23,7 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace ex = velmora::standin::enums::Velmora::Dudeze::Export;
+namespace model = velmora::standin::model;
 
 constexpr int64_t kNotesBottomFull = ex::NotesPositions::BottomFull, kNotesBottomTruncated = ex::NotesPositions::BottomTruncated;
 constexpr int64_t kCommentsBottom = ex::CommentsPositions::Bottom, kCommentsRight = ex::CommentsPositions::Right;
@@ -92,7 +95,7 @@ std::vector<std::string> comment_texts(const gs::GenObject& presentation, const 
         if (name.empty() && !without_author) continue;
         for (const auto& comment : items(held(author.get(), prop::Comments).get())) {
             if (held(comment.get(), prop::Slide).get() != &slide) continue;
-            const std::string text = utf16_to_utf8(text_of(*comment, prop::Text));
+            const std::string text = utf16_to_utf8(model::get(*comment, field::Text));
             out.push_back(name.empty() ? text : name + ": " + text);
         }
     }

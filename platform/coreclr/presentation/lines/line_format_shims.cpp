@@ -12,6 +12,7 @@
 #include "presentation/lines/float_arrays.h"
 #include "presentation/lines/line_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
@@ -70,7 +71,7 @@ bool same_fill(const gs::GenObject* a, const gs::GenObject* b) {
     if (!same(type(a), type(b))) return false;
     if (a && b && !same(a->get(prop::RotateWithShape), b->get(prop::RotateWithShape))) return false;
     auto colour = [](const gs::GenObject* fill) {
-        Gen format = fill ? held(*fill, prop::SolidFillColor) : nullptr;
+        Gen format = fill ? model::property(*fill, prop::SolidFillColor) : nullptr;
         return format ? velmora::standin::fill::effective_colour(*format) : Argb{};
     };
     return colour(a) == colour(b);
@@ -90,12 +91,12 @@ uint8_t line_formats_equal(Call& call, void* handle, const gs::VariantArg* other
         Gen that = other && other->value ? gs::self(other->value) : nullptr;
         if (!that) return uint8_t{0};
         if (that == self) return uint8_t{1};
-        Gen sketch_a = held(*self, prop::SketchFormat), sketch_b = held(*that, prop::SketchFormat);
+        Gen sketch_a = model::get(*self, field::SketchFormat), sketch_b = model::get(*that, field::SketchFormat);
         auto sketch = [](const Gen& s) {
             return s ? s->get(prop::SketchType) : gs::Value(member(en::LineSketchType, kNotDefined));
         };
         return static_cast<uint8_t>(same_settings(*self, *that) &&
-                                    same_fill(held(*self, prop::FillFormat).get(), held(*that, prop::FillFormat).get()) &&
+                                    same_fill(model::get(*self, field::FillFormat).get(), model::get(*that, field::FillFormat).get()) &&
                                     same(sketch(sketch_a), sketch(sketch_b)));
     });
 }
@@ -140,16 +141,16 @@ bool not_defined(const gs::GenObject& format) {
         if (!number || !std::isnan(*number)) return false;
     }
     if (numbers_of(format, prop::CustomDashPattern)) return false;
-    Gen fill = held(format, prop::FillFormat);
+    Gen fill = model::get(format, field::FillFormat);
     return !fill || fill->get(prop::FillType) == gs::Value(member(en::FillType, fill_type::not_defined));
 }
 
 // The gradient and pattern parts of a line's own fill (an empty one when it
 // has none), as the fill format's effective data give them.
 void take_fill_parts(Call& call, const gs::GenObject& format, gs::GenObject& data) {
-    Gen fill = held(format, prop::FillFormat);
+    Gen fill = model::get(format, field::FillFormat);
     if (!fill) fill = gs::make_object("Velmora.Dudeze.LineFillFormat");
-    Gen effective_fill = held(data, prop::FillFormat);
+    Gen effective_fill = model::get(data, field::FillFormat);
     if (!effective_fill) return;
     gs::ObjectOutArg out{nullptr, 0};
     void* handle = make_handle(fill);
@@ -159,7 +160,7 @@ void take_fill_parts(Call& call, const gs::GenObject& format, gs::GenObject& dat
     auto parts = std::dynamic_pointer_cast<gs::GenObject>(velmora::standin::deref(out.handle));
     velmora::standin::free_handle(out.handle);
     for (const char* name : {prop::GradientFormat, prop::PatternFormat})
-        if (Gen part = parts ? held(*parts, name) : nullptr) effective_fill->set(name, ObjectPtr(part));
+        if (Gen part = parts ? model::property(*parts, name) : nullptr) effective_fill->set(name, ObjectPtr(part));
 }
 
 }  // namespace

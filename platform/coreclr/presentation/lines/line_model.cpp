@@ -48,7 +48,7 @@ void apply_own(Line& line, const gen::GenObject& format) {
     if (auto pattern = numbers_of(format, prop::CustomDashPattern)) line.custom_dash = pattern;
     double miter = model::get_or(format, field::MiterLimit, NAN);
     if (!std::isnan(miter)) line.miter_limit = static_cast<float>(miter);
-    if (Gen sketch = held(format, prop::SketchFormat)) {
+    if (Gen sketch = model::get(format, field::SketchFormat)) {
         int64_t type = model::get_or(*sketch, field::SketchType, member(en::LineSketchType, kNotDefined));
         if (type != member(en::LineSketchType, kNotDefined)) line.sketch_type = type;
     }
@@ -57,7 +57,7 @@ void apply_own(Line& line, const gen::GenObject& format) {
 // The fill of a line fill format, when it defines one (its colours resolved
 // in `context`; a style colour stands for the style's line colour).
 bool apply_fill(Line& line, const gen::GenObject& format, const fill::Context& context) {
-    Gen fill_format = held(format, prop::FillFormat);
+    Gen fill_format = model::get(format, field::FillFormat);
     if (!fill_format) return false;
     int64_t rotate = int_of(*fill_format, prop::RotateWithShape, member(en::NullableBool, kNotDefined));
     if (rotate != member(en::NullableBool, kNotDefined)) line.rotate_with_shape = rotate;
@@ -89,7 +89,7 @@ Gen theme_line_style(const gen::GenObject& shape, uint64_t index) {
 uint64_t default_style_index(const gen::GenObject* shape) {
     const model::Node* typed = shape ? model::node(shape) : nullptr;
     // a placeholder without a line of its own shows none (those it follows have none)
-    if (!typed || held(*shape, prop::Placeholder)) return 0;
+    if (!typed || model::get(*shape, field::Placeholder)) return 0;
     switch (typed->kind()) {
     case model::Kind::auto_shape: return 2;
     case model::Kind::connector: return 1;
@@ -129,7 +129,7 @@ Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
     line.paint.kind = fill::FillKind::none;
 
     // The style's line reference: the theme's line style, in the style's colour.
-    Gen style = shape ? held(*shape, prop::ShapeStyle) : nullptr;
+    Gen style = shape ? model::get(*shape, field::ShapeStyle) : nullptr;
     uint64_t index = style && style->has(prop::LineStyleIndex)
                          ? static_cast<uint64_t>(int_of(*style, prop::LineStyleIndex, 0))
                          : default_style_index(shape);
@@ -157,7 +157,7 @@ Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
     if (shape) {
         std::vector<const gen::GenObject*> followed = model::chain_of(*shape, model::Chain::shape);
         for (std::size_t i = 1; i < followed.size(); ++i)
-            if (Gen inherited = held(*followed[i], prop::LineFormat)) formats.push_back(inherited.get());
+            if (Gen inherited = model::get(*followed[i], field::LineFormat)) formats.push_back(inherited.get());
     }
     for (auto it = formats.rbegin(); it != formats.rend(); ++it) {
         apply_own(line, **it);
@@ -192,12 +192,6 @@ const std::vector<EnumSetting>& enum_settings() {
         {prop::EndArrowheadLength, member(en::LineArrowheadLength, kNotDefined)},
     };
     return settings;
-}
-
-Gen held(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    auto* object_value = std::get_if<ObjectPtr>(&value);
-    return object_value ? std::dynamic_pointer_cast<gen::GenObject>(*object_value) : nullptr;
 }
 
 Gen settings_copy(const gen::GenObject& source, const char* type) {
@@ -244,7 +238,7 @@ void set_colour_record(gen::GenObject& object, const char* name, const Argb& col
 
 Line effective_line(const gen::GenObject& line_format) { return resolve(&line_format, shape_holding(line_format)); }
 
-Gen line_format_of(const gen::GenObject& shape) { return held(shape, prop::LineFormat); }
+Gen line_format_of(const gen::GenObject& shape) { return model::get(shape, field::LineFormat); }
 
 Line shape_line(const gen::GenObject& shape) { return resolve(line_format_of(shape).get(), &shape); }
 

@@ -47,8 +47,6 @@ std::optional<std::size_t> position_of(const int64_t (&members)[N], int64_t valu
     return std::nullopt;
 }
 
-// The generated object a property holds (null: none, or not an object).
-Gen held(const gen::GenObject& object, const char* name);
 // A copy of the settings of `source` (none of the objects it holds) as a
 // new object of `type`: what effective data hold of an object.
 Gen settings_copy(const gen::GenObject& source, const char* type);

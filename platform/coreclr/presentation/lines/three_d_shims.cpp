@@ -7,6 +7,7 @@
 #include "presentation/lines/float_arrays.h"
 #include "presentation/lines/line_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/access.h"
 
 namespace prop = velmora::standin::prop;
 
@@ -17,6 +18,7 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace model = velmora::standin::model;
 using namespace velmora::standin::lines;
 
 template <const char* Type, const char* Name, std::size_t N, const int64_t (&Members)[N]>
@@ -52,7 +54,7 @@ std::shared_ptr<gs::GenObject> new_light_rig() {
 
 // A sub-object as .NET makes it on first read (the format's getters keep it).
 Gen part(gs::GenObject& owner, const char* name, const char* type) {
-    if (owner.has(name)) return held(owner, name);
+    if (owner.has(name)) return model::property(owner, name);
     Gen made = gs::make_object(type);
     owner.set(name, ObjectPtr(made));
     return made;

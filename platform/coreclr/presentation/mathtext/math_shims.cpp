@@ -247,8 +247,8 @@ std::string math_ml(const gs::GenObject& element) {
     }
     if (name == "MathNaryOperator") {
         std::string sign = "<mo largeop=\"true\">" + escaped(std::u16string(1, char_of(element, prop::Operator, u'∑'))) + "</mo>";
-        Gen lower = flag_of(element, prop::HideSubscript) ? nullptr : model::get(element, field::Subscript);
-        Gen upper = flag_of(element, prop::HideSuperscript) ? nullptr : model::get(element, field::Superscript);
+        Gen lower = model::get(element, field::HideSubscript) ? nullptr : model::get(element, field::Subscript);
+        Gen upper = model::get(element, field::HideSuperscript) ? nullptr : model::get(element, field::Superscript);
         std::string limits;
         if (number_of(element, prop::LimitLocation, 0) == en::MathLimitLocations::SubscriptSuperscript && (lower || upper)) {
             limits = lower && upper ? "<msubsup>" + sign + row(lower) + row(upper) + "</msubsup>"
@@ -261,7 +261,7 @@ std::string math_ml(const gs::GenObject& element) {
     }
     if (name == "MathLimit") {
         Gen limit = model::get(element, field::Limit);
-        bool upper = flag_of(element, prop::UpperLimit);
+        bool upper = model::get(element, field::UpperLimit);
         return under_over(at(prop::Base), upper ? nullptr : limit, upper ? limit : nullptr);
     }
     if (name == "MathAccent")

@@ -2,8 +2,11 @@
 // deep copies, and the ids a document gives what enters it.
 #include "presentation/model/model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
+namespace model = velmora::standin::model;
 
 #include <algorithm>
 #include <atomic>
@@ -267,12 +270,6 @@ namespace {
 
 using Gen = std::shared_ptr<gen::GenObject>;
 
-Gen held(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    auto* held = std::get_if<ObjectPtr>(&value);
-    return held ? std::dynamic_pointer_cast<gen::GenObject>(*held) : nullptr;
-}
-
 std::vector<Gen> listed(const Gen& list) {
     std::vector<Gen> out;
     if (list)
@@ -288,23 +285,23 @@ std::vector<Gen> pages_of(const gen::GenObject& document) {
     auto add = [&](const Gen& page) {
         if (page && dynamic_cast<Page*>(page.get()) && seen.insert(page.get()).second) pages.push_back(page);
     };
-    for (const Gen& master : listed(held(document, prop::Masters))) {
+    for (const Gen& master : listed(model::get(document, field::Masters))) {
         add(master);
-        for (const Gen& layout : listed(held(*master, prop::LayoutDudeze))) add(layout);
+        for (const Gen& layout : listed(model::get(*master, field::LayoutDudeze))) add(layout);
     }
-    for (const Gen& layout : listed(held(document, prop::LayoutDudeze))) add(layout);
-    for (const Gen& slide : listed(held(document, prop::Dudeze))) {
+    for (const Gen& layout : listed(model::get(document, field::LayoutDudeze))) add(layout);
+    for (const Gen& slide : listed(model::get(document, field::Dudeze))) {
         add(slide);
-        if (Gen manager = held(*slide, prop::NotesSlideManager)) add(held(*manager, prop::NotesSlide));
+        if (Gen manager = model::get(*slide, field::NotesSlideManager)) add(model::get(*manager, field::NotesSlide));
     }
-    if (Gen manager = held(document, prop::MasterNotesSlideManager)) add(held(*manager, prop::MasterNotesSlide));
-    if (Gen manager = held(document, prop::MasterHandoutSlideManager)) add(held(*manager, prop::MasterHandoutSlide));
+    if (Gen manager = model::get(document, field::MasterNotesSlideManager)) add(model::get(*manager, field::MasterNotesSlide));
+    if (Gen manager = model::get(document, field::MasterHandoutSlideManager)) add(model::get(*manager, field::MasterHandoutSlide));
     return pages;
 }
 
 void slide_size(const gen::GenObject& presentation, double& width, double& height) {
     width = 720, height = 540;
-    auto size = held(presentation, prop::DudezEize);
+    auto size = model::get(presentation, field::DudezEize);
     if (!size) return;
     gen::Value record = size->get(prop::Size);
     if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {

@@ -294,7 +294,7 @@ void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part
 // A label format's number format, text format, what it shows and its separator.
 void write_label_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& format) {
     if (std::string code = text_of(format, prop::NumberFormat); !code.empty())
-        xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, prop::IsNumberFormatLinkedToSource)).close();
+        xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", model::get(format, field::IsNumberFormatLinkedToSource)).close();
     write_text_format(xml, sink, format);
     if (const char* position = token_of(format, prop::Position, en::LegendDataLabelPosition::xml))
         val(xml, "c:dLblPos", position);
@@ -436,7 +436,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         write_source(xml, data, "c:val", point_column(series, prop::Value), false);
     }
     if (element == "lineChart" || element == "scatterChart") {
-        bool smooth = flag(series, prop::Smooth, t.style && std::string(t.style).rfind("smooth", 0) == 0);
+        bool smooth = model::get_or(series, field::Smooth, t.style && std::string(t.style).rfind("smooth", 0) == 0);
         val_bool(xml, "c:smooth", smooth);
     }
     if (element == "bar3DChart")
@@ -505,7 +505,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
             split && std::string_view(split) != "auto") {
             val(xml, "c:splitType", split);
             if (settings->has(prop::PieSplitPosition) && std::string_view(split) != "cust")
-                val(xml, "c:splitPos", number_text(number(*settings, prop::PieSplitPosition, 0)));
+                val(xml, "c:splitPos", number_text(model::get(*settings, field::PieSplitPosition)));
             if (std::string_view(split) == "cust") write_custom_split(xml, *settings, group);
         }
         val(xml, "c:secondPieSize", setting(prop::SecondPieSize, 75, 5, 200));
@@ -528,10 +528,10 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
 
 void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
     xml.open("c:scaling");
-    if (axis && flag(*axis, prop::IsLogarithmic)) val(xml, "c:logBase", number_text(number(*axis, prop::LogBase, 10)));
-    val(xml, "c:orientation", axis && flag(*axis, prop::IsPlotOrderReversed) ? "maxMin" : "minMax");
-    if (axis && !flag(*axis, prop::IsAutomaticMaxValue, true)) val(xml, "c:max", number_text(number(*axis, prop::MaxValue, 0)));
-    if (axis && !flag(*axis, prop::IsAutomaticMinValue, true)) val(xml, "c:min", number_text(number(*axis, prop::MinValue, 0)));
+    if (axis && model::get(*axis, field::IsLogarithmic)) val(xml, "c:logBase", number_text(model::get_or(*axis, field::LogBase, 10)));
+    val(xml, "c:orientation", axis && model::get(*axis, field::IsPlotOrderReversed) ? "maxMin" : "minMax");
+    if (axis && !model::get_or(*axis, field::IsAutomaticMaxValue, true)) val(xml, "c:max", number_text(model::get(*axis, field::MaxValue)));
+    if (axis && !model::get_or(*axis, field::IsAutomaticMinValue, true)) val(xml, "c:min", number_text(model::get(*axis, field::MinValue)));
     xml.close();
 }
 
@@ -558,7 +558,7 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
             frame = model::deep_copy(*frame);
             for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
                 Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
-                if (!defines_any(tx::held(*format, prop::DefaultPortionFormat)))
+                if (!defines_any(model::get(*format, field::DefaultPortionFormat)))
                     model::set(*format, field::DefaultPortionFormat, ObjectPtr(model::deep_copy(*portion)));
             }
         }
@@ -567,7 +567,7 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
         xml.close();
     }
     cx::write_layout(xml, title);
-    val_bool(xml, "c:overlay", title && flag(*title, prop::Overlay));
+    val_bool(xml, "c:overlay", title && model::get(*title, field::Overlay));
     if (title) {
         write_shape_properties(xml, sink, *title);
         write_text_format(xml, sink, *title);
@@ -585,25 +585,25 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     xml.open(element);
     val(xml, "c:axId", id);
     write_scaling(xml, axis);
-    val_bool(xml, "c:delete", axis && !flag(*axis, prop::IsVisible, true));
+    val_bool(xml, "c:delete", axis && !model::get_or(*axis, field::IsVisible, true));
     val(xml, "c:axPos", position);
     if (value && std::string(element) == "c:valAx" && id == kValueAxis) xml.leaf("c:majorGridlines");
-    if (axis && flag(*axis, prop::HasTitle)) write_title(xml, sink, model::property(*axis, prop::Title).get());
+    if (axis && model::get(*axis, field::HasTitle)) write_title(xml, sink, model::property(*axis, prop::Title).get());
     gs::Value format = axis ? axis->get(prop::NumberFormat) : gs::Value{};
     if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
-        xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, prop::IsNumberFormatLinkedToSource)).close();
+        xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && model::get(*axis, field::IsNumberFormatLinkedToSource)).close();
     val(xml, "c:majorTickMark", tick_mark(axis, prop::MajorTickMark, "out"));
     val(xml, "c:minorTickMark", tick_mark(axis, prop::MinorTickMark, "none"));
     const char* label_position = axis ? token_of(*axis, prop::TickLabelPosition, en::TickLabelPositionType::xml) : nullptr;
     val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
     if (axis) {
         write_shape_properties(xml, sink, *axis);
-        write_text_format(xml, sink, *axis, number(*axis, prop::TickLabelRotationAngle, 0));
+        write_text_format(xml, sink, *axis, model::get(*axis, field::TickLabelRotationAngle));
     }
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
     std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, prop::CrossType, en::CrossesType::AxisCrossesAtZero)) : 0;
-    if (crosses == 2) val(xml, "c:crossesAt", number_text(number(*crossing, prop::CrossAt, 0)));
+    if (crosses == 2) val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
     else val(xml, "c:crosses", crosses == 1 ? "max" : "autoZero");
     if (std::string(element) == "c:catAx") {
         val_bool(xml, "c:auto", true);
@@ -611,13 +611,13 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         int64_t offset = axis ? integer(*axis, prop::LabelOffset, 100) : 100;
         val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
         int64_t skip = axis ? integer(*axis, prop::TickLabelSpacing, 0) : 0;
-        if (skip >= 1 && skip <= 32767 && !flag(*axis, prop::IsAutomaticTickLabelSpacing, false)) val(xml, "c:tickLblSkip", skip);
+        if (skip >= 1 && skip <= 32767 && !model::get(*axis, field::IsAutomaticTickLabelSpacing)) val(xml, "c:tickLblSkip", skip);
         if (int64_t marks = axis ? integer(*axis, prop::TickMarksSpacing, 0) : 0; marks >= 1 && marks <= 32767)
             val(xml, "c:tickMarkSkip", marks);
     } else if (std::string(element) == "c:valAx") {
         val(xml, "c:crossBetween", xy ? "midCat" : "between");
-        if (axis && !flag(*axis, prop::IsAutomaticMajorUnit, true)) val(xml, "c:majorUnit", number_text(number(*axis, prop::MajorUnit, 1)));
-        if (axis && !flag(*axis, prop::IsAutomaticMinorUnit, true)) val(xml, "c:minorUnit", number_text(number(*axis, prop::MinorUnit, 1)));
+        if (axis && !model::get_or(*axis, field::IsAutomaticMajorUnit, true)) val(xml, "c:majorUnit", number_text(model::get_or(*axis, field::MajorUnit, 1)));
+        if (axis && !model::get_or(*axis, field::IsAutomaticMinorUnit, true)) val(xml, "c:minorUnit", number_text(model::get_or(*axis, field::MinorUnit, 1)));
         if (const char* unit = axis ? token_of(*axis, prop::DisplayUnit, en::DisplayUnitType::xml) : nullptr)
             xml.open("c:dispUnits").open("c:builtInUnit").attr("val", unit).close().close();
         else if (axis && axis->has(prop::DisplayUnit) && integer(*axis, prop::DisplayUnit, 0) == en::DisplayUnitType::CustomValue)
@@ -666,14 +666,14 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
 void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     auto settings = has_settings;
     Gen title = model::get(chart, field::ChartTitle);
-    if (!flag(chart, prop::HasTitle) && title && model::get(*title, field::TextFrameForOverriding))
+    if (!model::get(chart, field::HasTitle) && title && model::get(*title, field::TextFrameForOverriding))
         sink.warn("hidden chart title's text (not written)");
-    if (!flag(chart, prop::HasLegend, true) && settings(model::get(chart, field::Legend))) sink.warn("hidden legend's settings (not written)");
+    if (!model::get_or(chart, field::HasLegend, true) && settings(model::get(chart, field::Legend))) sink.warn("hidden legend's settings (not written)");
     if (Gen shapes = model::get(chart, field::UserShapes))
         if (Gen list = model::get(*shapes, field::Shapes); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
     if (Gen axes = model::get(chart, field::Axes))
         for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis, prop::SeriesAxis})
-            if (Gen axis = model::property(*axes, slot); axis && !flag(*axis, prop::HasTitle) && settings(model::property(*axis, prop::Title)))
+            if (Gen axis = model::property(*axes, slot); axis && !model::get(*axis, field::HasTitle) && settings(model::property(*axis, prop::Title)))
                 sink.warn("hidden axis title's settings (not written)");
     for (const Gen& series : model::objects(*model::collection(data, prop::Series, ch::kSeriesList))) {
         const char* element = cx::type_xml(integer(*series, prop::Type, en::ChartType::ClusteredColumn)).element;
@@ -695,11 +695,11 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
-    val_bool(xml, "c:roundedCorners", flag(chart, prop::HasRoundedCorners));
+    val_bool(xml, "c:roundedCorners", model::get(chart, field::HasRoundedCorners));
     if (const char* style = chart.has(prop::Style) ? en::StyleType::to_xml(integer(chart, prop::Style, 0)) : nullptr)
         val(xml, "c:style", style);
     xml.open("c:chart");
-    bool has_title = flag(chart, prop::HasTitle);
+    bool has_title = model::get(chart, field::HasTitle);
     if (has_title) write_title(xml, sink, model::get(chart, field::ChartTitle).get());
     val_bool(xml, "c:autoTitleDeleted", !has_title);
     cx::write_view3d(xml, chart);
@@ -735,7 +735,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     cx::write_data_table(xml, chart);
     if (Gen area = model::get(chart, field::PlotArea)) write_shape_properties(xml, sink, *area);
     xml.close();  // plotArea
-    if (flag(chart, prop::HasLegend, true)) {
+    if (model::get_or(chart, field::HasLegend, true)) {
         xml.open("c:legend");
         Gen legend = model::get(chart, field::Legend);
         int64_t position = legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right;
@@ -744,16 +744,16 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         Gen entries = legend ? model::get(*legend, field::Entries) : nullptr;
         std::vector<Gen> listed = entries ? model::objects(*entries) : std::vector<Gen>{};
         for (std::size_t i = 0; i < listed.size(); ++i)
-            if (flag(*listed[i], prop::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
+            if (model::get(*listed[i], field::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
         cx::write_layout(xml, legend.get());
-        val_bool(xml, "c:overlay", legend && flag(*legend, prop::Overlay));
+        val_bool(xml, "c:overlay", legend && model::get(*legend, field::Overlay));
         if (legend) {
             write_shape_properties(xml, sink, *legend);
             write_text_format(xml, sink, *legend);
         }
         xml.close();
     }
-    val_bool(xml, "c:plotVisOnly", flag(chart, prop::PlotVisibleCellsOnly, true));
+    val_bool(xml, "c:plotVisOnly", model::get_or(chart, field::PlotVisibleCellsOnly, true));
     if (const char* blanks = en::DisplayBlanksAsType::to_xml(integer(chart, prop::DisplayBlanksAs, en::DisplayBlanksAsType::Gap)))
         val(xml, "c:dispBlanksAs", blanks);
     if (std::optional<bool> over = held_bool(chart, prop::ShowDataLabelsOverMaximum)) val_bool(xml, "c:showDLblsOverMax", *over);
@@ -1213,8 +1213,8 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
     Gen frame = model::get(into, field::TextFrameForOverriding);
     if (Gen portion = frame ? title_portion(into) : nullptr)
         for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
-            if (Gen format = tx::held(*paragraph, prop::ParagraphFormat))
-                if (Gen runs = tx::held(*format, prop::DefaultPortionFormat)) {
+            if (Gen format = model::get(*paragraph, field::ParagraphFormat))
+                if (Gen runs = model::get(*format, field::DefaultPortionFormat)) {
                     Gen same = gs::make_object(runs->type_name());  // the text format's values, of the runs' type
                     {
                         gs::OwnershipPause refers;
@@ -1560,9 +1560,9 @@ void write_ex_labels(XmlWriter& xml, const gs::GenObject& series) {
     xml.open("cx:dataLabels");
     if (const char* position = token_of(*format, prop::Position, en::LegendDataLabelPosition::xml)) xml.attr("pos", position);
     if (std::string code = text_of(*format, prop::NumberFormat); !code.empty())
-        xml.open("cx:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(*format, prop::IsNumberFormatLinkedToSource)).close();
-    xml.open("cx:visibility").attr_bool("seriesName", flag(*format, prop::ShowSeriesName));
-    xml.attr_bool("categoryName", flag(*format, prop::ShowCategoryName)).attr_bool("value", flag(*format, prop::ShowValue)).close();
+        xml.open("cx:numFmt").attr("formatCode", code).attr_bool("sourceLinked", model::get(*format, field::IsNumberFormatLinkedToSource)).close();
+    xml.open("cx:visibility").attr_bool("seriesName", model::get(*format, field::ShowSeriesName));
+    xml.attr_bool("categoryName", model::get(*format, field::ShowCategoryName)).attr_bool("value", model::get(*format, field::ShowValue)).close();
     if (format->has(prop::Separator)) xml.open("cx:separator").text(text_of(*format, prop::Separator)).close();
     xml.close();
 }
@@ -1593,7 +1593,7 @@ void read_ex_labels(const XmlNode& series_node, gs::GenObject& series) {
 }
 
 void write_ex_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
-    xml.open("cx:title").attr("pos", "t").attr("align", "ctr").attr_bool("overlay", title && flag(*title, prop::Overlay));
+    xml.open("cx:title").attr("pos", "t").attr("align", "ctr").attr_bool("overlay", title && model::get(*title, field::Overlay));
     if (Gen frame = title ? model::get(*title, field::TextFrameForOverriding) : nullptr) {
         xml.open("cx:tx");
         write_text_body(xml, sink, *frame, "cx:rich");
@@ -1634,7 +1634,7 @@ void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const 
                   std::tuple{prop::IsOverflowBin, prop::IsAutomaticOverflowBin, prop::OverflowBin, "overflow"}})
                 if (flag(*axis, on))
                     xml.attr(attribute, flag(*axis, automatic, true) ? std::string("auto") : number_text(number(*axis, value, 0)));
-            if (by == en::AxisAggregationType::ByBinWidth) val(xml, "cx:binSize", number_text(number(*axis, prop::BinWidth, 1)));
+            if (by == en::AxisAggregationType::ByBinWidth) val(xml, "cx:binSize", number_text(model::get_or(*axis, field::BinWidth, 1)));
             if (by == en::AxisAggregationType::ByNumberOfBins) val(xml, "cx:binCount", integer(*axis, prop::NumberOfBins, 1));
             xml.close();
         }
@@ -1646,11 +1646,11 @@ void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const 
     if (type == en::ChartType::Waterfall) {
         Gen points = model::get(series, field::DataPoints);
         std::vector<Gen> all = points ? model::objects(*points) : std::vector<Gen>{};
-        bool any = std::any_of(all.begin(), all.end(), [](const Gen& p) { return flag(*p, prop::SetAsTotal); });
+        bool any = std::any_of(all.begin(), all.end(), [](const Gen& p) { return model::get(*p, field::SetAsTotal); });
         if (any) {
             xml.open("cx:subtotals");
             for (std::size_t i = 0; i < all.size(); ++i)
-                if (flag(*all[i], prop::SetAsTotal)) val(xml, "cx:idx", static_cast<int64_t>(i));
+                if (model::get(*all[i], field::SetAsTotal)) val(xml, "cx:idx", static_cast<int64_t>(i));
             xml.close();
         }
     }
@@ -1692,7 +1692,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     }
     xml.close();  // chartData
     xml.open("cx:chart");
-    if (flag(chart, prop::HasTitle)) write_ex_title(xml, sink, model::get(chart, field::ChartTitle).get());
+    if (model::get(chart, field::HasTitle)) write_ex_title(xml, sink, model::get(chart, field::ChartTitle).get());
     xml.open("cx:plotArea").open("cx:plotAreaRegion");
     bool pareto = t.type == en::ChartType::ParetoLine;
     for (std::size_t i = 0; i < series.size(); ++i) {
@@ -1744,13 +1744,13 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
         }
     }
     xml.close();  // plotArea
-    if (flag(chart, prop::HasLegend, true)) {
+    if (model::get_or(chart, field::HasLegend, true)) {
         Gen legend = model::get(chart, field::Legend);
         const char* position = en::LegendPositionType::to_xml(
             legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right);
         std::string_view at = position ? position : "r";
         xml.open("cx:legend").attr("pos", at == "l" || at == "t" || at == "b" ? at : "r").attr("align", "ctr");
-        xml.attr_bool("overlay", legend && flag(*legend, prop::Overlay)).close();
+        xml.attr_bool("overlay", legend && model::get(*legend, field::Overlay)).close();
     }
     xml.close();  // chart
     xml.close();  // chartSpace

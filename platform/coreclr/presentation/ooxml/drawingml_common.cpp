@@ -59,7 +59,6 @@ void set_text(gen::GenObject& object, const char* name, std::string_view utf8) {
     object.set(name, utf8_to_utf16(utf8));
 }
 
-Gen held(const gen::GenObject& object, const char* name) { return text::held(object, name); }
 Gen sub(gen::GenObject& owner, const char* name, const char* type) { return text::sub_object(owner, name, type); }
 
 Gen read_image(const Bytes& data, PartSource& source) {
@@ -196,30 +195,30 @@ void set_rgb(gen::GenObject& format, const fill::Argb& c) {
 }  // namespace
 
 bool has_colour(const gen::GenObject& format) {
-    std::optional<int64_t> kind = int_value(format, prop::ColorType);
+    std::optional<int64_t> kind = model::find(format, field::ColorType);
     return kind && gen::is_member(en::ColorType, *kind) && *kind != en::ColorType::NotDefined;
 }
 
 void write_colour(XmlWriter& xml, const gen::GenObject& format) {
-    std::optional<int64_t> kind = int_value(format, prop::ColorType);
+    std::optional<int64_t> kind = model::find(format, field::ColorType);
     if (!kind || !gen::is_member(en::ColorType, *kind) || *kind == en::ColorType::NotDefined) return;
     fill::Context context{&format, nullptr};
     const char* scheme = nullptr;
-    if (*kind == en::ColorType::Scheme) scheme = en::SchemeColor::to_xml(int_value(format, prop::SchemeColor));
+    if (*kind == en::ColorType::Scheme) scheme = en::SchemeColor::to_xml(model::find(format, field::SchemeColor));
     if (scheme) {
         xml.open("a:schemeClr").attr("val", scheme);
     } else if (*kind == en::ColorType::HSL) {
         xml.open("a:hslClr")
-            .attr("hue", angle(number_value(format, prop::Hue).value_or(0)))
-            .attr("sat", percent(number_value(format, prop::Saturation).value_or(0)))
-            .attr("lum", percent(number_value(format, prop::Luminance).value_or(0)));
+            .attr("hue", angle(model::find(format, field::Hue).value_or(0)))
+            .attr("sat", percent(model::find(format, field::Saturation).value_or(0)))
+            .attr("lum", percent(model::find(format, field::Luminance).value_or(0)));
     } else if (std::string_view preset = *kind == en::ColorType::Preset
-                                             ? fill::preset_name(int_value(format, prop::PresetColor).value_or(0))
+                                             ? fill::preset_name(model::find(format, field::PresetColor).value_or(0))
                                              : std::string_view();
                !preset.empty()) {
         xml.open("a:prstClr").attr("val", preset_token(preset));
     } else if (const char* system = *kind == en::ColorType::System
-                                        ? en::SystemColor::to_xml(int_value(format, prop::SystemColor))
+                                        ? en::SystemColor::to_xml(model::find(format, field::SystemColor))
                                         : nullptr) {
         xml.open("a:sysClr").attr("val", system).attr("lastClr", fill::rgb_hex(fill::to_argb(fill::base_colour(format, context))));
     } else {

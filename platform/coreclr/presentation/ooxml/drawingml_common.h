@@ -26,8 +26,6 @@ std::optional<double> number_value(const gen::GenObject& object, const char* nam
 std::optional<bool> bool_value(const gen::GenObject& object, const char* name);
 std::optional<std::string> text_value(const gen::GenObject& object, const char* name);  // UTF-8
 void set_text(gen::GenObject& object, const char* name, std::string_view utf8);
-// The object a property holds (null: none).
-Gen held(const gen::GenObject& object, const char* name);
 // The object under `name`, made of `type` (and kept) when unset.
 Gen sub(gen::GenObject& owner, const char* name, const char* type);
 // A stored picture of image bytes a part relates to, kept as they are (and

@@ -7,6 +7,7 @@
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "gen_model_keys.h"
+#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
@@ -62,16 +63,16 @@ const std::initializer_list<Attribute> kPresetShadowAttributes = {{"dist", prop:
 
 bool any_effect(const gen::GenObject& format) {
     for (const Effect& e : kEffects)
-        if (held(format, e.property)) return true;
-    return held(format, prop::FillOverlayEffect) || held(format, prop::PresetShadowEffect);
+        if (model::property(format, e.property)) return true;
+    return model::get(format, field::FillOverlayEffect) || model::get(format, field::PresetShadowEffect);
 }
 
 void write_fill_overlay(XmlWriter& xml, PartSink& sink, const gen::GenObject& overlay) {
-    const char* blend = en::FillBlendMode::to_xml(int_value(overlay, prop::Blend));
+    const char* blend = en::FillBlendMode::to_xml(model::find(overlay, field::Blend));
     if (!blend) blend = en::FillBlendMode::to_xml(en::FillBlendMode::Overlay);
     xml.open("a:fillOverlay").attr("blend", blend);
-    Gen fill = held(overlay, prop::FillFormat);
-    std::optional<int64_t> kind = fill ? int_value(*fill, prop::FillType) : std::nullopt;
+    Gen fill = model::get(overlay, field::FillFormat);
+    std::optional<int64_t> kind = fill ? model::find(*fill, field::FillType) : std::nullopt;
     if (kind && gen::is_member(en::FillType, *kind) && *kind != en::FillType::NotDefined)
         write_fill(xml, sink, *fill);
     else
@@ -87,11 +88,11 @@ void read_fill_overlay(const XmlNode& node, PartSource& source, gen::GenObject& 
 }
 
 void write_preset_shadow(XmlWriter& xml, const gen::GenObject& shadow) {
-    const char* preset = en::PresetShadowType::to_xml(int_value(shadow, prop::Preset));
+    const char* preset = en::PresetShadowType::to_xml(model::find(shadow, field::Preset));
     if (!preset) preset = en::PresetShadowType::to_xml(en::PresetShadowType::TopLeftDropShadow);
     xml.open("a:prstShdw").attr("prst", preset);
     write_attributes(xml, shadow, kPresetShadowAttributes);
-    write_required_colour(xml, held(shadow, prop::ShadowColor).get());
+    write_required_colour(xml, model::property(shadow, prop::ShadowColor).get());
     xml.close();
 }
 
@@ -114,15 +115,15 @@ void dml::write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& fo
     for (const Effect& e : kEffects) {
         // the schema's order: the fill overlay after the blur, the preset shadow after the outer one
         if (e.property == prop::GlowEffect)
-            if (Gen overlay = held(format, prop::FillOverlayEffect)) write_fill_overlay(xml, sink, *overlay);
+            if (Gen overlay = model::get(format, field::FillOverlayEffect)) write_fill_overlay(xml, sink, *overlay);
         if (e.property == prop::ReflectionEffect)
-            if (Gen shadow = held(format, prop::PresetShadowEffect)) write_preset_shadow(xml, *shadow);
-        Gen effect = held(format, e.property);
+            if (Gen shadow = model::get(format, field::PresetShadowEffect)) write_preset_shadow(xml, *shadow);
+        Gen effect = model::property(format, e.property);
         if (!effect) continue;
         xml.open(e.element);
         write_attributes(xml, *effect, e.attributes);
         if (e.aligned) enum_attr(xml, "algn", *effect, prop::RectangleAlign, en::RectangleAlignment::xml);
-        if (e.colour) write_required_colour(xml, held(*effect, e.colour).get());
+        if (e.colour) write_required_colour(xml, model::property(*effect, e.colour).get());
         xml.close();
     }
     xml.close();

@@ -46,7 +46,7 @@ void read_colour_into(const XmlNode& holder, gen::GenObject& owner, const char* 
 }
 
 void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
-    Gen gradient = held(fill, prop::GradientFormat);
+    Gen gradient = model::get(fill, field::GradientFormat);
     xml.open("a:gradFill");
     nullable_attr(xml, "rotWithShape", fill, prop::RotateWithShape);
     if (!gradient) {
@@ -54,28 +54,28 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
         return;
     }
     enum_attr(xml, "flip", *gradient, prop::TileFlip, en::TileFlip::xml);
-    if (Gen stops = held(*gradient, prop::GradientStops); stops && stops->item_count()) {
+    if (Gen stops = model::get(*gradient, field::GradientStops); stops && stops->item_count()) {
         xml.open("a:gsLst");
         for (const gen::Value& item : stops->items()) {
             auto* p = std::get_if<ObjectPtr>(&item);
             auto stop = p ? std::dynamic_pointer_cast<gen::GenObject>(*p) : nullptr;
             if (!stop) continue;
             xml.open("a:gs").attr("pos", percent(number_value(*stop, prop::Position).value_or(0)));
-            write_required_colour(xml, held(*stop, prop::Color).get());
+            write_required_colour(xml, model::property(*stop, prop::Color).get());
             xml.close();
         }
         xml.close();
     }
-    std::optional<int64_t> shape = int_value(*gradient, prop::GradientShape);
+    std::optional<int64_t> shape = model::find(*gradient, field::GradientShape);
     if (const char* path = en::GradientShape::to_xml(shape)) {
         xml.open("a:path").attr("path", path);
-        std::optional<int64_t> direction = int_value(*gradient, prop::GradientDirection);
+        std::optional<int64_t> direction = model::find(*gradient, field::GradientDirection);
         for (const Focus& f : kFocus)
             if (f.direction == direction)
                 xml.open("a:fillToRect").attr("l", f.l).attr("t", f.t).attr("r", f.r).attr("b", f.b).close();
         xml.close();
     } else if (shape == en::GradientShape::Linear) {
-        xml.open("a:lin").attr("ang", angle(number_value(*gradient, prop::LinearGradientAngle).value_or(0)));
+        xml.open("a:lin").attr("ang", angle(model::find(*gradient, field::LinearGradientAngle).value_or(0)));
         if (std::optional<bool> scaled = nullable(*gradient, prop::LinearGradientScaled)) xml.attr_bool("scaled", *scaled);
         xml.close();
     }
@@ -117,13 +117,13 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
 }
 
 void write_pattern(XmlWriter& xml, const gen::GenObject& fill) {
-    Gen pattern = held(fill, prop::PatternFormat);
+    Gen pattern = model::get(fill, field::PatternFormat);
     xml.open("a:pattFill");
     if (pattern) {
         enum_attr(xml, "prst", *pattern, prop::PatternStyle, en::PatternStyle::xml);
-        Gen fore = held(*pattern, prop::ForeColor);
+        Gen fore = model::property(*pattern, prop::ForeColor);
         if (fore && has_colour(*fore)) xml.open("a:fgClr"), write_colour(xml, *fore), xml.close();
-        Gen back = held(*pattern, prop::BackColor);
+        Gen back = model::property(*pattern, prop::BackColor);
         if (back && has_colour(*back)) xml.open("a:bgClr"), write_colour(xml, *back), xml.close();
     }
     xml.close();
@@ -138,8 +138,8 @@ void read_pattern(const XmlNode& node, gen::GenObject& fill, PartSource& source)
 
 // A picture's stored image: the frame's own or its picture's.
 Gen image_of(const gen::GenObject& picture_fill) {
-    Gen picture = held(picture_fill, prop::Picture);
-    return picture ? held(*picture, prop::Image) : nullptr;
+    Gen picture = model::get(picture_fill, field::Picture);
+    return picture ? model::get(*picture, field::Image) : nullptr;
 }
 
 const char* const kRect[] = {"l", "t", "r", "b"};
@@ -198,7 +198,7 @@ const BlipOperation kBlipOperations[] = {
 constexpr std::string_view kEffectsPrefix = "Velmora.Dudeze.Effects.";
 
 void write_blip_operations(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture) {
-    Gen list = picture ? held(*picture, prop::ImageTransform) : nullptr;
+    Gen list = picture ? model::get(*picture, field::ImageTransform) : nullptr;
     for (const Gen& operation : list ? velmora::standin::model::objects(*list) : std::vector<Gen>{}) {
         std::string_view type = operation->type_name();
         if (type.rfind(kEffectsPrefix, 0) == 0) type.remove_prefix(kEffectsPrefix.size());
@@ -212,7 +212,7 @@ void write_blip_operations(XmlWriter& xml, PartSink& sink, const gen::GenObject*
         xml.open(found->element);
         write_attributes(xml, *operation, found->numbers);
         for (const auto& [property, wrapper] : found->colours) {
-            Gen colour = held(*operation, property);
+            Gen colour = model::property(*operation, property);
             if (!colour || !has_colour(*colour)) continue;
             if (wrapper) xml.open(wrapper);
             write_colour(xml, *colour);
@@ -255,7 +255,7 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
 void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
                         const gen::GenObject* frame_image) {
     xml.open(element);
-    if (std::optional<int64_t> dpi = int_value(format, prop::Dpi); dpi && *dpi > 0) xml.attr("dpi", *dpi);
+    if (std::optional<int64_t> dpi = model::find(format, field::Dpi); dpi && *dpi > 0) xml.attr("dpi", *dpi);
     nullable_attr(xml, "rotWithShape", format, prop::RotateWithShape);
     Gen image = image_of(format);
     const gen::GenObject* stored = image ? image.get() : frame_image;
@@ -263,7 +263,7 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     if (!data.empty()) {
         std::string id = sink.add_media(data, media::image_content_type(data), rel::image);
         xml.open("a:blip").attr("r:embed", id);
-        write_blip_operations(xml, sink, held(format, prop::Picture).get());
+        write_blip_operations(xml, sink, model::get(format, field::Picture).get());
         xml.close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
@@ -271,7 +271,7 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         sink.warn("a picture frame without a picture written without one");
     }
     write_rect(xml, "a:srcRect", format, kCrops);
-    bool tile = int_value(format, prop::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
+    bool tile = model::find(format, field::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
     if (tile) {
         xml.leaf("a:tile");
     } else {
@@ -313,7 +313,7 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
 }
 
 void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
-    std::optional<int64_t> kind = int_value(fill, prop::FillType);
+    std::optional<int64_t> kind = model::find(fill, field::FillType);
     if (!kind) return;
     switch (*kind) {
         case en::FillType::NoFill:
@@ -321,7 +321,7 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
             break;
         case en::FillType::Solid: {
             xml.open("a:solidFill");
-            write_required_colour(xml, held(fill, prop::SolidFillColor).get());
+            write_required_colour(xml, model::property(fill, prop::SolidFillColor).get());
             xml.close();
             break;
         }
@@ -332,7 +332,7 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
             write_pattern(xml, fill);
             break;
         case en::FillType::Picture:
-            if (Gen picture = held(fill, prop::PictureFillFormat))
+            if (Gen picture = model::get(fill, field::PictureFillFormat))
                 write_picture_fill(xml, sink, *picture, "a:blipFill", nullptr);
             else
                 xml.leaf("a:blipFill");
@@ -387,8 +387,8 @@ constexpr const char* kSketchUri = "{C807C97D-BFC1-408E-A445-0C87EB9F89A2}";
 constexpr const char* kSketchNs = "http://schemas.microsoft.com/office/drawing/2018/sketchyshapes";
 
 void write_sketch(XmlWriter& xml, const gen::GenObject& line) {
-    Gen sketch = held(line, prop::SketchFormat);
-    const char* type = sketch ? en::LineSketchType::to_xml(int_value(*sketch, prop::SketchType)) : nullptr;
+    Gen sketch = model::get(line, field::SketchFormat);
+    const char* type = sketch ? en::LineSketchType::to_xml(model::find(*sketch, field::SketchType)) : nullptr;
     if (!type) return;
     xml.open("a:extLst").open("a:ext").attr("uri", kSketchUri);
     xml.open("ask:lineSketchStyleProps").attr("xmlns:ask", kSketchNs).attr("sd", int64_t{1219033472});
@@ -434,8 +434,8 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
     enum_attr(xml, "cap", line, prop::CapStyle, en::LineCapStyle::xml);
     enum_attr(xml, "cmpd", line, prop::Style, en::LineStyle::xml);
     enum_attr(xml, "algn", line, prop::Alignment, en::LineAlignment::xml);
-    if (Gen fill = held(line, prop::FillFormat)) write_fill(xml, sink, *fill);
-    std::optional<int64_t> dash = int_value(line, prop::DashStyle);
+    if (Gen fill = model::get(line, field::FillFormat)) write_fill(xml, sink, *fill);
+    std::optional<int64_t> dash = model::find(line, field::DashStyle);
     if (const char* token = en::LineDashStyle::to_xml(dash)) {
         xml.open("a:prstDash").attr("val", token).close();
     } else if (dash == en::LineDashStyle::Custom) {
@@ -447,12 +447,12 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
         }
         xml.close();
     }
-    std::optional<int64_t> join = int_value(line, prop::JoinStyle);
+    std::optional<int64_t> join = model::find(line, field::JoinStyle);
     if (join == en::LineJoinStyle::Round) xml.leaf("a:round");
     if (join == en::LineJoinStyle::Bevel) xml.leaf("a:bevel");
     if (join == en::LineJoinStyle::Miter) {
         xml.open("a:miter");
-        if (std::optional<double> limit = number_value(line, prop::MiterLimit); limit && *limit > 0)
+        if (std::optional<double> limit = model::find(line, field::MiterLimit); limit && *limit > 0)
             xml.attr("lim", percent(*limit));
         xml.close();
     }

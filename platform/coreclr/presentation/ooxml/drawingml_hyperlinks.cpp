@@ -8,6 +8,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/text_parts/text_parts.h"
 #include "gen_model_keys.h"
+#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
@@ -67,7 +68,7 @@ constexpr LinkFlag kLinkFlags[] = {
     {"history", prop::History, true}, {"highlightClick", prop::HighlightClick, false}, {"endSnd", prop::StopSoundOnClick, false}};
 
 std::size_t action_of(const gen::GenObject& link) {
-    std::optional<int64_t> value = int_value(link, prop::ActionType);
+    std::optional<int64_t> value = model::find(link, field::ActionType);
     if (!value) return tp::kActionUnknown;
     for (std::size_t i = 0; i <= tp::kActionProgram; ++i)
         if (tp::hyperlink_action(i) == *value) return i;
@@ -78,7 +79,7 @@ std::size_t action_of(const gen::GenObject& link) {
 
 void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& container, const char* property,
                      const char* element) {
-    Gen link = held(container, property);
+    Gen link = model::property(container, property);
     if (!link) return;
     std::size_t action = action_of(*link);
     std::string id, uri;
@@ -87,7 +88,7 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
         if (url.empty()) return;
         id = sink.add_external(rel::hyperlink, url);
     } else if (action == tp::kActionSpecificSlide) {
-        Gen slide = held(*link, prop::TargetSlide);
+        Gen slide = model::get(*link, field::TargetSlide);
         id = slide ? sink.relate_page(*slide, rel::slide) : std::string();
         if (id.empty()) {
             sink.warn("a hyperlink to a slide outside the document dropped");

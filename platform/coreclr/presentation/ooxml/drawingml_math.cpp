@@ -225,7 +225,7 @@ struct Writer {
     }
 
     void columns(const gen::GenObject& matrix) {
-        int64_t count = integer(matrix, prop::ColumnCount).value_or(0);
+        int64_t count = model::find(matrix, field::ColumnCount).value_or(0);
         if (count <= 0) return;
         xml.open("m:mcs");
         for (int64_t c = 0; c < count; ++c) {
@@ -260,7 +260,7 @@ struct Writer {
             return;
         }
         if (kind == "MathematicalText") {
-            Gen format = dml::held(element, prop::Format);
+            Gen format = model::get(element, field::Format);
             run(mt::linear_form(element), format.get());
             return;
         }
@@ -288,7 +288,7 @@ struct Writer {
             if (arguments.empty()) container("e", nullptr);
             for (const Gen& argument : arguments) container("e", argument);
         } else if (kind == "MathMatrix") {
-            int64_t columns = std::max<int64_t>(1, integer(element, prop::ColumnCount).value_or(1));
+            int64_t columns = std::max<int64_t>(1, model::find(element, field::ColumnCount).value_or(1));
             std::vector<Gen> cells = model::objects(element);
             for (std::size_t i = 0; i < cells.size(); i += static_cast<std::size_t>(columns)) {
                 xml.open("m:mr");
@@ -478,7 +478,7 @@ void write_math_paragraph(XmlWriter& xml, const gen::GenObject& portion, const W
     Gen paragraph = model::get(portion, field::MathParagraph);
     xml.open("m:oMathPara").attr("xmlns:m", ns::math);
     if (paragraph) {
-        if (const char* jc = en::MathJustification::to_xml(integer(*paragraph, prop::Justification))) {
+        if (const char* jc = en::MathJustification::to_xml(model::find(*paragraph, field::Justification))) {
             xml.open("m:oMathParaPr");
             xml.open("m:jc").attr("m:val", jc).close();
             xml.close();

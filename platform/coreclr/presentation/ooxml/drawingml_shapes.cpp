@@ -99,7 +99,7 @@ const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
 }
 
 void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
-    Gen lock = held(shape, prop::ShapeLock);
+    Gen lock = model::get(shape, field::ShapeLock);
     if (!lock) return;
     bool open = false;
     for (const LockFlag& flag : kLockFlags) {
@@ -142,13 +142,13 @@ constexpr StyleRef kStyleRefs[] = {{"a:lnRef", prop::LineStyleIndex, prop::LineC
 bool styled(const gen::GenObject& shape) {
     const model::Node* node = model::node(&shape);
     return node && (node->kind() == model::Kind::auto_shape || node->kind() == model::Kind::connector) &&
-           !held(shape, prop::Placeholder);
+           !model::get(shape, field::Placeholder);
 }
 
 void write_style(XmlWriter& xml, const gen::GenObject& shape) {
     if (!styled(shape)) return;
     bool connector = model::node(&shape)->kind() == model::Kind::connector;
-    Gen style = held(shape, prop::ShapeStyle);
+    Gen style = model::get(shape, field::ShapeStyle);
     xml.open("p:style");
     for (const StyleRef& ref : kStyleRefs) {
         xml.open(ref.element);
@@ -160,7 +160,7 @@ void write_style(XmlWriter& xml, const gen::GenObject& shape) {
             int64_t fallback = ref.index[0] == 'L' ? (connector ? 1 : 2) : ref.index[0] == 'F' ? (connector ? 0 : 1) : 0;
             xml.attr("idx", index.value_or(fallback));
         }
-        Gen colour = style ? held(*style, ref.colour) : nullptr;
+        Gen colour = style ? model::property(*style, ref.colour) : nullptr;
         if (colour && has_colour(*colour)) {
             write_colour(xml, *colour);
         } else {
@@ -195,7 +195,7 @@ void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) 
 // ---------------------------------------------------------------- writing
 
 void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
-    Gen ph = held(shape, prop::Placeholder);
+    Gen ph = model::get(shape, field::Placeholder);
     if (!ph) return;
     xml.open("p:ph");
     // Left out at their defaults: obj, horz and full.
@@ -217,7 +217,7 @@ void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
     xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, prop::Name).value_or(""));
     if (std::optional<std::string> alt = text_value(shape, prop::AlternativeText); alt && !alt->empty())
         xml.attr("descr", *alt);
-    if (bool_value(shape, prop::Hidden).value_or(false)) xml.attr("hidden", "1");
+    if (model::find(shape, field::Hidden).value_or(false)) xml.attr("hidden", "1");
     if (std::optional<std::string> title = text_value(shape, prop::AlternativeTextTitle); title && !title->empty())
         xml.attr("title", *title);
     write_hyperlink(xml, sink, shape, prop::HyperlinkClick, "a:hlinkClick");
@@ -242,7 +242,7 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
 
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element, bool group) {
     // a placeholder that takes its frame from the one it fills keeps doing so
-    if (!shape.has(prop::X) && held(shape, prop::Placeholder)) return;
+    if (!shape.has(prop::X) && model::get(shape, field::Placeholder)) return;
     sh::Frame f = sh::frame_of(shape);
     xml.open(element);
     if (int64_t rot = angle(f.rotation)) xml.attr("rot", rot);
@@ -281,7 +281,7 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
             for (const auto& [v, token] : modes)
                 if (*m == v) xml.attr("fill", token);
         }
-        if (bool_value(*path, prop::Stroke) == std::optional<bool>(false)) xml.attr("stroke", "0");
+        if (model::find(*path, field::Stroke) == std::optional<bool>(false)) xml.attr("stroke", "0");
         auto point = [&](float x, float y) { xml.open("a:pt").attr("x", emu(x)).attr("y", emu(y)).close(); };
         for (const gp::Segment& s : gp::segments_of(*path)) {
             const std::vector<float>& d = s.data;
@@ -336,11 +336,11 @@ void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame
     const char* token = en::ShapeType::to_xml(type);
     xml.open("a:prstGeom").attr("prst", token ? token : "rect");
     xml.open("a:avLst");
-    if (Gen list = held(shape, prop::Adjustments)) {
+    if (Gen list = model::get(shape, field::Adjustments)) {
         for (const Gen& value : shapes_in(*list)) {
             std::optional<std::string> name = text_value(*value, prop::Name);
             if (!name) continue;
-            xml.open("a:gd").attr("name", *name).attr("fmla", "val " + std::to_string(int_value(*value, prop::RawValue).value_or(0)));
+            xml.open("a:gd").attr("name", *name).attr("fmla", "val " + std::to_string(model::find(*value, field::RawValue).value_or(0)));
             xml.close();
         }
     }
@@ -355,11 +355,11 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     enum_attr(xml, "bwMode", shape, prop::BlackWhiteMode, en::BlackWhiteMode::xml);
     write_xfrm(xml, shape, "a:xfrm", group);
     if (!group) write_geometry(xml, shape, sh::frame_of(shape));
-    if (Gen fill = held(shape, prop::FillFormat)) write_fill(xml, sink, *fill);
+    if (Gen fill = model::get(shape, field::FillFormat)) write_fill(xml, sink, *fill);
     if (!group)
-        if (Gen line = held(shape, prop::LineFormat)) write_line(xml, sink, *line);
-    if (Gen effects = held(shape, prop::EffectFormat)) write_effects(xml, sink, *effects);
-    if (Gen three_d = held(shape, prop::ThreeDFormat)) write_three_d(xml, *three_d);
+        if (Gen line = model::get(shape, field::LineFormat)) write_line(xml, sink, *line);
+    if (Gen effects = model::get(shape, field::EffectFormat)) write_effects(xml, sink, *effects);
+    if (Gen three_d = model::get(shape, field::ThreeDFormat)) write_three_d(xml, *three_d);
     xml.close();
 }
 
@@ -370,7 +370,7 @@ void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
     write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr", "a:spLocks");
     write_sp_pr(xml, sink, shape, "p:spPr", false);
     write_style(xml, shape);
-    if (Gen frame = held(shape, prop::TextFrame)) write_text_body(xml, sink, *frame, "p:txBody");
+    if (Gen frame = model::get(shape, field::TextFrame)) write_text_body(xml, sink, *frame, "p:txBody");
     xml.close();
 }
 
@@ -378,13 +378,13 @@ void write_group(XmlWriter& xml, PartSink& sink, gen::GenObject& group) {
     xml.open("p:grpSp");
     write_nv(xml, sink, group, "p:nvGrpSpPr", "p:cNvGrpSpPr", "a:grpSpLocks");
     write_sp_pr(xml, sink, group, "p:grpSpPr", true);
-    if (Gen list = held(group, prop::Shapes)) write_shapes(xml, sink, *list);
+    if (Gen list = model::get(group, field::Shapes)) write_shapes(xml, sink, *list);
     xml.close();
 }
 
 void write_connection(XmlWriter& xml, const gen::GenObject& connector, const char* element, const char* shape_name,
                       const char* site_name) {
-    Gen target = held(connector, shape_name);
+    Gen target = model::property(connector, shape_name);
     if (!target) return;
     xml.open(element)
         .attr("id", model::shape_id_of(*target))
@@ -406,8 +406,8 @@ void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) 
 void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
     xml.open("p:pic");
     write_nv(xml, sink, frame, "p:nvPicPr", "p:cNvPicPr", "a:picLocks");
-    Gen format = held(frame, prop::PictureFormat);
-    Gen image = held(frame, prop::Image);
+    Gen format = model::get(frame, field::PictureFormat);
+    Gen image = model::get(frame, field::Image);
     auto empty = gen::make_object("Velmora.Dudeze.PictureFillFormat");
     write_picture_fill(xml, sink, format ? *format : *empty, "p:blipFill", image.get());
     write_sp_pr(xml, sink, frame, "p:spPr", false);
@@ -544,7 +544,7 @@ void read_preset(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
     }
     sh::set_shape_type(shape, static_cast<int32_t>(*type));
     XmlNode av = geometry.child(ns::a, "avLst");
-    Gen list = held(shape, prop::Adjustments);
+    Gen list = model::get(shape, field::Adjustments);
     if (!av || !list) return;
     for (const XmlNode& gd : av.children(ns::a, "gd")) {
         std::string name = gd.attr("name").value_or("");
@@ -680,7 +680,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
 // Child coordinates to the group's: each child's frame scaled from the
 // group's child box into its box.
 void fit_children(gen::GenObject& group, const Xfrm& x, PartSource& source) {
-    Gen list = held(group, prop::Shapes);
+    Gen list = model::get(group, field::Shapes);
     if (!list) return;
     double sx = x.has_child && x.ch_w > 0 ? x.frame.width / x.ch_w : 1;
     double sy = x.has_child && x.ch_h > 0 ? x.frame.height / x.ch_h : 1;
@@ -800,21 +800,21 @@ void share_pictures(gen::GenObject& list) {
     while (!pending.empty()) {
         Gen shape = pending.back();
         pending.pop_back();
-        if (Gen inner = held(*shape, prop::Shapes))
+        if (Gen inner = model::get(*shape, field::Shapes))
             for (const Gen& child : shapes_in(*inner)) pending.push_back(child);
-        Gen fill = held(*shape, prop::FillFormat);
+        Gen fill = model::get(*shape, field::FillFormat);
         std::vector<Gen> pictures;
-        for (const Gen& format : {held(*shape, prop::PictureFormat), fill ? held(*fill, prop::PictureFillFormat) : nullptr})
-            if (format) pictures.push_back(held(*format, prop::Picture));
-        Gen frame = held(*shape, prop::TextFrame);
-        Gen paragraphs = frame ? held(*frame, prop::Paragraphs) : nullptr;
+        for (const Gen& format : {model::get(*shape, field::PictureFormat), fill ? model::get(*fill, field::PictureFillFormat) : nullptr})
+            if (format) pictures.push_back(model::get(*format, field::Picture));
+        Gen frame = model::get(*shape, field::TextFrame);
+        Gen paragraphs = frame ? model::get(*frame, field::Paragraphs) : nullptr;
         for (const Gen& paragraph : paragraphs ? shapes_in(*paragraphs) : std::vector<Gen>{}) {
-            Gen format = held(*paragraph, prop::ParagraphFormat);
-            Gen bullet = format ? held(*format, prop::Bullet) : nullptr;
-            if (bullet) pictures.push_back(held(*bullet, prop::Picture));
+            Gen format = model::get(*paragraph, field::ParagraphFormat);
+            Gen bullet = format ? model::get(*format, field::Bullet) : nullptr;
+            if (bullet) pictures.push_back(model::get(*bullet, field::Picture));
         }
         for (const Gen& picture : pictures) {
-            Gen image = picture ? held(*picture, prop::Image) : nullptr;
+            Gen image = picture ? model::get(*picture, field::Image) : nullptr;
             if (!image || index.stored.count(image.get())) continue;
             auto same = index.by_content.find(media::content_digest(media::binary_data(*image)));
             if (same != index.by_content.end()) {

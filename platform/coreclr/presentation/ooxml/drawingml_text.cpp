@@ -14,6 +14,7 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
@@ -74,18 +75,18 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format, const render::S
     points_attr(xml, "tIns", *format, prop::MarginTop);
     points_attr(xml, "rIns", *format, prop::MarginRight);
     points_attr(xml, "bIns", *format, prop::MarginBottom);
-    if (std::optional<int64_t> columns = int_value(*format, prop::ColumnCount); columns && *columns > 0)
+    if (std::optional<int64_t> columns = model::find(*format, field::ColumnCount); columns && *columns > 0)
         xml.attr("numCol", *columns);
     points_attr(xml, "spcCol", *format, prop::ColumnSpacing);
     enum_attr(xml, "vert", *format, prop::TextVerticalType, en::TextVerticalType::xml);
     enum_attr(xml, "anchor", *format, prop::AnchoringType, en::TextAnchorType::xml);
     nullable_attr(xml, "anchorCtr", *format, prop::CenterText);
-    if (const char* warp = en::TextShapeType::to_xml(int_value(*format, prop::Transform)))
+    if (const char* warp = en::TextShapeType::to_xml(model::find(*format, field::Transform)))
         xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
-    if (const char* autofit = en::TextAutofitType::to_xml(int_value(*format, prop::AutofitType))) {
+    if (const char* autofit = en::TextAutofitType::to_xml(model::find(*format, field::AutofitType))) {
         xml.open(autofit);
         // a shrunk text's scale as the text layer draws it
-        if (shrink && int_value(*format, prop::AutofitType) == en::TextAutofitType::Normal) {
+        if (shrink && model::find(*format, field::AutofitType) == en::TextAutofitType::Normal) {
             if (int64_t scale = round_int(std::clamp(shrink->font_scale, 0.0, 1.0) * 100000); scale < 100000)
                 xml.attr("fontScale", scale);
             if (int64_t reduction = round_int(std::clamp(shrink->spacing_reduction, 0.0, 1.0) * 100000); reduction > 0)
@@ -146,18 +147,18 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     if (std::optional<double> esc = defined(*format, prop::Escapement)) xml.attr("baseline", round_int(*esc * 1000));
     nullable_attr(xml, "noProof", *format, prop::ProofDisabled);
     if (std::optional<std::string> mark = text_value(*format, prop::BookmarkId); mark && !mark->empty()) xml.attr("bmk", *mark);
-    if (Gen line = held(*format, prop::LineFormat)) {
+    if (Gen line = model::get(*format, field::LineFormat)) {
         if (line->has(prop::Width) || line->has(prop::FillFormat)) write_line(xml, sink, *line);
     }
-    if (Gen fill = held(*format, prop::FillFormat)) write_fill(xml, sink, *fill);
-    if (Gen effects = held(*format, prop::EffectFormat)) write_effects(xml, sink, *effects);
-    if (Gen highlight = held(*format, prop::HighlightColor); highlight && has_colour(*highlight)) {
+    if (Gen fill = model::get(*format, field::FillFormat)) write_fill(xml, sink, *fill);
+    if (Gen effects = model::get(*format, field::EffectFormat)) write_effects(xml, sink, *effects);
+    if (Gen highlight = model::property(*format, prop::HighlightColor); highlight && has_colour(*highlight)) {
         xml.open("a:highlight");
         write_colour(xml, *highlight);
         xml.close();
     }
     for (const auto& [property, tag] : kFonts) {
-        Gen font = held(*format, property);
+        Gen font = model::property(*format, property);
         std::optional<std::string> name = font ? text_value(*font, prop::FontName) : std::nullopt;
         if (name) xml.open(tag).attr("typeface", *name).close();
     }
@@ -209,14 +210,14 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
 
 void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) {
     if (nullable(bullet, prop::IsBulletHardColor) == std::optional<bool>(true))
-        if (Gen colour = held(bullet, prop::Color); colour && has_colour(*colour)) {
+        if (Gen colour = model::property(bullet, prop::Color); colour && has_colour(*colour)) {
             xml.open("a:buClr");
             write_colour(xml, *colour);
             xml.close();
         }
     if (std::optional<double> height = defined(bullet, prop::Height)) xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
     if (nullable(bullet, prop::IsBulletHardFont) == std::optional<bool>(true))
-        if (Gen font = held(bullet, prop::Font))
+        if (Gen font = model::get(bullet, field::Font))
             if (std::optional<std::string> name = text_value(*font, prop::FontName))
                 xml.open("a:buFont").attr("typeface", *name).close();
     std::optional<int64_t> kind = int_value(bullet, prop::Type);
@@ -224,17 +225,17 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
         xml.leaf("a:buNone");
     } else if (kind == en::BulletType::Numbered) {
         xml.open("a:buAutoNum");
-        const char* scheme = en::NumberedBulletStyle::to_xml(int_value(bullet, prop::NumberedBulletStyle));
+        const char* scheme = en::NumberedBulletStyle::to_xml(model::find(bullet, field::NumberedBulletStyle));
         xml.attr("type", scheme ? scheme : "arabicPeriod");
-        if (std::optional<int64_t> start = int_value(bullet, prop::NumberedBulletStartWith); start && *start != 1)
+        if (std::optional<int64_t> start = model::find(bullet, field::NumberedBulletStartWith); start && *start != 1)
             xml.attr("startAt", *start);
         xml.close();
     } else if (kind == en::BulletType::Symbol) {
         char16_t symbol = static_cast<char16_t>(int_value(bullet, prop::Char).value_or(0x2022));
         xml.open("a:buChar").attr("char", utf16_to_utf8(std::u16string(1, symbol))).close();
     } else if (kind == en::BulletType::Picture) {
-        Gen picture = held(bullet, prop::Picture);
-        Gen image = picture ? held(*picture, prop::Image) : nullptr;
+        Gen picture = model::get(bullet, field::Picture);
+        Gen image = picture ? model::get(*picture, field::Image) : nullptr;
         media::Bytes data = image ? media::binary_data(*image) : media::Bytes{};
         if (data.empty()) {
             sink.warn("a picture bullet without its image dropped");
@@ -331,8 +332,8 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     write_spacing(xml, "a:lnSpc", *format, prop::SpaceWithin);
     write_spacing(xml, "a:spcBef", *format, prop::SpaceBefore);
     write_spacing(xml, "a:spcAft", *format, prop::SpaceAfter);
-    if (Gen bullet = held(*format, prop::Bullet)) write_bullet(xml, sink, *bullet);
-    if (Gen tabs = held(*format, prop::Tabs); tabs && tabs->item_count()) {
+    if (Gen bullet = model::get(*format, field::Bullet)) write_bullet(xml, sink, *bullet);
+    if (Gen tabs = model::property(*format, prop::Tabs); tabs && tabs->item_count()) {
         xml.open("a:tabLst");
         for (const Gen& tab : text::items_of(*tabs)) {
             xml.open("a:tab").attr("pos", emu(number_value(*tab, prop::Position).value_or(0)));
@@ -341,7 +342,7 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         }
         xml.close();
     }
-    if (Gen defaults = held(*format, prop::DefaultPortionFormat)) write_r_pr(xml, sink, defaults.get(), "a:defRPr");
+    if (Gen defaults = model::get(*format, field::DefaultPortionFormat)) write_r_pr(xml, sink, defaults.get(), "a:defRPr");
     xml.close();
 }
 
@@ -401,13 +402,13 @@ void write_runs(XmlWriter& xml, PartSink& sink, const std::u16string& all, const
 
 void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, uint64_t& field_count) {
     xml.open("a:p");
-    Gen p_format = held(paragraph, prop::ParagraphFormat);
+    Gen p_format = model::get(paragraph, field::ParagraphFormat);
     if (p_format) write_p_pr(xml, sink, p_format.get(), "a:pPr");
-    if (Gen portions = held(paragraph, prop::Portions)) {
+    if (Gen portions = model::get(paragraph, field::Portions)) {
         for (const Gen& portion : text::items_of(*portions)) {
-            Gen format = held(*portion, prop::PortionFormat);
-            if (Gen field = held(*portion, prop::Field)) {
-                Gen kind = held(*field, prop::Type);
+            Gen format = model::get(*portion, field::PortionFormat);
+            if (Gen field = model::get(*portion, field::Field)) {
+                Gen kind = model::property(*field, prop::Type);
                 // a field's id is a GUID of its own; its place in the part makes it unique
                 char id[48];
                 std::snprintf(id, sizeof id, "{5A3C1E2B-0000-4000-8000-%012llX}",
@@ -437,7 +438,7 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
             xml.close().close();
         }
     }
-    if (Gen end = held(paragraph, prop::EndParagraphPortionFormat)) write_r_pr(xml, sink, end.get(), "a:endParaRPr");
+    if (Gen end = model::get(paragraph, field::EndParagraphPortionFormat)) write_r_pr(xml, sink, end.get(), "a:endParaRPr");
     xml.close();
 }
 
@@ -462,7 +463,7 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
     };
     bool after_break = false;
     auto joins = [&](const Gen& portion) {
-        return previous && text::same_format(held(*previous, prop::PortionFormat).get(), held(*portion, prop::PortionFormat).get());
+        return previous && text::same_format(model::get(*previous, field::PortionFormat).get(), model::get(*portion, field::PortionFormat).get());
     };
     for (const XmlNode& child : node.children()) {
         std::string_view n = child.local_name();
@@ -515,19 +516,19 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
 
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
     xml.open(element);
-    Gen format = held(frame, prop::TextFrameFormat);
+    Gen format = model::get(frame, field::TextFrameFormat);
     // the scale a slide's shape is drawn at (a master's or layout's text is a sample)
     std::optional<render::Shrink> shrink;
-    if (format && int_value(*format, prop::AutofitType) == en::TextAutofitType::Normal)
+    if (format && model::find(*format, field::AutofitType) == en::TextAutofitType::Normal)
         if (const auto* shape = dynamic_cast<const model::Shape*>(frame.owner());
             shape && shapes::slide_of(*shape) && shapes::slide_of(*shape)->type_name() == "Velmora.Dudeze.Slide") {
             shapes::Frame box = shapes::frame_of(*shape);
             shrink = render::text_shrink(*shape, render::Box{0, 0, box.width, box.height});
         }
     write_body_pr(xml, format.get(), shrink ? &*shrink : nullptr);
-    write_text_style(xml, sink, format ? held(*format, prop::TextStyle).get() : nullptr, "a:lstStyle");
+    write_text_style(xml, sink, format ? model::get(*format, field::TextStyle).get() : nullptr, "a:lstStyle");
     // a frame whose paragraphs were never read holds one empty paragraph
-    Gen list = held(frame, prop::Paragraphs);
+    Gen list = model::get(frame, field::Paragraphs);
     std::vector<Gen> paragraphs = list ? text::items_of(*list) : std::vector<Gen>{};
     if (paragraphs.empty()) xml.leaf("a:p");
     uint64_t fields = 0;
@@ -553,10 +554,10 @@ void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& fra
 }
 
 void write_text_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_format, std::string_view element) {
-    Gen paragraph = held(text_format, prop::ParagraphFormat);
-    Gen portion = held(text_format, prop::PortionFormat);
+    Gen paragraph = model::get(text_format, field::ParagraphFormat);
+    Gen portion = model::get(text_format, field::PortionFormat);
     xml.open(element);
-    write_body_pr(xml, held(text_format, prop::TextBlockFormat).get());
+    write_body_pr(xml, model::get(text_format, field::TextBlockFormat).get());
     xml.leaf("a:lstStyle").open("a:p");
     // the portion format as the paragraph's default run properties
     Gen p_pr = paragraph ? paragraph->copy_alone() : gen::make_object(text::kParagraphFormat);
@@ -577,13 +578,13 @@ void read_text_properties(const XmlNode& element, PartSource& source, gen::GenOb
     if (XmlNode body = element.child(ns::a, "bodyPr")) {
         auto frame = gen::make_object(text::kTextFrame);
         read_body_pr(body, source, *frame);
-        if (Gen format = held(*frame, prop::TextFrameFormat)) move_into(*format, *sub(text_format, prop::TextBlockFormat, block_type));
+        if (Gen format = model::get(*frame, field::TextFrameFormat)) move_into(*format, *sub(text_format, prop::TextBlockFormat, block_type));
     }
     XmlNode p_pr = element.child(ns::a, "p") ? element.child(ns::a, "p").child(ns::a, "pPr") : XmlNode{};
     if (!p_pr) return;
     auto read = gen::make_object(text::kParagraphFormat);
     read_p_pr(p_pr, source, *read);
-    Gen portion = held(*read, prop::DefaultPortionFormat);
+    Gen portion = model::get(*read, field::DefaultPortionFormat);
     read->remove(prop::DefaultPortionFormat);
     if (portion) move_into(*portion, *sub(text_format, prop::PortionFormat, portion_type));
     auto fresh = gen::make_object(text::kParagraphFormat);
@@ -595,10 +596,10 @@ void read_text_properties(const XmlNode& element, PartSource& source, gen::GenOb
 void write_text_style(XmlWriter& xml, PartSink& sink, const gen::GenObject* style, std::string_view element) {
     xml.open(element);
     if (style) {
-        if (Gen defaults = held(*style, prop::DefaultParagraphFormat)) write_p_pr(xml, sink, defaults.get(), "a:defPPr");
+        if (Gen defaults = model::get(*style, field::DefaultParagraphFormat)) write_p_pr(xml, sink, defaults.get(), "a:defPPr");
         for (int level = 1; level <= kStyleLevels; ++level) {
             std::string name = prop::Level + std::to_string(level);
-            if (Gen format = held(*style, name.c_str()))
+            if (Gen format = model::property(*style, name.c_str()))
                 write_p_pr(xml, sink, format.get(), ("a:lvl" + std::to_string(level) + "pPr").c_str());
         }
     }
@@ -618,7 +619,7 @@ void read_text_style(const XmlNode& element, PartSource& source, gen::GenObject&
 void write_text_styles(XmlWriter& xml, PartSink& sink, const gen::GenObject& master) {
     xml.open("p:txStyles");
     for (const auto& [property, element] : kMasterStyles)
-        write_text_style(xml, sink, held(master, property).get(), element);
+        write_text_style(xml, sink, model::property(master, property).get(), element);
     xml.close();
 }
 

@@ -8,6 +8,7 @@
 #include "presentation/lines/line_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "gen_model_keys.h"
+#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
@@ -44,10 +45,10 @@ void read_rotation(const XmlNode& node, gen::GenObject& object) {
 }
 
 void write_bevel(XmlWriter& xml, const gen::GenObject& format, const char* property, const char* element) {
-    Gen bevel = held(format, property);
+    Gen bevel = model::property(format, property);
     if (!bevel) return;
     std::optional<double> w = defined(*bevel, prop::Width), h = defined(*bevel, prop::Height);
-    const char* type = en::BevelPresetType::to_xml(int_value(*bevel, prop::BevelType));
+    const char* type = en::BevelPresetType::to_xml(model::find(*bevel, field::BevelType));
     if (!w && !h && !type) return;
     xml.open(element);
     if (w) xml.attr("w", emu(*w));
@@ -71,11 +72,11 @@ void read_bevel(const XmlNode& node, gen::GenObject& format, const char* propert
 }  // namespace
 
 void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
-    Gen camera = held(format, prop::Camera), rig = held(format, prop::LightRig);
+    Gen camera = model::get(format, field::Camera), rig = model::get(format, field::LightRig);
     if (camera || rig) {
         xml.open("a:scene3d");
         xml.open("a:camera");
-        const char* type = camera ? en::CameraPresetType::to_xml(int_value(*camera, prop::CameraType)) : nullptr;
+        const char* type = camera ? en::CameraPresetType::to_xml(model::find(*camera, field::CameraType)) : nullptr;
         xml.attr("prst", type ? type : "orthographicFront");
         if (camera) {
             if (std::optional<double> fov = defined(*camera, prop::FieldOfViewAngle)) xml.attr("fov", angle(*fov));
@@ -84,7 +85,7 @@ void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
         }
         xml.close();
         xml.open("a:lightRig");
-        const char* light = rig ? en::LightRigPresetType::to_xml(int_value(*rig, prop::LightType)) : nullptr;
+        const char* light = rig ? en::LightRigPresetType::to_xml(model::find(*rig, field::LightType)) : nullptr;
         const char* direction = rig ? en::LightingDirection::to_xml(int_value(*rig, prop::Direction)) : nullptr;
         xml.attr("rig", light ? light : "threePt").attr("dir", direction ? direction : "t");
         if (rig) write_rotation(xml, *rig);
@@ -93,10 +94,10 @@ void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
     }
     std::optional<double> depth = defined(format, prop::Depth), extrusion = defined(format, prop::ExtrusionHeight),
                           contour = defined(format, prop::ContourWidth);
-    const char* material = en::MaterialPresetType::to_xml(int_value(format, prop::Material));
-    Gen extrusion_colour = held(format, prop::ExtrusionColor), contour_colour = held(format, prop::ContourColor);
+    const char* material = en::MaterialPresetType::to_xml(model::find(format, field::Material));
+    Gen extrusion_colour = model::property(format, prop::ExtrusionColor), contour_colour = model::property(format, prop::ContourColor);
     bool colours = (extrusion_colour && has_colour(*extrusion_colour)) || (contour_colour && has_colour(*contour_colour));
-    bool bevels = held(format, prop::BevelTop) || held(format, prop::BevelBottom);
+    bool bevels = model::get(format, field::BevelTop) || model::get(format, field::BevelBottom);
     if (!depth && !extrusion && !contour && !material && !colours && !bevels) return;
     xml.open("a:sp3d");
     if (depth) xml.attr("z", emu(*depth));

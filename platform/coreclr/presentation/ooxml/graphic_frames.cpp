@@ -93,7 +93,7 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, Pa
     xml.open("p:graphicFrame").open("p:nvGraphicFramePr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", text_of(shape, prop::Name));
     if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);
-    if (flag(shape, prop::Hidden)) xml.attr_bool("hidden", true);
+    if (model::get(shape, field::Hidden)) xml.attr_bool("hidden", true);
     if (std::string t = text_of(shape, prop::AlternativeTextTitle); !t.empty()) xml.attr("title", t);
     if (sink) {
         dml::write_hyperlink(xml, *sink, shape, prop::HyperlinkClick, "a:hlinkClick");

@@ -68,7 +68,7 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     xml.open("p:pic").open("p:nvPicPr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, prop::Name));
     if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);
-    if (flag(shape, prop::Hidden)) xml.attr_bool("hidden", true);
+    if (model::get(shape, field::Hidden)) xml.attr_bool("hidden", true);
     xml.close();
     xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noChangeAspect", true).close().close();
     xml.open("p:nvPr");

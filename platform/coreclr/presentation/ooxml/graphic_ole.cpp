@@ -71,8 +71,8 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
     if (std::string name = text_of(frame, prop::ObjectName); !name.empty()) xml.attr("name", name);
     if (!id.empty()) xml.attr("r:id", id);
     if (std::string prog = text_of(frame, prop::ObjectProgId); !prog.empty()) xml.attr("progId", prog);
-    if (flag(frame, prop::IsObjectIcon)) xml.attr_bool("showAsIcon", true);
-    if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, prop::UpdateAutomatic)).close();
+    if (model::get(frame, field::IsObjectIcon)) xml.attr_bool("showAsIcon", true);
+    if (linked) xml.open("p:link").attr_bool("updateAutomatic", model::get(frame, field::UpdateAutomatic)).close();
     else xml.leaf("p:embed");
     // the picture shown in place of the object, over the frame
     Gen substitute = model::get(frame, field::SubstitutePictureFormat);

@@ -180,7 +180,7 @@ void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
         xml.attr("vert", vert);
     if (const char* anchor = en::TextAnchorType::to_xml(integer(cell, prop::TextAnchorType, en::TextAnchorType::NotDefined)))
         xml.attr("anchor", anchor);
-    if (cell.has(prop::AnchorCenter)) xml.attr_bool("anchorCtr", flag(cell, prop::AnchorCenter));
+    if (cell.has(prop::AnchorCenter)) xml.attr_bool("anchorCtr", model::get(cell, field::AnchorCenter));
     if (Gen format = model::get(cell, field::CellFormat)) {
         for (const auto& [property, element] : kBorders)
             if (Gen line = model::property(*format, property))

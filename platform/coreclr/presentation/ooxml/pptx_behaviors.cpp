@@ -174,7 +174,7 @@ std::pair<std::string, std::string> path_text(const gen::GenObject& path) {
     for (const Gen& command : model::objects(path)) {
         if (!command) continue;
         std::size_t kind = position_of(en::MotionCommandPathType, *command, prop::CommandType).value_or(0);
-        bool relative = dml::bool_value(*command, prop::IsRelative).value_or(false);
+        bool relative = model::find(*command, field::IsRelative).value_or(false);
         char letter = kCommands[kind];
         if (!text.empty()) text += ' ';
         text += relative ? static_cast<char>(letter - 'A' + 'a') : letter;
@@ -294,7 +294,7 @@ const KindElement* kind_of(const gen::GenObject& behavior) {
 
 // The target of a command's own shape, when it has one on the effect's slide.
 std::function<void()> own_target(XmlWriter& xml, const gen::GenObject& behavior, const BehaviorNodes& nodes) {
-    Gen shape = dml::held(behavior, prop::ShapeTarget);
+    Gen shape = model::get(behavior, field::ShapeTarget);
     uint32_t id = shape ? model::shape_id_of(*shape) : 0;
     if (!id) return nodes.target;
     return [&xml, id] { xml.open("p:tgtEl").open("p:spTgt").attr("spid", id).close().close(); };
@@ -307,10 +307,10 @@ void common_behavior(XmlWriter& xml, const gen::GenObject& behavior, BehaviorNod
     token_attr(xml, "additive", en::BehaviorAdditiveType, kAdditive, behavior, prop::Additive);
     token_attr(xml, "accumulate", en::BehaviorAccumulateType, kAccumulate, behavior, prop::Accumulate);
     nodes.common();
-    behavior_timing(xml, dml::held(behavior, prop::Timing).get());
+    behavior_timing(xml, model::get(behavior, field::Timing).get());
     xml.close();  // p:cTn
     target();
-    if (Gen names = dml::held(behavior, prop::Properties); names && names->item_count() > 0) {
+    if (Gen names = model::get(behavior, field::Properties); names && names->item_count() > 0) {
         xml.open("p:attrNameLst");
         for (const Gen& name : model::objects(*names))
             if (name) {
@@ -329,7 +329,7 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
     switch (kind.kind) {
         case Kind::motion: {
             token_attr(xml, "origin", en::MotionOriginType, kOrigin, b, prop::Origin);
-            if (Gen path = dml::held(b, prop::Path); path && path->item_count() > 0) {
+            if (Gen path = model::get(b, field::Path); path && path->item_count() > 0) {
                 auto [text, types] = path_text(*path);
                 xml.attr("path", text);
                 if (!types.empty()) xml.attr("ptsTypes", types);
@@ -359,7 +359,7 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
             token_attr(xml, "clrSpc", en::ColorSpace, kColorSpace, b, prop::ColorSpace);
             token_attr(xml, "dir", en::ColorDirection, kDirection, b, prop::Direction);
             common(nodes.target);
-            if (Gen by = dml::held(b, prop::By)) {
+            if (Gen by = model::property(b, prop::By)) {
                 bool hsl = b.has(prop::ColorSpace) && model::get_or(b, field::ColorSpace, 0) == en::ColorSpace::HSL;
                 double h = real(*by, prop::Value0).value_or(0), s = real(*by, prop::Value1).value_or(0),
                        l = real(*by, prop::Value2).value_or(0);
@@ -371,7 +371,7 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
                 xml.close();
             }
             for (auto [element, name] : {std::pair{"p:from", prop::From}, {"p:to", prop::To}})
-                if (Gen colour = dml::held(b, name); colour && dml::has_colour(*colour)) {
+                if (Gen colour = model::property(b, name); colour && dml::has_colour(*colour)) {
                     xml.open(element);
                     dml::write_colour(xml, *colour);
                     xml.close();
@@ -384,7 +384,7 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
             token_attr(xml, "calcmode", en::PropertyCalcModeType, kCalcMode, b, prop::CalcMode);
             token_attr(xml, "valueType", en::PropertyValueType, kValueType, b, prop::ValueType);
             common(nodes.target);
-            Gen points = dml::held(b, prop::Points);
+            Gen points = model::property(b, prop::Points);
             if (!points || points->item_count() == 0) break;
             xml.open("p:tavLst");
             for (const Gen& point : model::objects(*points)) {

@@ -65,7 +65,7 @@ void write_node(XmlWriter& xml, const gen::GenObject& frame, const std::function
     uint32_t spid = model::shape_id_of(const_cast<gen::GenObject&>(frame));
     bool video = is_video(frame);
     xml.open(video ? "p:video" : "p:audio");
-    if (video && frame.has(prop::FullScreenMode)) xml.attr_bool("fullScrn", dml::bool_value(frame, prop::FullScreenMode).value_or(false));
+    if (video && frame.has(prop::FullScreenMode)) xml.attr_bool("fullScrn", model::find(frame, field::FullScreenMode).value_or(false));
     xml.open("p:cMediaNode");
     if (auto volume = setting(frame, prop::Volume, en::AudioVolumeMode)) {
         if (kVolumes[*volume] < 0)
@@ -76,11 +76,11 @@ void write_node(XmlWriter& xml, const gen::GenObject& frame, const std::function
             xml.attr("vol", kVolumes[*volume]);
     }
     if (frame.has(prop::PlayAcrossDudeze))
-        xml.attr("numSld", dml::bool_value(frame, prop::PlayAcrossDudeze).value_or(false) ? 999 : 1);
+        xml.attr("numSld", model::find(frame, field::PlayAcrossDudeze).value_or(false) ? 999 : 1);
     if (frame.has(prop::HideAtShowing))
-        xml.attr_bool("showWhenStopped", !dml::bool_value(frame, prop::HideAtShowing).value_or(false));
+        xml.attr_bool("showWhenStopped", !model::find(frame, field::HideAtShowing).value_or(false));
     common().attr("display", "0");
-    if (frame.has(prop::PlayLoopMode) && dml::bool_value(frame, prop::PlayLoopMode).value_or(false))
+    if (frame.has(prop::PlayLoopMode) && model::find(frame, field::PlayLoopMode).value_or(false))
         xml.attr("repeatCount", "indefinite");
     if (frame.has(rewind_of(frame))) xml.attr("fill", dml::bool_value(frame, rewind_of(frame)).value_or(false) ? "remove" : "hold");
     Start start = Start::none;

@@ -34,7 +34,7 @@ constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 
 // The format an axis or label sets of its own, else `source`.
 std::u16string own_or_source(const gs::GenObject* part, const std::u16string& source) {
     if (!part) return source;
-    std::u16string own = text_of(*part, prop::NumberFormat);
+    std::u16string own = model::get(*part, field::NumberFormat);
     if (own.empty() || charts::flag(*part, prop::IsNumberFormatLinkedToSource, false)) return source;
     return own;
 }

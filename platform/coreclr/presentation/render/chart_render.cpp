@@ -95,8 +95,8 @@ Labels labels_of(const Gen& format, const TextStyle& style) {
     l.series = ch::flag(*format, prop::ShowSeriesName, false);
     l.percent = ch::flag(*format, prop::ShowPercentage, false);
     l.position = integer_of(*format, prop::Position);
-    if (format->has(prop::Separator)) l.separator = utf8(text_of(*format, prop::Separator));
-    if (!ch::flag(*format, prop::IsNumberFormatLinkedToSource, false)) l.format = text_of(*format, prop::NumberFormat);
+    if (format->has(prop::Separator)) l.separator = utf8(model::get(*format, field::Separator));
+    if (!ch::flag(*format, prop::IsNumberFormatLinkedToSource, false)) l.format = model::get(*format, field::NumberFormat);
     return l;
 }
 
@@ -187,7 +187,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     }
     // Number categories (dates among them) in the category axis' own number format.
     Gen axis = axis_of(p, p.kind.family == Family::bar ? prop::VerticalAxis : prop::HorizontalAxis);
-    std::u16string code = axis && !ch::flag(*axis, prop::IsNumberFormatLinkedToSource, false) ? text_of(*axis, prop::NumberFormat)
+    std::u16string code = axis && !ch::flag(*axis, prop::IsNumberFormatLinkedToSource, false) ? model::get(*axis, field::NumberFormat)
                                                                                          : std::u16string();
     for (const Gen& category : model::objects(*model::collection(*data, prop::Categories, ch::kCategories))) {
         gs::Value value = ch::category_value(*category);

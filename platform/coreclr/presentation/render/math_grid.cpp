@@ -198,7 +198,7 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
         grid.rows.emplace_back();
         for (std::size_t c = i; c < std::min(cells.size(), i + columns); ++c) grid.rows.back().push_back({{cells[c], {}}});
     }
-    grid.placeholders = !flag_of(element, prop::HidePlaceholders, false);
+    grid.placeholders = !model::get(element, field::HidePlaceholders);
     for (std::size_t c = 0; c < columns; ++c)
         grid.alignments.push_back(int_of(element, ("ColumnAlignment." + std::to_string(c)).c_str(), 0));
     grid.column_gap = spaced(model::get_or(element, field::ColumnGapRule, 0), int_of(element, prop::ColumnGap, 0), size, size, px(), size);
@@ -210,8 +210,8 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
 
 MathExtent Layout::array(const gen::GenObject& element, double size, double x, double y, bool draw) {
     Grid grid;
-    if (flag_of(element, prop::MaximumDistribution, false) && &element == roomy_) grid.room = room_;
-    grid.spread_parts = flag_of(element, prop::ObjectDistribution, false);
+    if (model::get(element, field::MaximumDistribution) && &element == roomy_) grid.room = room_;
+    grid.spread_parts = model::get(element, field::ObjectDistribution);
     std::size_t columns = 1;
     for (const Gen& item : mt::children_of(element)) {
         grid.rows.push_back(cut_at_alignment_points(item));

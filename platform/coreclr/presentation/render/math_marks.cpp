@@ -110,15 +110,15 @@ MathExtent Layout::border_box(const gen::GenObject& element, double size, double
     MathExtent b = run(base, size, x + pad, y, draw);
     double left = x, right = x + b.width + 2 * pad, top = y - b.ascent - pad, bottom = y + b.descent + pad;
     if (draw) {
-        if (!flag_of(element, prop::HideTop)) line(left, top, right, top, size);
-        if (!flag_of(element, prop::HideBottom)) line(left, bottom, right, bottom, size);
-        if (!flag_of(element, prop::HideLeft)) line(left, top, left, bottom, size);
-        if (!flag_of(element, prop::HideRight)) line(right, top, right, bottom, size);
+        if (!model::get(element, field::HideTop)) line(left, top, right, top, size);
+        if (!model::get(element, field::HideBottom)) line(left, bottom, right, bottom, size);
+        if (!model::get(element, field::HideLeft)) line(left, top, left, bottom, size);
+        if (!model::get(element, field::HideRight)) line(right, top, right, bottom, size);
         double mid_x = (left + right) / 2, mid_y = (top + bottom) / 2;
-        if (flag_of(element, prop::StrikethroughHorizontal)) line(left, mid_y, right, mid_y, size);
-        if (flag_of(element, prop::StrikethroughVertical)) line(mid_x, top, mid_x, bottom, size);
-        if (flag_of(element, prop::StrikethroughBottomLeftToTopRight)) line(left, bottom, right, top, size);
-        if (flag_of(element, prop::StrikethroughTopLeftToBottomRight)) line(left, top, right, bottom, size);
+        if (model::get(element, field::StrikethroughHorizontal)) line(left, mid_y, right, mid_y, size);
+        if (model::get(element, field::StrikethroughVertical)) line(mid_x, top, mid_x, bottom, size);
+        if (model::get(element, field::StrikethroughBottomLeftToTopRight)) line(left, bottom, right, top, size);
+        if (model::get(element, field::StrikethroughTopLeftToBottomRight)) line(left, top, right, bottom, size);
     }
     return {b.width + 2 * pad, b.ascent + pad, b.descent + pad};
 }

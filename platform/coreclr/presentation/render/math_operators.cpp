@@ -27,7 +27,7 @@ bool is_integral(char16_t sign) { return (sign >= u'∫' && sign <= u'∳') || s
 
 MathExtent Layout::limit(const gen::GenObject& element, double size, double x, double y, bool draw) {
     Gen base = model::get(element, field::Base), bound = model::get(element, field::Limit);
-    bool upper = flag_of(element, prop::UpperLimit);
+    bool upper = model::get(element, field::UpperLimit);
     double small = size * kScript, gap = size * 0.08;
     MathExtent b = run(base, size, 0, 0, false), l = run(bound, small, 0, 0, false);
     double width = std::max(b.width, l.width);
@@ -52,15 +52,15 @@ MathExtent Layout::function(const gen::GenObject& element, double size, double x
 MathExtent Layout::nary(const gen::GenObject& element, double size, double x, double y, bool draw) {
     Gen base = model::get(element, field::Base), lower = model::get(element, field::Subscript),
         upper = model::get(element, field::Superscript);
-    if (flag_of(element, prop::HideSubscript)) lower = nullptr;
-    if (flag_of(element, prop::HideSuperscript)) upper = nullptr;
+    if (model::get(element, field::HideSubscript)) lower = nullptr;
+    if (model::get(element, field::HideSuperscript)) upper = nullptr;
     char16_t symbol = char_of(element, prop::Operator, u'∑');
     std::u16string sign(1, symbol);
     double small = size * kScript;
     MathExtent b = run(base, size, 0, 0, false);
     // The sign grows with a tall operand when asked to.
     double big = size * 1.4;
-    if (flag_of(element, prop::GrowToMatchOperandHeight)) big = std::max(big, (b.ascent + b.descent) * 1.1);
+    if (model::get(element, field::GrowToMatchOperandHeight)) big = std::max(big, (b.ascent + b.descent) * 1.1);
     MathExtent op = text(sign, big, 0, 0, false);
     op.ascent = big * 0.75 - size * 0.15;
     op.descent = big * 0.25 + size * 0.15;
@@ -100,7 +100,7 @@ MathExtent Layout::delimiter(const gen::GenObject& element, double size, double 
     }
     // The fences span what they enclose: exactly (match) or evenly about the
     // math axis (centred); without growing they keep the text's size.
-    bool grow = flag_of(element, prop::GrowToMatchOperandHeight, true);
+    bool grow = model::get_or(element, field::GrowToMatchOperandHeight, true);
     double axis = size * kAxis, fence_top, fence_height;
     if (model::get_or(element, field::DelimiterShape, 0) == kMatch) {
         fence_top = y - inner.ascent;

@@ -197,7 +197,7 @@ MathExtent Layout::scripts(const gen::GenObject& element, double size, double x,
 
 MathExtent Layout::radical(const gen::GenObject& element, double size, double x, double y, bool draw) {
     Gen base = model::get(element, field::Base), degree = model::get(element, field::Degree);
-    if (flag_of(element, prop::HideDegree)) degree = nullptr;
+    if (model::get(element, field::HideDegree)) degree = nullptr;
     MathExtent b = run(base, size, 0, 0, false);
     MathExtent d = run(degree, size * 0.5, 0, 0, false);
     double sign = size * 0.6, top = b.ascent + size * 0.12, lead = degree ? std::max(0.0, d.width - sign * 0.4) : 0;

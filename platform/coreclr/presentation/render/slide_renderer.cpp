@@ -67,12 +67,6 @@ bool is_kind(const gen::GenObject& object, const char* interface) {
     return gen::is_assignable(object.type_name(), interface);
 }
 
-bool flag(const gen::GenObject& object, const char* name, bool fallback) {
-    gen::Value value = object.get(name);
-    auto* on = std::get_if<bool>(&value);
-    return on ? *on : fallback;
-}
-
 // A fill mode's shade: how far towards white (1) or black (0).
 struct Shade {
     double toward = 0, by = 0;
@@ -347,7 +341,7 @@ struct Painter {
     }
 
     void one(const gen::GenObject& shape, const cairo_matrix_t& base, int depth) {
-        if (flag(shape, prop::Hidden, false)) return;
+        if (model::get(shape, field::Hidden)) return;
         if (sh::is_group(shape)) {
             if (depth >= kMaxNesting) return;
             Gen list = model::get(shape, field::Shapes);
@@ -483,7 +477,7 @@ std::vector<const gen::GenObject*> layers_of(const gen::GenObject& page) {
     std::vector<const gen::GenObject*> chain = model::chain_of(page, model::Chain::page), shown;
     for (const gen::GenObject* each : chain) {
         shown.push_back(each);
-        if (!flag(*each, prop::ShowMasterShapes, true)) break;
+        if (!model::get_or(*each, field::ShowMasterShapes, true)) break;
     }
     std::reverse(shown.begin(), shown.end());
     return shown;

@@ -12,14 +12,17 @@
 
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::render {
 
 namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace model = velmora::standin::model;
 
 enum class Style : uint8_t { none, grid, light1, light2, light3, medium1, medium2, medium3, medium4, dark1, dark2, themed1, themed2 };
 
@@ -182,7 +185,7 @@ StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t 
     const Preset* p = preset_of(table);
     if (!p) return {};
     Parts parts = parts_of(*p, Palette{fill::Context{&table, nullptr}});
-    bool fr = flag(table, prop::FirstRow), lr = flag(table, prop::LastRow), fc = flag(table, prop::FirstCol), lc = flag(table, prop::LastCol);
+    bool fr = flag(table, prop::FirstRow), lr = model::get(table, field::LastRow), fc = model::get(table, field::FirstCol), lc = model::get(table, field::LastCol);
     StyledCell out;
     out.edges = {r0 == 0 ? parts.outer_h : parts.inner_h, r1 >= rows ? parts.outer_h : parts.inner_h,
                  c0 == 0 ? parts.outer_v : parts.inner_v, c1 >= columns ? parts.outer_v : parts.inner_v};
@@ -206,8 +209,8 @@ StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t 
     apply(whole);
     // The odd bands, counted after a first row or column the flags set apart.
     std::size_t r = r0, c = c0;
-    if (flag(table, prop::VerticalBanding) && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);
-    if (flag(table, prop::HorizontalBanding) && (r - (fr ? 1 : 0)) % 2 == 0 && !(fr && r == 0)) apply(band);
+    if (model::get(table, field::VerticalBanding) && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);
+    if (model::get(table, field::HorizontalBanding) && (r - (fr ? 1 : 0)) % 2 == 0 && !(fr && r == 0)) apply(band);
     if (lc && c1 >= columns) apply(last_col);
     if (fc && c == 0) apply(first_col);
     if (lr && r1 >= rows) apply(last_row);

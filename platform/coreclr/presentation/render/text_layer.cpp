@@ -25,8 +25,10 @@
 #include "presentation/warnings/warnings.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::render {
 
@@ -35,6 +37,7 @@ namespace {
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace tx = velmora::standin::text;
 namespace tp = velmora::standin::text_parts;
+namespace model = velmora::standin::model;
 using tx::Gen;
 using namespace text_runs;
 
@@ -112,7 +115,7 @@ void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) 
 // The bullet a paragraph shows: the first bullet of its chain whose kind is defined.
 Gen bullet_format_of(gen::GenObject& paragraph) {
     for (const Gen& format : tx::paragraph_chain(paragraph))
-        if (Gen bullet = tx::held(*format, prop::Bullet))
+        if (Gen bullet = model::get(*format, field::Bullet))
             if (int_of(bullet->get(prop::Type), en::BulletType::NotDefined) != en::BulletType::NotDefined) return bullet;
     return nullptr;
 }
@@ -196,7 +199,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         }
         const Style* first_style = run_styles.empty() ? nullptr : run_styles.front();
         if (!first_style) {  // an empty paragraph still takes a line, in its end format's size
-            Gen end = tx::held(*paragraph, prop::EndParagraphPortionFormat);
+            Gen end = model::get(*paragraph, field::EndParagraphPortionFormat);
             double size = end ? float_of(tx::effective_portion(*end)->get(prop::FontHeight), 18) : 18;
             styles.push_back(std::make_unique<Style>(plain_style(size)));
             styles.back()->upright = upright;

@@ -110,7 +110,7 @@ Frame frame_at(const gen::GenObject& object, int depth) {
     const gen::GenObject* holder = model::holder_of(object, prop::X);
     const gen::GenObject& from = holder ? *holder : object;
     Frame f{number(from, prop::X),        number(from, prop::Y),        number(from, prop::Width),
-            number(from, prop::Height),   number(from, prop::Rotation), flip(from, prop::FlipH),
+            number(from, prop::Height),   model::get(from, field::Rotation), flip(from, prop::FlipH),
             flip(from, prop::FlipV)};
     std::vector<Gen> inner = group_shapes(object, depth);
     if (inner.empty()) return f;

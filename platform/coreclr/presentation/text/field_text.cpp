@@ -26,8 +26,8 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April", 
 constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::u16string internal_of(const gen::GenObject& portion) {
-    Gen field = held(portion, prop::Field);
-    Gen kind = field ? held(*field, prop::Type) : nullptr;
+    Gen field = model::get(portion, field::Field);
+    Gen kind = field ? model::property(*field, prop::Type) : nullptr;
     if (!kind) return {};
     gen::Value value = kind->get(prop::InternalString);
     auto* text = std::get_if<std::u16string>(&value);

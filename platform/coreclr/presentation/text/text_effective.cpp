@@ -23,6 +23,7 @@
 #include "gen_text_formats_links_delegates.h"
 #include "gen_text_frames_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
@@ -88,14 +89,14 @@ gen::GenObject* parent_of(const gen::GenObject& object, const char* type) {
 
 int32_t depth_of(const gen::GenObject* paragraph) {
     if (!paragraph) return 0;
-    Gen format = held(*paragraph, prop::ParagraphFormat);
+    Gen format = model::get(*paragraph, field::ParagraphFormat);
     int64_t depth = format ? int_of(format->get(prop::Depth), -1) : -1;
     return depth < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(depth, kLevels - 1));
 }
 
 Gen level_of(const Gen& style, int32_t depth) {
     if (!style) return nullptr;
-    return held(*style, (prop::Level + std::to_string(depth + 1)).c_str());
+    return model::property(*style, (prop::Level + std::to_string(depth + 1)).c_str());
 }
 
 const gen::GenObject* master_of_shape(const gen::GenObject& shape) {
@@ -111,7 +112,7 @@ const gen::GenObject* master_of_shape(const gen::GenObject& shape) {
 // text: when the chain reached no placeholder of the master, the master's
 // placeholder of the kind the shape's type follows.
 const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std::vector<const gen::GenObject*>& chain) {
-    Gen placeholder = held(shape, prop::Placeholder);
+    Gen placeholder = model::get(shape, field::Placeholder);
     if (!placeholder) return nullptr;
     int64_t type = int_of(placeholder->get(prop::Type), 0), wanted;
     if (type == en::PlaceholderType::CenteredTitle)
@@ -124,10 +125,10 @@ const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std:
     if (!master) return nullptr;
     for (const gen::GenObject* found : chain)
         if (model::page_of(*found) == master) return nullptr;
-    Gen shapes = held(*master, prop::Shapes);
+    Gen shapes = model::get(*master, field::Shapes);
     if (!shapes) return nullptr;
     for (const Gen& candidate : items_of(*shapes))
-        if (Gen other = held(*candidate, prop::Placeholder); other && int_of(other->get(prop::Type), 0) == wanted)
+        if (Gen other = model::get(*candidate, field::Placeholder); other && int_of(other->get(prop::Type), 0) == wanted)
             return candidate.get();
     return nullptr;
 }
@@ -151,20 +152,20 @@ Gen master_style(const gen::GenObject* frame) {
     const gen::GenObject* master = master_of_shape(*shape);
     if (!master) return nullptr;
     const char* which = prop::OtherStyle;
-    if (Gen placeholder = held(*shape, prop::Placeholder)) {
+    if (Gen placeholder = model::get(*shape, field::Placeholder)) {
         int64_t type = int_of(placeholder->get(prop::Type), en::PlaceholderType::Body);
         which = type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle ? prop::TitleStyle : prop::BodyStyle;
         for (int64_t other : {en::PlaceholderType::DateAndTime, en::PlaceholderType::SlideNumber,
                               en::PlaceholderType::Footer, en::PlaceholderType::Header})
             if (type == other) which = prop::OtherStyle;
     }
-    return held(*master, which);
+    return model::property(*master, which);
 }
 
 // Whether a frame is a title placeholder's (a title or centred title).
 bool is_title(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
-    Gen placeholder = shape ? held(*shape, prop::Placeholder) : nullptr;
+    Gen placeholder = shape ? model::get(*shape, field::Placeholder) : nullptr;
     if (!placeholder) return false;
     int64_t type = int_of(placeholder->get(prop::Type), en::PlaceholderType::Body);
     return type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle;
@@ -173,7 +174,7 @@ bool is_title(const gen::GenObject* frame) {
 Gen document_style(const gen::GenObject* frame) {
     if (!frame) return nullptr;
     model::Presentation* document = model::document_of(*frame);
-    return document ? held(*document, prop::DefaultTextStyle) : nullptr;
+    return document ? model::get(*document, field::DefaultTextStyle) : nullptr;
 }
 
 // A level of the chain: a paragraph format and the portion format it gives.
@@ -184,13 +185,13 @@ struct Level {
 
 void add_style(std::vector<Level>& levels, const Gen& style, int32_t depth) {
     if (!style) return;
-    for (const Gen& format : {level_of(style, depth), held(*style, prop::DefaultParagraphFormat)})
-        if (format) levels.push_back({format, held(*format, prop::DefaultPortionFormat)});
+    for (const Gen& format : {level_of(style, depth), model::get(*style, field::DefaultParagraphFormat)})
+        if (format) levels.push_back({format, model::get(*format, field::DefaultPortionFormat)});
 }
 
 // A placeholder's paragraph of that depth (its first when none has it).
 void add_placeholder_text(std::vector<Level>& levels, const gen::GenObject& frame, int32_t depth) {
-    Gen paragraphs = held(frame, prop::Paragraphs);
+    Gen paragraphs = model::get(frame, field::Paragraphs);
     if (!paragraphs) return;
     std::vector<Gen> all = items_of(*paragraphs);
     Gen chosen;
@@ -201,12 +202,12 @@ void add_placeholder_text(std::vector<Level>& levels, const gen::GenObject& fram
         }
     if (!chosen) return;
     Gen portion;
-    if (Gen portions = held(*chosen, prop::Portions)) {
+    if (Gen portions = model::get(*chosen, field::Portions)) {
         std::vector<Gen> runs = items_of(*portions);
-        if (!runs.empty()) portion = held(*runs.front(), prop::PortionFormat);
+        if (!runs.empty()) portion = model::get(*runs.front(), field::PortionFormat);
     }
-    if (!portion) portion = held(*chosen, prop::EndParagraphPortionFormat);
-    levels.push_back({held(*chosen, prop::ParagraphFormat), portion});
+    if (!portion) portion = model::get(*chosen, field::EndParagraphPortionFormat);
+    levels.push_back({model::get(*chosen, field::ParagraphFormat), portion});
 }
 
 // What a frame's paragraphs at `depth` follow, nearest first: the frame's
@@ -217,15 +218,15 @@ std::vector<Level> levels_for(const gen::GenObject* frame, int32_t depth) {
     std::vector<Level> levels;
     bool own = true;
     for (const gen::GenObject* shape : shapes_for(frame)) {
-        Gen f = held(*shape, prop::TextFrame);
+        Gen f = model::get(*shape, field::TextFrame);
         if (f) {
-            if (Gen format = held(*f, prop::TextFrameFormat)) add_style(levels, held(*format, prop::TextStyle), depth);
+            if (Gen format = model::get(*f, field::TextFrameFormat)) add_style(levels, model::get(*format, field::TextStyle), depth);
             if (!own) add_placeholder_text(levels, *f, depth);
         }
         own = false;
     }
     if (shapes_for(frame).empty() && frame)
-        if (Gen format = held(*frame, prop::TextFrameFormat)) add_style(levels, held(*format, prop::TextStyle), depth);
+        if (Gen format = model::get(*frame, field::TextFrameFormat)) add_style(levels, model::get(*format, field::TextStyle), depth);
     add_style(levels, master_style(frame), depth);
     add_style(levels, document_style(frame), depth);
     return levels;
@@ -236,7 +237,7 @@ std::vector<Gen> portion_chain_from(const Gen& own, const gen::GenObject* paragr
     push(chain, own);
     const gen::GenObject* frame = paragraph ? parent_of(*paragraph, kTextFrame) : nullptr;
     if (paragraph)
-        if (Gen format = held(*paragraph, prop::ParagraphFormat)) push(chain, held(*format, prop::DefaultPortionFormat));
+        if (Gen format = model::get(*paragraph, field::ParagraphFormat)) push(chain, model::get(*format, field::DefaultPortionFormat));
     for (const Level& level : levels_for(frame, depth_of(paragraph))) push(chain, level.portion);
     return chain;
 }
@@ -252,12 +253,12 @@ gen::Value first_defined(const std::vector<Gen>& chain, const char* name) {
 }
 
 std::vector<Gen> portion_chain(gen::GenObject& portion) {
-    return portion_chain_from(held(portion, prop::PortionFormat), parent_of(portion, kParagraph));
+    return portion_chain_from(model::get(portion, field::PortionFormat), parent_of(portion, kParagraph));
 }
 
 std::vector<Gen> paragraph_chain(gen::GenObject& paragraph) {
     std::vector<Gen> chain;
-    push(chain, held(paragraph, prop::ParagraphFormat));
+    push(chain, model::get(paragraph, field::ParagraphFormat));
     for (const Level& level : levels_for(parent_of(paragraph, kTextFrame), depth_of(&paragraph)))
         push(chain, level.paragraph);
     return chain;
@@ -266,8 +267,8 @@ std::vector<Gen> paragraph_chain(gen::GenObject& paragraph) {
 std::vector<Gen> frame_chain(gen::GenObject& frame) {
     std::vector<Gen> chain;
     for (const gen::GenObject* shape : shapes_for(&frame))
-        if (Gen f = held(*shape, prop::TextFrame)) push(chain, held(*f, prop::TextFrameFormat));
-    if (chain.empty()) push(chain, held(frame, prop::TextFrameFormat));
+        if (Gen f = model::get(*shape, field::TextFrame)) push(chain, model::get(*f, field::TextFrameFormat));
+    if (chain.empty()) push(chain, model::get(frame, field::TextFrameFormat));
     return chain;
 }
 
@@ -303,7 +304,7 @@ Defaults defaults_for(const gen::GenObject* frame, int32_t depth) {
     std::u16string font = theme::theme_font(frame, major, major ? u"Calibri Light" : u"Calibri");
     if (major) return {font, 44.0};
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
-    if (shape && held(*shape, prop::Placeholder)) {
+    if (shape && model::get(*shape, field::Placeholder)) {
         static const double body[] = {28.0, 24.0, 20.0};
         return {font, depth < 3 ? body[depth] : 18.0};
     }
@@ -315,7 +316,7 @@ int32_t depth_of_format(const gen::GenObject& format) { return depth_of(parent_o
 std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     gen::GenObject* holder = format.owner();
     Gen self = format.shared_from_this();
-    if (holder && holder->type_name() == kPortion && held(*holder, prop::PortionFormat) == self) return portion_chain(*holder);
+    if (holder && holder->type_name() == kPortion && model::get(*holder, field::PortionFormat) == self) return portion_chain(*holder);
     if (holder && holder->type_name() == kParagraph) return portion_chain_from(self, holder);
     if (holder && holder->type_name() == kParagraphFormat)
         if (gen::GenObject* paragraph = holder->owner(); paragraph && paragraph->type_name() == kParagraph)
@@ -325,7 +326,7 @@ std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
 
 fill::Fill text_fill(const std::vector<Gen>& chain, const gen::GenObject* frame) {
     for (const Gen& format : chain)
-        if (Gen fill_format = held(*format, prop::FillFormat)) {
+        if (Gen fill_format = model::get(*format, field::FillFormat)) {
             fill::Fill own = fill::format_fill(*fill_format, fill::Context{format.get(), nullptr});
             if (own.kind != fill::FillKind::not_defined && own.kind != fill::FillKind::group) return own;
         }
@@ -334,7 +335,7 @@ fill::Fill text_fill(const std::vector<Gen>& chain, const gen::GenObject* frame)
     shown.colour = fill::Argb{255, 0, 0, 0};
     const gen::GenObject* shape = frame ? frame->owner() : nullptr;
     const model::Node* node = shape ? model::node(shape) : nullptr;
-    if (node && node->kind() == model::Kind::auto_shape && !held(*shape, prop::Placeholder))
+    if (node && node->kind() == model::Kind::auto_shape && !model::get(*shape, field::Placeholder))
         shown.colour = fill::style_colour(*shape, prop::FontColor);
     return shown;
 }
@@ -389,7 +390,7 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
     }
     std::vector<uint8_t> colour(8, 0);
     for (const Gen& format : chain)
-        if (Gen highlight = held(*format, prop::HighlightColor)) {
+        if (Gen highlight = model::property(*format, prop::HighlightColor)) {
             gen::Value value = highlight->get(prop::Color);
             if (auto* bytes = std::get_if<std::vector<uint8_t>>(&value); bytes && bytes->size() == 8) {
                 colour = *bytes;
@@ -456,10 +457,10 @@ Gen effective_paragraph(gen::GenObject& format) {
         chain = paragraph_chain(*holder);
         portions = portion_chain_from(nullptr, holder);
     } else {
-        push(portions, held(format, prop::DefaultPortionFormat));
+        push(portions, model::get(format, field::DefaultPortionFormat));
     }
     Gen out = snapshot_paragraph(chain, portions, frame_of_format(format));
-    Gen bullet = held(format, prop::Bullet);
+    Gen bullet = model::get(format, field::Bullet);
     if (!bullet) {  // as a first read of the format's bullet makes it
         bullet = gen::make_object("Velmora.Dudeze.BulletFormat");
         model::set(format, field::Bullet, ObjectPtr(bullet));
@@ -494,7 +495,7 @@ Gen effective_frame(gen::GenObject& format) {
             out->set(s.name, found ? value : s.fallback);
     }
     bool in_frame = frame && frame->type_name() == kTextFrame;
-    model::set(*out, field::TextStyle, ObjectPtr(effective_style(held(format, prop::TextStyle), in_frame ? frame : nullptr)));
+    model::set(*out, field::TextStyle, ObjectPtr(effective_style(model::get(format, field::TextStyle), in_frame ? frame : nullptr)));
     return out;
 }
 
@@ -504,13 +505,13 @@ namespace {
 // default formats, then what the frame's paragraphs of that depth follow.
 Gen style_snapshot(const gen::GenObject& effective, int32_t depth, bool level) {
     std::vector<Gen> chain, portions;
-    Gen style = held(effective, prop::ResolvedStyle);
-    Gen frame = held(effective, prop::ResolvedFrame);
+    Gen style = model::property(effective, prop::ResolvedStyle);
+    Gen frame = model::property(effective, prop::ResolvedFrame);
     if (style) {
-        for (const Gen& format : {level ? level_of(style, depth) : nullptr, held(*style, prop::DefaultParagraphFormat)})
+        for (const Gen& format : {level ? level_of(style, depth) : nullptr, model::get(*style, field::DefaultParagraphFormat)})
             if (format) {
                 chain.push_back(format);
-                push(portions, held(*format, prop::DefaultPortionFormat));
+                push(portions, model::get(*format, field::DefaultPortionFormat));
             }
     }
     if (frame)
@@ -611,10 +612,10 @@ using Out = velmora::standin::gen::ObjectOutArg;
 namespace velmora::standin::delegates::Velmora::Dudeze::PortionFormat {
 VELMORA_PORTION_FORMAT_EFFECTIVE
 void get_HyperlinkClick(Call& c, void* h, Out* r) {
-    guarded(c, [&] { sl::set_result(r, tx::held(*gs::self(h), prop::HyperlinkClick)); });
+    guarded(c, [&] { sl::set_result(r, model::get(*gs::self(h), field::HyperlinkClick)); });
 }
 void get_HyperlinkMouseOver(Call& c, void* h, Out* r) {
-    guarded(c, [&] { sl::set_result(r, tx::held(*gs::self(h), prop::HyperlinkMouseOver)); });
+    guarded(c, [&] { sl::set_result(r, model::get(*gs::self(h), field::HyperlinkMouseOver)); });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::PortionFormat
 namespace velmora::standin::delegates::Velmora::Dudeze::IPortionFormat {

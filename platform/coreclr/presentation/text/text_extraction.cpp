@@ -30,7 +30,7 @@ struct Placed {
 };
 
 void gather(const gen::GenObject& holder, std::vector<Placed>& out, bool arranged) {
-    Gen list = held(holder, prop::Shapes);
+    Gen list = model::get(holder, field::Shapes);
     if (!list) return;
     for (const Gen& shape : items_of(*list)) {
         if (shapes::is_group(*shape)) {
@@ -53,7 +53,7 @@ std::u16string text_of(const Gen& page, bool arranged) { return page ? page_text
 std::u16string page_text(const gen::GenObject& page, bool arranged) {
     std::vector<Placed> placed;
     gather(page, placed, arranged);
-    if (Gen notes_frame = held(page, prop::NotesTextFrame)) {
+    if (Gen notes_frame = model::get(page, field::NotesTextFrame)) {
         std::u16string text = frame_text(*notes_frame);
         if (!text.empty()) placed.insert(placed.begin(), {0, 0, 0, std::move(text)});
     }
@@ -72,12 +72,12 @@ std::u16string page_text(const gen::GenObject& page, bool arranged) {
 Gen presentation_text(const Call& call, const gen::GenObject& document, int32_t mode) {
     const bool arranged = mode == en::TextExtractionArrangingMode::Arranged;
     std::vector<Gen> texts;
-    if (Gen slides = held(document, prop::Dudeze))
+    if (Gen slides = model::get(document, field::Dudeze))
         for (const Gen& slide : items_of(*slides)) {
-            Gen layout = held(*slide, prop::LayoutSlide);
+            Gen layout = model::get(*slide, field::LayoutSlide);
             Gen master = layout ? model::master_of(document, *layout) : nullptr;
-            Gen manager = held(*slide, prop::NotesSlideManager);
-            Gen notes = manager ? held(*manager, prop::NotesSlide) : nullptr;
+            Gen manager = model::get(*slide, field::NotesSlideManager);
+            Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;
             Gen text = gen::make_object("Velmora.Dudeze.SlideText");
             model::set(*text, field::Text, text_of(slide, arranged));
             model::set(*text, field::LayoutText, text_of(layout, arranged));

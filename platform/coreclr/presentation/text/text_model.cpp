@@ -23,11 +23,6 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
-Gen as_gen(const gen::Value& value) {
-    auto* object = std::get_if<ObjectPtr>(&value);
-    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
-}
-
 // ---------------------------------------------------------------- formats
 
 // A format whose unset values read "not defined" (.NET's NotDefined, NaN).
@@ -100,16 +95,14 @@ const bool registered = (register_text_types(), true);
 
 // ---------------------------------------------------------------- the tree
 
-Gen held(const gen::GenObject& owner, const char* name) { return as_gen(owner.get(name)); }
-
 Gen sub_object(gen::GenObject& owner, const char* name, const char* type) {
-    if (owner.has(name)) return held(owner, name);
+    if (owner.has(name)) return model::property(owner, name);
     auto made = gen::make_object(type);
     owner.set(name, ObjectPtr(made));
     return made;
 }
 
-Gen frame_of(const gen::GenObject& shape) { return held(shape, prop::TextFrame); }
+Gen frame_of(const gen::GenObject& shape) { return model::get(shape, field::TextFrame); }
 
 Gen ensure_frame(gen::GenObject& shape) {
     if (Gen frame = frame_of(shape)) return frame;
@@ -121,12 +114,12 @@ Gen ensure_frame(gen::GenObject& shape) {
 std::vector<Gen> items_of(const gen::GenObject& collection) {
     std::vector<Gen> out;
     for (const gen::Value& item : collection.items())
-        if (Gen object = as_gen(item)) out.push_back(std::move(object));
+        if (Gen object = model::object_of(item)) out.push_back(std::move(object));
     return out;
 }
 
 Gen paragraphs_of(gen::GenObject& frame) {
-    if (Gen kept = held(frame, prop::Paragraphs)) return kept;
+    if (Gen kept = model::get(frame, field::Paragraphs)) return kept;
     auto paragraphs = gen::make_object(kParagraphs);
     paragraphs->add_item(ObjectPtr(gen::make_object(kParagraph)));
     model::set(frame, field::Paragraphs, ObjectPtr(paragraphs));
@@ -144,7 +137,7 @@ std::u16string portion_text(const gen::GenObject& portion) {
 
 std::u16string paragraph_text(gen::GenObject& paragraph) {
     std::u16string text;
-    if (Gen portions = held(paragraph, prop::Portions))
+    if (Gen portions = model::get(paragraph, field::Portions))
         for (const Gen& portion : items_of(*portions)) text += portion_text(*portion);
     return text;
 }
@@ -184,10 +177,10 @@ void set_frame_text(gen::GenObject& frame, const std::u16string& text) {
     Gen paragraph_template, portion_template;
     std::vector<Gen> old = items_of(*paragraphs);
     if (!old.empty()) {
-        paragraph_template = held(*old.front(), prop::ParagraphFormat);
-        if (Gen portions = held(*old.front(), prop::Portions)) {
+        paragraph_template = model::get(*old.front(), field::ParagraphFormat);
+        if (Gen portions = model::get(*old.front(), field::Portions)) {
             std::vector<Gen> first = items_of(*portions);
-            if (!first.empty()) portion_template = held(*first.front(), prop::PortionFormat);
+            if (!first.empty()) portion_template = model::get(*first.front(), field::PortionFormat);
         }
     }
     std::vector<gen::Value> fresh;
@@ -234,7 +227,7 @@ bool same_format(const gen::GenObject* a, const gen::GenObject* b) {
     for (const auto& [name, value] : left) {
         auto other = right.find(name);
         if (other == right.end()) return false;
-        Gen x = as_gen(value), y = as_gen(other->second);
+        Gen x = model::object_of(value), y = model::object_of(other->second);
         if (x || y) {
             if (!same_format(x.get(), y.get())) return false;
             continue;
@@ -248,14 +241,14 @@ bool same_format(const gen::GenObject* a, const gen::GenObject* b) {
 }
 
 void join_portions(gen::GenObject& paragraph) {
-    Gen portions = held(paragraph, prop::Portions);
+    Gen portions = model::get(paragraph, field::Portions);
     if (!portions) return;
     std::vector<Gen> all = items_of(*portions);
     std::vector<gen::Value> joined;
     Gen last;
     for (const Gen& portion : all) {
         if (last && !portion->has(prop::Field) && !last->has(prop::Field)) {
-            if (same_format(held(*last, prop::PortionFormat).get(), held(*portion, prop::PortionFormat).get())) {
+            if (same_format(model::get(*last, field::PortionFormat).get(), model::get(*portion, field::PortionFormat).get())) {
                 model::set(*last, field::Text, portion_text(*last) + portion_text(*portion));
                 continue;
             }

@@ -26,8 +26,6 @@ inline constexpr const char* kTextStyle = "Velmora.Dudeze.TextStyle";
 
 // A held object of `type` under `name`, made (and kept) when first read.
 Gen sub_object(gen::GenObject& owner, const char* name, const char* type);
-// The held object under `name`, or null when unset.
-Gen held(const gen::GenObject& owner, const char* name);
 
 // A shape's text frame (null when it has none) and the one it gets.
 Gen frame_of(const gen::GenObject& shape);

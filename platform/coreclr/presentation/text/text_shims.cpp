@@ -180,7 +180,7 @@ void set_portion_text(Call& call, void* handle, const gs::StringArg* value) {
     guarded(call, [&] { model::set(*object_at(handle), field::Text, gs::text_of(value)); });
 }
 void portion_field(Call& call, void* handle, Out* out) {
-    guarded(call, [&] { sl::set_result(out, tx::held(*object_at(handle), prop::Field)); });
+    guarded(call, [&] { sl::set_result(out, model::get(*object_at(handle), field::Field)); });
 }
 void add_field_kind(Call& call, void* handle, const gs::VariantArg* kind) {
     guarded(call, [&] {

@@ -43,7 +43,7 @@ double number_of(const gen::GenObject& object, const char* name) {
 std::vector<TabStop> merged_tabs(const std::vector<Gen>& chain) {
     std::vector<TabStop> out;
     for (const Gen& format : chain) {
-        Gen tabs = format ? text::held(*format, prop::Tabs) : nullptr;
+        Gen tabs = format ? model::property(*format, prop::Tabs) : nullptr;
         if (!tabs) continue;
         for (const Gen& tab : text::items_of(*tabs)) {
             double position = number_of(*tab, prop::Position);
@@ -85,6 +85,7 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace tp = velmora::standin::text_parts;
+namespace model = velmora::standin::model;
 using namespace velmora::standin::slides;
 using velmora::standin::model::objects;
 using velmora::standin::model::position_of;
