@@ -231,8 +231,8 @@ set(_velmora_fields_out "${CMAKE_BINARY_DIR}/generated/presentation/gen_model_fi
 add_custom_command(
   OUTPUT "${_velmora_fields_out}"
   COMMAND "${VELMORA_GEN_PYTHON}" "${VELMORA_GEN_SCRIPT}" --fields-header "${_velmora_fields_out}"
-          ${VELMORA_IDL_PRESENTATION}
-  DEPENDS ${VELMORA_GEN_TOOL_SOURCES} ${VELMORA_IDL_PRESENTATION}
+          --model-keys "${_velmora_keys_model}" ${VELMORA_IDL_PRESENTATION}
+  DEPENDS ${VELMORA_GEN_TOOL_SOURCES} "${_velmora_keys_model}" ${VELMORA_IDL_PRESENTATION}
   COMMENT "Generating the stand-in's typed property fields"
   VERBATIM)
 add_custom_target(velmora_model_fields_gen DEPENDS "${_velmora_fields_out}")

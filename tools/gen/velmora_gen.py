@@ -4,7 +4,7 @@
     velmora_gen.py --out DIR [--reference FILE]... FILE...
     velmora_gen.py --property-table OUT [--package-unheld LIST] [--reference FILE]... FILE...
     velmora_gen.py --unheld-header OUT --package-unheld LIST [--reference FILE]... FILE...
-    velmora_gen.py --fields-header OUT [--reference FILE]... FILE...
+    velmora_gen.py --fields-header OUT [--model-keys FILE] [--reference FILE]... FILE...
 
 Reads every FILE (and every --reference FILE, whose types FILEs may use but
 whose code is generated elsewhere), checks them, and writes for each FILE
@@ -25,7 +25,8 @@ not hold, and IN_CONTEXT, those it marks as held by context; --unheld-header
 writes the same declarations as the stand-in's C++ table
 (vgen/package_unheld.py). --fields-header writes only the typed property
 fields of the FILEs' types, which the stand-in's code reads and writes
-properties through (vgen/fields.py).
+properties through (vgen/fields.py), with the model's own keys of
+--model-keys FILE.
 
 A file is rewritten only when its text changes. With --check nothing is
 written; given no --reference, the FILEs are checked against every other
@@ -123,6 +124,7 @@ def main(argv=None):
     parser.add_argument("--unheld-header", help="write those properties as the stand-in's C++ table, and nothing else")
     parser.add_argument("--fields-header", help="write the typed property fields as the stand-in's C++ header, "
                         "and nothing else")
+    parser.add_argument("--model-keys", help="the model's own keys (with --fields-header)")
     args = parser.parse_args(argv)
     table = args.property_table or args.unheld_header or args.fields_header
     if not args.check and not args.out and not table:
@@ -136,7 +138,7 @@ def main(argv=None):
         try:
             model = load(args.files, args.reference)
             if args.fields_header:
-                text = emit_fields_header(model)
+                text = emit_fields_header(model, args.model_keys)
             elif args.unheld_header:
                 text = emit_unheld_header(model, args.package_unheld)
             else:

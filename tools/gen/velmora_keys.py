@@ -18,7 +18,7 @@ import re
 import sys
 
 _DELEGATE = re.compile(r"\b[gs]et_([A-Z][A-Za-z0-9_]*)")
-_MODEL_ROW = re.compile(r"^([A-Z][A-Za-z0-9_]*)\s+\S")
+_MODEL_ROW = re.compile(r"^([A-Z][A-Za-z0-9_]*)\s+(int|uint|float|bool|text|bytes|object|value)\s+\S")
 
 
 def property_keys(paths):
@@ -33,9 +33,10 @@ def property_keys(paths):
     return keys
 
 
-def model_keys(path):
-    """The model description's keys: `Name  what it holds`, one a line."""
-    keys = {}
+def model_rows(path):
+    """(key, kind, line) of the model description's rows: `Name  kind  what it holds`."""
+    rows = []
+    seen = set()
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             text = line.split("#", 1)[0].rstrip()
@@ -43,11 +44,18 @@ def model_keys(path):
                 continue
             m = _MODEL_ROW.match(text)
             if not m:
-                sys.exit("%s:%d: a key and what it holds expected" % (path, number))
-            if m.group(1) in keys:
+                sys.exit("%s:%d: a key, its kind (int, uint, float, bool, text, bytes, object or value) and what it "
+                         "holds expected" % (path, number))
+            if m.group(1) in seen:
                 sys.exit("%s:%d: key %s listed twice" % (path, number, m.group(1)))
-            keys[m.group(1)] = "%s:%d" % (os.path.basename(path), number)
-    return keys
+            seen.add(m.group(1))
+            rows.append((m.group(1), m.group(2), number))
+    return rows
+
+
+def model_keys(path):
+    """The model description's keys: `Name  kind  what it holds`, one a line."""
+    return {name: "%s:%d" % (os.path.basename(path), number) for name, _kind, number in model_rows(path)}
 
 
 def all_keys(descriptions, model):

@@ -85,7 +85,7 @@ def flat_fields():
     from velmora_gen import load, project_references
     from vgen.fields import fields
     files = sorted(glob.glob(os.path.join(ROOT, "idl", "presentation", "*.vidl")))
-    return fields(load(files, project_references(files)))[1]
+    return fields(load(files, project_references(files)), os.path.join(ROOT, "idl", "presentation", "model.keys"))[1]
 
 
 def _arguments(code, start):

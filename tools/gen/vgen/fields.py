@@ -8,7 +8,12 @@ A property is a field of each type that declares it, under `of::<.NET
 namespace below Velmora.Dudeze>::<type>`; one whose every declaration agrees
 on kind and default is also a field of its own name directly under `field`.
 Struct, array and Python-object properties have no field (their values cross
-as records the shims lay out)."""
+as records the shims lay out). The model's own keys (idl/presentation/
+model.keys) are fields of the kind they are listed with, but those of any
+kind (`value`)."""
+
+import os
+import sys
 
 from .model import TypeDesc, unset_member
 from .emit_shims import _member_name
@@ -74,7 +79,19 @@ def _line(name, field):
     return "inline constexpr %s %s{%s};%s" % (struct, c_name(name), init, note)
 
 
-def fields(model):
+_MODEL_KINDS = {"int": ("IntField", "0", None), "uint": ("UintField", "0", None), "float": ("FloatField", "0.0", None),
+                "bool": ("BoolField", "false", None), "text": ("TextField", None, None),
+                "bytes": ("BytesField", None, None), "object": ("ObjectField", None, None)}
+
+
+def model_fields(path):
+    """{key: field} of the model description's keys of one kind."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    import velmora_keys
+    return {name: _MODEL_KINDS[kind] for name, kind, _n in velmora_keys.model_rows(path) if kind in _MODEL_KINDS}
+
+
+def fields(model, model_keys=None):
     """({.NET type: {property: field}}, {property: field} of the properties
     every declaration of which agrees), a field being (struct, never-set
     value or None, the enumeration member it is or None)."""
@@ -89,11 +106,13 @@ def fields(model):
             by_type[t.dotnet] = props
     flat = {name: next(iter(found)) for name, found in seen.items()
             if len(found) == 1 and next(iter(found))[0].endswith("Field")}
+    if model_keys:
+        flat.update(model_fields(model_keys))
     return by_type, flat
 
 
-def emit_fields_header(model):
-    by_type, flat = fields(model)
+def emit_fields_header(model, model_keys=None):
+    by_type, flat = fields(model, model_keys)
     lines = [
         "// The presentation types' properties as typed fields: the key, the kind of",
         "// value and what a never-set property answers (model/fields.h reads and",
@@ -102,7 +121,8 @@ def emit_fields_header(model):
         "",
         '#include "presentation/model/field_kinds.h"',
         "",
-        "// Each property all of whose declarations agree on kind and default.",
+        "// Each property all of whose declarations agree on kind and default, and",
+        "// each key of the model's own of one kind.",
         "namespace velmora::standin::field {",
     ]
     lines += [_line(name, flat[name]) for name in sorted(flat)]
