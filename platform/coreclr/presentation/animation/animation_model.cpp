@@ -180,7 +180,7 @@ bool follow_shape(gen::GenObject& holder, const char* name, model::Page& page) {
         std::vector<Gen> source = paragraphs_of_shape(*shape), copied = paragraphs_of_shape(*here);
         auto at = std::find(source.begin(), source.end(), paragraph);
         if (at == source.end() || static_cast<std::size_t>(at - source.begin()) >= copied.size()) return false;
-        holder.set(prop::Paragraph, ObjectPtr(copied[static_cast<std::size_t>(at - source.begin())]));
+        model::set(holder, field::Paragraph, ObjectPtr(copied[static_cast<std::size_t>(at - source.begin())]));
     }
     return true;
 }
@@ -249,11 +249,11 @@ Gen new_effect(const Target& target, int64_t type, int64_t subtype, int64_t pres
     model::set(*effect, field::PresetClassType, preset);
     model::set(*effect, field::Timing, ObjectPtr(timing));
     model::set(*effect, field::TargetShape, ObjectPtr(target.shape));
-    if (target.paragraph) effect->set(prop::Paragraph, ObjectPtr(target.paragraph));
+    if (target.paragraph) model::set(*effect, field::Paragraph, ObjectPtr(target.paragraph));
     if (target.grouping >= 0) {
         effect->set(target.minor ? prop::ChartMinorGrouping : prop::ChartMajorGrouping, target.grouping);
-        if (target.series >= 0) effect->set(prop::SeriesIndex, int64_t{target.series});
-        if (target.category >= 0) effect->set(prop::CategoryIndex, int64_t{target.category});
+        if (target.series >= 0) model::set(*effect, field::SeriesIndex, int64_t{target.series});
+        if (target.category >= 0) model::set(*effect, field::CategoryIndex, int64_t{target.category});
     }
     return effect;
 }

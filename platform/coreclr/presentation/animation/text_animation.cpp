@@ -42,7 +42,7 @@ int64_t trigger_of(const gs::GenObject& effect) {
 std::vector<an::Gen> without_built(gs::GenObject& sequence, const an::Gen& lead) {
     std::vector<an::Gen> kept;
     for (const an::Gen& effect : an::effects_of(sequence))
-        if (model::property(*effect, prop::BuiltFrom) != lead) kept.push_back(effect);
+        if (model::get(*effect, field::BuiltFrom) != lead) kept.push_back(effect);
     return kept;
 }
 
@@ -59,14 +59,14 @@ void build(gs::GenObject& animation, int64_t build_type) {
         model::set_objects(*sequence, effects);
         return;
     }
-    lead->set(prop::Paragraph, ObjectPtr(paragraphs.front()));
+    model::set(*lead, field::Paragraph, ObjectPtr(paragraphs.front()));
     const int64_t trigger = trigger_of(*lead), with_previous = en::EffectTriggerType::WithPrevious;
     const int32_t levels = kind >= kFirstByLevel ? static_cast<int32_t>(kind - kFirstByLevel + 1) : 0;
     std::vector<an::Gen> built;
     for (std::size_t i = 1; i < paragraphs.size(); ++i) {
         bool step = an::depth_of(*paragraphs[i]) < levels;
         an::Gen effect = an::copy_effect(*lead, an::Target{shape, paragraphs[i]}, step ? trigger : with_previous);
-        effect->set(prop::BuiltFrom, ObjectPtr(lead));
+        model::set(*effect, field::BuiltFrom, ObjectPtr(lead));
         built.push_back(effect);
     }
     auto at = std::find(effects.begin(), effects.end(), lead);
@@ -105,7 +105,7 @@ void call_000_AddEffect(Call& call, void* handle, int32_t effect_type, int32_t s
         std::vector<an::Gen> effects = an::effects_of(*sequence);
         std::ptrdiff_t last = -1;
         for (std::size_t i = 0; i < effects.size(); ++i)
-            if (effects[i] == lead || model::property(*effects[i], prop::BuiltFrom) == lead) last = static_cast<std::ptrdiff_t>(i);
+            if (effects[i] == lead || model::get(*effects[i], field::BuiltFrom) == lead) last = static_cast<std::ptrdiff_t>(i);
         an::Target target{an::target_shape(*lead)};
         sl::set_result(result, an::add_effect(*sequence, target, effect_type, subtype, trigger_type, last + 1));
     });

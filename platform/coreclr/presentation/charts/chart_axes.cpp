@@ -56,7 +56,7 @@ bool flag(const gs::GenObject& object, const char* name, bool fallback) {
 }
 
 bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind) {
-    return chart_kind(chart.has(prop::Type) ? int_of(chart, prop::Type) : int_of(chart, prop::ChartType), kind);
+    return chart_kind(chart.has(prop::Type) ? int_of(chart, prop::Type) : model::get(chart, field::ChartType), kind);
 }
 
 namespace {

@@ -71,7 +71,7 @@ struct CategoryShims {
                 category->set(prop::AsLiteral, now);
                 return;
             }
-            category->set(prop::CellRef, encode(ref_of_argument(*data_or_fail(*category), *cell)));
+            model::set(*category, field::CellRef, encode(ref_of_argument(*data_or_fail(*category), *cell)));
             category->remove(prop::AsLiteral);
         });
     }
@@ -110,7 +110,7 @@ struct CategoryListShims {
         guarded(call, [&] {
             auto list = gs::self(h);
             Gen category = new_category();
-            if (Gen cell = sl::argument(v)) category->set(prop::CellRef, encode(ref_of_argument(*data_or_fail(*list), *cell)));
+            if (Gen cell = sl::argument(v)) model::set(*category, field::CellRef, encode(ref_of_argument(*data_or_fail(*list), *cell)));
             list->add_item(ObjectPtr(category));
             set_result(out, category);
         });

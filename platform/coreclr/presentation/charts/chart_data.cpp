@@ -141,7 +141,7 @@ int64_t chart_type_of(const gs::GenObject& chart_data) {
     const gs::GenObject* chart = chart_data.owner();
     if (!chart) return en::ChartType::ClusteredColumn;
     if (chart->has(prop::Type)) return int_of(*chart, prop::Type);
-    if (chart->has(prop::ChartType)) return int_of(*chart, prop::ChartType);
+    if (chart->has(prop::ChartType)) return model::get(*chart, field::ChartType);
     return en::ChartType::ClusteredColumn;
 }
 
@@ -155,7 +155,7 @@ Gen named_by(gs::GenObject& series, const CellRef& ref) {
 void refer(gs::GenObject& point, const char* slot, const CellRef& ref) {
     Gen value = model::property(point, slot);
     value->remove(prop::Literal);
-    value->set(prop::CellRef, encode(ref));
+    model::set(*value, field::CellRef, encode(ref));
     value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
 }
 
@@ -179,7 +179,7 @@ void build(gs::GenObject& data, const Range& r, bool by_rows) {
         for (int32_t m = minor0 + 1; m <= minor1; ++m) {
             Gen category = gs::make_object(kCategory);
             model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(kCategoryLevels)));
-            category->set(prop::CellRef, encode(at(major0, m)));
+            model::set(*category, field::CellRef, encode(at(major0, m)));
             categories->add_item(ObjectPtr(category));
         }
     int32_t step = shape == Shape::bubble ? 2 : 1;
@@ -218,14 +218,14 @@ std::u16string range_text(gs::GenObject& data, const Range& r) {
 }
 
 void store_range(gs::GenObject& data, const Range& r) {
-    data.set(prop::RangeSheet, static_cast<int64_t>(r.sheet));
-    data.set(prop::RangeFirst, encode(CellRef{r.sheet, r.row0, r.column0}));
-    data.set(prop::RangeLast, encode(CellRef{r.sheet, r.row1, r.column1}));
+    model::set(data, field::RangeSheet, static_cast<int64_t>(r.sheet));
+    model::set(data, field::RangeFirst, encode(CellRef{r.sheet, r.row0, r.column0}));
+    model::set(data, field::RangeLast, encode(CellRef{r.sheet, r.row1, r.column1}));
 }
 
 std::optional<Range> stored_range(const gs::GenObject& data) {
     if (!data.has(prop::RangeFirst)) return std::nullopt;
-    CellRef a = decode(int_of(data, prop::RangeFirst)), b = decode(int_of(data, prop::RangeLast));
+    CellRef a = decode(model::get(data, field::RangeFirst)), b = decode(model::get(data, field::RangeLast));
     return Range{a.sheet, a.row, a.column, b.row, b.column};
 }
 
@@ -344,7 +344,7 @@ struct ChartDataShims {
             if (!r) throw DotNetException{"System.InvalidOperationException", "The chart has no data range to switch."};
             gs::Value rows = data->get(prop::SeriesInRows);
             bool by_rows = !(std::holds_alternative<bool>(rows) && std::get<bool>(rows));
-            data->set(prop::SeriesInRows, by_rows);
+            model::set(*data, field::SeriesInRows, by_rows);
             build(*data, *r, by_rows);
         });
     }
@@ -365,7 +365,7 @@ struct ChartShims {
             Gen data = model::get(*chart, field::ChartData);
             if (!data) {
                 int64_t type = chart->has(prop::Type) ? int_of(*chart, prop::Type)
-                                                  : (chart->has(prop::ChartType) ? int_of(*chart, prop::ChartType) : en::ChartType::ClusteredColumn);
+                                                  : (chart->has(prop::ChartType) ? model::get(*chart, field::ChartType) : en::ChartType::ClusteredColumn);
                 fill_new_chart(*chart, type);
                 data = model::get(*chart, field::ChartData);
             }
@@ -375,7 +375,7 @@ struct ChartShims {
     static int32_t type(Call& call, void* h) {
         return guarded<int32_t>(call, 0, [&] {
             auto chart = gs::self(h);
-            return static_cast<int32_t>(chart->has(prop::Type) ? int_of(*chart, prop::Type) : int_of(*chart, prop::ChartType));
+            return static_cast<int32_t>(chart->has(prop::Type) ? int_of(*chart, prop::Type) : model::get(*chart, field::ChartType));
         });
     }
     // A new chart type is the type of every series.
@@ -384,7 +384,7 @@ struct ChartShims {
             type_info(value);
             auto chart = gs::self(h);
             chart->set(prop::Type, static_cast<int64_t>(value));
-            chart->set(prop::ChartType, static_cast<int64_t>(value));
+            model::set(*chart, field::ChartType, static_cast<int64_t>(value));
             if (Gen data = model::get(*chart, field::ChartData)) {
                 for (const Gen& series : model::objects(*model::collection(*data, prop::Series, kSeriesList)))
                     series->set(prop::Type, static_cast<int64_t>(value));

@@ -437,7 +437,7 @@ void give(gs::GenObject& chart_data, gs::GenObject& value, const Given& given) {
     switch (given.kind) {
     case Given::as_cell:
         if (Gen cell = sl::argument(given.cell)) {
-            value.set(prop::CellRef, encode(ref_of_argument(chart_data, *cell)));
+            model::set(value, field::CellRef, encode(ref_of_argument(chart_data, *cell)));
             value.set(prop::DataSourceType, kWorksheetSource);
         } else {
             value.set(prop::Literal, gs::Value(std::monostate{}));

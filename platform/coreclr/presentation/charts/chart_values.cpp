@@ -7,13 +7,16 @@
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace {
 
 using namespace velmora::standin::charts;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
+namespace model = velmora::standin::model;
 
 constexpr int64_t kWorksheetSource = en::DataSourceType::Worksheet;
 constexpr int64_t kStringLiterals = en::DataSourceType::StringLiterals;
@@ -39,7 +42,7 @@ void set_refs(gs::GenObject& value, const std::vector<CellRef>& refs) {
         for (const CellRef& ref : refs) items.emplace_back(encode(ref));
         value.set_items(std::move(items));
     } else if (!refs.empty()) {
-        value.set(prop::CellRef, encode(refs.front()));
+        model::set(value, field::CellRef, encode(refs.front()));
     }
     if (!refs.empty()) value.set(prop::DataSourceType, kWorksheetSource);
 }

@@ -20,8 +20,10 @@
 #include "gen_presentation_document_delegates.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::presentation {
 
@@ -107,7 +109,7 @@ void print(Call& call, void* handle, bool with_settings, void* settings, const g
         if (with_settings)
             chosen_printer = gs::self(settings);
         else if (printer)
-            chosen_printer->set(prop::PrinterName, gs::text_of(printer));
+            model::set(*chosen_printer, field::PrinterName, gs::text_of(printer));
         printing::check_printer(*chosen_printer);
         std::size_t pages = slides_of(*presentation).size();
         for (std::size_t i = 0; i < pages; ++i) printing::count_printed_page();
@@ -198,6 +200,7 @@ namespace {
 using velmora::standin::Call;
 namespace gs = velmora::standin::gen;
 namespace p = velmora::standin::presentation;
+namespace model = velmora::standin::model;
 using Variant = const gs::VariantArg*;
 
 }  // namespace

@@ -52,7 +52,7 @@ std::shared_ptr<gs::GenObject> custom_list(void* handle) {
     auto list = child(*properties, prop::CustomProperties);
     if (!list) {
         list = std::make_shared<gs::GenObject>(kListType);
-        properties->set(prop::CustomProperties, ObjectPtr(list));
+        model::set(*properties, field::CustomProperties, ObjectPtr(list));
     }
     return list;
 }
@@ -176,7 +176,7 @@ struct Custom {
                 else
                     kept->add_item(ObjectPtr(property));
             }
-            gs::self(h)->set(prop::CustomProperties, ObjectPtr(kept));
+            model::set(*gs::self(h), field::CustomProperties, ObjectPtr(kept));
             return static_cast<uint8_t>(removed ? 1 : 0);
         });
     }
@@ -184,7 +184,7 @@ struct Custom {
         return guarded(call, uint8_t{0}, [&] { return static_cast<uint8_t>(find(*custom_list(h), name_of(name)) ? 1 : 0); });
     }
     static void clear(Call& call, void* h) {
-        guarded(call, [&] { gs::self(h)->set(prop::CustomProperties, ObjectPtr(std::make_shared<gs::GenObject>(kListType))); });
+        guarded(call, [&] { model::set(*gs::self(h), field::CustomProperties, ObjectPtr(std::make_shared<gs::GenObject>(kListType))); });
     }
     // Every built-in property back to its default: only the custom ones stay.
     static void clear_built_in(Call& call, void* h) {
@@ -192,7 +192,7 @@ struct Custom {
             auto properties = gs::self(h);
             auto custom = child(*properties, prop::CustomProperties);
             for (const auto& [name, value] : properties->properties()) properties->remove(name);
-            if (custom) properties->set(prop::CustomProperties, ObjectPtr(custom));
+            if (custom) model::set(*properties, field::CustomProperties, ObjectPtr(custom));
         });
     }
     static int32_t count(Call& call, void* h) {
@@ -208,7 +208,7 @@ std::shared_ptr<gs::GenObject> copy_of(void* handle) {
         auto copied = std::make_shared<gs::GenObject>(kListType);
         for (std::size_t i = 0, n = list->item_count(); i < n; ++i)
             if (auto property = item_at(*list, i)) copied->add_item(property->clone());
-        copy->set(prop::CustomProperties, ObjectPtr(copied));
+        model::set(*copy, field::CustomProperties, ObjectPtr(copied));
     }
     return copy;
 }

@@ -500,7 +500,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         return nullptr;
     }
     Gen chart = gen::make_object(kChartClass);
-    chart->set(prop::ChartType, best->type);
+    model::set(*chart, field::ChartType, best->type);
     ch::fill_new_chart(*chart, best->type);
     Gen data = model::get(*chart, field::ChartData);
     model::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
@@ -535,7 +535,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         for (const ch::CellRef& ref : refs_of(cats.attr("cell-range-address", ns::table))) {
             Gen category = gs::make_object(ch::kCategory);
             model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
-            category->set(prop::CellRef, ch::encode(ref));
+            model::set(*category, field::CellRef, ch::encode(ref));
             categories->add_item(ObjectPtr(category));
         }
     bool scatter = cls == "scatter";
@@ -557,7 +557,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
             auto place = [&](const char* slot, const ch::CellRef& ref) {
                 Gen value = model::property(*point, slot);
                 value->remove(prop::Literal);
-                value->set(prop::CellRef, ch::encode(ref));
+                model::set(*value, field::CellRef, ch::encode(ref));
                 value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
             };
             place(scatter ? prop::YValue : prop::Value, values[i]);
@@ -574,9 +574,9 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         list->add_item(ObjectPtr(series));
     }
     if (!grid.empty() && width > 0) {
-        data->set(prop::RangeSheet, int64_t{0});
-        data->set(prop::RangeFirst, ch::encode(ch::CellRef{0, 0, 0}));
-        data->set(prop::RangeLast, ch::encode(ch::CellRef{0, static_cast<int32_t>(grid.size()) - 1, static_cast<int32_t>(width) - 1}));
+        model::set(*data, field::RangeSheet, int64_t{0});
+        model::set(*data, field::RangeFirst, ch::encode(ch::CellRef{0, 0, 0}));
+        model::set(*data, field::RangeLast, ch::encode(ch::CellRef{0, static_cast<int32_t>(grid.size()) - 1, static_cast<int32_t>(width) - 1}));
     }
     ch::series_groups(*data);
     XmlNode title = chart_node.child(kChartNs, "title");

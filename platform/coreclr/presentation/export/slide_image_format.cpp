@@ -6,12 +6,15 @@
 #include "gen_model_keys.h"
 #include "runtime/interop.h"
 #include "gen/shim_support.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace {
 
 namespace gs = velmora::standin::gen;
+namespace model = velmora::standin::model;
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
 using velmora::standin::interop::guarded;
@@ -30,15 +33,15 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Export::SlideImageFormat
 void* call_000_Svg(Call& call, void* options) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         auto format = new_format("Svg");
-        if (options) format->set(prop::SvgOptions, velmora::standin::deref(options));
+        if (options) model::set(*format, field::SvgOptions, velmora::standin::deref(options));
         return velmora::standin::make_handle(format);
     });
 }
 void* call_000_Bitmap(Call& call, float scale, void* img_format) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         auto format = new_format("Bitmap");
-        format->set(prop::BitmapScale, static_cast<double>(scale));
-        if (img_format) format->set(prop::ImageFormat, velmora::standin::deref(img_format));
+        model::set(*format, field::BitmapScale, static_cast<double>(scale));
+        if (img_format) model::set(*format, field::ImageFormat, velmora::standin::deref(img_format));
         return velmora::standin::make_handle(format);
     });
 }

@@ -26,7 +26,7 @@ namespace velmora::standin::fonts {
 bool available(const std::u16string& family, const gen::GenObject* manager) {
     if (drawing::installed_family(family) || loaded_externally(family)) return true;
     if (!manager) return false;
-    Gen embedded = model::property(*manager, prop::EmbeddedFonts);
+    Gen embedded = model::get(*manager, field::EmbeddedFonts);
     if (!embedded) return false;
     for (const Gen& font : model::objects(*embedded))
         if (same_name(*font_name_of(font.get()), family)) return true;
@@ -54,11 +54,11 @@ const std::vector<std::u16string> kDocumentFonts = {u"Calibri Light", u"Calibri"
 
 // The names of the fonts the document uses, kept as the items of "DocumentFonts".
 Gen document_fonts(gs::GenObject& manager) {
-    Gen fonts = model::property(manager, prop::DocumentFonts);
+    Gen fonts = model::get(manager, field::DocumentFonts);
     if (!fonts) {
         fonts = std::make_shared<gs::GenObject>("System.Collections.Generic.List`1[System.String]");
         fonts::set_texts(*fonts, kDocumentFonts);
-        manager.set(prop::DocumentFonts, ObjectPtr(fonts));
+        model::set(manager, field::DocumentFonts, ObjectPtr(fonts));
     }
     return fonts;
 }
@@ -126,7 +126,7 @@ struct ManagerShims {
                                                         "Font '" + velmora::standin::utf16_to_utf8(name) +
                                                             "' is not found. (Parameter 'fontData')"};
             Gen embedded = fonts::new_font_data(name);
-            embedded->set(prop::EmbedFontRule, int64_t{rule});
+            model::set(*embedded, field::EmbedFontRule, int64_t{rule});
             embed(*manager, embedded);
         });
     }
@@ -136,14 +136,14 @@ struct ManagerShims {
             std::vector<std::u16string> families = fonts::required_families(data, "fontData");
             const auto* bytes = static_cast<const uint8_t*>(data->data);
             Gen embedded = fonts::new_font_data(families.front());
-            embedded->set(prop::EmbedFontRule, int64_t{rule});
-            embedded->set(prop::FontFile, std::vector<uint8_t>(bytes, bytes + data->length));  // copied: lent for the call
+            model::set(*embedded, field::EmbedFontRule, int64_t{rule});
+            model::set(*embedded, field::FontFile, std::vector<uint8_t>(bytes, bytes + data->length));  // copied: lent for the call
             embed(*manager, embedded);
         });
     }
     static void* embedded(Call& call, void* handle) {
         return guarded<void*>(call, nullptr, [&] {
-            Gen held = model::property(*gs::self(handle), prop::EmbeddedFonts);
+            Gen held = model::get(*gs::self(handle), field::EmbeddedFonts);
             std::vector<Gen> out;
             for (const Gen& font : held ? model::objects(*held) : std::vector<Gen>{})
                 out.push_back(fonts::new_font_data(*fonts::font_name_of(font.get())));
@@ -153,7 +153,7 @@ struct ManagerShims {
     static void remove_embedded(Call& call, void* handle, const gs::VariantArg* font) {
         guarded(call, [&] {
             const std::u16string name = fonts::required_font_name(font, "fontData");
-            Gen held = model::property(*gs::self(handle), prop::EmbeddedFonts);
+            Gen held = model::get(*gs::self(handle), field::EmbeddedFonts);
             if (!held) return;
             std::vector<Gen> kept;
             for (const Gen& f : model::objects(*held))

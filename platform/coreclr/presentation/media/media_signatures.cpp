@@ -183,7 +183,7 @@ void open_signing_file(SignatureObject& signature, const Bytes& data, std::strin
     Bytes der(static_cast<std::size_t>(std::max(size, 0)));
     unsigned char* out = der.data();
     if (size <= 0 || i2d_X509(cert, &out) != size) throw DotNetException{kCrypto, "The certificate cannot be read."};
-    signature.set(prop::Certificate, std::move(der));
+    model::set(signature, field::Certificate, std::move(der));
     signature.key = std::move(owned_key);
 }
 
@@ -275,7 +275,7 @@ struct SignatureShims {
             Gen document = model::document_holding(*signatures);
             if (!document) throw DotNetException{"System.InvalidOperationException", "The signatures belong to no presentation."};
             if (!signature->key) throw DotNetException{kCrypto, "The signature holds no private key to sign with."};
-            signature->set(prop::SignatureValue, sign_digest(signature->key.get(), digest_of(*document)));
+            model::set(*signature, field::SignatureValue, sign_digest(signature->key.get(), digest_of(*document)));
             model::set(*signature, field::SignTime, utc_now());
             if (signatures->find_item(signature) < 0) signatures->add_item(ObjectPtr(given));
         });

@@ -895,9 +895,9 @@ public:
 
     void store_range() {
         if (!m_any) return;
-        m_data.set(prop::RangeSheet, int64_t{0});
-        m_data.set(prop::RangeFirst, ch::encode(ch::CellRef{0, m_first.row, m_first.column}));
-        m_data.set(prop::RangeLast, ch::encode(ch::CellRef{0, m_last.row, m_last.column}));
+        model::set(m_data, field::RangeSheet, int64_t{0});
+        model::set(m_data, field::RangeFirst, ch::encode(ch::CellRef{0, m_first.row, m_first.column}));
+        model::set(m_data, field::RangeLast, ch::encode(ch::CellRef{0, m_last.row, m_last.column}));
     }
 
 private:
@@ -940,7 +940,7 @@ private:
 void set_value(gs::GenObject& value, const std::optional<ch::CellRef>& ref, const gs::Value& literal) {
     if (ref) {
         value.remove(prop::Literal);
-        value.set(prop::CellRef, ch::encode(*ref));
+        model::set(value, field::CellRef, ch::encode(*ref));
         value.set(prop::DataSourceType, en::DataSourceType::Worksheet);
     } else {
         value.remove(prop::CellRef);
@@ -1084,7 +1084,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             for (std::size_t i = 0; i < categories->points.size(); ++i) {
                 Gen category = gs::make_object(ch::kCategory);
                 model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
-                if (i < refs.size() && refs[i]) category->set(prop::CellRef, ch::encode(*refs[i]));
+                if (i < refs.size() && refs[i]) model::set(*category, field::CellRef, ch::encode(*refs[i]));
                 else category->set(prop::AsLiteral, categories->points[i]);
                 list->add_item(ObjectPtr(category));
             }
@@ -1291,7 +1291,7 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
 
 // A read chart of `type` with no series, categories or cells yet: its data.
 Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
-    chart_shape.set(prop::ChartType, type);
+    model::set(chart_shape, field::ChartType, type);
     ch::fill_new_chart(chart_shape, type);
     Gen data = model::get(chart_shape, field::ChartData);
     model::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
@@ -1963,7 +1963,7 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
                     for (std::size_t i = 0; i < read.points.size(); ++i) {
                         Gen category = gs::make_object(ch::kCategory);
                         model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
-                        if (i < refs.size() && refs[i]) category->set(prop::CellRef, ch::encode(*refs[i]));
+                        if (i < refs.size() && refs[i]) model::set(*category, field::CellRef, ch::encode(*refs[i]));
                         else category->set(prop::AsLiteral, read.points[i]);
                         list->add_item(ObjectPtr(category));
                     }

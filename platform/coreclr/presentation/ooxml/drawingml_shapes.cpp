@@ -611,7 +611,7 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
         return;
     }
     model::set(shape, field::ShapeType, en::ShapeType::Custom);
-    shape.set(prop::GeometryPaths, array);
+    model::set(shape, field::GeometryPaths, array);
 }
 
 // p:spPr: frame (returned, set by the caller once the shape is placed), geometry, fill and line.

@@ -140,8 +140,8 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     bool typed = !content_type.empty() && content_type != "application/octet-stream" &&
                  content_type != (video ? "video/unknown" : "audio/unknown");
     if (data) {
-        if (video) frame->set(prop::EmbeddedVideoData, *data);
-        else frame->set(prop::EmbeddedAudioData, *data);
+        if (video) model::set(*frame, field::EmbeddedVideoData, *data);
+        else model::set(*frame, field::EmbeddedAudioData, *data);
     } else if (auto target = link ? source.external_target(*link) : std::nullopt) {
         model::set(*frame, field::LinkPathLong, utf8_to_utf16(*target));
     } else {

@@ -176,7 +176,7 @@ void read_slide_comments(const XmlNode& root, const Gen& slide, const std::map<i
         comment->set(prop::Position, Bytes(bytes, bytes + sizeof point));
         if (auto dt = node.attr("dt"))
             if (auto value = date_value(*dt)) model::set(*comment, field::CreatedTime, *value);
-        comment->set(prop::Idx, node.int_attr("idx").value_or(0));
+        model::set(*comment, field::Idx, node.int_attr("idx").value_or(0));
         property(*found->second, prop::Comments)->add_item(ObjectPtr(comment));
         for (XmlNode ext : node.child(ns::p, "extLst").children(ns::p, "ext"))
             if (XmlNode parent = ext.child(ns::p14, "threadingInfo").child(ns::p14, "parentCm"))
@@ -421,7 +421,7 @@ Gen read_one(const XmlNode& node, const Gen& slide, const std::map<std::string, 
                     });
     int64_t last = 0;
     for (const Gen& other : others) last = std::max(last, number_of(*other, prop::Idx));
-    comment->set(prop::Idx, numbered ? static_cast<int64_t>(number) : last + 1);
+    model::set(*comment, field::Idx, numbered ? static_cast<int64_t>(number) : last + 1);
     comments->add_item(ObjectPtr(comment));
     return comment;
 }

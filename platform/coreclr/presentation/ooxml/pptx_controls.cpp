@@ -75,7 +75,7 @@ Bytes ocx_xml(PartSink& part, const gen::GenObject& control) {
     if (!binary_id.empty()) xml.attr("r:id", binary_id);
     if (Gen properties = model::get(control, field::Properties)) {
         std::vector<gen::Value> names = properties->items();
-        Gen values = model::property(*properties, prop::Values);
+        Gen values = model::get(*properties, field::Values);
         std::vector<gen::Value> texts = values ? values->items() : std::vector<gen::Value>{};
         for (std::size_t i = 0; i < names.size(); ++i) {
             auto* name = std::get_if<std::u16string>(&names[i]);

@@ -65,7 +65,7 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
         xml.open("p:custData").attr("r:id", rid).close();
     }
     if (!names.empty()) {
-        std::vector<std::u16string> values = texts_of(property(*tags, prop::Values));
+        std::vector<std::u16string> values = texts_of(model::get(*tags, field::Values));
         std::string rid = sink.add_part("/ppt/tags/tag", ".xml", ct::tags, rel::tags, [&](PartSink&) {
             XmlWriter list;
             list.open("p:tagLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);

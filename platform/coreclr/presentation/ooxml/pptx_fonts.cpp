@@ -25,7 +25,7 @@ using Gen = std::shared_ptr<gen::GenObject>;
 
 std::vector<Gen> embedded_fonts(const gen::GenObject& presentation) {
     Gen manager = model::get(presentation, field::FontsManager);
-    Gen list = manager ? model::property(*manager, prop::EmbeddedFonts) : nullptr;
+    Gen list = manager ? model::get(*manager, field::EmbeddedFonts) : nullptr;
     return list ? model::objects(*list) : std::vector<Gen>{};
 }
 
@@ -86,8 +86,8 @@ void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject
             continue;
         }
         Gen font = fonts::new_font_data(utf8_to_utf16(*name));
-        font->set(prop::EmbedFontRule, rule);
-        font->set(prop::FontFile, std::move(*data));
+        model::set(*font, field::EmbedFontRule, rule);
+        model::set(*font, field::FontFile, std::move(*data));
         fonts_list->add_item(ObjectPtr(font));
     }
 }

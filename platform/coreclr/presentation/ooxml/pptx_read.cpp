@@ -495,7 +495,7 @@ void read_custom(Load& load, gen::GenObject& p) {
         }
         list->add_item(ObjectPtr(item));
     }
-    p.set(prop::CustomProperties, ObjectPtr(list));
+    model::set(p, field::CustomProperties, ObjectPtr(list));
 }
 
 // The sections of the extension list, each starting from the first of its

@@ -162,7 +162,7 @@ struct Builds {
 
     void join(Written& w) {
         const gen::GenObject& effect = *w.effect;
-        if (Gen lead = property(effect, prop::BuiltFrom); lead && leads.count(lead.get())) {
+        if (Gen lead = model::get(effect, field::BuiltFrom); lead && leads.count(lead.get())) {
             w.group = leads[lead.get()];
         } else if (backgrounds.count(&effect)) {
             w.group = backgrounds[&effect];
@@ -199,14 +199,14 @@ struct Builds {
 void chart_target(const gen::GenObject& effect, Written& w) {
     bool minor = effect.has(prop::ChartMinorGrouping);
     if (!minor && !effect.has(prop::ChartMajorGrouping)) return;
-    int grouping = minor ? position_in(en::EffectChartMinorGroupingType, int_of(effect, prop::ChartMinorGrouping))
-                         : position_in(en::EffectChartMajorGroupingType, int_of(effect, prop::ChartMajorGrouping));
+    int grouping = minor ? position_in(en::EffectChartMinorGroupingType, model::get(effect, field::ChartMinorGrouping))
+                         : position_in(en::EffectChartMajorGroupingType, model::get(effect, field::ChartMajorGrouping));
     if (grouping < 0) return;
     w.chart_step = grouping + (minor ? 2 : 0);
-    int64_t first = effect.has(prop::SeriesIndex) ? int_of(effect, prop::SeriesIndex) : -1;
+    int64_t first = effect.has(prop::SeriesIndex) ? model::get(effect, field::SeriesIndex) : -1;
     if (minor) {
         w.series = first;
-        w.category = effect.has(prop::CategoryIndex) ? int_of(effect, prop::CategoryIndex) : -1;
+        w.category = effect.has(prop::CategoryIndex) ? model::get(effect, field::CategoryIndex) : -1;
     } else {
         (grouping == 0 ? w.series : w.category) = first;
     }
@@ -586,7 +586,7 @@ public:
             Gen text = model::collection(*lead, prop::TextAnimation, an::kTextAnimation);
             model::set(*text, field::BuildType, en::BuildType[type]);  // members walked: kParagraphBuilds
             if (background && shape_effect) model::set(*text, field::EffectAnimateBackgroundShape, ObjectPtr(shape_effect));
-            for (const Gen& effect : built) effect->set(prop::BuiltFrom, ObjectPtr(lead));
+            for (const Gen& effect : built) model::set(*effect, field::BuiltFrom, ObjectPtr(lead));
         }
     }
 

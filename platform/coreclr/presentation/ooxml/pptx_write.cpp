@@ -540,7 +540,7 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
 
 // Custom properties in their order; empty when there are none.
 Bytes custom_xml(const gen::GenObject& p) {
-    std::vector<Gen> list = items_of(property(p, prop::CustomProperties));
+    std::vector<Gen> list = items_of(model::get(p, field::CustomProperties));
     if (list.empty()) return {};
     XmlWriter xml;
     xml.open(prop::Properties).attr("xmlns", ns::custom).attr("xmlns:vt", ns::vt);

@@ -288,7 +288,7 @@ void* element_outline(Call& call, void* handle) {
     return guarded<void*>(call, nullptr, [&] {
         auto element = gs::self(handle);
         auto outline = std::make_shared<velmora::standin::drawing2d::PathObject>();
-        if (sl::Gen path = model::property(*element, prop::Outline)) {
+        if (sl::Gen path = model::get(*element, field::Outline)) {
             outline->path = gp::to_drawing_path(gp::segments_of(*path));
         } else if (sl::Gen shape = model::get(*element, field::ParentShape)) {
             sh::Frame f = sh::frame_of(*shape);

@@ -46,7 +46,7 @@ void* shape_elements(Call& call, void* handle) {
         for (const sh::Outline& outline : geometry(*shape).outlines) {
             auto element = gs::make_object(kElementType);
             model::set(*element, field::ParentShape, ObjectPtr(shape));
-            element->set(prop::Outline, ObjectPtr(gp::new_geometry_path(outline.segments)));
+            model::set(*element, field::Outline, ObjectPtr(gp::new_geometry_path(outline.segments)));
             model::set(*element, field::FillSource, uint64_t{outline.fill});
             model::set(*element, field::StrokeSource, outline.stroked ? kStrokeShape : kNoStroke);
             elements.push_back(element);

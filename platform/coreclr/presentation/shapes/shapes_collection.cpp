@@ -152,7 +152,7 @@ void add_naming(Call& call, void* handle, const At& where, const char* type, Box
 void add_audio(Call& call, void* handle, const At& where, Box box, const gs::VariantArg* stream, Out* out) {
     guarded(call, [&] {
         Gen shape = made("Velmora.Dudeze.AudioFrame");
-        shape->set(prop::EmbeddedAudioData, velmora::standin::drawing::read_stream(call, stream, "audioStream"));
+        model::set(*shape, field::EmbeddedAudioData, velmora::standin::drawing::read_stream(call, stream, "audioStream"));
         place(handle, where, shape, &box, out);
         sh::embedded_audio_of(*shape);
     });

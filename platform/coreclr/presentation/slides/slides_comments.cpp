@@ -78,7 +78,7 @@ Gen make_comment(gs::GenObject& comments, const NewComment& c, bool modern) {
         gs::Value idx = other->get(prop::Idx);
         if (auto* n = std::get_if<int64_t>(&idx)) last = std::max(last, *n);
     }
-    comment->set(prop::Idx, last + 1);
+    model::set(*comment, field::Idx, last + 1);
     return comment;
 }
 

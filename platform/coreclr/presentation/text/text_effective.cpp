@@ -505,8 +505,8 @@ namespace {
 // default formats, then what the frame's paragraphs of that depth follow.
 Gen style_snapshot(const gen::GenObject& effective, int32_t depth, bool level) {
     std::vector<Gen> chain, portions;
-    Gen style = model::property(effective, prop::ResolvedStyle);
-    Gen frame = model::property(effective, prop::ResolvedFrame);
+    Gen style = model::get(effective, field::ResolvedStyle);
+    Gen frame = model::get(effective, field::ResolvedFrame);
     if (style) {
         for (const Gen& format : {level ? level_of(style, depth) : nullptr, model::get(*style, field::DefaultParagraphFormat)})
             if (format) {
@@ -527,8 +527,8 @@ Gen style_snapshot(const gen::GenObject& effective, int32_t depth, bool level) {
 Gen effective_style(const Gen& style, gen::GenObject* frame) {
     Gen out = gen::make_object("Velmora.Dudeze.TextStyleEffectiveData");
     gen::OwnershipPause refers;  // the snapshot refers to the style and frame, it owns neither
-    out->set(prop::ResolvedStyle, ObjectPtr(style));
-    out->set(prop::ResolvedFrame, ObjectPtr(frame ? frame->shared_from_this() : nullptr));
+    model::set(*out, field::ResolvedStyle, ObjectPtr(style));
+    model::set(*out, field::ResolvedFrame, ObjectPtr(frame ? frame->shared_from_this() : nullptr));
     model::set(*out, field::DefaultParagraphFormat, ObjectPtr(style_snapshot(*out, 0, false)));
     return out;
 }

@@ -185,7 +185,7 @@ Gen effective_of(const gs::GenObject& anchor) {
                                                   th::theme_font(&anchor, false, u"Calibri"))));
     data->set(th::kFontScheme, ObjectPtr(fonts));
     Gen formats = gs::make_object("Velmora.Dudeze.Theme.IFormatSchemeEffectiveData");
-    if (Gen source = th::scheme_in(themes, th::kFormatScheme)) formats->set(prop::Source, ObjectPtr(source));
+    if (Gen source = th::scheme_in(themes, th::kFormatScheme)) model::set(*formats, field::Source, ObjectPtr(source));
     data->set(th::kFormatScheme, ObjectPtr(formats));
     return data;
 }
@@ -193,7 +193,7 @@ Gen effective_of(const gs::GenObject& anchor) {
 // The effective fills of a format scheme's fill list, a style colour given.
 void fill_styles(Call& call, void* handle, const char* list, const void* style_color, Out* out) {
     guarded(call, [&] {
-        Gen source = model::property(*gs::self(handle), prop::Source);
+        Gen source = model::get(*gs::self(handle), field::Source);
         Gen styles = source ? model::property(*source, list) : nullptr;
         const auto* rec = static_cast<const dr::ColorRec*>(style_color);
         fl::Argb style{rec->a, rec->r, rec->g, rec->b};

@@ -11,8 +11,10 @@
 #include "presentation/model/access.h"
 #include "gen_ns_export_svg_html_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::web {
@@ -87,7 +89,7 @@ void* new_formatter(Call& call, const char* kind, const gs::StringArg* css, bool
         auto formatter = gs::self(handle);
         formatter->set(prop::Kind, velmora::standin::utf8_to_utf16(kind));
         web::keep_text(*formatter, "Css", css);
-        formatter->set(prop::ShowSlideTitle, titles);
+        model::set(*formatter, field::ShowSlideTitle, titles);
         if (controller) gs::set_variant(handle, web::kInner, controller);
         return handle;
     });

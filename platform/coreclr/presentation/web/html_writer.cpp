@@ -89,11 +89,11 @@ Images images_of(const gen::GenObject* options) {
     Gen format = options ? model::get(*options, field::SlideImageFormat) : nullptr;
     images.responsive_svg = ex::option_flag(options, prop::SvgResponsiveLayout);
     if (!format || text_setting(*format, prop::Kind) != "Bitmap") {
-        images.svg_options = format ? model::property(*format, prop::SvgOptions) : nullptr;
+        images.svg_options = format ? model::get(*format, field::SvgOptions) : nullptr;
         return images;
     }
     images.bitmap = true;
-    images.scale = number_of(*format, prop::BitmapScale, 1);
+    images.scale = model::get_or(*format, field::BitmapScale, 1);
     gen::Value held = format->get(prop::ImageFormat);
     if (auto* object = std::get_if<ObjectPtr>(&held)) {
         void* handle = make_handle(*object);
@@ -261,7 +261,7 @@ std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::G
     const gen::GenObject* svg_settings = images.svg_options ? images.svg_options.get() : options;
     const gen::GenObject* player = nullptr;
     if (!choices.video_players.empty() && formatter) {
-        for (Gen c = model::property(*formatter, prop::Controller); c; c = model::property(*c, prop::Controller))
+        for (Gen c = model::get(*formatter, field::Controller); c; c = model::get(*c, field::Controller))
             if (gen::is_assignable(c->type_name(), "Velmora.Dudeze.Export.IVideoPlayerHtmlController")) {
                 player = c.get();
                 break;

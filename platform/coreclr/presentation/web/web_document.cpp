@@ -74,7 +74,7 @@ void add(Call& call, void* handle, const gs::StringArg* path, const std::functio
                                           "' was added already. (Parameter 'path')"};
         }
         auto file = std::make_shared<gs::GenObject>(kOutputFile);
-        file->set(prop::OutputPath, name);
+        model::set(*file, field::OutputPath, name);
         file->set(prop::Data, data());
         files->add_item(ObjectPtr(file));
         sl::set_result(out, file);
@@ -118,8 +118,8 @@ void bind(Call& call, void* handle, const gs::VariantArg* output_file, const gs:
         const gs::GenObject* resource = resource_of(obj);
         if (!resource) sl::null_argument("obj");
         auto binding = std::make_shared<gs::GenObject>("Velmora.Dudeze.Export.Web.ResourceBinding");
-        binding->set(prop::Resource, ObjectPtr(sl::argument(obj)));
-        binding->set(prop::File, ObjectPtr(file));
+        model::set(*binding, field::Resource, ObjectPtr(sl::argument(obj)));
+        model::set(*binding, field::File, ObjectPtr(file));
         list_of(*gs::self(handle), kBindings)->add_item(ObjectPtr(binding));
     });
 }
@@ -132,8 +132,8 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
         Gen bindings = model::property(*gs::self(handle), kBindings);
         std::vector<Gen> all = bindings ? model::objects(*bindings) : std::vector<Gen>{};
         for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (model::property(**it, prop::Resource).get() == resource)
-                if (Gen file = model::property(**it, prop::File)) {
+            if (model::get(**it, field::Resource).get() == resource)
+                if (Gen file = model::get(**it, field::File)) {
                     gs::Value path = file->get(prop::OutputPath);
                     if (auto* text = std::get_if<std::u16string>(&path)) return gs::make_str(call, *text);
                 }
@@ -143,7 +143,7 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
 
 void save(Call& call, void* handle) {
     guarded(call, [&] {
-        Gen options = model::property(*gs::self(handle), prop::Options);
+        Gen options = model::get(*gs::self(handle), field::Options);
         if (!options || !model::get(*options, field::OutputSaver))
             throw DotNetException{"System.InvalidOperationException",
                                   "The web document has no output saver to save its output with."};
@@ -201,7 +201,7 @@ namespace WebDocument {
 void* ctor_000_WebDocument(Call& c, void* options) {
     return guarded(c, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object("Velmora.Dudeze.Export.Web.WebDocument");
-        if (options) gs::self(handle)->set(prop::Options, velmora::standin::deref(options));
+        if (options) model::set(*gs::self(handle), field::Options, velmora::standin::deref(options));
         return handle;
     });
 }
