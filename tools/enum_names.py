@@ -8,11 +8,11 @@ each enumeration's value array, see tools/gen/vgen/emit_shims.py).
 
 Reads the enumerations from idl/, rewrites every .cpp and .h under
 platform/ and tests/standin/ of ROOT (default: this checkout) in place, and
-prints what it could not rewrite (a position that is not a literal). Running
-it again changes nothing. With --check nothing is written and the exit code
-is 1 when a file would change, or when a position that is not a literal is
-neither on a line marked as a walk over the enumeration's members (a comment
-holding WALK_MARKER) nor one of the uses still to name (LEFT_TO_NAME).
+prints what it could not rewrite (a position that is not a literal, or one
+past the members), each with its file and line and what to write instead.
+Running it again changes nothing. With --check nothing is written and the
+exit code is 1 when a file would change or any position is left. A walk over
+every member names no position: `for (int64_t m : en::X)`.
 """
 
 import argparse
@@ -27,11 +27,10 @@ sys.path.insert(0, os.path.join(HERE, "gen"))
 from vgen.model import load  # noqa: E402
 
 ENUMS = "velmora::standin::enums"
-# The comment that marks a line walking an enumeration's members in order.
-WALK_MARKER = "members walked"
-# Positions by a variable that still stand for one member each and are to be
-# named: (file, use). The list only shrinks; a use not in it fails the check.
-LEFT_TO_NAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "enum_positions_left.txt")
+# What names a member in place of its position.
+INSTEAD = ("name the member (%(enum)s::Member), take it from a table keyed by member "
+           "({%(enum)s::Member, value}) or from the generated file tokens (%(enum)s::to_xml / from_xml), "
+           "or walk every member with for (int64_t m : %(enum)s)")
 FOLDERS = ("platform", os.path.join("tests", "standin"))
 # A namespace alias: `namespace en = velmora::standin::enums::Velmora::Dudeze;`
 ALIAS = re.compile(r"\bnamespace\s+(\w+)\s*=\s*((?:::)?(?:\w+::)*\w+)\s*;")
@@ -131,7 +130,8 @@ def drop_unused(text, names):
 
 
 def rewrite(text, known, include_dirs=()):
-    """The text with literal positions named, and the uses left by position."""
+    """The text with literal positions named, and the uses left by position:
+    (line, use) in the order they stand."""
     aliases = file_aliases(text, include_dirs)
     constants = position_constants(text)
     replaced = set()
@@ -146,16 +146,13 @@ def rewrite(text, known, include_dirs=()):
         if index in constants:
             replaced.add(index)
             index = str(constants[index])
+        line = match.string.count("\n", 0, match.start()) + 1
         if not re.fullmatch(r"\d+", index):
-            line_start = match.string.rfind("\n", 0, match.start()) + 1
-            line_end = match.string.find("\n", match.end())
-            line = match.string[line_start:line_end if line_end >= 0 else len(match.string)]
-            if WALK_MARKER not in line.partition("//")[2]:
-                left.append("%s%s[%s]" % (qualifier, enum, index))
+            left.append((line, "%s%s[%s]" % (qualifier, enum, index)))
             return match.group(0)
         position = int(index)
         if position >= len(members):
-            left.append("%s%s[%s] (past its %d members)" % (qualifier, enum, index, len(members)))
+            left.append((line, "%s%s[%s] (past its %d members)" % (qualifier, enum, index, len(members))))
             return match.group(0)
         return "%s%s::%s" % (qualifier, enum, members[position])
 
@@ -180,29 +177,24 @@ def main():
     args = parser.parse_args()
     known = enumerations(args.root)
     changed = 0
-    unnamed = []
+    unnamed = 0
     includes = [os.path.join(args.root, "platform", "coreclr"), os.path.join(args.root, "tests", "standin")]
     for path in sources(args.root):
         with open(path, encoding="utf-8") as handle:
             text = handle.read()
         new, left = rewrite(text, known, includes)
         name = os.path.relpath(path, args.root)
-        for use in left:
-            print("%s: by position: %s" % (name, use))
-            unnamed.append("%s: %s" % (name.replace(os.sep, "/"), use))
+        for line, use in left:
+            enum = use.partition("[")[0]
+            print("%s:%d: %s reaches a member by its position: %s" % (name, line, use, INSTEAD % {"enum": enum}))
+            unnamed += 1
         if new != text:
             changed += 1
             if not args.check:
                 with open(path, "w", encoding="utf-8") as handle:
                     handle.write(new)
-    print("%d file(s) %s" % (changed, "would change" if args.check else "rewritten"))
-    with open(LEFT_TO_NAME, encoding="utf-8") as handle:
-        allowed = [line.strip() for line in handle if line.strip() and not line.startswith("#")]
-    new_uses = sorted(set(unnamed) - set(allowed))
-    for use in new_uses:
-        print("%s: a member by a variable position: name it, or mark a walk over the members (// %s)"
-              % (use, WALK_MARKER))
-    return 1 if args.check and (changed or new_uses) else 0
+    print("%d file(s) %s, %d position(s) left" % (changed, "would change" if args.check else "rewritten", unnamed))
+    return 1 if args.check and (changed or unnamed) else 0
 
 
 if __name__ == "__main__":
