@@ -25,9 +25,9 @@ constexpr const T* member_row(const MemberRow<T> (&rows)[N], std::optional<int64
     return nullptr;
 }
 
-// The value of `member`'s row, or `fallback`.
+// The value of `member`'s row, or `fallback` (which takes no part in deducing T).
 template <typename T, std::size_t N>
-constexpr T member_row_or(const MemberRow<T> (&rows)[N], std::optional<int64_t> member, T fallback) {
+constexpr T member_row_or(const MemberRow<T> (&rows)[N], std::optional<int64_t> member, std::common_type_t<T> fallback) {
     const T* found = member_row(rows, member);
     return found ? *found : fallback;
 }
