@@ -21,11 +21,6 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 namespace {
 
-template <std::size_t N>
-int64_t at(const int64_t (&members)[N], std::size_t position) {
-    return members[position < N ? position : 0];
-}
-
 int32_t hash_value(const gs::Value& value) {
     if (auto* text = std::get_if<std::u16string>(&value))
         return static_cast<int32_t>(std::hash<std::u16string>{}(*text));
@@ -93,18 +88,6 @@ const bool registered = [] {
 
 }  // namespace
 
-int64_t hyperlink_action(std::size_t position) { return at(en::HyperlinkActionType, position); }
-int64_t color_source(std::size_t position) { return at(en::HyperlinkColorSource, position); }
-int64_t bullet_type(std::size_t position) { return at(en::BulletType, position); }
-int64_t numbered_style(std::size_t position) { return at(en::NumberedBulletStyle, position); }
-int64_t nullable_bool(std::size_t position) { return at(en::NullableBool, position); }
-
-std::size_t position_in(const int64_t* members, std::size_t count, int64_t value) {
-    for (std::size_t i = 0; i < count; ++i)
-        if (members[i] == value) return i;
-    return count;
-}
-
 int64_t int_or(const gs::GenObject& object, const char* name, int64_t fallback) {
     gs::Value value = object.get(name);
     if (auto* number = std::get_if<int64_t>(&value)) return *number;
@@ -118,14 +101,14 @@ double float_or(const gs::GenObject& object, const char* name, double fallback) 
     return fallback;
 }
 
-Gen new_hyperlink(std::size_t action, gs::Value url) {
+Gen new_hyperlink(int64_t action, gs::Value url) {
     Gen link = gs::make_object(kHyperlinkType);
-    link->set(prop::ActionType, hyperlink_action(action));
+    link->set(prop::ActionType, action);
     link->set(prop::ExternalUrl, std::move(url));
     link->set(prop::History, false);
     link->set(prop::HighlightClick, false);
     link->set(prop::StopSoundOnClick, false);
-    link->set(prop::ColorSource, color_source(0));
+    link->set(prop::ColorSource, en::HyperlinkColorSource::Styles);
     return link;
 }
 
