@@ -11,8 +11,14 @@ platform/ and tests/standin/ of ROOT (default: this checkout) in place, and
 prints what it could not rewrite (a position that is not a literal, or one
 past the members), each with its file and line and what to write instead.
 Running it again changes nothing. With --check nothing is written and the
-exit code is 1 when a file would change or any position is left. A walk over
-every member names no position: `for (int64_t m : en::X)`.
+exit code is 1 when a file would change or any position is left.
+
+An enumeration's array of values (`en::X` alone) is accepted only where it
+names no position: a walk over every member, `for (int64_t m : en::X)`, a
+membership test, `gen::is_member(en::X, value)`, and the check that a table
+keyed by member has a row per member, `gen::one_row_per_member(rows, en::X)`.
+Anywhere else (an alias of the array, a helper that takes a position, an
+index found by searching it) it is left as a position too.
 """
 
 import argparse
@@ -36,6 +42,12 @@ FOLDERS = ("platform", os.path.join("tests", "standin"))
 ALIAS = re.compile(r"\bnamespace\s+(\w+)\s*=\s*((?:::)?(?:\w+::)*\w+)\s*;")
 # A qualified name indexed by something: `en::Export::NotesPositions[2]`
 INDEXED = re.compile(r"(?<![\w:])((?:\w+::)+)([A-Z]\w*)\[\s*([^\[\]]+?)\s*\]")
+# A qualified name alone, neither a scope (`en::X::`) nor indexed (`en::X[`).
+BARE = re.compile(r"(?<![\w:])((?:\w+::)+)([A-Z]\w*)\b(?!\s*(?:::|\[))")
+# What may stand before an enumeration's array of values: a range-for, a
+# membership test, the check of a table keyed by member; `struct en::X` is
+# the struct of named members.
+ACCEPTED_BEFORE = re.compile(r"(?:\bfor\s*\([^;()]*:|\bis_member\(|\bone_row_per_member\([^()]*,|\bstruct)\s*$")
 
 
 def enumerations(root):
@@ -159,8 +171,18 @@ def rewrite(text, known, include_dirs=()):
     while True:  # a position inside another's brackets is named on the next round
         new = INDEXED.sub(named, text)
         if new == text:
-            return drop_unused(new, replaced), left
+            break
         text, left = new, []
+    text = drop_unused(text, replaced)
+    for match in BARE.finditer(text):
+        qualifier, enum = match.groups()
+        if len({s for s in enum_space(qualifier, aliases) if enum in known.get(s, {})}) != 1:
+            continue
+        line_start = text.rfind("\n", 0, match.start()) + 1
+        if "//" in text[line_start:match.start()] or ACCEPTED_BEFORE.search(text[line_start:match.start()]):
+            continue
+        left.append((text.count("\n", 0, match.start()) + 1, "%s%s (its array of values)" % (qualifier, enum)))
+    return text, sorted(left)
 
 
 def sources(root):
@@ -185,8 +207,10 @@ def main():
         new, left = rewrite(text, known, includes)
         name = os.path.relpath(path, args.root)
         for line, use in left:
-            enum = use.partition("[")[0]
-            print("%s:%d: %s reaches a member by its position: %s" % (name, line, use, INSTEAD % {"enum": enum}))
+            enum = re.split(r"[\[ ]", use, 1)[0]
+            how = ("is used beyond a walk, a membership test or a table check, where it gives members by position"
+                   if use.endswith("(its array of values)") else "reaches a member by its position")
+            print("%s:%d: %s %s: %s" % (name, line, use, how, INSTEAD % {"enum": enum}))
             unnamed += 1
         if new != text:
             changed += 1

@@ -52,6 +52,18 @@ class RewriteTest(unittest.TestCase):
         ("a literal named, a variable left, each on its line",
          ALIAS + "x = en::FillType[2];\ny = en::FillType[kind];\n",
          ALIAS + "x = en::FillType::Solid;\ny = en::FillType[kind];\n", [(3, "en::FillType[kind]")]),
+        ("the array alone, beyond a walk, a membership test or a table check, is left",
+         ALIAS + "const int64_t* d = en::FillType;\nx = member(en::NullableBool, 2);\n"
+         "y = std::find(std::begin(en::FillType), std::end(en::FillType), v) - std::begin(en::FillType);\n",
+         ALIAS + "const int64_t* d = en::FillType;\nx = member(en::NullableBool, 2);\n"
+         "y = std::find(std::begin(en::FillType), std::end(en::FillType), v) - std::begin(en::FillType);\n",
+         [(2, "en::FillType (its array of values)"), (3, "en::NullableBool (its array of values)")]
+         + [(4, "en::FillType (its array of values)")] * 3),
+        ("the array in a membership test, a table check, a comment and as the struct is not left",
+         ALIAS + "ok = gen::is_member(en::FillType, v);\nstatic_assert(gen::one_row_per_member(kRows, en::FillType));\n"
+         "using T = struct en::FillType;  // by en::FillType\n",
+         ALIAS + "ok = gen::is_member(en::FillType, v);\nstatic_assert(gen::one_row_per_member(kRows, en::FillType));\n"
+         "using T = struct en::FillType;  // by en::FillType\n", []),
         ("a position past the members is left", ALIAS + "x = en::NullableBool[3];\n",
          ALIAS + "x = en::NullableBool[3];\n", [(2, "en::NullableBool[3] (past its 3 members)")]),
         ("not an enumeration", ALIAS + "x = en::Other[1]; y = kTable[2];\n", ALIAS + "x = en::Other[1]; y = kTable[2];\n",
@@ -99,6 +111,8 @@ class CheckTest(unittest.TestCase):
               "en::FillType::Member", "{en::FillType::Member, value}", "en::FillType::to_xml / from_xml",
               "for (int64_t m : en::FillType)"]),
             ("a literal position, which a rewrite would name", "  return en::FillType[2];\n", 1, ["1 file(s) would change"]),
+            ("the array given to a helper", "  return member(en::FillType, i);\n", 1,
+             ["platform/x.cpp:3: en::FillType (its array of values) is used beyond a walk"]),
         ]
         for name, body, code, said in cases:
             with self.subTest(name):
