@@ -224,6 +224,20 @@ add_custom_command(
 add_custom_target(velmora_model_keys_gen DEPENDS "${_velmora_keys_out}")
 add_dependencies(velmora_presentation_gen velmora_model_keys_gen)
 
+# The presentation types' properties as typed fields (key, kind, never-set
+# value), as gen_model_fields.h: the stand-in's code reads and writes
+# properties through them (presentation/model/fields.h).
+set(_velmora_fields_out "${CMAKE_BINARY_DIR}/generated/presentation/gen_model_fields.h")
+add_custom_command(
+  OUTPUT "${_velmora_fields_out}"
+  COMMAND "${VELMORA_GEN_PYTHON}" "${VELMORA_GEN_SCRIPT}" --fields-header "${_velmora_fields_out}"
+          ${VELMORA_IDL_PRESENTATION}
+  DEPENDS ${VELMORA_GEN_TOOL_SOURCES} ${VELMORA_IDL_PRESENTATION}
+  COMMENT "Generating the stand-in's typed property fields"
+  VERBATIM)
+add_custom_target(velmora_model_fields_gen DEPENDS "${_velmora_fields_out}")
+add_dependencies(velmora_presentation_gen velmora_model_fields_gen)
+
 # The properties a PPTX package does not hold (idl/presentation/package.unheld),
 # as the stand-in's table gen_package_unheld.h: the PPTX writer warns of them.
 set(VELMORA_PACKAGE_UNHELD "${CMAKE_SOURCE_DIR}/idl/presentation/package.unheld")

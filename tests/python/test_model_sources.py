@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "model"))
 import check_model  # noqa: E402
 import move_helpers  # noqa: E402
 import rewrite_keys  # noqa: E402
+import typed_fields  # noqa: E402
 
 
 class TreeTest(unittest.TestCase):
@@ -53,6 +54,48 @@ class CheckerTest(unittest.TestCase):
         self.assertIn('#include "gen_model_keys.h"', text)
         again, count = rewrite_keys.rewrite(text, self.KEYS, header=False)
         self.assertEqual((again, count), (text, 0))
+
+
+class TypedFieldsTest(unittest.TestCase):
+    """typed_fields.py: reads and writes of a key with a field of its own
+    name go through the field, with the same fallback."""
+    FIELDS = {"FillType": ("IntField", "-120", "FillType::NotDefined"), "Width": ("FloatField", "0.0", None),
+              "Fill": ("ObjectField", None, None), "Text": ("TextField", None, None)}
+    HEAD = '#include "a.h"\n'
+    CASES = [
+        # (source, what it becomes)
+        ("a = int_of(*f, prop::FillType, en::FillType::NotDefined);", "a = model::get(*f, field::FillType);"),
+        ("a = int_of(*f, prop::FillType);", "a = model::get_or(*f, field::FillType, 0);"),
+        ("a = model::int_of(g(x, y), prop::FillType, -120);", "a = model::get(g(x, y), field::FillType);"),
+        ("w = float_of(s, prop::Width, 0) + float_of(s, prop::Width, 2.5);",
+         "w = model::get(s, field::Width) + model::get_or(s, field::Width, 2.5);"),
+        ("if (auto w = number_of(s, prop::Width)) f(*w);", "if (auto w = model::find(s, field::Width)) f(*w);"),
+        ("Gen fill = property(*property(s, prop::Fill), prop::Fill);",
+         "Gen fill = model::get(*model::get(s, field::Fill), field::Fill);"),
+        ("shape.set(prop::Width, 2.0);\nlist[i]->set(prop::Text, u\"a, b\");",
+         "model::set(shape, field::Width, 2.0);\nmodel::set(*list[i], field::Text, u\"a, b\");"),
+        ("f(x).y->set(prop::Fill, ObjectPtr(g));", "model::set(*f(x).y, field::Fill, ObjectPtr(g));"),
+        # a key of another kind, a key with no field, a call of another function, a comment: as they are
+        ("int_of(s, prop::Width); float_of(s, prop::FillType); int_of(s, prop::Other);", None),
+        ("x.property(s, prop::Fill); text::property(s, prop::Fill); // property(s, prop::Fill)", None),
+        ("s.set(prop::Other, 1); s.set(prop::Width, 1, 2);", None),
+    ]
+
+    def test_rewritten(self):
+        for source, expected in self.CASES:
+            with self.subTest(source=source):
+                text, count = typed_fields.rewrite(self.HEAD + source, self.FIELDS, header=True)
+                expected = expected or source
+                include = typed_fields.FIELDS_INCLUDE + "\n" if expected != source else ""
+                self.assertEqual(text, self.HEAD + include + expected)
+                self.assertEqual(typed_fields.rewrite(text, self.FIELDS, header=True), (text, 0))
+
+    def test_kept_places_stay(self):
+        source = "s.set(prop::Width, v);\nt.set(prop::Width, v);\n"
+        text, count = typed_fields.rewrite(self.HEAD + source, self.FIELDS, header=True,
+                                           kept={"t.set(prop::Width, v)"})
+        self.assertEqual(count, 1)
+        self.assertIn("model::set(s, field::Width, v);\nt.set(prop::Width, v);", text)
 
 
 class UsingDeclarationsTest(unittest.TestCase):

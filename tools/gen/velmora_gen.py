@@ -4,6 +4,7 @@
     velmora_gen.py --out DIR [--reference FILE]... FILE...
     velmora_gen.py --property-table OUT [--package-unheld LIST] [--reference FILE]... FILE...
     velmora_gen.py --unheld-header OUT --package-unheld LIST [--reference FILE]... FILE...
+    velmora_gen.py --fields-header OUT [--reference FILE]... FILE...
 
 Reads every FILE (and every --reference FILE, whose types FILEs may use but
 whose code is generated elsewhere), checks them, and writes for each FILE
@@ -22,7 +23,9 @@ are read with every other description of idl/). With --package-unheld the
 table also holds NOT_HELD, the properties LIST declares a PPTX package does
 not hold, and IN_CONTEXT, those it marks as held by context; --unheld-header
 writes the same declarations as the stand-in's C++ table
-(vgen/package_unheld.py).
+(vgen/package_unheld.py). --fields-header writes only the typed property
+fields of the FILEs' types, which the stand-in's code reads and writes
+properties through (vgen/fields.py).
 
 A file is rewritten only when its text changes. With --check nothing is
 written; given no --reference, the FILEs are checked against every other
@@ -38,6 +41,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vgen.emit_module import emit_hosts, emit_module_source, emit_types_header  # noqa: E402
+from vgen.fields import emit_fields_header  # noqa: E402
 from vgen.emit_shims import declares_delegates, emit_delegates_header, emit_shims  # noqa: E402
 from vgen.generics_emit import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
 from vgen.idl import IdlError  # noqa: E402
@@ -117,10 +121,13 @@ def main(argv=None):
     parser.add_argument("--property-table", help="write the table of settable properties to this file, and nothing else")
     parser.add_argument("--package-unheld", help="the properties a PPTX package does not hold")
     parser.add_argument("--unheld-header", help="write those properties as the stand-in's C++ table, and nothing else")
+    parser.add_argument("--fields-header", help="write the typed property fields as the stand-in's C++ header, "
+                        "and nothing else")
     args = parser.parse_args(argv)
-    table = args.property_table or args.unheld_header
+    table = args.property_table or args.unheld_header or args.fields_header
     if not args.check and not args.out and not table:
-        parser.error("--out is required unless --check, --property-table or --unheld-header is given")
+        parser.error("--out is required unless --check, --property-table, --unheld-header or --fields-header "
+                     "is given")
     if args.unheld_header and not args.package_unheld:
         parser.error("--unheld-header needs --package-unheld")
     if (args.check or table) and not args.reference:
@@ -128,7 +135,9 @@ def main(argv=None):
     if table:
         try:
             model = load(args.files, args.reference)
-            if args.unheld_header:
+            if args.fields_header:
+                text = emit_fields_header(model)
+            elif args.unheld_header:
                 text = emit_unheld_header(model, args.package_unheld)
             else:
                 text = emit_property_table(model)

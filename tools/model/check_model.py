@@ -3,7 +3,9 @@
 prints each place that breaks one (exit 1 when any does):
 
 - a property is named by its generated key (prop::FillType), never by a
-  string literal;
+  string literal, and one that has a typed field of its own name
+  (field::FillType) is read and written through it (model::get/set;
+  tools/model/typed_fields.py rewrites them);
 - the model's own files (presentation/model/) include only model headers,
   the generated objects' support, the keys and enumerations' members: no
   runtime, delegate or service header;
@@ -27,12 +29,13 @@ from keys import ROOT, declared, sources  # noqa: E402
 from cpp_literals import literals  # noqa: E402
 from rewrite_keys import literal_keys  # noqa: E402
 import move_helpers  # noqa: E402
+import typed_fields  # noqa: E402
 
 MODEL = os.path.join("platform", "coreclr", "presentation", "model")
 # What model code may include: the model's own headers, the generated
 # objects' support, the keys, and the member values of the descriptions of
 # enumerations (gen_*_enums_delegates.h declare no delegates).
-MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_keys\.h|standin\.h|'
+MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_(?:keys|fields)\.h|standin\.h|'
                             r'gen_\w*enums_delegates\.h)$')
 
 # The one table of package content types and relationship types, and what
@@ -161,7 +164,10 @@ def folder_pairs():
 
 def helpers_through_slides():
     found = []
-    texts = {path: open(path, encoding="utf-8").read() for path in move_helpers.sources()}
+    texts = {}
+    for path in move_helpers.sources():
+        with open(path, encoding="utf-8") as f:
+            texts[path] = f.read()
     aliases = move_helpers.aliases_of(texts)
     for path, text in sorted(texts.items()):
         for line, spelling in move_helpers.moved_spellings(text, aliases):
@@ -170,7 +176,22 @@ def helpers_through_slides():
     return found
 
 
-CHECKS = (string_keys, model_includes, package_types, helpers_through_slides, folder_pairs)
+def untyped_access():
+    flat = typed_fields.flat_fields()
+    found = []
+    for path in sources():
+        relative = os.path.relpath(path, ROOT)
+        if relative in typed_fields.OWN:
+            continue
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for _start, _end, call, line in typed_fields.edits(text, flat):
+            found.append("%s:%d: a typed field's property read or written by its key (%s; run "
+                         "tools/model/typed_fields.py)" % (relative, line, call))
+    return found
+
+
+CHECKS = (string_keys, untyped_access, model_includes, package_types, helpers_through_slides, folder_pairs)
 
 
 def main():

@@ -68,11 +68,6 @@ std::u16string copy_text(const StringArg* arg) {
     return text;
 }
 
-Value text_value(const StringArg* arg) {
-    if (!arg || arg->length < 0) return std::monostate{};  // None: a null .NET string
-    return copy_text(arg);
-}
-
 Value record_value(const void* data, std::size_t size) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     return std::vector<uint8_t>(bytes, bytes + size);
@@ -623,6 +618,10 @@ void* stock_object(const char* member, const char* type_name) {
 }
 
 std::u16string text_of(const StringArg* arg) { return copy_text(arg); }
+Value text_value(const StringArg* arg) {
+    if (!arg || arg->length < 0) return std::monostate{};  // None: a null .NET string
+    return copy_text(arg);
+}
 
 PyObject* make_str(const Call& call, std::u16string_view text) { return call.make_str(text); }
 

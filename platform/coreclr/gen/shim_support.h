@@ -287,6 +287,7 @@ void* new_object(const char* type_name);
 void* stock_object(const char* member, const char* type_name);
 
 std::u16string text_of(const StringArg* arg);  // None gives an empty text
+Value text_value(const StringArg* arg);       // None gives a null string (no value)
 PyObject* make_str(const Call& call, std::u16string_view text);
 PyObject* make_bytes(const Call& call, const std::vector<uint8_t>& data);
 // A Python object for a .NET object, made by the module's object writer

@@ -10,8 +10,10 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
@@ -48,9 +50,9 @@ an::Gen command(Call& call, int32_t type, const gs::VariantArg* pts, int32_t pts
     gs::check_member(gs::is_member(en::MotionCommandPathType, type), "type", type, "MotionCommandPathType");
     gs::check_member(gs::is_member(en::MotionPathPointsType, pts_type), "ptsType", pts_type, "MotionPathPointsType");
     auto path = gs::make_object(std::string(kNamespace) + "MotionCmdPath");
-    path->set(prop::CommandType, int64_t{type});
-    path->set(prop::PointsType, int64_t{pts_type});
-    path->set(prop::IsRelative, relative);
+    model::set(*path, field::CommandType, int64_t{type});
+    model::set(*path, field::PointsType, int64_t{pts_type});
+    model::set(*path, field::IsRelative, relative);
     store_points(call, *path, pts);
     return path;
 }

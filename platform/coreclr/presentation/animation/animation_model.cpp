@@ -14,8 +14,10 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::animation {
@@ -62,18 +64,18 @@ int64_t preset_class_of(int64_t type) {
 
 Gen new_timing(int64_t trigger) {
     auto timing = gen::make_object(kTiming);
-    timing->set(prop::Accelerate, 0.0);
-    timing->set(prop::Decelerate, 0.0);
-    timing->set(prop::AutoReverse, false);
-    timing->set(prop::Duration, 0.5);
-    timing->set(prop::RepeatCount, 1.0);
-    timing->set(prop::RepeatUntilEndSlide, false);
-    timing->set(prop::RepeatUntilNextClick, false);
-    timing->set(prop::RepeatDuration, 0.0);
-    timing->set(prop::Restart, en::EffectRestartType::NotDefined);
+    model::set(*timing, field::Accelerate, 0.0);
+    model::set(*timing, field::Decelerate, 0.0);
+    model::set(*timing, field::AutoReverse, false);
+    model::set(*timing, field::Duration, 0.5);
+    model::set(*timing, field::RepeatCount, 1.0);
+    model::set(*timing, field::RepeatUntilEndSlide, false);
+    model::set(*timing, field::RepeatUntilNextClick, false);
+    model::set(*timing, field::RepeatDuration, 0.0);
+    model::set(*timing, field::Restart, en::EffectRestartType::NotDefined);
     timing->set(prop::Speed, 1.0);
-    timing->set(prop::TriggerDelayTime, 0.0);
-    timing->set(prop::TriggerType, trigger);
+    model::set(*timing, field::TriggerDelayTime, 0.0);
+    model::set(*timing, field::TriggerType, trigger);
     return timing;
 }
 
@@ -255,9 +257,9 @@ Gen new_effect(const Target& target, int64_t type, int64_t subtype, int64_t pres
     auto effect = gen::make_object(kEffect);
     effect->set(prop::Type, type);
     effect->set(prop::Subtype, subtype);
-    effect->set(prop::PresetClassType, preset);
-    effect->set(prop::Timing, ObjectPtr(timing));
-    effect->set(prop::TargetShape, ObjectPtr(target.shape));
+    model::set(*effect, field::PresetClassType, preset);
+    model::set(*effect, field::Timing, ObjectPtr(timing));
+    model::set(*effect, field::TargetShape, ObjectPtr(target.shape));
     if (target.paragraph) effect->set(prop::Paragraph, ObjectPtr(target.paragraph));
     if (target.grouping >= 0) {
         effect->set(target.minor ? prop::ChartMinorGrouping : prop::ChartMajorGrouping, target.grouping);
@@ -295,7 +297,7 @@ Gen sequence_of_trigger(gen::GenObject& collection, const Gen& trigger) {
     for (const Gen& sequence : sequences_of(collection))
         if (object_at(*sequence, prop::TriggerShape) == trigger) return sequence;
     auto sequence = gen::make_object(kSequence);
-    sequence->set(prop::TriggerShape, ObjectPtr(trigger));
+    model::set(*sequence, field::TriggerShape, ObjectPtr(trigger));
     collection.add_item(ObjectPtr(sequence));
     return sequence;
 }
@@ -303,8 +305,8 @@ Gen sequence_of_trigger(gen::GenObject& collection, const Gen& trigger) {
 Gen copy_effect(const gen::GenObject& effect, const Target& target, int64_t trigger) {
     Gen timing = object_at(effect, prop::Timing);
     Gen copy = timing ? model::deep_copy(*timing) : new_timing(trigger);
-    copy->set(prop::TriggerType, trigger);
-    return new_effect(target, int_of(effect, prop::Type), int_of(effect, prop::Subtype), int_of(effect, prop::PresetClassType), copy);
+    model::set(*copy, field::TriggerType, trigger);
+    return new_effect(target, int_of(effect, prop::Type), int_of(effect, prop::Subtype), model::get_or(effect, field::PresetClassType, 0), copy);
 }
 
 }  // namespace velmora::standin::animation

@@ -11,8 +11,10 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::PyObject;
@@ -99,7 +101,7 @@ const std::map<std::u16string, an::Gen>& stock() {
             auto property = std::dynamic_pointer_cast<gs::GenObject>(deref(handle));
             free_handle(handle);
             property->set(prop::Value, std::u16string(entry.value));
-            property->set(prop::IsCustom, false);
+            model::set(*property, field::IsCustom, false);
             (*objects)[entry.value] = property;
         }
     });
@@ -117,7 +119,7 @@ an::Gen by_value(const std::u16string& value) {
     if (!property) {
         property = gs::make_object(kProperty);
         property->set(prop::Value, value);
-        property->set(prop::IsCustom, true);
+        model::set(*property, field::IsCustom, true);
     }
     return property;
 }

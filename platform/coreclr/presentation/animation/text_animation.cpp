@@ -14,8 +14,10 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
@@ -31,7 +33,7 @@ constexpr gs::MemberRow<int32_t> kLevels[] = {
 };
 
 int64_t trigger_of(const gs::GenObject& effect) {
-    an::Gen timing = model::property(effect, prop::Timing);
+    an::Gen timing = model::get(effect, field::Timing);
     gs::Value value = timing ? timing->get(prop::TriggerType) : gs::Value();
     const int64_t* trigger = std::get_if<int64_t>(&value);
     return trigger ? *trigger : en::EffectTriggerType::OnClick;
@@ -81,7 +83,7 @@ void set_BuildType(Call& call, void* handle, int32_t value) {
     sl::guarded(call, [&] {
         gs::check_member(gs::is_member(en::BuildType, value), "value", value, prop::BuildType);
         auto animation = gs::self(handle);
-        animation->set(prop::BuildType, int64_t{value});
+        model::set(*animation, field::BuildType, int64_t{value});
         build(*animation, value);
     });
 }

@@ -14,8 +14,10 @@
 #include "presentation/model/access.h"
 #include "gen_ns_charts_axes_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -97,12 +99,12 @@ Range data_range(const gs::GenObject& chart, bool x_axis) {
     ChartKind kind{};
     std::vector<std::vector<double>> values;
     Gen data =
-        kind_of_chart(chart, kind) ? model::property(const_cast<gs::GenObject&>(chart), prop::ChartData) : nullptr;
+        kind_of_chart(chart, kind) ? model::get(const_cast<gs::GenObject&>(chart), field::ChartData) : nullptr;
     const char* name = x_axis ? prop::XValue
                        : kind.family == Family::scatter || kind.family == Family::bubble ? prop::YValue : prop::Value;
     if (data)
         for (const Gen& series : model::objects(*model::collection(*data, prop::Series, kSeriesList))) {
-            Gen points = model::property(*series, prop::DataPoints);
+            Gen points = model::get(*series, field::DataPoints);
             if (!points) continue;
             values.emplace_back();
             for (const Gen& point : model::objects(*points)) values.back().push_back(number_at(*point, name));
@@ -117,7 +119,7 @@ Scale axis_scale(const gs::GenObject& axis) {
     bool x_axis = false;
     if (kind_of_chart(*chart, kind) && (kind.family == Family::scatter || kind.family == Family::bubble)) {
         const gs::GenObject* manager = axis.owner();
-        Gen h = manager ? model::property(*const_cast<gs::GenObject*>(manager), prop::HorizontalAxis) : nullptr;
+        Gen h = manager ? model::get(*const_cast<gs::GenObject*>(manager), field::HorizontalAxis) : nullptr;
         x_axis = h.get() == &axis;
     }
     return scale_of(data_range(*chart, x_axis), &axis);

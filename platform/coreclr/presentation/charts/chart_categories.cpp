@@ -8,8 +8,10 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace {
@@ -24,7 +26,7 @@ std::optional<CellRef> ref_of(const gs::GenObject& category) {
 
 Gen new_category() {
     Gen category = gs::make_object(kCategory);
-    category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(kCategoryLevels)));
+    model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(kCategoryLevels)));
     return category;
 }
 
@@ -146,7 +148,7 @@ struct CategoryListShims {
         return guarded<int32_t>(call, 1, [&] {
             std::size_t deepest = 0;
             for (const Gen& category : model::objects(*gs::self(h)))
-                if (Gen levels = model::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
+                if (Gen levels = model::get(*category, field::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
             return static_cast<int32_t>(deepest + 1);
         });
     }

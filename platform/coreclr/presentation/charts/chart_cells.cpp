@@ -13,8 +13,10 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::charts {
@@ -113,7 +115,7 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
     if (m_indexed_version != items_version()) {
         m_index.clear();
         for (const Gen& item : model::objects(*this))
-            m_index[key(static_cast<int32_t>(int_of(*item, prop::Row)), static_cast<int32_t>(int_of(*item, prop::Column)))] = item;
+            m_index[key(static_cast<int32_t>(model::get(*item, field::Row)), static_cast<int32_t>(model::get(*item, field::Column)))] = item;
         m_indexed_version = items_version();
     }
     auto found = m_index.find(key(row, column));
@@ -121,10 +123,10 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
         if (Gen held = found->second.lock()) return held;
     if (!create) return nullptr;
     auto made = gs::make_object(kCell);
-    made->set(prop::Row, static_cast<int64_t>(row));
-    made->set(prop::Column, static_cast<int64_t>(column));
-    made->set(prop::Formula, std::monostate{});
-    made->set(prop::R1C1Formula, std::monostate{});
+    model::set(*made, field::Row, static_cast<int64_t>(row));
+    model::set(*made, field::Column, static_cast<int64_t>(column));
+    model::set(*made, field::Formula, nullptr);
+    model::set(*made, field::R1C1Formula, nullptr);
     add_item(ObjectPtr(made));
     m_index[key(row, column)] = made;
     m_indexed_version = items_version();
@@ -225,7 +227,7 @@ Gen cell_at(gs::GenObject& chart_data, const CellRef& ref) {
 
 CellRef ref_of_cell(const gs::GenObject& cell) {
     int32_t sheet = cell.owner() ? sheet_index(*cell.owner()) : 0;
-    return CellRef{sheet, static_cast<int32_t>(int_of(cell, prop::Row)), static_cast<int32_t>(int_of(cell, prop::Column))};
+    return CellRef{sheet, static_cast<int32_t>(model::get(cell, field::Row)), static_cast<int32_t>(model::get(cell, field::Column))};
 }
 
 CellRef ref_of_argument(gs::GenObject& chart_data, const gs::GenObject& cell) {
@@ -297,8 +299,8 @@ gs::Value cell_value(const gs::GenObject& cell) { return cell.get(prop::Value); 
 
 void set_cell_value(gs::GenObject& cell, gs::Value value) {
     cell.set(prop::Value, std::move(value));
-    cell.set(prop::Formula, std::monostate{});  // a value replaces the cell's formula
-    cell.set(prop::R1C1Formula, std::monostate{});
+    model::set(cell, field::Formula, nullptr);  // a value replaces the cell's formula
+    model::set(cell, field::R1C1Formula, nullptr);
 }
 
 }  // namespace velmora::standin::charts
@@ -425,15 +427,15 @@ void set_Value(Call& c, void* h, const gs::VariantArg* v) {
 void set_Formula(Call& c, void* h, const gs::StringArg* v) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        cell->set(prop::Formula, (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
-        cell->set(prop::R1C1Formula, std::monostate{});
+        model::set(*cell, field::Formula, v);
+        model::set(*cell, field::R1C1Formula, nullptr);
     });
 }
 void set_R1C1Formula(Call& c, void* h, const gs::StringArg* v) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        cell->set(prop::R1C1Formula, (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
-        cell->set(prop::Formula, std::monostate{});
+        model::set(*cell, field::R1C1Formula, v);
+        model::set(*cell, field::Formula, nullptr);
     });
 }
 void get_ChartDataWorksheet(Call& c, void* h, Out* o) {

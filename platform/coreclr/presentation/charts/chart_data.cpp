@@ -13,8 +13,10 @@
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::charts {
@@ -170,7 +172,7 @@ void build(gs::GenObject& data, const Range& r, bool by_rows) {
     if (shape != Shape::scatter && shape != Shape::bubble)
         for (int32_t m = minor0 + 1; m <= minor1; ++m) {
             Gen category = gs::make_object(kCategory);
-            category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(kCategoryLevels)));
+            model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(kCategoryLevels)));
             category->set(prop::CellRef, encode(at(major0, m)));
             categories->add_item(ObjectPtr(category));
         }
@@ -179,7 +181,7 @@ void build(gs::GenObject& data, const Range& r, bool by_rows) {
     for (int32_t s = major0 + 1; s + step - 1 <= last; s += step) {
         Gen series = new_series(type);
         named_by(*series, at(s, minor0));
-        Gen points = model::property(*series, prop::DataPoints);
+        Gen points = model::get(*series, field::DataPoints);
         for (int32_t m = minor0 + 1; m <= minor1; ++m) {
             Gen point = new_point();
             if (shape == Shape::scatter || shape == Shape::bubble) {
@@ -228,15 +230,15 @@ Gen new_chart_data() {
     Gen sheet = gs::make_object(kWorksheet);
     sheet->set(prop::Name, std::u16string(u"Sheet1"));
     sheets->add_item(ObjectPtr(sheet));
-    workbook->set(prop::Worksheets, ObjectPtr(sheets));
-    data->set(prop::ChartDataWorkbook, ObjectPtr(workbook));
-    data->set(prop::Series, ObjectPtr(gs::make_object(kSeriesList)));
-    data->set(prop::Categories, ObjectPtr(gs::make_object(kCategories)));
-    data->set(prop::SecondaryCategories, ObjectPtr(gs::make_object(kCategories)));
-    data->set(prop::SeriesGroups, ObjectPtr(gs::make_object(kSeriesGroups)));
+    model::set(*workbook, field::Worksheets, ObjectPtr(sheets));
+    model::set(*data, field::ChartDataWorkbook, ObjectPtr(workbook));
+    model::set(*data, field::Series, ObjectPtr(gs::make_object(kSeriesList)));
+    model::set(*data, field::Categories, ObjectPtr(gs::make_object(kCategories)));
+    model::set(*data, field::SecondaryCategories, ObjectPtr(gs::make_object(kCategories)));
+    model::set(*data, field::SeriesGroups, ObjectPtr(gs::make_object(kSeriesGroups)));
     data->set(prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook);
-    data->set(prop::UseSecondaryCategories, false);
-    model::property(*data, prop::Categories)->set(prop::UseCells, true);
+    model::set(*data, field::UseSecondaryCategories, false);
+    model::set(*model::get(*data, field::Categories), field::UseCells, true);
     return data;
 }
 
@@ -254,7 +256,7 @@ std::u16string numbered(const char16_t* stem, int n) {
 void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
     chart.set(prop::Type, chart_type);
     Gen data = new_chart_data();
-    chart.set(prop::ChartData, ObjectPtr(data));
+    model::set(chart, field::ChartData, ObjectPtr(data));
     // A chart of mixed types, or of a type this library does not know, starts without series.
     const TypeInfo* known = gs::member_row(kTypes, chart_type);
     if (!known || known->group == kNoGroup) return;
@@ -308,7 +310,7 @@ struct ChartDataShims {
         guarded(call, [&] {
             if (!path || path->length < 0) sl::null_argument("workbookPath");
             auto data = gs::self(h);
-            data->set(prop::ExternalWorkbookPath, gs::text_of(path));
+            model::set(*data, field::ExternalWorkbookPath, gs::text_of(path));
             data->set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
         });
     }
@@ -345,7 +347,7 @@ struct ChartDataShims {
         guarded(call, [&] {
             auto data = gs::self(h);
             series_groups(*data);
-            set_result(out, model::property(*data, prop::SeriesGroups));
+            set_result(out, model::get(*data, field::SeriesGroups));
         });
     }
 };
@@ -355,12 +357,12 @@ struct ChartShims {
     static void data(Call& call, void* h, Out* out) {
         guarded(call, [&] {
             auto chart = gs::self(h);
-            Gen data = model::property(*chart, prop::ChartData);
+            Gen data = model::get(*chart, field::ChartData);
             if (!data) {
                 int64_t type = chart->has(prop::Type) ? int_of(*chart, prop::Type)
                                                   : (chart->has(prop::ChartType) ? int_of(*chart, prop::ChartType) : en::ChartType::ClusteredColumn);
                 fill_new_chart(*chart, type);
-                data = model::property(*chart, prop::ChartData);
+                data = model::get(*chart, field::ChartData);
             }
             set_result(out, data);
         });
@@ -378,7 +380,7 @@ struct ChartShims {
             auto chart = gs::self(h);
             chart->set(prop::Type, static_cast<int64_t>(value));
             chart->set(prop::ChartType, static_cast<int64_t>(value));
-            if (Gen data = model::property(*chart, prop::ChartData)) {
+            if (Gen data = model::get(*chart, field::ChartData)) {
                 for (const Gen& series : model::objects(*model::collection(*data, prop::Series, kSeriesList)))
                     series->set(prop::Type, static_cast<int64_t>(value));
                 series_groups(*data);

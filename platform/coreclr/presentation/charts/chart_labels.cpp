@@ -12,8 +12,10 @@
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_labels_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -108,17 +110,17 @@ std::u16string label_text(gs::GenObject& label) {
 
 // A point's label: the one it holds, else a new one it keeps.
 Gen label_of_point(gs::GenObject& point) {
-    Gen label = model::property(point, prop::Label);
+    Gen label = model::get(point, field::Label);
     if (!label) {
         label = gs::make_object(kLabel);
-        point.set(prop::Label, ObjectPtr(label));
+        model::set(point, field::Label, ObjectPtr(label));
     }
     return label;
 }
 
 Gen points_of(gs::GenObject& labels) {
     gs::GenObject* series = labels.owner();
-    return series ? model::property(*series, prop::DataPoints) : nullptr;
+    return series ? model::get(*series, field::DataPoints) : nullptr;
 }
 int32_t label_count(gs::GenObject& labels) {
     Gen points = points_of(labels);
@@ -157,7 +159,7 @@ struct LabelShims {
     }
     // The cell the label's value comes from: none until one is set.
     static void cell(Call& call, void* h, Out* out) {
-        guarded(call, [&] { set_result(out, model::property(*gs::self(h), prop::ValueFromCell)); });
+        guarded(call, [&] { set_result(out, model::get(*gs::self(h), field::ValueFromCell)); });
     }
 };
 

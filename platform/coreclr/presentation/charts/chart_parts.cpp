@@ -10,8 +10,11 @@
 #include "gen_ns_charts_chart_axes_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 
@@ -40,7 +43,7 @@ void override_text(Call& call, void* h, const gs::StringArg* text, Out* out) {
     guarded(call, [&] {
         auto part = gs::self(h);
         Gen frame = gs::make_object("Velmora.Dudeze.TextFrame");
-        part->set(prop::TextFrameForOverriding, ObjectPtr(frame));
+        model::set(*part, field::TextFrameForOverriding, ObjectPtr(frame));
         text::set_frame_text(*frame, gs::text_of(text));
         set_result(out, frame);
     });

@@ -12,8 +12,10 @@
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::charts {
@@ -36,17 +38,17 @@ Gen new_point() {
     Gen point = make(kPoint);
     Gen value = make_double_value();
     point->set(prop::Value, ObjectPtr(value));
-    point->set(prop::YValue, ObjectPtr(value));  // the same value: a point's y value is its value
+    model::set(*point, field::YValue, ObjectPtr(value));  // the same value: a point's y value is its value
     Gen x = make(kStringOrDoubleValue);
     x->set(prop::DataSourceType, en::DataSourceType::DoubleLiterals);
-    point->set(prop::XValue, ObjectPtr(x));
-    point->set(prop::BubbleSize, ObjectPtr(make_double_value()));
-    point->set(prop::SizeValue, ObjectPtr(make_double_value()));
-    point->set(prop::ColorValue, ObjectPtr(make_double_value()));
+    model::set(*point, field::XValue, ObjectPtr(x));
+    model::set(*point, field::BubbleSize, ObjectPtr(make_double_value()));
+    model::set(*point, field::SizeValue, ObjectPtr(make_double_value()));
+    model::set(*point, field::ColorValue, ObjectPtr(make_double_value()));
     Gen bars = make(kErrorBarValues);
     for (const char* side : {prop::XMinus, prop::XPlus, prop::YMinus, prop::YPlus}) bars->set(side, ObjectPtr(make_double_value()));
-    point->set(prop::ErrorBarsCustomValues, ObjectPtr(bars));
-    point->set(prop::DataPointLevels, ObjectPtr(make(kPointLevels)));
+    model::set(*point, field::ErrorBarsCustomValues, ObjectPtr(bars));
+    model::set(*point, field::DataPointLevels, ObjectPtr(make(kPointLevels)));
     return point;
 }
 
@@ -65,9 +67,9 @@ Gen new_series(int64_t type) {
     for (const char* side : {prop::DataSourceTypeForXMinusValues, prop::DataSourceTypeForXPlusValues,
                              prop::DataSourceTypeForYMinusValues, prop::DataSourceTypeForYPlusValues})
         bars->set(side, en::DataSourceType::DoubleLiterals);
-    points->set(prop::DataSourceTypeForErrorBarsCustomValues, ObjectPtr(bars));
-    series->set(prop::DataPoints, ObjectPtr(points));
-    series->set(prop::NumberFormatOfValues, std::u16string(u"General"));
+    model::set(*points, field::DataSourceTypeForErrorBarsCustomValues, ObjectPtr(bars));
+    model::set(*series, field::DataPoints, ObjectPtr(points));
+    model::set(*series, field::NumberFormatOfValues, std::u16string(u"General"));
     return series;
 }
 
@@ -97,17 +99,17 @@ bool same_key(const gs::GenObject& group, const GroupKey& key) {
 Gen new_group(const GroupKey& key) {
     Gen group = make(kSeriesGroup);
     group->set(prop::Type, key.group);
-    group->set(prop::PlotOnSecondAxis, key.secondary);
+    model::set(*group, field::PlotOnSecondAxis, key.secondary);
     group->set(prop::GapWidth, uint64_t{150});
     group->set(prop::GapDepth, uint64_t{150});
-    group->set(prop::FirstSliceAngle, uint64_t{0});
-    group->set(prop::DoughnutHoleSize, uint64_t{50});
-    group->set(prop::Overlap, int64_t{0});
-    group->set(prop::SecondPieSize, uint64_t{75});
-    group->set(prop::BubbleSizeScale, int64_t{100});
-    group->set(prop::BubbleSizeRepresentation, en::BubbleSizeRepresentationType::Area);
+    model::set(*group, field::FirstSliceAngle, uint64_t{0});
+    model::set(*group, field::DoughnutHoleSize, uint64_t{50});
+    model::set(*group, field::Overlap, int64_t{0});
+    model::set(*group, field::SecondPieSize, uint64_t{75});
+    model::set(*group, field::BubbleSizeScale, int64_t{100});
+    model::set(*group, field::BubbleSizeRepresentation, en::BubbleSizeRepresentationType::Area);
     group->set(prop::PieSplitBy, en::PieSplitType::Default);
-    group->set(prop::PieSplitCustomPoints, ObjectPtr(make(kPieSplitPoints)));
+    model::set(*group, field::PieSplitCustomPoints, ObjectPtr(make(kPieSplitPoints)));
     return group;
 }
 
@@ -147,7 +149,7 @@ Gen group_of_series(gs::GenObject& series) {
     Gen data = chart_data_of(series);
     if (!data) return nullptr;
     GroupKey key = key_of(series);
-    if (Gen groups = model::property(*data, prop::SeriesGroups))
+    if (Gen groups = model::get(*data, field::SeriesGroups))
         for (const Gen& group : model::objects(*groups))
             if (same_key(*group, key)) return group;
     for (const Gen& group : series_groups(*data))
@@ -458,7 +460,7 @@ void give(gs::GenObject& chart_data, gs::GenObject& value, const Given& given) {
 void forget_points(gs::GenObject& points, const std::vector<Gen>& gone) {
     gs::GenObject* series = points.owner();
     Gen group = series ? group_of_series(*series) : nullptr;
-    Gen split = group ? model::property(*group, prop::PieSplitCustomPoints) : nullptr;
+    Gen split = group ? model::get(*group, field::PieSplitCustomPoints) : nullptr;
     if (split)
         for (const Gen& point : gone) model::drop(*split, point.get());
 }
@@ -616,7 +618,7 @@ void call_000_Add(Call& c, void* h, int32_t index) {
         if (!data) throw DotNetException{"System.InvalidOperationException", "The points are not part of a chart."};
         std::vector<Gen> members = members_of(*data, *group);
         if (members.empty()) sl::index_out_of_range();
-        Gen series_points = model::property(*members.front(), prop::DataPoints);
+        Gen series_points = model::get(*members.front(), field::DataPoints);
         sl::check_index(index, series_points ? series_points->item_count() : 0, false);
         gs::Value item;
         series_points->item(static_cast<std::size_t>(index), item);

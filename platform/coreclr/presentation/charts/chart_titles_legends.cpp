@@ -9,8 +9,10 @@
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -31,7 +33,7 @@ int32_t legend_position(Call& c, void* h) {
 // One entry per series of the legend's chart, kept in the list once made.
 int32_t entry_count(const gs::GenObject& entries) {
     Gen chart = chart_holding(entries);
-    Gen data = chart ? model::property(*chart, prop::ChartData) : nullptr;
+    Gen data = chart ? model::get(*chart, field::ChartData) : nullptr;
     return data ? static_cast<int32_t>(model::collection(*data, prop::Series, kSeriesList)->item_count()) : 0;
 }
 int32_t entry(Call& call, void* h, int32_t index, Out* out) {

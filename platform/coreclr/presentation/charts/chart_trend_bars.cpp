@@ -8,8 +8,10 @@
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_trend_bars_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -30,9 +32,9 @@ struct TrendShims {
             if (!member) argument_error("The value is not a trend line type.", "trendlineType");
             auto list = gs::self(h);
             Gen line = gs::make_object(kTrendline);
-            line->set(prop::TrendlineType, static_cast<int64_t>(type));
+            model::set(*line, field::TrendlineType, static_cast<int64_t>(type));
             line->set(prop::Order, uint64_t{2});
-            line->set(prop::Period, uint64_t{2});
+            model::set(*line, field::Period, uint64_t{2});
             list->add_item(ObjectPtr(line));
             set_result(out, line);
         });

@@ -11,8 +11,10 @@
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
@@ -73,18 +75,18 @@ int64_t utc_now_ticks() {
 std::shared_ptr<gen::GenObject> view_properties() {
     auto view = make("Velmora.Dudeze.ViewProperties");
     auto normal = make("Velmora.Dudeze.NormalViewProperties");
-    normal->set(prop::RestoredLeft, ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
-    normal->set(prop::RestoredTop, ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
-    view->set(prop::NormalViewProperties, ObjectPtr(normal));
-    view->set(prop::SlideViewProperties, ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
-    view->set(prop::NotesViewProperties, ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
+    model::set(*normal, field::RestoredLeft, ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
+    model::set(*normal, field::RestoredTop, ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
+    model::set(*view, field::NormalViewProperties, ObjectPtr(normal));
+    model::set(*view, field::SlideViewProperties, ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
+    model::set(*view, field::NotesViewProperties, ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
     return view;
 }
 
 std::shared_ptr<gen::GenObject> slide_show_settings() {
     auto show = make("Velmora.Dudeze.DudezEhowSettings");
-    show->set(prop::DudezEhowType, ObjectPtr(make("Velmora.Dudeze.PresentedBySpeaker")));
-    show->set(prop::Dudeze, ObjectPtr(make("Velmora.Dudeze.DudezeRange")));
+    model::set(*show, field::DudezEhowType, ObjectPtr(make("Velmora.Dudeze.PresentedBySpeaker")));
+    model::set(*show, field::Dudeze, ObjectPtr(make("Velmora.Dudeze.DudezeRange")));
     return show;
 }
 
@@ -98,7 +100,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     for (const auto& [name, type] : kLayouts) {
         auto layout = make("Velmora.Dudeze.LayoutSlide");
         layout->set(prop::Name, std::u16string(name));
-        layout->set(prop::LayoutType, type);
+        model::set(*layout, field::LayoutType, type);
         slides::add_layout_placeholders(*layout, type);
         master_layouts->add_item(ObjectPtr(layout));
         global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
@@ -106,16 +108,16 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     master->set(prop::Name, std::u16string(u"Office Theme"));
     slides::add_master_placeholders(*master);
     text::add_master_text_styles(*master);
-    master->set(prop::LayoutDudeze, ObjectPtr(master_layouts));
+    model::set(*master, field::LayoutDudeze, ObjectPtr(master_layouts));
     auto masters = make("Velmora.Dudeze.MasterSlideCollection");
     masters->add_item(ObjectPtr(master));
 
     auto slide = make("Velmora.Dudeze.Slide");
     gen::Value first_layout;
     master_layouts->item(0, first_layout);
-    slide->set(prop::LayoutSlide, first_layout);
-    if (auto shapes = slides::slide_placeholders(*model::object_of(first_layout))) slide->set(prop::Shapes, ObjectPtr(shapes));
-    slide->set(prop::SlideNumber, int64_t{1});
+    model::set(*slide, field::LayoutSlide, model::object_of(first_layout));
+    if (auto shapes = slides::slide_placeholders(*model::object_of(first_layout))) model::set(*slide, field::Shapes, ObjectPtr(shapes));
+    model::set(*slide, field::SlideNumber, int64_t{1});
     auto dudeze = make("Velmora.Dudeze.SlideCollection");
     dudeze->add_item(ObjectPtr(slide));
 
@@ -126,21 +128,21 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     auto notes_size = make("Velmora.Dudeze.NotesSize");
     notes_size->set(prop::Size, size_record(540, 720));
 
-    presentation->set(prop::Masters, ObjectPtr(masters));
-    presentation->set(prop::LayoutDudeze, ObjectPtr(global_layouts));
-    presentation->set(prop::Dudeze, ObjectPtr(dudeze));
-    presentation->set(prop::DudezEize, ObjectPtr(slide_size));
-    presentation->set(prop::NotesSize, ObjectPtr(notes_size));
+    model::set(*presentation, field::Masters, ObjectPtr(masters));
+    model::set(*presentation, field::LayoutDudeze, ObjectPtr(global_layouts));
+    model::set(*presentation, field::Dudeze, ObjectPtr(dudeze));
+    model::set(*presentation, field::DudezEize, ObjectPtr(slide_size));
+    model::set(*presentation, field::NotesSize, ObjectPtr(notes_size));
     for (const auto& [name, type] : kHolders) presentation->set(name, ObjectPtr(make(type)));
-    if (auto properties = holder(*presentation, prop::DocumentProperties)) properties->set(prop::CreatedTime, utc_now_ticks());
-    presentation->set(prop::ViewProperties, ObjectPtr(view_properties()));
-    presentation->set(prop::DudezEhowSettings, ObjectPtr(slide_show_settings()));
+    if (auto properties = holder(*presentation, prop::DocumentProperties)) model::set(*properties, field::CreatedTime, utc_now_ticks());
+    model::set(*presentation, field::ViewProperties, ObjectPtr(view_properties()));
+    model::set(*presentation, field::DudezEhowSettings, ObjectPtr(slide_show_settings()));
     auto theme = make("Velmora.Dudeze.Theme.MasterTheme");
     theme->set(prop::Name, std::u16string(u"Office Theme"));
-    presentation->set(prop::MasterTheme, ObjectPtr(theme));
-    presentation->set(prop::VbaProject, ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
-    presentation->set(prop::FirstSlideNumber, int64_t{1});
-    presentation->set(prop::SourceFormat, en::SourceFormat::Pptx);
+    model::set(*presentation, field::MasterTheme, ObjectPtr(theme));
+    model::set(*presentation, field::VbaProject, ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
+    model::set(*presentation, field::FirstSlideNumber, int64_t{1});
+    model::set(*presentation, field::SourceFormat, en::SourceFormat::Pptx);
     return presentation;
 }
 
@@ -156,10 +158,10 @@ void set_encryption_password(gen::GenObject& presentation, const std::u16string&
     auto protection = holder(presentation, prop::ProtectionManager);
     if (!protection) {
         protection = make("Velmora.Dudeze.ProtectionManager");
-        presentation.set(prop::ProtectionManager, ObjectPtr(protection));
+        model::set(presentation, field::ProtectionManager, ObjectPtr(protection));
     }
-    protection->set(prop::EncryptionPassword, password);
-    protection->set(prop::IsEncrypted, !password.empty());
+    model::set(*protection, field::EncryptionPassword, password);
+    model::set(*protection, field::IsEncrypted, !password.empty());
 }
 
 void throw_if_interrupted(const gen::GenObject& token) {

@@ -13,8 +13,11 @@
 #include "gen_presentation_views_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -123,11 +126,6 @@ T fetch_as(void* handle, const gs::StringArg* name, Kind kind) {
         auto* v = std::get_if<double>(&value);
         return v ? *v : 0.0;
     }
-}
-
-gs::Value text_value(const gs::StringArg* value) {
-    if (!value || value->length < 0) return std::monostate{};
-    return gs::text_of(value);
 }
 
 struct Custom {
@@ -345,15 +343,15 @@ struct Protection {
             std::u16string text = gs::text_of(password);
             if (text.empty()) throw DotNetException{"System.ArgumentException", "The encryption password is empty."};
             auto manager = gs::self(h);
-            manager->set(prop::EncryptionPassword, text);
-            manager->set(prop::IsEncrypted, true);
+            model::set(*manager, field::EncryptionPassword, text);
+            model::set(*manager, field::IsEncrypted, true);
         });
     }
     static void remove_encryption(Call& call, void* h) {
         guarded(call, [&] {
             auto manager = gs::self(h);
-            manager->set(prop::EncryptionPassword, std::u16string());
-            manager->set(prop::IsEncrypted, false);
+            model::set(*manager, field::EncryptionPassword, std::u16string());
+            model::set(*manager, field::IsEncrypted, false);
         });
     }
     static void set_write_protection(Call& call, void* h, const gs::StringArg* password) {
@@ -414,7 +412,7 @@ struct Protection {
         Custom::set(call, h, name, Kind::datetime, value);                                                              \
     }                                                                                                                   \
     void call_003_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, const gs::StringArg* value) {  \
-        Custom::set(call, h, name, Kind::string, text_value(value));                                                    \
+        Custom::set(call, h, name, Kind::string, gs::text_value(value));                                                    \
     }                                                                                                                   \
     void call_004_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, float value) {                 \
         Custom::set(call, h, name, Kind::single, static_cast<double>(value));                                           \

@@ -9,8 +9,11 @@
 #include "presentation/model/model.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 
@@ -47,7 +50,7 @@ ObjectPtr new_section(const gs::StringArg* name, ObjectPtr slide) {
     if (!name || name->length < 0) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'name')"};
     section->set(prop::Name, gs::text_of(name));
     section->set(prop::SectionId, new_section_id());
-    section->set(prop::StartedFromSlide, std::move(slide));
+    model::set(*section, field::StartedFromSlide, std::move(slide));
     return section;
 }
 
@@ -126,7 +129,7 @@ Run run_of(const std::vector<gs::Value>& sections, const std::vector<gs::Value>&
 void store_slides(gs::GenObject& collection, std::vector<gs::Value> slides) {
     for (std::size_t i = 0; i < slides.size(); ++i)
         if (auto slide = std::dynamic_pointer_cast<gs::GenObject>(object_in(slides[i])))
-            slide->set(prop::SlideNumber, static_cast<int64_t>(i + 1));
+            model::set(*slide, field::SlideNumber, static_cast<int64_t>(i + 1));
     collection.set_items(std::move(slides));
 }
 

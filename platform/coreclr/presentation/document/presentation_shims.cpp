@@ -15,8 +15,11 @@
 #include "gen_presentation_loading_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -140,9 +143,9 @@ std::shared_ptr<gs::GenObject> protection_of(const gs::GenObject& presentation) 
 std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
     auto info = std::make_shared<gs::GenObject>(kInfoType);
     ox::Sniffed found = ox::sniff(data);
-    info->set(prop::IsEncrypted, found.encrypted);
-    info->set(prop::IsPasswordProtected, found.encrypted);
-    info->set(prop::LoadFormat, found.load_format);
+    model::set(*info, field::IsEncrypted, found.encrypted);
+    model::set(*info, field::IsPasswordProtected, found.encrypted);
+    model::set(*info, field::LoadFormat, found.load_format);
     // Write protection is known only of a document that opens without a password.
     int64_t write_protected = en::NullableBool::NotDefined;
     if (found.readable && !found.encrypted) {
@@ -305,7 +308,7 @@ struct Info {
             if (properties && properties->value) replacement = velmora::standin::deref(properties->value);
             if (!replacement)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'documentProperties')"};
-            presentation->set(prop::DocumentProperties, replacement->clone());
+            model::set(*presentation, field::DocumentProperties, replacement->clone());
             // The information stays bound to a document of the format it was.
             ox::Sniffed found = ox::sniff(data);
             info->set(prop::Data, found.package ? ox::write_package(*presentation, found.content_type.c_str())
@@ -327,8 +330,8 @@ struct Interruption {
     static void interrupt(Call& call, void* handle) {
         guarded(call, [&] {
             auto source = gs::self(handle);
-            source->set(prop::IsInterruptionRequested, true);
-            if (auto token = token_of(handle)) token->set(prop::IsInterruptionRequested, true);
+            model::set(*source, field::IsInterruptionRequested, true);
+            if (auto token = token_of(handle)) model::set(*token, field::IsInterruptionRequested, true);
         });
     }
 };
@@ -508,8 +511,8 @@ void* getsa_None(Call&) { return gs::stock_object("None", "Velmora.Dudeze.Interr
 namespace velmora::standin::delegates::Velmora::Dudeze::InterruptionTokenSource {
 void* ctor_000_InterruptionTokenSource(Call&) {
     auto source = std::make_shared<gs::GenObject>("Velmora.Dudeze.InterruptionTokenSource");
-    source->set(prop::Token, ObjectPtr(std::make_shared<gs::GenObject>("Velmora.Dudeze.InterruptionToken")));
-    source->set(prop::IsInterruptionRequested, false);
+    model::set(*source, field::Token, ObjectPtr(std::make_shared<gs::GenObject>("Velmora.Dudeze.InterruptionToken")));
+    model::set(*source, field::IsInterruptionRequested, false);
     return handle_of(source);
 }
 void call_000_Interrupt(Call& call, void* handle) { Interruption::interrupt(call, handle); }

@@ -24,8 +24,10 @@
 #include "presentation/text/text_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::odf {
@@ -130,7 +132,7 @@ const LabelShown kLabelShown[] = {{prop::ShowValue, "data-label-number", "value"
                                   {prop::ShowLegendKey, "data-label-symbol", "true"}};
 
 std::vector<Gen> series_of(const gen::GenObject& chart) {
-    Gen data = model::property(chart, prop::ChartData);
+    Gen data = model::get(chart, field::ChartData);
     return data ? model::objects(*model::collection(*data, prop::Series, ch::kSeriesList)) : std::vector<Gen>{};
 }
 
@@ -153,7 +155,7 @@ std::string range_address(int32_t row0, int32_t column0, int32_t row1, int32_t c
 }
 
 std::u16string text_of(const gen::GenObject* part) {
-    Gen frame = part ? model::property(*part, prop::TextFrameForOverriding) : nullptr;
+    Gen frame = part ? model::get(*part, field::TextFrameForOverriding) : nullptr;
     return frame ? tx::frame_text(*frame) : std::u16string();
 }
 
@@ -209,8 +211,8 @@ void chart_style(XmlWriter& xml, const std::string& name, const std::string& cha
 // A series' colour: its format's solid fill, else the theme's accent of its place.
 std::string series_colour(const gen::GenObject& chart, const gen::GenObject& series, std::size_t index) {
     fill::Argb c{};
-    Gen format = model::property(series, prop::Format);
-    Gen fill_format = format ? model::property(*format, prop::Fill) : nullptr;
+    Gen format = model::get(series, field::Format);
+    Gen fill_format = format ? model::get(*format, field::Fill) : nullptr;
     fill::Fill f = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
     if (fill_format && f.kind == fill::FillKind::solid) {
         c = f.colour;
@@ -239,18 +241,18 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     const OdfType& t = *odf_type(type_of_chart(chart));
     bool scatter = std::string_view(t.cls) == "scatter";
     bool pie = std::string_view(t.cls) == "circle" || std::string_view(t.cls) == "ring";
-    Gen data = model::property(chart, prop::ChartData);
+    Gen data = model::get(chart, field::ChartData);
     std::vector<Gen> series = series_of(chart);
     std::vector<Gen> categories = data ? model::objects(*model::collection(*data, prop::Categories, ch::kCategories)) : std::vector<Gen>{};
     std::vector<std::vector<Gen>> points;
     std::size_t rows = scatter ? 0 : categories.size();
     for (const Gen& s : series) {
-        Gen list = model::property(*s, prop::DataPoints);
+        Gen list = model::get(*s, field::DataPoints);
         points.push_back(list ? model::objects(*list) : std::vector<Gen>{});
         rows = std::max(rows, points.back().size());
     }
-    if (Gen shapes = model::property(chart, prop::UserShapes))
-        if (Gen list = model::property(*shapes, prop::Shapes); list && list->item_count() > 0) warn("a chart's user shapes are not written");
+    if (Gen shapes = model::get(chart, field::UserShapes))
+        if (Gen list = model::get(*shapes, field::Shapes); list && list->item_count() > 0) warn("a chart's user shapes are not written");
     ox::charts::Unwritten unwritten;
     unwritten.axis_kept = {prop::HasTitle, prop::Title};
     for (const AxisScale& a : kAxisScale) {
@@ -272,7 +274,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     if (t.stacking == percent) area += ";chart:percentage=true";
     if (t.spline) area += ";chart:interpolation=cubic-spline";
     chart_style(xml, "PA", area, "");
-    Gen axes = model::property(chart, prop::Axes);
+    Gen axes = model::get(chart, field::Axes);
     for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis}) {
         std::string props = "chart:display-label=true";
         Gen held = axes ? model::property(*axes, slot) : nullptr;
@@ -288,8 +290,8 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     // pies take a colour a point; other series one each
     for (std::size_t i = 0; i < series.size(); ++i) {
         std::string shown = symbols;
-        Gen labels = model::property(*series[i], prop::Labels);
-        Gen format = labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+        Gen labels = model::get(*series[i], field::Labels);
+        Gen format = labels ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr;
         for (const LabelShown& l : kLabelShown)
             if (format && ox::dml::bool_value(*format, l.property).value_or(false) && shown.find(l.odf) == std::string::npos)
                 shown += std::string(";chart:") + l.odf + "=" + l.value;
@@ -304,11 +306,11 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     xml.open("chart:chart").attr("chart:class", std::string("chart:") + t.cls);
     if (ox::dml::bool_value(chart, prop::HasTitle).value_or(false)) {
         xml.open("chart:title");
-        text_p(xml, text_of(model::property(chart, prop::ChartTitle).get()));
+        text_p(xml, text_of(model::get(chart, field::ChartTitle).get()));
         xml.close();
     }
     if (ox::dml::bool_value(chart, prop::HasLegend).value_or(true)) {
-        Gen legend = model::property(chart, prop::Legend);
+        Gen legend = model::get(chart, field::Legend);
         int64_t at = legend ? ox::dml::int_value(*legend, prop::Position).value_or(en::LegendPositionType::Right) : en::LegendPositionType::Right;
         const char* position = "end";
         for (const LegendAt& l : kLegend)
@@ -500,7 +502,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
     Gen chart = gen::make_object(kChartClass);
     chart->set(prop::ChartType, best->type);
     ch::fill_new_chart(*chart, best->type);
-    Gen data = model::property(*chart, prop::ChartData);
+    Gen data = model::get(*chart, field::ChartData);
     model::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
     Gen categories = model::collection(*data, prop::Categories, ch::kCategories);
     categories->set_items({});
@@ -532,7 +534,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
     if (XmlNode cats = x_axis ? x_axis.child(kChartNs, "categories") : XmlNode{})
         for (const ch::CellRef& ref : refs_of(cats.attr("cell-range-address", ns::table))) {
             Gen category = gs::make_object(ch::kCategory);
-            category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
+            model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
             category->set(prop::CellRef, ch::encode(ref));
             categories->add_item(ObjectPtr(category));
         }
@@ -549,7 +551,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         std::vector<ch::CellRef> values = refs_of(s.attr("values-cell-range-address", kChartNs));
         XmlNode domain = s.child(kChartNs, "domain");
         std::vector<ch::CellRef> xs = scatter && domain ? refs_of(domain.attr("cell-range-address", ns::table)) : std::vector<ch::CellRef>{};
-        Gen points = model::property(*series, prop::DataPoints);
+        Gen points = model::get(*series, field::DataPoints);
         for (std::size_t i = 0; i < values.size(); ++i) {
             Gen point = ch::new_point();
             auto place = [&](const char* slot, const ch::CellRef& ref) {
@@ -578,17 +580,17 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
     }
     ch::series_groups(*data);
     XmlNode title = chart_node.child(kChartNs, "title");
-    chart->set(prop::HasTitle, bool(title));
+    model::set(*chart, field::HasTitle, bool(title));
     auto titled = [&](const XmlNode& node, gen::GenObject& holder, const char* slot) {
         Gen into = tx::sub_object(holder, slot, "Velmora.Dudeze.Charts.ChartTitle");
         Gen frame = gs::make_object(tx::kTextFrame);
         XmlNode p = node.child(ns::text, "p");
         tx::set_frame_text(*frame, utf8_to_utf16(p ? p.text() : ""));
-        into->set(prop::TextFrameForOverriding, ObjectPtr(frame));
+        model::set(*into, field::TextFrameForOverriding, ObjectPtr(frame));
     };
     if (title) titled(title, *chart, prop::ChartTitle);
     XmlNode legend = chart_node.child(kChartNs, "legend");
-    chart->set(prop::HasLegend, bool(legend));
+    model::set(*chart, field::HasLegend, bool(legend));
     if (legend) {
         Gen l = tx::sub_object(*chart, prop::Legend, "Velmora.Dudeze.Charts.Legend");
         std::string at = legend.attr("legend-position", kChartNs).value_or("end");
@@ -601,7 +603,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         if (dimension != "x" && dimension != "y") continue;
         Gen held = tx::sub_object(*axes, dimension == "x" ? prop::HorizontalAxis : prop::VerticalAxis, "Velmora.Dudeze.Charts.Axis");
         if (XmlNode axis_title = axis.child(kChartNs, "title")) {
-            held->set(prop::HasTitle, true);
+            model::set(*held, field::HasTitle, true);
             titled(axis_title, *held, prop::Title);
         }
         XmlNode style = chart_properties(styles, axis.attr("style-name", kChartNs).value_or(""));
@@ -615,8 +617,8 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
                 held->set(a.value, d);
                 held->set(a.automatic, false);
             }
-        if (props.attr("logarithmic", kChartNs).value_or("") == "true") held->set(prop::IsLogarithmic, true);
-        if (props.attr("reverse-direction", kChartNs).value_or("") == "true") held->set(prop::IsPlotOrderReversed, true);
+        if (props.attr("logarithmic", kChartNs).value_or("") == "true") model::set(*held, field::IsLogarithmic, true);
+        if (props.attr("reverse-direction", kChartNs).value_or("") == "true") model::set(*held, field::IsPlotOrderReversed, true);
     }
     return chart;
 }

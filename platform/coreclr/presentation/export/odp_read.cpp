@@ -32,8 +32,10 @@
 #include "presentation/text/text_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::odf {
@@ -90,10 +92,10 @@ std::optional<fill::Argb> colour(std::string_view text) {
 }
 
 void set_solid(gen::GenObject& fill_format, const fill::Argb& c) {
-    fill_format.set(prop::FillType, en::FillType::Solid);
+    model::set(fill_format, field::FillType, en::FillType::Solid);
     Gen format = sub(fill_format, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
     lines::set_colour_record(*format, prop::Color, c);
-    format->set(prop::ColorType, en::ColorType::RGB);
+    model::set(*format, field::ColorType, en::ColorType::RGB);
 }
 
 Bytes decode_base64(const std::string& text) {
@@ -245,7 +247,7 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     if (fill == "solid") {
         if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) set_solid(*fill_format, *c);
     } else if (fill == "none") {
-        fill_format->set(prop::FillType, en::FillType::NoFill);
+        model::set(*fill_format, field::FillType, en::FillType::NoFill);
     } else if (!fill.empty()) {
         warn("a fill other than a solid colour is not read");
     }
@@ -254,7 +256,7 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     Gen line = sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
     Gen line_fill = sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat");
     if (stroke == "none") {
-        line_fill->set(prop::FillType, en::FillType::NoFill);
+        model::set(*line_fill, field::FillType, en::FillType::NoFill);
     } else if (stroke == "solid" || stroke == "dash") {
         if (auto c = colour(props.attr("stroke-color", ns::svg).value_or(""))) set_solid(*line_fill, *c);
         if (auto w = length_attr(props, "stroke-width", ns::svg)) line->set(prop::Width, std::max(0.0, *w));
@@ -272,10 +274,10 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
     auto add = [&](const std::u16string& content) {
         if (content.empty()) return;
         Gen portion = gen::make_object(tx::kPortion);
-        portion->set(prop::Text, content);
+        model::set(*portion, field::Text, content);
         Gen format = sub(*portion, prop::PortionFormat, tx::kPortionFormat);
         if (props) {
-            if (auto size = length_attr(props, "font-size", ns::fo)) format->set(prop::FontHeight, *size);
+            if (auto size = length_attr(props, "font-size", ns::fo)) model::set(*format, field::FontHeight, *size);
             if (auto weight = props.attr("font-weight", ns::fo))
                 format->set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
             if (auto italic = props.attr("font-style", ns::fo))
@@ -286,14 +288,14 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
                     name = name.substr(1, name.size() - 2);
                 auto data = gen::make_object("Velmora.Dudeze.FontData");
                 set_text(*data, prop::FontName, name);
-                format->set(prop::LatinFont, ObjectPtr(data));
+                model::set(*format, field::LatinFont, ObjectPtr(data));
             }
             if (auto c = colour(props.attr("color", ns::fo).value_or("")))
                 set_solid(*sub(*format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
             if (auto u = props.attr("text-underline-style", ns::style); u && *u != "none")
-                format->set(prop::FontUnderline, en::TextUnderlineType::Single);
+                model::set(*format, field::FontUnderline, en::TextUnderlineType::Single);
             if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
-                format->set(prop::StrikethroughType, en::TextStrikethroughType::Single);
+                model::set(*format, field::StrikethroughType, en::TextStrikethroughType::Single);
         }
         out.push_back(ObjectPtr(portion));
     };
@@ -346,8 +348,8 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
             format->set(prop::Alignment, en::TextAlignment::Justify);
         else if (align == "start" || align == "left")
             format->set(prop::Alignment, en::TextAlignment::Left);
-        if (auto margin = length_attr(props, "margin-left", ns::fo)) format->set(prop::MarginLeft, *margin);
-        if (auto indent = length_attr(props, "text-indent", ns::fo)) format->set(prop::Indent, *indent);
+        if (auto margin = length_attr(props, "margin-left", ns::fo)) model::set(*format, field::MarginLeft, *margin);
+        if (auto indent = length_attr(props, "text-indent", ns::fo)) model::set(*format, field::Indent, *indent);
     }
     if (depth > 0) format->set(prop::Depth, int64_t{std::min(depth, 8)});
     if (listed || outline) {
@@ -369,7 +371,7 @@ void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int
                 std::string symbol = m_bullets.count(m_list) ? m_bullets[m_list] : "\u2022";
                 std::u16string wide = utf8_to_utf16(symbol);
                 if (!wide.empty())
-                    held(*held(*p, prop::ParagraphFormat), prop::Bullet)->set(prop::Char, static_cast<uint64_t>(wide[0]));
+                    model::set(*held(*held(*p, prop::ParagraphFormat), prop::Bullet), field::Char, static_cast<uint64_t>(wide[0]));
             }
             out.push_back(ObjectPtr(p));
         } else if (child.is(ns::text, "list")) {
@@ -545,7 +547,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             if (Gen adjustments = held(*shape, prop::Adjustments)) {
                 std::vector<Gen> items = model::objects(*adjustments);
                 for (std::size_t i = 0; i < items.size() && i < values.size(); ++i)
-                    items[i]->set(prop::RawValue, values[i]);
+                    model::set(*items[i], field::RawValue, values[i]);
             }
         }
         sh::Frame f = frame(node);
@@ -586,7 +588,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                 placeholder->set(prop::Size, en::PlaceholderSize::Full);
                 placeholder->set(prop::Orientation, en::Orientation::Horizontal);
                 placeholder->set(prop::Index, uint64_t{cls == "title" ? 0u : 1u});
-                shape->set(prop::Placeholder, ObjectPtr(placeholder));
+                model::set(*shape, field::Placeholder, ObjectPtr(placeholder));
             }
             set_frame(*shape, frame(node));
             named(*shape);
@@ -604,7 +606,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             if (!stored) return;
             Gen shape = place(list, "Velmora.Dudeze.PictureFrame");
             Gen format = sub(*shape, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat");
-            sub(*format, prop::Picture, "Velmora.Dudeze.Picture")->set(prop::Image, ObjectPtr(stored));
+            model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
             set_frame(*shape, frame(node));
             named(*shape);
             return;
@@ -626,12 +628,12 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
 
 void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout) {
     Gen slide = gen::make_object("Velmora.Dudeze.Slide");
-    slide->set(prop::LayoutSlide, ObjectPtr(layout));
+    model::set(*slide, field::LayoutSlide, ObjectPtr(layout));
     slides.add_item(ObjectPtr(slide));
-    slide->set(prop::SlideNumber, static_cast<int64_t>(slides.item_count()));
+    model::set(*slide, field::SlideNumber, static_cast<int64_t>(slides.item_count()));
     (void)document;
     if (XmlNode props = properties(node, ns::draw, "style-name", "drawing-page-properties")) {
-        if (props.attr("visibility", ns::presentation).value_or("") == "hidden") slide->set(prop::Hidden, true);
+        if (props.attr("visibility", ns::presentation).value_or("") == "hidden") model::set(*slide, field::Hidden, true);
         if (props.attr("fill", ns::draw).value_or("") == "solid")
             if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
                 Gen background = model::collection(*slide, prop::Background, "Velmora.Dudeze.Background");
@@ -648,7 +650,7 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
             if (!box) continue;
             Gen manager = model::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
             Gen notes_slide = gen::make_object("Velmora.Dudeze.NotesSlide");
-            manager->set(prop::NotesSlide, ObjectPtr(notes_slide));
+            model::set(*manager, field::NotesSlide, ObjectPtr(notes_slide));
             text(box, *model::collection(*notes_slide, prop::NotesTextFrame, "Velmora.Dudeze.TextFrame"), false);
         }
     }
@@ -657,7 +659,7 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
 std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     auto document = new_presentation();
     m_document = document;
-    document->set(prop::SourceFormat, en::SourceFormat::Odp);
+    model::set(*document, field::SourceFormat, en::SourceFormat::Odp);
     Gen layouts = held(*document, prop::LayoutDudeze);
     Gen layout;
     for (const Gen& each : layouts ? model::objects(*layouts) : std::vector<Gen>{})

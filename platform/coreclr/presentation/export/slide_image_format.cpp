@@ -37,7 +37,7 @@ void* call_000_Svg(Call& call, void* options) {
 void* call_000_Bitmap(Call& call, float scale, void* img_format) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         auto format = new_format("Bitmap");
-        format->set(prop::Scale, static_cast<double>(scale));
+        format->set(prop::BitmapScale, static_cast<double>(scale));
         if (img_format) format->set(prop::ImageFormat, velmora::standin::deref(img_format));
         return velmora::standin::make_handle(format);
     });

@@ -14,8 +14,10 @@
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_export_svg_html_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::exporting {
@@ -40,7 +42,7 @@ std::shared_ptr<gen::GenObject> new_svg_tspan() { return std::make_shared<gen::G
 void format_shape(const gen::GenObject& controller, gen::GenObject& svg_shape, const gen::GenObject& shape) {
     if (!gen::is_assignable(controller.type_name(), kVideoPlayer)) return;
     if (shape.type_name() != kVideoFrame) return;
-    svg_shape.set(prop::Id, utf8_to_utf16(video_element_id(shape)));
+    model::set(svg_shape, field::Id, utf8_to_utf16(video_element_id(shape)));
     set_event_handler(svg_shape, Events::OnClick,
                       utf8_to_utf16("document.getElementById('" + player_id(shape) + "').play()"));
 }

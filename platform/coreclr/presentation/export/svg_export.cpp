@@ -26,8 +26,10 @@
 #include "gen/member_table.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::exporting {
@@ -69,7 +71,7 @@ Settings settings_of(const gen::GenObject* options) {
     s.frame_size = option_flag(options, prop::UseFrameSize);
     const gen::Value rotation = options->get(prop::UseFrameRotation);
     s.frame_rotation = !std::holds_alternative<bool>(rotation) || std::get<bool>(rotation);
-    s.controller = model::property(*options, prop::ShapeFormattingController);
+    s.controller = model::get(*options, field::ShapeFormattingController);
     return s;
 }
 
@@ -235,7 +237,7 @@ std::vector<uint8_t> slide_svg(const gen::GenObject& slide, double width, double
     const Settings settings = settings_of(options);
     Document document{settings, width, height, parts};
     document.add([&](cairo_t* cr) { render::paint_page_under(cr, slide, width, height); }, nullptr);
-    if (Gen list = model::property(slide, prop::Shapes))
+    if (Gen list = model::get(slide, field::Shapes))
         for (const Gen& shape : model::objects(*list))
             if (!hidden(*shape))
                 document.add([&](cairo_t* cr) { render::paint_shape(cr, *shape); }, shape.get());

@@ -7,8 +7,11 @@
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_export_svg_html_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace {
 
@@ -23,15 +26,15 @@ void* new_svg_options(Call& call, const gs::VariantArg* controller, Preset prese
     return velmora::standin::slides::guarded(call, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object("Velmora.Dudeze.Export.SVGOptions");
         auto options = gs::self(handle);
-        options->set(prop::UseFrameRotation, true);
+        model::set(*options, field::UseFrameRotation, true);
         options->set(prop::JpegQuality, int64_t{95});
         if (controller) gs::set_variant(handle, prop::LinkEmbedController, controller);
         if (preset == Preset::simple) {
-            options->set(prop::PicturesCompression, int64_t{en::PicturesCompression::Dpi96});
-            options->set(prop::ExternalFontsHandling, int64_t{en::SvgExternalFontsHandling::AddLinksToFontFiles});
+            model::set(*options, field::PicturesCompression, int64_t{en::PicturesCompression::Dpi96});
+            model::set(*options, field::ExternalFontsHandling, int64_t{en::SvgExternalFontsHandling::AddLinksToFontFiles});
         } else if (preset == Preset::wysiwyg) {
-            options->set(prop::VectorizeText, true);
-            options->set(prop::ExternalFontsHandling, int64_t{en::SvgExternalFontsHandling::Vectorize});
+            model::set(*options, field::VectorizeText, true);
+            model::set(*options, field::ExternalFontsHandling, int64_t{en::SvgExternalFontsHandling::Vectorize});
         }
         return handle;
     });

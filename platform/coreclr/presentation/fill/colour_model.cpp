@@ -20,8 +20,11 @@
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::fill {
 
@@ -173,7 +176,7 @@ bool theme_slot(const Context& context, const char* slot, int depth, Argb& out) 
         if (type == en::ColorType::Scheme) {
             // A scheme slot that names a scheme colour: resolved once more, at
             // most a few levels deep.
-            const char* named = slot_in(kSchemeSlots, int_of(*format, prop::SchemeColor, 0));
+            const char* named = slot_in(kSchemeSlots, model::get_or(*format, field::SchemeColor, 0));
             return named && theme_slot(context, named, depth + 1, out);
         }
         Context plain{nullptr, nullptr};
@@ -304,7 +307,7 @@ Rgba apply(const Rgba& colour, const Operation& op) {
     return c;
 }
 
-int64_t colour_type_of(const GenObject& format) { return int_of(format, prop::ColorType, en::ColorType::NotDefined); }
+int64_t colour_type_of(const GenObject& format) { return model::get(format, field::ColorType); }
 
 std::string_view preset_name(int64_t preset_value) {
     return gen::member_row_or(kPresetColors, preset_value, "");
@@ -344,7 +347,7 @@ std::vector<Operation> operations(const GenObject& format) {
     for (const Value& item : list->items()) {
         auto* p = std::get_if<ObjectPtr>(&item);
         auto op = p ? std::dynamic_pointer_cast<GenObject>(*p) : nullptr;
-        if (op) out.push_back(Operation{int_of(*op, prop::OperationType, 0), float_of(*op, prop::Parameter)});
+        if (op) out.push_back(Operation{model::get_or(*op, field::OperationType, 0), model::get(*op, field::Parameter)});
     }
     return out;
 }
@@ -359,15 +362,15 @@ Rgba base_colour(const GenObject& format, const Context& context) {
             return to_rgba(Argb{(*bytes)[0], (*bytes)[1], (*bytes)[2], (*bytes)[3]});
         }
         case en::ColorType::HSL:
-            return from_hsl(Hsl{wrap01(float_of(format, prop::Hue) / 360.0), clamp01(float_of(format, prop::Saturation)),
-                                clamp01(float_of(format, prop::Luminance))},
+            return from_hsl(Hsl{wrap01(model::get(format, field::Hue) / 360.0), clamp01(model::get(format, field::Saturation)),
+                                clamp01(model::get(format, field::Luminance))},
                             1.0);
         case en::ColorType::Scheme:
-            return to_rgba(scheme_colour(int_of(format, prop::SchemeColor, 0), context));
+            return to_rgba(scheme_colour(model::get_or(format, field::SchemeColor, 0), context));
         case en::ColorType::System:
-            return to_rgba(system_colour(int_of(format, prop::SystemColor, 0)));
+            return to_rgba(system_colour(model::get_or(format, field::SystemColor, 0)));
         case en::ColorType::Preset:
-            return to_rgba(preset_colour(int_of(format, prop::PresetColor, 0)));
+            return to_rgba(preset_colour(model::get_or(format, field::PresetColor, 0)));
         default:
             return Rgba{0, 0, 0, 1};
     }
@@ -384,17 +387,17 @@ Argb effective_colour(const GenObject& format, const Context& context) {
 Argb effective_colour(const GenObject& format) { return effective_colour(format, Context{&format, nullptr}); }
 
 void set_scheme(GenObject& format, int64_t scheme, std::vector<Operation> ops) {
-    format.set(prop::ColorType, en::ColorType::Scheme);
-    format.set(prop::SchemeColor, scheme);
+    model::set(format, field::ColorType, en::ColorType::Scheme);
+    model::set(format, field::SchemeColor, scheme);
     if (ops.empty()) return;
     auto list = gen::make_object("Velmora.Dudeze.ColorOperationCollection");
     for (const Operation& op : ops) {
         auto item = gen::make_object("Velmora.Dudeze.ColorOperation");
-        item->set(prop::OperationType, op.type);
-        item->set(prop::Parameter, op.parameter);
+        model::set(*item, field::OperationType, op.type);
+        model::set(*item, field::Parameter, op.parameter);
         list->add_item(ObjectPtr(item));
     }
-    format.set(prop::ColorTransform, ObjectPtr(list));
+    model::set(format, field::ColorTransform, ObjectPtr(list));
 }
 
 }  // namespace velmora::standin::fill

@@ -12,8 +12,11 @@
 #include "presentation/model/access.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -33,7 +36,7 @@ void store_rgb(gs::GenObject& format, const fl::Argb& c, int64_t kind) {
     ColorRec record{c.a, c.r, c.g, c.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     format.set(prop::Color, std::vector<uint8_t>(bytes, bytes + sizeof record));
-    format.set(prop::ColorType, kind);
+    model::set(format, field::ColorType, kind);
 }
 
 fl::Argb base_of(const gs::GenObject& format) {
@@ -95,10 +98,10 @@ void set_hsl_part(Call& call, void* handle, int part, float value) {
             h = hsl.h * 360.0, s = hsl.s, l = hsl.l;
         }
         (part == 0 ? h : part == 1 ? s : l) = value;
-        format->set(prop::Hue, h);
-        format->set(prop::Saturation, s);
-        format->set(prop::Luminance, l);
-        format->set(prop::ColorType, en::ColorType::HSL);
+        model::set(*format, field::Hue, h);
+        model::set(*format, field::Saturation, s);
+        model::set(*format, field::Luminance, l);
+        model::set(*format, field::ColorType, en::ColorType::HSL);
     });
 }
 
@@ -106,7 +109,7 @@ void set_kind(Call& call, void* handle, const char* property, int64_t kind, int3
     guarded(call, [&] {
         auto format = gs::self(handle);
         format->set(property, static_cast<int64_t>(value));
-        format->set(prop::ColorType, kind);
+        model::set(*format, field::ColorType, kind);
     });
 }
 
@@ -160,8 +163,8 @@ void copy_from(Call& call, void* handle, const gs::VariantArg* source) {
             else
                 format->remove(name);
         }
-        Gen list = property(*from, prop::ColorTransform);
-        format->set(prop::ColorTransform, ObjectPtr(list ? copy_operations(*list)
+        Gen list = model::get(*from, field::ColorTransform);
+        model::set(*format, field::ColorTransform, ObjectPtr(list ? copy_operations(*list)
                                                      : gs::make_object("Velmora.Dudeze.ColorOperationCollection")));
     });
 }
@@ -170,8 +173,8 @@ void* new_operation(Call& call, int32_t op, float parameter) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object("Velmora.Dudeze.ColorOperation");
         auto object = gs::self(handle);
-        object->set(prop::OperationType, static_cast<int64_t>(op));
-        object->set(prop::Parameter, static_cast<double>(parameter));
+        model::set(*object, field::OperationType, static_cast<int64_t>(op));
+        model::set(*object, field::Parameter, static_cast<double>(parameter));
         return handle;
     });
 }
@@ -183,8 +186,8 @@ void insert_operation(Call& call, void* handle, int32_t position, int32_t op, fl
         if (position < 0) position = static_cast<int32_t>(count);  // add
         else check_index(position, count, true);
         auto item = gs::make_object("Velmora.Dudeze.ColorOperation");
-        item->set(prop::OperationType, static_cast<int64_t>(op));
-        item->set(prop::Parameter, static_cast<double>(parameter));
+        model::set(*item, field::OperationType, static_cast<int64_t>(op));
+        model::set(*item, field::Parameter, static_cast<double>(parameter));
         list->insert_item(static_cast<std::size_t>(position), ObjectPtr(item));
         set_result(out, item);
     });
@@ -248,7 +251,7 @@ void clear(Call& call, void* handle) {
         return guarded<int32_t>(c, 0, [&] { return static_cast<int32_t>(fl::colour_type_of(*gs::self(h))); }); \
     }                                                                                                \
     void set_ColorType(Call& c, void* h, int32_t v) {                                                \
-        guarded(c, [&] { gs::self(h)->set(prop::ColorType, static_cast<int64_t>(v)); });                 \
+        guarded(c, [&] { model::set(*gs::self(h), field::ColorType, static_cast<int64_t>(v)); });                 \
     }                                                                                                \
     void get_Color(Call& c, void* h, void* r) { colour(c, h, r); }                                   \
     void set_Color(Call& c, void* h, const void* v) { set_colour(c, h, v); }                         \

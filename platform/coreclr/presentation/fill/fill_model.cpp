@@ -17,8 +17,10 @@
 #include "presentation/theme/style_lists.h"
 #include "presentation/model/values.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::fill {
@@ -84,7 +86,7 @@ FillKind fill_kind(int64_t value) { return gen::member_row_or(kKinds, value, Fil
 
 Fill format_fill(const GenObject& fill_format, const Context& context) {
     Fill fill;
-    fill.kind = fill_kind(int_of(fill_format, prop::FillType, en::FillType::NotDefined));
+    fill.kind = fill_kind(model::get(fill_format, field::FillType));
     fill.rotate_with_shape = int_of(fill_format, prop::RotateWithShape, 0) != 0;
     switch (fill.kind) {
         case FillKind::solid:
@@ -93,11 +95,11 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
         case FillKind::gradient: {
             Gen gradient = object_of(fill_format, prop::GradientFormat);
             if (!gradient) break;
-            fill.angle = float_of(*gradient, prop::LinearGradientAngle);
+            fill.angle = model::get(*gradient, field::LinearGradientAngle);
             fill.scaled = int_of(*gradient, prop::LinearGradientScaled, 0) != 0;
-            fill.gradient_shape = int_of(*gradient, prop::GradientShape, en::GradientShape::NotDefined);
-            fill.direction = int_of(*gradient, prop::GradientDirection, en::GradientDirection::NotDefined);
-            fill.tile_flip = int_of(*gradient, prop::TileFlip, en::TileFlip::NotDefined);
+            fill.gradient_shape = model::get(*gradient, field::GradientShape);
+            fill.direction = model::get(*gradient, field::GradientDirection);
+            fill.tile_flip = model::get(*gradient, field::TileFlip);
             fill.linear = fill.gradient_shape == en::GradientShape::NotDefined ||
                           fill.gradient_shape == en::GradientShape::Linear ||
                           !gen::is_member(en::GradientShape, fill.gradient_shape);
@@ -112,8 +114,7 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
         }
         case FillKind::pattern: {
             Gen pattern = object_of(fill_format, prop::PatternFormat);
-            const int64_t style = pattern ? int_of(*pattern, prop::PatternStyle, en::PatternStyle::NotDefined)
-                                          : en::PatternStyle::NotDefined;
+            const int64_t style = pattern ? model::get(*pattern, field::PatternStyle) : en::PatternStyle::NotDefined;
             if (gen::is_member(en::PatternStyle, style)) fill.pattern = style;
             fill.fore = pattern ? colour_at(*pattern, prop::ForeColor, context, kBlack) : kBlack;
             fill.back = pattern ? colour_at(*pattern, prop::BackColor, context, kWhite) : kWhite;
@@ -123,16 +124,16 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             Gen picture = object_of(fill_format, prop::PictureFillFormat);
             if (!picture) break;
             fill.picture = object_of(*picture, prop::Picture);
-            fill.crop_left = float_of(*picture, prop::CropLeft);
-            fill.crop_top = float_of(*picture, prop::CropTop);
-            fill.crop_right = float_of(*picture, prop::CropRight);
-            fill.crop_bottom = float_of(*picture, prop::CropBottom);
-            fill.stretch_left = float_of(*picture, prop::StretchOffsetLeft);
-            fill.stretch_top = float_of(*picture, prop::StretchOffsetTop);
-            fill.stretch_right = float_of(*picture, prop::StretchOffsetRight);
-            fill.stretch_bottom = float_of(*picture, prop::StretchOffsetBottom);
-            fill.tile = int_of(*picture, prop::PictureFillMode, en::PictureFillMode::Stretch) == en::PictureFillMode::Tile;
-            fill.dpi = int_of(*picture, prop::Dpi, 0);
+            fill.crop_left = model::get(*picture, field::CropLeft);
+            fill.crop_top = model::get(*picture, field::CropTop);
+            fill.crop_right = model::get(*picture, field::CropRight);
+            fill.crop_bottom = model::get(*picture, field::CropBottom);
+            fill.stretch_left = model::get(*picture, field::StretchOffsetLeft);
+            fill.stretch_top = model::get(*picture, field::StretchOffsetTop);
+            fill.stretch_right = model::get(*picture, field::StretchOffsetRight);
+            fill.stretch_bottom = model::get(*picture, field::StretchOffsetBottom);
+            fill.tile = model::get_or(*picture, field::PictureFillMode, en::PictureFillMode::Stretch) == en::PictureFillMode::Tile;
+            fill.dpi = model::get(*picture, field::Dpi);
             break;
         }
         default:
@@ -185,7 +186,7 @@ Fill shape_fill(const GenObject& shape) {
     // Else a placeholder shows none: it has no style.
     bool styled = node && node->kind() == model::Kind::auto_shape && !object_of(shape, prop::Placeholder);
     Gen shape_style = object_of(shape, prop::ShapeStyle);
-    int64_t index = shape_style && shape_style->has(prop::FillStyleIndex) ? int_of(*shape_style, prop::FillStyleIndex, 1) : 1;
+    int64_t index = shape_style && shape_style->has(prop::FillStyleIndex) ? model::get_or(*shape_style, field::FillStyleIndex, 1) : 1;
     Fill styled_fill;
     styled_fill.rotate_with_shape = fill.rotate_with_shape;
     styled_fill.from_style = true;

@@ -15,8 +15,11 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -50,31 +53,31 @@ constexpr char kPicture[] = "Velmora.Dudeze.Picture";
 
 std::shared_ptr<gs::GenObject> new_fill() {
     auto fill = std::make_shared<gs::GenObject>(kFillFormat);
-    fill->set(prop::FillType, en::FillType::NotDefined);
+    model::set(*fill, field::FillType, en::FillType::NotDefined);
     return fill;
 }
 std::shared_ptr<gs::GenObject> new_gradient() {
     auto gradient = std::make_shared<gs::GenObject>(kGradientFormat);
-    gradient->set(prop::TileFlip, en::TileFlip::NotDefined);
-    gradient->set(prop::GradientDirection, en::GradientDirection::NotDefined);
-    gradient->set(prop::GradientShape, en::GradientShape::NotDefined);
+    model::set(*gradient, field::TileFlip, en::TileFlip::NotDefined);
+    model::set(*gradient, field::GradientDirection, en::GradientDirection::NotDefined);
+    model::set(*gradient, field::GradientShape, en::GradientShape::NotDefined);
     return gradient;
 }
 std::shared_ptr<gs::GenObject> new_pattern() {
     auto pattern = std::make_shared<gs::GenObject>(kPatternFormat);
-    pattern->set(prop::PatternStyle, en::PatternStyle::NotDefined);
+    model::set(*pattern, field::PatternStyle, en::PatternStyle::NotDefined);
     return pattern;
 }
 std::shared_ptr<gs::GenObject> new_picture_fill() {
     auto picture = std::make_shared<gs::GenObject>(kPictureFillFormat);
-    picture->set(prop::PictureFillMode, en::PictureFillMode::Stretch);  // Stretch
+    model::set(*picture, field::PictureFillMode, en::PictureFillMode::Stretch);  // Stretch
     return picture;
 }
 
 // A picture holds no image until one is given.
 std::shared_ptr<gs::GenObject> new_picture() {
     auto picture = std::make_shared<gs::GenObject>(kPicture);
-    picture->set(prop::Image, ObjectPtr());
+    model::set(*picture, field::Image, ObjectPtr());
     return picture;
 }
 
@@ -115,16 +118,16 @@ std::vector<uint8_t> colour_record(const fl::Argb& c) {
 
 Gen snapshot(const fl::Fill& fill) {
     auto data = gs::make_object("Velmora.Dudeze.FillFormatEffectiveData");
-    data->set(prop::FillType, fl::fill_type(fill.kind));
+    model::set(*data, field::FillType, fl::fill_type(fill.kind));
     data->set(prop::SolidFillColor, colour_record(fill.kind == fl::FillKind::solid ? fill.colour : fl::Argb{}));
     data->set(prop::RotateWithShape, fill.rotate_with_shape);
 
     auto gradient = gs::make_object("Velmora.Dudeze.GradientFormatEffectiveData");
-    gradient->set(prop::TileFlip, fill.tile_flip ? fill.tile_flip : en::TileFlip::NotDefined);
-    gradient->set(prop::GradientDirection, fill.direction ? fill.direction : en::GradientDirection::NotDefined);
-    gradient->set(prop::LinearGradientAngle, fill.angle);
+    model::set(*gradient, field::TileFlip, fill.tile_flip ? fill.tile_flip : en::TileFlip::NotDefined);
+    model::set(*gradient, field::GradientDirection, fill.direction ? fill.direction : en::GradientDirection::NotDefined);
+    model::set(*gradient, field::LinearGradientAngle, fill.angle);
     gradient->set(prop::LinearGradientScaled, fill.scaled);
-    gradient->set(prop::GradientShape, fill.gradient_shape ? fill.gradient_shape : en::GradientShape::NotDefined);
+    model::set(*gradient, field::GradientShape, fill.gradient_shape ? fill.gradient_shape : en::GradientShape::NotDefined);
     auto stops = gs::make_object("Velmora.Dudeze.GradientStopCollectionEffectiveData");
     for (const fl::Stop& s : fill.stops) {
         auto stop = gs::make_object("Velmora.Dudeze.GradientStopEffectiveData");
@@ -132,32 +135,32 @@ Gen snapshot(const fl::Fill& fill) {
         stop->set(prop::Color, colour_record(s.colour));
         stops->add_item(ObjectPtr(stop));
     }
-    gradient->set(prop::GradientStops, ObjectPtr(stops));
-    data->set(prop::GradientFormat, ObjectPtr(gradient));
+    model::set(*gradient, field::GradientStops, ObjectPtr(stops));
+    model::set(*data, field::GradientFormat, ObjectPtr(gradient));
 
     auto pattern = gs::make_object("Velmora.Dudeze.PatternFormatEffectiveData");
-    pattern->set(prop::PatternStyle, fill.pattern.value_or(en::PatternStyle::NotDefined));
+    model::set(*pattern, field::PatternStyle, fill.pattern.value_or(en::PatternStyle::NotDefined));
     pattern->set(prop::ForeColor, colour_record(fill.kind == fl::FillKind::pattern ? fill.fore : fl::Argb{}));
     pattern->set(prop::BackColor, colour_record(fill.kind == fl::FillKind::pattern ? fill.back : fl::Argb{}));
-    data->set(prop::PatternFormat, ObjectPtr(pattern));
+    model::set(*data, field::PatternFormat, ObjectPtr(pattern));
 
     auto picture = gs::make_object("Velmora.Dudeze.PictureFillFormatEffectiveData");
-    picture->set(prop::Dpi, fill.dpi);
-    picture->set(prop::PictureFillMode, fill.tile ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
-    picture->set(prop::CropLeft, fill.crop_left);
-    picture->set(prop::CropTop, fill.crop_top);
-    picture->set(prop::CropRight, fill.crop_right);
-    picture->set(prop::CropBottom, fill.crop_bottom);
+    model::set(*picture, field::Dpi, fill.dpi);
+    model::set(*picture, field::PictureFillMode, fill.tile ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
+    model::set(*picture, field::CropLeft, fill.crop_left);
+    model::set(*picture, field::CropTop, fill.crop_top);
+    model::set(*picture, field::CropRight, fill.crop_right);
+    model::set(*picture, field::CropBottom, fill.crop_bottom);
     auto image = gs::make_object("Velmora.Dudeze.PictureEffectiveData");
-    image->set(prop::Image, ObjectPtr());
+    model::set(*image, field::Image, ObjectPtr());
     if (fill.picture) {
         for (const char* name : {prop::Image, prop::LinkPathLong})
             if (fill.picture->has(name)) image->set(name, fill.picture->get(name));
     }
-    Gen operations = fill.picture ? property(*fill.picture, prop::ImageTransform) : nullptr;
-    image->set(prop::ImageTransform, ObjectPtr(effective_operations(operations.get())));
-    picture->set(prop::Picture, ObjectPtr(image));
-    data->set(prop::PictureFillFormat, ObjectPtr(picture));
+    Gen operations = fill.picture ? model::get(*fill.picture, field::ImageTransform) : nullptr;
+    model::set(*image, field::ImageTransform, ObjectPtr(effective_operations(operations.get())));
+    model::set(*picture, field::Picture, ObjectPtr(image));
+    model::set(*data, field::PictureFillFormat, ObjectPtr(picture));
     return data;
 }
 
@@ -187,7 +190,7 @@ void background_effective(Call& call, void* handle, Out* out) {
             fill.colour = fl::scheme_colour(en::SchemeColor::Background1, fl::Context{background.get(), nullptr});
         }
         auto data = gs::make_object("Velmora.Dudeze.BackgroundEffectiveData");
-        data->set(prop::FillFormat, ObjectPtr(snapshot(fill)));
+        model::set(*data, field::FillFormat, ObjectPtr(snapshot(fill)));
         set_result(out, data);
     });
 }
@@ -212,10 +215,10 @@ void colour_stop(gs::GenObject& stop, Given given, const void* record, int32_t v
         dr::ColorRec plain{c.a, c.r, c.g, c.b, 0};
         const auto* bytes = reinterpret_cast<const uint8_t*>(&plain);
         colour->set(prop::Color, std::vector<uint8_t>(bytes, bytes + sizeof plain));
-        colour->set(prop::ColorType, en::ColorType::RGB);
+        model::set(*colour, field::ColorType, en::ColorType::RGB);
     } else {
         colour->set(given == Given::preset ? prop::PresetColor : prop::SchemeColor, static_cast<int64_t>(value));
-        colour->set(prop::ColorType, given == Given::preset ? en::ColorType::Preset : en::ColorType::Scheme);
+        model::set(*colour, field::ColorType, given == Given::preset ? en::ColorType::Preset : en::ColorType::Scheme);
     }
 }
 

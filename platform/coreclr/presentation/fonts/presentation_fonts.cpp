@@ -17,8 +17,10 @@
 #include "presentation/model/access.h"
 #include "gen_text_fonts_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::fonts {
 
@@ -150,6 +152,7 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace fonts = velmora::standin::fonts;
+namespace model = velmora::standin::model;
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
@@ -169,7 +172,7 @@ constexpr std::pair<const char16_t*, const char16_t*> kThemeFonts[] = {
 std::u16string font_of_effective(const gs::GenObject& effective, const std::u16string& name) {
     if (name != u"+mj-lt" && name != u"+mn-lt") return std::u16string();
     namespace model = velmora::standin::model;
-    fonts::Gen scheme = model::property(effective, prop::FontScheme);
+    fonts::Gen scheme = model::get(effective, field::FontScheme);
     return scheme ? fonts::latin_font_name(model::property(*scheme, name == u"+mj-lt" ? prop::Major : prop::Minor))
                   : std::u16string();
 }
@@ -212,8 +215,8 @@ std::vector<std::u16string> split_names(const std::u16string& names) {
 struct FallBackShims {
     static void* make(Call& call, uint32_t start, uint32_t end, const std::vector<std::u16string>& names) {
         auto rule = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontFallBackRule");
-        rule->set(prop::RangeStartIndex, uint64_t{start});
-        rule->set(prop::RangeEndIndex, uint64_t{end});
+        model::set(*rule, field::RangeStartIndex, uint64_t{start});
+        model::set(*rule, field::RangeEndIndex, uint64_t{end});
         add(*rule, names);
         return velmora::standin::make_handle(rule);
     }
@@ -298,9 +301,9 @@ void* substitution_rule(Call& call, const gs::VariantArg* source, const gs::Vari
         auto from = velmora::standin::slides::required(source, "sourceFont");
         auto to = velmora::standin::slides::required(dest, "destFont");
         auto rule = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontSubstRule");
-        rule->set(prop::SourceFont, ObjectPtr(from));
-        rule->set(prop::DestFont, ObjectPtr(to));
-        rule->set(prop::ReplaceFontCondition, condition);
+        model::set(*rule, field::SourceFont, ObjectPtr(from));
+        model::set(*rule, field::DestFont, ObjectPtr(to));
+        model::set(*rule, field::ReplaceFontCondition, condition);
         return velmora::standin::make_handle(rule);
     });
 }
@@ -308,8 +311,8 @@ void* substitution_rule(Call& call, const gs::VariantArg* source, const gs::Vari
 void* substitution_info(Call& call, const gs::StringArg* original, const gs::StringArg* substituted) {
     return guarded<void*>(call, nullptr, [&] {
         auto info = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontSubstitutionInfo");
-        info->set(prop::OriginalFontName, fonts::text_of_required(original, "originFontName"));
-        info->set(prop::SubstitutedFontName, fonts::text_of_required(substituted, "substFontName"));
+        model::set(*info, field::OriginalFontName, fonts::text_of_required(original, "originFontName"));
+        model::set(*info, field::SubstitutedFontName, fonts::text_of_required(substituted, "substFontName"));
         return velmora::standin::make_handle(info);
     });
 }

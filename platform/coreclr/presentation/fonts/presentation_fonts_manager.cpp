@@ -15,8 +15,10 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_text_fonts_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::fonts {
@@ -92,7 +94,7 @@ void replace(gs::GenObject& manager, const std::u16string& source, const std::u1
 
 // What a rule gives a font: its destination when it applies, else nothing.
 bool rule_applies(const gs::GenObject& rule, const std::u16string& font, const gs::GenObject& manager) {
-    Gen source = model::property(rule, prop::SourceFont);
+    Gen source = model::get(rule, field::SourceFont);
     if (!source || !fonts::same_name(*fonts::font_name_of(source.get()), font)) return false;
     gs::Value condition = rule.get(prop::ReplaceFontCondition);
     auto* value = std::get_if<int64_t>(&condition);
@@ -100,8 +102,8 @@ bool rule_applies(const gs::GenObject& rule, const std::u16string& font, const g
 }
 
 void apply_rule(gs::GenObject& manager, const gs::GenObject& rule) {
-    Gen source = model::property(rule, prop::SourceFont);
-    Gen dest = model::property(rule, prop::DestFont);
+    Gen source = model::get(rule, field::SourceFont);
+    Gen dest = model::get(rule, field::DestFont);
     if (!source || !dest) return;
     const std::u16string from = *fonts::font_name_of(source.get());
     if (rule_applies(rule, from, manager)) replace(manager, from, *fonts::font_name_of(dest.get()));
@@ -188,19 +190,19 @@ struct ManagerShims {
     static void substitutions(Call& call, void* handle, gs::CollectionOutArg* out) {
         guarded(call, [&] {
             auto manager = gs::self(handle);
-            Gen rules = model::property(*manager, prop::FontSubstRuleList);
+            Gen rules = model::get(*manager, field::FontSubstRuleList);
             auto list = std::make_shared<gs::GenObject>(
                 "System.Collections.Generic.List`1[Velmora.Dudeze.FontSubstitutionInfo]");
             for (const auto& name : fonts_in_use(*manager)) {
                 std::u16string used = fonts::available(name, manager.get()) ? name : fonts::fallback_family();
                 for (const Gen& rule : rules ? model::objects(*rules) : std::vector<Gen>{})
                     if (rule_applies(*rule, name, *manager)) {
-                        used = *fonts::font_name_of(model::property(*rule, prop::DestFont).get());
+                        used = *fonts::font_name_of(model::get(*rule, field::DestFont).get());
                         break;
                     }
                 auto info = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontSubstitutionInfo");
-                info->set(prop::OriginalFontName, name);
-                info->set(prop::SubstitutedFontName, used);
+                model::set(*info, field::OriginalFontName, name);
+                model::set(*info, field::SubstitutedFontName, used);
                 list->add_item(ObjectPtr(info));
             }
             out->kind = 0;

@@ -19,8 +19,10 @@
 #include "gen_shapes_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::import {
@@ -52,18 +54,18 @@ void place(gen::GenObject& slide, const Gen& shape, double x, double y, double w
 
 void no_fill(gen::GenObject& owner) {
     Gen fill = tx::sub_object(owner, prop::FillFormat, "Velmora.Dudeze.FillFormat");
-    fill->set(prop::FillType, en::FillType::NoFill);
+    model::set(*fill, field::FillType, en::FillType::NoFill);
 }
 
 // `size` NaN: the portion keeps the size of its frame.
 Gen portion_of(const html::Run& run, double size) {
     Gen portion = gen::make_object(tx::kPortion);
-    portion->set(prop::Text, run.text);
+    model::set(*portion, field::Text, run.text);
     Gen format = tx::sub_object(*portion, prop::PortionFormat, tx::kPortionFormat);
-    if (!std::isnan(size)) format->set(prop::FontHeight, size);
+    if (!std::isnan(size)) model::set(*format, field::FontHeight, size);
     if (run.bold) format->set(prop::FontBold, en::NullableBool::True);
     if (run.italic) format->set(prop::FontItalic, en::NullableBool::True);
-    if (run.underline) format->set(prop::FontUnderline, en::TextUnderlineType::Single);
+    if (run.underline) model::set(*format, field::FontUnderline, en::TextUnderlineType::Single);
     return portion;
 }
 
@@ -78,13 +80,13 @@ Gen paragraph_of(const html::Block& block, bool sized) {
         Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
         int depth = std::clamp(block.level - 1, 0, kMaxDepth);
         format->set(prop::Depth, static_cast<int64_t>(depth));
-        format->set(prop::MarginLeft, kIndentPerLevel * (depth + 1));
-        format->set(prop::Indent, -kIndentPerLevel / 1.5);
+        model::set(*format, field::MarginLeft, kIndentPerLevel * (depth + 1));
+        model::set(*format, field::Indent, -kIndentPerLevel / 1.5);
         Gen bullet = tx::sub_object(*format, prop::Bullet, "Velmora.Dudeze.BulletFormat");
         bullet->set(prop::Type, block.numbered ? en::BulletType::Numbered : en::BulletType::Symbol);
     } else if (heading) {
         Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
-        format->set(prop::SpaceAfter, 6.0);
+        model::set(*format, field::SpaceAfter, 6.0);
     }
     return paragraph;
 }
@@ -98,7 +100,7 @@ void add_picture_frame(gen::GenObject& document, gen::GenObject& slide, const Ge
     model::collection(document, prop::Images, "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
     Gen frame = gen::make_object("Velmora.Dudeze.PictureFrame");
     sh::set_shape_type(*frame, static_cast<int32_t>(en::ShapeType::Rectangle));
-    frame->set(prop::Image, ObjectPtr(picture));
+    model::set(*frame, field::Image, ObjectPtr(picture));
     place(slide, frame, box.x, box.y, box.width, box.height, prop::Picture);
 }
 

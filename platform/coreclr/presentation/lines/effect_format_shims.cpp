@@ -6,8 +6,11 @@
 #include "presentation/effects/effects_model.h"
 #include "presentation/lines/line_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -76,7 +79,7 @@ void get_effective(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         auto format = gs::self(handle);
         auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.EffectFormatEffectiveData");
-        data->set(prop::IsNoEffects, no_effects(*format));
+        model::set(*data, field::IsNoEffects, no_effects(*format));
         for (const Kind& kind : kKinds) {
             Gen present = effect(*format, kind);
             data->set(kind.property, present ? ObjectPtr(velmora::standin::effects::effective_data(*present)) : ObjectPtr());
@@ -92,8 +95,8 @@ namespace velmora::standin::delegates::Velmora::Dudeze::EffectFormat {
 void call_000_SetBlurEffect(Call& c, void* h, double radius, bool grow) {
     guarded(c, [&] {
         Gen made = enable(*gs::self(h), kKinds[blur]);
-        made->set(prop::Radius, radius);
-        made->set(prop::Grow, grow);
+        model::set(*made, field::Radius, radius);
+        model::set(*made, field::Grow, grow);
     });
 }
 void call_000_EnableFillOverlayEffect(Call& c, void* h) { enable_kind(c, h, fill_overlay); }

@@ -12,8 +12,11 @@
 #include "presentation/lines/float_arrays.h"
 #include "presentation/lines/line_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -36,14 +39,14 @@ std::shared_ptr<gs::GenObject> new_line_format() {
 
 std::shared_ptr<gs::GenObject> new_line_fill_format() {
     auto fill = std::make_shared<gs::GenObject>("Velmora.Dudeze.LineFillFormat");
-    fill->set(prop::FillType, en::FillType::NotDefined);
+    model::set(*fill, field::FillType, en::FillType::NotDefined);
     fill->set(prop::RotateWithShape, en::NullableBool::NotDefined);
     return fill;
 }
 
 std::shared_ptr<gs::GenObject> new_sketch_format() {
     auto sketch = std::make_shared<gs::GenObject>("Velmora.Dudeze.SketchFormat");
-    sketch->set(prop::SketchType, en::LineSketchType::NotDefined);
+    model::set(*sketch, field::SketchType, en::LineSketchType::NotDefined);
     return sketch;
 }
 

@@ -13,8 +13,11 @@
 #include "presentation/theme/style_lists.h"
 #include "presentation/model/values.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::lines {
 
@@ -43,10 +46,10 @@ void apply_own(Line& line, const gen::GenObject& format) {
     double width = float_of(format, prop::Width, NAN);
     if (!std::isnan(width)) line.width = width;
     if (auto pattern = numbers_of(format, prop::CustomDashPattern)) line.custom_dash = pattern;
-    double miter = float_of(format, prop::MiterLimit, NAN);
+    double miter = model::get_or(format, field::MiterLimit, NAN);
     if (!std::isnan(miter)) line.miter_limit = static_cast<float>(miter);
     if (Gen sketch = held(format, prop::SketchFormat)) {
-        int64_t type = int_of(*sketch, prop::SketchType, en::LineSketchType::NotDefined);
+        int64_t type = model::get_or(*sketch, field::SketchType, en::LineSketchType::NotDefined);
         if (type != en::LineSketchType::NotDefined) line.sketch_type = type;
     }
 }
@@ -248,29 +251,29 @@ Line shape_line(const gen::GenObject& shape) { return resolve(line_format_of(sha
 Gen effective_object(const Line& line) {
     auto data = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFormatEffectiveData");
     data->set(prop::Width, line.width);
-    data->set(prop::DashStyle, line.dash_style);
+    model::set(*data, field::DashStyle, line.dash_style);
     set_numbers(*data, prop::CustomDashPattern, line.custom_dash);
-    data->set(prop::CapStyle, line.cap_style);
+    model::set(*data, field::CapStyle, line.cap_style);
     data->set(prop::Style, line.style);
     data->set(prop::Alignment, line.alignment);
-    data->set(prop::JoinStyle, line.join_style);
-    data->set(prop::MiterLimit, static_cast<double>(line.miter_limit));
-    data->set(prop::BeginArrowheadStyle, line.begin_style);
-    data->set(prop::EndArrowheadStyle, line.end_style);
-    data->set(prop::BeginArrowheadWidth, line.begin_width);
-    data->set(prop::EndArrowheadWidth, line.end_width);
-    data->set(prop::BeginArrowheadLength, line.begin_length);
-    data->set(prop::EndArrowheadLength, line.end_length);
+    model::set(*data, field::JoinStyle, line.join_style);
+    model::set(*data, field::MiterLimit, static_cast<double>(line.miter_limit));
+    model::set(*data, field::BeginArrowheadStyle, line.begin_style);
+    model::set(*data, field::EndArrowheadStyle, line.end_style);
+    model::set(*data, field::BeginArrowheadWidth, line.begin_width);
+    model::set(*data, field::EndArrowheadWidth, line.end_width);
+    model::set(*data, field::BeginArrowheadLength, line.begin_length);
+    model::set(*data, field::EndArrowheadLength, line.end_length);
 
     auto fill = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFillFormatEffectiveData");
-    fill->set(prop::FillType, line.fill_type);
+    model::set(*fill, field::FillType, line.fill_type);
     set_colour_record(*fill, prop::SolidFillColor, line.paint.kind == fill::FillKind::solid ? line.colour : Argb{});
     fill->set(prop::RotateWithShape, line.rotate_with_shape == en::NullableBool::True);
-    data->set(prop::FillFormat, ObjectPtr(fill));
+    model::set(*data, field::FillFormat, ObjectPtr(fill));
 
     auto sketch = std::make_shared<gen::GenObject>("Velmora.Dudeze.SketchFormatEffectiveData");
-    sketch->set(prop::SketchType, line.sketch_type);
-    data->set(prop::SketchFormat, ObjectPtr(sketch));
+    model::set(*sketch, field::SketchType, line.sketch_type);
+    model::set(*data, field::SketchFormat, ObjectPtr(sketch));
     return data;
 }
 

@@ -9,8 +9,11 @@
 #include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 
@@ -95,7 +98,7 @@ Gen fraction(const Gen& receiver, const Gen& denominator, int32_t type) {
     Gen made = mt::make_element("MathFraction");
     put(made, prop::Numerator, receiver);
     put(made, prop::Denominator, denominator);
-    made->set(prop::FractionType, int64_t{type});
+    model::set(*made, field::FractionType, int64_t{type});
     return made;
 }
 Gen function(const Gen& name, const Gen& argument) {
@@ -125,28 +128,28 @@ Gen scripts(const char* kind, const Gen& base, const Gen& subscript, const Gen& 
 Gen radical(const Gen& base, const Gen& degree) {
     Gen made = with_base("MathRadical", base);
     put(made, prop::Degree, degree);
-    made->set(prop::HideDegree, !degree);
+    model::set(*made, field::HideDegree, !degree);
     return made;
 }
 Gen limit(const Gen& base, const Gen& limit, bool upper) {
     Gen made = with_base("MathLimit", base);
     put(made, prop::Limit, limit);
-    made->set(prop::UpperLimit, upper);
+    model::set(*made, field::UpperLimit, upper);
     return made;
 }
 Gen nary(const Gen& base, char16_t sign, const Gen& lower, const Gen& upper, int64_t locations) {
     Gen made = scripts("MathNaryOperator", base, lower, upper);
-    made->set(prop::Operator, uint64_t{sign});
-    made->set(prop::LimitLocation, locations);
-    made->set(prop::HideSubscript, !lower);
-    made->set(prop::HideSuperscript, !upper);
+    model::set(*made, field::Operator, uint64_t{sign});
+    model::set(*made, field::LimitLocation, locations);
+    model::set(*made, field::HideSubscript, !lower);
+    model::set(*made, field::HideSuperscript, !upper);
     return made;
 }
 Gen grouping(const Gen& base, char16_t character, int64_t position, int64_t justification) {
     Gen made = with_base("MathGroupingCharacter", base);
-    made->set(prop::Character, uint64_t{character});
+    model::set(*made, field::Character, uint64_t{character});
     made->set(prop::Position, position);
-    made->set(prop::VerticalJustification, justification);
+    model::set(*made, field::VerticalJustification, justification);
     return made;
 }
 Gen border_box(const Gen& base, const bool (&flags)[8]) {
@@ -164,7 +167,7 @@ Gen bar(const Gen& base, int64_t position) {
 }
 Gen accent(const Gen& base, char16_t character) {
     Gen made = with_base("MathAccent", base);
-    made->set(prop::Character, uint64_t{character});
+    model::set(*made, field::Character, uint64_t{character});
     return made;
 }
 

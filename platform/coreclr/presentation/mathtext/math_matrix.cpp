@@ -8,8 +8,11 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -53,7 +56,7 @@ void insert_row(void* handle, int64_t at) {
     Grid g = grid_of(handle);
     for (int64_t c = 0; c < g.columns; ++c)
         g.matrix->insert_item(static_cast<std::size_t>(at * g.columns + c), ObjectPtr(cell()));
-    g.matrix->set(prop::RowCount, g.rows + 1);
+    model::set(*g.matrix, field::RowCount, g.rows + 1);
 }
 void insert_column(void* handle, int64_t at) {
     Grid g = grid_of(handle);
@@ -62,7 +65,7 @@ void insert_column(void* handle, int64_t at) {
     for (int64_t c = g.columns; c > at; --c)
         g.matrix->set(alignment_name(c), g.matrix->get(alignment_name(c - 1)));
     g.matrix->set(alignment_name(at), kCenter);
-    g.matrix->set(prop::ColumnCount, g.columns + 1);
+    model::set(*g.matrix, field::ColumnCount, g.columns + 1);
 }
 
 }  // namespace
@@ -74,8 +77,8 @@ void* ctor_000_MathMatrix(Call& c, int32_t rows, int32_t columns) {
         if (rows <= 0) out_of_range("rowCount");
         if (columns <= 0) out_of_range("columnCount");
         Gen matrix = mt::make_element("MathMatrix");
-        matrix->set(prop::RowCount, int64_t{rows});
-        matrix->set(prop::ColumnCount, int64_t{columns});
+        model::set(*matrix, field::RowCount, int64_t{rows});
+        model::set(*matrix, field::ColumnCount, int64_t{columns});
         for (int64_t i = 0; i < int64_t{rows} * columns; ++i) matrix->add_item(ObjectPtr(cell()));
         for (int64_t col = 0; col < columns; ++col) matrix->set(alignment_name(col), kCenter);
         return velmora::standin::make_handle(ObjectPtr(matrix));
@@ -121,7 +124,7 @@ void call_000_DeleteRow(Call& c, void* h, int32_t row) {
         check(row, g.rows, "rowIndex");
         if (g.rows == 1) throw DotNetException{"System.InvalidOperationException", "A matrix keeps at least one row."};
         for (int64_t col = 0; col < g.columns; ++col) g.matrix->erase_item(static_cast<std::size_t>(row * g.columns));
-        g.matrix->set(prop::RowCount, g.rows - 1);
+        model::set(*g.matrix, field::RowCount, g.rows - 1);
     });
 }
 void call_000_InsertColumnBefore(Call& c, void* h, int32_t column) {
@@ -146,7 +149,7 @@ void call_000_DeleteColumn(Call& c, void* h, int32_t column) {
         for (int64_t col = column; col + 1 < g.columns; ++col)
             g.matrix->set(alignment_name(col), g.matrix->get(alignment_name(col + 1)));
         g.matrix->remove(alignment_name(g.columns - 1));
-        g.matrix->set(prop::ColumnCount, g.columns - 1);
+        model::set(*g.matrix, field::ColumnCount, g.columns - 1);
     });
 }
 void* call_000_GetChildren(Call& c, void* h) {

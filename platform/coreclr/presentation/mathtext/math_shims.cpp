@@ -14,8 +14,10 @@
 #include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -230,7 +232,7 @@ std::string math_ml(const gs::GenObject& element) {
     if (name == "MathLeftSubSuperscriptElement")
         return "<mmultiscripts>" + at(prop::Base) + "<mprescripts/>" + at(prop::Subscript) + at(prop::Superscript) + "</mmultiscripts>";
     if (name == "MathRadical") {
-        Gen degree = model::property(element, prop::Degree);
+        Gen degree = model::get(element, field::Degree);
         return degree ? "<mroot>" + at(prop::Base) + row(degree) + "</mroot>" : "<msqrt>" + at(prop::Base) + "</msqrt>";
     }
     if (name == "MathDelimiter") {
@@ -245,8 +247,8 @@ std::string math_ml(const gs::GenObject& element) {
     }
     if (name == "MathNaryOperator") {
         std::string sign = "<mo largeop=\"true\">" + escaped(std::u16string(1, char_of(element, prop::Operator, u'∑'))) + "</mo>";
-        Gen lower = flag_of(element, prop::HideSubscript) ? nullptr : model::property(element, prop::Subscript);
-        Gen upper = flag_of(element, prop::HideSuperscript) ? nullptr : model::property(element, prop::Superscript);
+        Gen lower = flag_of(element, prop::HideSubscript) ? nullptr : model::get(element, field::Subscript);
+        Gen upper = flag_of(element, prop::HideSuperscript) ? nullptr : model::get(element, field::Superscript);
         std::string limits;
         if (number_of(element, prop::LimitLocation, 0) == en::MathLimitLocations::SubscriptSuperscript && (lower || upper)) {
             limits = lower && upper ? "<msubsup>" + sign + row(lower) + row(upper) + "</msubsup>"
@@ -258,7 +260,7 @@ std::string math_ml(const gs::GenObject& element) {
         return "<mrow>" + limits + at(prop::Base) + "</mrow>";
     }
     if (name == "MathLimit") {
-        Gen limit = model::property(element, prop::Limit);
+        Gen limit = model::get(element, field::Limit);
         bool upper = flag_of(element, prop::UpperLimit);
         return under_over(at(prop::Base), upper ? nullptr : limit, upper ? limit : nullptr);
     }
@@ -336,7 +338,7 @@ VELMORA_MATH_OPERAND(Base)
 namespace MathAccent {
 void* ctor_000_MathAccent(Call& c, Var e) { return made(c, "MathAccent", {{prop::Base, e}}); }
 void* ctor_001_MathAccent(Call& c, Var e, uint16_t a) {
-    return with(c, made(c, "MathAccent", {{prop::Base, e}}), [&](gs::GenObject& o) { o.set(prop::Character, uint64_t{a}); });
+    return with(c, made(c, "MathAccent", {{prop::Base, e}}), [&](gs::GenObject& o) { model::set(o, field::Character, uint64_t{a}); });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathAccent
@@ -388,7 +390,7 @@ VELMORA_MATH_CHILDREN
 namespace MathFraction {
 void* ctor_000_MathFraction(Call& c, Var n, Var d, int32_t t) {
     return with(c, made(c, "MathFraction", {{prop::Numerator, n}, {prop::Denominator, d}}),
-                [&](gs::GenObject& o) { o.set(prop::FractionType, int64_t{t}); });
+                [&](gs::GenObject& o) { model::set(o, field::FractionType, int64_t{t}); });
 }
 void* ctor_001_MathFraction(Call& c, Var n, Var d) { return ctor_000_MathFraction(c, n, d, 101); }
 VELMORA_MATH_CHILDREN
@@ -408,16 +410,16 @@ void* ctor_000_MathGroupingCharacter(Call& c, Var e) {
 }
 void* ctor_001_MathGroupingCharacter(Call& c, Var e, uint16_t ch, int32_t p, int32_t v) {
     return with(c, made(c, "MathGroupingCharacter", {{prop::Base, e}}), [&](gs::GenObject& o) {
-        o.set(prop::Character, uint64_t{ch});
+        model::set(o, field::Character, uint64_t{ch});
         o.set(prop::Position, int64_t{p});
-        o.set(prop::VerticalJustification, int64_t{v});
+        model::set(o, field::VerticalJustification, int64_t{v});
     });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathGroupingCharacter
 namespace MathLimit {
 void* ctor_000_MathLimit(Call& c, Var b, Var l, bool upper) {
-    return with(c, made(c, "MathLimit", {{prop::Base, b}, {prop::Limit, l}}), [&](gs::GenObject& o) { o.set(prop::UpperLimit, upper); });
+    return with(c, made(c, "MathLimit", {{prop::Base, b}, {prop::Limit, l}}), [&](gs::GenObject& o) { model::set(o, field::UpperLimit, upper); });
 }
 void* ctor_001_MathLimit(Call& c, Var b, Var l) { return ctor_000_MathLimit(c, b, l, false); }
 VELMORA_MATH_CHILDREN
@@ -426,9 +428,9 @@ namespace MathNaryOperator {
 void* ctor_000_MathNaryOperator(Call& c, uint16_t op, Var b, Var lo, Var up) {
     return with(c, made(c, "MathNaryOperator", {{prop::Base, b}, {prop::Subscript, lo}, {prop::Superscript, up}}),
                 [&](gs::GenObject& o) {
-                    o.set(prop::Operator, uint64_t{op});
-                    o.set(prop::HideSubscript, !o.has(prop::Subscript));
-                    o.set(prop::HideSuperscript, !o.has(prop::Superscript));
+                    model::set(o, field::Operator, uint64_t{op});
+                    model::set(o, field::HideSubscript, !o.has(prop::Subscript));
+                    model::set(o, field::HideSuperscript, !o.has(prop::Superscript));
                 });
 }
 void* ctor_001_MathNaryOperator(Call& c, uint16_t op, Var b, Var lo) { return ctor_000_MathNaryOperator(c, op, b, lo, nullptr); }
@@ -438,7 +440,7 @@ VELMORA_MATH_CHILDREN
 namespace MathRadical {
 void* ctor_000_MathRadical(Call& c, Var b, Var d) {
     return with(c, made(c, "MathRadical", {{prop::Base, b}, {prop::Degree, d}}),
-                [&](gs::GenObject& o) { o.set(prop::HideDegree, !o.has(prop::Degree)); });
+                [&](gs::GenObject& o) { model::set(o, field::HideDegree, !o.has(prop::Degree)); });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathRadical
@@ -476,7 +478,7 @@ void* ctor_002_MathematicalText(Call& c, Str text) {
 }
 void* ctor_003_MathematicalText(Call& c, Str text, Var format) {
     return with(c, ctor_002_MathematicalText(c, text), [&](gs::GenObject& o) {
-        if (Gen given = sl::argument(format)) o.set(prop::Format, ObjectPtr(given->clone()));
+        if (Gen given = sl::argument(format)) model::set(o, field::Format, ObjectPtr(given->clone()));
     });
 }
 PyObject* get_Value(Call& c, void* h) {

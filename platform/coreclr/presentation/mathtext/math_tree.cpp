@@ -4,8 +4,10 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 #include <algorithm>
@@ -126,15 +128,15 @@ Gen with_arguments(const char* kind, const std::vector<Gen>& items) {
     Gen arguments = make_element("MathBlock");
     for (const Gen& item : items)
         if (item) arguments->add_item(ObjectPtr(item));
-    made->set(prop::Arguments, ObjectPtr(arguments));
+    model::set(*made, field::Arguments, ObjectPtr(arguments));
     return made;
 }
 
 Gen delimiter(const std::vector<Gen>& items, char16_t begin, char16_t end, char16_t separator) {
     Gen made = with_arguments("MathDelimiter", items);
-    made->set(prop::BeginningCharacter, uint64_t{begin});
-    made->set(prop::EndingCharacter, uint64_t{end});
-    made->set(prop::SeparatorCharacter, uint64_t{separator});
+    model::set(*made, field::BeginningCharacter, uint64_t{begin});
+    model::set(*made, field::EndingCharacter, uint64_t{end});
+    model::set(*made, field::SeparatorCharacter, uint64_t{separator});
     return made;
 }
 
@@ -144,7 +146,7 @@ std::vector<Gen> children_of(const gen::GenObject& element) {
     if (!layout) return children;
     if (layout->items) {
         if (short_name(element) == "MathBlock" || short_name(element) == "MathMatrix") return model::objects(element);
-        Gen arguments = model::property(element, prop::Arguments);
+        Gen arguments = model::get(element, field::Arguments);
         return arguments ? model::objects(*arguments) : children;
     }
     for (const char* name : layout->operands)
@@ -207,17 +209,17 @@ std::u16string linear_form(const gen::GenObject& element) {
     if (name == "MathRightSubSuperscriptElement") return at(prop::Base) + u"_" + at(prop::Subscript) + u"^" + at(prop::Superscript);
     if (name == "MathLeftSubSuperscriptElement") return u"_" + at(prop::Subscript) + u"^" + at(prop::Superscript) + at(prop::Base);
     if (name == "MathRadical") {
-        Gen degree = model::property(element, prop::Degree);
+        Gen degree = model::get(element, field::Degree);
         std::u16string base = degree ? u"√(" + linear_form(*degree) + u"&" : u"√(";
-        Gen inner = model::property(element, prop::Base);
+        Gen inner = model::get(element, field::Base);
         return base + (inner ? linear_form(*inner) : u"") + u")";
     }
     if (name == "MathLimit")
         return at(prop::Base) + (element.get(prop::UpperLimit) == gen::Value(true) ? u"┴" : u"┬") + at(prop::Limit);
     if (name == "MathNaryOperator") {
         std::u16string text(1, char_value(element, prop::Operator, u'∑'));
-        if (Gen sub = model::property(element, prop::Subscript)) text += u"_" + atom(sub);
-        if (Gen sup = model::property(element, prop::Superscript)) text += u"^" + atom(sup);
+        if (Gen sub = model::get(element, field::Subscript)) text += u"_" + atom(sub);
+        if (Gen sup = model::get(element, field::Superscript)) text += u"^" + atom(sup);
         return text + u"▒" + at(prop::Base);
     }
     if (name == "MathAccent") return at(prop::Base) + std::u16string(1, char_value(element, prop::Character, u'\u0302'));
@@ -230,10 +232,10 @@ std::u16string linear_form(const gen::GenObject& element) {
 }
 
 Gen paragraph_of(gen::GenObject& portion) {
-    Gen paragraph = model::property(portion, prop::MathParagraph);
+    Gen paragraph = model::get(portion, field::MathParagraph);
     if (!paragraph) {
         paragraph = make_element(prop::MathParagraph);
-        portion.set(prop::MathParagraph, ObjectPtr(paragraph));
+        model::set(portion, field::MathParagraph, ObjectPtr(paragraph));
     }
     return paragraph;
 }
@@ -242,7 +244,7 @@ bool is_math_portion(const gen::GenObject& portion) { return portion.type_name()
 
 std::u16string portion_text(const gen::GenObject& portion) {
     std::u16string text;
-    Gen paragraph = model::property(portion, prop::MathParagraph);
+    Gen paragraph = model::get(portion, field::MathParagraph);
     if (!paragraph) return text;
     bool first = true;
     for (const Gen& block : model::objects(*paragraph)) {

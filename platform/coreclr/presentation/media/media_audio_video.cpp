@@ -9,8 +9,11 @@
 #include "runtime/interop_streams.h"
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::media {
 
@@ -47,8 +50,8 @@ std::string media_content_type(const Bytes& data, bool video) {
 
 std::shared_ptr<gen::GenObject> new_medium(Bytes data, bool video) {
     auto medium = gen::make_object(video ? kVideoType : kAudioType);
-    medium->set(prop::ContentType, utf16(media_content_type(data, video)));
-    medium->set(prop::BinaryData, std::move(data));
+    model::set(*medium, field::ContentType, utf16(media_content_type(data, video)));
+    model::set(*medium, field::BinaryData, std::move(data));
     return medium;
 }
 
@@ -74,7 +77,7 @@ struct MediaShims {
             Gen medium = required(source, video ? "video" : "audio");
             if (media->find_item(medium.get()) < 0) {
                 Gen copy = new_medium(binary_data(*medium), video);
-                copy->set(prop::ContentType, medium->get(prop::ContentType));
+                model::copy(*copy, *medium, field::ContentType);
                 media->add_item(ObjectPtr(copy));
                 medium = copy;
             }

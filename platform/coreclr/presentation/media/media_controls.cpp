@@ -12,8 +12,10 @@
 #include "gen_media_embedded_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
@@ -68,14 +70,14 @@ struct ControlShims {
             auto control = gen::make_object(kControlType);
             control->set(prop::Name, utf16("WindowsMediaPlayer" + std::to_string(controls->item_count() + 1)));
             control->set(prop::ClassId, kMediaPlayerClassId);
-            control->set(prop::Persistence, e::PersistenceType::PersistPropertyBag);  // PersistPropertyBag
-            control->set(prop::ActiveXControlBinary, Bytes());
+            model::set(*control, field::Persistence, e::PersistenceType::PersistPropertyBag);  // PersistPropertyBag
+            model::set(*control, field::ActiveXControlBinary, Bytes());
             auto frame = std::make_shared<gen::GenObject>("Velmora.Dudeze.ShapeFrame");
             sh::Frame f;
             f.x = x, f.y = y, f.width = width, f.height = height;
             sh::set_frame(*frame, f);
-            control->set(prop::Frame, ObjectPtr(frame));
-            control->set(prop::Properties, ObjectPtr(gen::make_object(kPropertiesType)));
+            model::set(*control, field::Frame, ObjectPtr(frame));
+            model::set(*control, field::Properties, ObjectPtr(gen::make_object(kPropertiesType)));
             controls->add_item(ObjectPtr(control));
             set_result(out, control);
         });

@@ -14,8 +14,10 @@
 #include "presentation/model/access.h"
 #include "gen_media_embedded_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
@@ -60,7 +62,7 @@ Bytes new_item_id() {
 
 void set_xml(gen::GenObject& part, Bytes data) {
     check_xml(data);
-    part.set(prop::XmlData, std::move(data));
+    model::set(part, field::XmlData, std::move(data));
 }
 
 Bytes xml_of(const gen::GenObject& part) {
@@ -104,8 +106,8 @@ void check_position(int32_t index, std::size_t count) {
 std::vector<ObjectPtr> all_custom_xml_parts(const gen::GenObject& presentation) {
     std::vector<ObjectPtr> parts;
     auto gather = [&](const gen::GenObject& holder) {
-        if (Gen data = model::property(holder, prop::CustomData))
-            if (Gen list = model::property(*data, prop::CustomXmlParts))
+        if (Gen data = model::get(holder, field::CustomData))
+            if (Gen list = model::get(*data, field::CustomXmlParts))
                 for (const Gen& part : model::objects(*list)) parts.push_back(part);
     };
     gather(presentation);

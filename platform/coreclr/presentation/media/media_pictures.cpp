@@ -21,8 +21,11 @@
 #include "presentation/warnings/warnings.h"
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::media {
 
@@ -176,8 +179,8 @@ std::shared_ptr<gen::GenObject> new_picture(Bytes data) {
 
 std::shared_ptr<gen::GenObject> kept_picture(Bytes data) {
     auto picture = gen::make_object(kPictureType);
-    picture->set(prop::BinaryData, std::move(data));
-    picture->set(prop::SvgImage, ObjectPtr());
+    model::set(*picture, field::BinaryData, std::move(data));
+    model::set(*picture, field::SvgImage, ObjectPtr());
     return picture;
 }
 
@@ -209,7 +212,7 @@ struct PictureShims {
         add(call, handle, out, [&] {
             Gen source = required(svg, "svgImage");
             Gen picture = new_picture(svg_to_png(svg_bytes(*source)));
-            picture->set(prop::SvgImage, ObjectPtr(source));
+            model::set(*picture, field::SvgImage, ObjectPtr(source));
             return picture;
         });
     }
@@ -220,7 +223,7 @@ struct PictureShims {
             Gen picture = picture_argument(source, "imageSource");
             if (pictures->find_item(picture.get()) < 0) {
                 Gen copy = new_picture(binary_data(*picture));
-                copy->set(prop::SvgImage, picture->get(prop::SvgImage));
+                model::copy(*copy, *picture, field::SvgImage);
                 pictures->add_item(ObjectPtr(copy));
                 picture = copy;
             }
@@ -232,8 +235,8 @@ struct PictureShims {
         guarded(call, [&] {
             auto picture = gs::self(handle);
             Gen other = make();
-            picture->set(prop::BinaryData, binary_data(*other));
-            picture->set(prop::SvgImage, other->get(prop::SvgImage));
+            model::set(*picture, field::BinaryData, binary_data(*other));
+            model::copy(*picture, *other, field::SvgImage);
         });
     }
 

@@ -19,8 +19,10 @@
 #include "presentation/model/model.h"
 #include "gen_media_embedded_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
@@ -274,7 +276,7 @@ struct SignatureShims {
             if (!document) throw DotNetException{"System.InvalidOperationException", "The signatures belong to no presentation."};
             if (!signature->key) throw DotNetException{kCrypto, "The signature holds no private key to sign with."};
             signature->set(prop::SignatureValue, sign_digest(signature->key.get(), digest_of(*document)));
-            signature->set(prop::SignTime, utc_now());
+            model::set(*signature, field::SignTime, utc_now());
             if (signatures->find_item(signature) < 0) signatures->add_item(ObjectPtr(given));
         });
     }

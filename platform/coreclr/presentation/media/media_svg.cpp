@@ -14,8 +14,11 @@
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
 #include "runtime/plugin_library.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::media {
 
@@ -91,13 +94,13 @@ void* new_svg(Bytes data, const gs::VariantArg* resolver, const gs::StringArg* b
     parse(data);
     auto svg = gen::make_object(kSvgType);
     std::string text(data.begin(), data.end());
-    svg->set(prop::SvgContent, utf8_to_utf16(text));
-    svg->set(prop::SvgData, std::move(data));
-    svg->set(prop::ExternalResourceResolver, ObjectPtr(argument(resolver)));
+    model::set(*svg, field::SvgContent, utf8_to_utf16(text));
+    model::set(*svg, field::SvgData, std::move(data));
+    model::set(*svg, field::ExternalResourceResolver, ObjectPtr(argument(resolver)));
     if (base_uri && base_uri->length >= 0)
-        svg->set(prop::BaseUri, gs::text_of(base_uri));
+        model::set(*svg, field::BaseUri, gs::text_of(base_uri));
     else
-        svg->set(prop::BaseUri, std::u16string());
+        model::set(*svg, field::BaseUri, std::u16string());
     return make_handle(svg);
 }
 

@@ -8,8 +8,10 @@
 #include "presentation/model/access.h"
 #include "gen_ns_vba_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
@@ -124,7 +126,7 @@ Gen from_binary(const Bytes& data) {
     for (uint32_t i = 0, n = r.count(8); i < n; ++i) {
         auto module = gen::make_object(kModuleType);
         module->set(prop::Name, r.text());
-        module->set(prop::SourceCode, r.text());
+        model::set(*module, field::SourceCode, r.text());
         modules->add_item(ObjectPtr(module));
     }
     Gen references = references_of(*project);
@@ -133,7 +135,7 @@ Gen from_binary(const Bytes& data) {
         if (type.rfind("Velmora.Dudeze.Vba.", 0) != 0) not_a_project();
         auto reference = gen::make_object(type);
         reference->set(prop::Name, r.text());
-        reference->set(prop::Libid, r.text());
+        model::set(*reference, field::Libid, r.text());
         references->add_item(ObjectPtr(reference));
     }
     if (!r.done()) not_a_project();
@@ -169,7 +171,7 @@ struct VbaShims {
                                           "A module named '" + utf16_to_utf8(key) + "' is already in the project."};
             auto module = gen::make_object(kModuleType);
             module->set(prop::Name, key);
-            module->set(prop::SourceCode, std::u16string());
+            model::set(*module, field::SourceCode, std::u16string());
             modules->add_item(ObjectPtr(module));
             set_result(out, module);
         });
@@ -184,7 +186,7 @@ struct VbaShims {
         guarded(call, [&] {
             auto reference = gen::make_object(kOleTypeLibType);
             reference->set(prop::Name, required_text(name, "name"));
-            reference->set(prop::Libid, required_text(libid, "libid"));
+            model::set(*reference, field::Libid, required_text(libid, "libid"));
             set_result(out, reference);
         });
     }

@@ -11,8 +11,11 @@
 #include "gen_media_images_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::media {
 
@@ -52,7 +55,7 @@ Bytes encoded(void* handle, const d::RawFormat* format) {
 
 void make_wrapper(Out* out, ObjectPtr image) {
     auto wrapper = gen::make_object(kWrapperType);
-    wrapper->set(prop::Image, std::move(image));
+    model::set(*wrapper, field::Image, std::move(image));
     set_result(out, wrapper);
 }
 

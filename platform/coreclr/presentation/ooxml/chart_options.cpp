@@ -12,8 +12,10 @@
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::charts {
@@ -111,7 +113,7 @@ bool has_number(const gen::GenObject& object, const char* name) {
 }
 
 void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
-    if (Gen view = model::property(chart, prop::Rotation3D)) {
+    if (Gen view = model::get(chart, field::Rotation3D)) {
         xml.open("c:view3D");
         for (const ViewField& f : kView) {
             if (std::string(f.element) == "perspective" && has_number(*view, prop::RightAngleAxes))
@@ -142,13 +144,13 @@ void read_view3d(const XmlNode& chart_element, gen::GenObject& chart) {
         for (const ViewField& f : kView)
             if (auto v = val_number(view, f.element); v && *v >= f.low && *v <= f.high)
                 rotation->set(f.property, f.is_unsigned ? gen::Value(static_cast<uint64_t>(*v)) : gen::Value(static_cast<int64_t>(*v)));
-        if (auto r = val_bool(view, "rAngAx")) rotation->set(prop::RightAngleAxes, *r);
+        if (auto r = val_bool(view, "rAngAx")) model::set(*rotation, field::RightAngleAxes, *r);
     }
     for (const auto& [property, element] : kWalls) {
         XmlNode node = chart_element.child(ns::c, element);
         if (!node) continue;
         Gen wall = tx::sub_object(chart, property, kWall);
-        if (auto t = val_number(node, "thickness"); t && *t >= 0 && *t <= 100) wall->set(prop::Thickness, static_cast<int64_t>(*t));
+        if (auto t = val_number(node, "thickness"); t && *t >= 0 && *t <= 100) model::set(*wall, field::Thickness, static_cast<int64_t>(*t));
         if (XmlNode options = node.child(ns::c, "pictureOptions"))
             read_member(*wall, prop::PictureType, val_text(options, "pictureFormat"), en::PictureType::xml);
     }
@@ -182,7 +184,7 @@ void read_layout(const XmlNode& holder, gen::GenObject& part) {
 void write_data_table(XmlWriter& xml, const gen::GenObject& chart) {
     gen::Value has = chart.get(prop::HasDataTable);
     if (!(std::holds_alternative<bool>(has) && std::get<bool>(has))) return;
-    Gen table = model::property(chart, prop::ChartDataTable);
+    Gen table = model::get(chart, field::ChartDataTable);
     auto flag = [&](const char* name) { return !table || real_of(*table, name, 1) != 0; };
     xml.open("c:dTable");
     xml.open("c:showHorzBorder").attr_bool("val", flag(prop::HasBorderHorizontal)).close();
@@ -195,7 +197,7 @@ void write_data_table(XmlWriter& xml, const gen::GenObject& chart) {
 void read_data_table(const XmlNode& plot_area, gen::GenObject& chart) {
     XmlNode node = plot_area.child(ns::c, "dTable");
     if (!node) return;
-    chart.set(prop::HasDataTable, true);
+    model::set(chart, field::HasDataTable, true);
     Gen table = tx::sub_object(chart, prop::ChartDataTable, kDataTable);
     for (auto [element, property] : {std::pair{"showHorzBorder", prop::HasBorderHorizontal}, std::pair{"showVertBorder", prop::HasBorderVertical},
                                      std::pair{"showOutline", prop::HasBorderOutline}, std::pair{"showKeys", prop::ShowLegendKey}})
@@ -204,7 +206,7 @@ void read_data_table(const XmlNode& plot_area, gen::GenObject& chart) {
 
 void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
                          const CustomBars& custom) {
-    if (Gen lines = trend_lines ? model::property(series, prop::TrendLines) : nullptr)
+    if (Gen lines = trend_lines ? model::get(series, field::TrendLines) : nullptr)
         for (const Gen& line : model::objects(*lines)) {
             const char* type = token_of(en::TrendlineType::xml, *line, prop::TrendlineType);
             if (!type) continue;
@@ -258,17 +260,17 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
         for (const XmlNode& node : lines) {
             Gen line = gen::make_object(kTrendline);
             line->set(prop::Order, uint64_t{2});
-            line->set(prop::Period, uint64_t{2});
+            model::set(*line, field::Period, uint64_t{2});
             read_member(*line, prop::TrendlineType, val_text(node, "trendlineType"), en::TrendlineType::xml);
             if (!line->has(prop::TrendlineType)) continue;
-            if (XmlNode name = node.child(ns::c, "name")) line->set(prop::TrendlineName, utf8_to_utf16(name.text()));
+            if (XmlNode name = node.child(ns::c, "name")) model::set(*line, field::TrendlineName, utf8_to_utf16(name.text()));
             if (auto v = val_number(node, "order"); v && *v >= 2 && *v <= 6) line->set(prop::Order, static_cast<uint64_t>(*v));
-            if (auto v = val_number(node, "period"); v && *v >= 2 && *v <= 255) line->set(prop::Period, static_cast<uint64_t>(*v));
+            if (auto v = val_number(node, "period"); v && *v >= 2 && *v <= 255) model::set(*line, field::Period, static_cast<uint64_t>(*v));
             for (auto [element, property] : {std::pair{"forward", prop::Forward}, std::pair{"backward", prop::Backward},
                                              std::pair{"intercept", prop::Intercept}})
                 if (auto v = val_number(node, element)) line->set(property, *v);
-            if (auto v = val_bool(node, "dispRSqr")) line->set(prop::DisplayRSquaredValue, *v);
-            if (auto v = val_bool(node, "dispEq")) line->set(prop::DisplayEquation, *v);
+            if (auto v = val_bool(node, "dispRSqr")) model::set(*line, field::DisplayRSquaredValue, *v);
+            if (auto v = val_bool(node, "dispEq")) model::set(*line, field::DisplayEquation, *v);
             list->add_item(ObjectPtr(line));
         }
     }
@@ -278,16 +280,16 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
         read_member(*bars, prop::Type, val_text(node, "errBarType"), en::ErrorBarType::xml);
         if (val_text(node, "errValType").value_or("") != "cust" || node.child(ns::c, "spPr") || node.child(ns::c, "val"))
             read_member(*bars, prop::ValueType, val_text(node, "errValType"), en::ErrorBarValueType::xml);
-        if (auto v = val_bool(node, "noEndCap")) bars->set(prop::HasEndCap, !*v);
+        if (auto v = val_bool(node, "noEndCap")) model::set(*bars, field::HasEndCap, !*v);
         if (auto v = val_number(node, "val")) bars->set(prop::Value, *v);
         XmlNode sp_pr = node.child(ns::c, "spPr");
         XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
-        bars->set(prop::IsVisible, !(ln && ln.child(ns::a, "noFill")));
+        model::set(*bars, field::IsVisible, !(ln && ln.child(ns::a, "noFill")));
     }
 }
 
 void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group) {
-    Gen bars = group ? model::property(*group, prop::UpDownBars) : nullptr;
+    Gen bars = group ? model::get(*group, field::UpDownBars) : nullptr;
     if (!bars || real_of(*bars, prop::HasUpDownBars, 0) == 0) return;
     double gap = bars ? real_of(*bars, prop::GapWidth, 150) : 150;
     xml.open("c:upDownBars");
@@ -299,7 +301,7 @@ void read_up_down_bars(const XmlNode& element, gen::GenObject& group) {
     XmlNode node = element.child(ns::c, "upDownBars");
     if (!node) return;
     Gen bars = tx::sub_object(group, prop::UpDownBars, kUpDownBars);
-    bars->set(prop::HasUpDownBars, true);
+    model::set(*bars, field::HasUpDownBars, true);
     if (auto gap = val_number(node, "gapWidth"); gap && *gap >= 0 && *gap <= 500) bars->set(prop::GapWidth, static_cast<int64_t>(*gap));
 }
 
@@ -331,34 +333,34 @@ bool holds_settings(const gen::GenObject* part, const std::vector<std::string_vi
 }
 
 void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const std::function<void(const std::string&)>& warn) {
-    Gen data = model::property(chart, prop::ChartData);
+    Gen data = model::get(chart, field::ChartData);
     std::vector<Gen> series = data ? model::objects(*model::collection(*data, prop::Series, "Velmora.Dudeze.Charts.ChartSeriesCollection"))
                                    : std::vector<Gen>{};
     bool labels = false, point_labels = false, bars = false, formats = false, markers = false, lines = false;
     for (const Gen& s : series) {
-        Gen held_labels = model::property(*s, prop::Labels);
-        Gen label_format = held_labels ? model::property(*held_labels, prop::DefaultDataLabelFormat) : nullptr;
+        Gen held_labels = model::get(*s, field::Labels);
+        Gen label_format = held_labels ? model::get(*held_labels, field::DefaultDataLabelFormat) : nullptr;
         labels = labels || (which.label_kept.empty() ? holds_settings(held_labels.get()) : holds_settings(label_format.get(), which.label_kept));
-        bars = bars || holds_settings(model::property(*s, prop::TrendLines).get()) ||
-               holds_settings(model::property(*s, prop::ErrorBarsXFormat).get()) || holds_settings(model::property(*s, prop::ErrorBarsYFormat).get());
-        Gen format = model::property(*s, prop::Format);
-        lines = lines || holds_settings(model::property(*s, prop::Marker).get()) || (format && holds_settings(model::property(*format, prop::Line).get()));
-        Gen list = model::property(*s, prop::DataPoints);
+        bars = bars || holds_settings(model::get(*s, field::TrendLines).get()) ||
+               holds_settings(model::get(*s, field::ErrorBarsXFormat).get()) || holds_settings(model::get(*s, field::ErrorBarsYFormat).get());
+        Gen format = model::get(*s, field::Format);
+        lines = lines || holds_settings(model::get(*s, field::Marker).get()) || (format && holds_settings(model::get(*format, field::Line).get()));
+        Gen list = model::get(*s, field::DataPoints);
         for (const Gen& point : list ? model::objects(*list) : std::vector<Gen>{}) {
-            point_labels = point_labels || holds_settings(model::property(*point, prop::Label).get());
-            formats = formats || holds_settings(model::property(*point, prop::Format).get());
-            markers = markers || holds_settings(model::property(*point, prop::Marker).get());
+            point_labels = point_labels || holds_settings(model::get(*point, field::Label).get());
+            formats = formats || holds_settings(model::get(*point, field::Format).get());
+            markers = markers || holds_settings(model::get(*point, field::Marker).get());
         }
     }
     bool axes = false;
-    if (Gen manager = model::property(chart, prop::Axes))
+    if (Gen manager = model::get(chart, field::Axes))
         for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis, prop::SeriesAxis})
             axes = axes || holds_settings(model::property(*manager, slot).get(), which.axis_kept);
-    bool text = holds_settings(model::property(chart, prop::TextFormat).get());
+    bool text = holds_settings(model::get(chart, field::TextFormat).get());
     for (const char* part : {prop::ChartTitle, prop::Legend})
-        if (Gen held = model::property(chart, part)) text = text || holds_settings(model::property(*held, prop::TextFormat).get());
-    bool areas = holds_settings(model::property(chart, prop::FillFormat).get()) || holds_settings(model::property(chart, prop::LineFormat).get());
-    if (Gen plot = model::property(chart, prop::PlotArea)) areas = areas || holds_settings(model::property(*plot, prop::Format).get());
+        if (Gen held = model::property(chart, part)) text = text || holds_settings(model::get(*held, field::TextFormat).get());
+    bool areas = holds_settings(model::get(chart, field::FillFormat).get()) || holds_settings(model::get(chart, field::LineFormat).get());
+    if (Gen plot = model::get(chart, field::PlotArea)) areas = areas || holds_settings(model::get(*plot, field::Format).get());
     if ((which.labels && labels) || (which.point_labels && point_labels)) warn("a chart's data labels are not written");
     if (which.bars && bars) warn("a chart's trend lines and error bars are not written");
     if ((which.point_formats && formats) || (which.point_markers && markers))

@@ -28,8 +28,10 @@
 #include "standin.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
@@ -198,7 +200,7 @@ const char* format_property(std::string_view slot) {
 Column point_column(gs::GenObject& series, const char* slot) {
     Column column;
     column.format = text_of(series, format_property(slot));
-    Gen points = model::property(series, prop::DataPoints);
+    Gen points = model::get(series, field::DataPoints);
     if (!points) return column;
     for (const Gen& point : model::objects(*points)) {
         Gen value = model::property(*point, slot);
@@ -221,8 +223,8 @@ Column category_column(gs::GenObject& data) {
 
 // c:spPr of a part's format; `no_line`: a line of its own or else none (markers alone).
 void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, bool no_line = false) {
-    Gen format = model::property(part, prop::Format);
-    Gen fill = format ? model::property(*format, prop::Fill) : nullptr, line = format ? model::property(*format, prop::Line) : nullptr;
+    Gen format = model::get(part, field::Format);
+    Gen fill = format ? model::get(*format, field::Fill) : nullptr, line = format ? model::get(*format, field::Line) : nullptr;
     if (!fill && !line && !no_line) return;
     xml.open("c:spPr");
     if (fill) write_fill(xml, sink, *fill);
@@ -238,9 +240,9 @@ bool fill_defined(const gs::GenObject* fill) {
     return fill && integer(*fill, prop::FillType, fill::fill_type(fill::FillKind::not_defined)) != fill::fill_type(fill::FillKind::not_defined);
 }
 void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart) {
-    Gen fill = model::property(chart, prop::FillFormat), line = model::property(chart, prop::LineFormat);
+    Gen fill = model::get(chart, field::FillFormat), line = model::get(chart, field::LineFormat);
     const bool filled = fill_defined(fill.get());
-    const bool lined = line && fill_defined(model::property(*line, prop::FillFormat).get());
+    const bool lined = line && fill_defined(model::get(*line, field::FillFormat).get());
     if (!filled && !lined) return;
     xml.open("c:spPr");
     if (filled) write_fill(xml, sink, *fill);
@@ -253,8 +255,8 @@ void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, b
     const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
     int64_t size = marker ? integer(*marker, prop::Size, 0) : 0;
     bool sized = size >= 2 && size <= 72;
-    Gen format = marker ? model::property(*marker, prop::Format) : nullptr;
-    bool formatted = format && (model::property(*format, prop::Fill) || model::property(*format, prop::Line));
+    Gen format = marker ? model::get(*marker, field::Format) : nullptr;
+    bool formatted = format && (model::get(*format, field::Fill) || model::get(*format, field::Line));
     if (!symbol && none) symbol = "none";
     if (!symbol && !sized && !formatted) return;
     xml.open("c:marker");
@@ -271,18 +273,18 @@ bool has_settings(const Gen& part) { return part && !part->properties().empty();
 // legend's) when it holds settings; `rotation`: an axis' tick label angle,
 // written as the body's rotation unless the block format gives its own.
 void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, double rotation = 0) {
-    Gen text = model::property(part, prop::TextFormat);
-    Gen block = text ? model::property(*text, prop::TextBlockFormat) : nullptr;
+    Gen text = model::get(part, field::TextFormat);
+    Gen block = text ? model::get(*text, field::TextBlockFormat) : nullptr;
     bool any = std::isfinite(rotation) && rotation != 0;
     for (const char* name : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat})
         any = any || (text && has_settings(model::property(*text, name)));
     if (!any) return;
     Gen written = gs::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
     Gen rotated = block ? block->copy_alone() : gs::make_object("Velmora.Dudeze.Charts.ChartTextBlockFormat");
-    if (std::isfinite(rotation) && rotation != 0 && !rotated->has(prop::RotationAngle)) rotated->set(prop::RotationAngle, rotation);
+    if (std::isfinite(rotation) && rotation != 0 && !rotated->has(prop::RotationAngle)) model::set(*rotated, field::RotationAngle, rotation);
     {
         gs::OwnershipPause refers;
-        written->set(prop::TextBlockFormat, ObjectPtr(rotated));
+        model::set(*written, field::TextBlockFormat, ObjectPtr(rotated));
         for (const char* name : {prop::ParagraphFormat, prop::PortionFormat})
             if (Gen held = text ? model::property(*text, name) : nullptr) written->set(name, ObjectPtr(held));
     }
@@ -302,13 +304,13 @@ void write_label_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& for
 
 // The series' labels: the labels of single points, then the series' own format.
 void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
-    Gen labels = model::property(series, prop::Labels);
-    Gen format = labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+    Gen labels = model::get(series, field::Labels);
+    Gen format = labels ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr;
     std::vector<std::pair<std::size_t, Gen>> own;
-    if (Gen points = model::property(series, prop::DataPoints)) {
+    if (Gen points = model::get(series, field::DataPoints)) {
         std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i)
-            if (Gen label = model::property(*all[i], prop::Label); has_settings(label)) own.emplace_back(i, label);
+            if (Gen label = model::get(*all[i], field::Label); has_settings(label)) own.emplace_back(i, label);
     }
     if (!has_settings(format) && own.empty()) return;
     auto empty = gs::make_object(kLabelFormat);
@@ -317,7 +319,7 @@ void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
         xml.open("c:dLbl");
         val(xml, "c:idx", static_cast<int64_t>(index));
         cx::write_layout(xml, label.get());
-        Gen label_format = model::property(*label, prop::DataLabelFormat);
+        Gen label_format = model::get(*label, field::DataLabelFormat);
         write_label_format(xml, sink, label_format ? *label_format : *empty);
         xml.close();
     }
@@ -330,13 +332,13 @@ void read_text_format(const XmlNode& holder, PartSource& source, gs::GenObject& 
 void read_label_format(const XmlNode& holder, PartSource& source, gs::GenObject& format) {
     read_text_format(holder, source, format);
     if (XmlNode code = holder.child(ns::c, "numFmt")) {
-        format.set(prop::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
-        format.set(prop::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
+        model::set(format, field::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
+        model::set(format, field::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
     }
     read_token(holder, "dLblPos", format, prop::Position, en::LegendDataLabelPosition::xml);
     for (const auto& [property, element] : kLabelFlags)
         if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
-    if (XmlNode separator = holder.child(ns::c, "separator")) format.set(prop::Separator, utf8_to_utf16(separator.text()));
+    if (XmlNode separator = holder.child(ns::c, "separator")) model::set(format, field::Separator, utf8_to_utf16(separator.text()));
 }
 
 struct Group {
@@ -375,17 +377,17 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool pie = t.axes == 0;
     if (inverting)
         if (std::optional<bool> invert = held_bool(series, prop::InvertIfNegative)) val_bool(xml, "c:invertIfNegative", *invert);
-    if (line_like) write_marker(xml, sink, model::property(series, prop::Marker).get(), no_markers);
+    if (line_like) write_marker(xml, sink, model::get(series, field::Marker).get(), no_markers);
     if (t.exploded) val(xml, "c:explosion", std::max<int64_t>(1, integer(series, prop::Explosion, 25)));
     else if (pie && integer(series, prop::Explosion, 0) > 0) sink.warn("series explosion of a pie chart of no exploded type (not written)");
-    if (Gen points = model::property(series, prop::DataPoints)) {
+    if (Gen points = model::get(series, field::DataPoints)) {
         std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i) {
             const gs::GenObject& point = *all[i];
-            Gen format = model::property(point, prop::Format);
-            bool formatted = format && (model::property(*format, prop::Fill) || model::property(*format, prop::Line));
+            Gen format = model::get(point, field::Format);
+            bool formatted = format && (model::get(*format, field::Fill) || model::get(*format, field::Line));
             std::optional<bool> invert = inverting ? held_bool(point, prop::InvertIfNegative) : std::nullopt;
-            Gen marker = line_like ? model::property(point, prop::Marker) : nullptr;
+            Gen marker = line_like ? model::get(point, field::Marker) : nullptr;
             std::optional<bool> bubble_3d = element == "bubbleChart" ? held_bool(point, prop::IsBubble3D) : std::nullopt;
             int64_t explosion = pie ? integer(point, prop::Explosion, 0) : 0;
             if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0) continue;
@@ -404,9 +406,9 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
     auto custom_column = [&](bool x, bool plus) {
         Column column;
-        Gen points = model::property(series, prop::DataPoints);
+        Gen points = model::get(series, field::DataPoints);
         for (const Gen& point : points ? model::objects(*points) : std::vector<Gen>{}) {
-            Gen values = model::property(*point, prop::ErrorBarsCustomValues);
+            Gen values = model::get(*point, field::ErrorBarsCustomValues);
             Gen value = values ? model::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
             column.refs.push_back(value ? single_ref(*value) : std::nullopt);
             column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
@@ -444,8 +446,8 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
 
 // c:custSplit: the indexes, among the first series' points, of the points in the second pie.
 void write_custom_split(XmlWriter& xml, const gs::GenObject& settings, const Group& group) {
-    Gen chosen = model::property(settings, prop::PieSplitCustomPoints);
-    Gen points = group.series.empty() ? nullptr : model::property(*group.series.front(), prop::DataPoints);
+    Gen chosen = model::get(settings, field::PieSplitCustomPoints);
+    Gen points = group.series.empty() ? nullptr : model::get(*group.series.front(), field::DataPoints);
     xml.open("c:custSplit");
     if (chosen && points)
         for (const Gen& point : model::objects(*chosen))
@@ -491,7 +493,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (element == "lineChart") {
         // a type without markers whose series name a symbol shows none of them
         bool symbols = std::any_of(group.series.begin(), group.series.end(), [](const Gen& series) {
-            Gen marker = model::property(*series, prop::Marker);
+            Gen marker = model::get(*series, field::Marker);
             const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
             return symbol && std::string_view(symbol) != "none";
         });
@@ -542,14 +544,14 @@ bool defines_any(const Gen& format) {
 
 // The title's text format's portion format (null: none with settings).
 Gen title_portion(const gs::GenObject& title) {
-    Gen text = model::property(title, prop::TextFormat);
-    Gen portion = text ? model::property(*text, prop::PortionFormat) : nullptr;
+    Gen text = model::get(title, field::TextFormat);
+    Gen portion = text ? model::get(*text, field::PortionFormat) : nullptr;
     return has_settings(portion) ? portion : nullptr;
 }
 
 void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("c:title");
-    Gen frame = title ? model::property(*title, prop::TextFrameForOverriding) : nullptr;
+    Gen frame = title ? model::get(*title, field::TextFrameForOverriding) : nullptr;
     if (frame) {
         // the text format's runs as each paragraph's default, which readers apply to a title's own text
         if (Gen portion = title_portion(*title)) {
@@ -557,7 +559,7 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
             for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
                 Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
                 if (!defines_any(tx::held(*format, prop::DefaultPortionFormat)))
-                    format->set(prop::DefaultPortionFormat, ObjectPtr(model::deep_copy(*portion)));
+                    model::set(*format, field::DefaultPortionFormat, ObjectPtr(model::deep_copy(*portion)));
             }
         }
         xml.open("c:tx");
@@ -626,10 +628,10 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
 }
 
 void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
-    Gen axes = model::property(chart, prop::Axes);
-    Gen horizontal = axes ? model::property(*axes, prop::HorizontalAxis) : nullptr;
-    Gen vertical = axes ? model::property(*axes, prop::VerticalAxis) : nullptr;
-    Gen series_axis = axes ? model::property(*axes, prop::SeriesAxis) : nullptr;
+    Gen axes = model::get(chart, field::Axes);
+    Gen horizontal = axes ? model::get(*axes, field::HorizontalAxis) : nullptr;
+    Gen vertical = axes ? model::get(*axes, field::VerticalAxis) : nullptr;
+    Gen series_axis = axes ? model::get(*axes, field::SeriesAxis) : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
     write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
     write_axis(xml, sink, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
@@ -664,13 +666,13 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
 // What the chart part does not hold of a chart, each kind warned about once.
 void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     auto settings = has_settings;
-    Gen title = model::property(chart, prop::ChartTitle);
-    if (!flag(chart, prop::HasTitle) && title && model::property(*title, prop::TextFrameForOverriding))
+    Gen title = model::get(chart, field::ChartTitle);
+    if (!flag(chart, prop::HasTitle) && title && model::get(*title, field::TextFrameForOverriding))
         sink.warn("hidden chart title's text (not written)");
-    if (!flag(chart, prop::HasLegend, true) && settings(model::property(chart, prop::Legend))) sink.warn("hidden legend's settings (not written)");
-    if (Gen shapes = model::property(chart, prop::UserShapes))
-        if (Gen list = model::property(*shapes, prop::Shapes); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
-    if (Gen axes = model::property(chart, prop::Axes))
+    if (!flag(chart, prop::HasLegend, true) && settings(model::get(chart, field::Legend))) sink.warn("hidden legend's settings (not written)");
+    if (Gen shapes = model::get(chart, field::UserShapes))
+        if (Gen list = model::get(*shapes, field::Shapes); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
+    if (Gen axes = model::get(chart, field::Axes))
         for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis, prop::SeriesAxis})
             if (Gen axis = model::property(*axes, slot); axis && !flag(*axis, prop::HasTitle) && settings(model::property(*axis, prop::Title)))
                 sink.warn("hidden axis title's settings (not written)");
@@ -678,7 +680,7 @@ void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
         const char* element = cx::type_xml(integer(*series, prop::Type, en::ChartType::ClusteredColumn)).element;
         std::string_view kind = element ? element : "";
         bool markers = kind == "lineChart" || kind == "scatterChart" || kind == "radarChart";
-        if (!markers && settings(model::property(*series, prop::Marker))) sink.warn("series markers (not written)");
+        if (!markers && settings(model::get(*series, field::Marker))) sink.warn("series markers (not written)");
     }
 }
 
@@ -699,18 +701,18 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         val(xml, "c:style", style);
     xml.open("c:chart");
     bool has_title = flag(chart, prop::HasTitle);
-    if (has_title) write_title(xml, sink, model::property(chart, prop::ChartTitle).get());
+    if (has_title) write_title(xml, sink, model::get(chart, field::ChartTitle).get());
     val_bool(xml, "c:autoTitleDeleted", !has_title);
     cx::write_view3d(xml, chart);
-    Gen data = model::property(chart, prop::ChartData);
+    Gen data = model::get(chart, field::ChartData);
     if (!data) {
         ch::fill_new_chart(chart, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
-        data = model::property(chart, prop::ChartData);
+        data = model::get(chart, field::ChartData);
     }
     warn_dropped(sink, chart, *data);
     std::vector<Group> groups = groups_of(chart, *data, sink);
     xml.open("c:plotArea");
-    cx::write_layout(xml, model::property(chart, prop::PlotArea).get());
+    cx::write_layout(xml, model::get(chart, field::PlotArea).get());
     std::size_t index = 0;
     bool axes = false, xy = false;
     cx::TypeXml axis_type = cx::type_xml(groups.front().type);
@@ -732,15 +734,15 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     }
     if (axes) write_axes(xml, sink, chart, axis_type, xy);
     cx::write_data_table(xml, chart);
-    if (Gen area = model::property(chart, prop::PlotArea)) write_shape_properties(xml, sink, *area);
+    if (Gen area = model::get(chart, field::PlotArea)) write_shape_properties(xml, sink, *area);
     xml.close();  // plotArea
     if (flag(chart, prop::HasLegend, true)) {
         xml.open("c:legend");
-        Gen legend = model::property(chart, prop::Legend);
+        Gen legend = model::get(chart, field::Legend);
         int64_t position = legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right;
         const char* token = en::LegendPositionType::to_xml(position);
         val(xml, "c:legendPos", token ? token : en::LegendPositionType::to_xml(en::LegendPositionType::Right));
-        Gen entries = legend ? model::property(*legend, prop::Entries) : nullptr;
+        Gen entries = legend ? model::get(*legend, field::Entries) : nullptr;
         std::vector<Gen> listed = entries ? model::objects(*entries) : std::vector<Gen>{};
         for (std::size_t i = 0; i < listed.size(); ++i)
             if (flag(*listed[i], prop::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
@@ -1039,14 +1041,14 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
         std::vector<XmlNode> inside = ln ? ln.children() : std::vector<XmlNode>{};
         if (ln && !ln.attr("w") && inside.size() == 1 && inside.front().is(ns::a, "noFill"))
-            if (Gen format = model::property(*series, prop::Format)) format->remove(prop::Line);
+            if (Gen format = model::get(*series, field::Format)) format->remove(prop::Line);
     }
     read_marker(ser, source, *series, t.markers || (t.style && std::string_view(t.style).find("arker") != std::string_view::npos));
-    if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) series->set(prop::InvertIfNegative, invert.bool_attr("val").value_or(true));
+    if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) model::set(*series, field::InvertIfNegative, invert.bool_attr("val").value_or(true));
     read_token(ser, "shape", *series, prop::Bar3DShape, en::ChartShapeType::xml);
     if (auto explosion = ser.child(ns::c, "explosion") ? ser.child(ns::c, "explosion").int_attr("val") : std::nullopt)
-        if (*explosion >= 0 && *explosion <= 400) series->set(prop::Explosion, *explosion);
-    if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set(prop::Smooth, smooth.bool_attr("val").value_or(true));
+        if (*explosion >= 0 && *explosion <= 400) model::set(*series, field::Explosion, *explosion);
+    if (XmlNode smooth = ser.child(ns::c, "smooth")) model::set(*series, field::Smooth, smooth.bool_attr("val").value_or(true));
     XmlNode labels = ser.child(ns::c, "dLbls");
     if (labels && !labels.child(ns::c, "delete"))
         read_label_format(labels, source, *tx::sub_object(*tx::sub_object(*series, prop::Labels, kLabels), prop::DefaultDataLabelFormat, kLabelFormat));
@@ -1082,14 +1084,14 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             Gen list = model::collection(data, prop::Categories, ch::kCategories);
             for (std::size_t i = 0; i < categories->points.size(); ++i) {
                 Gen category = gs::make_object(ch::kCategory);
-                category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
+                model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
                 if (i < refs.size() && refs[i]) category->set(prop::CellRef, ch::encode(*refs[i]));
                 else category->set(prop::AsLiteral, categories->points[i]);
                 list->add_item(ObjectPtr(category));
             }
         }
     }
-    Gen points = model::property(*series, prop::DataPoints);
+    Gen points = model::get(*series, field::DataPoints);
     builder.spend(count);
     for (std::size_t i = 0; i < count; ++i) {
         Gen point = ch::new_point();
@@ -1113,7 +1115,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
                 gs::Value item;
                 if (!points->item(i, item)) break;
                 Gen point = model::object_of(item);
-                Gen values = point ? model::property(*point, prop::ErrorBarsCustomValues) : nullptr;
+                Gen values = point ? model::get(*point, field::ErrorBarsCustomValues) : nullptr;
                 Gen value = values ? model::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
                 if (value && !std::holds_alternative<std::monostate>(read->points[i]))
                     set_value(*value, i < refs.size() ? refs[i] : std::nullopt, read->points[i]);
@@ -1137,10 +1139,10 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             if (Gen point = model::object_of(item)) {
                 read_shape_properties(d_pt, source, *point);
                 if (XmlNode invert = d_pt.child(ns::c, "invertIfNegative"); invert && invert.bool_attr("val").value_or(true))
-                    point->set(prop::InvertIfNegative, true);
-                if (XmlNode bubble = d_pt.child(ns::c, "bubble3D")) point->set(prop::IsBubble3D, bubble.bool_attr("val").value_or(true));
+                    model::set(*point, field::InvertIfNegative, true);
+                if (XmlNode bubble = d_pt.child(ns::c, "bubble3D")) model::set(*point, field::IsBubble3D, bubble.bool_attr("val").value_or(true));
                 if (auto explosion = d_pt.child(ns::c, "explosion") ? d_pt.child(ns::c, "explosion").int_attr("val") : std::nullopt)
-                    if (*explosion > 0 && *explosion <= 400) point->set(prop::Explosion, *explosion);
+                    if (*explosion > 0 && *explosion <= 400) model::set(*point, field::Explosion, *explosion);
                 read_marker(d_pt, source, *point, true);
             }
     }
@@ -1173,7 +1175,7 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs:
         bool varied = vary.bool_attr("val").value_or(true);
         std::string_view name = element.local_name();
         bool pie = name == "pieChart" || name == "pie3DChart" || name == "ofPieChart" || name == "doughnutChart";
-        if (varied != pie) group.set(prop::IsColorVaried, varied);
+        if (varied != pie) model::set(group, field::IsColorVaried, varied);
     }
     read_token(element, "splitType", group, prop::PieSplitBy, en::PieSplitType::xml);
     if (XmlNode split = element.child(ns::c, "custSplit"); split && points) {
@@ -1185,7 +1187,7 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs:
             if (Gen point = model::object_of(item); point && model::position_of(*chosen, point.get()) < 0) chosen->add_item(ObjectPtr(point));
         }
     }
-    if (auto position = parse_number(val_of(element, "splitPos", ""))) group.set(prop::PieSplitPosition, *position);
+    if (auto position = parse_number(val_of(element, "splitPos", ""))) model::set(group, field::PieSplitPosition, *position);
     cx::read_up_down_bars(element, group);
 }
 
@@ -1202,14 +1204,14 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
     if (rich) {
         Gen frame = gs::make_object(tx::kTextFrame);
         read_text_body(rich, source, *frame);
-        into.set(prop::TextFrameForOverriding, ObjectPtr(frame));
+        model::set(into, field::TextFrameForOverriding, ObjectPtr(frame));
     }
-    if (bool_val(title, "overlay", false)) into.set(prop::Overlay, true);
+    if (bool_val(title, "overlay", false)) model::set(into, field::Overlay, true);
     cx::read_layout(title, into);
     read_shape_properties(title, source, into);
     read_text_format(title, source, into);
     // a paragraph's default runs that are the text format's were written for other readers
-    Gen frame = model::property(into, prop::TextFrameForOverriding);
+    Gen frame = model::get(into, field::TextFrameForOverriding);
     if (Gen portion = frame ? title_portion(into) : nullptr)
         for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
             if (Gen format = tx::held(*paragraph, prop::ParagraphFormat))
@@ -1226,18 +1228,18 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
 void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
     Gen axis = tx::sub_object(*tx::sub_object(chart, prop::Axes, kAxes), slot, kAxis);
     if (XmlNode title = node.child(ns::c, "title")) {
-        axis->set(prop::HasTitle, true);
+        model::set(*axis, field::HasTitle, true);
         read_title(title, source, *tx::sub_object(*axis, prop::Title, kTitle));
     }
-    if (XmlNode d = node.child(ns::c, "delete")) axis->set(prop::IsVisible, !d.bool_attr("val").value_or(true));
+    if (XmlNode d = node.child(ns::c, "delete")) model::set(*axis, field::IsVisible, !d.bool_attr("val").value_or(true));
     if (XmlNode scaling = node.child(ns::c, "scaling")) {
         if (XmlNode log = scaling.child(ns::c, "logBase")) {
             if (auto base = parse_number(log.attr("val").value_or("")); base && *base >= 2 && *base <= 1000) {
-                axis->set(prop::IsLogarithmic, true);
-                axis->set(prop::LogBase, *base);
+                model::set(*axis, field::IsLogarithmic, true);
+                model::set(*axis, field::LogBase, *base);
             }
         }
-        if (val_of(scaling, "orientation", "minMax") == "maxMin") axis->set(prop::IsPlotOrderReversed, true);
+        if (val_of(scaling, "orientation", "minMax") == "maxMin") model::set(*axis, field::IsPlotOrderReversed, true);
         for (auto [element, value, automatic] : {std::tuple{"max", prop::MaxValue, prop::IsAutomaticMaxValue},
                                                  std::tuple{"min", prop::MinValue, prop::IsAutomaticMinValue}})
             if (auto v = parse_number(val_of(scaling, element, ""))) {
@@ -1246,39 +1248,39 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
             }
     }
     if (XmlNode format = node.child(ns::c, "numFmt")) {
-        axis->set(prop::NumberFormat, utf8_to_utf16(format.attr("formatCode").value_or("")));
-        axis->set(prop::IsNumberFormatLinkedToSource, format.bool_attr("sourceLinked").value_or(false));
+        model::set(*axis, field::NumberFormat, utf8_to_utf16(format.attr("formatCode").value_or("")));
+        model::set(*axis, field::IsNumberFormatLinkedToSource, format.bool_attr("sourceLinked").value_or(false));
     }
     for (auto [element, property] : {std::pair{"majorTickMark", prop::MajorTickMark}, std::pair{"minorTickMark", prop::MinorTickMark}}) {
         if (std::optional<int64_t> mark = en::TickMarkType::from_xml(val_of(node, element, ""))) axis->set(property, *mark);
     }
     if (auto at = parse_number(val_of(node, "crossesAt", ""))) {
-        axis->set(prop::CrossType, en::CrossesType::Custom);
-        axis->set(prop::CrossAt, *at);
+        model::set(*axis, field::CrossType, en::CrossesType::Custom);
+        model::set(*axis, field::CrossAt, *at);
     } else if (val_of(node, "crosses", "") == "max") {
-        axis->set(prop::CrossType, en::CrossesType::Maximum);
+        model::set(*axis, field::CrossType, en::CrossesType::Maximum);
     }
     if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
-        axis->set(prop::LabelOffset, static_cast<uint64_t>(*offset));
+        model::set(*axis, field::LabelOffset, static_cast<uint64_t>(*offset));
     read_token(node, "tickLblPos", *axis, prop::TickLabelPosition, en::TickLabelPositionType::xml);
     read_shape_properties(node, source, *axis, "Velmora.Dudeze.Charts.AxisFormat");
     read_text_format(node, source, *axis);
     if (XmlNode body = node.child(ns::c, "txPr") ? node.child(ns::c, "txPr").child(ns::a, "bodyPr") : XmlNode{})
         if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000) {
             // the body's rotation is the tick labels' angle
-            axis->set(prop::TickLabelRotationAngle, static_cast<double>(*rot) / 60000.0);
-            if (Gen text = model::property(*axis, prop::TextFormat))
-                if (Gen block = model::property(*text, prop::TextBlockFormat)) block->remove(prop::RotationAngle);
+            model::set(*axis, field::TickLabelRotationAngle, static_cast<double>(*rot) / 60000.0);
+            if (Gen text = model::get(*axis, field::TextFormat))
+                if (Gen block = model::get(*text, field::TextBlockFormat)) block->remove(prop::RotationAngle);
         }
     if (auto marks = parse_number(val_of(node, "tickMarkSkip", "")); marks && *marks >= 1 && *marks <= 32767)
-        axis->set(prop::TickMarksSpacing, static_cast<uint64_t>(*marks));
+        model::set(*axis, field::TickMarksSpacing, static_cast<uint64_t>(*marks));
     if (XmlNode units = node.child(ns::c, "dispUnits")) {
         read_token(units, "builtInUnit", *axis, prop::DisplayUnit, en::DisplayUnitType::xml);
-        if (units.child(ns::c, "custUnit")) axis->set(prop::DisplayUnit, en::DisplayUnitType::CustomValue);
+        if (units.child(ns::c, "custUnit")) model::set(*axis, field::DisplayUnit, en::DisplayUnitType::CustomValue);
     }
     if (auto skip = parse_number(val_of(node, "tickLblSkip", "")); skip && *skip >= 1 && *skip <= 32767) {
-        axis->set(prop::TickLabelSpacing, static_cast<uint64_t>(*skip));
-        axis->set(prop::IsAutomaticTickLabelSpacing, false);
+        model::set(*axis, field::TickLabelSpacing, static_cast<uint64_t>(*skip));
+        model::set(*axis, field::IsAutomaticTickLabelSpacing, false);
     }
     for (auto [element, value, automatic] : {std::tuple{"majorUnit", prop::MajorUnit, prop::IsAutomaticMajorUnit},
                                              std::tuple{"minorUnit", prop::MinorUnit, prop::IsAutomaticMinorUnit}})
@@ -1292,7 +1294,7 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
 Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
     chart_shape.set(prop::ChartType, type);
     ch::fill_new_chart(chart_shape, type);
-    Gen data = model::property(chart_shape, prop::ChartData);
+    Gen data = model::get(chart_shape, field::ChartData);
     model::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
     model::collection(*data, prop::Categories, ch::kCategories)->set_items({});
     ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
@@ -1310,7 +1312,7 @@ void read_external_data(const XmlNode& external, PartSource& source, gs::GenObje
     if (book && cx::read_workbook_package(*book, data, source)) {
         builder.keep_cells();
     } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
-        data.set(prop::ExternalWorkbookPath, utf8_to_utf16(*target));
+        model::set(data, field::ExternalWorkbookPath, utf8_to_utf16(*target));
         data.set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
     }
 }
@@ -1385,7 +1387,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     builder.store_range();
     ch::series_groups(*data);
     for (const auto& [element, series] : firsts)
-        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group, model::property(*series, prop::DataPoints).get());
+        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group, model::get(*series, field::DataPoints).get());
     cx::read_view3d(chart, chart_shape);
     Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
     cx::read_layout(plot, *plot_area);
@@ -1397,18 +1399,18 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     cx::read_data_table(plot, chart_shape);
     if (XmlNode blanks = chart.child(ns::c, "dispBlanksAs")) {
         if (std::optional<int64_t> shown = en::DisplayBlanksAsType::from_xml(blanks.attr("val").value_or("zero")))
-            chart_shape.set(prop::DisplayBlanksAs, *shown);
+            model::set(chart_shape, field::DisplayBlanksAs, *shown);
     }
 
     XmlNode title = chart.child(ns::c, "title");
-    chart_shape.set(prop::HasTitle, bool(title));
+    model::set(chart_shape, field::HasTitle, bool(title));
     if (title) read_title(title, source, *tx::sub_object(chart_shape, prop::ChartTitle, kTitle));
     XmlNode legend = chart.child(ns::c, "legend");
-    chart_shape.set(prop::HasLegend, bool(legend));
+    model::set(chart_shape, field::HasLegend, bool(legend));
     if (legend) {
         Gen l = tx::sub_object(chart_shape, prop::Legend, kLegend);
         if (std::optional<int64_t> at = en::LegendPositionType::from_xml(val_of(legend, "legendPos", "r"))) l->set(prop::Position, *at);
-        if (bool_val(legend, "overlay", false)) l->set(prop::Overlay, true);
+        if (bool_val(legend, "overlay", false)) model::set(*l, field::Overlay, true);
         cx::read_layout(legend, *l);
         read_shape_properties(legend, source, *l);
         read_text_format(legend, source, *l);
@@ -1423,18 +1425,18 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
                     entries->add_item(ObjectPtr(gs::make_object("Velmora.Dudeze.Charts.LegendEntryProperties")));
                 gs::Value item;
                 entries->item(static_cast<std::size_t>(*idx), item);
-                if (Gen e = model::object_of(item)) e->set(prop::Hide, true);
+                if (Gen e = model::object_of(item)) model::set(*e, field::Hide, true);
             }
         }
     }
-    if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set(prop::PlotVisibleCellsOnly, p.bool_attr("val").value_or(true));
-    if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set(prop::HasRoundedCorners, r.bool_attr("val").value_or(true));
+    if (XmlNode p = chart.child(ns::c, "plotVisOnly")) model::set(chart_shape, field::PlotVisibleCellsOnly, p.bool_attr("val").value_or(true));
+    if (XmlNode r = space.child(ns::c, "roundedCorners")) model::set(chart_shape, field::HasRoundedCorners, r.bool_attr("val").value_or(true));
     read_text_format(space, source, chart_shape);
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
         if (std::optional<int64_t> member = en::StyleType::from_xml(std::to_string(*style)))
             chart_shape.set(prop::Style, *member);
     if (XmlNode over = chart.child(ns::c, "showDLblsOverMax"))
-        chart_shape.set(prop::ShowDataLabelsOverMaximum, over.bool_attr("val").value_or(true));
+        model::set(chart_shape, field::ShowDataLabelsOverMaximum, over.bool_attr("val").value_or(true));
 
     // Axes: the category (or x) axis first, then the value axis.
     std::vector<XmlNode> value_axes = plot.children(ns::c, "valAx");
@@ -1522,11 +1524,11 @@ std::vector<Column> grouping_levels(gs::GenObject& data) {
     std::vector<Gen> all = model::objects(*model::collection(data, prop::Categories, ch::kCategories));
     std::size_t deepest = 0;
     for (const Gen& category : all)
-        if (Gen levels = model::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
+        if (Gen levels = model::get(*category, field::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
     std::vector<Column> out(deepest);
     for (Column& level : out) level.values.assign(all.size(), gs::Value{});
     for (std::size_t i = 0; i < all.size(); ++i) {
-        Gen levels = model::property(*all[i], prop::GroupingLevels);
+        Gen levels = model::get(*all[i], field::GroupingLevels);
         for (std::size_t k = 0; levels && k < levels->item_count(); ++k) {
             gs::Value item;
             if (levels->item(k, item))
@@ -1542,8 +1544,8 @@ bool any_value(const Column& c) {
 
 // cx:spPr of a series' or point's format.
 void write_ex_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part) {
-    Gen format = model::property(part, prop::Format);
-    Gen fill = format ? model::property(*format, prop::Fill) : nullptr, line = format ? model::property(*format, prop::Line) : nullptr;
+    Gen format = model::get(part, field::Format);
+    Gen fill = format ? model::get(*format, field::Fill) : nullptr, line = format ? model::get(*format, field::Line) : nullptr;
     if (!fill && !line) return;
     xml.open("cx:spPr");
     if (fill) write_fill(xml, sink, *fill);
@@ -1553,8 +1555,8 @@ void write_ex_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObje
 
 // cx:dataLabels of a series' label format: number format, position, what shows, separator.
 void write_ex_labels(XmlWriter& xml, const gs::GenObject& series) {
-    Gen labels = model::property(series, prop::Labels);
-    Gen format = labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+    Gen labels = model::get(series, field::Labels);
+    Gen format = labels ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr;
     if (!has_settings(format)) return;
     xml.open("cx:dataLabels");
     if (const char* position = token_of(*format, prop::Position, en::LegendDataLabelPosition::xml)) xml.attr("pos", position);
@@ -1581,19 +1583,19 @@ void read_ex_labels(const XmlNode& series_node, gs::GenObject& series) {
     if (std::optional<std::string> pos = labels.attr("pos"))
         if (std::optional<int64_t> member = en::LegendDataLabelPosition::from_xml(*pos)) format->set(prop::Position, *member);
     if (XmlNode code = labels.child(ns::cx, "numFmt")) {
-        format->set(prop::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
-        format->set(prop::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
+        model::set(*format, field::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
+        model::set(*format, field::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
     }
     if (XmlNode shown = labels.child(ns::cx, "visibility"))
         for (auto [property, attribute] : {std::pair{prop::ShowSeriesName, "seriesName"}, std::pair{prop::ShowCategoryName, "categoryName"},
                                            std::pair{prop::ShowValue, "value"}})
             if (std::optional<bool> on = shown.bool_attr(attribute)) format->set(property, *on);
-    if (XmlNode separator = labels.child(ns::cx, "separator")) format->set(prop::Separator, utf8_to_utf16(separator.text()));
+    if (XmlNode separator = labels.child(ns::cx, "separator")) model::set(*format, field::Separator, utf8_to_utf16(separator.text()));
 }
 
 void write_ex_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("cx:title").attr("pos", "t").attr("align", "ctr").attr_bool("overlay", title && flag(*title, prop::Overlay));
-    if (Gen frame = title ? model::property(*title, prop::TextFrameForOverriding) : nullptr) {
+    if (Gen frame = title ? model::get(*title, field::TextFrameForOverriding) : nullptr) {
         xml.open("cx:tx");
         write_text_body(xml, sink, *frame, "cx:rich");
         xml.close();
@@ -1643,7 +1645,7 @@ void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const 
             .attr("quartileMethod", integer(series, prop::QuartileMethod, 0) == en::QuartileMethodType::Inclusive ? "inclusive" : "exclusive")
             .close();
     if (type == en::ChartType::Waterfall) {
-        Gen points = model::property(series, prop::DataPoints);
+        Gen points = model::get(series, field::DataPoints);
         std::vector<Gen> all = points ? model::objects(*points) : std::vector<Gen>{};
         bool any = std::any_of(all.begin(), all.end(), [](const Gen& p) { return flag(*p, prop::SetAsTotal); });
         if (any) {
@@ -1657,7 +1659,7 @@ void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const 
 }
 
 Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
-    Gen data = model::property(chart, prop::ChartData);
+    Gen data = model::get(chart, field::ChartData);
     std::vector<Gen> series = model::objects(*model::collection(*data, prop::Series, ch::kSeriesList));
     for (const Gen& s : series)
         if (integer(*s, prop::Type, t.type) != t.type) {
@@ -1670,8 +1672,8 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     unwritten.axis_kept = {prop::AggregationType, prop::BinWidth, prop::NumberOfBins, prop::IsOverflowBin, prop::IsAutomaticOverflowBin,
                            prop::OverflowBin, prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin};
     cx::warn_unwritten(chart, unwritten, [&](const std::string& what) { sink.warn(what); });
-    Gen axes = model::property(chart, prop::Axes);
-    Gen horizontal = axes ? model::property(*axes, prop::HorizontalAxis) : nullptr;
+    Gen axes = model::get(chart, field::Axes);
+    Gen horizontal = axes ? model::get(*axes, field::HorizontalAxis) : nullptr;
     XmlWriter xml;
     xml.open("cx:chartSpace").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:cx", ns::cx);
     xml.open("cx:chartData");
@@ -1691,7 +1693,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     }
     xml.close();  // chartData
     xml.open("cx:chart");
-    if (flag(chart, prop::HasTitle)) write_ex_title(xml, sink, model::property(chart, prop::ChartTitle).get());
+    if (flag(chart, prop::HasTitle)) write_ex_title(xml, sink, model::get(chart, field::ChartTitle).get());
     xml.open("cx:plotArea").open("cx:plotAreaRegion");
     bool pareto = t.type == en::ChartType::ParetoLine;
     for (std::size_t i = 0; i < series.size(); ++i) {
@@ -1708,11 +1710,11 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
             xml.close().close();
         }
         write_ex_shape_properties(xml, sink, s);
-        Gen points = model::property(s, prop::DataPoints);
+        Gen points = model::get(s, field::DataPoints);
         std::vector<Gen> all = points ? model::objects(*points) : std::vector<Gen>{};
         for (std::size_t k = 0; k < all.size(); ++k) {
-            Gen format = model::property(*all[k], prop::Format);
-            if (!format || !(model::property(*format, prop::Fill) || model::property(*format, prop::Line))) continue;
+            Gen format = model::get(*all[k], field::Format);
+            if (!format || !(model::get(*format, field::Fill) || model::get(*format, field::Line))) continue;
             xml.open("cx:dataPt").attr("idx", static_cast<uint64_t>(k));
             write_ex_shape_properties(xml, sink, *all[k]);
             xml.close();
@@ -1744,7 +1746,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     }
     xml.close();  // plotArea
     if (flag(chart, prop::HasLegend, true)) {
-        Gen legend = model::property(chart, prop::Legend);
+        Gen legend = model::get(chart, field::Legend);
         const char* position = en::LegendPositionType::to_xml(
             legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right);
         std::string_view at = position ? position : "r";
@@ -1825,7 +1827,7 @@ void read_grouping_levels(const std::vector<XmlNode>& levels, const std::vector<
             const ch::CellRef& at = *refs[*idx];
             Gen cell = ch::cell_at(data, ch::CellRef{at.sheet, at.row, at.column - static_cast<int32_t>(k)});
             if (std::holds_alternative<std::monostate>(ch::cell_value(*cell))) ch::set_cell_value(*cell, utf8_to_utf16(pt.text()));
-            Gen held = model::property(*all[*idx], prop::GroupingLevels);
+            Gen held = model::get(*all[*idx], field::GroupingLevels);
             std::vector<gs::Value> items = held->items();
             if (items.size() < k) items.resize(k);
             items[k - 1] = ObjectPtr(cell);
@@ -1837,16 +1839,16 @@ void read_layout_properties(const XmlNode& layout, gs::GenObject& series, gs::Ge
     if (!layout) return;
     if (XmlNode parent = layout.child(ns::cx, "parentLabelLayout")) {
         std::string v = parent.attr("val").value_or("");
-        if (v == "banner") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::Banner);
-        if (v == "none") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::None);
-        if (v == "overlapping") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::Overlapping);
+        if (v == "banner") model::set(series, field::ParentLabelLayout, en::ParentLabelLayoutType::Banner);
+        if (v == "none") model::set(series, field::ParentLabelLayout, en::ParentLabelLayoutType::None);
+        if (v == "overlapping") model::set(series, field::ParentLabelLayout, en::ParentLabelLayoutType::Overlapping);
     }
     if (XmlNode shown = layout.child(ns::cx, "visibility"))
         for (auto [property, attribute] : {std::pair{prop::ShowMeanLine, "meanLine"}, std::pair{prop::ShowMeanMarkers, "meanMarker"},
                                            std::pair{prop::ShowInnerPoints, "nonoutliers"}, std::pair{prop::ShowOutlierPoints, "outliers"},
                                            std::pair{prop::ShowConnectorLines, "connectorLines"}})
             if (std::optional<bool> on = shown.bool_attr(attribute)) series.set(property, *on);
-    if (layout.child(ns::cx, "aggregation")) axis.set(prop::AggregationType, en::AxisAggregationType::ByCategory);
+    if (layout.child(ns::cx, "aggregation")) model::set(axis, field::AggregationType, en::AxisAggregationType::ByCategory);
     if (XmlNode bins = layout.child(ns::cx, "binning")) {
         for (auto [on, automatic, value, attribute] :
              {std::tuple{prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin, "underflow"},
@@ -1860,23 +1862,23 @@ void read_layout_properties(const XmlNode& layout, gs::GenObject& series, gs::Ge
             }
         }
         if (auto size = parse_number(cx_val(bins, "binSize")); size && *size > 0) {
-            axis.set(prop::AggregationType, en::AxisAggregationType::ByBinWidth);
-            axis.set(prop::BinWidth, *size);
+            model::set(axis, field::AggregationType, en::AxisAggregationType::ByBinWidth);
+            model::set(axis, field::BinWidth, *size);
         } else if (auto count = parse_number(cx_val(bins, "binCount")); count && *count >= 1 && *count <= 1e6) {
-            axis.set(prop::AggregationType, en::AxisAggregationType::ByNumberOfBins);
-            axis.set(prop::NumberOfBins, static_cast<uint64_t>(*count));
+            model::set(axis, field::AggregationType, en::AxisAggregationType::ByNumberOfBins);
+            model::set(axis, field::NumberOfBins, static_cast<uint64_t>(*count));
         }
     }
     if (XmlNode statistics = layout.child(ns::cx, "statistics"))
         if (std::optional<std::string> method = statistics.attr("quartileMethod"))
-            series.set(prop::QuartileMethod, *method == "inclusive" ? en::QuartileMethodType::Inclusive : en::QuartileMethodType::Exclusive);
+            model::set(series, field::QuartileMethod, *method == "inclusive" ? en::QuartileMethodType::Inclusive : en::QuartileMethodType::Exclusive);
     if (XmlNode totals = layout.child(ns::cx, "subtotals"); totals && type == en::ChartType::Waterfall) {
-        Gen points = model::property(series, prop::DataPoints);
+        Gen points = model::get(series, field::DataPoints);
         for (const XmlNode& idx : totals.children(ns::cx, "idx")) {
             gs::Value item;
             auto at = idx.int_attr("val");
             if (at && *at >= 0 && points && points->item(static_cast<std::size_t>(*at), item))
-                if (Gen point = model::object_of(item)) point->set(prop::SetAsTotal, true);
+                if (Gen point = model::object_of(item)) model::set(*point, field::SetAsTotal, true);
         }
     }
 }
@@ -1961,14 +1963,14 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
                     builder.spend(read.points.size());
                     for (std::size_t i = 0; i < read.points.size(); ++i) {
                         Gen category = gs::make_object(ch::kCategory);
-                        category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
+                        model::set(*category, field::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
                         if (i < refs.size() && refs[i]) category->set(prop::CellRef, ch::encode(*refs[i]));
                         else category->set(prop::AsLiteral, read.points[i]);
                         list->add_item(ObjectPtr(category));
                     }
                     read_grouping_levels(levels, refs, *data, *list);
                 } else if (kind == "val" || kind == "size") {
-                    if (!read.format.empty()) series->set(prop::NumberFormatOfValues, utf8_to_utf16(read.format));
+                    if (!read.format.empty()) model::set(*series, field::NumberFormatOfValues, utf8_to_utf16(read.format));
                     slots.emplace_back(kind == "val" ? prop::Value : prop::SizeValue, std::move(read));
                 }
             }
@@ -1979,7 +1981,7 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
             count = std::max(count, read.points.size());
         }
         builder.spend(count);
-        Gen points = model::property(*series, prop::DataPoints);
+        Gen points = model::get(*series, field::DataPoints);
         for (std::size_t i = 0; i < count; ++i) {
             Gen point = ch::new_point();
             for (std::size_t k = 0; k < slots.size(); ++k) {
@@ -2002,22 +2004,22 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
     builder.store_range();
     ch::series_groups(*data);
     XmlNode title = chart.child(ns::cx, "title");
-    chart_shape.set(prop::HasTitle, bool(title));
+    model::set(chart_shape, field::HasTitle, bool(title));
     if (title) {
         Gen into = tx::sub_object(chart_shape, prop::ChartTitle, kTitle);
         if (XmlNode rich = title.child(ns::cx, "tx") ? title.child(ns::cx, "tx").child(ns::cx, "rich") : XmlNode{}) {
             Gen frame = gs::make_object(tx::kTextFrame);
             read_text_body(rich, source, *frame);
-            into->set(prop::TextFrameForOverriding, ObjectPtr(frame));
+            model::set(*into, field::TextFrameForOverriding, ObjectPtr(frame));
         }
-        if (title.bool_attr("overlay").value_or(false)) into->set(prop::Overlay, true);
+        if (title.bool_attr("overlay").value_or(false)) model::set(*into, field::Overlay, true);
     }
     XmlNode legend = chart.child(ns::cx, "legend");
-    chart_shape.set(prop::HasLegend, bool(legend));
+    model::set(chart_shape, field::HasLegend, bool(legend));
     if (legend) {
         Gen l = tx::sub_object(chart_shape, prop::Legend, kLegend);
         if (std::optional<int64_t> at = en::LegendPositionType::from_xml(legend.attr("pos").value_or("r"))) l->set(prop::Position, *at);
-        if (legend.bool_attr("overlay").value_or(false)) l->set(prop::Overlay, true);
+        if (legend.bool_attr("overlay").value_or(false)) model::set(*l, field::Overlay, true);
     }
 }
 

@@ -16,8 +16,10 @@
 #include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::charts {
@@ -171,10 +173,10 @@ struct ReadStyles {
         int64_t id = formats[static_cast<std::size_t>(*s)];
         for (const auto& [custom, code] : codes)
             if (custom == id) {
-                cell.set(prop::CustomNumberFormat, utf8_to_utf16(code));
+                model::set(cell, field::CustomNumberFormat, utf8_to_utf16(code));
                 return;
             }
-        if (id > 0 && id < 256) cell.set(prop::PresetNumberFormat, static_cast<uint64_t>(id));
+        if (id > 0 && id < 256) model::set(cell, field::PresetNumberFormat, static_cast<uint64_t>(id));
     }
 };
 
@@ -269,7 +271,7 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
             ch::set_cell_value(*cell, value_of(c, strings, source));
             if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) {
                 bool given_bare = std::find(bare.begin(), bare.end(), *name) != bare.end();
-                cell->set(prop::Formula, utf8_to_utf16((given_bare ? "" : "=") + f.text()));
+                model::set(*cell, field::Formula, utf8_to_utf16((given_bare ? "" : "=") + f.text()));
             }
             styles.apply(c, *cell);
         }

@@ -16,8 +16,11 @@
 #include "presentation/media/media_model.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::ooxml::dml {
 
@@ -187,7 +190,7 @@ void write_operations(XmlWriter& xml, const gen::GenObject& format) {
 
 void set_rgb(gen::GenObject& format, const fill::Argb& c) {
     lines::set_colour_record(format, prop::Color, c);
-    format.set(prop::ColorType, en::ColorType::RGB);
+    model::set(format, field::ColorType, en::ColorType::RGB);
 }
 
 }  // namespace
@@ -265,13 +268,13 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 source.warn("a preset colour of an unknown name dropped");
                 return false;
             }
-            format.set(prop::ColorType, en::ColorType::Preset);
-            format.set(prop::PresetColor, *preset);
+            model::set(format, field::ColorType, en::ColorType::Preset);
+            model::set(format, field::PresetColor, *preset);
         } else if (name == "sysClr") {
             std::optional<int64_t> system = en::SystemColor::from_xml(node.attr("val").value_or(""));
             if (system) {
-                format.set(prop::ColorType, en::ColorType::System);
-                format.set(prop::SystemColor, *system);
+                model::set(format, field::ColorType, en::ColorType::System);
+                model::set(format, field::SystemColor, *system);
             } else {
                 rgb = parse_hex(node.attr("lastClr").value_or("")).value_or(fill::Argb{});
             }
@@ -281,13 +284,13 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 source.warn("a scheme colour of an unknown slot dropped");
                 return false;
             }
-            format.set(prop::ColorType, en::ColorType::Scheme);
-            format.set(prop::SchemeColor, *slot);
+            model::set(format, field::ColorType, en::ColorType::Scheme);
+            model::set(format, field::SchemeColor, *slot);
         } else if (name == "hslClr") {
-            format.set(prop::ColorType, en::ColorType::HSL);
-            format.set(prop::Hue, degrees(node.int_attr("hue").value_or(0)));
-            format.set(prop::Saturation, fraction(node.int_attr("sat").value_or(0)));
-            format.set(prop::Luminance, fraction(node.int_attr("lum").value_or(0)));
+            model::set(format, field::ColorType, en::ColorType::HSL);
+            model::set(format, field::Hue, degrees(node.int_attr("hue").value_or(0)));
+            model::set(format, field::Saturation, fraction(node.int_attr("sat").value_or(0)));
+            model::set(format, field::Luminance, fraction(node.int_attr("lum").value_or(0)));
         } else {
             continue;
         }
@@ -310,11 +313,11 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
             auto list = gen::make_object("Velmora.Dudeze.ColorOperationCollection");
             for (const fill::Operation& op : ops) {
                 auto item = gen::make_object("Velmora.Dudeze.ColorOperation");
-                item->set(prop::OperationType, op.type);
-                item->set(prop::Parameter, op.parameter);
+                model::set(*item, field::OperationType, op.type);
+                model::set(*item, field::Parameter, op.parameter);
                 list->add_item(ObjectPtr(item));
             }
-            format.set(prop::ColorTransform, ObjectPtr(list));
+            model::set(format, field::ColorTransform, ObjectPtr(list));
         }
         return true;
     }

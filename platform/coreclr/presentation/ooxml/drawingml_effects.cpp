@@ -7,8 +7,11 @@
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::ooxml {
 
@@ -78,9 +81,9 @@ void write_fill_overlay(XmlWriter& xml, PartSink& sink, const gen::GenObject& ov
 
 void read_fill_overlay(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     auto overlay = gen::make_object("Velmora.Dudeze.Effects.FillOverlay");
-    if (auto blend = en::FillBlendMode::from_xml(node.attr("blend").value_or(""))) overlay->set(prop::Blend, *blend);
+    if (auto blend = en::FillBlendMode::from_xml(node.attr("blend").value_or(""))) model::set(*overlay, field::Blend, *blend);
     read_fill(node, source, *sub(*overlay, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
-    format.set(prop::FillOverlayEffect, ObjectPtr(overlay));
+    model::set(format, field::FillOverlayEffect, ObjectPtr(overlay));
 }
 
 void write_preset_shadow(XmlWriter& xml, const gen::GenObject& shadow) {
@@ -95,10 +98,10 @@ void write_preset_shadow(XmlWriter& xml, const gen::GenObject& shadow) {
 void read_preset_shadow(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     auto shadow = gen::make_object("Velmora.Dudeze.Effects.PresetShadow");
     if (auto preset = en::PresetShadowType::from_xml(node.attr("prst").value_or("")))
-        shadow->set(prop::Preset, *preset);
+        model::set(*shadow, field::Preset, *preset);
     read_attributes(node, *shadow, kPresetShadowAttributes);
     read_colour(node, *sub(*shadow, prop::ShadowColor, kColorFormat), source);
-    format.set(prop::PresetShadowEffect, ObjectPtr(shadow));
+    model::set(format, field::PresetShadowEffect, ObjectPtr(shadow));
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::ooxml {
 
@@ -99,8 +102,8 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
         stops->set_items(std::move(items));
     }
     if (XmlNode lin = node.child(ns::a, "lin")) {
-        gradient->set(prop::GradientShape, en::GradientShape::Linear);
-        gradient->set(prop::LinearGradientAngle, degrees(lin.int_attr("ang").value_or(0)));
+        model::set(*gradient, field::GradientShape, en::GradientShape::Linear);
+        model::set(*gradient, field::LinearGradientAngle, degrees(lin.int_attr("ang").value_or(0)));
         read_nullable(lin, "scaled", *gradient, prop::LinearGradientScaled);
     } else if (XmlNode path = node.child(ns::a, "path")) {
         read_enum(path, "path", *gradient, prop::GradientShape, en::GradientShape::xml, source);
@@ -108,7 +111,7 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
             int64_t l = focus.int_attr("l").value_or(0), t = focus.int_attr("t").value_or(0);
             int64_t r = focus.int_attr("r").value_or(0), b = focus.int_attr("b").value_or(0);
             for (const Focus& f : kFocus)
-                if (f.l == l && f.t == t && f.r == r && f.b == b) gradient->set(prop::GradientDirection, f.direction);
+                if (f.l == l && f.t == t && f.r == r && f.b == b) model::set(*gradient, field::GradientDirection, f.direction);
         }
     }
 }
@@ -230,7 +233,7 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
             continue;
         }
         Gen operation = gen::make_object(std::string(kEffectsPrefix) + found->type);
-        if (std::string_view(found->type) == "Blur") operation->set(prop::Grow, true);  // the schema's default
+        if (std::string_view(found->type) == "Blur") model::set(*operation, field::Grow, true);  // the schema's default
         read_attributes(child, *operation, found->numbers);
         std::size_t plain = 0;
         for (const auto& [property, wrapper] : found->colours) {
@@ -287,14 +290,14 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
 // Reads a blip fill into a picture fill format; the image becomes a new
 // stored picture of the bytes the relationship names.
 void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& format) {
-    if (std::optional<int64_t> dpi = node.int_attr("dpi")) format.set(prop::Dpi, *dpi);
+    if (std::optional<int64_t> dpi = node.int_attr("dpi")) model::set(format, field::Dpi, *dpi);
     read_nullable(node, "rotWithShape", format, prop::RotateWithShape);
     if (XmlNode blip = node.child(ns::a, "blip")) {
         std::optional<std::string> id = blip.attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         if (data) {
             Gen picture = sub(format, prop::Picture, "Velmora.Dudeze.Picture");
-            picture->set(prop::Image, ObjectPtr(read_image(*data, source)));
+            model::set(*picture, field::Image, ObjectPtr(read_image(*data, source)));
             read_blip_operations(blip, source, *picture);
         } else {
             source.warn("a picture without its image part dropped");
@@ -302,9 +305,9 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
     }
     read_rect(node.child(ns::a, "srcRect"), format, kCrops);
     if (node.child(ns::a, "tile")) {
-        format.set(prop::PictureFillMode, en::PictureFillMode::Tile);
+        model::set(format, field::PictureFillMode, en::PictureFillMode::Tile);
     } else if (XmlNode stretch = node.child(ns::a, "stretch")) {
-        format.set(prop::PictureFillMode, en::PictureFillMode::Stretch);
+        model::set(format, field::PictureFillMode, en::PictureFillMode::Stretch);
         read_rect(stretch.child(ns::a, "fillRect"), format, kStretches);
     }
 }
@@ -364,7 +367,7 @@ bool read_fill_element(const XmlNode& node, PartSource& source, gen::GenObject& 
     } else {
         return false;
     }
-    fill.set(prop::FillType, kind);
+    model::set(fill, field::FillType, kind);
     return true;
 }
 
@@ -398,7 +401,7 @@ void read_sketch(const XmlNode& node, gen::GenObject& line) {
         XmlNode type = ext.child(kSketchNs, "lineSketchStyleProps").child(kSketchNs, "type");
         for (const XmlNode& element : type.children(kSketchNs))
             if (auto member = en::LineSketchType::from_xml(element.local_name()))
-                sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat")->set(prop::SketchType, *member);
+                model::set(*sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat"), field::SketchType, *member);
     }
 }
 
@@ -474,14 +477,14 @@ void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
             pattern.push_back(fraction(ds.int_attr("d").value_or(0)));
             pattern.push_back(fraction(ds.int_attr("sp").value_or(0)));
         }
-        line.set(prop::DashStyle, en::LineDashStyle::Custom);
+        model::set(line, field::DashStyle, en::LineDashStyle::Custom);
         lines::set_numbers(line, prop::CustomDashPattern, pattern);
     }
-    if (node.child(ns::a, "round")) line.set(prop::JoinStyle, en::LineJoinStyle::Round);
-    if (node.child(ns::a, "bevel")) line.set(prop::JoinStyle, en::LineJoinStyle::Bevel);
+    if (node.child(ns::a, "round")) model::set(line, field::JoinStyle, en::LineJoinStyle::Round);
+    if (node.child(ns::a, "bevel")) model::set(line, field::JoinStyle, en::LineJoinStyle::Bevel);
     if (XmlNode miter = node.child(ns::a, "miter")) {
-        line.set(prop::JoinStyle, en::LineJoinStyle::Miter);
-        if (std::optional<int64_t> limit = miter.int_attr("lim")) line.set(prop::MiterLimit, fraction(*limit));
+        model::set(line, field::JoinStyle, en::LineJoinStyle::Miter);
+        if (std::optional<int64_t> limit = miter.int_attr("lim")) model::set(line, field::MiterLimit, fraction(*limit));
     }
     read_end(node.child(ns::a, "headEnd"), line, prop::BeginArrowheadStyle, prop::BeginArrowheadWidth, prop::BeginArrowheadLength,
              source);

@@ -9,8 +9,11 @@
 #include "presentation/text_parts/text_parts.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::ooxml {
 
@@ -147,7 +150,7 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
             return;
         }
         link = tp::new_hyperlink(en::HyperlinkActionType::JumpSpecificSlide);
-        link->set(prop::TargetSlide, ObjectPtr(slide));
+        model::set(*link, field::TargetSlide, ObjectPtr(slide));
     } else {
         for (const Action& a : kActions)
             if (uri == a.uri) link = tp::new_hyperlink(a.action);

@@ -12,8 +12,10 @@
 #include "presentation/text/text_model.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
@@ -368,7 +370,7 @@ struct Reader {
         if (!portion_format)
             portion_format = format;
         else if (!text::same_format(portion_format.get(), format.get()))
-            made->set(prop::Format, ObjectPtr(format));
+            model::set(*made, field::Format, ObjectPtr(format));
         return made;
     }
 
@@ -411,14 +413,14 @@ struct Reader {
                                            : mt::make_element(form->kind);
         // what an absent setting means
         if (kind == "MathNaryOperator") made->set(prop::Operator, uint64_t{u'∫'});
-        if (kind == "MathAccent") made->set(prop::Character, uint64_t{0x0302});
+        if (kind == "MathAccent") model::set(*made, field::Character, uint64_t{0x0302});
         if (kind == "MathBar") made->set(prop::Position, mt::kBottom);
         if (kind == "MathGroupingCharacter") {
             made->set(prop::Character, uint64_t{u'⏟'});
             made->set(prop::Position, mt::kBottom);
-            made->set(prop::VerticalJustification, mt::kBottom);
+            model::set(*made, field::VerticalJustification, mt::kBottom);
         }
-        if (kind == "MathLimit") made->set(prop::UpperLimit, upper);
+        if (kind == "MathLimit") model::set(*made, field::UpperLimit, upper);
         settings(*form, node.child(ns::math, upper ? "limUppPr" : form->properties), *made);
         if (kind == "MathMatrix") {
             matrix(node, *made);
@@ -447,8 +449,8 @@ struct Reader {
                     for (const Gen& item : elements(row[c])) cell->add_item(ObjectPtr(item));
                 made.add_item(ObjectPtr(cell));
             }
-        made.set(prop::RowCount, static_cast<int64_t>(rows.size()));
-        made.set(prop::ColumnCount, static_cast<int64_t>(columns));
+        model::set(made, field::RowCount, static_cast<int64_t>(rows.size()));
+        model::set(made, field::ColumnCount, static_cast<int64_t>(columns));
         std::size_t column = 0;
         XmlNode properties = node.child(ns::math, "mPr");
         std::vector<XmlNode> mcs =
@@ -473,7 +475,7 @@ struct Reader {
 
 void write_math_paragraph(XmlWriter& xml, const gen::GenObject& portion, const WriteRunProperties& r_pr,
                           const std::function<void(const std::string&)>& warn) {
-    Gen paragraph = model::property(portion, prop::MathParagraph);
+    Gen paragraph = model::get(portion, field::MathParagraph);
     xml.open("m:oMathPara").attr("xmlns:m", ns::math);
     if (paragraph) {
         if (const char* jc = en::MathJustification::to_xml(integer(*paragraph, prop::Justification))) {
@@ -504,13 +506,13 @@ Gen read_math_portion(const XmlNode& math, const ReadRunProperties& r_pr) {
         if (child.local_name() != "oMathPara") continue;
         if (XmlNode jc = child.child(ns::math, "oMathParaPr").child(ns::math, "jc")) {
             if (auto justification = en::MathJustification::from_xml(val(jc).value_or("")))
-                paragraph->set(prop::Justification, *justification);
+                model::set(*paragraph, field::Justification, *justification);
         }
         for (const XmlNode& o_math : child.children(ns::math, "oMath")) read_block(o_math);
     }
     Gen portion = gen::make_object(std::string(mt::kNs) + "MathPortion");
-    portion->set(prop::MathParagraph, ObjectPtr(paragraph));
-    if (reader.portion_format) portion->set(prop::PortionFormat, ObjectPtr(reader.portion_format));
+    model::set(*portion, field::MathParagraph, ObjectPtr(paragraph));
+    if (reader.portion_format) model::set(*portion, field::PortionFormat, ObjectPtr(reader.portion_format));
     return portion;
 }
 

@@ -27,8 +27,10 @@
 #include "presentation/text/text_model.h"
 #include "runtime/generic.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
@@ -456,7 +458,7 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     if (std::optional<std::string> name = c.attr("name")) set_text(shape, prop::Name, *name);
     if (std::optional<std::string> alt = c.attr("descr")) set_text(shape, prop::AlternativeText, *alt);
     if (std::optional<std::string> title = c.attr("title")) set_text(shape, prop::AlternativeTextTitle, *title);
-    if (std::optional<bool> hidden = c.bool_attr("hidden")) shape.set(prop::Hidden, *hidden);
+    if (std::optional<bool> hidden = c.bool_attr("hidden")) model::set(shape, field::Hidden, *hidden);
     if (std::optional<int64_t> id = c.int_attr("id")) reading.by_id[*id] = shape.shared_from_this();
     read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, prop::HyperlinkClick);
     read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, prop::HyperlinkMouseOver);
@@ -473,7 +475,7 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     read_enum(ph, "orient", *placeholder, prop::Orientation, en::Orientation::xml, source);
     if (std::optional<int64_t> idx = ph.int_attr("idx"); idx && *idx >= 0 && *idx <= UINT32_MAX)
         placeholder->set(prop::Index, static_cast<uint64_t>(*idx));
-    shape.set(prop::Placeholder, ObjectPtr(placeholder));
+    model::set(shape, field::Placeholder, ObjectPtr(placeholder));
 }
 
 struct Xfrm {
@@ -549,7 +551,7 @@ void read_preset(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
         std::optional<int64_t> value = guide_value(gd.attr("fmla").value_or(""));
         if (!value) continue;
         for (const Gen& adjust : shapes_in(*list))
-            if (text_value(*adjust, prop::Name) == name) adjust->set(prop::RawValue, *value);
+            if (text_value(*adjust, prop::Name) == name) model::set(*adjust, field::RawValue, *value);
     }
 }
 
@@ -598,8 +600,8 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
                                                         {"darken", sh::fill_mode::darken},
                                                         {"darkenLess", sh::fill_mode::darken_less}};
         for (const auto& [token, v] : modes)
-            if (fill == token) made->set(prop::FillMode, uint64_t{v});
-        if (path.bool_attr("stroke") == std::optional<bool>(false)) made->set(prop::Stroke, false);
+            if (fill == token) model::set(*made, field::FillMode, uint64_t{v});
+        if (path.bool_attr("stroke") == std::optional<bool>(false)) model::set(*made, field::Stroke, false);
         paths.push_back(ObjectPtr(made));
     }
     ObjectPtr array = generic::new_array(kPathArrayTag, 0, kAssembly);
@@ -608,7 +610,7 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
         source.warn("a custom geometry not kept");
         return;
     }
-    shape.set(prop::ShapeType, en::ShapeType::Custom);
+    model::set(shape, field::ShapeType, en::ShapeType::Custom);
     shape.set(prop::GeometryPaths, array);
 }
 
@@ -702,9 +704,9 @@ void read_group(const XmlNode& node, PartSource& source, gen::GenObject& list, R
     Gen shapes = sub(*group, prop::Shapes, kShapeCollection);
     read_into(node, source, *shapes, reading);
     fit_children(*group, x, source);
-    group->set(prop::Rotation, x.frame.rotation);
-    group->set(prop::FlipH, x.frame.flip_h);
-    group->set(prop::FlipV, x.frame.flip_v);
+    model::set(*group, field::Rotation, x.frame.rotation);
+    model::set(*group, field::FlipH, x.frame.flip_h);
+    model::set(*group, field::FlipV, x.frame.flip_v);
 }
 
 // A frame another reader placed at the end of `shapes` keeps its id in the
@@ -816,7 +818,7 @@ void share_pictures(gen::GenObject& list) {
             if (!image || index.stored.count(image.get())) continue;
             auto same = index.by_content.find(media::content_digest(media::binary_data(*image)));
             if (same != index.by_content.end()) {
-                picture->set(prop::Image, ObjectPtr(same->second));
+                model::set(*picture, field::Image, ObjectPtr(same->second));
             } else {
                 images->add_item(ObjectPtr(image));
                 index.keep(image);

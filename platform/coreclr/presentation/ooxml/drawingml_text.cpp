@@ -14,8 +14,11 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::ooxml {
 
@@ -98,14 +101,14 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     if (!node) return;
     warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit", "flatTx"});
     Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);
-    if (std::optional<int64_t> rot = node.int_attr("rot")) format->set(prop::RotationAngle, degrees(*rot));
+    if (std::optional<int64_t> rot = node.int_attr("rot")) model::set(*format, field::RotationAngle, degrees(*rot));
     if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, prop::WrapText, *wrap != "none");
     read_points(node, "lIns", *format, prop::MarginLeft);
     read_points(node, "tIns", *format, prop::MarginTop);
     read_points(node, "rIns", *format, prop::MarginRight);
     read_points(node, "bIns", *format, prop::MarginBottom);
     if (std::optional<int64_t> columns = node.int_attr("numCol"); columns && *columns > 0 && *columns <= 16)
-        format->set(prop::ColumnCount, *columns);
+        model::set(*format, field::ColumnCount, *columns);
     read_points(node, "spcCol", *format, prop::ColumnSpacing);
     read_enum(node, "vert", *format, prop::TextVerticalType, en::TextVerticalType::xml, source);
     read_enum(node, "anchor", *format, prop::AnchoringType, en::TextAnchorType::xml, source);
@@ -114,8 +117,8 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
         read_enum(warp, "prst", *format, prop::Transform, en::TextShapeType::xml, source);
     // a shrunk text's scale is the text layer's to find again from the text and its frame
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // the a: element of each member
-        if (node.child(ns::a, autofit.token + 2)) format->set(prop::AutofitType, autofit.value);
-    if (node.child(ns::a, "flatTx")) format->set(prop::KeepTextFlat, true);
+        if (node.child(ns::a, autofit.token + 2)) model::set(*format, field::AutofitType, autofit.value);
+    if (node.child(ns::a, "flatTx")) model::set(*format, field::KeepTextFlat, true);
 }
 
 // ---------------------------------------------------------------- runs
@@ -181,7 +184,7 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     read_hundredths(node, "kern", format, prop::KerningMinimalSize);
     read_enum(node, "cap", format, prop::TextCapType, en::TextCapType::xml, source);
     read_hundredths(node, "spc", format, prop::Spacing);
-    if (std::optional<int64_t> esc = node.int_attr("baseline")) format.set(prop::Escapement, static_cast<double>(*esc) / 1000.0);
+    if (std::optional<int64_t> esc = node.int_attr("baseline")) model::set(format, field::Escapement, static_cast<double>(*esc) / 1000.0);
     if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
     if (holds_fill(node)) read_fill(node, source, *sub(format, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
     if (XmlNode effects = node.child(ns::a, "effectLst"))
@@ -257,7 +260,7 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
     if (XmlNode font = node.child(ns::a, "buFont")) {
         auto data = gen::make_object(kFontData);
         set_text(*data, prop::FontName, font.attr("typeface").value_or(""));
-        bullet->set(prop::Font, ObjectPtr(data));
+        model::set(*bullet, field::Font, ObjectPtr(data));
         set_nullable(*bullet, prop::IsBulletHardFont, true);
     }
     if (node.child(ns::a, "buNone")) {
@@ -266,18 +269,18 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         bullet->set(prop::Type, en::BulletType::Numbered);
         read_enum(number, "type", *bullet, prop::NumberedBulletStyle, en::NumberedBulletStyle::xml, source);
         if (std::optional<int64_t> start = number.int_attr("startAt"); start && *start >= 1 && *start <= 32767)
-            bullet->set(prop::NumberedBulletStartWith, *start);
+            model::set(*bullet, field::NumberedBulletStartWith, *start);
     } else if (XmlNode symbol = node.child(ns::a, "buChar")) {
         bullet->set(prop::Type, en::BulletType::Symbol);
         std::u16string c = utf8_to_utf16(symbol.attr("char").value_or(""));
-        if (!c.empty()) bullet->set(prop::Char, static_cast<uint64_t>(c[0]));
+        if (!c.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(c[0]));
     } else if (XmlNode blip = node.child(ns::a, "buBlip")) {
         bullet->set(prop::Type, en::BulletType::Picture);
         std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         Gen image = data ? read_image(*data, source) : nullptr;
         if (image)
-            sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture")->set(prop::Image, ObjectPtr(image));
+            model::set(*sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(image));
         else
             source.warn("a picture bullet without its image dropped");
     }
@@ -440,7 +443,7 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
 
 Gen new_portion(const std::u16string& content, const XmlNode& r_pr, PartSource& source) {
     auto portion = gen::make_object(text::kPortion);
-    portion->set(prop::Text, content);
+    model::set(*portion, field::Text, content);
     Gen format = sub(*portion, prop::PortionFormat, text::kPortionFormat);
     read_r_pr(r_pr, source, *format);
     return portion;
@@ -455,7 +458,7 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
     Gen previous;
     std::u16string joined;  // the previous portion's text while runs join it, written once
     auto settle = [&] {
-        if (previous) previous->set(prop::Text, joined);
+        if (previous) model::set(*previous, field::Text, joined);
     };
     bool after_break = false;
     auto joins = [&](const Gen& portion) {
@@ -493,7 +496,7 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
             auto type = gen::make_object("Velmora.Dudeze.FieldType");
             set_text(*type, prop::InternalString, child.attr("type").value_or(""));
             field->set(prop::Type, ObjectPtr(type));
-            portion->set(prop::Field, ObjectPtr(field));
+            model::set(*portion, field::Field, ObjectPtr(field));
             items.push_back(ObjectPtr(portion));
             previous = nullptr;
             joined.clear();
@@ -559,7 +562,7 @@ void write_text_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
     Gen p_pr = paragraph ? paragraph->copy_alone() : gen::make_object(text::kParagraphFormat);
     {
         gen::OwnershipPause refers;
-        p_pr->set(prop::DefaultPortionFormat, ObjectPtr(portion));
+        model::set(*p_pr, field::DefaultPortionFormat, ObjectPtr(portion));
     }
     write_p_pr(xml, sink, p_pr.get(), "a:pPr");
     xml.open("a:endParaRPr").attr("lang", "en-US").close();

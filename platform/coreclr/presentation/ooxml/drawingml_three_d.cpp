@@ -8,8 +8,11 @@
 #include "presentation/lines/line_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::ooxml {
 
@@ -62,7 +65,7 @@ void read_bevel(const XmlNode& node, gen::GenObject& format, const char* propert
     if (node.attr("prst"))
         read_enum(node, "prst", *bevel, prop::BevelType, en::BevelPresetType::xml, source);
     else
-        bevel->set(prop::BevelType, en::BevelPresetType::Circle);  // circle
+        model::set(*bevel, field::BevelType, en::BevelPresetType::Circle);  // circle
 }
 
 }  // namespace
@@ -118,8 +121,8 @@ void dml::read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject
     if (XmlNode camera = scene.child(ns::a, "camera")) {
         Gen c = sub(*format, prop::Camera, "Velmora.Dudeze.Camera");
         read_enum(camera, "prst", *c, prop::CameraType, en::CameraPresetType::xml, source);
-        if (std::optional<int64_t> fov = camera.int_attr("fov")) c->set(prop::FieldOfViewAngle, degrees(*fov));
-        if (std::optional<int64_t> zoom = camera.int_attr("zoom")) c->set(prop::Zoom, fraction(*zoom));
+        if (std::optional<int64_t> fov = camera.int_attr("fov")) model::set(*c, field::FieldOfViewAngle, degrees(*fov));
+        if (std::optional<int64_t> zoom = camera.int_attr("zoom")) model::set(*c, field::Zoom, fraction(*zoom));
         read_rotation(camera, *c);
     }
     if (XmlNode rig = scene.child(ns::a, "lightRig")) {
@@ -130,8 +133,8 @@ void dml::read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject
     }
     if (!shape) return;
     if (std::optional<double> z = emu_attr(shape, "z")) format->set(prop::Depth, *z);
-    if (std::optional<double> h = emu_attr(shape, "extrusionH")) format->set(prop::ExtrusionHeight, *h);
-    if (std::optional<double> w = emu_attr(shape, "contourW")) format->set(prop::ContourWidth, *w);
+    if (std::optional<double> h = emu_attr(shape, "extrusionH")) model::set(*format, field::ExtrusionHeight, *h);
+    if (std::optional<double> w = emu_attr(shape, "contourW")) model::set(*format, field::ContourWidth, *w);
     read_enum(shape, "prstMaterial", *format, prop::Material, en::MaterialPresetType::xml, source);
     read_bevel(shape.child(ns::a, "bevelT"), *format, prop::BevelTop, source);
     read_bevel(shape.child(ns::a, "bevelB"), *format, prop::BevelBottom, source);

@@ -15,8 +15,10 @@
 #include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
@@ -99,7 +101,7 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, Pa
     }
     xml.close();
     xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
-    if (Gen lock = model::property(shape, prop::ShapeLock))
+    if (Gen lock = model::get(shape, field::ShapeLock))
         for (const auto& [property, attribute] : kLocks)
             if (flag(*lock, property)) xml.attr_bool(attribute, true);
     xml.close().close();
@@ -152,9 +154,9 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
     }
     shape->set(prop::Name, utf8_to_utf16(name));
     if (c_nv) {
-        if (auto d = c_nv.attr("descr")) shape->set(prop::AlternativeText, utf8_to_utf16(*d));
-        if (auto t = c_nv.attr("title")) shape->set(prop::AlternativeTextTitle, utf8_to_utf16(*t));
-        if (c_nv.bool_attr("hidden").value_or(false)) shape->set(prop::Hidden, true);
+        if (auto d = c_nv.attr("descr")) model::set(*shape, field::AlternativeText, utf8_to_utf16(*d));
+        if (auto t = c_nv.attr("title")) model::set(*shape, field::AlternativeTextTitle, utf8_to_utf16(*t));
+        if (c_nv.bool_attr("hidden").value_or(false)) model::set(*shape, field::Hidden, true);
         if (nv.is(ns::p, "nvGraphicFramePr")) {
             dml::read_hyperlink(c_nv.child(ns::a, "hlinkClick"), source, *shape, prop::HyperlinkClick);
             dml::read_hyperlink(c_nv.child(ns::a, "hlinkHover"), source, *shape, prop::HyperlinkMouseOver);

@@ -16,8 +16,10 @@
 #include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
@@ -31,10 +33,10 @@ constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
 Gen poster_of(const gen::GenObject& frame) {
-    if (Gen format = model::property(frame, prop::PictureFormat))
-        if (Gen picture = model::property(*format, prop::Picture))
-            if (Gen image = model::property(*picture, prop::Image)) return image;
-    return model::property(frame, prop::Image);
+    if (Gen format = model::get(frame, field::PictureFormat))
+        if (Gen picture = model::get(*format, field::Picture))
+            if (Gen image = model::get(*picture, field::Image)) return image;
+    return model::get(frame, field::Image);
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& frame = const_cast<gen::GenObject&>(shape);
     bool video = shape.type_name() == "Velmora.Dudeze.VideoFrame";
     const char* medium_rel = video ? rel::video : rel::audio;
-    Gen medium = video ? model::property(frame, prop::EmbeddedVideo) : sh::embedded_audio_of(frame);
+    Gen medium = video ? model::get(frame, field::EmbeddedVideo) : sh::embedded_audio_of(frame);
     std::string link_id, media_id;
     if (medium) {
         md::Bytes data = md::binary_data(*medium);
@@ -141,18 +143,18 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
         if (video) frame->set(prop::EmbeddedVideoData, *data);
         else frame->set(prop::EmbeddedAudioData, *data);
     } else if (auto target = link ? source.external_target(*link) : std::nullopt) {
-        frame->set(prop::LinkPathLong, utf8_to_utf16(*target));
+        model::set(*frame, field::LinkPathLong, utf8_to_utf16(*target));
     } else {
         source.warn("media frame without its medium");
     }
     XmlNode fill = pic.child(ns::p, "blipFill");
     XmlNode blip = fill ? fill.child(ns::a, "blip") : XmlNode{};
     if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)
-        if (auto bytes = source.related_part(*id)) frame->set(prop::Image, ObjectPtr(dml::read_image(*bytes, source)));
+        if (auto bytes = source.related_part(*id)) model::set(*frame, field::Image, ObjectPtr(dml::read_image(*bytes, source)));
     frames::place_shape(shapes, frame, pic, source);
     if (!video) {
         if (frames::Gen audio = shapes::embedded_audio_of(*frame); audio && typed)
-            audio->set(prop::ContentType, utf8_to_utf16(content_type));
+            model::set(*audio, field::ContentType, utf8_to_utf16(content_type));
     } else if (std::holds_alternative<Bytes>(frame->get(prop::EmbeddedVideoData))) {
         // The presentation's video of these bytes (one for every frame showing them), as the API adds one.
         Bytes bytes = std::get<Bytes>(frame->get(prop::EmbeddedVideoData));
@@ -164,10 +166,10 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
             if (media::binary_data(*kept) == bytes) medium = kept;
         if (!medium) {
             medium = media::new_medium(std::move(bytes), true);
-            if (typed) medium->set(prop::ContentType, utf8_to_utf16(content_type));
+            if (typed) model::set(*medium, field::ContentType, utf8_to_utf16(content_type));
             if (videos) videos->add_item(ObjectPtr(medium));
         }
-        frame->set(prop::EmbeddedVideo, ObjectPtr(medium));
+        model::set(*frame, field::EmbeddedVideo, ObjectPtr(medium));
     }
     return true;
 }

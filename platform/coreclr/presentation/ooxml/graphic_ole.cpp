@@ -10,8 +10,10 @@
 #include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
@@ -45,7 +47,7 @@ std::string clean_extension(std::string extension) {
 }  // namespace
 
 void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
-    Gen data = model::property(frame, prop::EmbeddedData);
+    Gen data = model::get(frame, field::EmbeddedData);
     std::string link = text_of(frame, prop::LinkPathLong);
     std::string id;
     bool linked = false;
@@ -73,9 +75,9 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
     if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, prop::UpdateAutomatic)).close();
     else xml.leaf("p:embed");
     // the picture shown in place of the object, over the frame
-    Gen substitute = model::property(frame, prop::SubstitutePictureFormat);
-    Gen picture = substitute ? model::property(*substitute, prop::Picture) : nullptr;
-    if (picture && model::property(*picture, prop::Image)) {
+    Gen substitute = model::get(frame, field::SubstitutePictureFormat);
+    Gen picture = substitute ? model::get(*substitute, field::Picture) : nullptr;
+    if (picture && model::get(*picture, field::Image)) {
         xml.open("p:pic").open("p:nvPicPr");
         xml.open("p:cNvPr").attr("id", int64_t{0}).attr("name", "").close().leaf("p:cNvPicPr").leaf("p:nvPr");
         xml.close();
@@ -91,23 +93,23 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
 
 void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes) {
     Gen shape = gen::make_object(kOle);
-    if (auto v = ole.attr("progId")) shape->set(prop::ObjectProgId, utf8_to_utf16(*v));
-    if (auto v = ole.attr("name")) shape->set(prop::ObjectName, utf8_to_utf16(*v));
-    if (ole.bool_attr("showAsIcon").value_or(false)) shape->set(prop::IsObjectIcon, true);
+    if (auto v = ole.attr("progId")) model::set(*shape, field::ObjectProgId, utf8_to_utf16(*v));
+    if (auto v = ole.attr("name")) model::set(*shape, field::ObjectName, utf8_to_utf16(*v));
+    if (ole.bool_attr("showAsIcon").value_or(false)) model::set(*shape, field::IsObjectIcon, true);
     std::optional<std::string> id = ole.attr("id", ns::r);
     if (XmlNode link = ole.child(ns::p, "link")) {
-        if (link.bool_attr("updateAutomatic").value_or(false)) shape->set(prop::UpdateAutomatic, true);
-        if (auto target = id ? source.external_target(*id) : std::nullopt) shape->set(prop::LinkPathLong, utf8_to_utf16(*target));
+        if (link.bool_attr("updateAutomatic").value_or(false)) model::set(*shape, field::UpdateAutomatic, true);
+        if (auto target = id ? source.external_target(*id) : std::nullopt) model::set(*shape, field::LinkPathLong, utf8_to_utf16(*target));
         else source.warn("OLE object link without its target");
     } else if (id) {
         std::string content_type, name;
         if (auto bytes = source.related_part(*id, &content_type, &name)) {
             Gen data = gen::make_object(kOleData);
-            data->set(prop::EmbeddedFileData, *bytes);
+            model::set(*data, field::EmbeddedFileData, *bytes);
             std::size_t dot = name.rfind('.'), slash = name.rfind('/');
             std::string extension = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
-            data->set(prop::EmbeddedFileExtension, utf8_to_utf16(extension));
-            shape->set(prop::EmbeddedData, ObjectPtr(data));
+            model::set(*data, field::EmbeddedFileExtension, utf8_to_utf16(extension));
+            model::set(*shape, field::EmbeddedData, ObjectPtr(data));
         } else {
             source.warn("OLE object without its embedded data");
         }

@@ -29,8 +29,10 @@
 #include "presentation/text/text_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
@@ -202,7 +204,7 @@ void build(const DataModel& m, const std::string& parent, gen::GenObject& into, 
         if (point == m.points.end() || !is_node_point(point->second) || !seen.insert(id).second) continue;
         Gen node = sa::new_node();
         into.add_item(ObjectPtr(node));
-        if (point->second.type == "asst") node->set(prop::IsAssistant, true);
+        if (point->second.type == "asst") model::set(*node, field::IsAssistant, true);
         if (XmlNode t = point->second.node.child(kDgm, "t")) read_text_body(t, source, *text::ensure_frame(*node));
         build(m, id, *sa::children_of(*node), source, seen, depth + 1);
     }
@@ -265,8 +267,8 @@ Bytes data_xml(PartSink& sink, gen::GenObject& diagram, const std::string& drawi
     xml.open("dgm:pt").attr("modelId", int64_t{0}).attr("type", "doc");
     xml.open("dgm:prSet")
         .attr("loTypeId", layout_id(model::int_of(diagram, prop::Layout)))
-        .attr("qsTypeId", style_id(model::int_of(diagram, prop::QuickStyle, ens::SmartArtQuickStyleType::SimpleFill)))
-        .attr("csTypeId", colors_id(model::int_of(diagram, prop::ColorStyle, ens::SmartArtColorType::ColoredFillAccent1)));
+        .attr("qsTypeId", style_id(model::get(diagram, field::QuickStyle)))
+        .attr("csTypeId", colors_id(model::get_or(diagram, field::ColorStyle, ens::SmartArtColorType::ColoredFillAccent1)));
     if (frames::flag(diagram, prop::IsReversed)) xml.open("dgm:presLayoutVars").open("dgm:dir").attr("val", "rev").close().close();
     xml.close();
     xml.leaf("dgm:spPr");
@@ -315,8 +317,8 @@ const char* preset_of(const gen::GenObject& shape) {
 bool has_own_fill(const gen::GenObject& shape, const char* name) {
     Gen format = model::property(shape, name);
     if (!format) return false;
-    if (std::string_view(name) == prop::LineFormat) format = model::property(*format, prop::FillFormat);
-    return format && model::int_of(*format, prop::FillType, fill::fill_type(fill::FillKind::not_defined)) !=
+    if (std::string_view(name) == prop::LineFormat) format = model::get(*format, field::FillFormat);
+    return format && model::get_or(*format, field::FillType, fill::fill_type(fill::FillKind::not_defined)) !=
                          fill::fill_type(fill::FillKind::not_defined);
 }
 
@@ -337,9 +339,9 @@ Bytes drawing_xml(PartSink& sink, gen::GenObject& diagram) {
         xml.open("dsp:spPr");
         write_xfrm(xml, shape, "a:xfrm");
         xml.open("a:prstGeom").attr("prst", preset_of(shape)).leaf("a:avLst").close();
-        if (has_own_fill(shape, prop::FillFormat)) write_fill(xml, sink, *model::property(shape, prop::FillFormat));
+        if (has_own_fill(shape, prop::FillFormat)) write_fill(xml, sink, *model::get(shape, field::FillFormat));
         else xml.open("a:solidFill").open("a:schemeClr").attr("val", "accent1").close().close();
-        if (has_own_fill(shape, prop::LineFormat)) write_line(xml, sink, *model::property(shape, prop::LineFormat));
+        if (has_own_fill(shape, prop::LineFormat)) write_line(xml, sink, *model::get(shape, field::LineFormat));
         else xml.open("a:ln").attr("w", int64_t{12700}).open("a:solidFill").open("a:schemeClr").attr("val", "lt1").close().close().close();
         xml.close();  // spPr
         if (i < nodes.size()) write_point_text(xml, sink, *nodes[i], "dsp:txBody");
@@ -380,8 +382,8 @@ void write_smart_art(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape
         });
     };
     const int64_t layout = model::int_of(diagram, prop::Layout);
-    const int64_t style = model::int_of(diagram, prop::QuickStyle, ens::SmartArtQuickStyleType::SimpleFill);
-    const int64_t colors = model::int_of(diagram, prop::ColorStyle, ens::SmartArtColorType::ColoredFillAccent1);
+    const int64_t style = model::get(diagram, field::QuickStyle);
+    const int64_t colors = model::get_or(diagram, field::ColorStyle, ens::SmartArtColorType::ColoredFillAccent1);
     std::string lo = definition(kLayout, layout_of(unique_id(diagram, kLayout)) == layout, "dgm:layoutDef",
                                 layout_id(layout), "dgm:layoutNode", "diagram");
     std::string qs = definition(kStyle, style_of(unique_id(diagram, kStyle)) == style, "dgm:styleDef",
@@ -415,7 +417,7 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
     for (const auto& [id, point] : m.points)
         if (point.type == "doc") doc_id = id;
     Gen roots = gen::make_object("Velmora.Dudeze.SmartArt.ISmartArtNodeCollection");
-    diagram->set(prop::Nodes, ObjectPtr(roots));
+    model::set(*diagram, field::Nodes, ObjectPtr(roots));
     std::set<std::string> seen;
     if (!doc_id.empty()) build(m, doc_id, *roots, data_source, seen, 0);
     // nodes the document's tree does not reach: roots in the model's order (no point's id is empty)
@@ -437,11 +439,11 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
         return id;
     };
     diagram->set(prop::Layout, layout_of(definition_id(kLayout, "loTypeId")));
-    if (auto v = style_of(definition_id(kStyle, "qsTypeId"))) diagram->set(prop::QuickStyle, *v);
-    if (auto v = colors_of(definition_id(kColors, "csTypeId"))) diagram->set(prop::ColorStyle, *v);
+    if (auto v = style_of(definition_id(kStyle, "qsTypeId"))) model::set(*diagram, field::QuickStyle, *v);
+    if (auto v = colors_of(definition_id(kColors, "csTypeId"))) model::set(*diagram, field::ColorStyle, *v);
     bool keep_data = !names_relationships(*data);
     if (XmlNode dir = pr_set.child(kDgm, "presLayoutVars").child(kDgm, "dir"))
-        if (dir.attr("val").value_or("norm") == "rev") diagram->set(prop::IsReversed, true);
+        if (dir.attr("val").value_or("norm") == "rev") model::set(*diagram, field::IsReversed, true);
 
     // the stored drawing, named from the data model's extension
     XmlNode ext_list = root.child(kDgm, "extLst");

@@ -16,8 +16,10 @@
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::frames {
@@ -179,11 +181,11 @@ void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
     if (const char* anchor = en::TextAnchorType::to_xml(integer(cell, prop::TextAnchorType, en::TextAnchorType::NotDefined)))
         xml.attr("anchor", anchor);
     if (cell.has(prop::AnchorCenter)) xml.attr_bool("anchorCtr", flag(cell, prop::AnchorCenter));
-    if (Gen format = model::property(cell, prop::CellFormat)) {
+    if (Gen format = model::get(cell, field::CellFormat)) {
         for (const auto& [property, element] : kBorders)
             if (Gen line = model::property(*format, property))
                 write_line(xml, sink, *line, std::string("a:") + element);
-        if (Gen fill = model::property(*format, prop::FillFormat)) write_fill(xml, sink, *fill);
+        if (Gen fill = model::get(*format, field::FillFormat)) write_fill(xml, sink, *fill);
     }
     xml.close();
 }
@@ -218,10 +220,10 @@ void read_cell_properties(const XmlNode& tc_pr, PartSource& source, gen::GenObje
             if (value >= 0 && value < 1e6) cell.set(property, value);
         }
     if (auto v = tc_pr.attr("vert"))
-        if (std::optional<int64_t> vert = en::TextVerticalType::from_xml(*v)) cell.set(prop::TextVerticalType, *vert);
+        if (std::optional<int64_t> vert = en::TextVerticalType::from_xml(*v)) model::set(cell, field::TextVerticalType, *vert);
     if (auto v = tc_pr.attr("anchor"))
-        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v)) cell.set(prop::TextAnchorType, *anchor);
-    if (auto v = tc_pr.bool_attr("anchorCtr")) cell.set(prop::AnchorCenter, *v);
+        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v)) model::set(cell, field::TextAnchorType, *anchor);
+    if (auto v = tc_pr.bool_attr("anchorCtr")) model::set(cell, field::AnchorCenter, *v);
     bool borders = false;
     for (const auto& [property, element] : kBorders) borders = borders || tc_pr.child(ns::a, element);
     bool fill = holds_fill(tc_pr);
@@ -239,7 +241,7 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
     if (XmlNode style = tbl_pr.child(ns::a, "tableStyleId")) {
         std::string id = style.text();
         if (std::optional<int64_t> known = style_of_id(id))
-            table.set(prop::StylePreset, *known);
+            model::set(table, field::StylePreset, *known);
         else
             source.warn("table style of an unknown identifier");
     }
@@ -261,9 +263,9 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         if (flag(table, property)) xml.attr_bool(attribute, true);
     // The table's background: its own fill (what the table is drawn on),
     // else its table format's; the package holds one.
-    Gen format = model::property(table, prop::TableFormat);
-    Gen format_fill = format ? model::property(*format, prop::FillFormat) : nullptr;
-    Gen own = model::property(table, prop::FillFormat);
+    Gen format = model::get(table, field::TableFormat);
+    Gen format_fill = format ? model::get(*format, field::FillFormat) : nullptr;
+    Gen own = model::get(table, field::FillFormat);
     auto defined = [](const Gen& f) {
         return f && f->has(prop::FillType) && integer(*f, prop::FillType, en::FillType::NotDefined) != en::FillType::NotDefined;
     };

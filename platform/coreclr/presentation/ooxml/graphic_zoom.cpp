@@ -24,8 +24,10 @@
 #include "runtime/byte_sink.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
@@ -85,7 +87,7 @@ std::string zoom_guid(uint32_t id, std::size_t place) {
 
 // The zoom's picture: its image, else the slide drawn (empty: none).
 Bytes picture_of(const gen::GenObject& zoom, const Gen& slide) {
-    Gen image = model::property(zoom, prop::Image);
+    Gen image = model::get(zoom, field::Image);
     Bytes picture = image ? md::binary_data(*image) : Bytes{};
     if (picture.empty() && slide) picture = preview_of(*slide, zoom);
     return picture;
@@ -116,17 +118,17 @@ void write_properties(XmlWriter& xml, const gen::GenObject& zoom, const char* el
 }
 
 void read_properties(const XmlNode& properties, PartSource& source, gen::GenObject& zoom) {
-    if (std::optional<bool> back = properties.bool_attr("returnToParent")) zoom.set(prop::ReturnToParent, *back);
-    if (std::optional<bool> background = properties.bool_attr("showBg")) zoom.set(prop::ShowBackground, *background);
+    if (std::optional<bool> back = properties.bool_attr("returnToParent")) model::set(zoom, field::ReturnToParent, *back);
+    if (std::optional<bool> background = properties.bool_attr("showBg")) model::set(zoom, field::ShowBackground, *background);
     if (std::optional<int64_t> duration = properties.int_attr("transitionDur"); duration && *duration >= 0)
-        zoom.set(prop::TransitionDuration, static_cast<double>(*duration) / 1000.0);
+        model::set(zoom, field::TransitionDuration, static_cast<double>(*duration) / 1000.0);
     bool cover = properties.attr("imageType") == std::optional<std::string>("cover");
-    zoom.set(prop::ImageType, cover ? en::ZoomImageType::Cover : en::ZoomImageType::Preview);
+    model::set(zoom, field::ImageType, cover ? en::ZoomImageType::Cover : en::ZoomImageType::Preview);
     // a cover is the zoom's own picture; a preview is drawn from the slide
     std::optional<std::string> embed = properties.child(kP166, "blipFill").child(ns::a, "blip").attr("embed", ns::r);
     if (cover && embed)
         if (std::optional<Bytes> bytes = source.related_part(*embed))
-            if (Gen image = dml::read_image(*bytes, source)) zoom.set(prop::Image, ObjectPtr(image));
+            if (Gen image = dml::read_image(*bytes, source)) model::set(zoom, field::Image, ObjectPtr(image));
 }
 
 // The fallback's picture of a zoom, linked to `slide_id` (empty: none).
@@ -152,7 +154,7 @@ std::string section_guid(const gen::GenObject& section) {
     return bytes ? parts::guid_text(*bytes) : std::string();
 }
 
-Gen first_slide(const Gen& section) { return section ? model::property(*section, prop::StartedFromSlide) : nullptr; }
+Gen first_slide(const Gen& section) { return section ? model::get(*section, field::StartedFromSlide) : nullptr; }
 
 // The form of a zoom of one target: its namespace, prefix and elements.
 struct Form {
@@ -193,7 +195,7 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
 }
 
 bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
-    Gen target = model::property(zoom, prop::TargetSlide);
+    Gen target = model::get(zoom, field::TargetSlide);
     std::string slide_id = target ? sink.relate_page(*target, rel::slide) : std::string();
     if (slide_id.empty()) {
         sink.warn("a slide zoom without its target slide in the document not written");
@@ -206,7 +208,7 @@ bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
 }
 
 bool write_section_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
-    Gen section = model::property(zoom, prop::TargetSection);
+    Gen section = model::get(zoom, field::TargetSection);
     std::string guid = section && model::document_holding(*section) ? section_guid(*section) : std::string();
     if (guid.empty()) {
         sink.warn("a section zoom without its target section in the document not written");
@@ -227,7 +229,7 @@ sh::Frame local_frame(const sh::Frame& outer, const gen::GenObject& section) {
 }
 
 bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
-    Gen collection = model::property(zoom, prop::SummaryZoomCollection);
+    Gen collection = model::get(zoom, field::SummaryZoomCollection);
     std::vector<Gen> sections = collection ? model::objects(*collection) : std::vector<Gen>{};
     struct Tile {
         Gen section;
@@ -235,7 +237,7 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     };
     std::vector<Tile> tiles;
     for (const Gen& item : sections) {
-        Gen section = model::property(*item, prop::TargetSection);
+        Gen section = model::get(*item, field::TargetSection);
         std::string guid = section && model::document_holding(*section) ? section_guid(*section) : std::string();
         Gen slide = first_slide(section);
         Bytes picture = guid.empty() ? Bytes{} : picture_of(*item, slide);
@@ -348,10 +350,10 @@ void read_summary_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSour
             continue;
         }
         Gen item = gen::make_object(kSectionType);
-        item->set(prop::TargetSection, ObjectPtr(section));
+        model::set(*item, field::TargetSection, ObjectPtr(section));
         if (std::optional<std::string> title = object.attr("title")) item->set(prop::Title, utf8_to_utf16(*title));
         if (std::optional<std::string> description = object.attr("descr"))
-            item->set(prop::Description, utf8_to_utf16(*description));
+            model::set(*item, field::Description, utf8_to_utf16(*description));
         XmlNode properties = object.child(kSummaryZoomNs, "zmPr");
         read_properties(properties, source, *item);
         XmlNode xfrm = properties.child(kP166, "spPr").child(ns::a, "xfrm");

@@ -19,8 +19,10 @@
 #include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts::timing {
@@ -132,7 +134,7 @@ std::pair<std::string, std::string> path_text(const gen::GenObject& path) {
     bool typed = false;
     for (const Gen& command : model::objects(path)) {
         if (!command) continue;
-        int64_t kind = command->has(prop::CommandType) ? model::int_of(*command, prop::CommandType)
+        int64_t kind = command->has(prop::CommandType) ? model::get_or(*command, field::CommandType, 0)
                                                        : en::MotionCommandPathType::MoveTo;
         if (!gen::is_member(en::MotionCommandPathType, kind)) kind = en::MotionCommandPathType::MoveTo;
         bool relative = dml::bool_value(*command, prop::IsRelative).value_or(false);
@@ -146,7 +148,7 @@ std::pair<std::string, std::string> path_text(const gen::GenObject& path) {
                 std::memcpy(&p, bytes->data() + at, sizeof p);
                 text += ' ' + number_text(p.x) + ' ' + number_text(p.y);
             }
-        int64_t type = command->has(prop::PointsType) ? model::int_of(*command, prop::PointsType)
+        int64_t type = command->has(prop::PointsType) ? model::get_or(*command, field::PointsType, 0)
                                                       : en::MotionPathPointsType::None;
         if (!gen::is_member(en::MotionPathPointsType, type)) type = en::MotionPathPointsType::None;
         typed = typed || type != en::MotionPathPointsType::None;
@@ -157,10 +159,10 @@ std::pair<std::string, std::string> path_text(const gen::GenObject& path) {
 
 Gen command_of(int64_t kind, bool relative, const std::vector<Point>& points, char type) {
     auto command = gen::make_object(std::string(kNamespace) + "MotionCmdPath");
-    command->set(prop::CommandType, kind);
-    command->set(prop::IsRelative, relative);
-    command->set(prop::PointsType, en::MotionPathPointsType::from_xml(std::string_view(&type, 1))
-                                       .value_or(en::MotionPathPointsType::None));
+    model::set(*command, field::CommandType, kind);
+    model::set(*command, field::IsRelative, relative);
+    model::set(*command, field::PointsType, en::MotionPathPointsType::from_xml(std::string_view(&type, 1))
+                                                 .value_or(en::MotionPathPointsType::None));
     std::vector<uint8_t> bytes(points.size() * sizeof(Point));
     if (!points.empty()) std::memcpy(bytes.data(), points.data(), bytes.size());
     command->set(prop::Points, std::move(bytes));
@@ -321,7 +323,7 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
             token_attr(xml, "dir", en::ColorDirection::xml, b, prop::Direction);
             common(nodes.target);
             if (Gen by = dml::held(b, prop::By)) {
-                bool hsl = b.has(prop::ColorSpace) && model::int_of(b, prop::ColorSpace) == en::ColorSpace::HSL;
+                bool hsl = b.has(prop::ColorSpace) && model::get_or(b, field::ColorSpace, 0) == en::ColorSpace::HSL;
                 double h = real(*by, prop::Value0).value_or(0), s = real(*by, prop::Value1).value_or(0),
                        l = real(*by, prop::Value2).value_or(0);
                 xml.open("p:by");
@@ -411,7 +413,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             if (auto text = node.attr("path")) {
                 auto path = gen::make_object(std::string(kNamespace) + "MotionPath");
                 if (read_path(*text, node.attr("ptsTypes").value_or(""), *path))
-                    b.set(prop::Path, ObjectPtr(path));
+                    model::set(b, field::Path, ObjectPtr(path));
                 else
                     warn("motion paths that are not a path are not read");
             }
@@ -469,7 +471,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             Gen points = model::collection(b, prop::Points, "Velmora.Dudeze.Animation.PointCollection");
             for (XmlNode tav : list.children(ns::p, "tav")) {
                 auto point = gen::make_object(std::string(kNamespace) + "Point");
-                if (auto tm = tav.int_attr("tm")) point->set(prop::Time, static_cast<double>(*tm) / 100000.0);
+                if (auto tm = tav.int_attr("tm")) model::set(*point, field::Time, static_cast<double>(*tm) / 100000.0);
                 if (auto formula = tav.attr("fmla")) dml::set_text(*point, prop::Formula, *formula);
                 if (auto value = read_variant(tav.child(ns::p, "val"), source)) point->set(prop::Value, std::move(*value));
                 points->add_item(ObjectPtr(point));
@@ -501,7 +503,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             if (auto cmd = node.attr("cmd")) dml::set_text(b, prop::CommandString, *cmd);
             XmlNode target = node.child(ns::p, "cBhvr").child(ns::p, "tgtEl").child(ns::p, "spTgt");
             if (auto spid = target ? target.int_attr("spid") : std::nullopt)
-                if (auto found = shapes.find(*spid); found != shapes.end()) b.set(prop::ShapeTarget, ObjectPtr(found->second));
+                if (auto found = shapes.find(*spid); found != shapes.end()) model::set(b, field::ShapeTarget, ObjectPtr(found->second));
             break;
         }
     }
@@ -510,7 +512,7 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
 }  // namespace
 
 void write_behaviors(XmlWriter& xml, const gen::GenObject& effect, BehaviorNodes& nodes) {
-    Gen behaviors = property(effect, prop::Behaviors);
+    Gen behaviors = model::get(effect, field::Behaviors);
     if (!behaviors) return;
     for (const Gen& behavior : model::objects(*behaviors)) {
         const KindElement* kind = behavior ? kind_of(*behavior) : nullptr;

@@ -18,8 +18,10 @@
 #include "standin.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
@@ -40,7 +42,7 @@ constexpr double kUnitsPerPoint = 8.0;
 constexpr int64_t kMaxCommentEmu = int64_t{1} << 40;  // far beyond any slide
 
 std::vector<Gen> authors_of(const gen::GenObject& presentation) {
-    Gen list = property(presentation, prop::CommentAuthors);
+    Gen list = model::get(presentation, field::CommentAuthors);
     return list ? model::objects(*list) : std::vector<Gen>{};
 }
 
@@ -110,7 +112,7 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
     xml.open("p:cmLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
     for (std::size_t a = 0; a < authors.size(); ++a)
         for (const Gen& comment : comments_of(authors[a])) {
-            if (property(*comment, prop::Slide).get() != &slide) continue;
+            if (model::get(*comment, field::Slide).get() != &slide) continue;
             if (comment->type_name() != kComment) continue;  // a modern comment: its own part
             any = true;
             xml.open("p:cm").attr("authorId", static_cast<int64_t>(a));
@@ -123,8 +125,8 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
                 .attr("y", static_cast<int64_t>(std::llround(std::clamp(y, -1e12, 1e12) * kUnitsPerPoint)))
                 .close();
             xml.open("p:text").text(text_of(*comment, prop::Text)).close();
-            auto parent = key_of(authors, property(*comment, prop::ParentComment).get());
-            if (parent && property(*comment, prop::ParentComment)->type_name() != kComment) {
+            auto parent = key_of(authors, model::get(*comment, field::ParentComment).get());
+            if (parent && model::get(*comment, field::ParentComment)->type_name() != kComment) {
                 warn("a comment's parent that is a modern comment (not written)");
                 parent.reset();
             }
@@ -148,7 +150,7 @@ void read_comment_authors(const XmlNode& root, gen::GenObject& presentation, std
         if (!id || by_id.count(*id)) corrupt_package("a comment author's id is missing or held twice");
         Gen author = gen::make_object("Velmora.Dudeze.CommentAuthor");
         author->set(prop::Name, utf8_to_utf16(node.attr("name").value_or("")));
-        author->set(prop::Initials, utf8_to_utf16(node.attr("initials").value_or("")));
+        model::set(*author, field::Initials, utf8_to_utf16(node.attr("initials").value_or("")));
         author->set(prop::Comments, ObjectPtr(gen::make_object("Velmora.Dudeze.CommentCollection")));
         list->add_item(ObjectPtr(author));
         by_id[*id] = author;
@@ -166,14 +168,14 @@ void read_slide_comments(const XmlNode& root, const Gen& slide, const std::map<i
             continue;
         }
         Gen comment = gen::make_object(kComment);
-        comment->set(prop::Text, utf8_to_utf16(node.child(ns::p, "text").text()));
-        comment->set(prop::Slide, ObjectPtr(slide));
+        model::set(*comment, field::Text, utf8_to_utf16(node.child(ns::p, "text").text()));
+        model::set(*comment, field::Slide, ObjectPtr(slide));
         XmlNode pos = node.child(ns::p, "pos");
         const double point[2] = {pos.int_attr("x").value_or(0) / kUnitsPerPoint, pos.int_attr("y").value_or(0) / kUnitsPerPoint};
         const auto* bytes = reinterpret_cast<const uint8_t*>(point);
         comment->set(prop::Position, Bytes(bytes, bytes + sizeof point));
         if (auto dt = node.attr("dt"))
-            if (auto value = date_value(*dt)) comment->set(prop::CreatedTime, *value);
+            if (auto value = date_value(*dt)) model::set(*comment, field::CreatedTime, *value);
         comment->set(prop::Idx, node.int_attr("idx").value_or(0));
         property(*found->second, prop::Comments)->add_item(ObjectPtr(comment));
         for (XmlNode ext : node.child(ns::p, "extLst").children(ns::p, "ext"))
@@ -188,7 +190,7 @@ void link_replies(const std::map<int64_t, Gen>& authors, const Replies& replies)
         if (author == authors.end()) continue;
         for (const Gen& parent : comments_of(author->second))
             if (parent != comment && number_of(*parent, prop::Idx) == key.second) {
-                comment->set(prop::ParentComment, ObjectPtr(parent));
+                model::set(*comment, field::ParentComment, ObjectPtr(parent));
                 break;
             }
     }
@@ -223,9 +225,9 @@ bool listed(const std::vector<Gen>& authors, const gen::GenObject* comment) { re
 // The comment a modern comment answers, when it is a listed modern comment
 // of its slide (null: it starts a thread).
 Gen modern_parent(const std::vector<Gen>& authors, const gen::GenObject& comment) {
-    Gen parent = property(comment, prop::ParentComment);
+    Gen parent = model::get(comment, field::ParentComment);
     if (!parent || !is_modern(*parent) || parent.get() == &comment || !listed(authors, parent.get())) return nullptr;
-    if (property(*parent, prop::Slide) != property(comment, prop::Slide)) return nullptr;
+    if (model::get(*parent, field::Slide) != model::get(comment, field::Slide)) return nullptr;
     return parent;
 }
 
@@ -243,7 +245,7 @@ Gen thread_of(const std::vector<Gen>& authors, const Gen& comment) {
 // The shape a modern comment is on (null: its slide; an object the model
 // made for an unset shape is on no slide).
 Gen shape_of(const gen::GenObject& comment) {
-    Gen shape = property(comment, prop::Shape);
+    Gen shape = model::get(comment, field::Shape);
     return shape && shapes::slide_of(*shape) ? shape : nullptr;
 }
 
@@ -310,14 +312,14 @@ Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::G
     std::vector<std::pair<Gen, std::size_t>> all;
     for (std::size_t a = 0; a < authors.size(); ++a)
         for (const Gen& comment : comments_of(authors[a]))
-            if (is_modern(*comment) && property(*comment, prop::Slide).get() == &slide) all.emplace_back(comment, a);
+            if (is_modern(*comment) && model::get(*comment, field::Slide).get() == &slide) all.emplace_back(comment, a);
     if (all.empty()) return {};
     uint64_t slide_id = model::slide_id_of(const_cast<gen::GenObject&>(slide));
     XmlWriter xml;
     xml.open("p188:cmLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p188", kP188Ns);
     for (const auto& [comment, author] : all) {
         if (modern_parent(authors, *comment)) continue;
-        if (Gen parent = property(*comment, prop::ParentComment); parent && parent != comment && listed(authors, parent.get()))
+        if (Gen parent = model::get(*comment, field::ParentComment); parent && parent != comment && listed(authors, parent.get()))
             warn("a modern comment's parent that is no modern comment of its slide (not written)");
         xml.open("p188:cm").attr("id", comment_guid(author, number_of(*comment, prop::Idx)));
         write_common(xml, *comment, author);
@@ -392,16 +394,16 @@ Gen read_one(const XmlNode& node, const Gen& slide, const std::map<std::string, 
         return nullptr;
     }
     Gen comment = gen::make_object(kModernComment);
-    comment->set(prop::Text, utf8_to_utf16(body_text(node.child(kP188Ns, "txBody"))));
-    comment->set(prop::Slide, ObjectPtr(slide));
+    model::set(*comment, field::Text, utf8_to_utf16(body_text(node.child(kP188Ns, "txBody"))));
+    model::set(*comment, field::Slide, ObjectPtr(slide));
     const double origin[2] = {0, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(origin);
     comment->set(prop::Position, Bytes(bytes, bytes + sizeof origin));
     if (auto dt = node.attr("created"))
-        if (auto value = date_value(*dt)) comment->set(prop::CreatedTime, *value);
+        if (auto value = date_value(*dt)) model::set(*comment, field::CreatedTime, *value);
     if (auto status = node.attr("status")) {
         if (std::optional<int64_t> value = en::ModernCommentStatus::from_xml(*status))
-            comment->set(prop::Status, *value);
+            model::set(*comment, field::Status, *value);
         else
             warn("unknown value of status dropped");
     }
@@ -445,7 +447,7 @@ void read_authors(const XmlNode& root, gen::GenObject& presentation, std::map<st
         if (!author) {
             author = gen::make_object("Velmora.Dudeze.CommentAuthor");
             author->set(prop::Name, utf8_to_utf16(name));
-            author->set(prop::Initials, utf8_to_utf16(initials));
+            model::set(*author, field::Initials, utf8_to_utf16(initials));
             author->set(prop::Comments, ObjectPtr(gen::make_object("Velmora.Dudeze.CommentCollection")));
             list->add_item(ObjectPtr(author));
         }
@@ -482,19 +484,19 @@ void read_slide_modern_comments(const XmlNode& root, const Gen& slide, const std
         if (std::optional<int64_t> id = moniker.child(kDrawingCommandNs, "spMk").int_attr("id")) {
             auto shape = shapes.find(*id);
             if (shape != shapes.end())
-                comment->set(prop::Shape, ObjectPtr(shape->second));
+                model::set(*comment, field::Shape, ObjectPtr(shape->second));
             else
                 warn("a modern comment on a shape not on its slide is read as on its slide");
             XmlNode range = moniker.child(kDrawingCommandNs, "txMk");
             std::optional<int64_t> start = range.int_attr("cp"), length = range.int_attr("len");
             if (shape != shapes.end() && start && length && *start >= 0 && *length >= 0 && *start <= INT32_MAX &&
                 *length <= INT32_MAX) {
-                comment->set(prop::TextSelectionStart, *start);
-                comment->set(prop::TextSelectionLength, *length);
+                model::set(*comment, field::TextSelectionStart, *start);
+                model::set(*comment, field::TextSelectionLength, *length);
             }
         }
         for (XmlNode item : node.child(kP188Ns, "replyLst").children(kP188Ns, "reply"))
-            if (Gen reply = read_one(item, slide, authors, warn)) reply->set(prop::ParentComment, ObjectPtr(comment));
+            if (Gen reply = read_one(item, slide, authors, warn)) model::set(*reply, field::ParentComment, ObjectPtr(comment));
     }
 }
 

@@ -15,8 +15,10 @@
 #include "gen_tables_media_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
@@ -71,7 +73,7 @@ Bytes ocx_xml(PartSink& part, const gen::GenObject& control) {
     xml.attr("ax:classid", guid_text(class_id));
     xml.attr("ax:persistence", persistence_token(control, !binary.empty()));
     if (!binary_id.empty()) xml.attr("r:id", binary_id);
-    if (Gen properties = model::property(control, prop::Properties)) {
+    if (Gen properties = model::get(control, field::Properties)) {
         std::vector<gen::Value> names = properties->items();
         Gen values = model::property(*properties, prop::Values);
         std::vector<gen::Value> texts = values ? values->items() : std::vector<gen::Value>{};
@@ -95,10 +97,10 @@ void read_ocx(const XmlNode& ocx, PartSource& source, gen::GenObject& control) {
     if (auto token = ocx.attr("persistence", ns::ax)) {
         auto found = std::find_if(std::begin(kPersistence), std::end(kPersistence),
                                   [&](const Persistence& p) { return *token == p.token; });
-        if (found != std::end(kPersistence)) control.set(prop::Persistence, found->value);
+        if (found != std::end(kPersistence)) model::set(control, field::Persistence, found->value);
     }
     if (auto id = ocx.attr("id", ns::r)) {
-        if (auto binary = source.related_part(*id)) control.set(prop::ActiveXControlBinary, *binary);
+        if (auto binary = source.related_part(*id)) model::set(control, field::ActiveXControlBinary, *binary);
         else source.warn("ActiveX control without its binary data");
     }
     Gen properties = model::collection(control, prop::Properties, kProperties);
@@ -119,13 +121,13 @@ void read_ocx(const XmlNode& ocx, PartSource& source, gen::GenObject& control) {
 }  // namespace
 
 void write_controls(XmlWriter& xml, PartSink& sink, const gen::GenObject& page) {
-    Gen controls = model::property(page, prop::Controls);
+    Gen controls = model::get(page, field::Controls);
     if (!controls || controls->item_count() == 0) return;
     xml.open("p:controls");
     for (const Gen& control : model::objects(*controls)) {
         std::string id = sink.add_part("/ppt/activeX/activeX", ".xml", ct::active_x, rel::control,
                                        [&](PartSink& part) { return ocx_xml(part, *control); });
-        Gen frame = model::property(*control, prop::Frame);
+        Gen frame = model::get(*control, field::Frame);
         auto empty = gen::make_object("Velmora.Dudeze.ShapeFrame");
         const gen::GenObject& place = frame ? *frame : *empty;
         sh::Frame f = sh::frame_of(place);
@@ -137,9 +139,9 @@ void write_controls(XmlWriter& xml, PartSink& sink, const gen::GenObject& page) 
         xml.open("p:pic").open("p:nvPicPr");
         xml.open("p:cNvPr").attr("id", int64_t{0}).attr("name", "").close().leaf("p:cNvPicPr").leaf("p:nvPr");
         xml.close();
-        Gen substitute = model::property(*control, prop::SubstitutePictureFormat);
-        Gen picture = substitute ? model::property(*substitute, prop::Picture) : nullptr;
-        if (picture && model::property(*picture, prop::Image))
+        Gen substitute = model::get(*control, field::SubstitutePictureFormat);
+        Gen picture = substitute ? model::get(*substitute, field::Picture) : nullptr;
+        if (picture && model::get(*picture, field::Image))
             dml::write_picture_fill(xml, sink, *substitute, "p:blipFill", nullptr);
         else
             xml.leaf("p:blipFill");
@@ -161,8 +163,8 @@ void read_controls(const XmlNode& common, PartSource& source, gen::GenObject& pa
         Gen control = gen::make_object(kControl);
         control->set(prop::Name, utf8_to_utf16(node.attr("name").value_or("")));
         control->set(prop::ClassId, Bytes(16, 0));
-        control->set(prop::Persistence, en::PersistenceType::PersistPropertyBag);
-        control->set(prop::ActiveXControlBinary, Bytes());
+        model::set(*control, field::Persistence, en::PersistenceType::PersistPropertyBag);
+        model::set(*control, field::ActiveXControlBinary, Bytes());
         std::optional<std::string> id = node.attr("id", ns::r);
         std::optional<Bytes> part = id ? source.related_part(*id) : std::nullopt;
         if (part) {
@@ -192,7 +194,7 @@ void read_controls(const XmlNode& common, PartSource& source, gen::GenObject& pa
         f.width = std::max(0.0, f.width), f.height = std::max(0.0, f.height);
         auto frame = gen::make_object("Velmora.Dudeze.ShapeFrame");
         sh::set_frame(*frame, f);
-        control->set(prop::Frame, ObjectPtr(frame));
+        model::set(*control, field::Frame, ObjectPtr(frame));
         if (XmlNode fill = pic.child(ns::p, "blipFill"); fill && fill.child(ns::a, "blip"))
             dml::read_picture_fill(fill, source,
                                    *model::collection(*control, prop::SubstitutePictureFormat,

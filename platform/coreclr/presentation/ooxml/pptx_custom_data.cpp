@@ -8,8 +8,10 @@
 #include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
@@ -42,11 +44,11 @@ Bytes item_props(const Bytes& id) {
 }  // namespace
 
 void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& holder) {
-    Gen data = property(holder, prop::CustomData);
+    Gen data = model::get(holder, field::CustomData);
     if (!data) return;
-    Gen part_list = property(*data, prop::CustomXmlParts);
+    Gen part_list = model::get(*data, field::CustomXmlParts);
     std::vector<Gen> xml_parts = part_list ? model::objects(*part_list) : std::vector<Gen>{};
-    Gen tags = property(*data, prop::Tags);
+    Gen tags = model::get(*data, field::Tags);
     std::vector<std::u16string> names = texts_of(tags);
     if (xml_parts.empty() && names.empty()) return;
     xml.open("p:custDataLst");
@@ -92,7 +94,7 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
         }
         XmlDocument check(*bytes, "a custom XML part");  // refused as any damaged part
         Gen part = gen::make_object("Velmora.Dudeze.CustomXmlPart");
-        part->set(prop::XmlData, *bytes);
+        model::set(*part, field::XmlData, *bytes);
         std::optional<Bytes> id;
         if (auto item = source.source_of(rid)) {
             std::string type;

@@ -12,17 +12,19 @@
 #include "presentation/model/access.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace velmora::standin::ooxml::parts {
 namespace {
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 namespace rules = velmora::standin::enums::Velmora::Dudeze::Export;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 std::vector<Gen> embedded_fonts(const gen::GenObject& presentation) {
-    Gen manager = model::property(presentation, prop::FontsManager);
+    Gen manager = model::get(presentation, field::FontsManager);
     Gen list = manager ? model::property(*manager, prop::EmbeddedFonts) : nullptr;
     return list ? model::objects(*list) : std::vector<Gen>{};
 }

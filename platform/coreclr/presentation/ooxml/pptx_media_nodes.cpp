@@ -17,8 +17,10 @@
 #include "presentation/model/access.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts::timing {
@@ -67,7 +69,7 @@ void media_frames(const gen::GenObject& shapes, std::vector<Gen>& out) {
     for (const Gen& shape : model::objects(shapes)) {
         if (!shape) continue;
         if (frames::is_media_frame(*shape) && holds_playback_settings(*shape) && model::shape_id_of(*shape) != 0) out.push_back(shape);
-        if (Gen inner = model::property(*shape, prop::Shapes)) media_frames(*inner, out);
+        if (Gen inner = model::get(*shape, field::Shapes)) media_frames(*inner, out);
     }
 }
 
@@ -142,7 +144,7 @@ bool holds_playback_settings(const gen::GenObject& frame) {
 
 std::vector<Gen> media_with_settings(const gen::GenObject& slide) {
     std::vector<Gen> out;
-    if (Gen shapes = model::property(slide, prop::Shapes)) media_frames(*shapes, out);
+    if (Gen shapes = model::get(slide, field::Shapes)) media_frames(*shapes, out);
     return out;
 }
 
@@ -164,18 +166,18 @@ bool read_media_node(const XmlNode& node, const std::map<int64_t, Gen>& shapes, 
     }
     gen::GenObject& frame = *found->second;
     if (video)
-        if (auto full = node.bool_attr("fullScrn")) frame.set(prop::FullScreenMode, *full);
+        if (auto full = node.bool_attr("fullScrn")) model::set(frame, field::FullScreenMode, *full);
     if (media.bool_attr("mute").value_or(false)) {
-        frame.set(prop::Volume, en::AudioVolumeMode::Mute);
+        model::set(frame, field::Volume, en::AudioVolumeMode::Mute);
     } else if (auto volume = media.int_attr("vol")) {
-        frame.set(prop::Volume, *volume < 37500   ? en::AudioVolumeMode::Low
+        model::set(frame, field::Volume, *volume < 37500   ? en::AudioVolumeMode::Low
                                 : *volume < 75000 ? en::AudioVolumeMode::Medium
                                                   : en::AudioVolumeMode::Loud);
     }
-    if (auto slides_played = media.int_attr("numSld")) frame.set(prop::PlayAcrossDudeze, *slides_played > 1);
-    if (auto shown = media.bool_attr("showWhenStopped")) frame.set(prop::HideAtShowing, !*shown);
+    if (auto slides_played = media.int_attr("numSld")) model::set(frame, field::PlayAcrossDudeze, *slides_played > 1);
+    if (auto shown = media.bool_attr("showWhenStopped")) model::set(frame, field::HideAtShowing, !*shown);
     XmlNode time = media.child(ns::p, "cTn");
-    if (auto repeat = time.attr("repeatCount")) frame.set(prop::PlayLoopMode, *repeat == "indefinite");
+    if (auto repeat = time.attr("repeatCount")) model::set(frame, field::PlayLoopMode, *repeat == "indefinite");
     if (auto fill = time.attr("fill")) frame.set(rewind_of(frame), *fill == "remove");
     if (auto mode = start_of(time.child(ns::p, "stCondLst").child(ns::p, "cond"), video))
         frame.set(prop::PlayMode, *mode);

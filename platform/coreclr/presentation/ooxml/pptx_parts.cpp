@@ -12,8 +12,11 @@
 #include "presentation/model/datetime.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -197,7 +200,7 @@ void store_rgb(gen::GenObject& format, const fill::Argb& c) {
     drawing::ColorRec record{c.a, c.r, c.g, c.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     format.set(prop::Color, Bytes(bytes, bytes + sizeof record));
-    format.set(prop::ColorType, en::ColorType::RGB);
+    model::set(format, field::ColorType, en::ColorType::RGB);
 }
 
 std::string guid_text(const Bytes& g) {

@@ -6,8 +6,10 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
@@ -38,7 +40,7 @@ std::optional<Bytes> unbase64(const std::string& text) {
 }  // namespace
 
 void write_modify_verifier(XmlWriter& xml, const gen::GenObject& presentation) {
-    std::shared_ptr<gen::GenObject> protection = model::property(presentation, prop::ProtectionManager);
+    std::shared_ptr<gen::GenObject> protection = model::get(presentation, field::ProtectionManager);
     std::optional<presentation::PasswordVerifier> verifier =
         protection ? presentation::kept_verifier(*protection) : std::nullopt;
     if (!verifier) return;

@@ -22,8 +22,10 @@
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
@@ -122,7 +124,7 @@ public:
         for (const auto& [name, page] : m_load.pages) {
             if (page->type_name() != "Velmora.Dudeze.Slide") continue;
             Gen document = model::document_holding(*page);
-            Gen sections = document ? model::property(*document, prop::Sections) : nullptr;
+            Gen sections = document ? model::get(*document, field::Sections) : nullptr;
             for (const Gen& section : sections ? model::objects(*sections) : std::vector<Gen>{})
                 if (section->get(prop::SectionId) == gen::Value(*id)) return section;
             return nullptr;
@@ -203,7 +205,7 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
     if (XmlNode reference = bg.child(ns::p, "bgRef"); reference && !properties) {
         background->set(prop::Type, en::BackgroundType::Themed);
         std::optional<int64_t> index = reference.int_attr("idx");
-        if (index && *index >= 0 && *index <= UINT16_MAX) background->set(prop::StyleIndex, static_cast<uint64_t>(*index));
+        if (index && *index >= 0 && *index <= UINT16_MAX) model::set(*background, field::StyleIndex, static_cast<uint64_t>(*index));
         dml::read_colour(reference, *model::collection(*background, prop::StyleColor, "Velmora.Dudeze.ColorFormat"), source);
         return;
     }
@@ -248,7 +250,7 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     read_shapes(tree, source, *shapes, by_id);
     std::vector<Gen> own;
     for (const Gen& shape : model::objects(*shapes))
-        if (!model::property(*shape, prop::Placeholder)) own.push_back(shape);
+        if (!model::get(*shape, field::Placeholder)) own.push_back(shape);
     model::set_objects(*shapes, own);
     read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
@@ -374,7 +376,7 @@ void read_theme_override(Load& load, const std::string& page_part, gen::GenObjec
     Gen theme = gen::make_object("Velmora.Dudeze.Theme.OverrideTheme");
     read_schemes(load, r->target, root, *theme);
     if (theme::is_empty_override(*theme)) return;
-    theme::manager_of(page)->set(prop::OverrideTheme, ObjectPtr(theme));
+    model::set(*theme::manager_of(page), field::OverrideTheme, ObjectPtr(theme));
 }
 
 // ---------------------------------------------------------------- document properties
@@ -415,7 +417,7 @@ void read_core(Load& load, gen::GenObject& p) {
         std::string text = trimmed(revision.text());
         char* end = nullptr;
         long long value = std::strtoll(text.c_str(), &end, 10);
-        if (!text.empty() && end && *end == '\0' && value >= 0 && value <= INT32_MAX) p.set(prop::RevisionNumber, int64_t{value});
+        if (!text.empty() && end && *end == '\0' && value >= 0 && value <= INT32_MAX) model::set(p, field::RevisionNumber, int64_t{value});
         else load.warn("a revision number that is no Int32 is not read");
     }
     struct Date {
@@ -443,12 +445,12 @@ void read_app(Load& load, gen::GenObject& p) {
         {prop::HyperlinkBase, prop::HyperlinkBase}, {prop::AppVersion, prop::AppVersion}};
     for (const auto& [element, property] : kTexts)
         if (XmlNode node = root->child(ns::ep, element)) p.set(property, utf8_to_utf16(node.text()));
-    if (XmlNode shared = root->child(ns::ep, prop::SharedDoc)) p.set(prop::SharedDoc, shared.text() == "true" || shared.text() == "1");
+    if (XmlNode shared = root->child(ns::ep, prop::SharedDoc)) model::set(p, field::SharedDoc, shared.text() == "true" || shared.text() == "1");
     if (XmlNode total = root->child(ns::ep, "TotalTime")) {
         std::string text = trimmed(total.text());
         char* end = nullptr;
         long long minutes = std::strtoll(text.c_str(), &end, 10);
-        if (!text.empty() && end && *end == '\0' && minutes >= 0) p.set(prop::TotalEditingTime, parts::ticks_of_minutes(minutes));
+        if (!text.empty() && end && *end == '\0' && minutes >= 0) model::set(p, field::TotalEditingTime, parts::ticks_of_minutes(minutes));
     }
 }
 
@@ -519,13 +521,13 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
             for (const Gen& slide : slide_list)
                 if (wanted && model::slide_id_of(*slide) == static_cast<uint64_t>(*wanted)) found = slide;
             if (found) {
-                section->set(prop::StartedFromSlide, ObjectPtr(found));
+                model::set(*section, field::StartedFromSlide, ObjectPtr(found));
                 break;
             }
         }
         sections->add_item(ObjectPtr(section));
     }
-    presentation.set(prop::Sections, ObjectPtr(sections));
+    model::set(presentation, field::Sections, ObjectPtr(sections));
 }
 
 struct PageRead {
@@ -562,14 +564,14 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     auto presentation = presentation::new_presentation();
     auto& document = dynamic_cast<model::Presentation&>(*presentation);
     // the package's creation time, or none: not the time it was read
-    if (Gen properties = model::property(*presentation, prop::DocumentProperties)) properties->remove(prop::CreatedTime);
+    if (Gen properties = model::get(*presentation, field::DocumentProperties)) properties->remove(prop::CreatedTime);
     // The new document's pages give way to the package's.
     Gen masters = gen::make_object("Velmora.Dudeze.MasterSlideCollection");
     Gen global_layouts = gen::make_object("Velmora.Dudeze.GlobalLayoutSlideCollection");
     Gen slide_list = gen::make_object("Velmora.Dudeze.SlideCollection");
-    presentation->set(prop::Dudeze, ObjectPtr(slide_list));
-    presentation->set(prop::LayoutDudeze, ObjectPtr(global_layouts));
-    presentation->set(prop::Masters, ObjectPtr(masters));
+    model::set(*presentation, field::Dudeze, ObjectPtr(slide_list));
+    model::set(*presentation, field::LayoutDudeze, ObjectPtr(global_layouts));
+    model::set(*presentation, field::Masters, ObjectPtr(masters));
     std::set<uint64_t> ids;
     std::vector<PageRead> read;
     // The slides' ids are known before any page enters the document: the ids
@@ -584,7 +586,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         PageRead m = listed_page(load, document, ids, *main, entry, "sldMaster", "slide master",
                                  "Velmora.Dudeze.MasterSlide", true);
         Gen master = m.page;
-        if (auto preserve = m.root.bool_attr("preserve")) master->set(prop::Preserve, *preserve);
+        if (auto preserve = m.root.bool_attr("preserve")) model::set(*master, field::Preserve, *preserve);
         read.push_back(m);
         Gen layouts = model::collection(*master, prop::LayoutDudeze, "Velmora.Dudeze.MasterLayoutSlideCollection");
         // A layout belongs to one master: listed again, the package is damaged.
@@ -593,9 +595,9 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
                                      "Velmora.Dudeze.LayoutSlide", true);
             layout_parts.insert(l.part);
             auto type = en::SlideLayoutType::from_xml(l.root.attr("type").value_or(""));
-            l.page->set(prop::LayoutType, type.value_or(en::SlideLayoutType::Object));
-            if (auto preserve = l.root.bool_attr("preserve")) l.page->set(prop::Preserve, *preserve);
-            if (auto show = l.root.bool_attr("showMasterSp")) l.page->set(prop::ShowMasterShapes, *show);
+            model::set(*l.page, field::LayoutType, type.value_or(en::SlideLayoutType::Object));
+            if (auto preserve = l.root.bool_attr("preserve")) model::set(*l.page, field::Preserve, *preserve);
+            if (auto show = l.root.bool_attr("showMasterSp")) model::set(*l.page, field::ShowMasterShapes, *show);
             read.push_back(l);
             layouts->add_item(ObjectPtr(l.page));
         }
@@ -629,8 +631,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId")) {
         PageRead s = listed_page(load, document, ids, *main, entry, "sld", "slide", "Velmora.Dudeze.Slide", false);
         Gen slide = s.page;
-        if (auto show = s.root.bool_attr("show"); show && !*show) slide->set(prop::Hidden, true);
-        if (auto show = s.root.bool_attr("showMasterSp")) slide->set(prop::ShowMasterShapes, *show);
+        if (auto show = s.root.bool_attr("show"); show && !*show) model::set(*slide, field::Hidden, true);
+        if (auto show = s.root.bool_attr("showMasterSp")) model::set(*slide, field::ShowMasterShapes, *show);
         read.push_back(s);
         Gen layout;
         if (auto lr = load.first_of(s.part, rel::slide_layout)) {
@@ -641,22 +643,22 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             load.warn("a slide on no layout of the package is put on the first layout");
             layout = first_layout;
         }
-        if (layout) slide->set(prop::LayoutSlide, ObjectPtr(layout));
+        if (layout) model::set(*slide, field::LayoutSlide, ObjectPtr(layout));
         if (auto nr = load.first_of(s.part, rel::notes_slide)) {
             if (load.pages.count(nr->target)) corrupt_package("a notes page is shared");
             XmlNode notes_root = load.root_of(nr->target, "notes", "notes page");
             Gen notes = new_page(document, ids, "Velmora.Dudeze.NotesSlide", std::nullopt, false);
             Gen manager = model::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
-            manager->set(prop::NotesSlide, ObjectPtr(notes));
+            model::set(*manager, field::NotesSlide, ObjectPtr(notes));
             load.pages[nr->target] = notes;
             notes_read.push_back({notes, nr->target, notes_root});
         }
-        slide->set(prop::SlideNumber, static_cast<int64_t>(slide_list->item_count() + 1));  // as the list numbers its slides
+        model::set(*slide, field::SlideNumber, static_cast<int64_t>(slide_list->item_count() + 1));  // as the list numbers its slides
         slide_list->add_item(ObjectPtr(slide));
     }
     read_sections(presentation_root, *presentation, model::objects(*slide_list), load);
     if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= 0 && *first <= INT32_MAX)
-        presentation->set(prop::FirstSlideNumber, *first);
+        model::set(*presentation, field::FirstSlideNumber, *first);
 
     // Sizes.
     if (auto size = extent_of(presentation_root.child(ns::p, "sldSz"), "slide size")) {
@@ -772,8 +774,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             Gen theme = gen::make_object("Velmora.Dudeze.Theme.MasterTheme");
             read_theme(load, tr->target, *theme);
             Gen manager = theme::manager_of(*page.page);
-            manager->set(prop::OverrideTheme, ObjectPtr(theme));
-            manager->set(prop::IsOverrideThemeEnabled, true);
+            model::set(*manager, field::OverrideTheme, ObjectPtr(theme));
+            model::set(*manager, field::IsOverrideThemeEnabled, true);
         }
         first = false;
     }
@@ -795,7 +797,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         }
     if (XmlDocument::alternates_dropped() != alternates_dropped)
         load.warn("markup-compatibility content with no choice the reader understands and no fallback is not read");
-    presentation->set(prop::SourceFormat, en::SourceFormat::Pptx);
+    model::set(*presentation, field::SourceFormat, en::SourceFormat::Pptx);
     return presentation;
 }
 

@@ -26,8 +26,10 @@
 #include "presentation/model/values.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
@@ -179,12 +181,12 @@ struct Builds {
         for (const Written& w : effects)
             if (w.paragraph < 0) whole[w.effect] = w.spid;
         for (Written& w : effects) {
-            Gen text = property(*w.effect, prop::TextAnimation);
-            int64_t kind = text ? int_of(*text, prop::BuildType) : en::BuildType::AsOneObject;
+            Gen text = model::get(*w.effect, field::TextAnimation);
+            int64_t kind = text ? model::get_or(*text, field::BuildType, 0) : en::BuildType::AsOneObject;
             if (!gen::member_row(kParagraphBuilds, kind)) continue;
             w.group = ++last[w.spid];
             leads[w.effect] = w.group;
-            Gen background = property(*text, prop::EffectAnimateBackgroundShape);
+            Gen background = model::get(*text, field::EffectAnimateBackgroundShape);
             auto shape = background ? whole.find(background.get()) : whole.end();
             bool animated = shape != whole.end() && background.get() != w.effect && shape->second == w.spid;
             if (animated) backgrounds[background.get()] = w.group;
@@ -250,7 +252,7 @@ void chart_target(const gen::GenObject& effect, Written& w) {
 
 // What an effect is written as; nullopt (with a warning) when it cannot be.
 std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& slide, Warnings& warn) {
-    int64_t klass = int_of(effect, prop::PresetClassType);
+    int64_t klass = model::get_or(effect, field::PresetClassType, 0);
     std::optional<int64_t> preset = preset_id(klass, int_of(effect, prop::Type));
     if (!gen::is_member(en::EffectPresetClassType, klass) || !preset) {
         warn("animation effects of a type the package has no preset for are not written");
@@ -274,13 +276,13 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
 }
 
 int64_t trigger_of(const Written& w) {
-    Gen timing = property(*w.effect, prop::Timing);
-    return timing ? int_of(*timing, prop::TriggerType) : en::EffectTriggerType::OnClick;
+    Gen timing = model::get(*w.effect, field::Timing);
+    return timing ? model::get_or(*timing, field::TriggerType, 0) : en::EffectTriggerType::OnClick;
 }
 
 // How long an effect runs from its step's start, in seconds.
 double span_of(const Written& w) {
-    const gen::GenObject* timing = property(*w.effect, prop::Timing).get();
+    const gen::GenObject* timing = model::get(*w.effect, field::Timing).get();
     return real_of(timing, prop::TriggerDelayTime, 0) + real_of(timing, prop::Duration, 0.5);
 }
 
@@ -312,7 +314,7 @@ public:
 
     // One effect: its time node and a visibility behaviour on its target.
     void effect(const Written& w) {
-        const gen::GenObject* timing = property(*w.effect, prop::Timing).get();
+        const gen::GenObject* timing = model::get(*w.effect, field::Timing).get();
         double duration = real_of(timing, prop::Duration, 0.5);
         m_xml.open("p:par");
         common().attr("presetID", w.preset).attr("presetClass", en::EffectPresetClassType::to_xml(w.klass));
@@ -328,7 +330,7 @@ public:
         else if (repeat > 0 && repeat != 1)
             m_xml.attr("repeatCount", int64_t{std::llround(repeat * 1000)});
         if (double r = real_of(timing, prop::RepeatDuration, 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
-        if (const char* restart = timing ? en::EffectRestartType::to_xml(int_of(*timing, prop::Restart)) : nullptr)
+        if (const char* restart = timing ? en::EffectRestartType::to_xml(model::get_or(*timing, field::Restart, 0)) : nullptr)
             m_xml.attr("restart", restart);
         if (double s = real_of(timing, prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
         int64_t id = m_id;
@@ -359,7 +361,7 @@ public:
     // The effect's sound, as PowerPoint plays it: an audio node beside the
     // effect's own, begun with it (node `id`), ended by the next click.
     void sound(const Written& w, int64_t id) {
-        Gen audio = property(*w.effect, prop::Sound);
+        Gen audio = model::get(*w.effect, field::Sound);
         if (!audio) return;
         std::string rel = sound_relationship(m_sink, *audio);
         if (rel.empty()) {
@@ -548,12 +550,12 @@ private:
         int64_t trigger = en::EffectTriggerType::from_xml(node.attr("nodeType").value_or("")).value_or(trigger_fallback);
         Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(*type), static_cast<int32_t>(subtype),
                                     static_cast<int32_t>(trigger));
-        if (*klass != model::int_of(*effect, prop::PresetClassType)) effect->set(prop::PresetClassType, *klass);
+        if (*klass != model::get_or(*effect, field::PresetClassType, 0)) model::set(*effect, field::PresetClassType, *klass);
         timing::read_time_node(node, *model::collection(*effect, prop::Timing, an::kTiming));
         behaviors(node.child(ns::p, "childTnLst"), *effect);
         if (XmlNode sound = find(node.child(ns::p, "subTnLst"), "sndTgt")) {
             if (Gen medium = related_sound(m_source, sound))
-                effect->set(prop::Sound, ObjectPtr(medium));
+                model::set(*effect, field::Sound, ObjectPtr(medium));
             else
                 m_warn("animation effect sounds not in the package dropped");
         }
@@ -590,8 +592,8 @@ public:
             Gen lead = paragraphs.front(), shape_effect = wholes.empty() ? nullptr : wholes.front();
             std::vector<Gen> built(paragraphs.begin() + 1, paragraphs.end());
             Gen text = model::collection(*lead, prop::TextAnimation, an::kTextAnimation);
-            text->set(prop::BuildType, *type);
-            if (background && shape_effect) text->set(prop::EffectAnimateBackgroundShape, ObjectPtr(shape_effect));
+            model::set(*text, field::BuildType, *type);
+            if (background && shape_effect) model::set(*text, field::EffectAnimateBackgroundShape, ObjectPtr(shape_effect));
             for (const Gen& effect : built) effect->set(prop::BuiltFrom, ObjectPtr(lead));
         }
     }
@@ -662,11 +664,11 @@ void behavior_timing(XmlWriter& xml, const gen::GenObject* timing) {
     else if (auto r = real(prop::RepeatCount); r && *r >= 0)
         xml.attr("repeatCount", int64_t{std::llround(*r * 1000)});
     if (auto r = real(prop::RepeatDuration); r && *r >= 0) xml.attr("repeatDur", milliseconds(*r));
-    if (const char* restart = timing->has(prop::Restart) ? en::EffectRestartType::to_xml(int_of(*timing, prop::Restart)) : nullptr)
+    if (const char* restart = timing->has(prop::Restart) ? en::EffectRestartType::to_xml(model::get_or(*timing, field::Restart, 0)) : nullptr)
         xml.attr("restart", restart);
     if (auto s = real(prop::Speed); s && *s > 0) xml.attr("spd", int64_t{std::llround(*s * 100000)});
     if (timing->has(prop::TriggerType))
-        if (const char* trigger = en::EffectTriggerType::to_xml(int_of(*timing, prop::TriggerType)))
+        if (const char* trigger = en::EffectTriggerType::to_xml(model::get_or(*timing, field::TriggerType, 0)))
             xml.attr("nodeType", trigger);
     if (auto delay = real(prop::TriggerDelayTime); delay && *delay >= 0)
         xml.open("p:stCondLst").open("p:cond").attr("delay", milliseconds(*delay)).close().close();
@@ -674,37 +676,37 @@ void behavior_timing(XmlWriter& xml, const gen::GenObject* timing) {
 }
 
 void read_time_node(const XmlNode& node, gen::GenObject& timing) {
-    if (auto v = seconds(node, "dur")) timing.set(prop::Duration, *v);
-    if (auto v = fraction(node, "accel", 100000); v && *v <= 1) timing.set(prop::Accelerate, *v);
-    if (auto v = fraction(node, "decel", 100000); v && *v <= 1) timing.set(prop::Decelerate, *v);
-    if (auto v = node.bool_attr("autoRev")) timing.set(prop::AutoReverse, *v);
+    if (auto v = seconds(node, "dur")) model::set(timing, field::Duration, *v);
+    if (auto v = fraction(node, "accel", 100000); v && *v <= 1) model::set(timing, field::Accelerate, *v);
+    if (auto v = fraction(node, "decel", 100000); v && *v <= 1) model::set(timing, field::Decelerate, *v);
+    if (auto v = node.bool_attr("autoRev")) model::set(timing, field::AutoReverse, *v);
     if (node.attr("repeatCount").value_or("") == "indefinite") {
         bool click = static_cast<bool>(node.child(ns::p, "endCondLst"));
         timing.set(click ? prop::RepeatUntilNextClick : prop::RepeatUntilEndSlide, true);
     } else if (auto v = fraction(node, "repeatCount", 1000)) {
-        timing.set(prop::RepeatCount, *v);
+        model::set(timing, field::RepeatCount, *v);
     }
-    if (auto v = seconds(node, "repeatDur")) timing.set(prop::RepeatDuration, *v);
+    if (auto v = seconds(node, "repeatDur")) model::set(timing, field::RepeatDuration, *v);
     if (auto restart = en::EffectRestartType::from_xml(node.attr("restart").value_or("")))
-        timing.set(prop::Restart, *restart);
+        model::set(timing, field::Restart, *restart);
     if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set(prop::Speed, *v);
     if (XmlNode cond = node.child(ns::p, "stCondLst").child(ns::p, "cond"))
-        if (auto v = seconds(cond, "delay")) timing.set(prop::TriggerDelayTime, *v);
+        if (auto v = seconds(cond, "delay")) model::set(timing, field::TriggerDelayTime, *v);
     if (auto trigger = en::EffectTriggerType::from_xml(node.attr("nodeType").value_or("")))
-        timing.set(prop::TriggerType, *trigger);
+        model::set(timing, field::TriggerType, *trigger);
 }
 
 }  // namespace timing
 
 void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
-    Gen timeline = property(slide, prop::Timeline);
+    Gen timeline = model::get(slide, field::Timeline);
     Builds builds;
     std::vector<Written> main =
-        timeline ? written_effects(property(*timeline, prop::MainSequence), slide, builds, warn) : std::vector<Written>();
+        timeline ? written_effects(model::get(*timeline, field::MainSequence), slide, builds, warn) : std::vector<Written>();
     std::vector<std::pair<uint32_t, std::vector<Written>>> interactive;
-    if (Gen sequences = timeline ? property(*timeline, prop::InteractiveSequences) : nullptr)
+    if (Gen sequences = timeline ? model::get(*timeline, field::InteractiveSequences) : nullptr)
         for (const Gen& sequence : an::sequences_of(*sequences)) {
-            Gen trigger = property(*sequence, prop::TriggerShape);
+            Gen trigger = model::get(*sequence, field::TriggerShape);
             if (!trigger || model::page_of(*trigger) != model::page_of(slide) || model::shape_id_of(*trigger) == 0) {
                 warn("interactive sequences of a shape not on their slide are not written");
                 continue;

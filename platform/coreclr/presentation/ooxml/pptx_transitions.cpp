@@ -19,8 +19,10 @@
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
@@ -203,19 +205,19 @@ bool read_newer(const XmlNode& child, gen::GenObject& transition) {
             break;
         case Newer::fly:
             set(show::TransitionInOutDirectionType::xml, "dir");
-            if (auto bounce = child.bool_attr("hasBounce")) value->set(prop::HasBounce, *bounce);
+            if (auto bounce = child.bool_attr("hasBounce")) model::set(*value, field::HasBounce, *bounce);
             break;
         case Newer::shred:
             set(show::TransitionShredPattern::xml, "pattern", prop::Pattern);
             set(show::TransitionInOutDirectionType::xml, "dir");
             break;
         case Newer::reveal:
-            if (auto black = child.bool_attr("thruBlk")) value->set(prop::ThroughBlack, *black);
+            if (auto black = child.bool_attr("thruBlk")) model::set(*value, field::ThroughBlack, *black);
             set(show::TransitionLeftRightDirectionType::xml, "dir");
             break;
         case Newer::spokes:
             if (auto spokes = child.int_attr("spokes"); spokes && *spokes >= 0 && *spokes <= UINT32_MAX)
-                value->set(prop::Spokes, static_cast<uint64_t>(*spokes));
+                model::set(*value, field::Spokes, static_cast<uint64_t>(*spokes));
             break;
         case Newer::prism: set(show::TransitionSideDirectionType::xml, "dir"); break;
         case Newer::preset:
@@ -248,7 +250,7 @@ void write_sound(XmlWriter& xml, const gen::GenObject& transition, const std::st
 
 void read_sound(const XmlNode& node, PartSource& source, gen::GenObject& transition) {
     if (node.child(ns::p, "endSnd")) {
-        transition.set(prop::SoundMode, show::TransitionSoundMode::StopPrevoiusSound);
+        model::set(transition, field::SoundMode, show::TransitionSoundMode::StopPrevoiusSound);
         return;
     }
     XmlNode start = node.child(ns::p, "stSnd");
@@ -258,11 +260,11 @@ void read_sound(const XmlNode& node, PartSource& source, gen::GenObject& transit
         source.warn("a transition sound not in the package dropped");
         return;
     }
-    transition.set(prop::Sound, ObjectPtr(medium));
-    transition.set(prop::SoundMode, show::TransitionSoundMode::StartSound);
-    transition.set(prop::SoundLoop, start.bool_attr("loop").value_or(false));
-    transition.set(prop::SoundName, utf8_to_utf16(sound.attr("name").value_or("")));
-    transition.set(prop::SoundIsBuiltIn, sound.bool_attr("builtIn").value_or(false));
+    model::set(transition, field::Sound, ObjectPtr(medium));
+    model::set(transition, field::SoundMode, show::TransitionSoundMode::StartSound);
+    model::set(transition, field::SoundLoop, start.bool_attr("loop").value_or(false));
+    model::set(transition, field::SoundName, utf8_to_utf16(sound.attr("name").value_or("")));
+    model::set(transition, field::SoundIsBuiltIn, sound.bool_attr("builtIn").value_or(false));
 }
 
 // The element of a transition type of the standard's list (none for others).
@@ -316,14 +318,14 @@ std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode&
 }
 
 void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
-    Gen transition = property(page, prop::DudezEhowTransition);
+    Gen transition = model::get(page, field::DudezEhowTransition);
     if (!transition) return;
     std::optional<int64_t> type = number(transition.get(), prop::Type);
     if (type && (!gen::is_member(show::TransitionType, *type) || *type == show::TransitionType::None)) type.reset();
     bool click = flag(transition.get(), prop::AdvanceOnClick, true);
     bool after = flag(transition.get(), prop::AdvanceAfter, false);
     const char* speed = show::TransitionSpeed::to_xml(number(transition.get(), prop::Speed));
-    Gen sound = property(*transition, prop::Sound);
+    Gen sound = model::get(*transition, field::Sound);
     std::optional<int64_t> mode = number(transition.get(), prop::SoundMode);
     bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
     bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
@@ -365,10 +367,10 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
     if (!node) return;
     Gen transition = slides::transition_of(page);
     if (auto speed = member_of(show::TransitionSpeed::xml, node.attr("spd"))) transition->set(prop::Speed, *speed);
-    if (auto click = node.bool_attr("advClick")) transition->set(prop::AdvanceOnClick, *click);
+    if (auto click = node.bool_attr("advClick")) model::set(*transition, field::AdvanceOnClick, *click);
     if (auto time = node.int_attr("advTm"); time && *time >= 0 && *time <= UINT32_MAX) {
-        transition->set(prop::AdvanceAfter, true);
-        transition->set(prop::AdvanceAfterTime, static_cast<uint64_t>(*time));
+        model::set(*transition, field::AdvanceAfter, true);
+        model::set(*transition, field::AdvanceAfterTime, static_cast<uint64_t>(*time));
     }
     for (XmlNode child : node.children()) {
         if (child.is(ns::p, "sndAc")) read_sound(child, source, *transition);
@@ -396,11 +398,11 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
                 if (auto o = member_of(en::Orientation::xml, child.attr("orient"))) value->set(prop::Orientation, *o);
                 break;
             case Value::black:
-                if (auto black = child.bool_attr("thruBlk")) value->set(prop::FromBlack, *black);
+                if (auto black = child.bool_attr("thruBlk")) model::set(*value, field::FromBlack, *black);
                 break;
             case Value::spokes:
                 if (auto spokes = child.int_attr("spokes"); spokes && *spokes >= 0 && *spokes <= UINT32_MAX)
-                    value->set(prop::Spokes, static_cast<uint64_t>(*spokes));
+                    model::set(*value, field::Spokes, static_cast<uint64_t>(*spokes));
                 break;
             case Value::none: break;
         }
@@ -413,7 +415,7 @@ constexpr std::pair<const char*, const char*> kHeaderFooterFlags[] = {
     {"sldNum", prop::IsSlideNumberVisible}, {"hdr", prop::IsHeaderVisible}, {"ftr", prop::IsFooterVisible}, {"dt", prop::IsDateTimeVisible}};
 
 void write_header_footer(XmlWriter& xml, const gen::GenObject& page) {
-    Gen manager = property(page, prop::HeaderFooterManager);
+    Gen manager = model::get(page, field::HeaderFooterManager);
     if (!manager) return;
     bool any = false;
     for (const auto& [attribute, name] : kHeaderFooterFlags) any = any || manager->has(name);
@@ -459,15 +461,15 @@ constexpr SlidePlaceholder kSlidePlaceholders[] = {
 constexpr uint32_t kFirstFooterShapeId = 0x7FFFFF00;  // beside any id a page's shapes take
 
 void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
-    Gen manager = property(slide, prop::HeaderFooterManager);
+    Gen manager = model::get(slide, field::HeaderFooterManager);
     if (!manager) return;
-    Gen layout = property(slide, prop::LayoutSlide);
-    Gen layout_shapes = layout ? property(*layout, prop::Shapes) : nullptr;
+    Gen layout = model::get(slide, field::LayoutSlide);
+    Gen layout_shapes = layout ? model::get(*layout, field::Shapes) : nullptr;
     uint32_t id = kFirstFooterShapeId;
-    Gen own_shapes = property(slide, prop::Shapes);
+    Gen own_shapes = model::get(slide, field::Shapes);
     auto holds = [&](int64_t type) {  // a placeholder of the slide's own is written as its shape
         for (const Gen& shape : own_shapes ? model::objects(*own_shapes) : std::vector<Gen>{})
-            if (Gen placeholder = property(*shape, prop::Placeholder))
+            if (Gen placeholder = model::get(*shape, field::Placeholder))
                 if (placeholder->get(prop::Type) == gen::Value(type)) return true;
         return false;
     };
@@ -475,7 +477,7 @@ void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
         if (!flag(manager.get(), ph.flag, false) || holds(ph.kind)) continue;
         int64_t index = ph.index;
         for (const Gen& shape : layout_shapes ? model::objects(*layout_shapes) : std::vector<Gen>{})
-            if (Gen placeholder = property(*shape, prop::Placeholder))
+            if (Gen placeholder = model::get(*shape, field::Placeholder))
                 if (placeholder->get(prop::Type) == gen::Value(ph.kind)) {
                     gen::Value at = placeholder->get(prop::Index);
                     if (auto* v = std::get_if<uint64_t>(&at)) index = static_cast<int64_t>(*v);
@@ -503,11 +505,11 @@ void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
 }
 
 void read_slide_header_footer(gen::GenObject& slide) {
-    Gen shapes = property(slide, prop::Shapes);
+    Gen shapes = model::get(slide, field::Shapes);
     if (!shapes) return;
     Gen manager;
     for (const Gen& shape : model::objects(*shapes)) {
-        Gen placeholder = property(*shape, prop::Placeholder);
+        Gen placeholder = model::get(*shape, field::Placeholder);
         const SlidePlaceholder* found = nullptr;
         for (const SlidePlaceholder& ph : kSlidePlaceholders)
             if (placeholder && placeholder->get(prop::Type) == gen::Value(ph.kind)) found = &ph;
@@ -515,7 +517,7 @@ void read_slide_header_footer(gen::GenObject& slide) {
         if (!manager) manager = model::collection(slide, prop::HeaderFooterManager, "Velmora.Dudeze.SlideHeaderFooterManager");
         manager->set(found->flag, true);
         if (!found->text) continue;
-        Gen frame = property(*shape, prop::TextFrame);
+        Gen frame = model::get(*shape, field::TextFrame);
         std::u16string words = frame ? text::frame_text(*frame) : std::u16string();
         if (!words.empty()) manager->set(found->text, words);
     }

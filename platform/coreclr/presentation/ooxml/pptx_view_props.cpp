@@ -10,8 +10,10 @@
 #include "gen_text_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml::parts {
@@ -60,7 +62,7 @@ void restored(XmlWriter& xml, const char* element, const Gen& region) {
 void read_restored(const XmlNode& node, gen::GenObject& normal, const char* name) {
     if (!node) return;
     Gen region = model::collection(normal, name, "Velmora.Dudeze.NormalViewRestoredProperties");
-    if (auto size = node.int_attr("sz"); size && *size >= 0 && *size <= 100000) region->set(prop::DimensionSize, *size / 100000.0);
+    if (auto size = node.int_attr("sz"); size && *size >= 0 && *size <= 100000) model::set(*region, field::DimensionSize, *size / 100000.0);
     read_flag(node, "autoAdjust", *region, prop::AutoAdjust);
 }
 
@@ -84,20 +86,20 @@ void read_common_view(const XmlNode& node, gen::GenObject& view_properties, cons
     read_flag(view, "varScale", *view_object, prop::VariableScale);
     XmlNode sx = view.child(ns::p, "scale").child(ns::a, "sx");
     auto n = sx.int_attr("n"), d = sx.int_attr("d");
-    if (n && d && *d > 0 && *n >= 0 && *n / *d <= INT32_MAX) view_object->set(prop::Scale, *n * 100 / *d);
+    if (n && d && *d > 0 && *n >= 0 && *n / *d <= INT32_MAX) model::set(*view_object, field::Scale, *n * 100 / *d);
 }
 
 }  // namespace
 
 Bytes view_props_xml(const gen::GenObject& presentation) {
-    Gen view = property(presentation, prop::ViewProperties);
+    Gen view = model::get(presentation, field::ViewProperties);
     XmlWriter xml;
     xml.open("p:viewPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
     if (const char* last = en::ViewType::to_xml(held<int64_t>(view.get(), prop::LastView)))
         xml.attr("lastView", last);
     if (auto comments = held<int64_t>(view.get(), prop::ShowComments); comments && *comments != en::NullableBool::NotDefined)
         xml.attr_bool("showComments", *comments == en::NullableBool::True);
-    Gen normal = view ? property(*view, prop::NormalViewProperties) : nullptr;
+    Gen normal = view ? model::get(*view, field::NormalViewProperties) : nullptr;
     xml.open("p:normalViewPr");
     flag(xml, "showOutlineIcons", normal.get(), prop::ShowOutlineIcons);
     flag(xml, "snapVertSplitter", normal.get(), prop::SnapVerticalSplitter);
@@ -106,11 +108,11 @@ Bytes view_props_xml(const gen::GenObject& presentation) {
     if (const char* bar = en::SplitterBarStateType::to_xml(held<int64_t>(normal.get(), prop::HorizontalBarState)))
         xml.attr("horzBarState", bar);
     flag(xml, "preferSingleView", normal.get(), prop::PreferSingleView);
-    restored(xml, "p:restoredLeft", normal ? property(*normal, prop::RestoredLeft) : nullptr);
-    restored(xml, "p:restoredTop", normal ? property(*normal, prop::RestoredTop) : nullptr);
+    restored(xml, "p:restoredLeft", normal ? model::get(*normal, field::RestoredLeft) : nullptr);
+    restored(xml, "p:restoredTop", normal ? model::get(*normal, field::RestoredTop) : nullptr);
     xml.close();
-    common_view(xml, "p:slideViewPr", view ? property(*view, prop::SlideViewProperties) : nullptr);
-    common_view(xml, "p:notesViewPr", view ? property(*view, prop::NotesViewProperties) : nullptr);
+    common_view(xml, "p:slideViewPr", view ? model::get(*view, field::SlideViewProperties) : nullptr);
+    common_view(xml, "p:notesViewPr", view ? model::get(*view, field::NotesViewProperties) : nullptr);
     xml.close();
     return xml.finish();
 }
@@ -118,18 +120,18 @@ Bytes view_props_xml(const gen::GenObject& presentation) {
 void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
     if (!root.is(ns::p, "viewPr")) return;
     Gen view = model::collection(presentation, prop::ViewProperties, "Velmora.Dudeze.ViewProperties");
-    if (auto last = member_of(en::ViewType::xml, root.attr("lastView"))) view->set(prop::LastView, *last);
+    if (auto last = member_of(en::ViewType::xml, root.attr("lastView"))) model::set(*view, field::LastView, *last);
     if (auto comments = root.bool_attr("showComments"))
-        view->set(prop::ShowComments, *comments ? en::NullableBool::True : en::NullableBool::False);
+        model::set(*view, field::ShowComments, *comments ? en::NullableBool::True : en::NullableBool::False);
     if (XmlNode normal_node = root.child(ns::p, "normalViewPr")) {
         Gen normal = model::collection(*view, prop::NormalViewProperties, "Velmora.Dudeze.NormalViewProperties");
         read_flag(normal_node, "showOutlineIcons", *normal, prop::ShowOutlineIcons);
         read_flag(normal_node, "snapVertSplitter", *normal, prop::SnapVerticalSplitter);
         read_flag(normal_node, "preferSingleView", *normal, prop::PreferSingleView);
         if (auto bar = member_of(en::SplitterBarStateType::xml, normal_node.attr("vertBarState")))
-            normal->set(prop::VerticalBarState, *bar);
+            model::set(*normal, field::VerticalBarState, *bar);
         if (auto bar = member_of(en::SplitterBarStateType::xml, normal_node.attr("horzBarState")))
-            normal->set(prop::HorizontalBarState, *bar);
+            model::set(*normal, field::HorizontalBarState, *bar);
         read_restored(normal_node.child(ns::p, "restoredLeft"), *normal, prop::RestoredLeft);
         read_restored(normal_node.child(ns::p, "restoredTop"), *normal, prop::RestoredTop);
     }
@@ -138,7 +140,7 @@ void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
 }
 
 Bytes pres_props_xml(const gen::GenObject& presentation) {
-    Gen show = property(presentation, prop::DudezEhowSettings);
+    Gen show = model::get(presentation, field::DudezEhowSettings);
     XmlWriter xml;
     xml.open("p:presentationPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
     xml.open("p:showPr");
@@ -146,7 +148,7 @@ Bytes pres_props_xml(const gen::GenObject& presentation) {
     flag(xml, "showNarration", show.get(), prop::ShowNarration);
     flag(xml, "showAnimation", show.get(), prop::ShowAnimation);
     flag(xml, "useTimings", show.get(), prop::UseTimings);
-    Gen type = show ? property(*show, prop::DudezEhowType) : nullptr;
+    Gen type = show ? model::get(*show, field::DudezEhowType) : nullptr;
     std::string type_name = type ? type->type_name() : std::string();
     if (type_name == "Velmora.Dudeze.BrowsedByIndividual") {
         xml.open("p:browse");
@@ -157,14 +159,14 @@ Bytes pres_props_xml(const gen::GenObject& presentation) {
     } else {
         xml.leaf("p:present");
     }
-    Gen range = show ? property(*show, prop::Dudeze) : nullptr;
+    Gen range = show ? model::get(*show, field::Dudeze) : nullptr;
     auto start = held<uint64_t>(range.get(), prop::Start), end = held<uint64_t>(range.get(), prop::End);
     if (start || end) {
         xml.open("p:sldRg").attr("st", start.value_or(1)).attr("end", end.value_or(start.value_or(1))).close();
     } else {
         xml.leaf("p:sldAll");
     }
-    if (Gen pen = show ? property(*show, prop::PenColor) : nullptr) {
+    if (Gen pen = show ? model::get(*show, field::PenColor) : nullptr) {
         xml.open("p:penClr");
         write_rgb(xml, fill::effective_colour(*pen));
         xml.close();
@@ -185,19 +187,19 @@ void read_pres_props(const XmlNode& root, gen::GenObject& presentation) {
     if (XmlNode browse = show_node.child(ns::p, "browse")) {
         Gen type = gen::make_object("Velmora.Dudeze.BrowsedByIndividual");
         read_flag(browse, "showScrollbar", *type, prop::ShowScrollbar);
-        show->set(prop::DudezEhowType, ObjectPtr(type));
+        model::set(*show, field::DudezEhowType, ObjectPtr(type));
     } else if (show_node.child(ns::p, "kiosk")) {
-        show->set(prop::DudezEhowType, ObjectPtr(gen::make_object("Velmora.Dudeze.BrowsedAtKiosk")));
+        model::set(*show, field::DudezEhowType, ObjectPtr(gen::make_object("Velmora.Dudeze.BrowsedAtKiosk")));
     } else if (show_node.child(ns::p, "present")) {
-        show->set(prop::DudezEhowType, ObjectPtr(gen::make_object("Velmora.Dudeze.PresentedBySpeaker")));
+        model::set(*show, field::DudezEhowType, ObjectPtr(gen::make_object("Velmora.Dudeze.PresentedBySpeaker")));
     }
     if (XmlNode range_node = show_node.child(ns::p, "sldRg")) {
         auto start = range_node.int_attr("st"), end = range_node.int_attr("end");
         if (start && end && *start >= 0 && *end >= 0 && *start <= UINT32_MAX && *end <= UINT32_MAX) {
             Gen range = gen::make_object("Velmora.Dudeze.DudezeRange");
-            range->set(prop::Start, static_cast<uint64_t>(*start));
-            range->set(prop::End, static_cast<uint64_t>(*end));
-            show->set(prop::Dudeze, ObjectPtr(range));
+            model::set(*range, field::Start, static_cast<uint64_t>(*start));
+            model::set(*range, field::End, static_cast<uint64_t>(*end));
+            model::set(*show, field::Dudeze, ObjectPtr(range));
         }
     }
     if (auto pen = read_rgb(show_node.child(ns::p, "penClr")))

@@ -24,8 +24,10 @@
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
@@ -135,7 +137,7 @@ public:
     void warn(std::string_view what) override { m_build.warn(what); }
 
     void use_table_style(const gen::GenObject& table) override {
-        if (auto preset = integer_of(table, prop::StylePreset)) m_build.table_styles.emplace(*preset, &table);
+        if (auto preset = model::find(table, field::StylePreset)) m_build.table_styles.emplace(*preset, &table);
     }
 
 private:
@@ -152,14 +154,14 @@ void open_root(XmlWriter& xml, const char* element) {
 // A fill of a defined kind (what p:bgPr and the style lists must hold).
 bool fill_defined(const Gen& fill_format) {
     if (!fill_format) return false;
-    auto type = integer_of(*fill_format, prop::FillType);
+    auto type = model::find(*fill_format, field::FillType);
     return type && fill::fill_kind(*type) != fill::FillKind::not_defined;
 }
 
 void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
-    Gen background = property(page, prop::Background);
+    Gen background = model::get(page, field::Background);
     if (!background) return;
-    Gen fill_format = property(*background, prop::FillFormat);
+    Gen fill_format = model::get(*background, field::FillFormat);
     if (fill_defined(fill_format)) {
         xml.open("p:bg").open("p:bgPr");
         write_fill(xml, sink, *fill_format);
@@ -171,7 +173,7 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
     // themed: the theme's background fill style (1001 the first) in the style colour
     int64_t index = integer_of(*background, prop::StyleIndex).value_or(0);
     xml.open("p:bg").open("p:bgRef").attr("idx", index > 0 ? index : int64_t{1001});
-    Gen colour = property(*background, prop::StyleColor);
+    Gen colour = model::get(*background, field::StyleColor);
     if (colour && dml::has_colour(*colour))
         dml::write_colour(xml, *colour);
     else
@@ -198,7 +200,7 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     xml.close().close();
     if (instead) {
         instead();
-    } else if (Gen shapes = property(page, prop::Shapes)) {
+    } else if (Gen shapes = model::get(page, field::Shapes)) {
         write_shapes(xml, sink, *shapes);
     }
     if (page.type_name() == "Velmora.Dudeze.Slide") parts::write_slide_header_footer(xml, page);
@@ -273,7 +275,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
 
 Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout) {
     return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
-        if (const char* type = en::SlideLayoutType::to_xml(integer_of(layout, prop::LayoutType)))
+        if (const char* type = en::SlideLayoutType::to_xml(model::find(layout, field::LayoutType)))
             xml.attr("type", type);
         if (auto preserve = bool_of(layout, prop::Preserve); !preserve || *preserve) xml.attr("preserve", "1");
     });
@@ -295,8 +297,8 @@ Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
-        Gen frame = property(notes, prop::NotesTextFrame);
-        Gen shapes = property(notes, prop::Shapes);
+        Gen frame = model::get(notes, field::NotesTextFrame);
+        Gen shapes = model::get(notes, field::Shapes);
         // the body takes an id none of the page's shapes holds
         uint32_t id = 2;
         for (const Gen& shape : shapes ? model::objects(*shapes) : std::vector<Gen>{})
@@ -396,8 +398,8 @@ void write_font_scheme(XmlWriter& xml, const Gen& theme) {
     Gen fonts = theme ? property(*theme, theme::kFontScheme) : nullptr;
     std::string font_name = fonts ? utf8_of(*fonts, prop::Name) : std::string();
     xml.open("a:fontScheme").attr("name", font_name.empty() ? std::string("Office") : font_name);
-    write_fonts(xml, "a:majorFont", theme.get(), true, fonts ? property(*fonts, prop::Major) : nullptr, u"Calibri Light");
-    write_fonts(xml, "a:minorFont", theme.get(), false, fonts ? property(*fonts, prop::Minor) : nullptr, u"Calibri");
+    write_fonts(xml, "a:majorFont", theme.get(), true, fonts ? model::get(*fonts, field::Major) : nullptr, u"Calibri Light");
+    write_fonts(xml, "a:minorFont", theme.get(), false, fonts ? model::get(*fonts, field::Minor) : nullptr, u"Calibri");
     xml.close();
 }
 
@@ -406,23 +408,23 @@ void write_format_scheme(XmlWriter& xml, Sink& sink, const Gen& theme) {
     Gen format = theme ? property(*theme, theme::kFormatScheme) : nullptr;
     std::string format_name = format ? utf8_of(*format, prop::Name) : std::string();
     xml.open("a:fmtScheme").attr("name", format_name.empty() ? std::string("Office") : format_name);
-    write_style_list(xml, sink, "a:fillStyleLst", format ? property(*format, prop::FillStyles) : nullptr, false);
-    write_style_list(xml, sink, "a:lnStyleLst", format ? property(*format, prop::LineStyles) : nullptr, true);
+    write_style_list(xml, sink, "a:fillStyleLst", format ? model::get(*format, field::FillStyles) : nullptr, false);
+    write_style_list(xml, sink, "a:lnStyleLst", format ? model::get(*format, field::LineStyles) : nullptr, true);
     xml.open("a:effectStyleLst");
-    std::vector<Gen> effects = items_of(format ? property(*format, prop::EffectStyles) : nullptr);
+    std::vector<Gen> effects = items_of(format ? model::get(*format, field::EffectStyles) : nullptr);
     for (std::size_t i = 0; i < std::max<std::size_t>(3, effects.size()); ++i) {
         xml.open("a:effectStyle");
         Gen style = i < effects.size() ? effects[i] : nullptr;
-        Gen effect = style ? property(*style, prop::EffectFormat) : nullptr;
+        Gen effect = style ? model::get(*style, field::EffectFormat) : nullptr;
         if (effect && dml::has_effects(*effect))
             dml::write_effects(xml, sink, *effect);
         else
             xml.leaf("a:effectLst");
-        if (Gen three_d = style ? property(*style, prop::ThreeDFormat) : nullptr) dml::write_three_d(xml, *three_d);
+        if (Gen three_d = style ? model::get(*style, field::ThreeDFormat) : nullptr) dml::write_three_d(xml, *three_d);
         xml.close();
     }
     xml.close();
-    write_style_list(xml, sink, "a:bgFillStyleLst", format ? property(*format, prop::BackgroundFillStyles) : nullptr, false);
+    write_style_list(xml, sink, "a:bgFillStyleLst", format ? model::get(*format, field::BackgroundFillStyles) : nullptr, false);
     xml.close();
 }
 
@@ -438,8 +440,8 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
     xml.close();  // themeElements
     xml.leaf("a:objectDefaults");
     xml.open("a:extraClrSchemeLst");
-    for (const Gen& extra : items_of(theme ? property(*theme, prop::ExtraColorSchemes) : nullptr)) {
-        Gen scheme = property(*extra, prop::ColorScheme);
+    for (const Gen& extra : items_of(theme ? model::get(*theme, field::ExtraColorSchemes) : nullptr)) {
+        Gen scheme = model::get(*extra, field::ColorScheme);
         if (!scheme) continue;
         std::string extra_name = utf8_of(*extra, prop::Name);
         xml.open("a:extraClrScheme").open("a:clrScheme").attr("name", extra_name.empty() ? utf8_of(*scheme, prop::Name) : extra_name);
@@ -459,8 +461,8 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
 
 // The schemes a page's override theme holds (empty: it holds none).
 Bytes theme_override_xml(Sink& sink, const gen::GenObject& page) {
-    Gen manager = property(page, prop::ThemeManager);
-    Gen theme = manager ? property(*manager, prop::OverrideTheme) : nullptr;
+    Gen manager = model::get(page, field::ThemeManager);
+    Gen theme = manager ? model::get(*manager, field::OverrideTheme) : nullptr;
     if (!theme || theme::is_empty_override(*theme)) return {};
     XmlWriter xml;
     xml.open("a:themeOverride").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
@@ -500,7 +502,7 @@ Bytes core_xml(const gen::GenObject& p) {
     text_element(xml, "dc:description", utf8_of(p, prop::Comments));
     text_element(xml, "cp:category", utf8_of(p, prop::Category));
     text_element(xml, "cp:lastModifiedBy", utf8_of(p, prop::LastSavedBy));
-    if (auto revision = integer_of(p, prop::RevisionNumber)) xml.open("cp:revision").text(std::to_string(*revision)).close();
+    if (auto revision = model::find(p, field::RevisionNumber)) xml.open("cp:revision").text(std::to_string(*revision)).close();
     date_element(xml, "cp:lastPrinted", p, prop::LastPrinted);
     date_element(xml, "dcterms:created", p, prop::CreatedTime);
     date_element(xml, "dcterms:modified", p, prop::LastSavedTime);
@@ -511,17 +513,17 @@ Bytes core_xml(const gen::GenObject& p) {
 }
 
 Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
-    std::vector<Gen> all = items_of(property(presentation, prop::Dudeze));
+    std::vector<Gen> all = items_of(model::get(presentation, field::Dudeze));
     int64_t hidden = 0, notes = 0;
     for (const Gen& slide : all) {
         if (auto h = bool_of(*slide, prop::Hidden); h && *h) ++hidden;
-        Gen manager = property(*slide, prop::NotesSlideManager);
-        if (manager && property(*manager, prop::NotesSlide)) ++notes;
+        Gen manager = model::get(*slide, field::NotesSlideManager);
+        if (manager && model::get(*manager, field::NotesSlide)) ++notes;
     }
     XmlWriter xml;
     xml.open(prop::Properties).attr("xmlns", ns::ep).attr("xmlns:vt", ns::vt);
     text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate));
-    if (auto ticks = integer_of(p, prop::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
+    if (auto ticks = model::find(p, field::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
     text_element(xml, "Application", utf8_of(p, prop::NameOfApplication));
     text_element(xml, prop::PresentationFormat, utf8_of(p, prop::PresentationFormat));
     xml.open("Slides").text(std::to_string(all.size())).close();
@@ -590,10 +592,10 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
 // from the one it starts from up to the next section's first.
 void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
                     const std::vector<std::pair<Gen, std::string>>& slides) {
-    std::vector<Gen> sections = items_of(property(presentation, prop::Sections));
+    std::vector<Gen> sections = items_of(model::get(presentation, field::Sections));
     if (sections.empty()) return;
     auto position = [&](const Gen& section) -> std::ptrdiff_t {
-        Gen first = property(*section, prop::StartedFromSlide);
+        Gen first = model::get(*section, field::StartedFromSlide);
         for (std::size_t i = 0; first && i < slides.size(); ++i)
             if (slides[i].first == first) return static_cast<std::ptrdiff_t>(i);
         return -1;
@@ -634,21 +636,21 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     // Every page's part is named first, so links to pages find them.
     PageNames names;
     int layout_number = 0;
-    for (const Gen& master : items_of(property(presentation, prop::Masters))) {
+    for (const Gen& master : items_of(model::get(presentation, field::Masters))) {
         names.masters.emplace_back(master, "/ppt/slideMasters/slideMaster" + std::to_string(names.masters.size() + 1) + ".xml");
-        for (const Gen& layout : items_of(property(*master, prop::LayoutDudeze)))
+        for (const Gen& layout : items_of(model::get(*master, field::LayoutDudeze)))
             names.layouts.emplace_back(layout, "/ppt/slideLayouts/slideLayout" + std::to_string(++layout_number) + ".xml");
     }
-    for (const Gen& slide : items_of(property(presentation, prop::Dudeze))) {
+    for (const Gen& slide : items_of(model::get(presentation, field::Dudeze))) {
         names.slides.emplace_back(slide, "/ppt/slides/slide" + std::to_string(names.slides.size() + 1) + ".xml");
-        Gen manager = property(*slide, prop::NotesSlideManager);
-        if (Gen notes = manager ? property(*manager, prop::NotesSlide) : nullptr)
+        Gen manager = model::get(*slide, field::NotesSlideManager);
+        if (Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr)
             names.notes.emplace_back(notes, "/ppt/notesSlides/notesSlide" + std::to_string(names.notes.size() + 1) + ".xml");
     }
-    Gen notes_manager = property(presentation, prop::MasterNotesSlideManager);
-    Gen notes_master = notes_manager ? property(*notes_manager, prop::MasterNotesSlide) : nullptr;
-    Gen handout_manager = property(presentation, prop::MasterHandoutSlideManager);
-    Gen handout_master = handout_manager ? property(*handout_manager, prop::MasterHandoutSlide) : nullptr;
+    Gen notes_manager = model::get(presentation, field::MasterNotesSlideManager);
+    Gen notes_master = notes_manager ? model::get(*notes_manager, field::MasterNotesSlide) : nullptr;
+    Gen handout_manager = model::get(presentation, field::MasterHandoutSlideManager);
+    Gen handout_master = handout_manager ? model::get(*handout_manager, field::MasterHandoutSlide) : nullptr;
     if (notes_master || !names.notes.empty()) names.notes_master = "/ppt/notesMasters/notesMaster1.xml";
     if (handout_master) names.handout_master = "/ppt/handoutMasters/handoutMaster1.xml";
     for (auto* list : {&names.masters, &names.layouts, &names.slides, &names.notes})
@@ -688,7 +690,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     std::string first_theme;
     for (const auto& [master, name] : names.masters) {
         std::vector<std::pair<uint64_t, std::string>> layout_ids;
-        for (const Gen& layout : items_of(property(*master, prop::LayoutDudeze))) {
+        for (const Gen& layout : items_of(model::get(*master, field::LayoutDudeze))) {
             const std::string& layout_name = build.page_parts[layout.get()];
             layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
             Sink sink(build, layout_name);
@@ -706,7 +708,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     const std::string fallback_layout = names.layouts.empty() ? std::string() : names.layouts.front().second;
     for (const auto& [slide, name] : names.slides) {
         Sink sink(build, name);
-        Gen layout = property(*slide, prop::LayoutSlide);
+        Gen layout = model::get(*slide, field::LayoutSlide);
         auto found = layout ? build.page_parts.find(layout.get()) : build.page_parts.end();
         if (found != build.page_parts.end()) {
             build.relate(name, found->second, rel::slide_layout);
@@ -714,8 +716,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.warn("a slide on a layout of no master is written on the first layout");
             build.relate(name, fallback_layout, rel::slide_layout);
         }
-        Gen manager = property(*slide, prop::NotesSlideManager);
-        if (Gen notes = manager ? property(*manager, prop::NotesSlide) : nullptr) {
+        Gen manager = model::get(*slide, field::NotesSlideManager);
+        if (Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr) {
             const std::string& notes_name = build.page_parts[notes.get()];
             build.relate(name, notes_name, rel::notes_slide);
             Sink notes_sink(build, notes_name);
@@ -738,7 +740,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.add(name, ct::slide, slide_xml(sink, build.warn, *slide, modern_id));
         add_override(name, *slide);
     }
-    Gen document_theme = property(presentation, prop::MasterTheme);
+    Gen document_theme = model::get(presentation, field::MasterTheme);
     if (!names.notes_master.empty()) {
         Sink sink(build, names.notes_master);
         add_theme(names.notes_master, notes_master ? theme::master_theme_of(*notes_master) : document_theme);
@@ -773,7 +775,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     XmlWriter xml;
     open_root(xml, "p:presentation");
     if (strict) xml.attr("conformance", "strict");
-    if (auto first = integer_of(presentation, prop::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
+    if (auto first = model::find(presentation, field::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
     if (parts::embeds_fonts(presentation)) xml.attr("embedTrueTypeFonts", "1");
     if (parts::subset_fonts(presentation)) xml.attr("saveSubsetFonts", "1");
     xml.open("p:sldMasterIdLst");
@@ -788,11 +790,11 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         for (const auto& [id, rid] : slide_ids) xml.open("p:sldId").attr("id", id).attr("r:id", rid).close();
         xml.close();
     }
-    write_size(xml, "p:sldSz", property(presentation, prop::DudezEize).get(), 720, 540, true);
-    write_size(xml, "p:notesSz", property(presentation, prop::NotesSize).get(), 540, 720, false);
+    write_size(xml, "p:sldSz", model::get(presentation, field::DudezEize).get(), 720, 540, true);
+    write_size(xml, "p:notesSz", model::get(presentation, field::NotesSize).get(), 540, 720, false);
     parts::write_embedded_fonts(xml, main_sink, presentation);
     write_customer_data(xml, main_sink, presentation);
-    if (Gen style = property(presentation, prop::DefaultTextStyle))
+    if (Gen style = model::get(presentation, field::DefaultTextStyle))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
     parts::write_modify_verifier(xml, presentation);
     write_sections(xml, presentation, names.slides);
@@ -801,7 +803,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     build.relate("/", main, rel::office_document);
 
     // Document properties.
-    Gen properties = property(presentation, prop::DocumentProperties);
+    Gen properties = model::get(presentation, field::DocumentProperties);
     auto empty = gen::make_object("Velmora.Dudeze.DocumentProperties");
     const gen::GenObject& p = properties ? *properties : *empty;
     build.add("/docProps/core.xml", ct::core, core_xml(p));
@@ -818,11 +820,11 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         return list && list->item_count() > 0;
     };
     Gen self = std::const_pointer_cast<gen::GenObject>(presentation.shared_from_this());
-    if (has_items(property(presentation, prop::VbaProject), prop::Modules))
+    if (has_items(model::get(presentation, field::VbaProject), prop::Modules))
         build.warn("VBA projects are not written: their binary form is the stand-in's own");
     if (has_items(self, prop::DigitalSignatures))
         build.warn("digital signatures are not written: they sign the stand-in's own document");
-    Gen protection = property(presentation, prop::ProtectionManager);
+    Gen protection = model::get(presentation, field::ProtectionManager);
     if (protection && protection->has(prop::WriteProtection) && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");
     parts::warn_unheld(presentation, build.warn);

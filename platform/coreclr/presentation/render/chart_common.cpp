@@ -15,8 +15,10 @@
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::chart {
@@ -78,13 +80,13 @@ std::optional<bool> tri_state(const gs::GenObject& format, const char* name) {
 
 TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format) {
     TextStyle out = base;
-    Gen portion = text_format ? model::property(*text_format, prop::PortionFormat) : nullptr;
+    Gen portion = text_format ? model::get(*text_format, field::PortionFormat) : nullptr;
     if (!portion) return out;
     double size = real_of(portion.get(), prop::FontHeight, 0);
     if (std::isfinite(size) && size >= 1 && size <= 400) out.size = size;
     if (std::optional<bool> bold = tri_state(*portion, prop::FontBold)) out.bold = *bold;
     if (std::optional<bool> italic = tri_state(*portion, prop::FontItalic)) out.italic = *italic;
-    if (Gen fill_format = model::property(*portion, prop::FillFormat)) {
+    if (Gen fill_format = model::get(*portion, field::FillFormat)) {
         fill::Fill f = fill::effective_fill(*fill_format);
         if (f.kind == fill::FillKind::solid) out.colour = Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
     }
@@ -100,7 +102,7 @@ TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format) {
 const TextStyle& text_style(TextRole role) { return t_styles[static_cast<int>(role)]; }
 
 TextStyle style_of_part(const gs::GenObject* part, TextRole role) {
-    return style_over(text_style(role), part ? model::property(*part, prop::TextFormat).get() : nullptr);
+    return style_over(text_style(role), part ? model::get(*part, field::TextFormat).get() : nullptr);
 }
 
 double label_size() { return text_style(TextRole::labels).size; }
@@ -110,7 +112,7 @@ double label_size() { return text_style(TextRole::labels).size; }
 ChartText::ChartText(const gs::GenObject& chart) {
     for (int i = 0; i < 3; ++i) m_saved[i] = t_styles[i];
     fill::Argb text1 = fill::theme_colour(prop::Dark1, fill::Context{&chart, nullptr});
-    Gen format = model::property(chart, prop::TextFormat);
+    Gen format = model::get(chart, field::TextFormat);
     for (int i = 0; i < 3; ++i) {
         TextStyle base = kDefaults[i];
         base.colour = Rgb{text1.r / 255.0, text1.g / 255.0, text1.b / 255.0};
@@ -118,12 +120,12 @@ ChartText::ChartText(const gs::GenObject& chart) {
         if (i == static_cast<int>(TextRole::title))
             t_styles[i].size = t_styles[0].size * kDefaults[1].size / kDefaults[0].size;
     }
-    Gen title = model::property(chart, prop::ChartTitle);
+    Gen title = model::get(chart, field::ChartTitle);
     TextStyle& own = t_styles[static_cast<int>(TextRole::title)];
-    own = style_over(own, title ? model::property(*title, prop::TextFormat).get() : nullptr);
-    Gen legend = model::property(chart, prop::Legend);
+    own = style_over(own, title ? model::get(*title, field::TextFormat).get() : nullptr);
+    Gen legend = model::get(chart, field::Legend);
     TextStyle& entries = t_styles[static_cast<int>(TextRole::legend)];
-    entries = style_over(entries, legend ? model::property(*legend, prop::TextFormat).get() : nullptr);
+    entries = style_over(entries, legend ? model::get(*legend, field::TextFormat).get() : nullptr);
 }
 
 ChartText::~ChartText() {
@@ -183,7 +185,7 @@ void text_at(cairo_t* cr, const std::string& text, double x, double y, double si
 }
 
 Gen axis_of(const Plot& p, const char* slot) {
-    Gen axes = model::property(*p.chart, prop::Axes);
+    Gen axes = model::get(*p.chart, field::Axes);
     return axes ? model::property(*axes, slot) : nullptr;
 }
 

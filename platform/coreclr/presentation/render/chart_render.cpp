@@ -20,8 +20,10 @@
 #include "presentation/model/access.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
@@ -37,8 +39,8 @@ Rgb rgb_of(const fill::Fill& f) { return Rgb{f.colour.r / 255.0, f.colour.g / 25
 
 // The solid fill a part's format sets.
 std::optional<Rgb> own_fill(const gs::GenObject& part) {
-    Gen format = model::property(part, prop::Format);
-    Gen fill_format = format ? model::property(*format, prop::Fill) : nullptr;
+    Gen format = model::get(part, field::Format);
+    Gen fill_format = format ? model::get(*format, field::Fill) : nullptr;
     if (!fill_format) return std::nullopt;
     fill::Fill f = fill::effective_fill(*fill_format);
     return f.kind == fill::FillKind::solid ? std::optional(rgb_of(f)) : std::nullopt;
@@ -89,7 +91,7 @@ Labels labels_of(const Gen& format, const TextStyle& style) {
     Labels l;
     l.style = style;
     if (!format) return l;
-    l.style = style_over(style, model::property(*format, prop::TextFormat).get());
+    l.style = style_over(style, model::get(*format, field::TextFormat).get());
     l.value = ch::flag(*format, prop::ShowValue, false);
     l.category = ch::flag(*format, prop::ShowCategoryName, false);
     l.series = ch::flag(*format, prop::ShowSeriesName, false);
@@ -114,7 +116,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     ch::kind_of_chart(chart, p.kind);
     p.accents = theme_accents(chart);
     p.type = chart.has(prop::Type) ? ch::int_of(chart, prop::Type) : ch::int_of(chart, prop::ChartType);
-    Gen data = model::property(chart, prop::ChartData);
+    Gen data = model::get(chart, field::ChartData);
     if (!data) return p;
     bool by_point = coloured_by_point(p);
     for (const Gen& series : model::objects(*model::collection(*data, prop::Series, ch::kSeriesList))) {
@@ -128,8 +130,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.xs.emplace_back();
         p.sizes.emplace_back();
         p.totals.emplace_back();
-        Gen labels = model::property(*series, prop::Labels);
-        p.labels.push_back(labels_of(labels ? model::property(*labels, prop::DefaultDataLabelFormat) : nullptr,
+        Gen labels = model::get(*series, field::Labels);
+        p.labels.push_back(labels_of(labels ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr,
                                      text_style(TextRole::labels)));
         p.point_labels.emplace_back();
         p.formats.push_back(text_of(*series, xy ? prop::NumberFormatOfYValues : prop::NumberFormatOfValues));
@@ -140,7 +142,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.marker_colours.emplace_back();
         p.marker_sizes.emplace_back();
         p.marker_symbols.emplace_back();
-        Gen series_marker = model::property(*series, prop::Marker);
+        Gen series_marker = model::get(*series, field::Marker);
         std::optional<Rgb> series_marker_fill = series_marker ? own_fill(*series_marker) : std::nullopt;
         std::optional<double> series_marker_size = marker_size(series_marker);
         int64_t series_symbol = marker_symbol(series_marker);
@@ -159,11 +161,11 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 p.split_by = group->has(prop::PieSplitBy) ? integer_of(*group, prop::PieSplitBy) : 0;
                 p.split_at = group->has(prop::PieSplitPosition) ? real_of(group.get(), prop::PieSplitPosition, -1) : -1;
             }
-        if (Gen points = model::property(*series, prop::DataPoints))
+        if (Gen points = model::get(*series, field::DataPoints))
             for (const Gen& point : model::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
                 p.point_colours.back().push_back(by_point ? std::nullopt : own_fill(*point));
-                Gen marker = model::property(*point, prop::Marker);
+                Gen marker = model::get(*point, field::Marker);
                 std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
                 if (!marker_fill) marker_fill = p.point_colours.back().back();
                 p.marker_colours.back().push_back(marker_fill ? marker_fill : series_marker_fill);
@@ -180,9 +182,9 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 p.totals.back().push_back(ch::flag(*point, prop::SetAsTotal, false));
                 if (p.values.size() == 1)
                     p.explosion.push_back(std::clamp(real_of(point.get(), prop::Explosion, series_explosion), 0.0, 400.0) / 100);
-                Gen label = model::property(*point, prop::Label);
+                Gen label = model::get(*point, field::Label);
                 p.point_labels.back().push_back(
-                    labels_of(label ? model::property(*label, prop::DataLabelFormat) : nullptr, p.labels.back().style));
+                    labels_of(label ? model::get(*label, field::DataLabelFormat) : nullptr, p.labels.back().style));
             }
     }
     // Number categories (dates among them) in the category axis' own number format.
@@ -195,7 +197,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.categories.push_back(utf8(number && !code.empty() ? ch::format_number(*number, code) : ch::text_of_value(value)));
         // A group starts where a category names one at its nearest grouping level; the
         // categories after it belong to it.
-        Gen levels = model::property(*category, prop::GroupingLevels);
+        Gen levels = model::get(*category, field::GroupingLevels);
         std::u16string group;
         for (std::size_t level = 0; levels && group.empty() && level < levels->item_count(); ++level) {
             gs::Value item;
@@ -207,7 +209,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     }
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
-    Gen view = model::property(chart, prop::Rotation3D);
+    Gen view = model::get(chart, field::Rotation3D);
     p.rot_x = std::clamp(real_of(view.get(), prop::RotationX, pie ? 30 : 15), -90.0, 90.0);
     p.rot_y = real_of(view.get(), prop::RotationY, pie ? 0 : 20);
     p.perspective = std::clamp(real_of(view.get(), prop::Perspective, 30), 0.0, 240.0);
@@ -215,8 +217,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
     const char* walls[] = {prop::Floor, prop::SideWall, prop::BackWall};
     for (int i = 0; i < 3; ++i) {
         Gen wall = model::property(chart, walls[i]);
-        Gen format = wall ? model::property(*wall, prop::Format) : nullptr;
-        Gen fill_format = format ? model::property(*format, prop::Fill) : nullptr;
+        Gen format = wall ? model::get(*wall, field::Format) : nullptr;
+        Gen fill_format = format ? model::get(*format, field::Fill) : nullptr;
         if (!fill_format) continue;
         fill::Fill f = fill::effective_fill(*fill_format);
         if (f.kind != fill::FillKind::solid) continue;
@@ -233,8 +235,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
 }
 
 std::string title_text(const Plot& p) {
-    Gen title = model::property(*p.chart, prop::ChartTitle);
-    Gen frame = title ? model::property(*title, prop::TextFrameForOverriding) : nullptr;
+    Gen title = model::get(*p.chart, field::ChartTitle);
+    Gen frame = title ? model::get(*title, field::TextFrameForOverriding) : nullptr;
     if (frame) return utf8(text::frame_text(*frame));
     if (p.series_names.size() == 1) return p.series_names.front();
     return "Chart Title";
@@ -265,7 +267,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     std::vector<Rgb> keys;
     for (std::size_t i = 0; i < names.size(); ++i)
         keys.push_back(!p.legend.empty() ? p.legend_colours[i % p.legend_colours.size()] : p.colour_of(i));
-    Gen legend = model::property(*p.chart, prop::Legend);
+    Gen legend = model::get(*p.chart, field::Legend);
     gs::Value pos = legend ? legend->get(prop::Position) : gs::Value{};
     auto* at = std::get_if<int64_t>(&pos);
     bool row = at && (*at == 101 || *at == 23858);  // BOTTOM or TOP
@@ -439,8 +441,8 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     ChartText looks(chart);
     Plot p = read_plot(chart);
     // the chart area: white without an outline unless its own fill and line say otherwise
-    Gen area_fill = model::property(chart, prop::FillFormat), area_line = model::property(chart, prop::LineFormat);
-    Gen line_fill = area_line ? model::property(*area_line, prop::FillFormat) : nullptr;
+    Gen area_fill = model::get(chart, field::FillFormat), area_line = model::get(chart, field::LineFormat);
+    Gen line_fill = area_line ? model::get(*area_line, field::FillFormat) : nullptr;
     fill::Fill back = area_fill ? fill::effective_fill(*area_fill) : fill::Fill{};
     fill::Fill edge = line_fill ? fill::effective_fill(*line_fill) : fill::Fill{};
     cairo_rectangle(cr, 0, 0, width, height);
@@ -483,7 +485,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             plot.y -= labels / 2, plot.h += labels / 2;
         }
     }
-    if (Gen plot_area = model::property(chart, prop::PlotArea); plot_area && plot.w > 1 && plot.h > 1)
+    if (Gen plot_area = model::get(chart, field::PlotArea); plot_area && plot.w > 1 && plot.h > 1)
         if (std::optional<Rgb> inside = own_fill(*plot_area)) {
             colour(cr, *inside);
             cairo_rectangle(cr, plot.x, plot.y, plot.w, plot.h);

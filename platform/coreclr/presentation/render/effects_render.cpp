@@ -27,8 +27,10 @@
 #include "presentation/model/access.h"
 #include "presentation/theme/style_lists.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
@@ -67,15 +69,15 @@ bool has_effects(const gen::GenObject& format) {
 // The shape's effects: its own effect format's when it has any, else those
 // of the theme's effect style its shape style refers to.
 Gen effect_format_of(const gen::GenObject& shape) {
-    Gen own = model::property(shape, prop::EffectFormat);
+    Gen own = model::get(shape, field::EffectFormat);
     if (own && has_effects(*own)) return own;
-    Gen style = model::property(shape, prop::ShapeStyle);
+    Gen style = model::get(shape, field::ShapeStyle);
     gen::Value index = style ? style->get(prop::EffectStyleIndex) : gen::Value{};
     uint64_t number = 0;
     if (auto* i = std::get_if<int64_t>(&index)) number = *i > 0 ? static_cast<uint64_t>(*i) : 0;
     if (auto* u = std::get_if<uint64_t>(&index)) number = *u;
     Gen themed = theme::style_of_list(shape, theme::kEffectStyles, number);
-    return themed ? model::property(*themed, prop::EffectFormat) : nullptr;
+    return themed ? model::get(*themed, field::EffectFormat) : nullptr;
 }
 
 Gen effect_of(const gen::GenObject& shape, const char* name) {
@@ -352,9 +354,9 @@ struct Operation {
 // The operations of the picture a frame shows, those that change pixels, in order.
 std::vector<Operation> operations_of(const gen::GenObject& shape) {
     std::vector<Operation> out;
-    Gen format = model::property(shape, prop::PictureFormat);
-    Gen picture = format ? model::property(*format, prop::Picture) : nullptr;
-    Gen list = picture ? model::property(*picture, prop::ImageTransform) : nullptr;
+    Gen format = model::get(shape, field::PictureFormat);
+    Gen picture = format ? model::get(*format, field::Picture) : nullptr;
+    Gen list = picture ? model::get(*picture, field::ImageTransform) : nullptr;
     if (!list) return out;
     using K = Operation::Kind;
     for (const Gen& op : model::objects(*list)) {
@@ -385,7 +387,7 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
         } else if (name == "Blur") {
             o = {K::blur, std::max(0.0, number(*op, prop::Radius))};
         } else if (name == "FillOverlay") {
-            Gen format = model::property(*op, prop::FillFormat);
+            Gen format = model::get(*op, field::FillFormat);
             fl::Fill paint = format ? fl::format_fill(*format, fl::Context{&shape, nullptr}) : fl::Fill{};
             if (paint.kind == fl::FillKind::solid) o.c1 = to_pixel(paint.colour);
             else if (paint.kind == fl::FillKind::gradient && !paint.stops.empty()) o.c1 = to_pixel(paint.stops[0].colour);
@@ -482,7 +484,7 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
     if (Gen overlay = effect_of(shape, prop::FillOverlayEffect)) {
-        Gen format = model::property(*overlay, prop::FillFormat);
+        Gen format = model::get(*overlay, field::FillFormat);
         fl::Fill paint = format ? fl::format_fill(*format, fl::Context{&shape, nullptr}) : fl::Fill{};
         replace(drawing, overlaid_drawing(cr, drawing, paint, box, blend_operator(*overlay)));
     }

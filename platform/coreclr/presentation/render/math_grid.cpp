@@ -12,8 +12,10 @@
 #include "presentation/render/math_layout.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::math {
@@ -190,7 +192,7 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
     std::vector<Gen> cells = model::objects(element);
     // The cells are kept row by row; a stored count larger than the cells is not trusted.
     std::size_t columns = static_cast<std::size_t>(
-        std::clamp<int64_t>(int_of(element, prop::ColumnCount, 1), 1, std::max<int64_t>(1, static_cast<int64_t>(cells.size()))));
+        std::clamp<int64_t>(model::get_or(element, field::ColumnCount, 1), 1, std::max<int64_t>(1, static_cast<int64_t>(cells.size()))));
     Grid grid;
     for (std::size_t i = 0; i < cells.size(); i += columns) {
         grid.rows.emplace_back();
@@ -199,8 +201,8 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
     grid.placeholders = !flag_of(element, prop::HidePlaceholders, false);
     for (std::size_t c = 0; c < columns; ++c)
         grid.alignments.push_back(int_of(element, ("ColumnAlignment." + std::to_string(c)).c_str(), 0));
-    grid.column_gap = spaced(int_of(element, prop::ColumnGapRule, 0), int_of(element, prop::ColumnGap, 0), size, size, px(), size);
-    grid.row_gap = spaced(int_of(element, prop::RowGapRule, 0), int_of(element, prop::RowGap, 0), size * 0.2, size * 1.2, px(), size);
+    grid.column_gap = spaced(model::get_or(element, field::ColumnGapRule, 0), int_of(element, prop::ColumnGap, 0), size, size, px(), size);
+    grid.row_gap = spaced(model::get_or(element, field::RowGapRule, 0), int_of(element, prop::RowGap, 0), size * 0.2, size * 1.2, px(), size);
     grid.min_width = std::min(size * 50, static_cast<double>(std::max<int64_t>(0, int_of(element, prop::MinColumnWidth, 0))) * px());
     grid.justification = int_of(element, prop::BaseJustification, 0);
     return place(*this, grid, size, x, y, draw);
@@ -221,7 +223,7 @@ MathExtent Layout::array(const gen::GenObject& element, double size, double x, d
         grid.alignments = {kAlignCenter};
     else
         for (std::size_t c = 0; c < columns; ++c) grid.alignments.push_back(c % 2 ? kAlignLeft : kAlignRight);
-    grid.row_gap = spaced(int_of(element, prop::RowSpacingRule, 0), int_of(element, prop::RowSpacing, 0), size * 0.2,
+    grid.row_gap = spaced(model::get_or(element, field::RowSpacingRule, 0), int_of(element, prop::RowSpacing, 0), size * 0.2,
                           size * 1.2, px(), size);
     grid.justification = int_of(element, prop::BaseJustification, 0);
     return place(*this, grid, size, x, y, draw);

@@ -8,8 +8,10 @@
 #include "presentation/render/math_layout.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::math {
@@ -52,7 +54,7 @@ void Layout::brace(char16_t mark, double x, double near, double width, double re
 }
 
 MathExtent Layout::accent(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = model::property(element, prop::Base);
+    Gen base = model::get(element, field::Base);
     char16_t mark = char_of(element, prop::Character, u'\u0302');
     MathExtent b = run(base, size, x, y, draw);
     cairo_text_extents_t glyph;
@@ -64,7 +66,7 @@ MathExtent Layout::accent(const gen::GenObject& element, double size, double x, 
 }
 
 MathExtent Layout::bar(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = model::property(element, prop::Base);
+    Gen base = model::get(element, field::Base);
     bool under = int_of(element, prop::Position, kTop) == kBottom;
     MathExtent b = run(base, size, x, y, draw);
     double gap = size * 0.08, weight = std::max(1.0, size * 0.05);
@@ -76,11 +78,11 @@ MathExtent Layout::bar(const gen::GenObject& element, double size, double x, dou
 }
 
 MathExtent Layout::grouping(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = model::property(element, prop::Base);
+    Gen base = model::get(element, field::Base);
     char16_t mark = char_of(element, prop::Character, u'⏟');
     int64_t position = int_of(element, prop::Position, kBottom);
     bool below = position != kTop;
-    int64_t justification = int_of(element, prop::VerticalJustification, below ? kTop : kBottom);
+    int64_t justification = model::get_or(element, field::VerticalJustification, below ? kTop : kBottom);
     MathExtent b = run(base, size, 0, 0, false);
     double gap = size * 0.06, height = size * 0.3, reach = gap + height;
     // By default the base keeps the baseline; justified the other way, the
@@ -103,7 +105,7 @@ MathExtent Layout::grouping(const gen::GenObject& element, double size, double x
 }
 
 MathExtent Layout::border_box(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = model::property(element, prop::Base);
+    Gen base = model::get(element, field::Base);
     double pad = size * 0.1;
     MathExtent b = run(base, size, x + pad, y, draw);
     double left = x, right = x + b.width + 2 * pad, top = y - b.ascent - pad, bottom = y + b.descent + pad;

@@ -8,8 +8,10 @@
 #include "presentation/render/math_layout.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::math {
@@ -24,7 +26,7 @@ bool is_integral(char16_t sign) { return (sign >= u'∫' && sign <= u'∳') || s
 }  // namespace
 
 MathExtent Layout::limit(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = model::property(element, prop::Base), bound = model::property(element, prop::Limit);
+    Gen base = model::get(element, field::Base), bound = model::get(element, field::Limit);
     bool upper = flag_of(element, prop::UpperLimit);
     double small = size * kScript, gap = size * 0.08;
     MathExtent b = run(base, size, 0, 0, false), l = run(bound, small, 0, 0, false);
@@ -40,7 +42,7 @@ MathExtent Layout::limit(const gen::GenObject& element, double size, double x, d
 }
 
 MathExtent Layout::function(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen name = model::property(element, prop::Name), base = model::property(element, prop::Base);
+    Gen name = model::property(element, prop::Name), base = model::get(element, field::Base);
     MathExtent n = run(name, size, x, y, draw);
     double space = name && base ? size * 0.17 : 0;
     MathExtent b = run(base, size, x + n.width + space, y, draw);
@@ -48,8 +50,8 @@ MathExtent Layout::function(const gen::GenObject& element, double size, double x
 }
 
 MathExtent Layout::nary(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = model::property(element, prop::Base), lower = model::property(element, prop::Subscript),
-        upper = model::property(element, prop::Superscript);
+    Gen base = model::get(element, field::Base), lower = model::get(element, field::Subscript),
+        upper = model::get(element, field::Superscript);
     if (flag_of(element, prop::HideSubscript)) lower = nullptr;
     if (flag_of(element, prop::HideSuperscript)) upper = nullptr;
     char16_t symbol = char_of(element, prop::Operator, u'∑');
@@ -63,7 +65,7 @@ MathExtent Layout::nary(const gen::GenObject& element, double size, double x, do
     op.ascent = big * 0.75 - size * 0.15;
     op.descent = big * 0.25 + size * 0.15;
     MathExtent lo = run(lower, small, 0, 0, false), hi = run(upper, small, 0, 0, false);
-    int64_t location = int_of(element, prop::LimitLocation, 0);
+    int64_t location = model::get_or(element, field::LimitLocation, 0);
     bool under_over = location == kUnderOver || (location != kSubSup && !is_integral(symbol));
     double column = under_over ? std::max({op.width, lower ? lo.width : 0, upper ? hi.width : 0})
                                : op.width + std::max(lower ? lo.width : 0, upper ? hi.width : 0);
@@ -100,7 +102,7 @@ MathExtent Layout::delimiter(const gen::GenObject& element, double size, double 
     // math axis (centred); without growing they keep the text's size.
     bool grow = flag_of(element, prop::GrowToMatchOperandHeight, true);
     double axis = size * kAxis, fence_top, fence_height;
-    if (int_of(element, prop::DelimiterShape, 0) == kMatch) {
+    if (model::get_or(element, field::DelimiterShape, 0) == kMatch) {
         fence_top = y - inner.ascent;
         fence_height = inner.ascent + inner.descent;
     } else {

@@ -11,8 +11,10 @@
 #include "presentation/model/values.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
@@ -61,7 +63,7 @@ MathExtent Layout::run(const Gen& element, double size, double x, double y, bool
     if (kind == "MathematicalText") return text(mt::linear_form(e), size, x, y, draw);
     if (kind == "MathBlock") return row(mt::children_of(e), size, x, y, draw);
     if (kind == "MathFraction") {
-        int64_t type = int_of(e, prop::FractionType, en::MathFractionTypes::Bar);
+        int64_t type = model::get(e, field::FractionType);
         if (type == kSkewed) return skewed(e, size, x, y, draw);
         if (type != kLinear) return fraction(e, size, x, y, draw);
     }
@@ -80,7 +82,7 @@ MathExtent Layout::run(const Gen& element, double size, double x, double y, bool
     if (kind == "MathBar") return bar(e, size, x, y, draw);
     if (kind == "MathGroupingCharacter") return grouping(e, size, x, y, draw);
     if (kind == "MathBorderBox") return border_box(e, size, x, y, draw);
-    if (kind == "MathBox") return run(model::property(e, prop::Base), size, x, y, draw);
+    if (kind == "MathBox") return run(model::get(e, field::Base), size, x, y, draw);
     return text(mt::linear_form(e), size, x, y, draw);
 }
 
@@ -144,14 +146,14 @@ void Layout::line(double x0, double y0, double x1, double y1, double size) {
 }
 
 MathExtent Layout::fraction(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen top = model::property(element, prop::Numerator), bottom = model::property(element, prop::Denominator);
+    Gen top = model::get(element, field::Numerator), bottom = model::get(element, field::Denominator);
     double inner = size * 0.9, gap = size * 0.15, axis = size * kAxis;
     MathExtent n = run(top, inner, 0, 0, false), d = run(bottom, inner, 0, 0, false);
     double width = std::max(n.width, d.width) + size * 0.2;
     if (draw) {
         run(top, inner, x + (width - n.width) / 2, y - axis - gap - n.descent, true);
         run(bottom, inner, x + (width - d.width) / 2, y - axis + gap + d.ascent, true);
-        if (int_of(element, prop::FractionType, en::MathFractionTypes::Bar) != kNoBar) {
+        if (model::get(element, field::FractionType) != kNoBar) {
             cairo_set_line_width(cr_, std::max(1.0, size * 0.06));
             cairo_move_to(cr_, x, y - axis);
             cairo_line_to(cr_, x + width, y - axis);
@@ -163,7 +165,7 @@ MathExtent Layout::fraction(const gen::GenObject& element, double size, double x
 
 MathExtent Layout::skewed(const gen::GenObject& element, double size, double x, double y, bool draw) {
     // The numerator raised before a slash, the denominator lowered after it.
-    Gen top = model::property(element, prop::Numerator), bottom = model::property(element, prop::Denominator);
+    Gen top = model::get(element, field::Numerator), bottom = model::get(element, field::Denominator);
     double inner = size * 0.75, raise = size * 0.3, lower = size * 0.2, slash = size * 0.4;
     MathExtent n = run(top, inner, 0, 0, false), d = run(bottom, inner, 0, 0, false);
     double after = x + n.width + slash * 0.75;
@@ -176,8 +178,8 @@ MathExtent Layout::skewed(const gen::GenObject& element, double size, double x, 
 }
 
 MathExtent Layout::scripts(const gen::GenObject& element, double size, double x, double y, bool draw, bool left) {
-    Gen base = model::property(element, prop::Base), sub = model::property(element, prop::Subscript),
-        sup = model::property(element, prop::Superscript);
+    Gen base = model::get(element, field::Base), sub = model::get(element, field::Subscript),
+        sup = model::get(element, field::Superscript);
     double small = size * kScript, raise = size * 0.45, lower = size * 0.2;
     MathExtent b = run(base, size, 0, 0, false);
     MathExtent lo = run(sub, small, 0, 0, false), hi = run(sup, small, 0, 0, false);
@@ -194,7 +196,7 @@ MathExtent Layout::scripts(const gen::GenObject& element, double size, double x,
 }
 
 MathExtent Layout::radical(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = model::property(element, prop::Base), degree = model::property(element, prop::Degree);
+    Gen base = model::get(element, field::Base), degree = model::get(element, field::Degree);
     if (flag_of(element, prop::HideDegree)) degree = nullptr;
     MathExtent b = run(base, size, 0, 0, false);
     MathExtent d = run(degree, size * 0.5, 0, 0, false);

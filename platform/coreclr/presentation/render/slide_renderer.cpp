@@ -35,8 +35,10 @@
 #include "runtime/byte_sink.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
@@ -146,12 +148,12 @@ void build_path(cairo_t* cr, const sh::Outline& outline) {
 // format's) picture's image; decoded once from the image's bytes (none: no
 // image, or bytes no codec reads).
 media::DrawnPicture picture_of(const gen::GenObject& shape) {
-    Gen image = model::property(shape, prop::Image);
+    Gen image = model::get(shape, field::Image);
     if (!image) {
-        Gen format = model::property(shape, prop::PictureFormat);
-        if (!format) format = model::property(shape, prop::SubstitutePictureFormat);
-        Gen picture = format ? model::property(*format, prop::Picture) : nullptr;
-        image = picture ? model::property(*picture, prop::Image) : nullptr;
+        Gen format = model::get(shape, field::PictureFormat);
+        if (!format) format = model::get(shape, field::SubstitutePictureFormat);
+        Gen picture = format ? model::get(*format, field::Picture) : nullptr;
+        image = picture ? model::get(*picture, field::Image) : nullptr;
     }
     return image ? media::drawn_picture(*image) : media::DrawnPicture{};
 }
@@ -246,7 +248,7 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
 // presentation: a zoom frame's slide, a section's first slide (null: none).
 Gen zoom_target(const gen::GenObject& holder, const gen::GenObject& zoom, const char* name) {
     Gen target = model::property(zoom, name);
-    if (target && target->type_name() == "Velmora.Dudeze.Section") target = model::property(*target, prop::StartedFromSlide);
+    if (target && target->type_name() == "Velmora.Dudeze.Section") target = model::get(*target, field::StartedFromSlide);
     if (!target) return nullptr;
     Gen document = model::document_holding(*target);
     return document && document == model::document_holding(holder) ? target : nullptr;
@@ -291,7 +293,7 @@ void paint_zoom(cairo_t* cr, const gen::GenObject& shape, const sh::Frame& frame
     } else if (type == "Velmora.Dudeze.SectionZoomFrame") {
         if (Gen target = zoom_target(shape, shape, prop::TargetSection)) paint_zoomed(cr, *target, box);
     } else if (type == "Velmora.Dudeze.SummaryZoomFrame") {
-        Gen sections = model::property(shape, prop::SummaryZoomCollection);
+        Gen sections = model::get(shape, field::SummaryZoomCollection);
         if (!sections) return;
         for (const Gen& item : model::objects(*sections)) {
             Gen target = zoom_target(shape, *item, prop::TargetSection);
@@ -339,7 +341,7 @@ struct Painter {
 
     void tree(const gen::GenObject& list, const cairo_matrix_t& base, bool placeholders, int depth) {
         for (const Gen& shape : model::objects(list)) {
-            if (!placeholders && model::property(*shape, prop::Placeholder)) continue;
+            if (!placeholders && model::get(*shape, field::Placeholder)) continue;
             one(*shape, base, depth);
         }
     }
@@ -348,7 +350,7 @@ struct Painter {
         if (flag(shape, prop::Hidden, false)) return;
         if (sh::is_group(shape)) {
             if (depth >= kMaxNesting) return;
-            Gen list = model::property(shape, prop::Shapes);
+            Gen list = model::get(shape, field::Shapes);
             if (!list) return;
             // the group turns and mirrors its shapes about its centre
             sh::Frame g = sh::frame_of(shape);
@@ -370,8 +372,8 @@ struct Painter {
     // shape's centre), on the page.
     bool joined_ends(const gen::GenObject& shape, sh::Point& from, sh::Point& to) const {
         if (!is_kind(shape, "Velmora.Dudeze.IConnector")) return false;
-        Gen start = model::property(shape, prop::StartShapeConnectedTo);
-        Gen end = model::property(shape, prop::EndShapeConnectedTo);
+        Gen start = model::get(shape, field::StartShapeConnectedTo);
+        Gen end = model::get(shape, field::EndShapeConnectedTo);
         if (!start || !end) return false;
         auto end_point = [&](const gen::GenObject& joined, const char* index, sh::Point& out) {
             gen::Value value = shape.get(index);
@@ -407,11 +409,11 @@ struct Painter {
         if (!usable(m)) return;
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
-        const bool placeholder = model::property(shape, prop::Placeholder) != nullptr;
+        const bool placeholder = model::get(shape, field::Placeholder) != nullptr;
         const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
         const bool effects = has_effects(shape);
-        if (typed && model::property(shape, prop::ThreeDFormat)) {
+        if (typed && model::get(shape, field::ThreeDFormat)) {
             trace_filled(cr, geometry.outlines);
             paint_extrusion(cr, shape, box.width, box.height);
             std::optional<CameraTurn> turn = joined ? std::nullopt : camera_turn(cr, shape, f.width, f.height);
@@ -514,7 +516,7 @@ void paint_layers(cairo_t* cr, const gen::GenObject& page, double width, double 
     if (drawable(cr, painter.page))
         for (const gen::GenObject* layer : layers_of(page)) {
             if (layer == &page && !own) continue;
-            if (Gen list = model::property(*layer, prop::Shapes)) painter.tree(*list, painter.page, layer == &page, 0);
+            if (Gen list = model::get(*layer, field::Shapes)) painter.tree(*list, painter.page, layer == &page, 0);
         }
     cairo_restore(cr);
 }

@@ -19,8 +19,10 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
@@ -47,7 +49,7 @@ void set_source(cairo_t* cr, const fl::Argb& c) {
 
 // The cell format's own solid fill, else the table style's fill of its place.
 void paint_cell_fill(cairo_t* cr, const gen::GenObject* format, const StyledCell& styled, const Box& cell) {
-    Gen fill = format ? model::property(*format, prop::FillFormat) : nullptr;
+    Gen fill = format ? model::get(*format, field::FillFormat) : nullptr;
     fl::Fill f = fill ? fl::effective_fill(*fill) : fl::Fill{};
     fl::Argb colour = f.colour;
     if (f.kind == fl::FillKind::not_defined && styled.filled) colour = styled.colour;
@@ -100,10 +102,10 @@ void style_text(gen::GenObject& frame, const StyledCell& styled) {
         if (!styled.light_text) continue;
         Gen fill = tx::sub_object(*portion, prop::FillFormat, "Velmora.Dudeze.FillFormat");
         if (fill->has(prop::FillType) && number(*fill, prop::FillType, 0) != static_cast<double>(en::FillType::NotDefined)) continue;
-        fill->set(prop::FillType, en::FillType::Solid);
+        model::set(*fill, field::FillType, en::FillType::Solid);
         Gen solid = tx::sub_object(*fill, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
         solid->set(prop::Color, std::vector<uint8_t>(bytes, bytes + sizeof record));
-        solid->set(prop::ColorType, en::ColorType::RGB);  // RGB
+        model::set(*solid, field::ColorType, en::ColorType::RGB);  // RGB
     }
 }
 
@@ -117,10 +119,10 @@ std::shared_ptr<model::Shape> text_holder(gen::GenObject& cell, const StyledCell
     Gen format = tx::sub_object(*copy, prop::TextFrameFormat, tx::kTextFrameFormat);
     for (const char* name : {prop::MarginLeft, prop::MarginRight, prop::MarginTop, prop::MarginBottom})
         format->set(name, number(cell, name, 0));
-    if (cell.has(prop::TextAnchorType)) format->set(prop::AnchoringType, cell.get(prop::TextAnchorType));
-    if (cell.has(prop::TextVerticalType)) format->set(prop::TextVerticalType, cell.get(prop::TextVerticalType));
+    if (cell.has(prop::TextAnchorType)) model::set(*format, field::AnchoringType, model::get(cell, field::TextAnchorType));
+    if (cell.has(prop::TextVerticalType)) model::set(*format, field::TextVerticalType, model::get(cell, field::TextVerticalType));
     auto holder = std::make_shared<model::Shape>(tb::kCell, model::Kind::graphic);
-    holder->set(prop::TextFrame, ObjectPtr(copy));
+    model::set(*holder, field::TextFrame, ObjectPtr(copy));
     return holder;
 }
 
@@ -168,7 +170,7 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
             if (tb::anchor_of(table, cell, r, c) != cell) continue;  // inside a merge
             std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
             std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
-            visible.push_back({cell, model::property(*cell, prop::CellFormat), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
+            visible.push_back({cell, model::get(*cell, field::CellFormat), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
                                styled_cell(table, r, c, r1, c1, rows.size(), columns.size())});
         }
     }

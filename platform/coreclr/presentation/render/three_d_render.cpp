@@ -11,8 +11,10 @@
 #include "presentation/model/access.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
@@ -212,7 +214,7 @@ struct Light {
 };
 Light light_of(const gen::GenObject* format) {
     Light light;
-    Gen rig = format ? model::property(*format, prop::LightRig) : nullptr;
+    Gen rig = format ? model::get(*format, field::LightRig) : nullptr;
     using D = struct en::LightingDirection;
     static const struct { int64_t direction; double x, y; } kFrom[] = {
         {D::TopLeft, -1, -1}, {D::Top, 0, -1}, {D::TopRight, 1, -1}, {D::Right, 1, 0},
@@ -281,7 +283,7 @@ struct Depth {
     double depth = 0, bottom_width = 0;
 };
 Depth depth_of(const gen::GenObject& format) {
-    Gen bottom = model::property(format, prop::BevelBottom);
+    Gen bottom = model::get(format, field::BevelBottom);
     std::optional<int64_t> bottom_type = member_of(bottom.get(), prop::BevelType);
     Depth d;
     d.bottom_width = bottom_type && *bottom_type != Bevels::NotDefined ? positive_number(*bottom, prop::Width) : 0;
@@ -305,9 +307,9 @@ Pt mapped(const cairo_matrix_t& m, Pt p) {
 }  // namespace
 
 std::optional<CameraTurn> camera_turn(cairo_t* cr, const gen::GenObject& shape, double width, double height) {
-    Gen format = model::property(shape, prop::ThreeDFormat);
+    Gen format = model::get(shape, field::ThreeDFormat);
     if (!format) return std::nullopt;
-    Gen camera = model::property(*format, prop::Camera);
+    Gen camera = model::get(*format, field::Camera);
     View view = view_of(camera.get());
     if (!view.turned) return std::nullopt;
     std::array<Pt, 4> box = device_box(cr, width, height);
@@ -320,11 +322,11 @@ std::optional<CameraTurn> camera_turn(cairo_t* cr, const gen::GenObject& shape, 
 }
 
 void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, double width, double height) {
-    Gen format = model::property(shape, prop::ThreeDFormat);
+    Gen format = model::get(shape, field::ThreeDFormat);
     if (!format) return;
     auto [depth, bottom_width] = depth_of(*format);
     double contour = std::min(positive_number(*format, prop::ContourWidth), 1000.0);
-    Gen camera = model::property(*format, prop::Camera);
+    Gen camera = model::get(*format, field::Camera);
     View view = view_of(camera.get());
     const bool rotated = view.turned && view.turn.m[2][2] != 1;
     bool deep = depth > 0 && (rotated || view.x != 0 || view.y != 0);
@@ -489,8 +491,8 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, double width, dou
 }
 
 void paint_bevel(cairo_t* cr, const gen::GenObject& shape) {
-    Gen format = model::property(shape, prop::ThreeDFormat);
-    Gen bevel = format ? model::property(*format, prop::BevelTop) : nullptr;
+    Gen format = model::get(shape, field::ThreeDFormat);
+    Gen bevel = format ? model::get(*format, field::BevelTop) : nullptr;
     std::optional<int64_t> type = member_of(bevel.get(), prop::BevelType);
     double width = bevel ? positive_number(*bevel, prop::Width) : 0;
     if (!type || *type == Bevels::NotDefined || !(width > 0)) return;

@@ -13,8 +13,11 @@
 #include "gen_shapes_frames_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -59,7 +62,7 @@ void picture_format(Call& call, void* handle, Out* out) {
         if (Gen image = made ? property(*frame, kImage) : nullptr) {
             Gen picture = gs::make_object("Velmora.Dudeze.Picture");
             picture->set(kImage, ObjectPtr(image));
-            format->set(prop::Picture, ObjectPtr(picture));
+            model::set(*format, field::Picture, ObjectPtr(picture));
             frame->remove(kImage);
         }
         set_result(out, format);

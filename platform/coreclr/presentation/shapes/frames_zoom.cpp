@@ -16,8 +16,11 @@
 #include "gen_shapes_enums_delegates.h"
 #include "gen_shapes_frames_zoom_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -64,7 +67,7 @@ void target(Call& call, void* handle, const char* name, Out* out) {
 // The sections of the presentation that holds `object` (none outside one).
 std::vector<Gen> presentation_sections(const gs::GenObject& object) {
     Gen document = document_holding(object);
-    Gen sections = document ? property(*document, prop::Sections) : nullptr;
+    Gen sections = document ? model::get(*document, field::Sections) : nullptr;
     return sections ? objects(*sections) : std::vector<Gen>{};
 }
 

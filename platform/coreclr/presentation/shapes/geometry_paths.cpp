@@ -16,8 +16,10 @@
 #include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::geometry_paths {
@@ -288,7 +290,7 @@ void* element_outline(Call& call, void* handle) {
         auto outline = std::make_shared<velmora::standin::drawing2d::PathObject>();
         if (sl::Gen path = model::property(*element, prop::Outline)) {
             outline->path = gp::to_drawing_path(gp::segments_of(*path));
-        } else if (sl::Gen shape = model::property(*element, prop::ParentShape)) {
+        } else if (sl::Gen shape = model::get(*element, field::ParentShape)) {
             sh::Frame f = sh::frame_of(*shape);
             if (f.width > 0 && f.height > 0) outline->path.add_rectangle({0, 0, f.width, f.height});
         }

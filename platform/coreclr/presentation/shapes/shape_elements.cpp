@@ -6,8 +6,11 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -42,10 +45,10 @@ void* shape_elements(Call& call, void* handle) {
         std::vector<Gen> elements;
         for (const sh::Outline& outline : geometry(*shape).outlines) {
             auto element = gs::make_object(kElementType);
-            element->set(prop::ParentShape, ObjectPtr(shape));
+            model::set(*element, field::ParentShape, ObjectPtr(shape));
             element->set(prop::Outline, ObjectPtr(gp::new_geometry_path(outline.segments)));
-            element->set(prop::FillSource, uint64_t{outline.fill});
-            element->set(prop::StrokeSource, outline.stroked ? kStrokeShape : kNoStroke);
+            model::set(*element, field::FillSource, uint64_t{outline.fill});
+            model::set(*element, field::StrokeSource, outline.stroked ? kStrokeShape : kNoStroke);
             elements.push_back(element);
         }
         return object_array(call, kElementArrayTag, elements);

@@ -15,8 +15,10 @@
 #include "presentation/model/access.h"
 #include "runtime/generic.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::shapes {
@@ -218,7 +220,7 @@ Geometry evaluate(const ps::Definition& d, double width, double height, const st
 
 std::vector<AdjustmentValue> adjustments(const gen::GenObject& shape) {
     std::vector<AdjustmentValue> values;
-    Gen list = model::property(shape, prop::Adjustments);
+    Gen list = model::get(shape, field::Adjustments);
     if (!list) return values;
     for (const Gen& value : model::objects(*list)) {
         gen::Value name = value->get(prop::Name), raw = value->get(prop::RawValue);

@@ -14,8 +14,10 @@
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -31,12 +33,12 @@ constexpr const char* kCollectionType = "Velmora.Dudeze.AdjustValueCollection";
 }  // namespace
 
 void set_shape_type(gen::GenObject& shape, int32_t shape_type) {
-    shape.set(prop::ShapeType, static_cast<int64_t>(shape_type));
+    model::set(shape, field::ShapeType, static_cast<int64_t>(shape_type));
     std::vector<Gen> values;
     for (const AdjustmentDefault& adjustment : preset_adjustments(shape_type)) {
         auto value = std::make_shared<gen::GenObject>("Velmora.Dudeze.AdjustValue");
         value->set(prop::Name, adjustment.name);
-        value->set(prop::RawValue, adjustment.raw);
+        model::set(*value, field::RawValue, adjustment.raw);
         values.push_back(value);
     }
     model::set_objects(*model::collection(shape, prop::Adjustments, kCollectionType), values);
@@ -82,8 +84,8 @@ void* paths_of(Call& call, void* handle) {
             sh::Frame f = sh::frame_of(*shape);
             for (const sh::Outline& outline : sh::geometry_of(*shape, f.width, f.height).outlines) {
                 Gen path = gp::new_geometry_path(outline.segments);
-                path->set(prop::FillMode, uint64_t{outline.fill});
-                path->set(prop::Stroke, outline.stroked);
+                model::set(*path, field::FillMode, uint64_t{outline.fill});
+                model::set(*path, field::Stroke, outline.stroked);
                 paths.push_back(path);
             }
         }

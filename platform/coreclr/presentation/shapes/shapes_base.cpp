@@ -14,8 +14,11 @@
 #include "gen_shapes_enums_delegates.h"
 #include "gen_text_links_fields_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -41,7 +44,7 @@ void add_placeholder(Call& call, void* handle, const gs::VariantArg* source, Out
     guarded(call, [&] {
         auto shape = gs::self(handle);
         auto copy = std::make_shared<gs::GenObject>(*required(source, "placeholderToCopyFrom"));
-        shape->set(prop::Placeholder, ObjectPtr(copy));
+        model::set(*shape, field::Placeholder, ObjectPtr(copy));
         set_result(out, copy);
     });
 }

@@ -20,8 +20,11 @@
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -111,7 +114,7 @@ void add_picture(Call& call, void* handle, const At& where, int32_t shape_type, 
     guarded(call, [&] {
         Gen shape = made("Velmora.Dudeze.PictureFrame");
         sh::set_shape_type(*shape, shape_type);
-        if (Gen object = argument(image)) shape->set(prop::Image, ObjectPtr(object));
+        if (Gen object = argument(image)) model::set(*shape, field::Image, ObjectPtr(object));
         place(handle, where, shape, &box, out);
     });
 }
@@ -122,7 +125,7 @@ void add_zoom(Call& call, void* handle, const At& where, const char* type, Box b
     guarded(call, [&] {
         Gen shape = made(type);
         if (Gen object = argument(target)) shape->set(name, ObjectPtr(object));
-        if (Gen object = argument(image)) shape->set(prop::Image, ObjectPtr(object));
+        if (Gen object = argument(image)) model::set(*shape, field::Image, ObjectPtr(object));
         place(handle, where, shape, &box, out);
     });
 }
@@ -189,7 +192,7 @@ void add_table(Call& call, void* handle, const At& where, float x, float y, cons
 void add_group(Call& call, void* handle, const At& where, const Box* box, Out* out) {
     guarded(call, [&] {
         Gen group = made("Velmora.Dudeze.GroupShape");
-        group->set(prop::Shapes, ObjectPtr(made(kCollectionType)));
+        model::set(*group, field::Shapes, ObjectPtr(made(kCollectionType)));
         place(handle, where, group, box, out);
     });
 }
@@ -338,8 +341,8 @@ void add_typed(Call& call, void* handle, const At& where, const char* type, cons
 void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_name, SA path, Out* out) {
     guarded(call, [&] {
         Gen shape = made(kOle);
-        if (class_name && class_name->length >= 0) shape->set(prop::ObjectProgId, gs::text_of(class_name));
-        if (path && path->length >= 0) shape->set(prop::LinkPathLong, gs::text_of(path));
+        if (class_name && class_name->length >= 0) model::set(*shape, field::ObjectProgId, gs::text_of(class_name));
+        if (path && path->length >= 0) model::set(*shape, field::LinkPathLong, gs::text_of(path));
         place(handle, where, shape, &box, out);
     });
 }

@@ -11,8 +11,11 @@
 #include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -40,9 +43,9 @@ void* new_frame(Call& call, float x, float y, float width, float height, int8_t 
         frame->set(prop::Y, static_cast<double>(y));
         frame->set(prop::Width, static_cast<double>(width));
         frame->set(prop::Height, static_cast<double>(height));
-        frame->set(prop::FlipH, static_cast<int64_t>(flip_h));
-        frame->set(prop::FlipV, static_cast<int64_t>(flip_v));
-        frame->set(prop::Rotation, static_cast<double>(rotation));
+        model::set(*frame, field::FlipH, static_cast<int64_t>(flip_h));
+        model::set(*frame, field::FlipV, static_cast<int64_t>(flip_v));
+        model::set(*frame, field::Rotation, static_cast<double>(rotation));
         return handle;
     });
 }

@@ -18,8 +18,11 @@
 #include "gen_shapes_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -111,8 +114,8 @@ std::vector<Site> sites_of(const gs::GenObject& shape) {
 void reroute(Call& call, void* handle) {
     guarded(call, [&] {
         auto connector = gs::self(handle);
-        Gen start = property(*connector, prop::StartShapeConnectedTo);
-        Gen finish = property(*connector, prop::EndShapeConnectedTo);
+        Gen start = model::get(*connector, field::StartShapeConnectedTo);
+        Gen finish = model::get(*connector, field::EndShapeConnectedTo);
         if (!start || !finish) return;
         std::vector<Site> from = sites_of(*start), to = sites_of(*finish);
         const Site* best_from = &from.front();
@@ -123,8 +126,8 @@ void reroute(Call& call, void* handle) {
                 double d = std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
                 if (d < best) best = d, best_from = &a, best_to = &b;
             }
-        if (best_from->index) connector->set(prop::StartShapeConnectionSiteIndex, uint64_t{*best_from->index});
-        if (best_to->index) connector->set(prop::EndShapeConnectionSiteIndex, uint64_t{*best_to->index});
+        if (best_from->index) model::set(*connector, field::StartShapeConnectionSiteIndex, uint64_t{*best_from->index});
+        if (best_to->index) model::set(*connector, field::EndShapeConnectionSiteIndex, uint64_t{*best_to->index});
         double x0 = best_from->at.x, y0 = best_from->at.y, x1 = best_to->at.x, y1 = best_to->at.y;
         sh::Frame f = sh::frame_of(*connector);
         f.x = std::min(x0, x1);

@@ -14,8 +14,10 @@
 #include "presentation/model/resolver.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
@@ -165,9 +167,9 @@ void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
     shape.set(prop::Y, frame.y);
     shape.set(prop::Width, frame.width);
     shape.set(prop::Height, frame.height);
-    shape.set(prop::Rotation, frame.rotation);
-    shape.set(prop::FlipH, frame.flip_h);
-    shape.set(prop::FlipV, frame.flip_v);
+    model::set(shape, field::Rotation, frame.rotation);
+    model::set(shape, field::FlipH, frame.flip_h);
+    model::set(shape, field::FlipV, frame.flip_v);
 }
 
 }  // namespace

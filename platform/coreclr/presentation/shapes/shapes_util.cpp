@@ -17,8 +17,11 @@
 #include "gen_ns_util_delegates.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -84,7 +87,7 @@ std::vector<Gen> shapes_below(const Gen& page) {
     auto enter = [&](const Gen& list) {
         if (list && seen.insert(list.get()).second) lists.emplace_back(objects(*list), 0);
     };
-    enter(property(*page, prop::Shapes));
+    enter(model::get(*page, field::Shapes));
     while (!lists.empty()) {
         auto& [shapes, next] = lists.back();
         if (next == shapes.size()) {
@@ -93,7 +96,7 @@ std::vector<Gen> shapes_below(const Gen& page) {
         }
         Gen shape = shapes[next++];
         out.push_back(shape);
-        if (sh::is_group(*shape)) enter(property(*shape, prop::Shapes));
+        if (sh::is_group(*shape)) enter(model::get(*shape, field::Shapes));
     }
     return out;
 }
@@ -101,11 +104,11 @@ std::vector<Gen> shapes_below(const Gen& page) {
 // The document's pages in search order: slides, layouts, masters.
 std::vector<Gen> pages(const gs::GenObject& document, bool with_masters) {
     std::vector<Gen> out;
-    if (Gen slides = property(document, prop::Dudeze)) out = objects(*slides);
+    if (Gen slides = model::get(document, field::Dudeze)) out = objects(*slides);
     if (!with_masters) return out;
-    if (Gen layouts = property(document, prop::LayoutDudeze))
+    if (Gen layouts = model::get(document, field::LayoutDudeze))
         for (const Gen& layout : objects(*layouts)) out.push_back(layout);
-    if (Gen masters = property(document, prop::Masters))
+    if (Gen masters = model::get(document, field::Masters))
         for (const Gen& master : objects(*masters)) out.push_back(master);
     return out;
 }
@@ -141,10 +144,10 @@ void find_on_slide(Call& call, void* slide, const gs::StringArg* alt_text, Out* 
 // A shape's text frame: the one it holds, or an auto shape's own (made on
 // first use); null for a shape without text.
 Gen text_frame(gs::GenObject& shape) {
-    if (Gen frame = property(shape, prop::TextFrame)) return frame;
+    if (Gen frame = model::get(shape, field::TextFrame)) return frame;
     if (shape.type_name() != kAutoShapeType) return nullptr;
     auto frame = std::make_shared<gs::GenObject>(kTextFrameType);
-    shape.set(prop::TextFrame, ObjectPtr(frame));
+    model::set(shape, field::TextFrame, ObjectPtr(frame));
     return frame;
 }
 
@@ -259,7 +262,7 @@ void align_shapes(Call& call, int32_t type, bool to_slide, const gs::VariantArg*
                   bool is_list, const gs::VariantArg* indexes) {
     guarded(call, [&] {
         Gen holder = required(target, name);
-        Gen list = is_list ? holder : property(*holder, prop::Shapes);
+        Gen list = is_list ? holder : model::get(*holder, field::Shapes);
         std::vector<Gen> all = list ? objects(*list) : std::vector<Gen>{};
         align(chosen(call, all, indexes), type, to_slide, *holder);
     });

@@ -21,8 +21,11 @@
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 
@@ -56,7 +59,7 @@ Gen as_gen(const ObjectPtr& object) { return std::dynamic_pointer_cast<gs::GenOb
 void renumber(gs::GenObject& collection, std::size_t from = 0) {
     gs::Value item;
     for (std::size_t i = from; collection.item(i, item); ++i)
-        if (auto slide = object_of(item)) slide->set(prop::SlideNumber, static_cast<int64_t>(i + 1));
+        if (auto slide = object_of(item)) model::set(*slide, field::SlideNumber, static_cast<int64_t>(i + 1));
 }
 
 void store(gs::GenObject& collection, Slides slides) {
@@ -85,8 +88,8 @@ std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
 // A new slide on a layout: copies of the layout's placeholders are its own.
 std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& layout) {
     auto slide = gs::make_object(kSlideType);
-    slide->set(prop::LayoutSlide, ObjectPtr(layout));
-    if (Gen shapes = slide_placeholders(*layout)) slide->set(prop::Shapes, ObjectPtr(shapes));
+    model::set(*slide, field::LayoutSlide, ObjectPtr(layout));
+    if (Gen shapes = slide_placeholders(*layout)) model::set(*slide, field::Shapes, ObjectPtr(shapes));
     return slide;
 }
 
@@ -94,12 +97,12 @@ std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& l
 // name as the source's layout; else, when allowed, a copy of that layout
 // added to the master.
 std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs::GenObject& master, bool allow_missing) {
-    auto wanted = property(source, prop::LayoutSlide);
+    auto wanted = model::get(source, field::LayoutSlide);
     gs::Value wanted_name = wanted ? wanted->get(prop::Name) : gs::Value{};
-    auto layouts = property(master, prop::LayoutDudeze);
+    auto layouts = model::get(master, field::LayoutDudeze);
     if (!layouts) {
         layouts = gs::make_object("Velmora.Dudeze.MasterLayoutSlideCollection");
-        master.set(prop::LayoutDudeze, ObjectPtr(layouts));
+        model::set(master, field::LayoutDudeze, ObjectPtr(layouts));
     }
     for (const auto& item : layouts->items()) {
         auto layout = object_of(item);
@@ -117,9 +120,9 @@ std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs:
 // presentation goes onto: its layout of the same name and type, else the copy
 // of `layout` that a copy of its master brings into `document`.
 std::shared_ptr<gs::GenObject> layout_for_import(gs::GenObject& document, const gs::GenObject& layout) {
-    Gen masters = property(document, prop::Masters);
+    Gen masters = model::get(document, field::Masters);
     for (const Gen& master : masters ? objects(*masters) : std::vector<Gen>{}) {
-        Gen layouts = property(*master, prop::LayoutDudeze);
+        Gen layouts = model::get(*master, field::LayoutDudeze);
         for (const Gen& own : layouts ? objects(*layouts) : std::vector<Gen>{})
             if (own->get(prop::Name) == layout.get(prop::Name) && own->get(prop::LayoutType) == layout.get(prop::LayoutType)) return own;
     }
@@ -127,10 +130,10 @@ std::shared_ptr<gs::GenObject> layout_for_import(gs::GenObject& document, const 
     Gen source_master = source_document ? master_of(*source_document, layout) : nullptr;
     if (!source_master)
         throw DotNetException{"Velmora.Dudeze.PptxEditException", "The source slide's layout belongs to no master."};
-    Gen source_layouts = property(*source_master, prop::LayoutDudeze);
+    Gen source_layouts = model::get(*source_master, field::LayoutDudeze);
     std::ptrdiff_t at = source_layouts ? velmora::standin::model::position_of(*source_layouts, &layout) : -1;
     Gen copy = add_master_copy(document, *source_master);
-    Gen copies = property(*copy, prop::LayoutDudeze);
+    Gen copies = model::get(*copy, field::LayoutDudeze);
     std::vector<Gen> copied = copies ? objects(*copies) : std::vector<Gen>{};
     if (at < 0 || static_cast<std::size_t>(at) >= copied.size())
         throw DotNetException{"Velmora.Dudeze.PptxEditException", "The source slide's layout belongs to no master."};
@@ -151,14 +154,14 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
     Gen clone = copy_of(*source);
     if (!target.layout && !target.master) {
         // a slide of another presentation goes onto a layout of this one
-        Gen layout = property(*source, prop::LayoutSlide);
+        Gen layout = model::get(*source, field::LayoutSlide);
         Gen document = document_holding(*collection);
         Gen source_document = document_holding(*source);
         if (layout && document && source_document && document != source_document)
-            clone->set(prop::LayoutSlide, ObjectPtr(layout_for_import(*document, *layout)));
+            model::set(*clone, field::LayoutSlide, ObjectPtr(layout_for_import(*document, *layout)));
     }
-    if (target.layout) clone->set(prop::LayoutSlide, ObjectPtr(target.layout));
-    if (target.master) clone->set(prop::LayoutSlide, ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
+    if (target.layout) model::set(*clone, field::LayoutSlide, ObjectPtr(target.layout));
+    if (target.master) model::set(*clone, field::LayoutSlide, ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
     std::size_t where = static_cast<std::size_t>(index);
     put(*collection, at ? &where : nullptr, clone);
     return clone;
@@ -168,9 +171,9 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
 // blank layout, else its first layout (null: the presentation has none).
 std::shared_ptr<gs::GenObject> import_layout(const gs::GenObject& collection) {
     Gen document = document_holding(collection);
-    Gen masters = document ? property(*document, prop::Masters) : nullptr;
+    Gen masters = document ? model::get(*document, field::Masters) : nullptr;
     std::vector<Gen> all = masters ? objects(*masters) : std::vector<Gen>{};
-    Gen layouts = all.empty() ? nullptr : property(*all.front(), prop::LayoutDudeze);
+    Gen layouts = all.empty() ? nullptr : model::get(*all.front(), field::LayoutDudeze);
     std::vector<Gen> own = layouts ? objects(*layouts) : std::vector<Gen>{};
     for (const Gen& layout : own)
         if (layout->get(prop::LayoutType) == gs::Value(en::SlideLayoutType::Blank)) return layout;
@@ -249,7 +252,7 @@ struct SlideCollectionShims {
             auto end = in ? velmora::standin::presentation::section_end(*collection, *in) : std::nullopt;
             std::size_t at = end ? end->at : collection->item_count();
             auto clone = insert_clone(handle, &at, source, {}, static_cast<int32_t>(at));
-            if (end && end->opens) in->set(prop::StartedFromSlide, ObjectPtr(clone));
+            if (end && end->opens) model::set(*in, field::StartedFromSlide, ObjectPtr(clone));
             set_result(result, clone);
         });
     }
@@ -433,7 +436,7 @@ void remove_slide(Call& call, void* handle) {
     guarded(call, [&] {
         auto slide = gs::self(handle);
         Gen document = document_holding(*slide);
-        Collection slides = document ? property(*document, prop::Dudeze) : nullptr;
+        Collection slides = document ? model::get(*document, field::Dudeze) : nullptr;
         if (!slides) return;
         std::ptrdiff_t at = slides->find_item(slide.get());
         if (at < 0) return;

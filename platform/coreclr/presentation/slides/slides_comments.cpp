@@ -12,8 +12,11 @@
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_comments_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 
@@ -38,7 +41,7 @@ constexpr const char* kComments = "Velmora.Dudeze.CommentCollection";
 Gen comments_of(gs::GenObject& author) { return collection(author, prop::Comments, kComments); }
 
 std::vector<Gen> authors_of(const gs::GenObject& document) {
-    Gen authors = property(document, prop::CommentAuthors);
+    Gen authors = model::get(document, field::CommentAuthors);
     return authors ? objects(*authors) : std::vector<Gen>{};
 }
 
@@ -52,10 +55,6 @@ Gen author_of(const gs::GenObject& comment) {
     return nullptr;
 }
 
-gs::Value text_value(const gs::StringArg* text) {
-    if (!text || text->length < 0) return gs::Value{};
-    return gs::text_of(text);
-}
 
 struct NewComment {
     const gs::StringArg* text;
@@ -67,13 +66,13 @@ struct NewComment {
 
 Gen make_comment(gs::GenObject& comments, const NewComment& c, bool modern) {
     auto comment = std::make_shared<gs::GenObject>(modern ? "Velmora.Dudeze.ModernComment" : "Velmora.Dudeze.Comment");
-    comment->set(prop::Text, text_value(c.text));
-    if (Gen slide = argument(c.slide)) comment->set(prop::Slide, ObjectPtr(slide));
+    model::set(*comment, field::Text, c.text);
+    if (Gen slide = argument(c.slide)) model::set(*comment, field::Slide, ObjectPtr(slide));
     if (modern)
-        if (Gen shape = argument(c.shape)) comment->set(prop::Shape, ObjectPtr(shape));
+        if (Gen shape = argument(c.shape)) model::set(*comment, field::Shape, ObjectPtr(shape));
     const auto* bytes = static_cast<const uint8_t*>(c.position);
     comment->set(prop::Position, std::vector<uint8_t>(bytes, bytes + 16));  // copied: the record is lent for the call
-    comment->set(prop::CreatedTime, c.created);
+    model::set(*comment, field::CreatedTime, c.created);
     int64_t last = 0;  // comments are numbered from 1 in their author's order of writing
     for (const Gen& other : objects(comments)) {
         gs::Value idx = other->get(prop::Idx);
@@ -141,7 +140,7 @@ struct CommentShims {
         });
     }
     static void slide(Call& call, void* handle, Out* out) {
-        guarded(call, [&] { set_result(out, property(*gs::self(handle), prop::Slide)); });
+        guarded(call, [&] { set_result(out, model::get(*gs::self(handle), field::Slide)); });
     }
     static void author(Call& call, void* handle, Out* out) {
         guarded(call, [&] { set_result(out, author_of(*gs::self(handle))); });
@@ -154,8 +153,8 @@ struct AuthorShims {
     static void add(Call& call, void* handle, const gs::StringArg* name, const gs::StringArg* initials, Out* out) {
         guarded(call, [&] {
             auto author = std::make_shared<gs::GenObject>("Velmora.Dudeze.CommentAuthor");
-            author->set(prop::Name, text_value(name));
-            author->set(prop::Initials, text_value(initials));
+            author->set(prop::Name, gs::text_value(name));
+            model::set(*author, field::Initials, initials);
             author->set(prop::Comments, ObjectPtr(std::make_shared<gs::GenObject>(kComments)));
             gs::self(handle)->add_item(ObjectPtr(author));
             set_result(out, author);
@@ -165,8 +164,8 @@ struct AuthorShims {
         return guarded<void*>(call, nullptr, [&] {
             std::vector<Gen> found;
             for (const Gen& author : objects(*gs::self(handle)))
-                if ((!name || author->get(prop::Name) == text_value(name)) &&
-                    (!initials || author->get(prop::Initials) == text_value(initials)))
+                if ((!name || author->get(prop::Name) == gs::text_value(name)) &&
+                    (!initials || author->get(prop::Initials) == gs::text_value(initials)))
                     found.push_back(author);
             return object_array(call, kAuthorArrayTag, found);
         });
@@ -187,7 +186,7 @@ struct AuthorShims {
         guarded(call, [&] {
             auto author = gs::self(handle);
             if (Gen document = document_holding(*author))
-                if (Gen authors = property(*document, prop::CommentAuthors)) drop(*authors, author.get());
+                if (Gen authors = model::get(*document, field::CommentAuthors)) drop(*authors, author.get());
         });
     }
     static void comments(Call& call, void* handle, Out* out) {
@@ -207,7 +206,7 @@ void* slide_comments(Call& call, void* handle, const gs::VariantArg* author) {
         std::vector<Gen> found;
         for (const Gen& writer : authors)
             for (const Gen& comment : objects(*comments_of(*writer)))
-                if (property(*comment, prop::Slide) == slide) found.push_back(comment);
+                if (model::get(*comment, field::Slide) == slide) found.push_back(comment);
         return object_array(call, kCommentArrayTag, found);
     });
 }

@@ -16,8 +16,11 @@
 #include "gen_slides_masters_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -70,12 +73,12 @@ Gen held_by(const gs::GenObject& owner, const char* manager, const char* part) {
 
 Pages pages_of(const gs::GenObject& document) {
     Pages pages;
-    if (Gen slides = property(document, prop::Dudeze)) pages.slides = objects(*slides);
+    if (Gen slides = model::get(document, field::Dudeze)) pages.slides = objects(*slides);
     for (const Gen& slide : pages.slides)
         if (Gen notes = held_by(*slide, prop::NotesSlideManager, prop::NotesSlide)) pages.notes.push_back(notes);
-    if (Gen masters = property(document, prop::Masters)) pages.masters = objects(*masters);
+    if (Gen masters = model::get(document, field::Masters)) pages.masters = objects(*masters);
     for (const Gen& master : pages.masters)
-        if (Gen layouts = property(*master, prop::LayoutDudeze))
+        if (Gen layouts = model::get(*master, field::LayoutDudeze))
             for (const Gen& layout : objects(*layouts)) pages.layouts.push_back(layout);
     if (Gen notes_master = held_by(document, prop::MasterNotesSlideManager, prop::MasterNotesSlide))
         pages.notes_masters.push_back(notes_master);
@@ -128,7 +131,7 @@ void set_with_children(Call& call, void* handle, const char* name, gs::Value val
         if (type == "Velmora.Dudeze.LayoutSlide") {
             apply(slides_on_layout(*owner.document, *owner.page), name, value);
         } else if (type == "Velmora.Dudeze.MasterSlide") {
-            if (Gen layouts = property(*owner.page, prop::LayoutDudeze)) apply(objects(*layouts), name, value);
+            if (Gen layouts = model::get(*owner.page, field::LayoutDudeze)) apply(objects(*layouts), name, value);
             apply(slides_on_master(*owner.document, *owner.page), name, value);
         } else if (type == "Velmora.Dudeze.MasterNotesSlide") {
             apply(pages_of(*owner.document).notes, name, value);
@@ -162,7 +165,7 @@ void set_title_slides(Call& call, void* handle, bool is_visible) {
         if (!document) return;
         std::vector<Gen> titles;
         for (const Gen& slide : pages_of(*document).slides)
-            if (Gen layout = property(*slide, prop::LayoutSlide)) {
+            if (Gen layout = model::get(*slide, field::LayoutSlide)) {
                 gs::Value type = layout->get(prop::LayoutType);
                 if (auto* value = std::get_if<int64_t>(&type); value && *value == en::SlideLayoutType::Title) titles.push_back(slide);
             }

@@ -11,8 +11,11 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_slides_masters_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 
@@ -66,7 +69,7 @@ void remove_layout(gs::GenObject& document, const gs::GenObject& layout) {
 
 Gen new_layout(int8_t type, const gs::StringArg* name) {
     auto layout = gs::make_object(kLayoutType);
-    layout->set(prop::LayoutType, static_cast<int64_t>(type));
+    model::set(*layout, field::LayoutType, static_cast<int64_t>(type));
     layout->set(prop::Name, gs::text_of(name));
     return layout;
 }
@@ -89,7 +92,7 @@ Gen clone_master(gs::GenObject& document, const gs::GenObject& source, int32_t i
 
 void remove_master(gs::GenObject& document, const gs::GenObject& master) {
     if (!slides_on_master(document, master).empty()) in_use("master slide");
-    if (Gen layouts = property(master, prop::LayoutDudeze))
+    if (Gen layouts = model::get(master, field::LayoutDudeze))
         for (const Gen& layout : objects(*layouts)) drop(*global_layouts(document), layout.get());
     drop(*masters_of(document), &master);
 }
@@ -97,7 +100,7 @@ void remove_master(gs::GenObject& document, const gs::GenObject& master) {
 // The master whose layout collection `layouts` is.
 Gen owner_of_layouts(gs::GenObject& document, const gs::GenObject& layouts) {
     for (const Gen& master : objects(*masters_of(document)))
-        if (property(*master, prop::LayoutDudeze).get() == &layouts) return master;
+        if (model::get(*master, field::LayoutDudeze).get() == &layouts) return master;
     throw DotNetException{"System.InvalidOperationException", "The layout collection belongs to no master."};
 }
 
@@ -136,7 +139,7 @@ struct LayoutShims {
         guarded(call, [&] {
             auto layout = gs::self(handle);
             Gen document = document_holding(*layout);
-            set_result(out, document ? master_of(*document, *layout) : property(*layout, prop::MasterSlide));
+            set_result(out, document ? master_of(*document, *layout) : model::get(*layout, field::MasterSlide));
         });
     }
     // Moves the layout under another master of its presentation.
@@ -146,7 +149,7 @@ struct LayoutShims {
             Gen target = required(value, "value");
             Gen document = document_holding(*layout);
             if (!document) {
-                layout->set(prop::MasterSlide, ObjectPtr(target));
+                model::set(*layout, field::MasterSlide, ObjectPtr(target));
                 return;
             }
             if (document_holding(*target) != document)

@@ -9,8 +9,11 @@
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_masters_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 
@@ -46,8 +49,8 @@ void parent_slide(Call& call, void* handle, Out* out) {
         gs::GenObject* manager = notes->owner();
         gs::GenObject* slide = manager ? manager->owner() : nullptr;
         Gen found;
-        if (slide && document_holding(*slide) && property(*manager, prop::NotesSlide) == notes &&
-            property(*slide, prop::NotesSlideManager).get() == manager)
+        if (slide && document_holding(*slide) && model::get(*manager, field::NotesSlide) == notes &&
+            model::get(*slide, field::NotesSlideManager).get() == manager)
             found = slide->shared_from_this();
         set_result(out, found);
     });

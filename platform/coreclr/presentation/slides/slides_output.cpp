@@ -19,8 +19,11 @@
 #include "drawing/surface/surface_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::slides {
 using model::document_holding;
@@ -43,7 +46,7 @@ std::string described(Variant options) {
 SlidePage slide_page(void* handle) {
     auto slide = gs::self(handle);
     Gen document = document_holding(*slide);
-    Gen slides = document ? property(*document, prop::Dudeze) : nullptr;
+    Gen slides = document ? model::get(*document, field::Dudeze) : nullptr;
     if (!slides || position_of(*slides, slide.get()) < 0)
         throw DotNetException{"System.InvalidOperationException", "The slide has been removed from its presentation."};
     SlidePage page{};

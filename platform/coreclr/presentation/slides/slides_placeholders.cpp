@@ -11,8 +11,11 @@
 #include "presentation/text/text_effective.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::slides {
 using model::collection;
@@ -100,7 +103,7 @@ void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
     placeholder->set(prop::Size, slot.size);
     placeholder->set(prop::Orientation, slot.vertical ? enums::Orientation::Vertical : enums::Orientation::Horizontal);
     auto shape = gen::make_object("Velmora.Dudeze.AutoShape");
-    shape->set(prop::Placeholder, ObjectPtr(placeholder));
+    model::set(*shape, field::Placeholder, ObjectPtr(placeholder));
     sh::set_frame(*shape, slot.frame);
     shape->set(prop::Name, utf8_to_utf16(std::string(name) + " " + std::to_string(shapes_of(page)->item_count() + 1)));
     shapes_of(page)->add_item(ObjectPtr(shape));
@@ -127,7 +130,7 @@ void add_all(gen::GenObject& page, std::initializer_list<Slot> slots) {
 // master body style's bullets.
 void unbullet_text_slots(gen::GenObject& layout) {
     for (const Gen& shape : objects(*shapes_of(layout)))
-        if (Gen placeholder = property(*shape, prop::Placeholder)) {
+        if (Gen placeholder = model::get(*shape, field::Placeholder)) {
             gen::Value type = placeholder->get(prop::Type);
             bool vertical = placeholder->get(prop::Orientation) == gen::Value(enums::Orientation::Vertical);
             if (type == gen::Value(subtitle) || (type == gen::Value(body) && !vertical))
@@ -154,11 +157,11 @@ void add_layout_placeholders(gen::GenObject& layout, int64_t layout_type) {
 }
 
 Gen slide_placeholders(const gen::GenObject& layout) {
-    Gen shapes = property(layout, prop::Shapes);
+    Gen shapes = model::get(layout, field::Shapes);
     if (!shapes) return nullptr;
     Gen copies;
     for (const Gen& shape : objects(*shapes)) {
-        Gen placeholder = property(*shape, prop::Placeholder);
+        Gen placeholder = model::get(*shape, field::Placeholder);
         if (!placeholder || !copied_to_slides(placeholder->get(prop::Type))) continue;
         if (!copies) copies = gen::make_object("Velmora.Dudeze.ShapeCollection");
         Gen copy = sh::copy_shape(*shape);

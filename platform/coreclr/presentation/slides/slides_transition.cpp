@@ -15,8 +15,11 @@
 #include "gen_ns_dudezehow_delegates.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 
 using velmora::standin::Call;
@@ -163,7 +166,7 @@ void set_transition_type(gen::GenObject& transition, int64_t type) {
 }
 
 Gen transition_of(gen::GenObject& page) {
-    Gen transition = property(page, prop::DudezEhowTransition);
+    Gen transition = model::get(page, field::DudezEhowTransition);
     if (transition && transition->type_name() == kTransitionType) return transition;
     transition = std::make_shared<gen::GenObject>(kTransitionType);
     const Settings defaults = {
@@ -172,7 +175,7 @@ Gen transition_of(gen::GenObject& page) {
         {prop::Type, kFirstMember},      {prop::SoundIsBuiltIn, false},   {prop::SoundName, std::u16string()},
     };
     for (const auto& [name, value] : defaults) transition->set(name, value);
-    page.set(prop::DudezEhowTransition, ObjectPtr(transition));
+    model::set(page, field::DudezEhowTransition, ObjectPtr(transition));
     return transition;
 }
 

@@ -12,8 +12,11 @@
 #include "presentation/smartart/smartart_tree.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -131,7 +134,7 @@ int32_t get_ColorStyle(Call& c, void* h) {
 void set_IsReversed(Call& c, void* h, bool value) {
     guarded(c, [&] {
         Gen diagram = gs::self(h);
-        diagram->set(prop::IsReversed, value);
+        model::set(*diagram, field::IsReversed, value);
         sa::arrange(*diagram);
     });
 }

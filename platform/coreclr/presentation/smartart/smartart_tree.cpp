@@ -13,8 +13,10 @@
 #include "presentation/text/text_model.h"
 #include "presentation/model/values.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::smartart {
@@ -46,9 +48,9 @@ Gen new_shapes() { return new_collection(kShapes); }
 // ORGANIZATION_CHART_LAYOUT's Initial; a node is neither assistant nor hidden.
 Gen make_node() {
     auto node = std::make_shared<gen::GenObject>(kNode);
-    node->set(prop::OrganizationChartLayout, ens::OrganizationChartLayoutType::Initial);
-    node->set(prop::IsAssistant, false);
-    node->set(prop::IsHidden, false);
+    model::set(*node, field::OrganizationChartLayout, ens::OrganizationChartLayoutType::Initial);
+    model::set(*node, field::IsAssistant, false);
+    model::set(*node, field::IsHidden, false);
     return node;
 }
 
@@ -75,7 +77,7 @@ void walk(gen::GenObject& collection, std::vector<Gen>& out, std::size_t depth) 
     for (const Gen& node : objects(collection)) {
         if (node->owner() != &collection) continue;
         out.push_back(node);
-        Gen children = property(*node, prop::ChildNodes);
+        Gen children = model::get(*node, field::ChildNodes);
         if (children && children->owner() == node.get()) walk(*children, out, depth + 1);
     }
 }
@@ -109,13 +111,13 @@ Gen shape_of(gen::GenObject& node) {
     Gen shape = list.empty() ? nullptr : list.front();
     if (!shape || !dynamic_cast<NodeShape*>(shape.get())) {
         shape = new_shape();
-        shape->set(prop::ShapeType, en::ShapeType::RoundCornerRectangle);
+        model::set(*shape, field::ShapeType, en::ShapeType::RoundCornerRectangle);
         shapes->set_items({ObjectPtr(shape)});
     } else if (list.size() > 1) {
         shapes->set_items({ObjectPtr(shape)});
     }
     Gen frame = text::ensure_frame(node);
-    if (property(*shape, prop::TextFrame) != frame) shape->set(prop::TextFrame, ObjectPtr(frame));
+    if (model::get(*shape, field::TextFrame) != frame) model::set(*shape, field::TextFrame, ObjectPtr(frame));
     return shape;
 }
 
@@ -159,7 +161,7 @@ struct TreeRows {
     }
     static std::vector<Gen> owned_children(gen::GenObject& node) {
         std::vector<Gen> out;
-        Gen children = property(node, prop::ChildNodes);
+        Gen children = model::get(node, field::ChildNodes);
         if (children && children->owner() == &node)
             for (const Gen& child : objects(*children))
                 if (child->owner() == children.get()) out.push_back(child);
@@ -175,10 +177,10 @@ bool is_node(const gen::GenObject& object) { return gen::is_assignable(object.ty
 Gen new_node() { return make_node(); }
 
 Gen roots_of(gen::GenObject& diagram) {
-    if (Gen held = property(diagram, prop::Nodes)) return held;
+    if (Gen held = model::get(diagram, field::Nodes)) return held;
     Gen roots = new_nodes();
     for (int i = 0; i < kDefaultRoots; ++i) roots->add_item(ObjectPtr(make_node()));
-    diagram.set(prop::Nodes, ObjectPtr(roots));
+    model::set(diagram, field::Nodes, ObjectPtr(roots));
     return roots;
 }
 
@@ -263,7 +265,7 @@ void arrange(gen::GenObject& diagram) {
     const double gap = std::min(column, height) * 0.05;
     for (std::size_t j = 0; j < roots.size(); ++j) {
         std::vector<Gen> stack{roots[j]};
-        Gen children = property(*roots[j], prop::ChildNodes);
+        Gen children = model::get(*roots[j], field::ChildNodes);
         if (children && children->owner() == roots[j].get()) walk(*children, stack, 1);
         const std::size_t at = reversed ? roots.size() - 1 - j : j;
         const double count = static_cast<double>(stack.size());
@@ -276,7 +278,7 @@ void arrange(gen::GenObject& diagram) {
 Gen shapes_of(gen::GenObject& node) {
     if (gen::GenObject* diagram = diagram_of(node)) arrange(*diagram);
     else shape_of(node);
-    return property(node, prop::Shapes);
+    return model::get(node, field::Shapes);
 }
 
 std::vector<Gen> node_shapes(gen::GenObject& diagram) {
@@ -289,7 +291,7 @@ std::vector<Gen> node_shapes(gen::GenObject& diagram) {
 gen::GenObject* node_of_shape(const gen::GenObject& shape) {
     gen::GenObject* list = shape.owner();
     gen::GenObject* node = list ? list->owner() : nullptr;
-    return node && is_node(*node) && property(*node, prop::Shapes).get() == list ? node : nullptr;
+    return node && is_node(*node) && model::get(*node, field::Shapes).get() == list ? node : nullptr;
 }
 
 std::u16string drawn_state(gen::GenObject& diagram) {

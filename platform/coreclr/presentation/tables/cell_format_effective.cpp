@@ -7,8 +7,10 @@
 #include "gen_tables_formats_delegates.h"
 #include "runtime/interop.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -42,7 +44,7 @@ void call_000_GetEffective(Call& call, void* handle, gs::ObjectOutArg* out) {
     sl::guarded(call, [&] {
         Gen format = gs::self(handle);
         Gen data = gs::make_object("Velmora.Dudeze.ICellFormatEffectiveData");
-        data->set(prop::FillFormat, ObjectPtr(effective_of(call, *format, prop::FillFormat, "Velmora.Dudeze.FillFormat",
+        model::set(*data, field::FillFormat, ObjectPtr(effective_of(call, *format, prop::FillFormat, "Velmora.Dudeze.FillFormat",
                                                        FillFormat::call_000_GetEffective)));
         for (const char* border : {prop::BorderLeft, prop::BorderTop, prop::BorderRight, prop::BorderBottom, prop::BorderDiagonalDown,
                                    prop::BorderDiagonalUp})

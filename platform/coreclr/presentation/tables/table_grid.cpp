@@ -16,8 +16,10 @@
 #include "presentation/model/values.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::tables {
@@ -51,11 +53,11 @@ using model::int_of;
 
 Gen new_cell() {
     Gen cell = gen::make_object(kCell);
-    cell->set(prop::MarginLeft, 7.2);
-    cell->set(prop::MarginRight, 7.2);
-    cell->set(prop::MarginTop, 3.6);
-    cell->set(prop::MarginBottom, 3.6);
-    cell->set(prop::TextAnchorType, int64_t{-47});  // top
+    model::set(*cell, field::MarginLeft, 7.2);
+    model::set(*cell, field::MarginRight, 7.2);
+    model::set(*cell, field::MarginTop, 3.6);
+    model::set(*cell, field::MarginBottom, 3.6);
+    model::set(*cell, field::TextAnchorType, int64_t{-47});  // top
     return cell;
 }
 

@@ -12,8 +12,10 @@
 #include "gen_tables_delegates.h"
 #include "gen_tables_rows_columns_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -300,7 +302,7 @@ void set_MinimalHeight(Call& c, void* h, double value) {
     guarded(c, [&] {
         check_size(value, "value");
         Gen row = object_at(h);
-        row->set(prop::MinimalHeight, value);
+        model::set(*row, field::MinimalHeight, value);
         if (gs::GenObject* table = tb::table_of(*row)) tb::fit_frame(*table);
     });
 }

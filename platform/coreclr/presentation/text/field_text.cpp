@@ -9,8 +9,10 @@
 #include "presentation/text/text_model.h"
 #include "standin.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::text {
@@ -45,7 +47,7 @@ const gen::GenObject* numbered_slide(const gen::GenObject& page) {
 bool slide_number(const gen::GenObject& page, std::u16string& out) {
     const gen::GenObject* slide = numbered_slide(page);
     const model::Presentation* document = slide ? model::document_of(*slide) : nullptr;
-    Gen slides = document ? model::property(*document, prop::Dudeze) : nullptr;
+    Gen slides = document ? model::get(*document, field::Dudeze) : nullptr;
     std::ptrdiff_t index = slides ? slides->find_item(slide) : -1;
     if (index < 0) return false;
     gen::Value first = document->get(prop::FirstSlideNumber);
@@ -68,7 +70,7 @@ bool moment_of(const gen::GenObject& page, std::tm& moment) {
 }
 
 bool page_text(const gen::GenObject& page, const char* name, std::u16string& out) {
-    Gen manager = model::property(page, prop::HeaderFooterManager);
+    Gen manager = model::get(page, field::HeaderFooterManager);
     gen::Value value = manager ? manager->get(name) : gen::Value();
     if (auto* text = std::get_if<std::u16string>(&value)) {
         out = *text;

@@ -23,8 +23,11 @@
 #include "gen_text_formats_links_delegates.h"
 #include "gen_text_frames_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -400,8 +403,8 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
             if (!std::holds_alternative<std::monostate>(value)) out->set(name, value);
         }
     }
-    if (!out->has(prop::SmartTagClean)) out->set(prop::SmartTagClean, true);
-    out->set(prop::FillFormat, ObjectPtr(fill::effective_data(text_fill(chain, frame))));
+    if (!out->has(prop::SmartTagClean)) model::set(*out, field::SmartTagClean, true);
+    model::set(*out, field::FillFormat, ObjectPtr(fill::effective_data(text_fill(chain, frame))));
     return out;
 }
 
@@ -432,8 +435,7 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
     gen::Value depth = first_defined(chain, prop::Depth);
     out->set(prop::Depth, std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
     const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get(prop::Depth), 0)), 0, kLevels - 1);
-    out->set(prop::DefaultPortionFormat,
-             ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used), frame)));
+    model::set(*out, field::DefaultPortionFormat, ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used), frame)));
     return out;
 }
 
@@ -460,9 +462,9 @@ Gen effective_paragraph(gen::GenObject& format) {
     Gen bullet = held(format, prop::Bullet);
     if (!bullet) {  // as a first read of the format's bullet makes it
         bullet = gen::make_object("Velmora.Dudeze.BulletFormat");
-        format.set(prop::Bullet, ObjectPtr(bullet));
+        model::set(format, field::Bullet, ObjectPtr(bullet));
     }
-    out->set(prop::Bullet, ObjectPtr(text_parts::effective_bullet(*bullet)));
+    model::set(*out, field::Bullet, ObjectPtr(text_parts::effective_bullet(*bullet)));
     return out;
 }
 
@@ -492,7 +494,7 @@ Gen effective_frame(gen::GenObject& format) {
             out->set(s.name, found ? value : s.fallback);
     }
     bool in_frame = frame && frame->type_name() == kTextFrame;
-    out->set(prop::TextStyle, ObjectPtr(effective_style(held(format, prop::TextStyle), in_frame ? frame : nullptr)));
+    model::set(*out, field::TextStyle, ObjectPtr(effective_style(held(format, prop::TextStyle), in_frame ? frame : nullptr)));
     return out;
 }
 
@@ -526,7 +528,7 @@ Gen effective_style(const Gen& style, gen::GenObject* frame) {
     gen::OwnershipPause refers;  // the snapshot refers to the style and frame, it owns neither
     out->set(prop::ResolvedStyle, ObjectPtr(style));
     out->set(prop::ResolvedFrame, ObjectPtr(frame ? frame->shared_from_this() : nullptr));
-    out->set(prop::DefaultParagraphFormat, ObjectPtr(style_snapshot(*out, 0, false)));
+    model::set(*out, field::DefaultParagraphFormat, ObjectPtr(style_snapshot(*out, 0, false)));
     return out;
 }
 
@@ -553,11 +555,11 @@ void add_master_text_styles(gen::GenObject& master) {
                 continue;
             }
             // a hanging bullet: 18 points in at the first level, 36 more per level
-            level->set(prop::MarginLeft, 18.0 + 36.0 * depth);
-            level->set(prop::Indent, -18.0);
+            model::set(*level, field::MarginLeft, 18.0 + 36.0 * depth);
+            model::set(*level, field::Indent, -18.0);
             bullet->set(prop::Type, en::BulletType::Symbol);
-            bullet->set(prop::Char, uint64_t{0x2022});
-            bullet->set(prop::Font, ObjectPtr(fonts::new_font_data(u"Arial")));
+            model::set(*bullet, field::Char, uint64_t{0x2022});
+            model::set(*bullet, field::Font, ObjectPtr(fonts::new_font_data(u"Arial")));
             bullet->set(prop::IsBulletHardFont, en::NullableBool::True);
         }
     }
@@ -568,8 +570,8 @@ void add_unbulleted_style(gen::GenObject& shape) {
     Gen style = sub_object(*format, prop::TextStyle, kTextStyle);
     for (int32_t depth = 0; depth < kLevels; ++depth) {
         Gen level = style_level(*style, depth);
-        level->set(prop::MarginLeft, 0.0);
-        level->set(prop::Indent, 0.0);
+        model::set(*level, field::MarginLeft, 0.0);
+        model::set(*level, field::Indent, 0.0);
         sub_object(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat")->set(prop::Type, en::BulletType::None);
     }
 }

@@ -10,8 +10,10 @@
 #include "runtime/generic.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::text {
@@ -77,10 +79,10 @@ Gen presentation_text(const Call& call, const gen::GenObject& document, int32_t 
             Gen manager = held(*slide, prop::NotesSlideManager);
             Gen notes = manager ? held(*manager, prop::NotesSlide) : nullptr;
             Gen text = gen::make_object("Velmora.Dudeze.SlideText");
-            text->set(prop::Text, text_of(slide, arranged));
-            text->set(prop::LayoutText, text_of(layout, arranged));
-            text->set(prop::MasterText, text_of(master, arranged));
-            text->set(prop::NotesText, text_of(notes, arranged));
+            model::set(*text, field::Text, text_of(slide, arranged));
+            model::set(*text, field::LayoutText, text_of(layout, arranged));
+            model::set(*text, field::MasterText, text_of(master, arranged));
+            model::set(*text, field::NotesText, text_of(notes, arranged));
             texts.push_back(text);
         }
     Gen result = gen::make_object("Velmora.Dudeze.PresentationText");

@@ -11,8 +11,11 @@
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::text {
 
@@ -109,7 +112,7 @@ Gen frame_of(const gen::GenObject& shape) { return held(shape, prop::TextFrame);
 Gen ensure_frame(gen::GenObject& shape) {
     if (Gen frame = frame_of(shape)) return frame;
     auto frame = new_frame();
-    shape.set(prop::TextFrame, ObjectPtr(frame));
+    model::set(shape, field::TextFrame, ObjectPtr(frame));
     return frame;
 }
 
@@ -124,7 +127,7 @@ Gen paragraphs_of(gen::GenObject& frame) {
     if (Gen kept = held(frame, prop::Paragraphs)) return kept;
     auto paragraphs = gen::make_object(kParagraphs);
     paragraphs->add_item(ObjectPtr(gen::make_object(kParagraph)));
-    frame.set(prop::Paragraphs, ObjectPtr(paragraphs));
+    model::set(frame, field::Paragraphs, ObjectPtr(paragraphs));
     return paragraphs;
 }
 
@@ -160,13 +163,13 @@ namespace {
 // A paragraph holding `text` in one portion, formatted as the templates say.
 Gen make_paragraph(const std::u16string& text, const Gen& paragraph_template, const Gen& portion_template) {
     auto paragraph = gen::make_object(kParagraph);
-    if (paragraph_template) paragraph->set(prop::ParagraphFormat, ObjectPtr(model::deep_copy(*paragraph_template)));
+    if (paragraph_template) model::set(*paragraph, field::ParagraphFormat, ObjectPtr(model::deep_copy(*paragraph_template)));
     auto portions = gen::make_object(kPortions);
-    paragraph->set(prop::Portions, ObjectPtr(portions));
+    model::set(*paragraph, field::Portions, ObjectPtr(portions));
     if (!text.empty()) {
         auto portion = gen::make_object(kPortion);
-        portion->set(prop::Text, text);
-        if (portion_template) portion->set(prop::PortionFormat, ObjectPtr(model::deep_copy(*portion_template)));
+        model::set(*portion, field::Text, text);
+        if (portion_template) model::set(*portion, field::PortionFormat, ObjectPtr(model::deep_copy(*portion_template)));
         portions->add_item(ObjectPtr(portion));
     }
     return paragraph;
@@ -210,7 +213,7 @@ void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text) {
     if (!first) {
         first = gen::make_object(kPortion);
     }
-    first->set(prop::Text, text);
+    model::set(*first, field::Text, text);
     portions->set_items({ObjectPtr(first)});
 }
 
@@ -251,7 +254,7 @@ void join_portions(gen::GenObject& paragraph) {
     for (const Gen& portion : all) {
         if (last && !portion->has(prop::Field) && !last->has(prop::Field)) {
             if (same_format(held(*last, prop::PortionFormat).get(), held(*portion, prop::PortionFormat).get())) {
-                last->set(prop::Text, portion_text(*last) + portion_text(*portion));
+                model::set(*last, field::Text, portion_text(*last) + portion_text(*portion));
                 continue;
             }
         }

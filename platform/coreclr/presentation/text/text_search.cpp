@@ -16,8 +16,10 @@
 #include "gen_text_frames_delegates.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -125,7 +127,7 @@ void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* 
         for (std::size_t i = 0; i + 1 < cuts.size() || (i == 0 && cuts.size() == 1); ++i) {
             std::size_t a = cuts[i], b = cuts.size() == 1 ? end : cuts[i + 1];
             Gen piece = cuts.size() <= 2 ? portion : model::deep_copy(*portion);
-            piece->set(prop::Text, text.substr(a - start, b - a));
+            model::set(*piece, field::Text, text.substr(a - start, b - a));
             auto r = from(a);
             bool inside = b > a && r != ranges.end() && a >= r->first && b <= r->second;
             if (inside) {
@@ -134,7 +136,7 @@ void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* 
                 const auto* argb = static_cast<const uint8_t*>(color);
                 const uint8_t record[8] = {argb[0], argb[1], argb[2], argb[3], 0, 0, 0, 0};  // state 0: from components
                 colour->set(prop::Color, std::vector<uint8_t>(record, record + 8));
-                colour->set(prop::ColorType, en::ColorType::RGB);
+                model::set(*colour, field::ColorType, en::ColorType::RGB);
             }
             result.emplace_back(ObjectPtr(piece));
             if (cuts.size() == 1) break;

@@ -13,8 +13,10 @@
 #include "gen_shapes_base_delegates.h"
 #include "gen_text_frames_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -168,32 +170,32 @@ void copy_to(Call& call, void* handle, const gs::VariantArg* array, int32_t inde
 
 void* new_portion(const std::u16string& text) {
     Gen portion = gs::make_object(tx::kPortion);
-    portion->set(prop::Text, text);
+    model::set(*portion, field::Text, text);
     return velmora::standin::make_handle(ObjectPtr(portion));
 }
 PyObject* portion_text(Call& call, void* handle) {
     return guarded<PyObject*>(call, nullptr, [&] { return gs::make_str(call, tx::portion_text(*object_at(handle))); });
 }
 void set_portion_text(Call& call, void* handle, const gs::StringArg* value) {
-    guarded(call, [&] { object_at(handle)->set(prop::Text, gs::text_of(value)); });
+    guarded(call, [&] { model::set(*object_at(handle), field::Text, gs::text_of(value)); });
 }
-void field(Call& call, void* handle, Out* out) {
+void portion_field(Call& call, void* handle, Out* out) {
     guarded(call, [&] { sl::set_result(out, tx::held(*object_at(handle), prop::Field)); });
 }
 void add_field_kind(Call& call, void* handle, const gs::VariantArg* kind) {
     guarded(call, [&] {
         Gen made = gs::make_object("Velmora.Dudeze.Field");
         if (Gen type = sl::argument(kind)) made->set(prop::Type, ObjectPtr(model::deep_copy(*type)));
-        object_at(handle)->set(prop::Field, ObjectPtr(made));
+        model::set(*object_at(handle), field::Field, ObjectPtr(made));
     });
 }
 void add_field_string(Call& call, void* handle, const gs::StringArg* internal) {
     guarded(call, [&] {
         Gen type = gs::make_object("Velmora.Dudeze.FieldType");
-        type->set(prop::InternalString, gs::text_of(internal));
+        model::set(*type, field::InternalString, gs::text_of(internal));
         Gen made = gs::make_object("Velmora.Dudeze.Field");
         made->set(prop::Type, ObjectPtr(type));
-        object_at(handle)->set(prop::Field, ObjectPtr(made));
+        model::set(*object_at(handle), field::Field, ObjectPtr(made));
     });
 }
 void remove_field(Call& call, void* handle) { guarded(call, [&] { object_at(handle)->remove(prop::Field); }); }
@@ -206,7 +208,7 @@ void create_copy(Call& call, const gs::VariantArg* source, const char* name, Out
 void create_portion_text(Call& call, const gs::StringArg* text, Out* out) {
     guarded(call, [&] {
         Gen portion = gs::make_object(tx::kPortion);
-        portion->set(prop::Text, gs::text_of(text));
+        model::set(*portion, field::Text, gs::text_of(text));
         sl::set_result(out, portion);
     });
 }
@@ -285,7 +287,7 @@ VELMORA_PORTIONS_SHIMS
     void call_000_RemoveField(Call& c, void* h) { remove_field(c, h); }                               \
     PyObject* get_Text(Call& c, void* h) { return portion_text(c, h); }                               \
     void set_Text(Call& c, void* h, Str v) { set_portion_text(c, h, v); }                             \
-    void get_Field(Call& c, void* h, Out* r) { field(c, h, r); }
+    void get_Field(Call& c, void* h, Out* r) { portion_field(c, h, r); }
 namespace velmora::standin::delegates::Velmora::Dudeze::Portion {
 VELMORA_PORTION_SHIMS
 void* ctor_001_Portion(Call& c, Str text) {

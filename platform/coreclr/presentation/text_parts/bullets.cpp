@@ -20,8 +20,11 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -64,7 +67,7 @@ std::vector<Gen> chain_of(const gs::GenObject& bullet) {
     if (!paragraph || paragraph->type_name() != velmora::standin::text::kParagraph) return chain;
     for (const Gen& level : velmora::standin::text::paragraph_chain(*paragraph))
         if (level.get() != format)
-            if (Gen other = property(*level, prop::Bullet)) chain.push_back(other);
+            if (Gen other = model::get(*level, field::Bullet)) chain.push_back(other);
     return chain;
 }
 
@@ -181,10 +184,10 @@ int64_t numbered_before(const gs::GenObject& bullet) {
     std::ptrdiff_t at = position_of(*paragraphs, paragraph);
     int64_t depth = depth_of(format), count = 0;
     for (std::ptrdiff_t i = at - 1; i >= 0; --i) {
-        Gen other = property(*all[static_cast<std::size_t>(i)], prop::ParagraphFormat);
+        Gen other = model::get(*all[static_cast<std::size_t>(i)], field::ParagraphFormat);
         int64_t other_depth = depth_of(other.get());
         if (other_depth > depth) continue;
-        Gen other_bullet = other ? property(*other, prop::Bullet) : nullptr;
+        Gen other_bullet = other ? model::get(*other, field::Bullet) : nullptr;
         if (other_depth < depth || !other_bullet || resolved_type(chain_of(*other_bullet)) != en::BulletType::Numbered)
             break;
         ++count;
@@ -210,7 +213,7 @@ Gen effective(const gs::GenObject& bullet) {
         }
     Gen font;
     for (const Gen& b : chain)
-        if ((font = property(*b, prop::Font))) break;
+        if ((font = model::get(*b, field::Font))) break;
     const int64_t not_defined = en::NullableBool::NotDefined, yes = en::NullableBool::True;
     bool hard_colour = first_defined(chain, prop::IsBulletHardColor, not_defined, not_defined) == yes;
     bool hard_font = first_defined(chain, prop::IsBulletHardFont, not_defined, not_defined) == yes;
@@ -220,12 +223,12 @@ Gen effective(const gs::GenObject& bullet) {
     if (type == en::BulletType::Numbered) shown = numbered(style, start + numbered_before(bullet));
 
     data->set(prop::Type, type);
-    data->set(prop::Char, static_cast<uint64_t>(symbol));
-    data->set(prop::ActualBulletValue, shown);
-    data->set(prop::Font, ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
+    model::set(*data, field::Char, static_cast<uint64_t>(symbol));
+    model::set(*data, field::ActualBulletValue, shown);
+    model::set(*data, field::Font, ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
     data->set(prop::Height, height);
-    data->set(prop::NumberedBulletStartWith, start);
-    data->set(prop::NumberedBulletStyle, style);
+    model::set(*data, field::NumberedBulletStartWith, start);
+    model::set(*data, field::NumberedBulletStyle, style);
     // A hard colour is the nearest bullet's with one; otherwise the text's default, black.
     fill::Argb colour;
     for (const Gen& b : chain)
@@ -253,8 +256,8 @@ void call_000_ApplyDefaultParagraphIndentsShifts(Call& call, void* handle) {
         gs::GenObject* format = paragraph_format_of(*bullet);
         const int64_t type = type_of(*bullet);
         if (!format || type == en::BulletType::NotDefined || type == en::BulletType::None) return;
-        format->set(prop::MarginLeft, kIndentStep * static_cast<double>(depth_of(format) + 1));
-        format->set(prop::Indent, -kIndentStep);
+        model::set(*format, field::MarginLeft, kIndentStep * static_cast<double>(depth_of(format) + 1));
+        model::set(*format, field::Indent, -kIndentStep);
     });
 }
 
@@ -272,7 +275,7 @@ uint16_t get_Char(Call& call, void* handle) {
 }
 
 void get_Font(Call& call, void* handle, Out* result) {
-    guarded(call, [&] { set_result(result, property(*gs::self(handle), prop::Font)); });
+    guarded(call, [&] { set_result(result, model::get(*gs::self(handle), field::Font)); });
 }
 
 float get_Height(Call& call, void* handle) {

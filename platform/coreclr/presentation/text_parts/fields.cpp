@@ -6,8 +6,11 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -21,7 +24,7 @@ using velmora::standin::model::property;
 
 Gen new_kind(std::u16string internal) {
     Gen kind = gs::make_object(tp::kFieldTypeType);
-    kind->set(prop::InternalString, std::move(internal));
+    model::set(*kind, field::InternalString, std::move(internal));
     return kind;
 }
 

@@ -8,8 +8,11 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -37,8 +40,8 @@ void query(Call& call, void* handle, Which which, gs::CollectionOutArg* out) {
     guarded(call, [&] {
         std::vector<ObjectPtr> found;
         for (const Gen& container : containers(handle)) {
-            bool click = property(*container, prop::HyperlinkClick) != nullptr;
-            bool over = property(*container, prop::HyperlinkMouseOver) != nullptr;
+            bool click = model::get(*container, field::HyperlinkClick) != nullptr;
+            bool over = model::get(*container, field::HyperlinkMouseOver) != nullptr;
             if ((which == Which::click && click) || (which == Which::mouse_over && over) ||
                 (which == Which::any && (click || over)))
                 found.push_back(container);

@@ -9,8 +9,11 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -23,10 +26,6 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::slides;
 using velmora::standin::model::property;
 
-gs::Value text_value(const gs::StringArg* text) {
-    if (!text || text->length < 0) return gs::Value{};
-    return gs::text_of(text);
-}
 
 std::u16string required_text(const gs::StringArg* text, const char* name) {
     if (!text || text->length < 0) null_argument(name);
@@ -63,7 +62,7 @@ void set_internal(Call& call, void* manager, const char* property, const gs::Var
     guarded(call, [&] {
         Gen target = required(slide, "targetSlide");
         Gen link = tp::new_hyperlink(en::HyperlinkActionType::JumpSpecificSlide);
-        link->set(prop::TargetSlide, ObjectPtr(target));
+        model::set(*link, field::TargetSlide, ObjectPtr(target));
         put(manager, property, link, out);
     });
 }
@@ -85,7 +84,7 @@ void* ctor_001_Hyperlink(Call& call, const gs::VariantArg* slide) {
     return guarded<void*>(call, nullptr, [&] {
         Gen target = required(slide, "slide");
         Gen link = tp::new_hyperlink(en::HyperlinkActionType::JumpSpecificSlide);
-        link->set(prop::TargetSlide, ObjectPtr(target));
+        model::set(*link, field::TargetSlide, ObjectPtr(target));
         return make_handle(link);
     });
 }
@@ -95,11 +94,11 @@ void* ctor_002_Hyperlink(Call& call, void* source, const gs::StringArg* target_f
     return guarded<void*>(call, nullptr, [&] {
         if (!source) null_argument("source");
         Gen link = gs::self(source)->copy_alone();
-        link->set(prop::TargetFrame, text_value(target_frame));
-        link->set(prop::Tooltip, text_value(tooltip));
-        link->set(prop::History, history);
-        link->set(prop::HighlightClick, highlight_click);
-        link->set(prop::StopSoundOnClick, stop_sounds_on_click);
+        model::set(*link, field::TargetFrame, target_frame);
+        model::set(*link, field::Tooltip, tooltip);
+        model::set(*link, field::History, history);
+        model::set(*link, field::HighlightClick, highlight_click);
+        model::set(*link, field::StopSoundOnClick, stop_sounds_on_click);
         return make_handle(link);
     });
 }
@@ -119,7 +118,7 @@ int32_t get_ActionType(Call& call, void* handle) {
 }
 
 void get_TargetSlide(Call& call, void* handle, Out* result) {
-    guarded(call, [&] { set_result(result, property(*gs::self(handle), prop::TargetSlide)); });
+    guarded(call, [&] { set_result(result, model::get(*gs::self(handle), field::TargetSlide)); });
 }
 
 int32_t get_ColorSource(Call& call, void* handle) {

@@ -10,8 +10,10 @@
 
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::text_parts {
@@ -101,14 +103,17 @@ double float_or(const gs::GenObject& object, const char* name, double fallback) 
     return fallback;
 }
 
-Gen new_hyperlink(int64_t action, gs::Value url) {
+Gen new_hyperlink(int64_t action, std::optional<std::u16string> url) {
     Gen link = gs::make_object(kHyperlinkType);
-    link->set(prop::ActionType, action);
-    link->set(prop::ExternalUrl, std::move(url));
-    link->set(prop::History, false);
-    link->set(prop::HighlightClick, false);
-    link->set(prop::StopSoundOnClick, false);
-    link->set(prop::ColorSource, en::HyperlinkColorSource::Styles);
+    model::set(*link, field::ActionType, action);
+    if (url)
+        model::set(*link, field::ExternalUrl, std::move(*url));
+    else
+        model::set(*link, field::ExternalUrl, nullptr);
+    model::set(*link, field::History, false);
+    model::set(*link, field::HighlightClick, false);
+    model::set(*link, field::StopSoundOnClick, false);
+    model::set(*link, field::ColorSource, en::HyperlinkColorSource::Styles);
     return link;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ double float_or(const gen::GenObject& object, const char* name, double fallback)
 Gen effective_bullet(const gen::GenObject& bullet);
 
 // A new hyperlink of an action (`url` for an external one).
-Gen new_hyperlink(int64_t action, gen::Value url = {});  // a HyperlinkActionType member
+Gen new_hyperlink(int64_t action, std::optional<std::u16string> url = std::nullopt);  // a HyperlinkActionType member; none: a null URL
 
 // Every hyperlink container at or under `root` (the objects it owns, in
 // their order: shapes, then the portion formats of their text), each once.

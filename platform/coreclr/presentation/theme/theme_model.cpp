@@ -6,8 +6,10 @@
 #include "presentation/model/model.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 namespace velmora::standin::theme {
 
@@ -51,7 +53,7 @@ Gen own_override(const gs::GenObject& page) {
 
 Gen document_theme(const gs::GenObject& page) {
     Gen document = model::document_holding(page);
-    return document ? property(*document, prop::MasterTheme) : nullptr;
+    return document ? model::get(*document, field::MasterTheme) : nullptr;
 }
 
 // The master a page follows (itself for a master; null: none).
@@ -60,7 +62,7 @@ Gen master_for(const gs::GenObject& page) {
     if (is_master_kind(kind)) return const_cast<gs::GenObject&>(page).shared_from_this();
     Gen document = model::document_holding(page);
     Gen layout = kind == model::Kind::layout ? const_cast<gs::GenObject&>(page).shared_from_this()
-                                             : property(page, prop::LayoutSlide);
+                                             : model::get(page, field::LayoutSlide);
     if (!document || !layout) return nullptr;
     return model::master_of(*document, *layout);
 }
@@ -75,7 +77,7 @@ std::vector<Gen> chain(const gs::GenObject& page, bool own) {
     model::Kind kind = kind_of(page);
     if (own && !is_master_kind(kind)) push(themes, own_override(page));
     if (kind == model::Kind::slide)
-        if (Gen layout = property(page, prop::LayoutSlide)) push(themes, own_override(*layout));
+        if (Gen layout = model::get(page, field::LayoutSlide)) push(themes, own_override(*layout));
     Gen master = master_for(page);
     if (master && (own || !is_master_kind(kind))) {
         push(themes, master_theme_of(*master));
@@ -117,7 +119,7 @@ std::vector<Gen> themes_for(const gs::GenObject& anchor) {
         for (Gen& theme : themes_of_page(*page))
             if (theme != own) themes.push_back(std::move(theme));
     } else if (!own) {
-        if (Gen document = model::document_holding(anchor)) push(themes, property(*document, prop::MasterTheme));
+        if (Gen document = model::document_holding(anchor)) push(themes, model::get(*document, field::MasterTheme));
     }
     return themes;
 }

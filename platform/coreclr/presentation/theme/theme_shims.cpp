@@ -17,8 +17,10 @@
 #include "presentation/theme/theme_model.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -70,7 +72,7 @@ std::vector<Gen> inherited_of(const gs::GenObject& theme) {
     const gs::GenObject* page = page_above(theme);
     if (page) return th::inherited_themes_of_page(*page);
     Gen document = model::document_holding(theme);
-    Gen master = document ? model::property(*document, prop::MasterTheme) : nullptr;
+    Gen master = document ? model::get(*document, field::MasterTheme) : nullptr;
     return master ? std::vector<Gen>{master} : std::vector<Gen>{};
 }
 
@@ -87,7 +89,7 @@ void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
         Gen format = model::property(copy, slot);
         if (format && fl::colour_type_of(*format) != en::ColorType::NotDefined) continue;
         Gen fixed = gs::make_object("Velmora.Dudeze.ColorFormat");
-        fixed->set(prop::ColorType, en::ColorType::RGB);
+        model::set(*fixed, field::ColorType, en::ColorType::RGB);
         fixed->set(prop::Color, colour_record(fl::theme_colour(slot, context)));
         copy.set(slot, ObjectPtr(fixed));
     }
@@ -109,7 +111,7 @@ Gen new_master_theme() {
     fonts->set(prop::Name, std::u16string(u"Office"));
     for (const auto& [name, font] : {std::pair{prop::Major, u"Calibri Light"}, std::pair{prop::Minor, u"Calibri"}}) {
         Gen set = gs::make_object("Velmora.Dudeze.Fonts");
-        set->set(prop::LatinFont, ObjectPtr(velmora::standin::fonts::new_font_data(font)));
+        model::set(*set, field::LatinFont, ObjectPtr(velmora::standin::fonts::new_font_data(font)));
         fonts->set(name, ObjectPtr(set));
     }
     made->set(kFont.name, ObjectPtr(fonts));
@@ -177,9 +179,9 @@ Gen effective_of(const gs::GenObject& anchor) {
     Gen scheme = th::scheme_in(themes, th::kFontScheme);
     gs::Value name = scheme ? scheme->get(prop::Name) : gs::Value{};
     fonts->set(prop::Name, std::holds_alternative<std::u16string>(name) ? name : gs::Value(std::u16string()));
-    fonts->set(prop::Major, ObjectPtr(effective_fonts(scheme ? model::property(*scheme, prop::Major) : nullptr,
+    model::set(*fonts, field::Major, ObjectPtr(effective_fonts(scheme ? model::get(*scheme, field::Major) : nullptr,
                                                   th::theme_font(&anchor, true, u"Calibri Light"))));
-    fonts->set(prop::Minor, ObjectPtr(effective_fonts(scheme ? model::property(*scheme, prop::Minor) : nullptr,
+    model::set(*fonts, field::Minor, ObjectPtr(effective_fonts(scheme ? model::get(*scheme, field::Minor) : nullptr,
                                                   th::theme_font(&anchor, false, u"Calibri"))));
     data->set(th::kFontScheme, ObjectPtr(fonts));
     Gen formats = gs::make_object("Velmora.Dudeze.Theme.IFormatSchemeEffectiveData");
@@ -232,12 +234,12 @@ bool is_master_manager(const gs::GenObject& manager) {
 Gen managed_theme(gs::GenObject& manager) {
     if (is_master_manager(manager)) {
         gs::GenObject* page = th::page_of_manager(manager);
-        return page ? th::master_theme_of(*page) : model::property(manager, prop::OverrideTheme);
+        return page ? th::master_theme_of(*page) : model::get(manager, field::OverrideTheme);
     }
-    if (Gen theme = model::property(manager, prop::OverrideTheme)) return theme;
+    if (Gen theme = model::get(manager, field::OverrideTheme)) return theme;
     if (manager.has(prop::OverrideTheme)) return nullptr;  // set to none
     Gen theme = gs::make_object(kOverrideType);
-    manager.set(prop::OverrideTheme, ObjectPtr(theme));
+    model::set(manager, field::OverrideTheme, ObjectPtr(theme));
     return theme;
 }
 
@@ -249,7 +251,7 @@ void apply_colour_scheme(Call& call, void* handle, const gs::VariantArg* scheme)
         Gen theme = managed_theme(*manager);
         if (!theme) {
             theme = gs::make_object(kOverrideType);
-            manager->set(prop::OverrideTheme, ObjectPtr(theme));
+            model::set(*manager, field::OverrideTheme, ObjectPtr(theme));
         }
         theme->set(th::kColorScheme, ObjectPtr(copy_scheme(colours, kColor, extra.get())));
     });
@@ -263,8 +265,8 @@ void set_master_override(Call& call, void* handle, const gs::VariantArg* value) 
     guarded(call, [&] {
         Gen manager = gs::self(handle);
         Gen theme = sl::argument(value);
-        manager->set(prop::OverrideTheme, ObjectPtr(theme));
-        manager->set(prop::IsOverrideThemeEnabled, theme != nullptr);
+        model::set(*manager, field::OverrideTheme, ObjectPtr(theme));
+        model::set(*manager, field::IsOverrideThemeEnabled, theme != nullptr);
     });
 }
 
@@ -279,7 +281,7 @@ uint8_t master_enabled(Call& call, void* handle) {
 
 uint8_t override_enabled(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
-        Gen theme = model::property(*gs::self(handle), prop::OverrideTheme);
+        Gen theme = model::get(*gs::self(handle), field::OverrideTheme);
         return theme && !th::is_empty_override(*theme) ? 1 : 0;
     });
 }

@@ -8,8 +8,10 @@
 #include "presentation/model/access.h"
 #include "gen_ns_warnings_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::warnings {
@@ -52,14 +54,14 @@ const char* record_type(Record record) {
 
 std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description, Record record) {
     auto info = gen::make_object(record_type(record));
-    info->set(prop::WarningType, member_of(type));
-    info->set(prop::Description, std::move(description));
+    model::set(*info, field::WarningType, member_of(type));
+    model::set(*info, field::Description, std::move(description));
     return info;
 }
 
 Context Context::of_options(const gen::GenObject* options) {
     if (!options) return Context{};
-    return Context{model::property(*options, prop::WarningCallback)};
+    return Context{model::get(*options, field::WarningCallback)};
 }
 
 void warn(Context& context, Type type, std::u16string_view description, Record record) {

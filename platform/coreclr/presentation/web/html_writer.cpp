@@ -35,8 +35,10 @@
 #include "gen_ns_export_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::web {
@@ -84,14 +86,14 @@ struct Images {
 
 Images images_of(const gen::GenObject* options) {
     Images images;
-    Gen format = options ? model::property(*options, prop::SlideImageFormat) : nullptr;
+    Gen format = options ? model::get(*options, field::SlideImageFormat) : nullptr;
     images.responsive_svg = ex::option_flag(options, prop::SvgResponsiveLayout);
     if (!format || text_setting(*format, prop::Kind) != "Bitmap") {
         images.svg_options = format ? model::property(*format, prop::SvgOptions) : nullptr;
         return images;
     }
     images.bitmap = true;
-    images.scale = number_of(*format, prop::Scale, 1);
+    images.scale = number_of(*format, prop::BitmapScale, 1);
     gen::Value held = format->get(prop::ImageFormat);
     if (auto* object = std::get_if<ObjectPtr>(&held)) {
         void* handle = make_handle(*object);
@@ -142,10 +144,10 @@ std::string inline_svg(const std::vector<uint8_t>& svg, bool responsive) {
 
 // The title placeholder's text (empty: none).
 std::string title_of(const gen::GenObject& slide) {
-    Gen list = model::property(slide, prop::Shapes);
+    Gen list = model::get(slide, field::Shapes);
     if (!list) return std::string();
     for (const Gen& shape : model::objects(*list)) {
-        Gen placeholder = model::property(*shape, prop::Placeholder);
+        Gen placeholder = model::get(*shape, field::Placeholder);
         if (!placeholder) continue;
         const int64_t type = ex::option_integer(placeholder.get(), prop::Type, 0);
         if (type != en::PlaceholderType::Title && type != en::PlaceholderType::CenteredTitle) continue;
@@ -157,8 +159,8 @@ std::string title_of(const gen::GenObject& slide) {
 std::string notes_of(const gen::GenObject& slide, const gen::GenObject* layout, double height) {
     const int64_t position = ex::option_integer(layout, prop::NotesPosition, en::Export::NotesPositions::None);
     if (position != en::Export::NotesPositions::BottomFull && position != en::Export::NotesPositions::BottomTruncated) return std::string();
-    Gen manager = model::property(slide, prop::NotesSlideManager);
-    Gen notes = manager ? model::property(*manager, prop::NotesSlide) : nullptr;
+    Gen manager = model::get(slide, field::NotesSlideManager);
+    Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;
     if (!notes) return std::string();
     const std::string text = utf16_to_utf8(text::page_text(*notes, true));
     if (text.empty()) return std::string();
@@ -175,12 +177,12 @@ std::string comments_of(const gen::GenObject& presentation, const gen::GenObject
     if (position != en::Export::CommentsPositions::Bottom && position != en::Export::CommentsPositions::Right)
         return std::string();
     std::string items;
-    if (Gen authors = model::property(presentation, prop::CommentAuthors))
+    if (Gen authors = model::get(presentation, field::CommentAuthors))
         for (const Gen& author : model::objects(*authors)) {
             Gen comments = model::property(*author, prop::Comments);
             if (!comments) continue;
             for (const Gen& comment : model::objects(*comments))
-                if (model::property(*comment, prop::Slide).get() == &slide)
+                if (model::get(*comment, field::Slide).get() == &slide)
                     items += "<p><span class=\"author\">" + escaped(text_setting(*author, prop::Name)) + "</span> " +
                              escaped(text_setting(*comment, prop::Text)) + "</p>\n";
         }
@@ -195,11 +197,11 @@ std::string comments_of(const gen::GenObject& presentation, const gen::GenObject
 std::string video_players(const gen::GenObject& slide, const HtmlChoices& choices, double width, double height) {
     if (choices.video_players.empty()) return std::string();
     std::string out;
-    Gen list = model::property(slide, prop::Shapes);
+    Gen list = model::get(slide, field::Shapes);
     for (const Gen& shape : list ? model::objects(*list) : std::vector<Gen>{}) {
         if (shape->type_name() != "Velmora.Dudeze.VideoFrame") continue;
         std::string source = text_setting(*shape, prop::LinkPathLong);
-        if (Gen video = model::property(*shape, prop::EmbeddedVideo)) {
+        if (Gen video = model::get(*shape, field::EmbeddedVideo)) {
             gen::Value data = video->get(prop::BinaryData);
             if (auto* bytes = std::get_if<std::vector<uint8_t>>(&data)) {
                 std::string type = text_setting(*video, prop::ContentType);
@@ -249,11 +251,11 @@ std::string style_text(std::string css) {
 std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::GenObject* options) {
     double width = 0, height = 0;
     model::slide_size(presentation, width, height);
-    Gen formatter = options ? model::property(*options, prop::HtmlFormatter) : nullptr;
+    Gen formatter = options ? model::get(*options, field::HtmlFormatter) : nullptr;
     const HtmlChoices choices = choices_of(formatter.get());
     const Images images = images_of(options);
     Gen layout = options && options->has(prop::NotesCommentsLayouting)
-                     ? model::property(*options, prop::NotesCommentsLayouting)
+                     ? model::get(*options, field::NotesCommentsLayouting)
                      : nullptr;
     const bool responsive = choices.responsive || images.responsive_svg;
     const gen::GenObject* svg_settings = images.svg_options ? images.svg_options.get() : options;

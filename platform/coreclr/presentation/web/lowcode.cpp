@@ -22,8 +22,10 @@
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_lowcode_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace {
@@ -43,7 +45,7 @@ gs::GenObject& presentation_of(void* pres) {
 
 // A shape list's shapes, each group followed by its own, in z-order.
 void add_shapes(const gs::GenObject& holder, gs::GenObject& out) {
-    Gen shapes = model::property(holder, prop::Shapes);
+    Gen shapes = model::get(holder, field::Shapes);
     if (!shapes) return;
     for (const Gen& shape : model::objects(*shapes)) {
         out.add_item(ObjectPtr(shape));
@@ -55,7 +57,7 @@ void shapes(Call& call, void* pres, gs::CollectionOutArg* out) {
     guarded(call, [&] {
         const gs::GenObject& document = presentation_of(pres);
         auto list = std::make_shared<gs::GenObject>("System.Collections.Generic.List`1[Velmora.Dudeze.Shape]");
-        if (Gen all = model::property(document, prop::Dudeze))
+        if (Gen all = model::get(document, field::Dudeze))
             for (const Gen& slide : model::objects(*all)) add_shapes(*slide, *list);
         out->kind = 0;
         out->value = velmora::standin::make_handle(list);
@@ -66,17 +68,17 @@ void shapes(Call& call, void* pres, gs::CollectionOutArg* out) {
 // A layout leaves its master's list and the presentation's.
 void drop_layout(gs::GenObject& document, gs::GenObject& layouts, const Gen& layout) {
     model::drop(layouts, layout.get());
-    if (Gen all = model::property(document, prop::LayoutDudeze)) model::drop(*all, layout.get());
+    if (Gen all = model::get(document, field::LayoutDudeze)) model::drop(*all, layout.get());
 }
 
 // Layouts no slide follows are dropped, master by master.
 void remove_unused_layouts(Call& call, void* pres) {
     guarded(call, [&] {
         gs::GenObject& document = presentation_of(pres);
-        Gen masters = model::property(document, prop::Masters);
+        Gen masters = model::get(document, field::Masters);
         if (!masters) return;
         for (const Gen& master : model::objects(*masters)) {
-            Gen layouts = model::property(*master, prop::LayoutDudeze);
+            Gen layouts = model::get(*master, field::LayoutDudeze);
             if (!layouts) continue;
             for (const Gen& layout : model::objects(*layouts))
                 if (model::slides_on_layout(document, *layout).empty()) drop_layout(document, *layouts, layout);
@@ -89,7 +91,7 @@ void remove_unused_layouts(Call& call, void* pres) {
 void remove_unused_masters(Call& call, void* pres) {
     guarded(call, [&] {
         gs::GenObject& document = presentation_of(pres);
-        Gen masters = model::property(document, prop::Masters);
+        Gen masters = model::get(document, field::Masters);
         if (!masters) return;
         std::vector<Gen> all = model::objects(*masters), unused;
         for (const Gen& master : all) {
@@ -98,7 +100,7 @@ void remove_unused_masters(Call& call, void* pres) {
             if (!preserved && model::slides_on_master(document, *master).empty()) unused.push_back(master);
         }
         for (const Gen& master : unused) {
-            if (Gen layouts = model::property(*master, prop::LayoutDudeze))
+            if (Gen layouts = model::get(*master, field::LayoutDudeze))
                 for (const Gen& layout : model::objects(*layouts)) drop_layout(document, *layouts, layout);
             model::drop(*masters, master.get());
         }

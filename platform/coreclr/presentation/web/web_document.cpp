@@ -21,8 +21,10 @@
 #include "presentation/model/access.h"
 #include "gen_ns_export_web_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace {
@@ -65,14 +67,14 @@ void add(Call& call, void* handle, const gs::StringArg* path, const std::functio
         const std::u16string name = gs::text_of(path);
         Gen files = list_of(*gs::self(handle), kFiles);
         for (const Gen& file : model::objects(*files)) {
-            gs::Value held = file->get(prop::Path);
+            gs::Value held = file->get(prop::OutputPath);
             if (std::get_if<std::u16string>(&held) && std::get<std::u16string>(held) == name)
                 throw DotNetException{"System.ArgumentException",
                                       "An output file of the path '" + velmora::standin::utf16_to_utf8(name) +
                                           "' was added already. (Parameter 'path')"};
         }
         auto file = std::make_shared<gs::GenObject>(kOutputFile);
-        file->set(prop::Path, name);
+        file->set(prop::OutputPath, name);
         file->set(prop::Data, data());
         files->add_item(ObjectPtr(file));
         sl::set_result(out, file);
@@ -132,7 +134,7 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
         for (auto it = all.rbegin(); it != all.rend(); ++it)
             if (model::property(**it, prop::Resource).get() == resource)
                 if (Gen file = model::property(**it, prop::File)) {
-                    gs::Value path = file->get(prop::Path);
+                    gs::Value path = file->get(prop::OutputPath);
                     if (auto* text = std::get_if<std::u16string>(&path)) return gs::make_str(call, *text);
                 }
         return gs::py_none(call);
@@ -142,7 +144,7 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
 void save(Call& call, void* handle) {
     guarded(call, [&] {
         Gen options = model::property(*gs::self(handle), prop::Options);
-        if (!options || !model::property(*options, prop::OutputSaver))
+        if (!options || !model::get(*options, field::OutputSaver))
             throw DotNetException{"System.InvalidOperationException",
                                   "The web document has no output saver to save its output with."};
         // a saver .NET made writes each file; the stand-in makes none
