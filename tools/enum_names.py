@@ -8,11 +8,17 @@ each enumeration's value array, see tools/gen/vgen/emit_shims.py).
 
 Reads the enumerations from idl/, rewrites every .cpp and .h under
 platform/ and tests/standin/ of ROOT (default: this checkout) in place, and
-prints what it could not rewrite (a position that is not a literal). Running
-it again changes nothing. With --check nothing is written and the exit code
-is 1 when a file would change, or when a position that is not a literal is
-neither on a line marked as a walk over the enumeration's members (a comment
-holding WALK_MARKER) nor one of the uses still to name (LEFT_TO_NAME).
+prints what it could not rewrite (a position that is not a literal, or one
+past the members), each with its file and line and what to write instead.
+Running it again changes nothing. With --check nothing is written and the
+exit code is 1 when a file would change or any position is left.
+
+An enumeration's array of values (`en::X` alone) is accepted only where it
+names no position: a walk over every member, `for (int64_t m : en::X)`, a
+membership test, `gen::is_member(en::X, value)`, and the check that a table
+keyed by member has a row per member, `gen::one_row_per_member(rows, en::X)`.
+Anywhere else (an alias of the array, a helper that takes a position, an
+index found by searching it) it is left as a position too.
 """
 
 import argparse
@@ -27,16 +33,21 @@ sys.path.insert(0, os.path.join(HERE, "gen"))
 from vgen.model import load  # noqa: E402
 
 ENUMS = "velmora::standin::enums"
-# The comment that marks a line walking an enumeration's members in order.
-WALK_MARKER = "members walked"
-# Positions by a variable that still stand for one member each and are to be
-# named: (file, use). The list only shrinks; a use not in it fails the check.
-LEFT_TO_NAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "enum_positions_left.txt")
+# What names a member in place of its position.
+INSTEAD = ("name the member (%(enum)s::Member), take it from a table keyed by member "
+           "({%(enum)s::Member, value}) or from the generated file tokens (%(enum)s::to_xml / from_xml), "
+           "or walk every member with for (int64_t m : %(enum)s)")
 FOLDERS = ("platform", os.path.join("tests", "standin"))
 # A namespace alias: `namespace en = velmora::standin::enums::Velmora::Dudeze;`
 ALIAS = re.compile(r"\bnamespace\s+(\w+)\s*=\s*((?:::)?(?:\w+::)*\w+)\s*;")
 # A qualified name indexed by something: `en::Export::NotesPositions[2]`
 INDEXED = re.compile(r"(?<![\w:])((?:\w+::)+)([A-Z]\w*)\[\s*([^\[\]]+?)\s*\]")
+# A qualified name alone, neither a scope (`en::X::`) nor indexed (`en::X[`).
+BARE = re.compile(r"(?<![\w:])((?:\w+::)+)([A-Z]\w*)\b(?!\s*(?:::|\[))")
+# What may stand before an enumeration's array of values: a range-for, a
+# membership test, the check of a table keyed by member; `struct en::X` is
+# the struct of named members.
+ACCEPTED_BEFORE = re.compile(r"(?:\bfor\s*\([^;()]*:|\bis_member\(|\bone_row_per_member\([^()]*,|\bstruct)\s*$")
 
 
 def enumerations(root):
@@ -131,7 +142,8 @@ def drop_unused(text, names):
 
 
 def rewrite(text, known, include_dirs=()):
-    """The text with literal positions named, and the uses left by position."""
+    """The text with literal positions named, and the uses left by position:
+    (line, use) in the order they stand."""
     aliases = file_aliases(text, include_dirs)
     constants = position_constants(text)
     replaced = set()
@@ -146,24 +158,31 @@ def rewrite(text, known, include_dirs=()):
         if index in constants:
             replaced.add(index)
             index = str(constants[index])
+        line = match.string.count("\n", 0, match.start()) + 1
         if not re.fullmatch(r"\d+", index):
-            line_start = match.string.rfind("\n", 0, match.start()) + 1
-            line_end = match.string.find("\n", match.end())
-            line = match.string[line_start:line_end if line_end >= 0 else len(match.string)]
-            if WALK_MARKER not in line.partition("//")[2]:
-                left.append("%s%s[%s]" % (qualifier, enum, index))
+            left.append((line, "%s%s[%s]" % (qualifier, enum, index)))
             return match.group(0)
         position = int(index)
         if position >= len(members):
-            left.append("%s%s[%s] (past its %d members)" % (qualifier, enum, index, len(members)))
+            left.append((line, "%s%s[%s] (past its %d members)" % (qualifier, enum, index, len(members))))
             return match.group(0)
         return "%s%s::%s" % (qualifier, enum, members[position])
 
     while True:  # a position inside another's brackets is named on the next round
         new = INDEXED.sub(named, text)
         if new == text:
-            return drop_unused(new, replaced), left
+            break
         text, left = new, []
+    text = drop_unused(text, replaced)
+    for match in BARE.finditer(text):
+        qualifier, enum = match.groups()
+        if len({s for s in enum_space(qualifier, aliases) if enum in known.get(s, {})}) != 1:
+            continue
+        line_start = text.rfind("\n", 0, match.start()) + 1
+        if "//" in text[line_start:match.start()] or ACCEPTED_BEFORE.search(text[line_start:match.start()]):
+            continue
+        left.append((text.count("\n", 0, match.start()) + 1, "%s%s (its array of values)" % (qualifier, enum)))
+    return text, sorted(left)
 
 
 def sources(root):
@@ -180,29 +199,26 @@ def main():
     args = parser.parse_args()
     known = enumerations(args.root)
     changed = 0
-    unnamed = []
+    unnamed = 0
     includes = [os.path.join(args.root, "platform", "coreclr"), os.path.join(args.root, "tests", "standin")]
     for path in sources(args.root):
         with open(path, encoding="utf-8") as handle:
             text = handle.read()
         new, left = rewrite(text, known, includes)
         name = os.path.relpath(path, args.root)
-        for use in left:
-            print("%s: by position: %s" % (name, use))
-            unnamed.append("%s: %s" % (name.replace(os.sep, "/"), use))
+        for line, use in left:
+            enum = re.split(r"[\[ ]", use, 1)[0]
+            how = ("is used beyond a walk, a membership test or a table check, where it gives members by position"
+                   if use.endswith("(its array of values)") else "reaches a member by its position")
+            print("%s:%d: %s %s: %s" % (name, line, use, how, INSTEAD % {"enum": enum}))
+            unnamed += 1
         if new != text:
             changed += 1
             if not args.check:
                 with open(path, "w", encoding="utf-8") as handle:
                     handle.write(new)
-    print("%d file(s) %s" % (changed, "would change" if args.check else "rewritten"))
-    with open(LEFT_TO_NAME, encoding="utf-8") as handle:
-        allowed = [line.strip() for line in handle if line.strip() and not line.startswith("#")]
-    new_uses = sorted(set(unnamed) - set(allowed))
-    for use in new_uses:
-        print("%s: a member by a variable position: name it, or mark a walk over the members (// %s)"
-              % (use, WALK_MARKER))
-    return 1 if args.check and (changed or new_uses) else 0
+    print("%d file(s) %s, %d position(s) left" % (changed, "would change" if args.check else "rewritten", unnamed))
+    return 1 if args.check and (changed or unnamed) else 0
 
 
 if __name__ == "__main__":

@@ -217,7 +217,7 @@ struct Sample : Deck {
         line_fill->set("FillType", en::FillType[2]);
         line_fill->set("SolidFillColor", ObjectPtr(colour_scheme(en::SchemeColor::Accent2, {{en::ColorTransformOperation::MultiplyLuminance, 0.75},
                                                                               {en::ColorTransformOperation::AddLuminance, 0.25}})));
-        Gen link = text_parts::new_hyperlink(text_parts::kActionHyperlink, std::u16string(u"https://example.com/?a=1&b=2"));
+        Gen link = text_parts::new_hyperlink(en::HyperlinkActionType::Hyperlink, std::u16string(u"https://example.com/?a=1&b=2"));
         link->set("Tooltip", std::u16string(u"Go"));
         rect->set("HyperlinkClick", ObjectPtr(link));
         Gen placeholder = make("Velmora.Dudeze.Placeholder");
@@ -299,10 +299,10 @@ struct Sample : Deck {
         style->set("FontCollectionIndex", en::FontCollectionIndex[2]);
 
         linked = add("Velmora.Dudeze.AutoShape", *shapes, {600, 400, 50, 50, 0, 0, 0}, en::ShapeType[6]);
-        Gen jump = text_parts::new_hyperlink(text_parts::kActionSpecificSlide);
+        Gen jump = text_parts::new_hyperlink(en::HyperlinkActionType::JumpSpecificSlide);
         jump->set("TargetSlide", ObjectPtr(slide));
         linked->set("HyperlinkClick", ObjectPtr(jump));
-        linked->set("HyperlinkMouseOver", ObjectPtr(text_parts::new_hyperlink(text_parts::kActionNextSlide)));
+        linked->set("HyperlinkMouseOver", ObjectPtr(text_parts::new_hyperlink(en::HyperlinkActionType::JumpNextSlide)));
         Gen picture_fill = sub(*linked, "FillFormat", "Velmora.Dudeze.FillFormat");
         picture_fill->set("FillType", en::FillType[5]);
         Gen picture_fill_format = sub(*picture_fill, "PictureFillFormat", "Velmora.Dudeze.PictureFillFormat");
@@ -494,7 +494,7 @@ TEST(DrawingML, TextBodiesAsXmlAndBack) {
     Gen text_fill = sub(*rf, "FillFormat", "Velmora.Dudeze.FillFormat");
     text_fill->set("FillType", en::FillType[2]);
     text_fill->set("SolidFillColor", ObjectPtr(colour_scheme(en::SchemeColor::Text2)));
-    rf->set("HyperlinkClick", ObjectPtr(text_parts::new_hyperlink(text_parts::kActionHyperlink, std::u16string(u"https://x.test/"))));
+    rf->set("HyperlinkClick", ObjectPtr(text_parts::new_hyperlink(en::HyperlinkActionType::Hyperlink, std::u16string(u"https://x.test/"))));
 
     Gen numbered = sub(*pf, "Bullet", "Velmora.Dudeze.BulletFormat");
     numbered->set("Type", en::BulletType[3]);

@@ -54,7 +54,7 @@ struct Page {
 
     // A solid red line of `width` points.
     void red(double width) {
-        fill->set("FillType", ln::member(en::FillType, ln::fill_type::solid));
+        fill->set("FillType", en::FillType::Solid);
         fill->set("SolidFillColor", ObjectPtr(red_colour()));
         line->set("Width", width);
     }
@@ -106,27 +106,26 @@ struct Stroke {
 };
 
 TEST(LineLayer, StrokesAsTheirSettingsSay) {
-    using ln::member;
     const Stroke cases[] = {
         // dashes of 4 widths, gaps of 3: 32 on, 24 off
-        {"thick dashed line has gaps", 8, {{"DashStyle", member(en::LineDashStyle, ln::dash::dash)}}, {}, false,
+        {"thick dashed line has gaps", 8, {{"DashStyle", en::LineDashStyle::Dash}}, {}, false,
          {{36, 50}, {36, 53}, {92, 50}}, {{64, 50}, {100, 60}}},
-        {"custom dashes follow the pattern", 4, {{"DashStyle", member(en::LineDashStyle, ln::dash::custom)}}, {1, 9},
+        {"custom dashes follow the pattern", 4, {{"DashStyle", en::LineDashStyle::Custom}}, {1, 9},
          false, {{21, 50}, {61, 50}}, {{40, 50}}},
         {"round dots keep their gaps", 8,
-         {{"DashStyle", member(en::LineDashStyle, ln::dash::dot)}, {"CapStyle", member(en::LineCapStyle, ln::cap::round)}},
+         {{"DashStyle", en::LineDashStyle::Dot}, {"CapStyle", en::LineCapStyle::Round}},
          {}, false, {{20, 50}, {36, 50}}, {{28, 50}, {44, 50}}},
         {"solid line covers its width, flat caps end at the ends", 6, {}, {}, false,
          {{25, 48}, {100, 52}, {175, 48}}, {{100, 55}, {10, 50}, {190, 50}}},
-        {"square caps reach past the ends", 6, {{"CapStyle", member(en::LineCapStyle, ln::cap::square)}}, {}, false,
+        {"square caps reach past the ends", 6, {{"CapStyle", en::LineCapStyle::Square}}, {}, false,
          {{18, 50}, {182, 50}}, {{10, 50}}},
         {"closed outlines get no arrow heads", 2,
-         {{"EndArrowheadStyle", member(en::LineArrowheadStyle, ln::arrow::triangle)}}, {}, true, {{100, 20}},
+         {{"EndArrowheadStyle", en::LineArrowheadStyle::Triangle}}, {}, true, {{100, 20}},
          {{43, 23}}},
-        {"compound line leaves its gap", 12, {{"Style", member(en::LineStyle, ln::compound::thin_thin)}}, {}, false,
+        {"compound line leaves its gap", 12, {{"Style", en::LineStyle::ThinThin}}, {}, false,
          {{100, 45}, {100, 55}}, {{100, 50}}},
         {"inset line stays inside the outline", 6,
-         {{"Alignment", member(en::LineAlignment, ln::alignment::inset)}}, {}, true, {{100, 24}}, {{100, 18}}},
+         {{"Alignment", en::LineAlignment::Inset}}, {}, true, {{100, 24}}, {{100, 18}}},
     };
     for (const Stroke& c : cases) {
         Page page;
@@ -147,23 +146,23 @@ TEST(LineLayer, StrokesAsTheirSettingsSay) {
 TEST(LineLayer, ArrowHeadShowsAtTheEndItIsSetOn) {
     struct Case {
         const char* property;
-        std::size_t style;
+        int64_t style;
         bool at_end;
     };
-    const Case cases[] = {{"EndArrowheadStyle", ln::arrow::triangle, true},
-                          {"BeginArrowheadStyle", ln::arrow::triangle, false},
-                          {"EndArrowheadStyle", ln::arrow::oval, true},
-                          {"BeginArrowheadStyle", ln::arrow::diamond, false},
-                          {"EndArrowheadStyle", ln::arrow::stealth, true},
-                          {"BeginArrowheadStyle", ln::arrow::open, false}};
+    const Case cases[] = {{"EndArrowheadStyle", en::LineArrowheadStyle::Triangle, true},
+                          {"BeginArrowheadStyle", en::LineArrowheadStyle::Triangle, false},
+                          {"EndArrowheadStyle", en::LineArrowheadStyle::Oval, true},
+                          {"BeginArrowheadStyle", en::LineArrowheadStyle::Diamond, false},
+                          {"EndArrowheadStyle", en::LineArrowheadStyle::Stealth, true},
+                          {"BeginArrowheadStyle", en::LineArrowheadStyle::Open, false}};
     for (const Case& c : cases) {
         Page page;
         page.red(2);
-        page.line->set(c.property, ln::member(en::LineArrowheadStyle, c.style));
+        page.line->set(c.property, c.style);
         page.line->set(c.at_end ? "EndArrowheadWidth" : "BeginArrowheadWidth",
-                       ln::member(en::LineArrowheadWidth, ln::arrow_size::large));
+                       en::LineArrowheadWidth::Wide);
         page.line->set(c.at_end ? "EndArrowheadLength" : "BeginArrowheadLength",
-                       ln::member(en::LineArrowheadLength, ln::arrow_size::large));
+                       en::LineArrowheadLength::Long);
         ASSERT_TRUE(page.stroke_across());
         int head = c.at_end ? 180 : 20, tail = c.at_end ? 20 : 180;
         EXPECT_GT(page.red_beside(head), 6) << c.property << " " << c.style;
@@ -175,7 +174,7 @@ TEST(LineLayer, ArrowHeadShowsAtTheEndItIsSetOn) {
 TEST(LineLayer, NoLineAnswersAndDrawsNothing) {
     Page page;
     page.red(6);
-    page.fill->set("FillType", ln::member(en::FillType, ln::fill_type::no_fill));
+    page.fill->set("FillType", en::FillType::NoFill);
     EXPECT_TRUE(page.stroke_across());
     EXPECT_EQ(page.red_count(), 0);
     EXPECT_TRUE(page.is_white(100, 50));
@@ -208,7 +207,7 @@ TEST(EffectiveLine, NewAutoShapesReferToTheSecondLineStyle) {
 TEST(LineLayer, PathStaysTheCurrentPath) {
     Page page;
     page.red(2);
-    page.line->set("EndArrowheadStyle", ln::member(en::LineArrowheadStyle, ln::arrow::triangle));
+    page.line->set("EndArrowheadStyle", en::LineArrowheadStyle::Triangle);
     ASSERT_TRUE(page.stroke_across());
     double x, y;
     cairo_get_current_point(page.cr, &x, &y);
@@ -226,7 +225,7 @@ TEST(EffectiveLine, StyleReferenceGivesWidthAndColour) {
     EXPECT_TRUE(line.defined);
     EXPECT_EQ(line.width, 1.5);
     EXPECT_EQ(line.colour, (ln::Argb{255, 255, 0, 0}));
-    EXPECT_EQ(line.fill_type, ln::member(en::FillType, ln::fill_type::solid));
+    EXPECT_EQ(line.fill_type, en::FillType::Solid);
     // the style's line is drawn in the style's colour
     ASSERT_TRUE(page.stroke_across());
     EXPECT_TRUE(page.is_red(100, 50));
@@ -254,7 +253,7 @@ TEST(EffectiveLine, ThemeLineStylesWhereTheThemeHasThem) {
     for (double width : {3.0, 7.0}) {
         auto themed = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFormat");
         themed->set("Width", width);
-        themed->set("DashStyle", ln::member(en::LineDashStyle, ln::dash::dot));
+        themed->set("DashStyle", en::LineDashStyle::Dot);
         styles->add_item(ObjectPtr(themed));
     }
     auto style = std::make_shared<gen::GenObject>("Velmora.Dudeze.ShapeStyle");
@@ -262,7 +261,7 @@ TEST(EffectiveLine, ThemeLineStylesWhereTheThemeHasThem) {
     shape->set("ShapeStyle", ObjectPtr(style));
     ln::Line line = ln::shape_line(*shape);
     EXPECT_EQ(line.width, 7.0);
-    EXPECT_EQ(line.dash_style, ln::member(en::LineDashStyle, ln::dash::dot));
+    EXPECT_EQ(line.dash_style, en::LineDashStyle::Dot);
     style->set("LineStyleIndex", uint64_t{3});  // the theme has two: the stand-in's third
     EXPECT_EQ(ln::shape_line(*shape).width, 1.5);
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "gen/object_counts.h"
+#include "gen/member_table.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/text/text_model.h"
@@ -24,27 +25,41 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
-template <std::size_t N>
-int64_t at(const int64_t (&members)[N], std::size_t position) {
-    return member_value(members, N, position);
-}
-
-// EffectType positions of the emphasis effects; those from kFirstPath to
-// kLastPath are motion paths, then the media and OLE verbs.
-constexpr std::size_t kEmphasis[] = {3,  5,  6,  7,  11, 12, 14, 15, 16, 17,  18,  19,  22,  24,  25, 26,
-                                     28, 32, 33, 42, 44, 51, 52, 53, 129, 131, 137, 140, 142, 144, 145};
-constexpr std::size_t kFirstMedia = 55, kLastMedia = 57, kFirstPath = 58, kLastPath = 122, kFirstOle = 152;
-
+// The preset class of each effect type that is no entrance.
+#define OF(klass, type) {en::EffectType::type, en::EffectPresetClassType::klass}
+constexpr gen::MemberRow<int64_t> kClasses[] = {
+    OF(Emphasis, Blast), OF(Emphasis, Blink), OF(Emphasis, BoldFlash), OF(Emphasis, BoldReveal),
+    OF(Emphasis, BrushOnColor), OF(Emphasis, BrushOnUnderline), OF(Emphasis, ChangeFillColor),
+    OF(Emphasis, ChangeFont), OF(Emphasis, ChangeFontColor), OF(Emphasis, ChangeFontSize),
+    OF(Emphasis, ChangeFontStyle), OF(Emphasis, ChangeLineColor), OF(Emphasis, ColorBlend), OF(Emphasis, ColorWave),
+    OF(Emphasis, ComplementaryColor), OF(Emphasis, ComplementaryColor2), OF(Emphasis, ContrastingColor),
+    OF(Emphasis, Darken), OF(Emphasis, Desaturate), OF(Emphasis, FlashBulb), OF(Emphasis, Flicker),
+    OF(Emphasis, GrowShrink), OF(Emphasis, GrowWithColor), OF(Emphasis, Lighten), OF(Emphasis, Shimmer),
+    OF(Emphasis, Spin), OF(Emphasis, StyleEmphasis), OF(Emphasis, Teeter), OF(Emphasis, Transparency),
+    OF(Emphasis, VerticalGrow), OF(Emphasis, Wave),
+    OF(MediaCall, MediaPause), OF(MediaCall, MediaPlay), OF(MediaCall, MediaStop),
+    OF(Path, Path4PointStar), OF(Path, Path5PointStar), OF(Path, Path6PointStar), OF(Path, Path8PointStar),
+    OF(Path, PathArcDown), OF(Path, PathArcLeft), OF(Path, PathArcRight), OF(Path, PathArcUp), OF(Path, PathBean),
+    OF(Path, PathBounceLeft), OF(Path, PathBounceRight), OF(Path, PathBuzzsaw), OF(Path, PathCircle),
+    OF(Path, PathCrescentMoon), OF(Path, PathCurvedSquare), OF(Path, PathCurvedX), OF(Path, PathCurvyLeft),
+    OF(Path, PathCurvyRight), OF(Path, PathCurvyStar), OF(Path, PathDecayingWave), OF(Path, PathDiagonalDownRight),
+    OF(Path, PathDiagonalUpRight), OF(Path, PathDiamond), OF(Path, PathDown), OF(Path, PathEqualTriangle),
+    OF(Path, PathFigure8Four), OF(Path, PathFootball), OF(Path, PathFunnel), OF(Path, PathHeart),
+    OF(Path, PathHeartbeat), OF(Path, PathHexagon), OF(Path, PathHorizontalFigure8), OF(Path, PathInvertedSquare),
+    OF(Path, PathInvertedTriangle), OF(Path, PathLeft), OF(Path, PathLoopdeLoop), OF(Path, PathNeutron),
+    OF(Path, PathOctagon), OF(Path, PathParallelogram), OF(Path, PathPeanut), OF(Path, PathPentagon),
+    OF(Path, PathPlus), OF(Path, PathPointyStar), OF(Path, PathRight), OF(Path, PathRightTriangle),
+    OF(Path, PathSCurve1), OF(Path, PathSCurve2), OF(Path, PathSineWave), OF(Path, PathSpiralLeft),
+    OF(Path, PathSpiralRight), OF(Path, PathSpring), OF(Path, PathSquare), OF(Path, PathStairsDown),
+    OF(Path, PathSwoosh), OF(Path, PathTeardrop), OF(Path, PathTrapezoid), OF(Path, PathTurnDown),
+    OF(Path, PathTurnRight), OF(Path, PathTurnUp), OF(Path, PathTurnUpRight), OF(Path, PathUp), OF(Path, PathUser),
+    OF(Path, PathVerticalFigure8), OF(Path, PathWave), OF(Path, PathZigzag),
+    OF(OLEActionVerbs, OLEObjectShow), OF(OLEActionVerbs, OLEObjectEdit), OF(OLEActionVerbs, OLEObjectOpen),
+};
+#undef OF
 // The EffectPresetClassType an effect type belongs to.
 int64_t preset_class_of(int64_t type) {
-    std::size_t position = std::find(std::begin(en::EffectType), std::end(en::EffectType), type) -
-                           std::begin(en::EffectType);
-    if (position >= kFirstOle) return at(en::EffectPresetClassType, 5);
-    if (position >= kFirstPath && position <= kLastPath) return at(en::EffectPresetClassType, 3);
-    if (position >= kFirstMedia && position <= kLastMedia) return at(en::EffectPresetClassType, 4);
-    if (std::find(std::begin(kEmphasis), std::end(kEmphasis), position) != std::end(kEmphasis))
-        return at(en::EffectPresetClassType, 2);
-    return at(en::EffectPresetClassType, 0);
+    return gen::member_row_or(kClasses, type, en::EffectPresetClassType::Entrance);
 }
 
 Gen new_timing(int64_t trigger) {
@@ -57,7 +72,7 @@ Gen new_timing(int64_t trigger) {
     model::set(*timing, field::RepeatUntilEndSlide, false);
     model::set(*timing, field::RepeatUntilNextClick, false);
     model::set(*timing, field::RepeatDuration, 0.0);
-    model::set(*timing, field::Restart, at(en::EffectRestartType, 0));
+    model::set(*timing, field::Restart, en::EffectRestartType::NotDefined);
     timing->set(prop::Speed, 1.0);
     model::set(*timing, field::TriggerDelayTime, 0.0);
     model::set(*timing, field::TriggerType, trigger);
@@ -142,10 +157,6 @@ int32_t count_of(Call& call, void* handle) {
 
 int32_t item_at(Call& call, void* handle, int32_t index, Out* out) {
     return slides::guarded<int32_t>(call, 1, [&] { return item_of(model::objects(*gen::self(handle)), index, out); });
-}
-
-int64_t member_value(const int64_t* members, std::size_t count, std::size_t position) {
-    return position < count ? members[position] : members[count - 1];
 }
 
 namespace {

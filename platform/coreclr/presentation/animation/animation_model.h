@@ -72,6 +72,4 @@ std::u16string property_of_attribute(const std::u16string& attribute);
 // A property of a behaviour's list for a value (a stock or custom one's copy).
 Gen new_property(const std::u16string& value);
 
-int64_t member_value(const int64_t* members, std::size_t count, std::size_t position);
-
 }  // namespace velmora::standin::animation

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "gen/member_table.h"
 #include "gen_ns_animation_delegates.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
@@ -23,13 +24,13 @@ namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
 namespace {
 
-constexpr std::size_t kAllAtOnce = 1, kFirstByLevel = 2;
-
-std::size_t position_of(const int64_t* members, std::size_t count, int64_t value) {
-    for (std::size_t i = 0; i < count; ++i)
-        if (members[i] == value) return i;
-    return 0;
-}
+// The paragraph levels that step by themselves (0: all at once) of each
+// BuildType member that builds by paragraph; one built as one object has none.
+constexpr gs::MemberRow<int32_t> kLevels[] = {
+    {en::BuildType::AllParagraphsAtOnce, 0}, {en::BuildType::ByLevelParagraphs1, 1},
+    {en::BuildType::ByLevelParagraphs2, 2},  {en::BuildType::ByLevelParagraphs3, 3},
+    {en::BuildType::ByLevelParagraphs4, 4},  {en::BuildType::ByLevelParagraphs5, 5},
+};
 
 int64_t trigger_of(const gs::GenObject& effect) {
     an::Gen timing = model::get(effect, field::Timing);
@@ -52,8 +53,8 @@ void build(gs::GenObject& animation, int64_t build_type) {
     an::Gen shape = lead ? an::target_shape(*lead) : nullptr;
     if (!sequence || !shape) return;
     std::vector<an::Gen> effects = without_built(*sequence, lead);
-    std::size_t kind = position_of(en::BuildType, std::size(en::BuildType), build_type);
-    std::vector<an::Gen> paragraphs = kind >= kAllAtOnce ? an::paragraphs_of_shape(*shape) : std::vector<an::Gen>();
+    const int32_t* by_paragraph = gs::member_row(kLevels, build_type);
+    std::vector<an::Gen> paragraphs = by_paragraph ? an::paragraphs_of_shape(*shape) : std::vector<an::Gen>();
     if (paragraphs.empty()) {
         lead->remove(prop::Paragraph);
         model::set_objects(*sequence, effects);
@@ -61,7 +62,7 @@ void build(gs::GenObject& animation, int64_t build_type) {
     }
     model::set(*lead, field::Paragraph, ObjectPtr(paragraphs.front()));
     const int64_t trigger = trigger_of(*lead), with_previous = en::EffectTriggerType::WithPrevious;
-    const int32_t levels = kind >= kFirstByLevel ? static_cast<int32_t>(kind - kFirstByLevel + 1) : 0;
+    const int32_t levels = *by_paragraph;
     std::vector<an::Gen> built;
     for (std::size_t i = 1; i < paragraphs.size(); ++i) {
         bool step = an::depth_of(*paragraphs[i]) < levels;

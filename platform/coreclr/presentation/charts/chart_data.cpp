@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "presentation/charts/chart_model.h"
+#include "gen/member_table.h"
 #include "presentation/model/access.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/slides/slides_model.h"
@@ -24,110 +25,102 @@ namespace {
 
 namespace en = enums::Velmora::Dudeze::Charts;
 
-// Per ChartType member, in its order: the series group of its series (an
-// index of CombinableSeriesTypesGroup) and what its points hold.
-constexpr TypeInfo kTypes[] = {
-    {21, Shape::value},   // CLUSTERED_COLUMN
-    {22, Shape::value},   // STACKED_COLUMN
-    {23, Shape::value},   // PERCENTS_STACKED_COLUMN
-    {28, Shape::value},   // CLUSTERED_COLUMN_3D
-    {33, Shape::value},   // STACKED_COLUMN_3D
-    {29, Shape::value},   // PERCENTS_STACKED_COLUMN_3D
-    {27, Shape::value},   // COLUMN_3D
-    {28, Shape::value},   // CLUSTERED_CYLINDER
-    {35, Shape::value},   // STACKED_CYLINDER
-    {31, Shape::value},   // PERCENTS_STACKED_CYLINDER
-    {27, Shape::value},   // CYLINDER_3D
-    {28, Shape::value},   // CLUSTERED_CONE
-    {34, Shape::value},   // STACKED_CONE
-    {30, Shape::value},   // PERCENTS_STACKED_CONE
-    {27, Shape::value},   // CONE_3D
-    {28, Shape::value},   // CLUSTERED_PYRAMID
-    {36, Shape::value},   // STACKED_PYRAMID
-    {32, Shape::value},   // PERCENTS_STACKED_PYRAMID
-    {27, Shape::value},   // PYRAMID_3D
-    {6, Shape::value},    // LINE
-    {7, Shape::value},    // STACKED_LINE
-    {8, Shape::value},    // PERCENTS_STACKED_LINE
-    {6, Shape::value},    // LINE_WITH_MARKERS
-    {7, Shape::value},    // STACKED_LINE_WITH_MARKERS
-    {8, Shape::value},    // PERCENTS_STACKED_LINE_WITH_MARKERS
-    {9, Shape::value},    // LINE_3D
-    {18, Shape::pie},     // PIE
-    {19, Shape::pie},     // PIE_3D
-    {47, Shape::pie},     // PIE_OF_PIE
-    {18, Shape::pie},     // EXPLODED_PIE
-    {19, Shape::pie},     // EXPLODED_PIE_3D
-    {46, Shape::pie},     // BAR_OF_PIE
-    {26, Shape::value},   // PERCENTS_STACKED_BAR
-    {37, Shape::value},   // CLUSTERED_BAR_3D
-    {24, Shape::value},   // CLUSTERED_BAR
-    {25, Shape::value},   // STACKED_BAR
-    {38, Shape::value},   // STACKED_BAR_3D
-    {42, Shape::value},   // PERCENTS_STACKED_BAR_3D
-    {37, Shape::value},   // CLUSTERED_HORIZONTAL_CYLINDER
-    {40, Shape::value},   // STACKED_HORIZONTAL_CYLINDER
-    {44, Shape::value},   // PERCENTS_STACKED_HORIZONTAL_CYLINDER
-    {37, Shape::value},   // CLUSTERED_HORIZONTAL_CONE
-    {39, Shape::value},   // STACKED_HORIZONTAL_CONE
-    {43, Shape::value},   // PERCENTS_STACKED_HORIZONTAL_CONE
-    {37, Shape::value},   // CLUSTERED_HORIZONTAL_PYRAMID
-    {41, Shape::value},   // STACKED_HORIZONTAL_PYRAMID
-    {45, Shape::value},   // PERCENTS_STACKED_HORIZONTAL_PYRAMID
-    {0, Shape::value},    // AREA
-    {2, Shape::value},    // STACKED_AREA
-    {1, Shape::value},    // PERCENTS_STACKED_AREA
-    {3, Shape::value},    // AREA_3D
-    {4, Shape::value},    // STACKED_AREA_3D
-    {5, Shape::value},    // PERCENTS_STACKED_AREA_3D
-    {16, Shape::scatter}, // SCATTER_WITH_MARKERS
-    {17, Shape::scatter}, // SCATTER_WITH_SMOOTH_LINES_AND_MARKERS
-    {17, Shape::scatter}, // SCATTER_WITH_SMOOTH_LINES
-    {16, Shape::scatter}, // SCATTER_WITH_STRAIGHT_LINES_AND_MARKERS
-    {16, Shape::scatter}, // SCATTER_WITH_STRAIGHT_LINES
-    {10, Shape::stock},   // HIGH_LOW_CLOSE
-    {11, Shape::stock},   // OPEN_HIGH_LOW_CLOSE
-    {12, Shape::stock},   // VOLUME_HIGH_LOW_CLOSE
-    {13, Shape::stock},   // VOLUME_OPEN_HIGH_LOW_CLOSE
-    {50, Shape::value},   // SURFACE_3D
-    {51, Shape::value},   // WIREFRAME_SURFACE_3D
-    {48, Shape::value},   // CONTOUR
-    {49, Shape::value},   // WIREFRAME_CONTOUR
-    {20, Shape::pie},     // DOUGHNUT
-    {20, Shape::pie},     // EXPLODED_DOUGHNUT
-    {52, Shape::bubble},  // BUBBLE
-    {52, Shape::bubble},  // BUBBLE_WITH_3D
-    {14, Shape::value},   // RADAR
-    {14, Shape::value},   // RADAR_WITH_MARKERS
-    {15, Shape::value},   // FILLED_RADAR
-    {-1, Shape::value},   // SERIES_OF_MIXED_TYPES
-    {58, Shape::single},  // TREEMAP
-    {60, Shape::single},  // SUNBURST
-    {53, Shape::single},  // HISTOGRAM
-    {54, Shape::single},  // PARETO_LINE
-    {55, Shape::single},  // BOX_AND_WHISKER
-    {56, Shape::single},  // WATERFALL
-    {57, Shape::single},  // FUNNEL
-    {59, Shape::single},  // MAP
+// Per ChartType member: the series group of its series (a
+// CombinableSeriesTypesGroup member, kNoGroup: none) and what its points hold.
+constexpr int64_t kNoGroup = -1;
+constexpr gs::MemberRow<TypeInfo> kTypes[] = {
+    {en::ChartType::ClusteredColumn, {en::CombinableSeriesTypesGroup::BarChart_VertClustered, Shape::value}},
+    {en::ChartType::StackedColumn, {en::CombinableSeriesTypesGroup::BarChart_VertStacked, Shape::value}},
+    {en::ChartType::PercentsStackedColumn, {en::CombinableSeriesTypesGroup::BarChart_VertPercentsStacked, Shape::value}},
+    {en::ChartType::ClusteredColumn3D, {en::CombinableSeriesTypesGroup::Bar3DChart_VertClustered, Shape::value}},
+    {en::ChartType::StackedColumn3D, {en::CombinableSeriesTypesGroup::Bar3DChart_VertStackedColumn3D, Shape::value}},
+    {en::ChartType::PercentsStackedColumn3D, {en::CombinableSeriesTypesGroup::Bar3DChart_VertPercentsStackedColumn3D, Shape::value}},
+    {en::ChartType::Column3D, {en::CombinableSeriesTypesGroup::Bar3DChart_Vert, Shape::value}},
+    {en::ChartType::ClusteredCylinder, {en::CombinableSeriesTypesGroup::Bar3DChart_VertClustered, Shape::value}},
+    {en::ChartType::StackedCylinder, {en::CombinableSeriesTypesGroup::Bar3DChart_VertStackedCylinder, Shape::value}},
+    {en::ChartType::PercentsStackedCylinder, {en::CombinableSeriesTypesGroup::Bar3DChart_VertPercentsStackedCylinder, Shape::value}},
+    {en::ChartType::Cylinder3D, {en::CombinableSeriesTypesGroup::Bar3DChart_Vert, Shape::value}},
+    {en::ChartType::ClusteredCone, {en::CombinableSeriesTypesGroup::Bar3DChart_VertClustered, Shape::value}},
+    {en::ChartType::StackedCone, {en::CombinableSeriesTypesGroup::Bar3DChart_VertStackedCone, Shape::value}},
+    {en::ChartType::PercentsStackedCone, {en::CombinableSeriesTypesGroup::Bar3DChart_VertPercentsStackedCone, Shape::value}},
+    {en::ChartType::Cone3D, {en::CombinableSeriesTypesGroup::Bar3DChart_Vert, Shape::value}},
+    {en::ChartType::ClusteredPyramid, {en::CombinableSeriesTypesGroup::Bar3DChart_VertClustered, Shape::value}},
+    {en::ChartType::StackedPyramid, {en::CombinableSeriesTypesGroup::Bar3DChart_VertStackedPyramid, Shape::value}},
+    {en::ChartType::PercentsStackedPyramid, {en::CombinableSeriesTypesGroup::Bar3DChart_VertPercentsStackedPyramid, Shape::value}},
+    {en::ChartType::Pyramid3D, {en::CombinableSeriesTypesGroup::Bar3DChart_Vert, Shape::value}},
+    {en::ChartType::Line, {en::CombinableSeriesTypesGroup::LineChart_Line, Shape::value}},
+    {en::ChartType::StackedLine, {en::CombinableSeriesTypesGroup::LineChart_StackedLine, Shape::value}},
+    {en::ChartType::PercentsStackedLine, {en::CombinableSeriesTypesGroup::LineChart_PercentsStackedLine, Shape::value}},
+    {en::ChartType::LineWithMarkers, {en::CombinableSeriesTypesGroup::LineChart_Line, Shape::value}},
+    {en::ChartType::StackedLineWithMarkers, {en::CombinableSeriesTypesGroup::LineChart_StackedLine, Shape::value}},
+    {en::ChartType::PercentsStackedLineWithMarkers, {en::CombinableSeriesTypesGroup::LineChart_PercentsStackedLine, Shape::value}},
+    {en::ChartType::Line3D, {en::CombinableSeriesTypesGroup::Line3DChart, Shape::value}},
+    {en::ChartType::Pie, {en::CombinableSeriesTypesGroup::PieChart, Shape::pie}},
+    {en::ChartType::Pie3D, {en::CombinableSeriesTypesGroup::Pie3DChart, Shape::pie}},
+    {en::ChartType::PieOfPie, {en::CombinableSeriesTypesGroup::PieOfPieChart, Shape::pie}},
+    {en::ChartType::ExplodedPie, {en::CombinableSeriesTypesGroup::PieChart, Shape::pie}},
+    {en::ChartType::ExplodedPie3D, {en::CombinableSeriesTypesGroup::Pie3DChart, Shape::pie}},
+    {en::ChartType::BarOfPie, {en::CombinableSeriesTypesGroup::BarOfPieChart, Shape::pie}},
+    {en::ChartType::PercentsStackedBar, {en::CombinableSeriesTypesGroup::BarChart_HorizPercentsStacked, Shape::value}},
+    {en::ChartType::ClusteredBar3D, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizClustered, Shape::value}},
+    {en::ChartType::ClusteredBar, {en::CombinableSeriesTypesGroup::BarChart_HorizClustered, Shape::value}},
+    {en::ChartType::StackedBar, {en::CombinableSeriesTypesGroup::BarChart_HorizStacked, Shape::value}},
+    {en::ChartType::StackedBar3D, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizStackedBar3D, Shape::value}},
+    {en::ChartType::PercentsStackedBar3D, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizPercentsStackedBar3D, Shape::value}},
+    {en::ChartType::ClusteredHorizontalCylinder, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizClustered, Shape::value}},
+    {en::ChartType::StackedHorizontalCylinder, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizStackedCylinder, Shape::value}},
+    {en::ChartType::PercentsStackedHorizontalCylinder, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizPercentsStackedCylinder, Shape::value}},
+    {en::ChartType::ClusteredHorizontalCone, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizClustered, Shape::value}},
+    {en::ChartType::StackedHorizontalCone, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizStackedCone, Shape::value}},
+    {en::ChartType::PercentsStackedHorizontalCone, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizPercentsStackedCone, Shape::value}},
+    {en::ChartType::ClusteredHorizontalPyramid, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizClustered, Shape::value}},
+    {en::ChartType::StackedHorizontalPyramid, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizStackedPyramid, Shape::value}},
+    {en::ChartType::PercentsStackedHorizontalPyramid, {en::CombinableSeriesTypesGroup::Bar3DChart_HorizPercentsStackedPyramid, Shape::value}},
+    {en::ChartType::Area, {en::CombinableSeriesTypesGroup::AreaChart_Area, Shape::value}},
+    {en::ChartType::StackedArea, {en::CombinableSeriesTypesGroup::AreaChart_StackedArea, Shape::value}},
+    {en::ChartType::PercentsStackedArea, {en::CombinableSeriesTypesGroup::AreaChart_PercentsStackedArea, Shape::value}},
+    {en::ChartType::Area3D, {en::CombinableSeriesTypesGroup::AreaChart_Area3D, Shape::value}},
+    {en::ChartType::StackedArea3D, {en::CombinableSeriesTypesGroup::AreaChart_StackedArea3D, Shape::value}},
+    {en::ChartType::PercentsStackedArea3D, {en::CombinableSeriesTypesGroup::AreaChart_PercentsStackedArea3D, Shape::value}},
+    {en::ChartType::ScatterWithMarkers, {en::CombinableSeriesTypesGroup::ScatterStraightMarker, Shape::scatter}},
+    {en::ChartType::ScatterWithSmoothLinesAndMarkers, {en::CombinableSeriesTypesGroup::ScatterSmoothMarker, Shape::scatter}},
+    {en::ChartType::ScatterWithSmoothLines, {en::CombinableSeriesTypesGroup::ScatterSmoothMarker, Shape::scatter}},
+    {en::ChartType::ScatterWithStraightLinesAndMarkers, {en::CombinableSeriesTypesGroup::ScatterStraightMarker, Shape::scatter}},
+    {en::ChartType::ScatterWithStraightLines, {en::CombinableSeriesTypesGroup::ScatterStraightMarker, Shape::scatter}},
+    {en::ChartType::HighLowClose, {en::CombinableSeriesTypesGroup::StockHighLowClose, Shape::stock}},
+    {en::ChartType::OpenHighLowClose, {en::CombinableSeriesTypesGroup::StockOpenHighLowClose, Shape::stock}},
+    {en::ChartType::VolumeHighLowClose, {en::CombinableSeriesTypesGroup::StockVolumeHighLowClose, Shape::stock}},
+    {en::ChartType::VolumeOpenHighLowClose, {en::CombinableSeriesTypesGroup::StockVolumeOpenHighLowClose, Shape::stock}},
+    {en::ChartType::Surface3D, {en::CombinableSeriesTypesGroup::SurfaceChart_Surface3D, Shape::value}},
+    {en::ChartType::WireframeSurface3D, {en::CombinableSeriesTypesGroup::SurfaceChart_WireframeSurface3D, Shape::value}},
+    {en::ChartType::Contour, {en::CombinableSeriesTypesGroup::SurfaceChart_Contour, Shape::value}},
+    {en::ChartType::WireframeContour, {en::CombinableSeriesTypesGroup::SurfaceChart_WireframeContour, Shape::value}},
+    {en::ChartType::Doughnut, {en::CombinableSeriesTypesGroup::DoughnutChart, Shape::pie}},
+    {en::ChartType::ExplodedDoughnut, {en::CombinableSeriesTypesGroup::DoughnutChart, Shape::pie}},
+    {en::ChartType::Bubble, {en::CombinableSeriesTypesGroup::BubbleChart, Shape::bubble}},
+    {en::ChartType::BubbleWith3D, {en::CombinableSeriesTypesGroup::BubbleChart, Shape::bubble}},
+    {en::ChartType::Radar, {en::CombinableSeriesTypesGroup::RadarChart, Shape::value}},
+    {en::ChartType::RadarWithMarkers, {en::CombinableSeriesTypesGroup::RadarChart, Shape::value}},
+    {en::ChartType::FilledRadar, {en::CombinableSeriesTypesGroup::FilledRadarChart, Shape::value}},
+    {en::ChartType::SeriesOfMixedTypes, {kNoGroup, Shape::value}},
+    {en::ChartType::Treemap, {en::CombinableSeriesTypesGroup::TreemapChart, Shape::single}},
+    {en::ChartType::Sunburst, {en::CombinableSeriesTypesGroup::SunburstChart, Shape::single}},
+    {en::ChartType::Histogram, {en::CombinableSeriesTypesGroup::HistogramChart, Shape::single}},
+    {en::ChartType::ParetoLine, {en::CombinableSeriesTypesGroup::ParetoLineChart, Shape::single}},
+    {en::ChartType::BoxAndWhisker, {en::CombinableSeriesTypesGroup::BoxAndWhiskerChart, Shape::single}},
+    {en::ChartType::Waterfall, {en::CombinableSeriesTypesGroup::WaterfallChart, Shape::single}},
+    {en::ChartType::Funnel, {en::CombinableSeriesTypesGroup::FunnelChart, Shape::single}},
+    {en::ChartType::Map, {en::CombinableSeriesTypesGroup::MapChart, Shape::single}},
 };
-static_assert(std::size(kTypes) == std::size(en::ChartType));
-
-constexpr std::size_t kStockIndex = 58;  // HIGH_LOW_CLOSE
-
-std::ptrdiff_t type_index(int64_t chart_type) {
-    const auto* at = std::find(std::begin(en::ChartType), std::end(en::ChartType), chart_type);
-    return at == std::end(en::ChartType) ? -1 : at - std::begin(en::ChartType);
-}
+static_assert(gs::one_row_per_member(kTypes, en::ChartType));
 
 }  // namespace
 
 TypeInfo type_info(int64_t chart_type) {
-    std::ptrdiff_t at = type_index(chart_type);
-    gs::check_member(at >= 0, "type", chart_type, prop::ChartType);
-    return kTypes[at];
+    const TypeInfo* info = gs::member_row(kTypes, chart_type);
+    gs::check_member(info != nullptr, "type", chart_type, prop::ChartType);
+    return *info;
 }
-
-int64_t group_value(int group) { return group < 0 ? -1 : en::CombinableSeriesTypesGroup[group]; }
 
 // ---------------------------------------------------------------- building from a range
 
@@ -164,7 +157,8 @@ void refer(gs::GenObject& point, const char* slot, const CellRef& ref) {
 // x values from the first column, bubble series pair y values and sizes.
 void build(gs::GenObject& data, const Range& r, bool by_rows) {
     int64_t type = chart_type_of(data);
-    Shape shape = type_index(type) >= 0 ? kTypes[type_index(type)].shape : Shape::value;
+    const TypeInfo* info = gs::member_row(kTypes, type);
+    Shape shape = info ? info->shape : Shape::value;
     Gen series_list = model::collection(data, prop::Series, kSeriesList);
     Gen categories = model::collection(data, prop::Categories, kCategories);
     series_list->set_items({});
@@ -264,9 +258,9 @@ void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
     Gen data = new_chart_data();
     model::set(chart, field::ChartData, ObjectPtr(data));
     // A chart of mixed types, or of a type this library does not know, starts without series.
-    if (type_index(chart_type) < 0) return;
-    TypeInfo info = kTypes[type_index(chart_type)];
-    if (info.group < 0) return;
+    const TypeInfo* known = gs::member_row(kTypes, chart_type);
+    if (!known || known->group == kNoGroup) return;
+    const TypeInfo info = *known;
     auto sheet = worksheet_at(*workbook_of(*data), 0);
     constexpr double kValues[3][4] = {{4.3, 2.5, 3.5, 4.5}, {2.4, 4.4, 1.8, 2.8}, {2, 2, 3, 5}};
     int series = 3;
@@ -275,8 +269,9 @@ void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
     case Shape::single: series = 1; break;
     case Shape::scatter: series = 2; break;
     case Shape::bubble: series = 2; break;  // each a column of y values and one of sizes
-    case Shape::stock: series = 3 + static_cast<int>((type_index(chart_type) - kStockIndex) & 1) +
-                                (type_index(chart_type) - kStockIndex >= 2 ? 1 : 0);
+    case Shape::stock:  // high, low and close; then open before them, volume before all
+        series = 3 + (chart_type == en::ChartType::OpenHighLowClose || chart_type == en::ChartType::VolumeOpenHighLowClose) +
+                 (chart_type == en::ChartType::VolumeHighLowClose || chart_type == en::ChartType::VolumeOpenHighLowClose);
         break;
     case Shape::value: break;
     }

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "gen/member_table.h"
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_chart_axes_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
@@ -21,25 +22,92 @@ constexpr Family C = Family::column, L = Family::line, P = Family::pie, B = Fami
                  E = Family::bubble, R = Family::radar, M = Family::mixed, O = Family::other;
 constexpr Stacking n = Stacking::none, s = Stacking::stacked, p = Stacking::percent;
 
-// In the order of the ChartType members.
-constexpr ChartKind kKinds[] = {
-    {C, false, n}, {C, false, s}, {C, false, p}, {C, true, n}, {C, true, s}, {C, true, p}, {C, true, n},
-    {C, true, n},  {C, true, s},  {C, true, p},  {C, true, n}, {C, true, n}, {C, true, s}, {C, true, p},
-    {C, true, n},  {C, true, n},  {C, true, s},  {C, true, p}, {C, true, n},
-    {L, false, n}, {L, false, s}, {L, false, p}, {L, false, n}, {L, false, s}, {L, false, p}, {L, true, n},
-    {P, false, n}, {P, true, n},  {P, false, n}, {P, false, n}, {P, true, n},  {P, false, n},
-    {B, false, p}, {B, true, n},  {B, false, n}, {B, false, s}, {B, true, s},  {B, true, p},
-    {B, true, n},  {B, true, s},  {B, true, p},  {B, true, n},  {B, true, s},  {B, true, p},
-    {B, true, n},  {B, true, s},  {B, true, p},
-    {A, false, n}, {A, false, s}, {A, false, p}, {A, true, n}, {A, true, s}, {A, true, p},
-    {S, false, n}, {S, false, n}, {S, false, n}, {S, false, n}, {S, false, n},
-    {K, false, n}, {K, false, n}, {K, false, n}, {K, false, n},
-    {U, true, n},  {U, true, n},  {U, false, n}, {U, false, n},
-    {D, false, n}, {D, false, n}, {E, false, n}, {E, false, n}, {R, false, n}, {R, false, n}, {R, false, n},
-    {M, false, n}, {O, false, n}, {O, false, n}, {O, false, n}, {O, false, n}, {O, false, n}, {O, false, n},
-    {O, false, n}, {O, false, n},
+// The kind of each chart type.
+constexpr gen::MemberRow<ChartKind> kKinds[] = {
+    {en::ChartType::ClusteredColumn, {C, false, n}},
+    {en::ChartType::StackedColumn, {C, false, s}},
+    {en::ChartType::PercentsStackedColumn, {C, false, p}},
+    {en::ChartType::ClusteredColumn3D, {C, true, n}},
+    {en::ChartType::StackedColumn3D, {C, true, s}},
+    {en::ChartType::PercentsStackedColumn3D, {C, true, p}},
+    {en::ChartType::Column3D, {C, true, n}},
+    {en::ChartType::ClusteredCylinder, {C, true, n}},
+    {en::ChartType::StackedCylinder, {C, true, s}},
+    {en::ChartType::PercentsStackedCylinder, {C, true, p}},
+    {en::ChartType::Cylinder3D, {C, true, n}},
+    {en::ChartType::ClusteredCone, {C, true, n}},
+    {en::ChartType::StackedCone, {C, true, s}},
+    {en::ChartType::PercentsStackedCone, {C, true, p}},
+    {en::ChartType::Cone3D, {C, true, n}},
+    {en::ChartType::ClusteredPyramid, {C, true, n}},
+    {en::ChartType::StackedPyramid, {C, true, s}},
+    {en::ChartType::PercentsStackedPyramid, {C, true, p}},
+    {en::ChartType::Pyramid3D, {C, true, n}},
+    {en::ChartType::Line, {L, false, n}},
+    {en::ChartType::StackedLine, {L, false, s}},
+    {en::ChartType::PercentsStackedLine, {L, false, p}},
+    {en::ChartType::LineWithMarkers, {L, false, n}},
+    {en::ChartType::StackedLineWithMarkers, {L, false, s}},
+    {en::ChartType::PercentsStackedLineWithMarkers, {L, false, p}},
+    {en::ChartType::Line3D, {L, true, n}},
+    {en::ChartType::Pie, {P, false, n}},
+    {en::ChartType::Pie3D, {P, true, n}},
+    {en::ChartType::PieOfPie, {P, false, n}},
+    {en::ChartType::ExplodedPie, {P, false, n}},
+    {en::ChartType::ExplodedPie3D, {P, true, n}},
+    {en::ChartType::BarOfPie, {P, false, n}},
+    {en::ChartType::PercentsStackedBar, {B, false, p}},
+    {en::ChartType::ClusteredBar3D, {B, true, n}},
+    {en::ChartType::ClusteredBar, {B, false, n}},
+    {en::ChartType::StackedBar, {B, false, s}},
+    {en::ChartType::StackedBar3D, {B, true, s}},
+    {en::ChartType::PercentsStackedBar3D, {B, true, p}},
+    {en::ChartType::ClusteredHorizontalCylinder, {B, true, n}},
+    {en::ChartType::StackedHorizontalCylinder, {B, true, s}},
+    {en::ChartType::PercentsStackedHorizontalCylinder, {B, true, p}},
+    {en::ChartType::ClusteredHorizontalCone, {B, true, n}},
+    {en::ChartType::StackedHorizontalCone, {B, true, s}},
+    {en::ChartType::PercentsStackedHorizontalCone, {B, true, p}},
+    {en::ChartType::ClusteredHorizontalPyramid, {B, true, n}},
+    {en::ChartType::StackedHorizontalPyramid, {B, true, s}},
+    {en::ChartType::PercentsStackedHorizontalPyramid, {B, true, p}},
+    {en::ChartType::Area, {A, false, n}},
+    {en::ChartType::StackedArea, {A, false, s}},
+    {en::ChartType::PercentsStackedArea, {A, false, p}},
+    {en::ChartType::Area3D, {A, true, n}},
+    {en::ChartType::StackedArea3D, {A, true, s}},
+    {en::ChartType::PercentsStackedArea3D, {A, true, p}},
+    {en::ChartType::ScatterWithMarkers, {S, false, n}},
+    {en::ChartType::ScatterWithSmoothLinesAndMarkers, {S, false, n}},
+    {en::ChartType::ScatterWithSmoothLines, {S, false, n}},
+    {en::ChartType::ScatterWithStraightLinesAndMarkers, {S, false, n}},
+    {en::ChartType::ScatterWithStraightLines, {S, false, n}},
+    {en::ChartType::HighLowClose, {K, false, n}},
+    {en::ChartType::OpenHighLowClose, {K, false, n}},
+    {en::ChartType::VolumeHighLowClose, {K, false, n}},
+    {en::ChartType::VolumeOpenHighLowClose, {K, false, n}},
+    {en::ChartType::Surface3D, {U, true, n}},
+    {en::ChartType::WireframeSurface3D, {U, true, n}},
+    {en::ChartType::Contour, {U, false, n}},
+    {en::ChartType::WireframeContour, {U, false, n}},
+    {en::ChartType::Doughnut, {D, false, n}},
+    {en::ChartType::ExplodedDoughnut, {D, false, n}},
+    {en::ChartType::Bubble, {E, false, n}},
+    {en::ChartType::BubbleWith3D, {E, false, n}},
+    {en::ChartType::Radar, {R, false, n}},
+    {en::ChartType::RadarWithMarkers, {R, false, n}},
+    {en::ChartType::FilledRadar, {R, false, n}},
+    {en::ChartType::SeriesOfMixedTypes, {M, false, n}},
+    {en::ChartType::Treemap, {O, false, n}},
+    {en::ChartType::Sunburst, {O, false, n}},
+    {en::ChartType::Histogram, {O, false, n}},
+    {en::ChartType::ParetoLine, {O, false, n}},
+    {en::ChartType::BoxAndWhisker, {O, false, n}},
+    {en::ChartType::Waterfall, {O, false, n}},
+    {en::ChartType::Funnel, {O, false, n}},
+    {en::ChartType::Map, {O, false, n}},
 };
-static_assert(std::size(kKinds) == std::size(en::ChartType), "one kind per chart type");
+static_assert(gen::one_row_per_member(kKinds, en::ChartType), "one kind per chart type");
 
 struct Question {
     static bool kind(int32_t type, ChartKind& k) { return chart_kind(type, k); }
@@ -77,12 +145,9 @@ bool y_bars(const ChartKind& k) {
 }  // namespace
 
 bool chart_kind(int64_t chart_type, ChartKind& kind) {
-    for (std::size_t i = 0; i < std::size(en::ChartType); ++i)
-        if (en::ChartType[i] == chart_type) {
-            kind = kKinds[i];
-            return true;
-        }
-    return false;
+    const ChartKind* found = gen::member_row(kKinds, chart_type);
+    if (found) kind = *found;
+    return found != nullptr;
 }
 
 }  // namespace velmora::standin::charts

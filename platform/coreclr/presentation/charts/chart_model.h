@@ -166,12 +166,11 @@ gs::Value category_value(gs::GenObject& category);
 // CombinableSeriesTypesGroup; -1: none), and the values of its points.
 enum class Shape : uint8_t { value, pie, scatter, bubble, stock, single };
 struct TypeInfo {
-    int group;
+    int64_t group;  // a CombinableSeriesTypesGroup member, -1: none
     Shape shape;
 };
 // The info of a ChartType value; ArgumentException for a value of no member.
 TypeInfo type_info(int64_t chart_type);
-int64_t group_value(int group);
 
 // Fills a new chart's data for its type, as .NET does: categories, series
 // and their values in the workbook's first sheet.

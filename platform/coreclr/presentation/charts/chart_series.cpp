@@ -87,7 +87,7 @@ struct GroupKey {
 GroupKey key_of(const gs::GenObject& series) {
     TypeInfo info = type_info(int_of(series, prop::Type));
     gs::Value second = series.get(prop::PlotOnSecondAxis);
-    return GroupKey{group_value(info.group), std::holds_alternative<bool>(second) && std::get<bool>(second)};
+    return GroupKey{info.group, std::holds_alternative<bool>(second) && std::get<bool>(second)};
 }
 
 bool same_key(const gs::GenObject& group, const GroupKey& key) {

@@ -19,6 +19,7 @@
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_raster.h"
 #include "runtime/byte_sink.h"
+#include "gen/member_table.h"
 #include "gen_ns_dudezehow_delegates.h"
 #include "gen_model_keys.h"
 
@@ -34,9 +35,10 @@ namespace how = velmora::standin::enums::Velmora::Dudeze::DudezEhow;
 // .NET's defaults: a 960 x 720 frame, a second a slide, 25 transition frames a second.
 constexpr int32_t kDefaultColumns = 960, kDefaultRows = 720;
 constexpr int64_t kDefaultDelay = 1000, kDefaultFps = 25, kMaxFps = 100;
-// Transition lengths in seconds by TransitionSpeed member (fast, medium, slow).
-constexpr double kTransitionSeconds[] = {0.5, 0.75, 1.0};
-static_assert(std::size(kTransitionSeconds) == std::size(how::TransitionSpeed));
+// Transition lengths in seconds by TransitionSpeed member.
+constexpr gs::MemberRow<double> kTransitionSeconds[] = {
+    {how::TransitionSpeed::Fast, 0.5}, {how::TransitionSpeed::Medium, 0.75}, {how::TransitionSpeed::Slow, 1.0}};
+static_assert(gs::one_row_per_member(kTransitionSeconds, how::TransitionSpeed));
 
 [[noreturn]] void failed(int error) {
     throw DotNetException{"System.InvalidOperationException",
@@ -66,9 +68,8 @@ double transition_seconds(const gs::GenObject& slide) {
     auto transition = transition_of(slide);
     if (!transition || option_integer(transition.get(), prop::Type, how::TransitionType::None) == how::TransitionType::None) return 0;
     const int64_t speed = option_integer(transition.get(), prop::Speed, how::TransitionSpeed::Fast);
-    for (std::size_t i = 0; i < std::size(how::TransitionSpeed); ++i)
-        if (how::TransitionSpeed[i] == speed) return kTransitionSeconds[i];
-    return kTransitionSeconds[0];
+    const double* seconds = gs::member_row(kTransitionSeconds, speed);
+    return seconds ? *seconds : *gs::member_row(kTransitionSeconds, how::TransitionSpeed::Fast);
 }
 
 class GifWriter {

@@ -21,12 +21,12 @@ using Permissions = struct access::PdfAccessPermissions;
 // A flags enumeration: NONE is no bit, every other member a bit of its own.
 constexpr bool distinct_bits() {
     int64_t seen = 0;
-    for (std::size_t i = 0; i < std::size(access::PdfAccessPermissions); ++i) {
-        const int64_t member = access::PdfAccessPermissions[i];
-        if ((i == 0) != (member == 0) || (member & (member - 1)) || (member & seen)) return false;
+    for (int64_t member : access::PdfAccessPermissions) {
+        if (member == access::PdfAccessPermissions::None) continue;
+        if (member == 0 || (member & (member - 1)) || (member & seen)) return false;
         seen |= member;
     }
-    return true;
+    return access::PdfAccessPermissions::None == 0;
 }
 static_assert(distinct_bits(), "PdfAccessPermissions members must be single distinct bits");
 

@@ -31,12 +31,7 @@ constexpr const char* kTextController = "Velmora.Dudeze.Export.ISvgShapeAndTextF
 constexpr const char* kVideoFrame = "Velmora.Dudeze.VideoFrame";
 constexpr const char* kHandlers = "EventHandlers";
 
-// The SVG attribute of each SvgEvent member, in the enumeration's order.
-constexpr const char* kEventAttributes[] = {
-    "onfocusin", "onfocusout", "onactivate", "onclick",  "onmousedown", "onmouseup", "onmouseover",
-    "onmousemove", "onmouseout", "onload",   "onunload", "onabort",     "onerror",   "onresize",
-    "onscroll",  "onzoom",     "onbegin",    "onend",    "onrepeat"};
-static_assert(std::size(kEventAttributes) == std::size(enums::Velmora::Dudeze::Export::SvgEvent));
+using Events = struct enums::Velmora::Dudeze::Export::SvgEvent;
 
 }  // namespace
 
@@ -48,7 +43,7 @@ void format_shape(const gen::GenObject& controller, gen::GenObject& svg_shape, c
     if (!gen::is_assignable(controller.type_name(), kVideoPlayer)) return;
     if (shape.type_name() != kVideoFrame) return;
     model::set(svg_shape, field::Id, utf8_to_utf16(video_element_id(shape)));
-    set_event_handler(svg_shape, enums::Velmora::Dudeze::Export::SvgEvent::OnClick,
+    set_event_handler(svg_shape, Events::OnClick,
                       utf8_to_utf16("document.getElementById('" + player_id(shape) + "').play()"));
 }
 
@@ -60,8 +55,7 @@ std::string video_element_id(const gen::GenObject& frame) {
 std::string player_id(const gen::GenObject& frame) { return "player-" + video_element_id(frame); }
 
 void set_event_handler(gen::GenObject& svg_shape, int64_t event, const std::u16string& handler) {
-    const auto& events = enums::Velmora::Dudeze::Export::SvgEvent;
-    if (std::find(std::begin(events), std::end(events), event) == std::end(events))
+    if (!gen::is_member(enums::Velmora::Dudeze::Export::SvgEvent, event))
         throw DotNetException{"System.ArgumentOutOfRangeException",
                               "Specified argument was out of the range of valid values. (Parameter 'eventType')"};
     auto handlers = model::property(svg_shape, kHandlers);
@@ -76,11 +70,9 @@ std::vector<std::pair<std::string, std::string>> event_handlers(const gen::GenOb
     std::vector<std::pair<std::string, std::string>> out;
     auto handlers = model::property(svg_shape, kHandlers);
     if (!handlers) return out;
-    const auto& events = enums::Velmora::Dudeze::Export::SvgEvent;
-    for (std::size_t i = 0; i < std::size(events); ++i) {
-        gen::Value value = handlers->get(std::to_string(events[i]).c_str());
-        if (auto* script = std::get_if<std::u16string>(&value))
-            out.emplace_back(kEventAttributes[i], utf16_to_utf8(*script));
+    for (const gen::EnumToken& event : Events::xml_rows) {  // each member's SVG attribute, in member order
+        gen::Value value = handlers->get(std::to_string(event.value).c_str());
+        if (auto* script = std::get_if<std::u16string>(&value)) out.emplace_back(event.token, utf16_to_utf8(*script));
     }
     return out;
 }

@@ -23,6 +23,7 @@
 #include "presentation/render/slide_renderer.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/model/access.h"
+#include "gen/member_table.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -54,11 +55,13 @@ Settings settings_of(const gen::GenObject* options) {
     const int64_t fonts = option_integer(options, prop::ExternalFontsHandling, en::SvgExternalFontsHandling::AddLinksToFontFiles);
     s.text_as_text = !option_flag(options, prop::VectorizeText) && fonts != en::SvgExternalFontsHandling::Vectorize;
     s.embed_fonts = fonts == en::SvgExternalFontsHandling::Embed;
-    // the members of PicturesCompression in order, DocumentResolution last
-    static constexpr double kDpi[] = {330, 220, 150, 96, 72};
+    // DocumentResolution keeps the pictures' own resolution
+    static constexpr gen::MemberRow<double> kDpi[] = {
+        {en::PicturesCompression::Dpi330, 330}, {en::PicturesCompression::Dpi220, 220},
+        {en::PicturesCompression::Dpi150, 150}, {en::PicturesCompression::Dpi96, 96},
+        {en::PicturesCompression::Dpi72, 72}};
     const int64_t compression = option_integer(options, prop::PicturesCompression, en::PicturesCompression::DocumentResolution);
-    for (std::size_t i = 0; i < std::size(kDpi); ++i)
-        if (compression == en::PicturesCompression[i]) s.picture_dpi = kDpi[i];
+    if (const double* dpi = gen::member_row(kDpi, compression)) s.picture_dpi = *dpi;
     // an SVG option of int32, an HTML option of a byte
     const gen::Value quality = options->get(prop::JpegQuality);
     const int64_t asked = std::holds_alternative<uint64_t>(quality)

@@ -21,6 +21,7 @@
 #include "presentation/export/slide_annex.h"
 #include "presentation/export/slide_raster.h"
 #include "presentation/render/slide_renderer.h"
+#include "gen/member_table.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_model_keys.h"
 
@@ -37,24 +38,25 @@ struct Compression {
     uint16_t scheme;
     bool bilevel;  // only bilevel pages
 };
-// By TiffCompressionTypes member: default, none, CCITT3, CCITT4, LZW, RLE.
-constexpr Compression kCompressions[] = {{COMPRESSION_LZW, false},       {COMPRESSION_NONE, false},
-                                         {COMPRESSION_CCITTFAX3, true},  {COMPRESSION_CCITTFAX4, true},
-                                         {COMPRESSION_LZW, false},       {COMPRESSION_CCITTRLE, true}};
-static_assert(std::size(kCompressions) == std::size(en::TiffCompressionTypes));
-// Bits a pixel by ImagePixelFormat member: 1, 4 and 8 indexed, 24 RGB, 32 ARGB.
-constexpr int kPixelBits[] = {1, 4, 8, 24, 32};
-static_assert(std::size(kPixelBits) == std::size(en::ImagePixelFormat));
+// The compression of each TiffCompressionTypes member.
+constexpr gs::MemberRow<Compression> kCompressions[] = {
+    {en::TiffCompressionTypes::Default, {COMPRESSION_LZW, false}},
+    {en::TiffCompressionTypes::None, {COMPRESSION_NONE, false}},
+    {en::TiffCompressionTypes::CCITT3, {COMPRESSION_CCITTFAX3, true}},
+    {en::TiffCompressionTypes::CCITT4, {COMPRESSION_CCITTFAX4, true}},
+    {en::TiffCompressionTypes::LZW, {COMPRESSION_LZW, false}},
+    {en::TiffCompressionTypes::RLE, {COMPRESSION_CCITTRLE, true}},
+};
+static_assert(gs::one_row_per_member(kCompressions, en::TiffCompressionTypes));
+// The bits a pixel of each ImagePixelFormat member.
+constexpr gs::MemberRow<int> kPixelBits[] = {
+    {en::ImagePixelFormat::Format1bppIndexed, 1}, {en::ImagePixelFormat::Format4bppIndexed, 4},
+    {en::ImagePixelFormat::Format8bppIndexed, 8}, {en::ImagePixelFormat::Format24bppRgb, 24},
+    {en::ImagePixelFormat::Format32bppArgb, 32},
+};
+static_assert(gs::one_row_per_member(kPixelBits, en::ImagePixelFormat));
 constexpr int kDefaultPixelBits = 32;
 constexpr double kPointsPerInch = 72;
-
-// The position of `value` among an enumeration's members (`N`: none).
-template <std::size_t N>
-std::size_t position_of(const int64_t (&members)[N], int64_t value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return i;
-    return N;
-}
 
 [[noreturn]] void not_member(const char* property, int64_t value) {
     throw DotNetException{"System.ArgumentOutOfRangeException",
@@ -93,15 +95,15 @@ Page page_settings(const gs::GenObject* options, double width, double height) {
         page.columns = static_cast<int32_t>(columns), page.rows = static_cast<int32_t>(rows);
     }
     const int64_t compression = option_integer(options, prop::CompressionType, en::TiffCompressionTypes::Default);
-    const std::size_t scheme = position_of(en::TiffCompressionTypes, compression);
-    if (scheme == std::size(kCompressions)) not_member(prop::CompressionType, compression);
-    page.compression = kCompressions[scheme];
+    const Compression* scheme = gs::member_row(kCompressions, compression);
+    if (!scheme) not_member(prop::CompressionType, compression);
+    page.compression = *scheme;
     page.bits = kDefaultPixelBits;
     if (options && options->has(prop::PixelFormat)) {
         const int64_t format = option_integer(options, prop::PixelFormat, 0);
-        const std::size_t at = position_of(en::ImagePixelFormat, format);
-        if (at == std::size(kPixelBits)) not_member(prop::PixelFormat, format);
-        page.bits = kPixelBits[at];
+        const int* bits = gs::member_row(kPixelBits, format);
+        if (!bits) not_member(prop::PixelFormat, format);
+        page.bits = *bits;
     }
     if (page.compression.bilevel) page.bits = 1;
     return page;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "drawing/values/known_colors.h"
+#include "gen/member_table.h"
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/theme/theme_model.h"
@@ -32,20 +33,6 @@ using gen::GenObject;
 using gen::Value;
 
 namespace {
-
-template <std::size_t N>
-int index_of(const int64_t (&members)[N], int64_t value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return static_cast<int>(i);
-    return -1;
-}
-
-template <std::size_t N>
-int index_named(const char* const (&names)[N], const char* name) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (std::strcmp(names[i], name) == 0) return static_cast<int>(i);
-    return -1;
-}
 
 // The colour scheme's slot of each scheme colour that names one; the
 // default colour map's for the backgrounds (the light colours) and texts
@@ -82,45 +69,70 @@ constexpr Slot kDefaultScheme[] = {
     {prop::Accent5, 0x5B9BD5}, {prop::Accent6, 0x70AD47}, {prop::Hyperlink, 0x0563C1}, {prop::FollowedHyperlink, 0x954F72},
 };
 
-// The preset colours in PresetColor's order (the first is NotDefined); each
-// is the known colour of the same name.
-constexpr const char* kPresetColors[] = {
-    "", "AliceBlue", "AntiqueWhite", "Aqua", "Aquamarine", "Azure", "Beige", "Bisque", "Black",
-    "BlanchedAlmond", "Blue", "BlueViolet", "Brown", "BurlyWood", "CadetBlue", "Chartreuse", "Chocolate",
-    "Coral", "CornflowerBlue", "Cornsilk", "Crimson", "Cyan", "DarkBlue", "DarkCyan", "DarkGoldenrod",
-    "DarkGray", "DarkGreen", "DarkKhaki", "DarkMagenta", "DarkOliveGreen", "DarkOrange", "DarkOrchid",
-    "DarkRed", "DarkSalmon", "DarkSeaGreen", "DarkSlateBlue", "DarkSlateGray", "DarkTurquoise", "DarkViolet",
-    "DeepPink", "DeepSkyBlue", "DimGray", "DodgerBlue", "Firebrick", "FloralWhite", "ForestGreen", "Fuchsia",
-    "Gainsboro", "GhostWhite", "Gold", "Goldenrod", "Gray", "Green", "GreenYellow", "Honeydew", "HotPink",
-    "IndianRed", "Indigo", "Ivory", "Khaki", "Lavender", "LavenderBlush", "LawnGreen", "LemonChiffon",
-    "LightBlue", "LightCoral", "LightCyan", "LightGoldenrodYellow", "LightGray", "LightGreen", "LightPink",
-    "LightSalmon", "LightSeaGreen", "LightSkyBlue", "LightSlateGray", "LightSteelBlue", "LightYellow", "Lime",
-    "LimeGreen", "Linen", "Magenta", "Maroon", "MediumAquamarine", "MediumBlue", "MediumOrchid",
-    "MediumPurple", "MediumSeaGreen", "MediumSlateBlue", "MediumSpringGreen", "MediumTurquoise",
-    "MediumVioletRed", "MidnightBlue", "MintCream", "MistyRose", "Moccasin", "NavajoWhite", "Navy", "OldLace",
-    "Olive", "OliveDrab", "Orange", "OrangeRed", "Orchid", "PaleGoldenrod", "PaleGreen", "PaleTurquoise",
-    "PaleVioletRed", "PapayaWhip", "PeachPuff", "Peru", "Pink", "Plum", "PowderBlue", "Purple", "Red",
-    "RosyBrown", "RoyalBlue", "SaddleBrown", "Salmon", "SandyBrown", "SeaGreen", "SeaShell", "Sienna",
-    "Silver", "SkyBlue", "SlateBlue", "SlateGray", "Snow", "SpringGreen", "SteelBlue", "Tan", "Teal",
-    "Thistle", "Tomato", "Turquoise", "Violet", "Wheat", "White", "WhiteSmoke", "Yellow", "YellowGreen"};
-static_assert(std::size(kPresetColors) == std::size(en::PresetColor));
+// Each preset colour but NotDefined by the known colour of its name.
+#define PRESET(member) {en::PresetColor::member, #member}
+constexpr gen::MemberRow<const char*> kPresetColors[] = {
+    PRESET(AliceBlue), PRESET(AntiqueWhite), PRESET(Aqua), PRESET(Aquamarine), PRESET(Azure), PRESET(Beige),
+    PRESET(Bisque), PRESET(Black), PRESET(BlanchedAlmond), PRESET(Blue), PRESET(BlueViolet), PRESET(Brown),
+    PRESET(BurlyWood), PRESET(CadetBlue), PRESET(Chartreuse), PRESET(Chocolate), PRESET(Coral),
+    PRESET(CornflowerBlue), PRESET(Cornsilk), PRESET(Crimson), PRESET(Cyan), PRESET(DarkBlue), PRESET(DarkCyan),
+    PRESET(DarkGoldenrod), PRESET(DarkGray), PRESET(DarkGreen), PRESET(DarkKhaki), PRESET(DarkMagenta),
+    PRESET(DarkOliveGreen), PRESET(DarkOrange), PRESET(DarkOrchid), PRESET(DarkRed), PRESET(DarkSalmon),
+    PRESET(DarkSeaGreen), PRESET(DarkSlateBlue), PRESET(DarkSlateGray), PRESET(DarkTurquoise), PRESET(DarkViolet),
+    PRESET(DeepPink), PRESET(DeepSkyBlue), PRESET(DimGray), PRESET(DodgerBlue), PRESET(Firebrick),
+    PRESET(FloralWhite), PRESET(ForestGreen), PRESET(Fuchsia), PRESET(Gainsboro), PRESET(GhostWhite), PRESET(Gold),
+    PRESET(Goldenrod), PRESET(Gray), PRESET(Green), PRESET(GreenYellow), PRESET(Honeydew), PRESET(HotPink),
+    PRESET(IndianRed), PRESET(Indigo), PRESET(Ivory), PRESET(Khaki), PRESET(Lavender), PRESET(LavenderBlush),
+    PRESET(LawnGreen), PRESET(LemonChiffon), PRESET(LightBlue), PRESET(LightCoral), PRESET(LightCyan),
+    PRESET(LightGoldenrodYellow), PRESET(LightGray), PRESET(LightGreen), PRESET(LightPink), PRESET(LightSalmon),
+    PRESET(LightSeaGreen), PRESET(LightSkyBlue), PRESET(LightSlateGray), PRESET(LightSteelBlue), PRESET(LightYellow),
+    PRESET(Lime), PRESET(LimeGreen), PRESET(Linen), PRESET(Magenta), PRESET(Maroon), PRESET(MediumAquamarine),
+    PRESET(MediumBlue), PRESET(MediumOrchid), PRESET(MediumPurple), PRESET(MediumSeaGreen), PRESET(MediumSlateBlue),
+    PRESET(MediumSpringGreen), PRESET(MediumTurquoise), PRESET(MediumVioletRed), PRESET(MidnightBlue),
+    PRESET(MintCream), PRESET(MistyRose), PRESET(Moccasin), PRESET(NavajoWhite), PRESET(Navy), PRESET(OldLace),
+    PRESET(Olive), PRESET(OliveDrab), PRESET(Orange), PRESET(OrangeRed), PRESET(Orchid), PRESET(PaleGoldenrod),
+    PRESET(PaleGreen), PRESET(PaleTurquoise), PRESET(PaleVioletRed), PRESET(PapayaWhip), PRESET(PeachPuff),
+    PRESET(Peru), PRESET(Pink), PRESET(Plum), PRESET(PowderBlue), PRESET(Purple), PRESET(Red), PRESET(RosyBrown),
+    PRESET(RoyalBlue), PRESET(SaddleBrown), PRESET(Salmon), PRESET(SandyBrown), PRESET(SeaGreen), PRESET(SeaShell),
+    PRESET(Sienna), PRESET(Silver), PRESET(SkyBlue), PRESET(SlateBlue), PRESET(SlateGray), PRESET(Snow),
+    PRESET(SpringGreen), PRESET(SteelBlue), PRESET(Tan), PRESET(Teal), PRESET(Thistle), PRESET(Tomato),
+    PRESET(Turquoise), PRESET(Violet), PRESET(Wheat), PRESET(White), PRESET(WhiteSmoke), PRESET(Yellow),
+    PRESET(YellowGreen),
+};
+#undef PRESET
 
-// The system colours in SystemColor's order, by the known colour that
-// stands for each.
-constexpr const char* kSystemColors[] = {
-    "", "ScrollBar", "Desktop", "ActiveCaption", "InactiveCaption", "Menu", "Window", "WindowFrame", "MenuText",
-    "WindowText", "ActiveCaptionText", "ActiveBorder", "InactiveBorder", "AppWorkspace", "Highlight",
-    "HighlightText", "Control", "ControlDark", "GrayText", "ControlText", "InactiveCaptionText",
-    "ControlLightLight", "ControlDarkDark", "ControlLight", "InfoText", "Info", "HotTrack",
-    "GradientActiveCaption", "GradientInactiveCaption", "MenuHighlight", "MenuBar"};
-static_assert(std::size(kSystemColors) == std::size(en::SystemColor));
+// Each system colour but NotDefined by the known colour that stands for it.
+constexpr gen::MemberRow<const char*> kSystemColors[] = {
+    {en::SystemColor::ScrollBar, "ScrollBar"}, {en::SystemColor::Background, "Desktop"},
+    {en::SystemColor::ActiveCaption, "ActiveCaption"}, {en::SystemColor::InactiveCaption, "InactiveCaption"},
+    {en::SystemColor::Menu, "Menu"}, {en::SystemColor::Window, "Window"},
+    {en::SystemColor::WindowFrame, "WindowFrame"}, {en::SystemColor::MenuText, "MenuText"},
+    {en::SystemColor::WindowText, "WindowText"}, {en::SystemColor::CaptionText, "ActiveCaptionText"},
+    {en::SystemColor::ActiveBorder, "ActiveBorder"}, {en::SystemColor::InactiveBorder, "InactiveBorder"},
+    {en::SystemColor::AppWorkspace, "AppWorkspace"}, {en::SystemColor::Highlight, "Highlight"},
+    {en::SystemColor::HighlightText, "HighlightText"}, {en::SystemColor::BtnFace, "Control"},
+    {en::SystemColor::BtnShadow, "ControlDark"}, {en::SystemColor::GrayText, "GrayText"},
+    {en::SystemColor::BtnText, "ControlText"}, {en::SystemColor::InactiveCaptionText, "InactiveCaptionText"},
+    {en::SystemColor::BtnHighlight, "ControlLightLight"}, {en::SystemColor::ThreeDDkShadow, "ControlDarkDark"},
+    {en::SystemColor::ThreeDLight, "ControlLight"}, {en::SystemColor::InfoText, "InfoText"},
+    {en::SystemColor::InfoBk, "Info"}, {en::SystemColor::HotLight, "HotTrack"},
+    {en::SystemColor::GradientActiveCaption, "GradientActiveCaption"},
+    {en::SystemColor::GradientInactiveCaption, "GradientInactiveCaption"},
+    {en::SystemColor::MenuHighlight, "MenuHighlight"}, {en::SystemColor::MenuBar, "MenuBar"},
+};
 
-constexpr const char* kOperations[] = {
-    "Tint", "Shade", "Complement", "Inverse", "Grayscale", "SetAlpha", "AddAlpha", "MultiplyAlpha", "SetHue",
-    "AddHue", "MultiplyHue", "SetSaturation", "AddSaturation", "MultiplySaturation", "SetLuminance",
-    "AddLuminance", "MultiplyLuminance", "SetRed", "AddRed", "MultiplyRed", "SetGreen", "AddGreen",
-    "MultiplyGreen", "SetBlue", "AddBlue", "MultiplyBlue", "Gamma", "InverseGamma"};
-static_assert(std::size(kOperations) == std::size(en::ColorTransformOperation));
+// Each colour transform operation by its name.
+#define OPERATION(member) {en::ColorTransformOperation::member, #member}
+constexpr gen::MemberRow<const char*> kOperations[] = {
+    OPERATION(Tint), OPERATION(Shade), OPERATION(Complement), OPERATION(Inverse), OPERATION(Grayscale),
+    OPERATION(SetAlpha), OPERATION(AddAlpha), OPERATION(MultiplyAlpha), OPERATION(SetHue), OPERATION(AddHue),
+    OPERATION(MultiplyHue), OPERATION(SetSaturation), OPERATION(AddSaturation), OPERATION(MultiplySaturation),
+    OPERATION(SetLuminance), OPERATION(AddLuminance), OPERATION(MultiplyLuminance), OPERATION(SetRed),
+    OPERATION(AddRed), OPERATION(MultiplyRed), OPERATION(SetGreen), OPERATION(AddGreen), OPERATION(MultiplyGreen),
+    OPERATION(SetBlue), OPERATION(AddBlue), OPERATION(MultiplyBlue), OPERATION(Gamma), OPERATION(InverseGamma),
+};
+#undef OPERATION
+static_assert(gen::one_row_per_member(kOperations, en::ColorTransformOperation));
 
 double clamp01(double v) { return std::isnan(v) ? 0.0 : std::min(1.0, std::max(0.0, v)); }
 
@@ -227,9 +239,9 @@ Rgba from_hsl(const Hsl& hsl, double alpha) {
 }
 
 Rgba apply(const Rgba& colour, const Operation& op) {
-    int which = index_of(en::ColorTransformOperation, op.type);
-    if (which < 0) return colour;
-    const std::string name = kOperations[which];
+    const char* const* named = gen::member_row(kOperations, op.type);
+    if (!named) return colour;
+    const std::string name = *named;
     const double p = op.parameter;
     Rgba c = colour;
     auto in_hsl = [&](auto change) {
@@ -298,24 +310,19 @@ Rgba apply(const Rgba& colour, const Operation& op) {
 int64_t colour_type_of(const GenObject& format) { return model::get(format, field::ColorType); }
 
 std::string_view preset_name(int64_t preset_value) {
-    int i = index_of(en::PresetColor, preset_value);
-    return i <= 0 ? std::string_view() : kPresetColors[i];
+    return gen::member_row_or(kPresetColors, preset_value, "");
 }
 
 std::optional<int64_t> preset_value(std::string_view name) {
-    for (std::size_t i = 1; i < std::size(kPresetColors); ++i)
-        if (name == kPresetColors[i]) return en::PresetColor[i];
-    return std::nullopt;
+    return gen::row_member(kPresetColors, name);
 }
 
 Argb preset_colour(int64_t preset_value) {
-    int i = index_of(en::PresetColor, preset_value);
-    return i <= 0 ? Argb{} : known(kPresetColors[i]);
+    return known(gen::member_row_or(kPresetColors, preset_value, ""));
 }
 
 Argb system_colour(int64_t system_value) {
-    int i = index_of(en::SystemColor, system_value);
-    return i <= 0 ? Argb{} : known(kSystemColors[i]);
+    return known(gen::member_row_or(kSystemColors, system_value, ""));
 }
 
 Argb scheme_colour(int64_t value, const Context& context) {
@@ -346,24 +353,23 @@ std::vector<Operation> operations(const GenObject& format) {
 }
 
 Rgba base_colour(const GenObject& format, const Context& context) {
-    int type = index_of(en::ColorType, colour_type_of(format));
-    switch (type) {
-        case 1:  // RGB
-        case 2: {  // RGB percentage
+    switch (colour_type_of(format)) {
+        case en::ColorType::RGB:
+        case en::ColorType::RGBPercentage: {
             Value v = format.get(prop::Color);
             auto* bytes = std::get_if<std::vector<uint8_t>>(&v);
             if (!bytes || bytes->size() < 4) return Rgba{0, 0, 0, 1};
             return to_rgba(Argb{(*bytes)[0], (*bytes)[1], (*bytes)[2], (*bytes)[3]});
         }
-        case 3:  // HSL
+        case en::ColorType::HSL:
             return from_hsl(Hsl{wrap01(model::get(format, field::Hue) / 360.0), clamp01(model::get(format, field::Saturation)),
                                 clamp01(model::get(format, field::Luminance))},
                             1.0);
-        case 4:
+        case en::ColorType::Scheme:
             return to_rgba(scheme_colour(model::get_or(format, field::SchemeColor, 0), context));
-        case 5:
+        case en::ColorType::System:
             return to_rgba(system_colour(model::get_or(format, field::SystemColor, 0)));
-        case 6:
+        case en::ColorType::Preset:
             return to_rgba(preset_colour(model::get_or(format, field::PresetColor, 0)));
         default:
             return Rgba{0, 0, 0, 1};

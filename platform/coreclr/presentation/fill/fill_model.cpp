@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "gen/member_table.h"
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/model/resolver.h"
 #include "presentation/model/access.h"
@@ -31,17 +32,14 @@ using Gen = std::shared_ptr<GenObject>;
 
 namespace {
 
-template <std::size_t N>
-int index_of(const int64_t (&members)[N], int64_t value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return static_cast<int>(i);
-    return -1;
-}
-
-// FillType's members in order, as FillKind names them.
-constexpr FillKind kKinds[] = {FillKind::not_defined, FillKind::none,    FillKind::solid, FillKind::gradient,
-                               FillKind::pattern,     FillKind::picture, FillKind::group};
-static_assert(std::size(kKinds) == std::size(en::FillType));
+// The FillKind of each FillType member.
+constexpr gen::MemberRow<FillKind> kKinds[] = {
+    {en::FillType::NotDefined, FillKind::not_defined}, {en::FillType::NoFill, FillKind::none},
+    {en::FillType::Solid, FillKind::solid},            {en::FillType::Gradient, FillKind::gradient},
+    {en::FillType::Pattern, FillKind::pattern},        {en::FillType::Picture, FillKind::picture},
+    {en::FillType::Group, FillKind::group},
+};
+static_assert(gen::one_row_per_member(kKinds, en::FillType));
 
 Gen object_of(const GenObject& object, const char* name) {
     Value v = object.get(name);
@@ -82,18 +80,9 @@ Gen parent_group(const GenObject& shape) {
 
 }  // namespace
 
-int64_t fill_type(FillKind kind) {
-    for (std::size_t i = 0; i < std::size(kKinds); ++i)
-        if (kKinds[i] == kind) return en::FillType[i];
-    return en::FillType::NotDefined;
-}
+int64_t fill_type(FillKind kind) { return gen::row_member(kKinds, kind).value_or(en::FillType::NotDefined); }
 
-FillKind fill_kind(int64_t value) {
-    int i = index_of(en::FillType, value);
-    return i < 0 ? FillKind::not_defined : kKinds[i];
-}
-
-int pattern_index(int64_t value) { return index_of(en::PatternStyle, value); }
+FillKind fill_kind(int64_t value) { return gen::member_row_or(kKinds, value, FillKind::not_defined); }
 
 Fill format_fill(const GenObject& fill_format, const Context& context) {
     Fill fill;
@@ -111,8 +100,9 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             fill.gradient_shape = model::get(*gradient, field::GradientShape);
             fill.direction = model::get(*gradient, field::GradientDirection);
             fill.tile_flip = model::get(*gradient, field::TileFlip);
-            int shape = index_of(en::GradientShape, fill.gradient_shape);
-            fill.linear = shape <= 1;  // NotDefined, Linear
+            fill.linear = fill.gradient_shape == en::GradientShape::NotDefined ||
+                          fill.gradient_shape == en::GradientShape::Linear ||
+                          !gen::is_member(en::GradientShape, fill.gradient_shape);
             if (Gen stops = object_of(*gradient, prop::GradientStops)) {
                 for (const Value& item : stops->items()) {
                     auto* p = std::get_if<ObjectPtr>(&item);
@@ -124,7 +114,8 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
         }
         case FillKind::pattern: {
             Gen pattern = object_of(fill_format, prop::PatternFormat);
-            fill.pattern = pattern ? pattern_index(model::get(*pattern, field::PatternStyle)) : 0;
+            const int64_t style = pattern ? model::get(*pattern, field::PatternStyle) : en::PatternStyle::NotDefined;
+            if (gen::is_member(en::PatternStyle, style)) fill.pattern = style;
             fill.fore = pattern ? colour_at(*pattern, prop::ForeColor, context, kBlack) : kBlack;
             fill.back = pattern ? colour_at(*pattern, prop::BackColor, context, kWhite) : kWhite;
             break;

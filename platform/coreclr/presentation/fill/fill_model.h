@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "presentation/fill/colour_model.h"
@@ -32,8 +33,9 @@ struct Fill {
     int64_t direction = 0;
     int64_t tile_flip = 0;
     bool linear = true;  // false for the path shapes (rectangle, radial, path)
-    // Pattern: the style's index in PatternStyle and its two colours.
-    int pattern = 0;
+    // Pattern: its PatternStyle member (nullopt: not defined, or no member)
+    // and its two colours.
+    std::optional<int64_t> pattern;
     Argb fore, back;
     // Picture: the Picture object, crops and stretch offsets (percentages),
     // tiled or stretched.
@@ -77,9 +79,8 @@ Argb style_colour(const gen::GenObject& shape, const char* reference);
 // Gives a new colour format of a style reference its default colour.
 void set_style_reference(gen::GenObject& format, const char* reference);
 
-// The 8 x 8 tile of a PatternStyle index: one byte a row, the high bit
-// leftmost, a set bit the foreground.
-const uint8_t* pattern_tile(int index);
-int pattern_index(int64_t pattern_style_value);
+// The 8 x 8 tile of a PatternStyle member (NotDefined's when it is none):
+// one byte a row, the high bit leftmost, a set bit the foreground.
+const uint8_t* pattern_tile(std::optional<int64_t> pattern_style);
 
 }  // namespace velmora::standin::fill

@@ -139,7 +139,7 @@ Gen snapshot(const fl::Fill& fill) {
     model::set(*data, field::GradientFormat, ObjectPtr(gradient));
 
     auto pattern = gs::make_object("Velmora.Dudeze.PatternFormatEffectiveData");
-    model::set(*pattern, field::PatternStyle, en::PatternStyle[fill.pattern < 0 ? 0 : fill.pattern]);
+    model::set(*pattern, field::PatternStyle, fill.pattern.value_or(en::PatternStyle::NotDefined));
     pattern->set(prop::ForeColor, colour_record(fill.kind == fl::FillKind::pattern ? fill.fore : fl::Argb{}));
     pattern->set(prop::BackColor, colour_record(fill.kind == fl::FillKind::pattern ? fill.back : fl::Argb{}));
     model::set(*data, field::PatternFormat, ObjectPtr(pattern));
@@ -241,7 +241,7 @@ void insert_stop(Call& call, void* handle, int32_t index, float position, Given 
 
 void* tile_image(Call& call, void* handle, const void* background, const void* foreground) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
-        int index = fl::pattern_index(gs::get_int(handle, prop::PatternStyle));
+        const int64_t style = gs::get_int(handle, prop::PatternStyle);
         dr::ColorRec back, fore;
         std::memcpy(&back, background, sizeof back);
         std::memcpy(&fore, foreground, sizeof fore);
@@ -249,7 +249,7 @@ void* tile_image(Call& call, void* handle, const void* background, const void* f
             return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
         };
         auto model = std::make_shared<dr::BitmapModel>(8, 8);
-        const uint8_t* tile = fl::pattern_tile(index);
+        const uint8_t* tile = fl::pattern_tile(style);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) model->set_pixel(x, y, (tile[y] >> (7 - x)) & 1 ? argb(fore) : argb(back));
         return dr::new_image(dr::kBitmapType, model);

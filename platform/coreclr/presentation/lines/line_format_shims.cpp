@@ -12,8 +12,8 @@
 #include "presentation/lines/float_arrays.h"
 #include "presentation/lines/line_model.h"
 #include "gen_model_keys.h"
-#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
+#include "presentation/model/access.h"
 
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
@@ -40,14 +40,14 @@ std::shared_ptr<gs::GenObject> new_line_format() {
 
 std::shared_ptr<gs::GenObject> new_line_fill_format() {
     auto fill = std::make_shared<gs::GenObject>("Velmora.Dudeze.LineFillFormat");
-    model::set(*fill, field::FillType, member(en::FillType, fill_type::not_defined));
-    fill->set(prop::RotateWithShape, member(en::NullableBool, kNotDefined));
+    model::set(*fill, field::FillType, en::FillType::NotDefined);
+    fill->set(prop::RotateWithShape, en::NullableBool::NotDefined);
     return fill;
 }
 
 std::shared_ptr<gs::GenObject> new_sketch_format() {
     auto sketch = std::make_shared<gs::GenObject>("Velmora.Dudeze.SketchFormat");
-    model::set(*sketch, field::SketchType, member(en::LineSketchType, kNotDefined));
+    model::set(*sketch, field::SketchType, en::LineSketchType::NotDefined);
     return sketch;
 }
 
@@ -66,7 +66,7 @@ bool same(const gs::Value& a, const gs::Value& b) {
 // The line fill's own settings: its type and, for a solid fill, its colour.
 bool same_fill(const gs::GenObject* a, const gs::GenObject* b) {
     auto type = [](const gs::GenObject* fill) {
-        return fill ? fill->get(prop::FillType) : gs::Value(member(en::FillType, fill_type::not_defined));
+        return fill ? fill->get(prop::FillType) : gs::Value(en::FillType::NotDefined);
     };
     if (!same(type(a), type(b))) return false;
     if (a && b && !same(a->get(prop::RotateWithShape), b->get(prop::RotateWithShape))) return false;
@@ -93,7 +93,7 @@ uint8_t line_formats_equal(Call& call, void* handle, const gs::VariantArg* other
         if (that == self) return uint8_t{1};
         Gen sketch_a = model::get(*self, field::SketchFormat), sketch_b = model::get(*that, field::SketchFormat);
         auto sketch = [](const Gen& s) {
-            return s ? s->get(prop::SketchType) : gs::Value(member(en::LineSketchType, kNotDefined));
+            return s ? s->get(prop::SketchType) : gs::Value(en::LineSketchType::NotDefined);
         };
         return static_cast<uint8_t>(same_settings(*self, *that) &&
                                     same_fill(model::get(*self, field::FillFormat).get(), model::get(*that, field::FillFormat).get()) &&
@@ -142,7 +142,7 @@ bool not_defined(const gs::GenObject& format) {
     }
     if (numbers_of(format, prop::CustomDashPattern)) return false;
     Gen fill = model::get(format, field::FillFormat);
-    return !fill || fill->get(prop::FillType) == gs::Value(member(en::FillType, fill_type::not_defined));
+    return !fill || fill->get(prop::FillType) == gs::Value(en::FillType::NotDefined);
 }
 
 // The gradient and pattern parts of a line's own fill (an empty one when it

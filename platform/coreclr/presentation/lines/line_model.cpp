@@ -14,6 +14,7 @@
 #include "presentation/model/values.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
+#include "presentation/model/access.h"
 
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
@@ -49,8 +50,8 @@ void apply_own(Line& line, const gen::GenObject& format) {
     double miter = model::get_or(format, field::MiterLimit, NAN);
     if (!std::isnan(miter)) line.miter_limit = static_cast<float>(miter);
     if (Gen sketch = model::get(format, field::SketchFormat)) {
-        int64_t type = model::get_or(*sketch, field::SketchType, member(en::LineSketchType, kNotDefined));
-        if (type != member(en::LineSketchType, kNotDefined)) line.sketch_type = type;
+        int64_t type = model::get_or(*sketch, field::SketchType, en::LineSketchType::NotDefined);
+        if (type != en::LineSketchType::NotDefined) line.sketch_type = type;
     }
 }
 
@@ -59,8 +60,8 @@ void apply_own(Line& line, const gen::GenObject& format) {
 bool apply_fill(Line& line, const gen::GenObject& format, const fill::Context& context) {
     Gen fill_format = model::get(format, field::FillFormat);
     if (!fill_format) return false;
-    int64_t rotate = int_of(*fill_format, prop::RotateWithShape, member(en::NullableBool, kNotDefined));
-    if (rotate != member(en::NullableBool, kNotDefined)) line.rotate_with_shape = rotate;
+    int64_t rotate = int_of(*fill_format, prop::RotateWithShape, en::NullableBool::NotDefined);
+    if (rotate != en::NullableBool::NotDefined) line.rotate_with_shape = rotate;
     fill::Fill paint = fill::format_fill(*fill_format, context);
     if (paint.kind == fill::FillKind::not_defined || paint.kind == fill::FillKind::group) return false;
     line.paint = paint;
@@ -114,17 +115,17 @@ const gen::GenObject* shape_holding(const gen::GenObject& line_format) {
 Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
     Line line;
     line.width = 0.75;
-    line.dash_style = member(en::LineDashStyle, dash::solid);
-    line.cap_style = member(en::LineCapStyle, cap::flat);
-    line.style = member(en::LineStyle, compound::single);
-    line.alignment = member(en::LineAlignment, alignment::center);
-    line.join_style = member(en::LineJoinStyle, join::round);
+    line.dash_style = en::LineDashStyle::Solid;
+    line.cap_style = en::LineCapStyle::Flat;
+    line.style = en::LineStyle::Single;
+    line.alignment = en::LineAlignment::Center;
+    line.join_style = en::LineJoinStyle::Round;
     line.miter_limit = 8;
-    line.begin_style = line.end_style = member(en::LineArrowheadStyle, arrow::none);
-    line.begin_width = line.end_width = member(en::LineArrowheadWidth, arrow_size::medium);
-    line.begin_length = line.end_length = member(en::LineArrowheadLength, arrow_size::medium);
-    line.rotate_with_shape = member(en::NullableBool, 2);
-    line.sketch_type = member(en::LineSketchType, 1);
+    line.begin_style = line.end_style = en::LineArrowheadStyle::None;
+    line.begin_width = line.end_width = en::LineArrowheadWidth::Medium;
+    line.begin_length = line.end_length = en::LineArrowheadLength::Medium;
+    line.rotate_with_shape = en::NullableBool::True;
+    line.sketch_type = en::LineSketchType::None;
     line.fill_type = fill::fill_type(fill::FillKind::none);
     line.paint.kind = fill::FillKind::none;
 
@@ -179,17 +180,17 @@ std::vector<uint8_t> bytes_of(const std::vector<double>& numbers) {
 
 const std::vector<EnumSetting>& enum_settings() {
     static const std::vector<EnumSetting> settings = {
-        {prop::DashStyle, member(en::LineDashStyle, kNotDefined)},
-        {prop::CapStyle, member(en::LineCapStyle, kNotDefined)},
-        {prop::Style, member(en::LineStyle, kNotDefined)},
-        {prop::Alignment, member(en::LineAlignment, kNotDefined)},
-        {prop::JoinStyle, member(en::LineJoinStyle, kNotDefined)},
-        {prop::BeginArrowheadStyle, member(en::LineArrowheadStyle, kNotDefined)},
-        {prop::EndArrowheadStyle, member(en::LineArrowheadStyle, kNotDefined)},
-        {prop::BeginArrowheadWidth, member(en::LineArrowheadWidth, kNotDefined)},
-        {prop::EndArrowheadWidth, member(en::LineArrowheadWidth, kNotDefined)},
-        {prop::BeginArrowheadLength, member(en::LineArrowheadLength, kNotDefined)},
-        {prop::EndArrowheadLength, member(en::LineArrowheadLength, kNotDefined)},
+        {prop::DashStyle, en::LineDashStyle::NotDefined},
+        {prop::CapStyle, en::LineCapStyle::NotDefined},
+        {prop::Style, en::LineStyle::NotDefined},
+        {prop::Alignment, en::LineAlignment::NotDefined},
+        {prop::JoinStyle, en::LineJoinStyle::NotDefined},
+        {prop::BeginArrowheadStyle, en::LineArrowheadStyle::NotDefined},
+        {prop::EndArrowheadStyle, en::LineArrowheadStyle::NotDefined},
+        {prop::BeginArrowheadWidth, en::LineArrowheadWidth::NotDefined},
+        {prop::EndArrowheadWidth, en::LineArrowheadWidth::NotDefined},
+        {prop::BeginArrowheadLength, en::LineArrowheadLength::NotDefined},
+        {prop::EndArrowheadLength, en::LineArrowheadLength::NotDefined},
     };
     return settings;
 }
@@ -262,7 +263,7 @@ Gen effective_object(const Line& line) {
     auto fill = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFillFormatEffectiveData");
     model::set(*fill, field::FillType, line.fill_type);
     set_colour_record(*fill, prop::SolidFillColor, line.paint.kind == fill::FillKind::solid ? line.colour : Argb{});
-    fill->set(prop::RotateWithShape, line.rotate_with_shape == member(en::NullableBool, 2));
+    fill->set(prop::RotateWithShape, line.rotate_with_shape == en::NullableBool::True);
     model::set(*data, field::FillFormat, ObjectPtr(fill));
 
     auto sketch = std::make_shared<gen::GenObject>("Velmora.Dudeze.SketchFormatEffectiveData");

@@ -18,35 +18,6 @@ using Gen = std::shared_ptr<gen::GenObject>;
 using Out = gen::ObjectOutArg;
 using interop::guarded;
 
-// The member of an enumeration's generated value table at its .NET position.
-template <std::size_t N>
-int64_t member(const int64_t (&members)[N], std::size_t position) {
-    return members[position];
-}
-
-// Positions of the members the stand-in computes with, in .NET order.
-enum : std::size_t { kNotDefined = 0 };
-namespace fill_type { enum : std::size_t { not_defined, no_fill, solid, gradient, pattern, picture, group }; }
-namespace dash { enum : std::size_t { not_defined, solid, dot, dash, large_dash, dash_dot, large_dash_dot,
-                                      large_dash_dot_dot, system_dash, system_dot, system_dash_dot,
-                                      system_dash_dot_dot, custom }; }
-namespace cap { enum : std::size_t { not_defined, round, square, flat }; }
-namespace join { enum : std::size_t { not_defined, round, bevel, miter }; }
-namespace compound { enum : std::size_t { not_defined, single, thin_thin, thick_thin, thin_thick,
-                                          thick_between_thin }; }
-namespace alignment { enum : std::size_t { not_defined, center, inset }; }
-namespace arrow { enum : std::size_t { not_defined, none, triangle, stealth, diamond, oval, open }; }
-namespace arrow_size { enum : std::size_t { not_defined, small, medium, large }; }
-namespace sketch { enum : std::size_t { not_defined, none, curved, freehand, scribble }; }
-
-// The position of `value` in an enumeration's table (nullopt: no member).
-template <std::size_t N>
-std::optional<std::size_t> position_of(const int64_t (&members)[N], int64_t value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return i;
-    return std::nullopt;
-}
-
 // A copy of the settings of `source` (none of the objects it holds) as a
 // new object of `type`: what effective data hold of an object.
 Gen settings_copy(const gen::GenObject& source, const char* type);

@@ -21,10 +21,10 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace model = velmora::standin::model;
 using namespace velmora::standin::lines;
 
-template <const char* Type, const char* Name, std::size_t N, const int64_t (&Members)[N]>
+template <const char* Type, const char* Name, int64_t NotDefined>
 std::shared_ptr<gs::GenObject> with_preset() {
     auto object = std::make_shared<gs::GenObject>(Type);
-    object->set(Name, member(Members, kNotDefined));
+    object->set(Name, NotDefined);
     return object;
 }
 
@@ -38,19 +38,16 @@ constexpr const char* kLightType = prop::LightType;
 constexpr const char* kBevelType = prop::BevelType;
 
 std::shared_ptr<gs::GenObject> new_light_rig() {
-    auto rig = with_preset<kLightRig, kLightType, std::size(en::LightRigPresetType), en::LightRigPresetType>();
-    rig->set(prop::Direction, member(en::LightingDirection, kNotDefined));
+    auto rig = with_preset<kLightRig, kLightType, en::LightRigPresetType::NotDefined>();
+    rig->set(prop::Direction, en::LightingDirection::NotDefined);
     return rig;
 }
 
 [[maybe_unused]] const bool makers_registered =
-    gs::register_object_maker(kThreeD, with_preset<kThreeD, kMaterial, std::size(en::MaterialPresetType),
-                                                   en::MaterialPresetType>) &&
-    gs::register_object_maker(kCamera, with_preset<kCamera, kCameraType, std::size(en::CameraPresetType),
-                                                   en::CameraPresetType>) &&
+    gs::register_object_maker(kThreeD, with_preset<kThreeD, kMaterial, en::MaterialPresetType::NotDefined>) &&
+    gs::register_object_maker(kCamera, with_preset<kCamera, kCameraType, en::CameraPresetType::NotDefined>) &&
     gs::register_object_maker(kLightRig, new_light_rig) &&
-    gs::register_object_maker(kBevel, with_preset<kBevel, kBevelType, std::size(en::BevelPresetType),
-                                                  en::BevelPresetType>);
+    gs::register_object_maker(kBevel, with_preset<kBevel, kBevelType, en::BevelPresetType::NotDefined>);
 
 // A sub-object as .NET makes it on first read (the format's getters keep it).
 Gen part(gs::GenObject& owner, const char* name, const char* type) {

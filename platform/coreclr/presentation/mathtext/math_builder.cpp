@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "gen/member_table.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_mathtext_delegates.h"
@@ -28,46 +29,56 @@ using Var = const gs::VariantArg*;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::MathText;
 
-// The position of `value` among an enumeration's members (`N`: none).
-template <std::size_t N>
-std::size_t position_of(const int64_t (&members)[N], int32_t value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return i;
-    return N;
-}
-
-// The operator characters of MathIntegralTypes and MathNaryOperatorTypes,
-// in member order; a value outside the enumeration gives the first.
+// The operator characters of MathIntegralTypes and MathNaryOperatorTypes
+// members; a value outside the enumeration gives the simple integral's and the summation's.
+constexpr gs::MemberRow<char16_t> kIntegralSigns[] = {
+    {en::MathIntegralTypes::Simple, u'∫'}, {en::MathIntegralTypes::Double, u'∬'},
+    {en::MathIntegralTypes::Triple, u'∭'}, {en::MathIntegralTypes::Contour, u'∮'},
+    {en::MathIntegralTypes::Surface, u'∯'}, {en::MathIntegralTypes::Volume, u'∰'},
+};
+static_assert(gs::one_row_per_member(kIntegralSigns, en::MathIntegralTypes));
+constexpr gs::MemberRow<char16_t> kNarySigns[] = {
+    {en::MathNaryOperatorTypes::Summation, u'∑'}, {en::MathNaryOperatorTypes::Product, u'∏'},
+    {en::MathNaryOperatorTypes::CoProduct, u'∐'}, {en::MathNaryOperatorTypes::Intersection, u'⋂'},
+    {en::MathNaryOperatorTypes::Union, u'⋃'}, {en::MathNaryOperatorTypes::LogicalAnd, u'⋀'},
+    {en::MathNaryOperatorTypes::LogicalOr, u'⋁'},
+};
+static_assert(gs::one_row_per_member(kNarySigns, en::MathNaryOperatorTypes));
 char16_t integral_sign(int32_t type) {
-    static const char16_t signs[] = {u'∫', u'∬', u'∭', u'∮', u'∯', u'∰'};
-    static_assert(std::size(signs) == std::size(en::MathIntegralTypes));
-    std::size_t at = position_of(en::MathIntegralTypes, type);
-    return signs[at < std::size(signs) ? at : 0];
+    return gs::member_row_or(kIntegralSigns, type, *gs::member_row(kIntegralSigns, en::MathIntegralTypes::Simple));
 }
 char16_t nary_sign(int32_t type) {
-    static const char16_t signs[] = {u'∑', u'∏', u'∐', u'⋂', u'⋃', u'⋀', u'⋁'};
-    static_assert(std::size(signs) == std::size(en::MathNaryOperatorTypes));
-    std::size_t at = position_of(en::MathNaryOperatorTypes, type);
-    return signs[at < std::size(signs) ? at : 0];
+    return gs::member_row_or(kNarySigns, type, *gs::member_row(kNarySigns, en::MathNaryOperatorTypes::Summation));
 }
 
-// The names of MathFunctionsOfOneArgument and MathFunctionsOfTwoArguments,
-// in member order; null for a value outside the enumeration.
-const char* one_argument_name(int32_t type) {
-    static const char* const names[] = {"sin",  "cos",  "tan",  "csc",    "sec",    "cot",    "sinh",
-                                        "cosh", "tanh", "csch", "sech",   "coth",   "lg",     "ln",
-                                        "arcsin", "arccos", "arctan", "arccsc", "arcsec", "arccot",
-                                        "arsinh", "arcosh", "artanh", "arcsch", "arsech", "arcoth"};
-    static_assert(std::size(names) == std::size(en::MathFunctionsOfOneArgument));
-    std::size_t at = position_of(en::MathFunctionsOfOneArgument, type);
-    return at < std::size(names) ? names[at] : nullptr;
-}
-const char* two_argument_name(int32_t type) {
-    static const char* const names[] = {"log", "lim", "min", "max"};
-    static_assert(std::size(names) == std::size(en::MathFunctionsOfTwoArguments));
-    std::size_t at = position_of(en::MathFunctionsOfTwoArguments, type);
-    return at < std::size(names) ? names[at] : nullptr;
-}
+// The names of MathFunctionsOfOneArgument and MathFunctionsOfTwoArguments
+// members; null for a value outside the enumeration.
+constexpr gs::MemberRow<const char*> kOneArgumentNames[] = {
+    {en::MathFunctionsOfOneArgument::Sin, "sin"}, {en::MathFunctionsOfOneArgument::Cos, "cos"},
+    {en::MathFunctionsOfOneArgument::Tan, "tan"}, {en::MathFunctionsOfOneArgument::Csc, "csc"},
+    {en::MathFunctionsOfOneArgument::Sec, "sec"}, {en::MathFunctionsOfOneArgument::Cot, "cot"},
+    {en::MathFunctionsOfOneArgument::HyperbolicSin, "sinh"}, {en::MathFunctionsOfOneArgument::HyperbolicCos, "cosh"},
+    {en::MathFunctionsOfOneArgument::HyperbolicTan, "tanh"}, {en::MathFunctionsOfOneArgument::HyperbolicCsc, "csch"},
+    {en::MathFunctionsOfOneArgument::HyperbolicSec, "sech"}, {en::MathFunctionsOfOneArgument::HyperbolicCot, "coth"},
+    {en::MathFunctionsOfOneArgument::Lg, "lg"}, {en::MathFunctionsOfOneArgument::Ln, "ln"},
+    {en::MathFunctionsOfOneArgument::ArcSin, "arcsin"}, {en::MathFunctionsOfOneArgument::ArcCos, "arccos"},
+    {en::MathFunctionsOfOneArgument::ArcTan, "arctan"}, {en::MathFunctionsOfOneArgument::ArcCsc, "arccsc"},
+    {en::MathFunctionsOfOneArgument::ArcSec, "arcsec"}, {en::MathFunctionsOfOneArgument::ArcCot, "arccot"},
+    {en::MathFunctionsOfOneArgument::HyperbolicArcSin, "arsinh"},
+    {en::MathFunctionsOfOneArgument::HyperbolicArcCos, "arcosh"},
+    {en::MathFunctionsOfOneArgument::HyperbolicArcTan, "artanh"},
+    {en::MathFunctionsOfOneArgument::HyperbolicArcCsc, "arcsch"},
+    {en::MathFunctionsOfOneArgument::HyperbolicArcSec, "arsech"},
+    {en::MathFunctionsOfOneArgument::HyperbolicArcCot, "arcoth"},
+};
+static_assert(gs::one_row_per_member(kOneArgumentNames, en::MathFunctionsOfOneArgument));
+constexpr gs::MemberRow<const char*> kTwoArgumentNames[] = {
+    {en::MathFunctionsOfTwoArguments::Log, "log"}, {en::MathFunctionsOfTwoArguments::Lim, "lim"},
+    {en::MathFunctionsOfTwoArguments::Min, "min"}, {en::MathFunctionsOfTwoArguments::Max, "max"},
+};
+static_assert(gs::one_row_per_member(kTwoArgumentNames, en::MathFunctionsOfTwoArguments));
+const char* one_argument_name(int32_t type) { return gs::member_row_or(kOneArgumentNames, type, nullptr); }
+const char* two_argument_name(int32_t type) { return gs::member_row_or(kTwoArgumentNames, type, nullptr); }
 std::u16string ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
 
 void put(Gen& element, const char* name, const Gen& value) {

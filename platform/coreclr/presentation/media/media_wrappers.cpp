@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "presentation/media/media_shims.h"
+#include "gen/member_table.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_load.h"
 #include "gen_media_images_delegates.h"
@@ -35,13 +36,14 @@ std::shared_ptr<d::ImageObject> wrapped(void* handle) {
 // The format a PPImageFormat value names.
 d::RawFormat format_of(int32_t value) {
     namespace e = velmora::standin::enums::Velmora::Dudeze;
-    static const d::RawFormat formats[] = {d::RawFormat::bmp,  d::RawFormat::emf,        d::RawFormat::exif,
-                                           d::RawFormat::gif,  d::RawFormat::icon,       d::RawFormat::jpeg,
-                                           d::RawFormat::memory_bmp, d::RawFormat::png,  d::RawFormat::tiff,
-                                           d::RawFormat::wmf};
-    static_assert(std::size(formats) == std::size(e::PPImageFormat));
-    for (std::size_t i = 0; i < std::size(formats); ++i)
-        if (e::PPImageFormat[i] == value) return formats[i];
+    static constexpr gs::MemberRow<d::RawFormat> formats[] = {
+        {e::PPImageFormat::Bmp, d::RawFormat::bmp},   {e::PPImageFormat::Emf, d::RawFormat::emf},
+        {e::PPImageFormat::Exif, d::RawFormat::exif}, {e::PPImageFormat::Gif, d::RawFormat::gif},
+        {e::PPImageFormat::Icon, d::RawFormat::icon}, {e::PPImageFormat::Jpeg, d::RawFormat::jpeg},
+        {e::PPImageFormat::MemoryBmp, d::RawFormat::memory_bmp}, {e::PPImageFormat::Png, d::RawFormat::png},
+        {e::PPImageFormat::Tiff, d::RawFormat::tiff}, {e::PPImageFormat::Wmf, d::RawFormat::wmf}};
+    static_assert(gs::one_row_per_member(formats, e::PPImageFormat));
+    if (const d::RawFormat* format = gs::member_row(formats, value)) return *format;
     gs::check_member(false, "imageFormat", value, "PPImageFormat");
     return d::RawFormat::png;
 }

@@ -47,19 +47,10 @@ constexpr ViewField kView[] = {
     {prop::Perspective, "perspective", 0, 240, true},
 };
 constexpr std::pair<const char*, const char*> kWalls[] = {{prop::Floor, "floor"}, {prop::SideWall, "sideWall"}, {prop::BackWall, "backWall"}};
-constexpr const char* kPictureFormats[] = {nullptr, "stack", "stackScale", "stretch"};  // PictureType from NOT_DEFINED
-constexpr const char* kLayoutTargets[] = {"inner", "outer"};                         // LayoutTargetType from INNER
-constexpr const char* kTrendTypes[] = {"exp", "linear", "log", "movingAvg", "poly", "power"};
-constexpr const char* kBarTypes[] = {"both", "minus", "plus"};                          // ErrorBarType from BOTH
-constexpr const char* kBarValues[] = {"cust", "fixedVal", "percentage", "stdDev", "stdErr"};
-
-template <std::size_t N>
-std::ptrdiff_t member(const int64_t (&members)[N], const gen::GenObject& object, const char* name) {
-    if (!has_number(object, name)) return -1;
-    auto value = static_cast<int64_t>(real_of(object, name, 0));
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return static_cast<std::ptrdiff_t>(i);
-    return -1;
+// The file token of an enumeration-typed setting (null: unset, or a member without one).
+const char* token_of(const gen::EnumTokens& tokens, const gen::GenObject& object, const char* name) {
+    if (!has_number(object, name)) return nullptr;
+    return tokens.to_xml(static_cast<int64_t>(real_of(object, name, 0)));
 }
 
 std::optional<double> val_number(const XmlNode& parent, const char* element) {
@@ -81,12 +72,10 @@ void val(XmlWriter& xml, const std::string& element, std::string_view value) {
     xml.open(element).attr("val", value).close();
 }
 
-template <std::size_t N>
 void read_member(gen::GenObject& object, const char* name, const std::optional<std::string>& value,
-                 const char* const (&names)[N], const int64_t* members, std::size_t offset) {
+                 const gen::EnumTokens& tokens) {
     if (!value) return;
-    for (std::size_t i = 0; i < N; ++i)
-        if (names[i] && *value == names[i]) object.set(name, members[i + offset]);
+    if (std::optional<int64_t> member = tokens.from_xml(*value)) object.set(name, *member);
 }
 
 std::string text(double v) { return number_text(v); }
@@ -143,8 +132,8 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
             double t = real_of(*wall, prop::Thickness, 0);
             if (t >= 0 && t <= 100) val(xml, "c:thickness", text(t));
         }
-        std::ptrdiff_t picture = member(en::PictureType, *wall, prop::PictureType);
-        if (picture > 0) xml.open("c:pictureOptions").open("c:pictureFormat").attr("val", kPictureFormats[picture]).close().close();
+        if (const char* picture = token_of(en::PictureType::xml, *wall, prop::PictureType))
+            xml.open("c:pictureOptions").open("c:pictureFormat").attr("val", picture).close().close();
         xml.close();
     }
 }
@@ -163,7 +152,7 @@ void read_view3d(const XmlNode& chart_element, gen::GenObject& chart) {
         Gen wall = tx::sub_object(chart, property, kWall);
         if (auto t = val_number(node, "thickness"); t && *t >= 0 && *t <= 100) model::set(*wall, field::Thickness, static_cast<int64_t>(*t));
         if (XmlNode options = node.child(ns::c, "pictureOptions"))
-            read_member(*wall, prop::PictureType, val_text(options, "pictureFormat"), kPictureFormats, en::PictureType, 0);
+            read_member(*wall, prop::PictureType, val_text(options, "pictureFormat"), en::PictureType::xml);
     }
 }
 
@@ -174,8 +163,8 @@ void write_layout(XmlWriter& xml, const gen::GenObject* part) {
         return;
     }
     xml.open("c:layout").open("c:manualLayout");
-    std::ptrdiff_t target = member(en::LayoutTargetType, *part, prop::LayoutTargetType);
-    if (target >= 0 && target < static_cast<std::ptrdiff_t>(std::size(kLayoutTargets))) val(xml, "c:layoutTarget", kLayoutTargets[target]);
+    if (const char* target = token_of(en::LayoutTargetType::xml, *part, prop::LayoutTargetType))
+        val(xml, "c:layoutTarget", target);
     val(xml, "c:xMode", "edge");
     val(xml, "c:yMode", "edge");
     for (auto [property, element] : {std::pair{prop::X, "c:x"}, std::pair{prop::Y, "c:y"}, std::pair{prop::Width, "c:w"}, std::pair{prop::Height, "c:h"}})
@@ -187,7 +176,7 @@ void read_layout(const XmlNode& holder, gen::GenObject& part) {
     XmlNode layout = holder.child(ns::c, "layout");
     XmlNode manual = layout ? layout.child(ns::c, "manualLayout") : XmlNode{};
     if (!manual) return;
-    read_member(part, prop::LayoutTargetType, val_text(manual, "layoutTarget"), kLayoutTargets, en::LayoutTargetType, 0);
+    read_member(part, prop::LayoutTargetType, val_text(manual, "layoutTarget"), en::LayoutTargetType::xml);
     for (auto [property, element] : {std::pair{prop::X, "x"}, std::pair{prop::Y, "y"}, std::pair{prop::Width, "w"}, std::pair{prop::Height, "h"}})
         if (auto v = val_number(manual, element); v && std::fabs(*v) <= 1e6) part.set(property, *v);
 }
@@ -219,12 +208,12 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
                          const CustomBars& custom) {
     if (Gen lines = trend_lines ? model::get(series, field::TrendLines) : nullptr)
         for (const Gen& line : model::objects(*lines)) {
-            std::ptrdiff_t type = member(en::TrendlineType, *line, prop::TrendlineType);
-            if (type < 0) continue;
+            const char* type = token_of(en::TrendlineType::xml, *line, prop::TrendlineType);
+            if (!type) continue;
             xml.open("c:trendline");
             gen::Value name = line->get(prop::TrendlineName);
             if (auto* s = std::get_if<std::u16string>(&name); s && !s->empty()) xml.open("c:name").text(utf16_to_utf8(*s)).close();
-            val(xml, "c:trendlineType", kTrendTypes[type]);
+            val(xml, "c:trendlineType", type);
             double order = real_of(*line, prop::Order, 2), period = real_of(*line, prop::Period, 2);
             if (order >= 2 && order <= 6) val(xml, "c:order", text(order));
             if (period >= 2 && period <= 255) val(xml, "c:period", text(period));
@@ -249,10 +238,12 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
         if (!any) continue;
         xml.open("c:errBars");
         if (xy) val(xml, "c:errDir", direction);
-        std::ptrdiff_t type = member(en::ErrorBarType, *bars, prop::Type);
-        val(xml, "c:errBarType", type >= 0 && type < 3 ? kBarTypes[type] : "both");
-        std::ptrdiff_t value_type = member(en::ErrorBarValueType, *bars, prop::ValueType);
-        val(xml, "c:errValType", value_type >= 0 ? kBarValues[value_type] : values ? "cust" : "fixedVal");
+        const char* type = token_of(en::ErrorBarType::xml, *bars, prop::Type);
+        val(xml, "c:errBarType", type ? type : en::ErrorBarType::to_xml(en::ErrorBarType::Both));
+        const char* value_type = token_of(en::ErrorBarValueType::xml, *bars, prop::ValueType);
+        val(xml, "c:errValType", value_type ? value_type
+                                 : en::ErrorBarValueType::to_xml(values ? en::ErrorBarValueType::Custom
+                                                                         : en::ErrorBarValueType::Fixed));
         xml.open("c:noEndCap").attr_bool("val", real_of(*bars, prop::HasEndCap, 1) == 0).close();
         if (values) custom.write(xml, x);
         if (has_number(*bars, prop::Value)) val(xml, "c:val", text(real_of(*bars, prop::Value, 0)));
@@ -270,7 +261,7 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
             Gen line = gen::make_object(kTrendline);
             line->set(prop::Order, uint64_t{2});
             model::set(*line, field::Period, uint64_t{2});
-            read_member(*line, prop::TrendlineType, val_text(node, "trendlineType"), kTrendTypes, en::TrendlineType, 0);
+            read_member(*line, prop::TrendlineType, val_text(node, "trendlineType"), en::TrendlineType::xml);
             if (!line->has(prop::TrendlineType)) continue;
             if (XmlNode name = node.child(ns::c, "name")) model::set(*line, field::TrendlineName, utf8_to_utf16(name.text()));
             if (auto v = val_number(node, "order"); v && *v >= 2 && *v <= 6) line->set(prop::Order, static_cast<uint64_t>(*v));
@@ -286,9 +277,9 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
     for (const XmlNode& node : ser.children(ns::c, "errBars")) {
         std::string direction = val_text(node, "errDir").value_or("y");
         Gen bars = tx::sub_object(series, direction == "x" ? prop::ErrorBarsXFormat : prop::ErrorBarsYFormat, kErrorBars);
-        read_member(*bars, prop::Type, val_text(node, "errBarType"), kBarTypes, en::ErrorBarType, 0);
+        read_member(*bars, prop::Type, val_text(node, "errBarType"), en::ErrorBarType::xml);
         if (val_text(node, "errValType").value_or("") != "cust" || node.child(ns::c, "spPr") || node.child(ns::c, "val"))
-            read_member(*bars, prop::ValueType, val_text(node, "errValType"), kBarValues, en::ErrorBarValueType, 0);
+            read_member(*bars, prop::ValueType, val_text(node, "errValType"), en::ErrorBarValueType::xml);
         if (auto v = val_bool(node, "noEndCap")) model::set(*bars, field::HasEndCap, !*v);
         if (auto v = val_number(node, "val")) bars->set(prop::Value, *v);
         XmlNode sp_pr = node.child(ns::c, "spPr");

@@ -602,9 +602,10 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     }
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
-    std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, prop::CrossType, en::CrossesType::AxisCrossesAtZero)) : 0;
-    if (crosses == 2) val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
-    else val(xml, "c:crosses", crosses == 1 ? "max" : "autoZero");
+    int64_t crosses = crossing ? integer(*crossing, prop::CrossType, en::CrossesType::AxisCrossesAtZero)
+                               : en::CrossesType::AxisCrossesAtZero;
+    if (crosses == en::CrossesType::Custom) val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
+    else val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max" : "autoZero");
     if (std::string(element) == "c:catAx") {
         val_bool(xml, "c:auto", true);
         val(xml, "c:lblAlgn", "ctr");

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "gen/member_table.h"
 #include "gen_ns_charts_enums_delegates.h"
 
 namespace velmora::standin::ooxml::charts {
@@ -30,50 +31,90 @@ TypeXml styled(const char* element, const char* style, bool flag = false) {
     return {element, nullptr, nullptr, nullptr, style, false, false, flag};
 }
 
-// In the order of the ChartType members.
-const TypeXml kTypes[] = {
-    bar(kCol, kCl), bar(kCol, kSt), bar(kCol, kPc),
-    bar3d(kCol, kCl, "box"), bar3d(kCol, kSt, "box"), bar3d(kCol, kPc, "box"), bar3d(kCol, kStd, "box"),
-    bar3d(kCol, kCl, "cylinder"), bar3d(kCol, kSt, "cylinder"), bar3d(kCol, kPc, "cylinder"), bar3d(kCol, kStd, "cylinder"),
-    bar3d(kCol, kCl, "cone"), bar3d(kCol, kSt, "cone"), bar3d(kCol, kPc, "cone"), bar3d(kCol, kStd, "cone"),
-    bar3d(kCol, kCl, "pyramid"), bar3d(kCol, kSt, "pyramid"), bar3d(kCol, kPc, "pyramid"), bar3d(kCol, kStd, "pyramid"),
-    line(kStd, false), line(kSt, false), line(kPc, false), line(kStd, true), line(kSt, true), line(kPc, true),
-    {"line3DChart", nullptr, kStd, nullptr, nullptr, false, false, false, 3},
-    pie("pieChart", nullptr, false), pie("pie3DChart", nullptr, false), pie("ofPieChart", "pie", false),
-    pie("pieChart", nullptr, true), pie("pie3DChart", nullptr, true), pie("ofPieChart", "bar", false),
-    bar(kBar, kPc), bar3d(kBar, kCl, "box"), bar(kBar, kCl), bar(kBar, kSt), bar3d(kBar, kSt, "box"),
-    bar3d(kBar, kPc, "box"),
-    bar3d(kBar, kCl, "cylinder"), bar3d(kBar, kSt, "cylinder"), bar3d(kBar, kPc, "cylinder"),
-    bar3d(kBar, kCl, "cone"), bar3d(kBar, kSt, "cone"), bar3d(kBar, kPc, "cone"),
-    bar3d(kBar, kCl, "pyramid"), bar3d(kBar, kSt, "pyramid"), bar3d(kBar, kPc, "pyramid"),
-    area("areaChart", kStd), area("areaChart", kSt), area("areaChart", kPc),
-    area("area3DChart", kStd), area("area3DChart", kSt), area("area3DChart", kPc),
-    styled("scatterChart", "marker"), styled("scatterChart", "smoothMarker"), styled("scatterChart", "smooth"),
-    styled("scatterChart", "lineMarker"), styled("scatterChart", "line"),
-    styled("stockChart", nullptr), styled("stockChart", nullptr), styled("stockChart", nullptr),
-    styled("stockChart", nullptr),
-    {"surface3DChart", nullptr, nullptr, nullptr, nullptr, false, false, false, 3},
-    {"surface3DChart", nullptr, nullptr, nullptr, nullptr, false, false, true, 3},
-    {"surfaceChart", nullptr, nullptr, nullptr, nullptr, false, false, false, 3},
-    {"surfaceChart", nullptr, nullptr, nullptr, nullptr, false, false, true, 3},
-    pie("doughnutChart", nullptr, false), pie("doughnutChart", nullptr, true),
-    styled("bubbleChart", nullptr), styled("bubbleChart", nullptr, true),
-    styled("radarChart", "standard"), styled("radarChart", "marker"), styled("radarChart", "filled"),
+// The chart part element and attributes of each ChartType member a chart part holds.
+const gen::MemberRow<TypeXml> kTypes[] = {
+    {en::ChartType::ClusteredColumn, bar(kCol, kCl)},
+    {en::ChartType::StackedColumn, bar(kCol, kSt)},
+    {en::ChartType::PercentsStackedColumn, bar(kCol, kPc)},
+    {en::ChartType::ClusteredColumn3D, bar3d(kCol, kCl, "box")},
+    {en::ChartType::StackedColumn3D, bar3d(kCol, kSt, "box")},
+    {en::ChartType::PercentsStackedColumn3D, bar3d(kCol, kPc, "box")},
+    {en::ChartType::Column3D, bar3d(kCol, kStd, "box")},
+    {en::ChartType::ClusteredCylinder, bar3d(kCol, kCl, "cylinder")},
+    {en::ChartType::StackedCylinder, bar3d(kCol, kSt, "cylinder")},
+    {en::ChartType::PercentsStackedCylinder, bar3d(kCol, kPc, "cylinder")},
+    {en::ChartType::Cylinder3D, bar3d(kCol, kStd, "cylinder")},
+    {en::ChartType::ClusteredCone, bar3d(kCol, kCl, "cone")},
+    {en::ChartType::StackedCone, bar3d(kCol, kSt, "cone")},
+    {en::ChartType::PercentsStackedCone, bar3d(kCol, kPc, "cone")},
+    {en::ChartType::Cone3D, bar3d(kCol, kStd, "cone")},
+    {en::ChartType::ClusteredPyramid, bar3d(kCol, kCl, "pyramid")},
+    {en::ChartType::StackedPyramid, bar3d(kCol, kSt, "pyramid")},
+    {en::ChartType::PercentsStackedPyramid, bar3d(kCol, kPc, "pyramid")},
+    {en::ChartType::Pyramid3D, bar3d(kCol, kStd, "pyramid")},
+    {en::ChartType::Line, line(kStd, false)},
+    {en::ChartType::StackedLine, line(kSt, false)},
+    {en::ChartType::PercentsStackedLine, line(kPc, false)},
+    {en::ChartType::LineWithMarkers, line(kStd, true)},
+    {en::ChartType::StackedLineWithMarkers, line(kSt, true)},
+    {en::ChartType::PercentsStackedLineWithMarkers, line(kPc, true)},
+    {en::ChartType::Line3D, {"line3DChart", nullptr, kStd, nullptr, nullptr, false, false, false, 3}},
+    {en::ChartType::Pie, pie("pieChart", nullptr, false)},
+    {en::ChartType::Pie3D, pie("pie3DChart", nullptr, false)},
+    {en::ChartType::PieOfPie, pie("ofPieChart", "pie", false)},
+    {en::ChartType::ExplodedPie, pie("pieChart", nullptr, true)},
+    {en::ChartType::ExplodedPie3D, pie("pie3DChart", nullptr, true)},
+    {en::ChartType::BarOfPie, pie("ofPieChart", "bar", false)},
+    {en::ChartType::PercentsStackedBar, bar(kBar, kPc)},
+    {en::ChartType::ClusteredBar3D, bar3d(kBar, kCl, "box")},
+    {en::ChartType::ClusteredBar, bar(kBar, kCl)},
+    {en::ChartType::StackedBar, bar(kBar, kSt)},
+    {en::ChartType::StackedBar3D, bar3d(kBar, kSt, "box")},
+    {en::ChartType::PercentsStackedBar3D, bar3d(kBar, kPc, "box")},
+    {en::ChartType::ClusteredHorizontalCylinder, bar3d(kBar, kCl, "cylinder")},
+    {en::ChartType::StackedHorizontalCylinder, bar3d(kBar, kSt, "cylinder")},
+    {en::ChartType::PercentsStackedHorizontalCylinder, bar3d(kBar, kPc, "cylinder")},
+    {en::ChartType::ClusteredHorizontalCone, bar3d(kBar, kCl, "cone")},
+    {en::ChartType::StackedHorizontalCone, bar3d(kBar, kSt, "cone")},
+    {en::ChartType::PercentsStackedHorizontalCone, bar3d(kBar, kPc, "cone")},
+    {en::ChartType::ClusteredHorizontalPyramid, bar3d(kBar, kCl, "pyramid")},
+    {en::ChartType::StackedHorizontalPyramid, bar3d(kBar, kSt, "pyramid")},
+    {en::ChartType::PercentsStackedHorizontalPyramid, bar3d(kBar, kPc, "pyramid")},
+    {en::ChartType::Area, area("areaChart", kStd)},
+    {en::ChartType::StackedArea, area("areaChart", kSt)},
+    {en::ChartType::PercentsStackedArea, area("areaChart", kPc)},
+    {en::ChartType::Area3D, area("area3DChart", kStd)},
+    {en::ChartType::StackedArea3D, area("area3DChart", kSt)},
+    {en::ChartType::PercentsStackedArea3D, area("area3DChart", kPc)},
+    {en::ChartType::ScatterWithMarkers, styled("scatterChart", "marker")},
+    {en::ChartType::ScatterWithSmoothLinesAndMarkers, styled("scatterChart", "smoothMarker")},
+    {en::ChartType::ScatterWithSmoothLines, styled("scatterChart", "smooth")},
+    {en::ChartType::ScatterWithStraightLinesAndMarkers, styled("scatterChart", "lineMarker")},
+    {en::ChartType::ScatterWithStraightLines, styled("scatterChart", "line")},
+    {en::ChartType::HighLowClose, styled("stockChart", nullptr)},
+    {en::ChartType::OpenHighLowClose, styled("stockChart", nullptr)},
+    {en::ChartType::VolumeHighLowClose, styled("stockChart", nullptr)},
+    {en::ChartType::VolumeOpenHighLowClose, styled("stockChart", nullptr)},
+    {en::ChartType::Surface3D, {"surface3DChart", nullptr, nullptr, nullptr, nullptr, false, false, false, 3}},
+    {en::ChartType::WireframeSurface3D, {"surface3DChart", nullptr, nullptr, nullptr, nullptr, false, false, true, 3}},
+    {en::ChartType::Contour, {"surfaceChart", nullptr, nullptr, nullptr, nullptr, false, false, false, 3}},
+    {en::ChartType::WireframeContour, {"surfaceChart", nullptr, nullptr, nullptr, nullptr, false, false, true, 3}},
+    {en::ChartType::Doughnut, pie("doughnutChart", nullptr, false)},
+    {en::ChartType::ExplodedDoughnut, pie("doughnutChart", nullptr, true)},
+    {en::ChartType::Bubble, styled("bubbleChart", nullptr)},
+    {en::ChartType::BubbleWith3D, styled("bubbleChart", nullptr, true)},
+    {en::ChartType::Radar, styled("radarChart", "standard")},
+    {en::ChartType::RadarWithMarkers, styled("radarChart", "marker")},
+    {en::ChartType::FilledRadar, styled("radarChart", "filled")},
 };
-std::ptrdiff_t index_of(int64_t chart_type) {
-    for (std::size_t i = 0; i < std::size(en::ChartType); ++i)
-        if (en::ChartType[i] == chart_type) return static_cast<std::ptrdiff_t>(i);
-    return -1;
-}
 
 bool same(const char* a, const char* b) { return (!a && !b) || (a && b && std::strcmp(a, b) == 0); }
 
 }  // namespace
 
 TypeXml type_xml(int64_t chart_type) {
-    std::ptrdiff_t at = index_of(chart_type);
-    if (at < 0 || static_cast<std::size_t>(at) >= std::size(kTypes)) return TypeXml{nullptr, nullptr, nullptr, nullptr, nullptr};
-    return kTypes[at];
+    const TypeXml* held = gen::member_row(kTypes, chart_type);
+    return held ? *held : TypeXml{nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
 bool is_stock(int64_t chart_type) {
@@ -93,17 +134,16 @@ int64_t type_of(const TypeXml& read) {
     if (!read.element) return -1;
     if (std::strcmp(read.element, "stockChart") == 0) return en::ChartType::HighLowClose;
     // The best match: the element first, then as many telling attributes as agree.
-    std::ptrdiff_t best = -1;
+    int64_t best = -1;
     int best_score = -1;
-    for (std::size_t i = 0; i < std::size(kTypes); ++i) {
-        const TypeXml& t = kTypes[i];
+    for (const auto& [member, t] : kTypes) {
         if (std::strcmp(t.element, read.element) != 0) continue;
         int score = same(t.bar_dir, read.bar_dir) * 8 + same(t.grouping, read.grouping) * 8 +
                     same(t.shape, read.shape) * 4 + same(t.style, read.style) * 4 + (t.markers == read.markers) * 2 +
                     (t.exploded == read.exploded) * 2 + (t.flag == read.flag) * 2;
-        if (score > best_score) best_score = score, best = static_cast<std::ptrdiff_t>(i);
+        if (score > best_score) best_score = score, best = member;
     }
-    return best < 0 ? -1 : en::ChartType[best];
+    return best;
 }
 
 }  // namespace velmora::standin::ooxml::charts

@@ -7,9 +7,10 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text_parts/text_parts.h"
+#include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
-#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
+#include "presentation/model/access.h"
 
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
@@ -18,22 +19,23 @@ namespace field = velmora::standin::field;
 namespace velmora::standin::ooxml {
 
 namespace tp = velmora::standin::text_parts;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 using namespace dml;
 
 namespace {
 
 struct Action {
-    std::size_t position;
+    int64_t action;  // a HyperlinkActionType member
     const char* uri;
 };
 constexpr Action kActions[] = {
-    {tp::kActionFirstSlide, "ppaction://hlinkshowjump?jump=firstslide"},
-    {tp::kActionPreviousSlide, "ppaction://hlinkshowjump?jump=previousslide"},
-    {tp::kActionNextSlide, "ppaction://hlinkshowjump?jump=nextslide"},
-    {tp::kActionLastSlide, "ppaction://hlinkshowjump?jump=lastslide"},
-    {tp::kActionEndShow, "ppaction://hlinkshowjump?jump=endshow"},
-    {tp::kActionLastViewedSlide, "ppaction://hlinkshowjump?jump=lastslideviewed"},
-    {tp::kActionNone, "ppaction://noaction"},
+    {en::HyperlinkActionType::JumpFirstSlide, "ppaction://hlinkshowjump?jump=firstslide"},
+    {en::HyperlinkActionType::JumpPreviousSlide, "ppaction://hlinkshowjump?jump=previousslide"},
+    {en::HyperlinkActionType::JumpNextSlide, "ppaction://hlinkshowjump?jump=nextslide"},
+    {en::HyperlinkActionType::JumpLastSlide, "ppaction://hlinkshowjump?jump=lastslide"},
+    {en::HyperlinkActionType::JumpEndShow, "ppaction://hlinkshowjump?jump=endshow"},
+    {en::HyperlinkActionType::JumpLastViewedSlide, "ppaction://hlinkshowjump?jump=lastslideviewed"},
+    {en::HyperlinkActionType::NoAction, "ppaction://noaction"},
 };
 constexpr const char* kSlideJump = "ppaction://hlinksldjump";
 constexpr const char* kMacro = "ppaction://macro?name=";
@@ -42,18 +44,18 @@ constexpr const char* kMacro = "ppaction://macro?name=";
 // program), and those that name nothing: their action URIs, written and
 // recognised by their start.
 struct Targeted {
-    std::size_t position;
+    int64_t action;  // a HyperlinkActionType member
     const char* uri;     // written
     const char* prefix;  // recognised
 };
 constexpr Targeted kTargeted[] = {
-    {tp::kActionOpenFile, "ppaction://hlinkfile", "ppaction://hlinkfile"},
-    {tp::kActionOpenPresentation, "ppaction://hlinkpres?slideindex=1&slidetitle=", "ppaction://hlinkpres"},
-    {tp::kActionProgram, "ppaction://program", "ppaction://program"},
+    {en::HyperlinkActionType::OpenFile, "ppaction://hlinkfile", "ppaction://hlinkfile"},
+    {en::HyperlinkActionType::OpenPresentation, "ppaction://hlinkpres?slideindex=1&slidetitle=", "ppaction://hlinkpres"},
+    {en::HyperlinkActionType::StartProgram, "ppaction://program", "ppaction://program"},
 };
 constexpr Targeted kUntargeted[] = {
-    {tp::kActionCustomShow, "ppaction://customshow?id=0", "ppaction://customshow"},
-    {tp::kActionMedia, "ppaction://media", "ppaction://media"},
+    {en::HyperlinkActionType::StartCustomSlideShow, "ppaction://customshow?id=0", "ppaction://customshow"},
+    {en::HyperlinkActionType::StartStopMedia, "ppaction://media", "ppaction://media"},
 };
 
 bool starts(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -67,12 +69,10 @@ struct LinkFlag {
 constexpr LinkFlag kLinkFlags[] = {
     {"history", prop::History, true}, {"highlightClick", prop::HighlightClick, false}, {"endSnd", prop::StopSoundOnClick, false}};
 
-std::size_t action_of(const gen::GenObject& link) {
+// The HyperlinkActionType member of a link's action (Unknown: none).
+int64_t action_of(const gen::GenObject& link) {
     std::optional<int64_t> value = model::find(link, field::ActionType);
-    if (!value) return tp::kActionUnknown;
-    for (std::size_t i = 0; i <= tp::kActionProgram; ++i)
-        if (tp::hyperlink_action(i) == *value) return i;
-    return tp::kActionUnknown;
+    return value && gen::is_member(en::HyperlinkActionType, *value) ? *value : en::HyperlinkActionType::Unknown;
 }
 
 }  // namespace
@@ -81,13 +81,13 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
                      const char* element) {
     Gen link = model::property(container, property);
     if (!link) return;
-    std::size_t action = action_of(*link);
+    const int64_t action = action_of(*link);
     std::string id, uri;
-    if (action == tp::kActionHyperlink) {
+    if (action == en::HyperlinkActionType::Hyperlink) {
         std::string url = text_value(*link, prop::ExternalUrl).value_or("");
         if (url.empty()) return;
         id = sink.add_external(rel::hyperlink, url);
-    } else if (action == tp::kActionSpecificSlide) {
+    } else if (action == en::HyperlinkActionType::JumpSpecificSlide) {
         Gen slide = model::get(*link, field::TargetSlide);
         id = slide ? sink.relate_page(*slide, rel::slide) : std::string();
         if (id.empty()) {
@@ -95,15 +95,15 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
             return;
         }
         uri = kSlideJump;
-    } else if (action == tp::kActionMacro) {
+    } else if (action == en::HyperlinkActionType::StartMacro) {
         uri = kMacro + text_value(*link, prop::ExternalUrl).value_or("");
     } else {
         for (const Action& a : kActions)
-            if (a.position == action) uri = a.uri;
+            if (a.action == action) uri = a.uri;
         for (const Targeted& t : kUntargeted)
-            if (t.position == action) uri = t.uri;
+            if (t.action == action) uri = t.uri;
         for (const Targeted& t : kTargeted)
-            if (t.position == action) {
+            if (t.action == action) {
                 std::string target = text_value(*link, prop::ExternalUrl).value_or("");
                 if (target.empty()) {
                     sink.warn("a hyperlink to a file or program without its target dropped");
@@ -132,10 +132,10 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
     std::string id = node.attr("id", ns::r).value_or("");
     std::string uri = node.attr("action").value_or("");
     Gen link;
-    std::size_t targeted = uri.empty() ? tp::kActionHyperlink : tp::kActionUnknown;
+    int64_t targeted = uri.empty() ? en::HyperlinkActionType::Hyperlink : en::HyperlinkActionType::Unknown;
     for (const Targeted& t : kTargeted)
-        if (starts(uri, t.prefix)) targeted = t.position;
-    if (targeted != tp::kActionUnknown) {
+        if (starts(uri, t.prefix)) targeted = t.action;
+    if (targeted != en::HyperlinkActionType::Unknown) {
         std::optional<std::string> target = id.empty() ? std::nullopt : source.external_target(id);
         if (!target) {
             source.warn("a hyperlink without its target dropped");
@@ -143,20 +143,20 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
         }
         link = tp::new_hyperlink(targeted, utf8_to_utf16(*target));
     } else if (starts(uri, kMacro)) {
-        link = tp::new_hyperlink(tp::kActionMacro, utf8_to_utf16(uri.substr(std::strlen(kMacro))));
+        link = tp::new_hyperlink(en::HyperlinkActionType::StartMacro, utf8_to_utf16(uri.substr(std::strlen(kMacro))));
     } else if (uri == kSlideJump) {
         Gen slide = id.empty() ? nullptr : source.related_page(id);
         if (!slide) {
             source.warn("a hyperlink to a slide not in the package dropped");
             return;
         }
-        link = tp::new_hyperlink(tp::kActionSpecificSlide);
+        link = tp::new_hyperlink(en::HyperlinkActionType::JumpSpecificSlide);
         model::set(*link, field::TargetSlide, ObjectPtr(slide));
     } else {
         for (const Action& a : kActions)
-            if (uri == a.uri) link = tp::new_hyperlink(a.position);
+            if (uri == a.uri) link = tp::new_hyperlink(a.action);
         for (const Targeted& t : kUntargeted)
-            if (starts(uri, t.prefix)) link = tp::new_hyperlink(t.position);
+            if (starts(uri, t.prefix)) link = tp::new_hyperlink(t.action);
         if (!link) {
             source.warn("a hyperlink of an unsupported action dropped");
             return;

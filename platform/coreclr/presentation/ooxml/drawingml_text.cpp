@@ -117,7 +117,7 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     if (XmlNode warp = node.child(ns::a, "prstTxWarp"))
         read_enum(warp, "prst", *format, prop::Transform, en::TextShapeType::xml, source);
     // a shrunk text's scale is the text layer's to find again from the text and its frame
-    for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // members walked: the a: element of each
+    for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // the a: element of each member
         if (node.child(ns::a, autofit.token + 2)) model::set(*format, field::AutofitType, autofit.value);
     if (node.child(ns::a, "flatTx")) model::set(*format, field::KeepTextFlat, true);
 }

@@ -29,14 +29,6 @@ int64_t integer(const gen::GenObject& object, const char* name, int64_t fallback
 bool flag(const gen::GenObject& object, const char* name, bool fallback = false);
 std::string text_of(const gen::GenObject& object, const char* name);
 
-// The position of an enumeration value among its members (-1: none).
-template <std::size_t N>
-std::ptrdiff_t member_index(const int64_t (&members)[N], int64_t value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return static_cast<std::ptrdiff_t>(i);
-    return -1;
-}
-
 // A shape's frame as `element` (p:xfrm, a:xfrm): rotation, flips, offset, extent.
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element);
 

@@ -50,60 +50,21 @@ constexpr KindElement kKinds[] = {
     {Kind::set, "SetEffect", "set"},               {Kind::command, "CommandEffect", "cmd"},
 };
 
-// Tokens of enumeration members by position (null: written as nothing).
-constexpr const char* kAccumulate[] = {nullptr, "always", "none"};
-constexpr const char* kAdditive[] = {nullptr, "none", "base", "sum", "repl", "mult"};
-constexpr const char* kOrigin[] = {nullptr, "parent", "layout"};
-constexpr const char* kPathEdit[] = {nullptr, "relative", "fixed"};
-constexpr const char* kColorSpace[] = {nullptr, "rgb", "hsl"};
-constexpr const char* kDirection[] = {nullptr, "cw", "ccw"};
-constexpr const char* kCalcMode[] = {nullptr, "discrete", "lin", "fmla"};
-constexpr const char* kValueType[] = {nullptr, "str", "num", "clr"};
-constexpr const char* kReveal[] = {nullptr, "none", "in", "out"};
-constexpr const char* kCommand[] = {nullptr, "evt", "call", "verb"};
-// A filter's name and its subtype's argument.
-constexpr const char* kFilters[] = {nullptr,  "barn",     "blinds",    "box",    "checkerboard", "circle", "diamond",
-                                    "dissolve", "fade",   "image",     "pixelate", "plus",       "randombar", "slide",
-                                    "stretch", "strips",  "wedge",     "wheel",  "wipe"};
-constexpr const char* kFilterArguments[] = {
-    nullptr,   "across",   "down",          "downLeft",     "downRight", "fromBottom", "fromLeft", "fromRight",
-    "fromTop", "horizontal", "in",          "inHorizontal", "inVertical", "left",      "out",      "outHorizontal",
-    "outVertical", "right", "1",            "2",            "3",         "4",          "8",        "up",
-    "upLeft",  "upRight",  "vertical"};
-// Motion path commands (MotionCommandPathType order) and point types (MotionPathPointsType order).
-constexpr char kCommands[] = {'M', 'L', 'C', 'Z', 'E'};
-constexpr char kPointTypes[] = {'N', 'A', 'F', 'T', 'S', 'a', 'f', 't', 's'};
-
-static_assert(std::size(kAccumulate) == std::size(en::BehaviorAccumulateType));
-static_assert(std::size(kAdditive) == std::size(en::BehaviorAdditiveType));
-static_assert(std::size(kFilters) == std::size(en::FilterEffectType));
-static_assert(std::size(kFilterArguments) == std::size(en::FilterEffectSubtype));
-static_assert(std::size(kCommands) == std::size(en::MotionCommandPathType));
-static_assert(std::size(kPointTypes) == std::size(en::MotionPathPointsType));
-
-template <std::size_t N>
-std::optional<std::size_t> position_of(const int64_t (&members)[N], const gen::GenObject& object, const char* name) {
-    if (!object.has(name)) return std::nullopt;
-    return dml::position(members, std::optional<int64_t>(model::int_of(object, name)));
+// The attribute of a member's file token (none for a member without one).
+void token_attr(XmlWriter& xml, const char* attribute, const gen::EnumTokens& tokens, const gen::GenObject& object,
+                const char* name) {
+    if (!object.has(name)) return;
+    if (const char* token = tokens.to_xml(model::int_of(object, name))) xml.attr(attribute, token);
 }
 
-template <std::size_t N>
-void token_attr(XmlWriter& xml, const char* attribute, const int64_t (&members)[N], const char* const (&tokens)[N],
-                const gen::GenObject& object, const char* name) {
-    if (auto at = position_of(members, object, name); at && tokens[*at]) xml.attr(attribute, tokens[*at]);
-}
-
-template <std::size_t N>
-void read_token(const XmlNode& node, const char* attribute, const int64_t (&members)[N], const char* const (&tokens)[N],
-                gen::GenObject& object, const char* name, Warnings& warn) {
+void read_token(const XmlNode& node, const char* attribute, const gen::EnumTokens& tokens, gen::GenObject& object,
+                const char* name, Warnings& warn) {
     std::optional<std::string> token = node.attr(attribute);
     if (!token) return;
-    for (std::size_t i = 0; i < N; ++i)
-        if (tokens[i] && *token == tokens[i]) {
-            object.set(name, members[i]);
-            return;
-        }
-    warn("animation behaviour settings of a value not known are not read");
+    if (std::optional<int64_t> member = tokens.from_xml(*token))
+        object.set(name, *member);
+    else
+        warn("animation behaviour settings of a value not known are not read");
 }
 
 std::string number_text(double value) {
@@ -173,9 +134,11 @@ std::pair<std::string, std::string> path_text(const gen::GenObject& path) {
     bool typed = false;
     for (const Gen& command : model::objects(path)) {
         if (!command) continue;
-        std::size_t kind = position_of(en::MotionCommandPathType, *command, prop::CommandType).value_or(0);
+        int64_t kind = command->has(prop::CommandType) ? model::get_or(*command, field::CommandType, 0)
+                                                       : en::MotionCommandPathType::MoveTo;
+        if (!gen::is_member(en::MotionCommandPathType, kind)) kind = en::MotionCommandPathType::MoveTo;
         bool relative = model::find(*command, field::IsRelative).value_or(false);
-        char letter = kCommands[kind];
+        char letter = en::MotionCommandPathType::to_xml(kind)[0];
         if (!text.empty()) text += ' ';
         text += relative ? static_cast<char>(letter - 'A' + 'a') : letter;
         gen::Value value = command->get(prop::Points);
@@ -185,20 +148,21 @@ std::pair<std::string, std::string> path_text(const gen::GenObject& path) {
                 std::memcpy(&p, bytes->data() + at, sizeof p);
                 text += ' ' + number_text(p.x) + ' ' + number_text(p.y);
             }
-        std::size_t type = position_of(en::MotionPathPointsType, *command, prop::PointsType).value_or(0);
-        typed = typed || type != 0;
-        types += kPointTypes[type];
+        int64_t type = command->has(prop::PointsType) ? model::get_or(*command, field::PointsType, 0)
+                                                      : en::MotionPathPointsType::None;
+        if (!gen::is_member(en::MotionPathPointsType, type)) type = en::MotionPathPointsType::None;
+        typed = typed || type != en::MotionPathPointsType::None;
+        types += en::MotionPathPointsType::to_xml(type);
     }
     return {text, typed ? types : std::string()};
 }
 
-Gen command_of(std::size_t kind, bool relative, const std::vector<Point>& points, char type) {
+Gen command_of(int64_t kind, bool relative, const std::vector<Point>& points, char type) {
     auto command = gen::make_object(std::string(kNamespace) + "MotionCmdPath");
-    model::set(*command, field::CommandType, en::MotionCommandPathType[kind]);  // members walked: kCommands
+    model::set(*command, field::CommandType, kind);
     model::set(*command, field::IsRelative, relative);
-    const char* at = std::find(std::begin(kPointTypes), std::end(kPointTypes), type);
-    std::size_t position = at == std::end(kPointTypes) ? 0 : static_cast<std::size_t>(at - std::begin(kPointTypes));
-    model::set(*command, field::PointsType, en::MotionPathPointsType[position]);  // members walked: kPointTypes
+    model::set(*command, field::PointsType, en::MotionPathPointsType::from_xml(std::string_view(&type, 1))
+                                                 .value_or(en::MotionPathPointsType::None));
     std::vector<uint8_t> bytes(points.size() * sizeof(Point));
     if (!points.empty()) std::memcpy(bytes.data(), points.data(), bytes.size());
     command->set(prop::Points, std::move(bytes));
@@ -217,9 +181,8 @@ bool read_path(std::string_view text, const std::string& types, gen::GenObject& 
     for (skip(); at < text.size(); skip()) {
         char letter = text[at++];
         char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-        const char* found = std::find(std::begin(kCommands), std::end(kCommands), upper);
-        if (found == std::end(kCommands)) return false;
-        std::size_t kind = static_cast<std::size_t>(found - std::begin(kCommands));
+        std::optional<int64_t> kind = en::MotionCommandPathType::from_xml(std::string_view(&upper, 1));
+        if (!kind) return false;
         std::vector<Point> points;
         std::vector<double> numbers;
         for (skip(); at < text.size() && !std::isalpha(static_cast<unsigned char>(text[at])); skip()) {
@@ -240,7 +203,7 @@ bool read_path(std::string_view text, const std::string& types, gen::GenObject& 
         if (numbers.size() % 2 != 0) return false;
         for (std::size_t i = 0; i < numbers.size(); i += 2) points.push_back(Point{numbers[i], numbers[i + 1]});
         char type = commands.size() < types.size() ? types[commands.size()] : 'N';
-        commands.push_back(command_of(kind, letter != upper, points, type));
+        commands.push_back(command_of(*kind, letter != upper, points, type));
     }
     for (const Gen& command : commands) path.add_item(ObjectPtr(command));
     return true;
@@ -304,8 +267,8 @@ std::function<void()> own_target(XmlWriter& xml, const gen::GenObject& behavior,
 void common_behavior(XmlWriter& xml, const gen::GenObject& behavior, BehaviorNodes& nodes,
                      const std::function<void()>& target) {
     xml.open("p:cBhvr");
-    token_attr(xml, "additive", en::BehaviorAdditiveType, kAdditive, behavior, prop::Additive);
-    token_attr(xml, "accumulate", en::BehaviorAccumulateType, kAccumulate, behavior, prop::Accumulate);
+    token_attr(xml, "additive", en::BehaviorAdditiveType::xml, behavior, prop::Additive);
+    token_attr(xml, "accumulate", en::BehaviorAccumulateType::xml, behavior, prop::Accumulate);
     nodes.common();
     behavior_timing(xml, model::get(behavior, field::Timing).get());
     xml.close();  // p:cTn
@@ -328,13 +291,13 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
     auto common = [&](const std::function<void()>& target) { common_behavior(xml, b, nodes, target); };
     switch (kind.kind) {
         case Kind::motion: {
-            token_attr(xml, "origin", en::MotionOriginType, kOrigin, b, prop::Origin);
+            token_attr(xml, "origin", en::MotionOriginType::xml, b, prop::Origin);
             if (Gen path = model::get(b, field::Path); path && path->item_count() > 0) {
                 auto [text, types] = path_text(*path);
                 xml.attr("path", text);
                 if (!types.empty()) xml.attr("ptsTypes", types);
             }
-            token_attr(xml, "pathEditMode", en::MotionPathEditMode, kPathEdit, b, prop::PathEditMode);
+            token_attr(xml, "pathEditMode", en::MotionPathEditMode::xml, b, prop::PathEditMode);
             if (auto angle = real(b, prop::Angle)) xml.attr("rAng", scaled(*angle, 60000));
             common(nodes.target);
             point_element(xml, "p:by", b, prop::By, 100000);
@@ -356,8 +319,8 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
             common(nodes.target);
             break;
         case Kind::color: {
-            token_attr(xml, "clrSpc", en::ColorSpace, kColorSpace, b, prop::ColorSpace);
-            token_attr(xml, "dir", en::ColorDirection, kDirection, b, prop::Direction);
+            token_attr(xml, "clrSpc", en::ColorSpace::xml, b, prop::ColorSpace);
+            token_attr(xml, "dir", en::ColorDirection::xml, b, prop::Direction);
             common(nodes.target);
             if (Gen by = model::property(b, prop::By)) {
                 bool hsl = b.has(prop::ColorSpace) && model::get_or(b, field::ColorSpace, 0) == en::ColorSpace::HSL;
@@ -381,8 +344,8 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
         case Kind::property: {
             for (auto [attribute, name] : {std::pair{"by", prop::By}, {"from", prop::From}, {"to", prop::To}})
                 if (b.has(name)) xml.attr(attribute, utf8(b, name));
-            token_attr(xml, "calcmode", en::PropertyCalcModeType, kCalcMode, b, prop::CalcMode);
-            token_attr(xml, "valueType", en::PropertyValueType, kValueType, b, prop::ValueType);
+            token_attr(xml, "calcmode", en::PropertyCalcModeType::xml, b, prop::CalcMode);
+            token_attr(xml, "valueType", en::PropertyValueType::xml, b, prop::ValueType);
             common(nodes.target);
             Gen points = model::property(b, prop::Points);
             if (!points || points->item_count() == 0) break;
@@ -400,12 +363,11 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
             break;
         }
         case Kind::filter: {
-            token_attr(xml, "transition", en::FilterEffectRevealType, kReveal, b, prop::Reveal);
-            std::size_t type = position_of(en::FilterEffectType, b, prop::Type).value_or(0);
-            std::size_t subtype = position_of(en::FilterEffectSubtype, b, prop::Subtype).value_or(0);
-            if (kFilters[type])
-                xml.attr("filter", std::string(kFilters[type]) +
-                                       (kFilterArguments[subtype] ? std::string("(") + kFilterArguments[subtype] + ")" : ""));
+            token_attr(xml, "transition", en::FilterEffectRevealType::xml, b, prop::Reveal);
+            const char* filter = b.has(prop::Type) ? en::FilterEffectType::to_xml(model::int_of(b, prop::Type)) : nullptr;
+            const char* argument =
+                b.has(prop::Subtype) ? en::FilterEffectSubtype::to_xml(model::int_of(b, prop::Subtype)) : nullptr;
+            if (filter) xml.attr("filter", std::string(filter) + (argument ? std::string("(") + argument + ")" : ""));
             common(nodes.target);
             break;
         }
@@ -415,7 +377,7 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
                 nodes.warn("animated values of a kind a package cannot hold are not written");
             break;
         case Kind::command:
-            token_attr(xml, "type", en::CommandEffectType, kCommand, b, prop::Type);
+            token_attr(xml, "type", en::CommandEffectType::xml, b, prop::Type);
             if (b.has(prop::CommandString)) xml.attr("cmd", utf8(b, prop::CommandString));
             common(own_target(xml, b, nodes));
             break;
@@ -427,8 +389,8 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
 
 void read_common(const XmlNode& node, gen::GenObject& b, Warnings& warn) {
     XmlNode common = node.child(ns::p, "cBhvr");
-    read_token(common, "additive", en::BehaviorAdditiveType, kAdditive, b, prop::Additive, warn);
-    read_token(common, "accumulate", en::BehaviorAccumulateType, kAccumulate, b, prop::Accumulate, warn);
+    read_token(common, "additive", en::BehaviorAdditiveType::xml, b, prop::Additive, warn);
+    read_token(common, "accumulate", en::BehaviorAccumulateType::xml, b, prop::Accumulate, warn);
     if (XmlNode time = common.child(ns::p, "cTn"))
         read_time_node(time, *model::collection(b, prop::Timing, an::kTiming));
     if (XmlNode names = common.child(ns::p, "attrNameLst")) {
@@ -445,8 +407,8 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
     };
     switch (kind) {
         case Kind::motion:
-            read_token(node, "origin", en::MotionOriginType, kOrigin, b, prop::Origin, warn);
-            read_token(node, "pathEditMode", en::MotionPathEditMode, kPathEdit, b, prop::PathEditMode, warn);
+            read_token(node, "origin", en::MotionOriginType::xml, b, prop::Origin, warn);
+            read_token(node, "pathEditMode", en::MotionPathEditMode::xml, b, prop::PathEditMode, warn);
             angle("rAng", prop::Angle);
             if (auto text = node.attr("path")) {
                 auto path = gen::make_object(std::string(kNamespace) + "MotionPath");
@@ -472,8 +434,8 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             angle("to", prop::To);
             break;
         case Kind::color: {
-            read_token(node, "clrSpc", en::ColorSpace, kColorSpace, b, prop::ColorSpace, warn);
-            read_token(node, "dir", en::ColorDirection, kDirection, b, prop::Direction, warn);
+            read_token(node, "clrSpc", en::ColorSpace::xml, b, prop::ColorSpace, warn);
+            read_token(node, "dir", en::ColorDirection::xml, b, prop::Direction, warn);
             XmlNode by = node.child(ns::p, "by");
             XmlNode hsl = by.child(ns::p, "hsl"), rgb = by.child(ns::p, "rgb");
             if (hsl || rgb) {
@@ -502,8 +464,8 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
         case Kind::property: {
             for (auto [attribute, name] : {std::pair{"by", prop::By}, {"from", prop::From}, {"to", prop::To}})
                 if (auto text = node.attr(attribute)) dml::set_text(b, name, *text);
-            read_token(node, "calcmode", en::PropertyCalcModeType, kCalcMode, b, prop::CalcMode, warn);
-            read_token(node, "valueType", en::PropertyValueType, kValueType, b, prop::ValueType, warn);
+            read_token(node, "calcmode", en::PropertyCalcModeType::xml, b, prop::CalcMode, warn);
+            read_token(node, "valueType", en::PropertyValueType::xml, b, prop::ValueType, warn);
             XmlNode list = node.child(ns::p, "tavLst");
             if (!list) break;
             Gen points = model::collection(b, prop::Points, "Velmora.Dudeze.Animation.PointCollection");
@@ -517,29 +479,27 @@ void read_kind(const XmlNode& node, gen::GenObject& b, Kind kind, PartSource& so
             break;
         }
         case Kind::filter: {
-            read_token(node, "transition", en::FilterEffectRevealType, kReveal, b, prop::Reveal, warn);
+            read_token(node, "transition", en::FilterEffectRevealType::xml, b, prop::Reveal, warn);
             std::string filter = node.attr("filter").value_or("");
             if (filter.empty()) break;
             std::size_t open = filter.find('(');
             std::string name = filter.substr(0, open), argument;
             if (open != std::string::npos && filter.back() == ')') argument = filter.substr(open + 1, filter.size() - open - 2);
-            auto type = std::find_if(std::begin(kFilters) + 1, std::end(kFilters), [&](const char* f) { return name == f; });
-            auto subtype = std::find_if(std::begin(kFilterArguments) + 1, std::end(kFilterArguments),
-                                        [&](const char* a) { return argument == a; });
-            if (type == std::end(kFilters) || (!argument.empty() && subtype == std::end(kFilterArguments))) {
+            std::optional<int64_t> type = en::FilterEffectType::from_xml(name);
+            std::optional<int64_t> subtype = en::FilterEffectSubtype::from_xml(argument);
+            if (!type || (!argument.empty() && !subtype)) {
                 warn("animation filters not known are not read");
                 break;
             }
-            b.set(prop::Type, en::FilterEffectType[type - std::begin(kFilters)]);  // members walked: kFilters
-            std::size_t argument_at = static_cast<std::size_t>(subtype - std::begin(kFilterArguments));
-            if (!argument.empty()) b.set(prop::Subtype, en::FilterEffectSubtype[argument_at]);  // members walked
+            b.set(prop::Type, *type);
+            if (!argument.empty()) b.set(prop::Subtype, *subtype);
             break;
         }
         case Kind::set:
             if (auto value = read_variant(node.child(ns::p, "to"), source)) b.set(prop::To, std::move(*value));
             break;
         case Kind::command: {
-            read_token(node, "type", en::CommandEffectType, kCommand, b, prop::Type, warn);
+            read_token(node, "type", en::CommandEffectType::xml, b, prop::Type, warn);
             if (auto cmd = node.attr("cmd")) dml::set_text(b, prop::CommandString, *cmd);
             XmlNode target = node.child(ns::p, "cBhvr").child(ns::p, "tgtEl").child(ns::p, "spTgt");
             if (auto spid = target ? target.int_attr("spid") : std::nullopt)

@@ -7,6 +7,7 @@
 // timing root for every slide. Read back into the frames.
 #include <string>
 
+#include "gen/member_table.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/model/values.h"
@@ -28,29 +29,40 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
-// Volumes (AudioVolumeMode order) as the node's volume; mixed has none.
-constexpr int64_t kVolumes[] = {-1, 0, 25000, 50000, 100000};
-static_assert(std::size(kVolumes) == std::size(en::AudioVolumeMode));
+// The node's volume of each AudioVolumeMode member; mixed has none.
+constexpr gen::MemberRow<int64_t> kVolumes[] = {
+    {en::AudioVolumeMode::Mixed, -1},     {en::AudioVolumeMode::Mute, 0},      {en::AudioVolumeMode::Low, 25000},
+    {en::AudioVolumeMode::Medium, 50000}, {en::AudioVolumeMode::Loud, 100000},
+};
+static_assert(gen::one_row_per_member(kVolumes, en::AudioVolumeMode));
 
-// When a frame plays (AudioPlayModePreset and VideoPlayModePreset order).
+// When a frame plays, by its play mode.
 enum class Start { none, slide, click, next, root };
-constexpr Start kStarts[] = {Start::none, Start::slide, Start::click, Start::root, Start::next};
-static_assert(std::size(kStarts) == std::size(en::AudioPlayModePreset));
-static_assert(std::size(kStarts) == std::size(en::VideoPlayModePreset));
+constexpr gen::MemberRow<Start> kAudioStarts[] = {
+    {en::AudioPlayModePreset::Mixed, Start::none},     {en::AudioPlayModePreset::Auto, Start::slide},
+    {en::AudioPlayModePreset::OnClick, Start::click},  {en::AudioPlayModePreset::AllDudeze, Start::root},
+    {en::AudioPlayModePreset::InClickSequence, Start::next},
+};
+constexpr gen::MemberRow<Start> kVideoStarts[] = {
+    {en::VideoPlayModePreset::Mixed, Start::none},     {en::VideoPlayModePreset::Auto, Start::slide},
+    {en::VideoPlayModePreset::OnClick, Start::click},  {en::VideoPlayModePreset::AllDudeze, Start::root},
+    {en::VideoPlayModePreset::InClickSequence, Start::next},
+};
+static_assert(gen::one_row_per_member(kAudioStarts, en::AudioPlayModePreset));
+static_assert(gen::one_row_per_member(kVideoStarts, en::VideoPlayModePreset));
 
 bool is_video(const gen::GenObject& frame) { return frame.type_name() == "Velmora.Dudeze.VideoFrame"; }
 
 const char* rewind_of(const gen::GenObject& frame) { return is_video(frame) ? prop::RewindVideo : prop::RewindAudio; }
 
-template <std::size_t N>
-std::optional<std::size_t> setting(const gen::GenObject& frame, const char* name, const int64_t (&members)[N]) {
-    if (!frame.has(name)) return std::nullopt;
-    return dml::position(members, std::optional<int64_t>(model::int_of(frame, name)));
+// The row of a setting of the frame (null: unset, or no member).
+template <typename T, std::size_t N>
+const T* setting(const gen::GenObject& frame, const char* name, const gen::MemberRow<T> (&rows)[N]) {
+    return frame.has(name) ? gen::member_row(rows, model::int_of(frame, name)) : nullptr;
 }
 
-std::optional<std::size_t> play_mode(const gen::GenObject& frame) {
-    return is_video(frame) ? setting(frame, prop::PlayMode, en::VideoPlayModePreset)
-                           : setting(frame, prop::PlayMode, en::AudioPlayModePreset);
+const Start* play_mode(const gen::GenObject& frame) {
+    return is_video(frame) ? setting(frame, prop::PlayMode, kVideoStarts) : setting(frame, prop::PlayMode, kAudioStarts);
 }
 
 void media_frames(const gen::GenObject& shapes, std::vector<Gen>& out) {
@@ -67,13 +79,13 @@ void write_node(XmlWriter& xml, const gen::GenObject& frame, const std::function
     xml.open(video ? "p:video" : "p:audio");
     if (video && frame.has(prop::FullScreenMode)) xml.attr_bool("fullScrn", model::find(frame, field::FullScreenMode).value_or(false));
     xml.open("p:cMediaNode");
-    if (auto volume = setting(frame, prop::Volume, en::AudioVolumeMode)) {
-        if (kVolumes[*volume] < 0)
+    if (const int64_t* volume = setting(frame, prop::Volume, kVolumes)) {
+        if (*volume < 0)
             warn("a mixed volume of media frames is not written");
-        else if (kVolumes[*volume] == 0)
+        else if (*volume == 0)
             xml.attr("mute", "1");
         else
-            xml.attr("vol", kVolumes[*volume]);
+            xml.attr("vol", *volume);
     }
     if (frame.has(prop::PlayAcrossDudeze))
         xml.attr("numSld", model::find(frame, field::PlayAcrossDudeze).value_or(false) ? 999 : 1);
@@ -84,8 +96,8 @@ void write_node(XmlWriter& xml, const gen::GenObject& frame, const std::function
         xml.attr("repeatCount", "indefinite");
     if (frame.has(rewind_of(frame))) xml.attr("fill", dml::bool_value(frame, rewind_of(frame)).value_or(false) ? "remove" : "hold");
     Start start = Start::none;
-    if (auto mode = play_mode(frame)) {
-        start = kStarts[*mode];
+    if (const Start* mode = play_mode(frame)) {
+        start = *mode;
         if (start == Start::none) warn("a mixed play mode of media frames is not written");
     }
     xml.open("p:stCondLst").open("p:cond");
@@ -109,7 +121,7 @@ void write_node(XmlWriter& xml, const gen::GenObject& frame, const std::function
 }
 
 // The play mode of a node's start (null: none known).
-std::optional<std::size_t> start_of(const XmlNode& cond) {
+std::optional<int64_t> start_of(const XmlNode& cond, bool video) {
     if (!cond) return std::nullopt;
     std::string event = cond.attr("evt").value_or(""), delay = cond.attr("delay").value_or("0");
     Start start = event == "onClick" ? Start::click
@@ -117,9 +129,8 @@ std::optional<std::size_t> start_of(const XmlNode& cond) {
                   : event == "onBegin" ? Start::root
                   : event.empty() && delay == "0" ? Start::slide
                                                   : Start::none;
-    for (std::size_t i = 1; i < std::size(kStarts); ++i)
-        if (kStarts[i] == start) return i;
-    return std::nullopt;
+    if (start == Start::none) return std::nullopt;
+    return video ? gen::row_member(kVideoStarts, start) : gen::row_member(kAudioStarts, start);
 }
 
 }  // namespace
@@ -168,10 +179,8 @@ bool read_media_node(const XmlNode& node, const std::map<int64_t, Gen>& shapes, 
     XmlNode time = media.child(ns::p, "cTn");
     if (auto repeat = time.attr("repeatCount")) model::set(frame, field::PlayLoopMode, *repeat == "indefinite");
     if (auto fill = time.attr("fill")) frame.set(rewind_of(frame), *fill == "remove");
-    if (auto mode = start_of(time.child(ns::p, "stCondLst").child(ns::p, "cond"))) {
-        int64_t member = video ? en::VideoPlayModePreset[*mode] : en::AudioPlayModePreset[*mode];  // members walked
-        frame.set(prop::PlayMode, member);
-    }
+    if (auto mode = start_of(time.child(ns::p, "stCondLst").child(ns::p, "cond"), video))
+        frame.set(prop::PlayMode, *mode);
     return true;
 }
 

@@ -8,10 +8,15 @@
 // written with an id of its own, kept through its behaviours. Read back
 // through the same functions the API adds effects with.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <string>
+#include <tuple>
 
+#include "gen/member_table.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/model/model.h"
@@ -37,48 +42,49 @@ using Gen = std::shared_ptr<gen::GenObject>;
 using model::int_of;
 using model::property;
 
-// EffectType positions and their preset ids, per preset class.
-struct Preset {
-    std::size_t type;
-    int id;
+// The standard preset ids of effect types, per preset class. An effect
+// type without one is written with the id of its own (EffectType's xml.own
+// tokens), a subtype as its presetSubtype (EffectSubtype's xml.preset).
+constexpr gen::MemberRow<int> kEntrance[] = {
+    {en::EffectType::Appear, 1},        {en::EffectType::Fly, 2},         {en::EffectType::Blinds, 3},
+    {en::EffectType::Box, 4},           {en::EffectType::Checkerboard, 5}, {en::EffectType::Circle, 6},
+    {en::EffectType::Crawl, 7},         {en::EffectType::Diamond, 8},     {en::EffectType::Dissolve, 9},
+    {en::EffectType::Fade, 10},         {en::EffectType::Peek, 12},       {en::EffectType::Plus, 13},
+    {en::EffectType::RandomBars, 14},   {en::EffectType::Spiral, 15},     {en::EffectType::Split, 16},
+    {en::EffectType::Stretch, 17},      {en::EffectType::Strips, 18},     {en::EffectType::Swivel, 19},
+    {en::EffectType::Wedge, 20},        {en::EffectType::Wheel, 21},      {en::EffectType::Wipe, 22},
+    {en::EffectType::Zoom, 23},         {en::EffectType::RandomEffects, 24}, {en::EffectType::Bounce, 26},
 };
-constexpr Preset kEntrance[] = {
-    {0, 1},    {47, 2},   {4, 3},    {10, 4},   {20, 5},   {21, 6},   {29, 7},   {35, 8},   {36, 9},
-    {39, 10},  {123, 12}, {125, 13}, {126, 14}, {133, 15}, {134, 16}, {135, 17}, {136, 18}, {139, 19},
-    {146, 20}, {147, 21}, {149, 22}, {151, 23}, {127, 24}, {9, 26},
+constexpr gen::MemberRow<int> kEmphasis[] = {
+    {en::EffectType::ChangeFillColor, 1}, {en::EffectType::ChangeFont, 2},      {en::EffectType::ChangeFontColor, 3},
+    {en::EffectType::ChangeFontSize, 4},  {en::EffectType::ChangeFontStyle, 5}, {en::EffectType::GrowShrink, 6},
+    {en::EffectType::ChangeLineColor, 7}, {en::EffectType::Spin, 8},            {en::EffectType::Transparency, 9},
 };
-constexpr Preset kEmphasis[] = {{14, 1}, {15, 2}, {16, 3}, {17, 4},  {18, 5},
-                                {51, 6}, {19, 7}, {131, 8}, {142, 9}};
-constexpr Preset kPath[] = {{119, 0}};
-constexpr Preset kMediaCall[] = {{56, 1}, {55, 2}, {57, 3}};  // play, pause, stop
+constexpr gen::MemberRow<int> kPath[] = {{en::EffectType::PathUser, 0}};
+constexpr gen::MemberRow<int> kMediaCall[] = {
+    {en::EffectType::MediaPlay, 1}, {en::EffectType::MediaPause, 2}, {en::EffectType::MediaStop, 3}};
 
-// Class names in EffectPresetClassType order.
-constexpr const char* kClassNames[] = {"entr", "exit", "emph", "path", "mediacall", "verb"};
-// An effect type without a standard preset: kOwnPreset + its EffectType position.
-constexpr int kOwnPreset = 1000;
+// The number a file token of a member stands for (nullopt: no token).
+std::optional<int64_t> number_of(const char* token) {
+    if (!token) return std::nullopt;
+    int64_t value = 0;
+    auto [end, error] = std::from_chars(token, token + std::strlen(token), value);
+    return error == std::errc() && !*end ? std::optional<int64_t>(value) : std::nullopt;
+}
 
-// EffectSubtype positions written as the standard's direction and
-// orientation values; any other subtype is written as kOwnSubtype + its position.
-struct Subtype {
-    std::size_t subtype;
-    int value;
+// How a chart's effect steps: by series or by category (a major grouping),
+// by element in a series or in a category (a minor one).
+struct ChartStep {
+    bool minor;
+    int64_t grouping;  // an EffectChartMajorGroupingType or MinorGroupingType member
 };
-constexpr Subtype kSubtypes[] = {
-    {0, 0}, {36, 1}, {34, 2}, {38, 3}, {2, 4}, {4, 6}, {28, 8}, {37, 9}, {3, 12}, {20, 10}, {42, 5}, {23, 16}, {30, 32},
-};
-constexpr int kOwnSubtype = 1000;
-
-// How a chart's effect steps: by series and by category (the major
-// groupings), by element in a series and in a category (the minor ones).
-constexpr const char* kChartSteps[] = {"series", "category", "ptInSeries", "ptInCategory"};
-
-constexpr const char* kRestarts[] = {nullptr, "always", "whenNotActive", "never"};
-constexpr const char* kNodeTypes[] = {"afterEffect", "clickEffect", "withEffect"};  // EffectTriggerType order
-
-template <std::size_t N>
-int position_in(const int64_t (&members)[N], int64_t value) {
-    auto at = std::find(std::begin(members), std::end(members), value);
-    return at == std::end(members) ? -1 : static_cast<int>(at - std::begin(members));
+const char* step_token(const ChartStep& step) {
+    return step.minor ? en::EffectChartMinorGroupingType::to_xml(step.grouping)
+                      : en::EffectChartMajorGroupingType::to_xml(step.grouping);
+}
+const char* build_token(const ChartStep& step) {
+    return step.minor ? en::EffectChartMinorGroupingType::to_xml_build(step.grouping)
+                      : en::EffectChartMajorGroupingType::to_xml_build(step.grouping);
 }
 
 double real_of(const gen::GenObject* object, const char* name, double fallback) {
@@ -96,15 +102,34 @@ bool flag_of(const gen::GenObject* object, const char* name) {
     return v && *v;
 }
 
-const Preset* table_of(int klass, std::size_t& count) {
-    switch (klass) {
-        case 0:
-        case 1: count = std::size(kEntrance); return kEntrance;
-        case 2: count = std::size(kEmphasis); return kEmphasis;
-        case 3: count = std::size(kPath); return kPath;
-        case 4: count = std::size(kMediaCall); return kMediaCall;
-        default: count = 0; return nullptr;
-    }
+// The standard presets of a preset class (entrances and exits share theirs).
+struct Presets {
+    const gen::MemberRow<int>* rows = nullptr;
+    std::size_t count = 0;
+    template <std::size_t N>
+    constexpr Presets(const gen::MemberRow<int> (&table)[N]) : rows(table), count(N) {}
+    constexpr Presets() = default;
+};
+Presets presets_of(int64_t klass) {
+    if (klass == en::EffectPresetClassType::Entrance || klass == en::EffectPresetClassType::Exit) return kEntrance;
+    if (klass == en::EffectPresetClassType::Emphasis) return kEmphasis;
+    if (klass == en::EffectPresetClassType::Path) return kPath;
+    if (klass == en::EffectPresetClassType::MediaCall) return kMediaCall;
+    return {};
+}
+// The preset id an effect type of a class is written with (nullopt: no member).
+std::optional<int64_t> preset_id(int64_t klass, int64_t type) {
+    Presets presets = presets_of(klass);
+    for (std::size_t i = 0; i < presets.count; ++i)
+        if (presets.rows[i].member == type) return presets.rows[i].value;
+    return number_of(en::EffectType::to_xml_own(type));
+}
+// The effect type a preset id of a class stands for (nullopt: none).
+std::optional<int64_t> preset_type(int64_t klass, int64_t id) {
+    Presets presets = presets_of(klass);
+    for (std::size_t i = 0; i < presets.count; ++i)
+        if (presets.rows[i].value == id) return presets.rows[i].member;
+    return en::EffectType::from_xml_own(std::to_string(id));
 }
 
 using timing::milliseconds;
@@ -113,28 +138,39 @@ using timing::milliseconds;
 
 struct Written {
     const gen::GenObject* effect;
-    int klass, preset, subtype;
+    int64_t klass;  // an EffectPresetClassType member
+    int64_t preset, subtype;
     uint32_t spid;
     int64_t paragraph;  // -1: the whole shape
-    int chart_step;     // a kChartSteps position, -1: the whole shape
+    std::optional<ChartStep> chart_step;  // nullopt: the whole shape
     int64_t series, category;
     int64_t group = -1;  // the build (grpId) it belongs to, -1: none
 };
 
 // How a shape's text or a chart builds (p:bldLst): a lead effect and those
 // built from it share a group id of their shape.
-constexpr const char* kParagraphBuilds[] = {nullptr, "allAtOnce", "p", "p", "p", "p", "p"};  // BuildType order
-constexpr const char* kChartBuilds[] = {"series", "category", "seriesEl", "categoryEl"};       // kChartSteps order
+// A text's build by paragraphs (p:bldP's build and bldLvl) per BuildType
+// member; one built as one object has no build.
+struct ParagraphBuild {
+    const char* build;
+    int64_t level;  // 0: none written
+};
+constexpr gen::MemberRow<ParagraphBuild> kParagraphBuilds[] = {
+    {en::BuildType::AllParagraphsAtOnce, {"allAtOnce", 0}}, {en::BuildType::ByLevelParagraphs1, {"p", 1}},
+    {en::BuildType::ByLevelParagraphs2, {"p", 2}},          {en::BuildType::ByLevelParagraphs3, {"p", 3}},
+    {en::BuildType::ByLevelParagraphs4, {"p", 4}},          {en::BuildType::ByLevelParagraphs5, {"p", 5}},
+};
 struct Build {
     uint32_t spid;
     int64_t group;
-    int kind;  // a BuildType position, or -1 - a kChartSteps position for a chart
+    std::optional<int64_t> paragraphs;  // a text's BuildType member
+    std::optional<ChartStep> chart;     // else a chart's step
     bool background;
 };
 struct Builds {
     std::map<const gen::GenObject*, int64_t> leads;  // a lead effect's group
     std::map<const gen::GenObject*, int64_t> backgrounds;  // the group whose shape an effect animates
-    std::map<std::pair<uint32_t, int>, int64_t> charts;  // a chart's group per step
+    std::map<std::tuple<uint32_t, bool, int64_t>, int64_t> charts;  // a chart's group per step
     std::map<uint32_t, int64_t> last;  // the last group id a shape gave
     std::vector<Build> builds;
 
@@ -146,15 +182,15 @@ struct Builds {
             if (w.paragraph < 0) whole[w.effect] = w.spid;
         for (Written& w : effects) {
             Gen text = model::get(*w.effect, field::TextAnimation);
-            int kind = text ? position_in(en::BuildType, model::get_or(*text, field::BuildType, 0)) : 0;
-            if (kind <= 0) continue;
+            int64_t kind = text ? model::get_or(*text, field::BuildType, 0) : en::BuildType::AsOneObject;
+            if (!gen::member_row(kParagraphBuilds, kind)) continue;
             w.group = ++last[w.spid];
             leads[w.effect] = w.group;
             Gen background = model::get(*text, field::EffectAnimateBackgroundShape);
             auto shape = background ? whole.find(background.get()) : whole.end();
             bool animated = shape != whole.end() && background.get() != w.effect && shape->second == w.spid;
             if (animated) backgrounds[background.get()] = w.group;
-            builds.push_back({w.spid, w.group, kind, animated});
+            builds.push_back({w.spid, w.group, kind, std::nullopt, animated});
         }
         for (Written& w : effects)
             if (w.group < 0) join(w);
@@ -166,11 +202,11 @@ struct Builds {
             w.group = leads[lead.get()];
         } else if (backgrounds.count(&effect)) {
             w.group = backgrounds[&effect];
-        } else if (w.chart_step >= 0) {
-            auto [at, made] = charts.try_emplace({w.spid, w.chart_step}, 0);
+        } else if (w.chart_step) {
+            auto [at, made] = charts.try_emplace({w.spid, w.chart_step->minor, w.chart_step->grouping}, 0);
             if (made) {
                 at->second = ++last[w.spid];
-                builds.push_back({w.spid, at->second, -1 - w.chart_step, false});
+                builds.push_back({w.spid, at->second, std::nullopt, w.chart_step, false});
             }
             w.group = at->second;
         }
@@ -180,14 +216,15 @@ struct Builds {
         if (builds.empty()) return;
         xml.open("p:bldLst");
         for (const Build& b : builds) {
-            if (b.kind < 0) {
+            if (b.chart) {
                 xml.open("p:bldGraphic").attr("spid", b.spid).attr("grpId", b.group);
-                xml.open("p:bldSub").open("a:bldChart").attr("bld", kChartBuilds[-1 - b.kind]).close().close();
+                xml.open("p:bldSub").open("a:bldChart").attr("bld", build_token(*b.chart)).close().close();
                 xml.close();
                 continue;
             }
-            xml.open("p:bldP").attr("spid", b.spid).attr("grpId", b.group).attr("build", kParagraphBuilds[b.kind]);
-            if (b.kind > 2) xml.attr("bldLvl", b.kind - 1);
+            const ParagraphBuild& how = *gen::member_row(kParagraphBuilds, b.paragraphs);
+            xml.open("p:bldP").attr("spid", b.spid).attr("grpId", b.group).attr("build", how.build);
+            if (how.level > 1) xml.attr("bldLvl", how.level);
             if (b.background) xml.attr("animBg", "1");
             xml.close();
         }
@@ -199,60 +236,48 @@ struct Builds {
 void chart_target(const gen::GenObject& effect, Written& w) {
     bool minor = effect.has(prop::ChartMinorGrouping);
     if (!minor && !effect.has(prop::ChartMajorGrouping)) return;
-    int grouping = minor ? position_in(en::EffectChartMinorGroupingType, model::get(effect, field::ChartMinorGrouping))
-                         : position_in(en::EffectChartMajorGroupingType, model::get(effect, field::ChartMajorGrouping));
-    if (grouping < 0) return;
-    w.chart_step = grouping + (minor ? 2 : 0);
+    int64_t grouping = minor ? model::get(effect, field::ChartMinorGrouping) : model::get(effect, field::ChartMajorGrouping);
+    if (minor ? !gen::is_member(en::EffectChartMinorGroupingType, grouping)
+              : !gen::is_member(en::EffectChartMajorGroupingType, grouping))
+        return;
+    w.chart_step = ChartStep{minor, grouping};
     int64_t first = effect.has(prop::SeriesIndex) ? model::get(effect, field::SeriesIndex) : -1;
     if (minor) {
         w.series = first;
         w.category = effect.has(prop::CategoryIndex) ? model::get(effect, field::CategoryIndex) : -1;
     } else {
-        (grouping == 0 ? w.series : w.category) = first;
+        (grouping == en::EffectChartMajorGroupingType::BySeries ? w.series : w.category) = first;
     }
 }
 
 // What an effect is written as; nullopt (with a warning) when it cannot be.
 std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& slide, Warnings& warn) {
-    int klass = position_in(en::EffectPresetClassType, model::get_or(effect, field::PresetClassType, 0));
-    std::size_t count = 0;
-    const Preset* table = table_of(klass, count);
-    int type = position_in(en::EffectType, int_of(effect, prop::Type));
-    const Preset* preset = table ? std::find_if(table, table + count, [&](const Preset& p) {
-        return static_cast<int>(p.type) == type;
-    }) : nullptr;
-    if (klass < 0 || type < 0) {
+    int64_t klass = model::get_or(effect, field::PresetClassType, 0);
+    std::optional<int64_t> preset = preset_id(klass, int_of(effect, prop::Type));
+    if (!gen::is_member(en::EffectPresetClassType, klass) || !preset) {
         warn("animation effects of a type the package has no preset for are not written");
         return std::nullopt;
     }
-    int preset_id = preset && preset != table + count ? preset->id : kOwnPreset + type;
     Gen shape = an::target_shape(effect);
     if (!shape || model::page_of(*shape) != model::page_of(slide) || model::shape_id_of(*shape) == 0) {
         warn("animation effects of a shape not on their slide are not written");
         return std::nullopt;
     }
-    int subtype = position_in(en::EffectSubtype, int_of(effect, prop::Subtype));
-    auto sub = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
-                            [&](const Subtype& s) { return static_cast<int>(s.subtype) == subtype; });
-    int subtype_value = sub != std::end(kSubtypes) ? sub->value : subtype >= 0 ? kOwnSubtype + subtype : 0;
+    int64_t subtype_value = number_of(en::EffectSubtype::to_xml_preset(int_of(effect, prop::Subtype))).value_or(0);
     int64_t paragraph = -1;
     if (Gen text = an::target_paragraph(effect)) {
         std::vector<Gen> paragraphs = an::paragraphs_of_shape(*shape);
         auto at = std::find(paragraphs.begin(), paragraphs.end(), text);
         if (at != paragraphs.end()) paragraph = at - paragraphs.begin();
     }
-    Written w{&effect, klass, preset_id, subtype_value, model::shape_id_of(*shape), paragraph, -1, -1, -1};
+    Written w{&effect, klass, *preset, subtype_value, model::shape_id_of(*shape), paragraph, std::nullopt, -1, -1};
     chart_target(effect, w);
     return w;
 }
 
-int64_t trigger_member(std::size_t position) {
-    return an::member_value(en::EffectTriggerType, std::size(en::EffectTriggerType), position);
-}
-
 int64_t trigger_of(const Written& w) {
     Gen timing = model::get(*w.effect, field::Timing);
-    return timing ? model::get_or(*timing, field::TriggerType, 0) : trigger_member(1);
+    return timing ? model::get_or(*timing, field::TriggerType, 0) : en::EffectTriggerType::OnClick;
 }
 
 // How long an effect runs from its step's start, in seconds.
@@ -281,9 +306,9 @@ public:
         m_xml.open("p:tgtEl").open("p:spTgt").attr("spid", w.spid);
         if (w.paragraph >= 0)
             m_xml.open("p:txEl").open("p:pRg").attr("st", w.paragraph).attr("end", w.paragraph).close().close();
-        else if (w.chart_step >= 0)
+        else if (w.chart_step)
             m_xml.open("p:graphicEl").open("a:chart").attr("seriesIdx", w.series).attr("categoryIdx", w.category)
-                .attr("bldStep", kChartSteps[w.chart_step]).close().close();
+                .attr("bldStep", step_token(*w.chart_step)).close().close();
         m_xml.close().close();
     }
 
@@ -292,7 +317,7 @@ public:
         const gen::GenObject* timing = model::get(*w.effect, field::Timing).get();
         double duration = real_of(timing, prop::Duration, 0.5);
         m_xml.open("p:par");
-        common().attr("presetID", w.preset).attr("presetClass", kClassNames[w.klass]);
+        common().attr("presetID", w.preset).attr("presetClass", en::EffectPresetClassType::to_xml(w.klass));
         m_xml.attr("presetSubtype", w.subtype).attr("fill", "hold");
         m_xml.attr("dur", std::max<int64_t>(1, milliseconds(duration)));
         if (double a = real_of(timing, prop::Accelerate, 0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
@@ -305,17 +330,18 @@ public:
         else if (repeat > 0 && repeat != 1)
             m_xml.attr("repeatCount", int64_t{std::llround(repeat * 1000)});
         if (double r = real_of(timing, prop::RepeatDuration, 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
-        int restart = timing ? position_in(en::EffectRestartType, model::get_or(*timing, field::Restart, 0)) : 0;
-        if (restart > 0) m_xml.attr("restart", kRestarts[restart]);
+        if (const char* restart = timing ? en::EffectRestartType::to_xml(model::get_or(*timing, field::Restart, 0)) : nullptr)
+            m_xml.attr("restart", restart);
         if (double s = real_of(timing, prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
         int64_t id = m_id;
-        m_xml.attr("nodeType", kNodeTypes[std::max(0, position_in(en::EffectTriggerType, trigger_of(w)))]);
+        const char* node_type = en::EffectTriggerType::to_xml(trigger_of(w));
+        m_xml.attr("nodeType", node_type ? node_type : en::EffectTriggerType::to_xml(en::EffectTriggerType::AfterPrevious));
         if (w.group >= 0) m_xml.attr("grpId", w.group);
         delay(std::to_string(milliseconds(std::max(0.0, real_of(timing, prop::TriggerDelayTime, 0)))));
         if (until_click) slide_condition(m_xml, "p:endCondLst", "onNext");
         m_xml.open("p:childTnLst");
         // The shape shows as the effect starts; an exit hides it as it ends.
-        bool exit = w.klass == 1;
+        bool exit = w.klass == en::EffectPresetClassType::Exit;
         m_xml.open("p:set").open("p:cBhvr");
         common().attr("dur", "1").attr("fill", "hold");
         delay(exit ? std::to_string(std::max<int64_t>(0, milliseconds(duration) - 1)) : "0");
@@ -354,7 +380,7 @@ public:
 
     // A sequence's effects in click groups, each group's steps timed one after another.
     void groups(const std::vector<Written>& effects) {
-        const int64_t on_click = trigger_member(1), with_previous = trigger_member(2);
+        const int64_t on_click = en::EffectTriggerType::OnClick, with_previous = en::EffectTriggerType::WithPrevious;
         std::size_t i = 0;
         while (i < effects.size()) {
             std::size_t end = i + 1;
@@ -488,7 +514,9 @@ public:
             for (XmlNode step : group.child(ns::p, "cTn").child(ns::p, "childTnLst").children(ns::p, "par")) {
                 bool first_of_step = true;
                 for (XmlNode par : step.child(ns::p, "cTn").child(ns::p, "childTnLst").children(ns::p, "par")) {
-                    std::size_t fallback = first_of_group ? 1 : first_of_step ? 0 : 2;
+                    int64_t fallback = first_of_group ? en::EffectTriggerType::OnClick
+                                       : first_of_step ? en::EffectTriggerType::AfterPrevious
+                                                       : en::EffectTriggerType::WithPrevious;
                     effect(par.child(ns::p, "cTn"), sequence, fallback);
                     first_of_group = first_of_step = false;
                 }
@@ -497,23 +525,12 @@ public:
     }
 
 private:
-    void effect(const XmlNode& node, gen::GenObject& sequence, std::size_t trigger_fallback) {
+    void effect(const XmlNode& node, gen::GenObject& sequence, int64_t trigger_fallback) {
         if (!node) return;
-        std::string klass_name = node.attr("presetClass").value_or("");
-        auto klass = std::find(std::begin(kClassNames), std::end(kClassNames), klass_name);
-        std::size_t count = 0;
-        const Preset* table = table_of(static_cast<int>(klass - std::begin(kClassNames)), count);
+        std::optional<int64_t> klass = en::EffectPresetClassType::from_xml(node.attr("presetClass").value_or(""));
         std::optional<int64_t> id = node.int_attr("presetID");
-        const Preset* preset = table && id ? std::find_if(table, table + count, [&](const Preset& p) {
-            return p.id == *id;
-        }) : nullptr;
-        std::size_t type = 0;
-        if (preset && preset != table + count)
-            type = preset->type;
-        else if (klass != std::end(kClassNames) && id && *id >= kOwnPreset &&
-                 *id - kOwnPreset < static_cast<int64_t>(std::size(en::EffectType)))
-            type = static_cast<std::size_t>(*id - kOwnPreset);
-        else {
+        std::optional<int64_t> type = klass && id ? preset_type(*klass, *id) : std::nullopt;
+        if (!type) {
             m_warn("animation effects of a preset not known are not read");
             return;
         }
@@ -528,23 +545,12 @@ private:
             }
         if (XmlNode chart = target.child(ns::p, "graphicEl").child(ns::a, "chart")) chart_aim(chart, aim);
         int64_t subtype_value = node.int_attr("presetSubtype").value_or(0);
-        std::size_t subtype = 0;
-        auto standard = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
-                                     [&](const Subtype& s) { return s.value == subtype_value; });
-        if (standard != std::end(kSubtypes))
-            subtype = standard->subtype;
-        else if (subtype_value >= kOwnSubtype &&
-                 subtype_value - kOwnSubtype < static_cast<int64_t>(std::size(en::EffectSubtype)))
-            subtype = static_cast<std::size_t>(subtype_value - kOwnSubtype);
-        std::string node_type = node.attr("nodeType").value_or("");
-        auto named = std::find(std::begin(kNodeTypes), std::end(kNodeTypes), node_type);
-        std::size_t trigger = named != std::end(kNodeTypes) ? named - std::begin(kNodeTypes) : trigger_fallback;
-        Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(en::EffectType[type]),
-                                    static_cast<int32_t>(en::EffectSubtype[subtype]),
-                                    static_cast<int32_t>(trigger_member(trigger)));
-        std::size_t class_position = static_cast<std::size_t>(klass - std::begin(kClassNames));
-        int64_t preset_class = en::EffectPresetClassType[class_position];  // members walked: kClassNames
-        if (preset_class != model::get_or(*effect, field::PresetClassType, 0)) model::set(*effect, field::PresetClassType, preset_class);
+        int64_t subtype =
+            en::EffectSubtype::from_xml_preset(std::to_string(subtype_value)).value_or(en::EffectSubtype::None);
+        int64_t trigger = en::EffectTriggerType::from_xml(node.attr("nodeType").value_or("")).value_or(trigger_fallback);
+        Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(*type), static_cast<int32_t>(subtype),
+                                    static_cast<int32_t>(trigger));
+        if (*klass != model::get_or(*effect, field::PresetClassType, 0)) model::set(*effect, field::PresetClassType, *klass);
         timing::read_time_node(node, *model::collection(*effect, prop::Timing, an::kTiming));
         behaviors(node.child(ns::p, "childTnLst"), *effect);
         if (XmlNode sound = find(node.child(ns::p, "subTnLst"), "sndTgt")) {
@@ -568,7 +574,9 @@ public:
             if (found == m_groups.end()) continue;
             std::string kind = build.attr("build").value_or("whole");
             int64_t level = build.int_attr("bldLvl").value_or(1);
-            std::size_t type = kind == "allAtOnce" ? 1 : kind == "p" && level >= 1 && level <= 5 ? static_cast<std::size_t>(level + 1) : 0;
+            std::optional<int64_t> type;
+            for (const auto& [member, how] : kParagraphBuilds)
+                if (kind == how.build && (how.level == 0 || how.level == level)) type = member;
             if (kind == "cust") m_warn("custom paragraph builds are read as their effects");
             bool background = build.bool_attr("animBg").value_or(false);
             // The group's effects of paragraphs are the lead and those built from it
@@ -580,11 +588,11 @@ public:
                 paragraphs.push_back(wholes.front());
                 wholes.erase(wholes.begin());
             }
-            if (paragraphs.empty() || type == 0) continue;
+            if (paragraphs.empty() || !type) continue;
             Gen lead = paragraphs.front(), shape_effect = wholes.empty() ? nullptr : wholes.front();
             std::vector<Gen> built(paragraphs.begin() + 1, paragraphs.end());
             Gen text = model::collection(*lead, prop::TextAnimation, an::kTextAnimation);
-            model::set(*text, field::BuildType, en::BuildType[type]);  // members walked: kParagraphBuilds
+            model::set(*text, field::BuildType, *type);
             if (background && shape_effect) model::set(*text, field::EffectAnimateBackgroundShape, ObjectPtr(shape_effect));
             for (const Gen& effect : built) model::set(*effect, field::BuiltFrom, ObjectPtr(lead));
         }
@@ -611,8 +619,9 @@ private:
     // A chart's part as the effect's target; a step not known animates the whole chart.
     void chart_aim(const XmlNode& chart, an::Target& aim) {
         std::string step = chart.attr("bldStep").value_or("");
-        auto at = std::find(std::begin(kChartSteps), std::end(kChartSteps), step);
-        if (at == std::end(kChartSteps)) {
+        std::optional<int64_t> major = en::EffectChartMajorGroupingType::from_xml(step);
+        std::optional<int64_t> minor = en::EffectChartMinorGroupingType::from_xml(step);
+        if (!major && !minor) {
             m_warn("animation effects of a part of a chart of a step not known animate the whole chart");
             return;
         }
@@ -620,14 +629,13 @@ private:
             std::optional<int64_t> value = chart.int_attr(name);
             return value && *value >= 0 && *value <= INT32_MAX ? static_cast<int32_t>(*value) : 0;
         };
-        std::size_t position = static_cast<std::size_t>(at - std::begin(kChartSteps));
-        aim.minor = position >= 2;
-        aim.grouping = aim.minor ? en::EffectChartMinorGroupingType[position - 2] : en::EffectChartMajorGroupingType[position];
+        aim.minor = !major;
+        aim.grouping = major ? *major : *minor;
         if (aim.minor) {
             aim.series = index("seriesIdx");
             aim.category = index("categoryIdx");
         } else {
-            aim.series = index(position == 0 ? "seriesIdx" : "categoryIdx");
+            aim.series = index(aim.grouping == en::EffectChartMajorGroupingType::BySeries ? "seriesIdx" : "categoryIdx");
         }
     }
 
@@ -656,12 +664,12 @@ void behavior_timing(XmlWriter& xml, const gen::GenObject* timing) {
     else if (auto r = real(prop::RepeatCount); r && *r >= 0)
         xml.attr("repeatCount", int64_t{std::llround(*r * 1000)});
     if (auto r = real(prop::RepeatDuration); r && *r >= 0) xml.attr("repeatDur", milliseconds(*r));
-    int restart = timing->has(prop::Restart) ? position_in(en::EffectRestartType, model::get_or(*timing, field::Restart, 0)) : 0;
-    if (restart > 0) xml.attr("restart", kRestarts[restart]);
+    if (const char* restart = timing->has(prop::Restart) ? en::EffectRestartType::to_xml(model::get_or(*timing, field::Restart, 0)) : nullptr)
+        xml.attr("restart", restart);
     if (auto s = real(prop::Speed); s && *s > 0) xml.attr("spd", int64_t{std::llround(*s * 100000)});
     if (timing->has(prop::TriggerType))
-        if (int trigger = position_in(en::EffectTriggerType, model::get_or(*timing, field::TriggerType, 0)); trigger >= 0)
-            xml.attr("nodeType", kNodeTypes[trigger]);
+        if (const char* trigger = en::EffectTriggerType::to_xml(model::get_or(*timing, field::TriggerType, 0)))
+            xml.attr("nodeType", trigger);
     if (auto delay = real(prop::TriggerDelayTime); delay && *delay >= 0)
         xml.open("p:stCondLst").open("p:cond").attr("delay", milliseconds(*delay)).close().close();
     if (until_click) slide_condition(xml, "p:endCondLst", "onNext");
@@ -679,16 +687,13 @@ void read_time_node(const XmlNode& node, gen::GenObject& timing) {
         model::set(timing, field::RepeatCount, *v);
     }
     if (auto v = seconds(node, "repeatDur")) model::set(timing, field::RepeatDuration, *v);
-    std::string restart = node.attr("restart").value_or("");
-    for (std::size_t i = 1; i < std::size(kRestarts); ++i)
-        if (restart == kRestarts[i]) model::set(timing, field::Restart, an::member_value(en::EffectRestartType,
-                                                                             std::size(en::EffectRestartType), i));
+    if (auto restart = en::EffectRestartType::from_xml(node.attr("restart").value_or("")))
+        model::set(timing, field::Restart, *restart);
     if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set(prop::Speed, *v);
     if (XmlNode cond = node.child(ns::p, "stCondLst").child(ns::p, "cond"))
         if (auto v = seconds(cond, "delay")) model::set(timing, field::TriggerDelayTime, *v);
-    std::string node_type = node.attr("nodeType").value_or("");
-    for (std::size_t i = 0; i < std::size(kNodeTypes); ++i)
-        if (node_type == kNodeTypes[i]) model::set(timing, field::TriggerType, trigger_member(i));
+    if (auto trigger = en::EffectTriggerType::from_xml(node.attr("nodeType").value_or("")))
+        model::set(timing, field::TriggerType, *trigger);
 }
 
 }  // namespace timing

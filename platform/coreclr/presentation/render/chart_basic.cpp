@@ -14,6 +14,8 @@ namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
+using ChartTypes = struct enums::Velmora::Dudeze::Charts::ChartType;
+
 namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
@@ -44,8 +46,9 @@ std::vector<std::vector<double>> stacked(const Plot& p, std::vector<std::vector<
 }
 
 bool with_markers(const Plot& p) {
-    std::ptrdiff_t at = type_position(p.type);
-    return at >= types::line_with_markers && at <= types::percent_line_with_markers;
+    const int64_t at = p.type;
+    return at == ChartTypes::LineWithMarkers || at == ChartTypes::StackedLineWithMarkers ||
+           at == ChartTypes::PercentsStackedLineWithMarkers;
 }
 
 // A path through the points: straight segments, or a Catmull-Rom curve
@@ -354,9 +357,9 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     double total = 0;
     for (double v : vs) total += std::max(v, 0.0);
     if (total <= 0) return;
-    std::ptrdiff_t at_type = type_position(p.type);
-    if (!doughnut && (at_type == types::pie_of_pie || at_type == types::bar_of_pie))
-        return draw_pie_of_pie(cr, p, plot, at_type == types::bar_of_pie);
+    const int64_t at_type = p.type;
+    if (!doughnut && (at_type == ChartTypes::PieOfPie || at_type == ChartTypes::BarOfPie))
+        return draw_pie_of_pie(cr, p, plot, at_type == ChartTypes::BarOfPie);
     bool outside = false;
     for (std::size_t i = 0; i < vs.size(); ++i) outside |= at(p.label_of(0, i), Position::OutsideEnd);
     // exploded slices keep inside the plot: the pie shrinks by the farthest one
@@ -415,12 +418,13 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     Mapping my = mapping_for(p, value_range(p), vaxis.get(), plot.y + plot.h, -plot.h);
     value_axis(cr, my, plot, true, vaxis.get(), source_format(p));
     value_axis(cr, mx, plot, false, haxis.get(), u"General");
-    std::ptrdiff_t at_type = type_position(p.type);
+    const int64_t at_type = p.type;
     double largest = 0;
     for (const auto& s : p.sizes)
         for (double v : s) largest = std::max(largest, std::fabs(v));
     double widest = std::min(plot.w, plot.h) / 8;  // the largest bubble's radius
-    bool lined = at_type > types::scatter_with_markers && at_type <= types::scatter_straight;
+    bool lined = at_type == ChartTypes::ScatterWithSmoothLinesAndMarkers || at_type == ChartTypes::ScatterWithSmoothLines ||
+                 at_type == ChartTypes::ScatterWithStraightLinesAndMarkers || at_type == ChartTypes::ScatterWithStraightLines;
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         colour(cr, p.colour_of(k));
         if (lined && p.values[k].size() > 1) {
@@ -439,7 +443,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
                 half = largest > 0 ? widest * std::sqrt(size / largest) : 6;
                 if (!(half > 0)) continue;
             }
-            if (lined && at_type != types::scatter_smooth_with_markers && at_type != types::scatter_straight_with_markers)
+            if (lined && at_type != ChartTypes::ScatterWithSmoothLinesAndMarkers && at_type != ChartTypes::ScatterWithStraightLinesAndMarkers)
                 continue;  // lines without markers
             colour(cr, bubble ? p.colour_at(k, i) : p.marker_at(k, i));
             // a path of its own: no line from where the axes' text left the current point

@@ -195,11 +195,6 @@ std::size_t point_count(const Plot& p) {
     return n;
 }
 
-std::ptrdiff_t type_position(int64_t type) {
-    const auto* at = std::find(std::begin(en::ChartType), std::end(en::ChartType), type);
-    return at == std::end(en::ChartType) ? -1 : at - std::begin(en::ChartType);
-}
-
 double Mapping::at(double v) const {
     double t = 0;
     if (log && s.min > 0 && s.max > s.min) {

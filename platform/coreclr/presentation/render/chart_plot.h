@@ -166,20 +166,6 @@ std::size_t point_count(const Plot& p);
 // type's own; none for the symbol "none".
 enum class MarkerShape { square, circle };
 void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half);
-// The position of a ChartType value among the members (-1: none), and the
-// positions the drawing tells apart.
-std::ptrdiff_t type_position(int64_t type);
-namespace types {
-enum : std::ptrdiff_t {
-    line_with_markers = 22, percent_line_with_markers = 24, scatter_with_markers = 53,
-    scatter_smooth_with_markers = 54, scatter_straight_with_markers = 56, scatter_straight = 57,
-    open_high_low_close = 59, volume_high_low_close = 60, volume_open_high_low_close = 61,
-    pie_of_pie = 28, exploded_pie = 29, exploded_pie_3d = 30, bar_of_pie = 31, scatter_smooth = 55,
-    exploded_doughnut = 67, wireframe_surface = 63, wireframe_contour = 65, radar_with_markers = 71, filled_radar = 72,
-    treemap = 74, sunburst = 75, histogram = 76, pareto = 77, box_and_whisker = 78, waterfall = 79, funnel = 80,
-};
-}  // namespace types
-
 // Values mapped onto the page along one direction.
 struct Mapping {
     Scale s;

@@ -5,11 +5,14 @@
 #include <cmath>
 
 #include "presentation/render/chart_plot.h"
+#include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
+
+using ChartTypes = struct enums::Velmora::Dudeze::Charts::ChartType;
 
 void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
     std::size_t n = point_count(p);
@@ -19,8 +22,8 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
     if (r <= 2) return;
     Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping map = mapping_for(p, value_range(p), axis.get(), 0, r);
-    std::ptrdiff_t at = type_position(p.type);
-    bool filled = at == types::filled_radar, markers = at == types::radar_with_markers;
+    const int64_t at = p.type;
+    bool filled = at == ChartTypes::FilledRadar, markers = at == ChartTypes::RadarWithMarkers;
     auto point = [&](std::size_t i, double distance, double& x, double& y) {
         double a = -M_PI / 2 + 2 * M_PI * static_cast<double>(i) / static_cast<double>(n);
         x = cx + distance * std::cos(a);

@@ -28,6 +28,8 @@ namespace model = velmora::standin::model;
 
 namespace velmora::standin::render {
 
+using ChartTypes = struct enums::Velmora::Dudeze::Charts::ChartType;
+
 namespace {
 
 using namespace velmora::standin::render::chart;
@@ -102,9 +104,9 @@ Labels labels_of(const Gen& format, const TextStyle& style) {
 
 // Kinds whose points, not series, take the accent colours.
 bool coloured_by_point(const Plot& p) {
-    std::ptrdiff_t at = type_position(p.type);
-    return p.kind.family == Family::pie || p.kind.family == Family::doughnut || at == types::treemap ||
-           at == types::sunburst;
+    const int64_t at = p.type;
+    return p.kind.family == Family::pie || p.kind.family == Family::doughnut || at == ChartTypes::Treemap ||
+           at == ChartTypes::Sunburst;
 }
 
 Plot read_plot(const gs::GenObject& chart_object) {
@@ -144,11 +146,11 @@ Plot read_plot(const gs::GenObject& chart_object) {
         std::optional<Rgb> series_marker_fill = series_marker ? own_fill(*series_marker) : std::nullopt;
         std::optional<double> series_marker_size = marker_size(series_marker);
         int64_t series_symbol = marker_symbol(series_marker);
-        std::ptrdiff_t at_type = type_position(type);
-        p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == types::scatter_smooth_with_markers ||
-                                                           at_type == types::scatter_smooth));
-        bool exploded = at_type == types::exploded_pie || at_type == types::exploded_pie_3d ||
-                        at_type == types::exploded_doughnut;
+        const int64_t at_type = type;
+        p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == ChartTypes::ScatterWithSmoothLinesAndMarkers ||
+                                                           at_type == ChartTypes::ScatterWithSmoothLines));
+        bool exploded = at_type == ChartTypes::ExplodedPie || at_type == ChartTypes::ExplodedPie3D ||
+                        at_type == ChartTypes::ExplodedDoughnut;
         double series_explosion = std::clamp(real_of(series.get(), prop::Explosion, exploded ? 25 : 0), 0.0, 400.0);
         if (p.values.size() == 1 && ch::chart_kind(type, kind))
             if (Gen group = ch::group_of_series(*series)) {
@@ -223,9 +225,9 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.wall_filled[i] = true;
         p.walls[i] = Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
     }
-    std::ptrdiff_t at = type_position(p.type);
+    const int64_t at = p.type;
     if (p.kind.family == Family::surface) surface_legend(p);
-    if (at == types::waterfall) {
+    if (at == ChartTypes::Waterfall) {
         p.legend = {"Increase", "Decrease", "Total"};
         p.legend_colours = {p.accent(0), p.accent(1), p.accent(2)};
     }
@@ -318,8 +320,8 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
 
 // The room the labels left of an axis plot take (negative: unknown).
 double left_labels(cairo_t* cr, const Plot& p) {
-    std::ptrdiff_t at = type_position(p.type);
-    bool statistical = at == types::histogram || at == types::pareto || at == types::box_and_whisker || at == types::waterfall;
+    const int64_t at = p.type;
+    bool statistical = at == ChartTypes::Histogram || at == ChartTypes::ParetoLine || at == ChartTypes::BoxAndWhisker || at == ChartTypes::Waterfall;
     if (p.kind.family == Family::bar) {
         Gen axis = axis_of(p, prop::VerticalAxis);
         return category_labels_width(cr, p, style_of_part(axis.get(), TextRole::labels));
@@ -463,9 +465,9 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         a.h -= below - a.y;
         a.y = below;
     }
-    std::ptrdiff_t at = type_position(p.type);
+    const int64_t at = p.type;
     bool by_point = coloured_by_point(p);
-    bool round = by_point || p.kind.family == Family::radar || at == types::funnel;
+    bool round = by_point || p.kind.family == Family::radar || at == ChartTypes::Funnel;
     if (ch::flag(chart, prop::HasLegend, true)) a = draw_legend(cr, p, a, height, by_point);
     bool drawn = true;
     Area plot = a;
@@ -507,13 +509,13 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
                 case Family::surface: draw_surface(cr, p, plot); break;
                 default:
                     switch (at) {
-                        case types::treemap: draw_treemap(cr, p, plot); break;
-                        case types::sunburst: draw_sunburst(cr, p, plot); break;
-                        case types::histogram: draw_histogram(cr, p, plot, false); break;
-                        case types::pareto: draw_histogram(cr, p, plot, true); break;
-                        case types::box_and_whisker: draw_box_whisker(cr, p, plot); break;
-                        case types::waterfall: draw_waterfall(cr, p, plot); break;
-                        case types::funnel: draw_funnel(cr, p, plot); break;
+                        case ChartTypes::Treemap: draw_treemap(cr, p, plot); break;
+                        case ChartTypes::Sunburst: draw_sunburst(cr, p, plot); break;
+                        case ChartTypes::Histogram: draw_histogram(cr, p, plot, false); break;
+                        case ChartTypes::ParetoLine: draw_histogram(cr, p, plot, true); break;
+                        case ChartTypes::BoxAndWhisker: draw_box_whisker(cr, p, plot); break;
+                        case ChartTypes::Waterfall: draw_waterfall(cr, p, plot); break;
+                        case ChartTypes::Funnel: draw_funnel(cr, p, plot); break;
                         default: drawn = p.kind.family == Family::mixed;  // a mixed chart without series
                     }
             }

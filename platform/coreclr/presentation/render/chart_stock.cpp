@@ -7,16 +7,19 @@
 #include <limits>
 
 #include "presentation/render/chart_plot.h"
+#include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
+using ChartTypes = struct enums::Velmora::Dudeze::Charts::ChartType;
+
 void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
-    std::ptrdiff_t at = type_position(p.type);
-    bool volume = at == types::volume_high_low_close || at == types::volume_open_high_low_close;
-    bool open = at == types::open_high_low_close || at == types::volume_open_high_low_close;
+    const int64_t at = p.type;
+    bool volume = at == ChartTypes::VolumeHighLowClose || at == ChartTypes::VolumeOpenHighLowClose;
+    bool open = at == ChartTypes::OpenHighLowClose || at == ChartTypes::VolumeOpenHighLowClose;
     std::size_t first = (volume ? 1 : 0) + (open ? 1 : 0);
     std::size_t n = point_count(p);
     if (!n || p.values.size() < first + 3) return;

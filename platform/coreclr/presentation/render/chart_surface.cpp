@@ -10,11 +10,14 @@
 
 #include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
+#include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
+
+using ChartTypes = struct enums::Velmora::Dudeze::Charts::ChartType;
 
 namespace {
 
@@ -189,8 +192,8 @@ void draw_surface(cairo_t* cr, const Plot& p, Area plot) {
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
     Grid g{p, bands_of(p), n, m};
-    std::ptrdiff_t at = type_position(p.type);
-    bool wire = at == types::wireframe_surface || at == types::wireframe_contour;
+    const int64_t at = p.type;
+    bool wire = at == ChartTypes::WireframeSurface3D || at == ChartTypes::WireframeContour;
     if (p.kind.three_d) draw_in_box(cr, g, plot, wire);
     else draw_from_above(cr, g, plot, wire);
 }

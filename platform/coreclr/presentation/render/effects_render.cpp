@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
+#include "gen/member_table.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/render/effect_raster.h"
@@ -151,6 +153,28 @@ void paint_mask(cairo_t* cr, cairo_surface_t* mask, double x, double y, fl::Argb
     cairo_restore(cr);
 }
 
+// The point of a box a RectangleAlignment names: its column and row in
+// halves of the box (0 left or top, 1 the middle, 2 right or bottom).
+struct Anchor {
+    int column, row;
+};
+constexpr gen::MemberRow<Anchor> kAnchors[] = {
+    {en::RectangleAlignment::TopLeft, {0, 0}},    {en::RectangleAlignment::Top, {1, 0}},
+    {en::RectangleAlignment::TopRight, {2, 0}},   {en::RectangleAlignment::Left, {0, 1}},
+    {en::RectangleAlignment::Center, {1, 1}},     {en::RectangleAlignment::Right, {2, 1}},
+    {en::RectangleAlignment::BottomLeft, {0, 2}}, {en::RectangleAlignment::Bottom, {1, 2}},
+    {en::RectangleAlignment::BottomRight, {2, 2}},
+};
+
+// The point an effect's RectangleAlign names (the bottom edge's middle when
+// unset or not defined).
+Anchor anchor_of(const gen::GenObject& effect) {
+    gen::Value held = effect.get(prop::RectangleAlign);
+    auto* value = std::get_if<int64_t>(&held);
+    const Anchor* anchor = value ? gen::member_row(kAnchors, *value) : nullptr;
+    return anchor ? *anchor : Anchor{1, 2};
+}
+
 // A shadow's scale (percentages) and skew (degrees) about the point of the
 // path's extents its alignment names (the bottom edge's middle when unset).
 cairo_matrix_t shadow_warp(cairo_t* cr, const gen::GenObject& shadow) {
@@ -159,15 +183,8 @@ cairo_matrix_t shadow_warp(cairo_t* cr, const gen::GenObject& shadow) {
     double ky = std::clamp(number(shadow, prop::SkewVertical), -89.0, 89.0) * kPi / 180;
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    // RectangleAlignment in its order: not defined, top left, top, top right,
-    // left, centre, right, bottom left, bottom, bottom right
-    gen::Value held = shadow.get(prop::RectangleAlign);
-    auto* value = std::get_if<int64_t>(&held);
-    std::size_t align = 8;
-    for (std::size_t i = 1; value && i < std::size(en::RectangleAlignment); ++i)
-        if (en::RectangleAlignment[i] == *value) align = i;
-    int column = static_cast<int>((align - 1) % 3), row = static_cast<int>((align - 1) / 3);
-    double ax = x1 + (x2 - x1) * column / 2, ay = y1 + (y2 - y1) * row / 2;
+    const Anchor anchor = anchor_of(shadow);
+    double ax = x1 + (x2 - x1) * anchor.column / 2, ay = y1 + (y2 - y1) * anchor.row / 2;
     cairo_matrix_t warp, shape, back;
     cairo_matrix_init_translate(&warp, -ax, -ay);
     cairo_matrix_init(&shape, sx, std::tan(ky) * sy, std::tan(kx) * sx, sy, 0, 0);
@@ -260,6 +277,7 @@ struct Operation {
                       blur } kind;
     double p = 0, q = 0, r = 0;
     Pixel c1{}, c2{};
+    std::optional<int64_t> blend_mode;  // an overlay's FillBlendMode member
 
     // Hue turned by p degrees, saturation and lightness moved by q and r.
     void shift_hsl(Pixel& x) const {
@@ -277,16 +295,17 @@ struct Operation {
         x.r = base + chroma * pure.r, x.g = base + chroma * pure.g, x.b = base + chroma * pure.b;
     }
 
-    // The colour c1 blended over the pixel by the blend mode p (FillBlendMode
-    // position; else plainly), weighted by its opacity.
+    // The colour c1 blended over the pixel by its blend mode (else plainly),
+    // weighted by its opacity.
     void overlay(Pixel& x) const {
         auto blend = [&](double top, double base) {
-            switch (static_cast<int>(p)) {
-            case 0: return std::min(top, base);
-            case 1: return std::max(top, base);
-            case 2: return top * base;
-            case 3: return base < 0.5 ? 2 * top * base : 1 - 2 * (1 - top) * (1 - base);
-            case 4: return 1 - (1 - top) * (1 - base);
+            if (!blend_mode) return top;
+            switch (*blend_mode) {
+            case en::FillBlendMode::Darken: return std::min(top, base);
+            case en::FillBlendMode::Lighten: return std::max(top, base);
+            case en::FillBlendMode::Multiply: return top * base;
+            case en::FillBlendMode::Overlay: return base < 0.5 ? 2 * top * base : 1 - 2 * (1 - top) * (1 - base);
+            case en::FillBlendMode::Screen: return 1 - (1 - top) * (1 - base);
             default: return top;
             }
         };
@@ -376,9 +395,7 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
             else continue;  // draws nothing over the picture
             o.kind = K::overlay;
             gen::Value blend = op->get(prop::Blend);
-            o.p = -1;
-            for (std::size_t i = 0; std::holds_alternative<int64_t>(blend) && i < std::size(en::FillBlendMode); ++i)
-                if (en::FillBlendMode[i] == std::get<int64_t>(blend)) o.p = static_cast<double>(i);
+            if (auto* mode = std::get_if<int64_t>(&blend)) o.blend_mode = *mode;
         } else if (name == "HSL") {
             o = {K::hsl, number(*op, prop::Hue), number(*op, prop::Saturation)};
             o.r = number(*op, prop::Luminance);
@@ -439,17 +456,18 @@ bool effects_over(const gen::GenObject& shape) {
 
 namespace {
 
-// FillBlendMode in its order: darken, lighten, multiply, overlay, screen.
+// The cairo operator of each FillBlendMode member.
+constexpr gen::MemberRow<cairo_operator_t> kOperators[] = {
+    {en::FillBlendMode::Darken, CAIRO_OPERATOR_DARKEN},     {en::FillBlendMode::Lighten, CAIRO_OPERATOR_LIGHTEN},
+    {en::FillBlendMode::Multiply, CAIRO_OPERATOR_MULTIPLY}, {en::FillBlendMode::Overlay, CAIRO_OPERATOR_OVERLAY},
+    {en::FillBlendMode::Screen, CAIRO_OPERATOR_SCREEN},
+};
+static_assert(gen::one_row_per_member(kOperators, en::FillBlendMode));
+
 cairo_operator_t blend_operator(const gen::GenObject& overlay) {
-    static const cairo_operator_t kOperators[] = {CAIRO_OPERATOR_DARKEN, CAIRO_OPERATOR_LIGHTEN,
-                                                  CAIRO_OPERATOR_MULTIPLY, CAIRO_OPERATOR_OVERLAY,
-                                                  CAIRO_OPERATOR_SCREEN};
-    static_assert(std::size(kOperators) == std::size(en::FillBlendMode));
     gen::Value held = overlay.get(prop::Blend);
     auto* value = std::get_if<int64_t>(&held);
-    for (std::size_t i = 0; value && i < std::size(kOperators); ++i)
-        if (en::FillBlendMode[i] == *value) return kOperators[i];
-    return CAIRO_OPERATOR_OVER;
+    return value ? gen::member_row_or(kOperators, *value, CAIRO_OPERATOR_OVER) : CAIRO_OPERATOR_OVER;
 }
 
 // A new drawing in place of `drawing` (destroyed) when `changed` made one.
@@ -517,13 +535,8 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
         double sy = (r.has(prop::ScaleVertical) ? number(r, prop::ScaleVertical, -100) : -100) / 100;
         double kx = std::clamp(number(r, prop::SkewHorizontal), -89.0, 89.0) * kPi / 180;
         double ky = std::clamp(number(r, prop::SkewVertical), -89.0, 89.0) * kPi / 180;
-        gen::Value held = r.get(prop::RectangleAlign);
-        auto* value = std::get_if<int64_t>(&held);
-        std::size_t align = 8;  // the bottom edge's middle
-        for (std::size_t i = 1; value && i < std::size(en::RectangleAlignment); ++i)
-            if (en::RectangleAlignment[i] == *value) align = i;
-        int column = static_cast<int>((align - 1) % 3), row = static_cast<int>((align - 1) / 3);
-        double ax = box.x + box.width * column / 2, ay = box.y + box.height * row / 2;
+        const Anchor anchor = anchor_of(r);
+        double ax = box.x + box.width * anchor.column / 2, ay = box.y + box.height * anchor.row / 2;
         cairo_matrix_t warp, shaped, back;
         cairo_matrix_init_translate(&warp, -ax, -ay);
         cairo_matrix_init(&shaped, sx, std::tan(ky) * sy, std::tan(kx) * sx, sy, 0, 0);
@@ -534,7 +547,7 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
         if (usable_warp) {
             cairo_save(cr);
             // the fade runs from the aligned edge across the drawing (from the bottom up when centred)
-            double near_y = row == 0 ? box.y : box.y + box.height, far_y = row == 0 ? box.y + box.height : box.y;
+            double near_y = anchor.row == 0 ? box.y : box.y + box.height, far_y = anchor.row == 0 ? box.y + box.height : box.y;
             cairo_pattern_t* fade = cairo_pattern_create_linear(0, near_y, 0, far_y);
             cairo_pattern_add_color_stop_rgba(fade, from, 0, 0, 0, start);
             cairo_pattern_add_color_stop_rgba(fade, to, 0, 0, 0, end);

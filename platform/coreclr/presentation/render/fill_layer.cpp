@@ -49,11 +49,11 @@ cairo_pattern_t* linear(const fl::Fill& fill, const Box& box) {
 // its direction names), the last at the farthest corner.
 cairo_pattern_t* path(const fl::Fill& fill, const Box& box) {
     double fx = box.x + box.width / 2, fy = box.y + box.height / 2;
-    const int64_t* d = en::GradientDirection;
-    if (fill.direction == d[1] || fill.direction == d[3]) fx = box.x;
-    if (fill.direction == d[2] || fill.direction == d[4]) fx = box.x + box.width;
-    if (fill.direction == d[1] || fill.direction == d[2]) fy = box.y;
-    if (fill.direction == d[3] || fill.direction == d[4]) fy = box.y + box.height;
+    using D = struct en::GradientDirection;
+    if (fill.direction == D::FromCorner1 || fill.direction == D::FromCorner3) fx = box.x;
+    if (fill.direction == D::FromCorner2 || fill.direction == D::FromCorner4) fx = box.x + box.width;
+    if (fill.direction == D::FromCorner1 || fill.direction == D::FromCorner2) fy = box.y;
+    if (fill.direction == D::FromCorner3 || fill.direction == D::FromCorner4) fy = box.y + box.height;
     double rx = std::max(fx - box.x, box.x + box.width - fx);
     double ry = std::max(fy - box.y, box.y + box.height - fy);
     return cairo_pattern_create_radial(fx, fy, 0.0, fx, fy, std::hypot(rx, ry));

@@ -25,34 +25,29 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace ln = velmora::standin::lines;
 namespace fill = velmora::standin::fill;
 
-template <std::size_t N>
-std::size_t at(const int64_t (&members)[N], int64_t value) {
-    return ln::position_of(members, value).value_or(0);
-}
-
 // The preset dash patterns, dash and gap lengths in line widths.
-std::vector<double> preset_dashes(std::size_t dash) {
+std::vector<double> preset_dashes(int64_t dash) {
     switch (dash) {
-    case ln::dash::dot: return {1, 1};
-    case ln::dash::dash: return {4, 3};
-    case ln::dash::large_dash: return {8, 3};
-    case ln::dash::dash_dot: return {4, 3, 1, 3};
-    case ln::dash::large_dash_dot: return {8, 3, 1, 3};
-    case ln::dash::large_dash_dot_dot: return {8, 3, 1, 3, 1, 3};
-    case ln::dash::system_dash: return {3, 1};
-    case ln::dash::system_dot: return {1, 1};
-    case ln::dash::system_dash_dot: return {3, 1, 1, 1};
-    case ln::dash::system_dash_dot_dot: return {3, 1, 1, 1, 1, 1};
+    case en::LineDashStyle::Dot: return {1, 1};
+    case en::LineDashStyle::Dash: return {4, 3};
+    case en::LineDashStyle::LargeDash: return {8, 3};
+    case en::LineDashStyle::DashDot: return {4, 3, 1, 3};
+    case en::LineDashStyle::LargeDashDot: return {8, 3, 1, 3};
+    case en::LineDashStyle::LargeDashDotDot: return {8, 3, 1, 3, 1, 3};
+    case en::LineDashStyle::SystemDash: return {3, 1};
+    case en::LineDashStyle::SystemDot: return {1, 1};
+    case en::LineDashStyle::SystemDashDot: return {3, 1, 1, 1};
+    case en::LineDashStyle::SystemDashDotDot: return {3, 1, 1, 1, 1, 1};
     default: return {};
     }
 }
 
 void set_dashes(cairo_t* cr, const ln::Line& line) {
-    std::size_t dash = at(en::LineDashStyle, line.dash_style);
-    std::vector<double> pattern = dash == ln::dash::custom && line.custom_dash ? *line.custom_dash : preset_dashes(dash);
+    const int64_t dash = line.dash_style;
+    std::vector<double> pattern = dash == en::LineDashStyle::Custom && line.custom_dash ? *line.custom_dash : preset_dashes(dash);
     // round and square caps reach half a width past each dash's ends: the
     // dashes are drawn that much shorter, the gaps that much longer
-    double cap = at(en::LineCapStyle, line.cap_style) == ln::cap::flat ? 0 : line.width;
+    double cap = line.cap_style == en::LineCapStyle::Flat ? 0 : line.width;
     double total = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         double d = std::fabs(pattern[i]) * line.width;
@@ -68,14 +63,14 @@ void set_dashes(cairo_t* cr, const ln::Line& line) {
 
 void set_pen(cairo_t* cr, const ln::Line& line, const Box& box) {
     cairo_set_line_width(cr, line.width);
-    switch (at(en::LineCapStyle, line.cap_style)) {
-    case ln::cap::round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
-    case ln::cap::square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+    switch (line.cap_style) {
+    case en::LineCapStyle::Round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
+    case en::LineCapStyle::Square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
     default: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
     }
-    switch (at(en::LineJoinStyle, line.join_style)) {
-    case ln::join::bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
-    case ln::join::miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
+    switch (line.join_style) {
+    case en::LineJoinStyle::Bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+    case en::LineJoinStyle::Miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
     default: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
     }
     if (line.miter_limit >= 1) cairo_set_miter_limit(cr, line.miter_limit);
@@ -105,12 +100,12 @@ struct Band {
 };
 // Widths of thick : gap : thin in the lines thick on one side.
 constexpr double kThick = 0.5, kGap = 0.25;
-std::vector<Band> bands(std::size_t style, bool inset) {
+std::vector<Band> bands(int64_t style, bool inset) {
     switch (style) {
-    case ln::compound::thin_thin: return {{1.0 / 3, true}};
-    case ln::compound::thick_thin:
-    case ln::compound::thin_thick: {
-        bool thick_outside = style == ln::compound::thick_thin;
+    case en::LineStyle::ThinThin: return {{1.0 / 3, true}};
+    case en::LineStyle::ThickThin:
+    case en::LineStyle::ThinThick: {
+        bool thick_outside = style == en::LineStyle::ThickThin;
         // inset, the stroke lies inside, twice as wide: a part p of it reaches p widths in
         if (inset)
             return thick_outside ? std::vector<Band>{{kThick + kGap, true}, {kThick, false}}
@@ -118,7 +113,7 @@ std::vector<Band> bands(std::size_t style, bool inset) {
         // the path is the middle of the width: the gap is a band against it
         return {{2 * kGap, true, thick_outside ? Side::inside : Side::outside}};
     }
-    case ln::compound::thick_between_thin: return {{4.0 / 6, true}, {2.0 / 6, false}};
+    case en::LineStyle::ThickBetweenThin: return {{4.0 / 6, true}, {2.0 / 6, false}};
     default: return {};
     }
 }
@@ -187,8 +182,8 @@ void stroke_side(cairo_t* cr, Side side, bool closed) {
 }
 
 void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
-    bool inset = closed && at(en::LineAlignment, line.alignment) == ln::alignment::inset;
-    std::vector<Band> inner = bands(at(en::LineStyle, line.style), inset);
+    bool inset = closed && line.alignment == en::LineAlignment::Inset;
+    std::vector<Band> inner = bands(line.style, inset);
     cairo_save(cr);
     if (inset) {
         // half of a stroke twice as wide, inside the outline
@@ -250,36 +245,36 @@ bool path_ends(cairo_path_t* path, End& begin, End& end, bool& closed) {
     return direction(0, 1, begin) && direction(points.size() - 1, -1, end);
 }
 
-double size_factor(std::size_t size) {
-    switch (size) {
-    case ln::arrow_size::small: return 2;
-    case ln::arrow_size::large: return 5;
-    default: return 3;
-    }
+// An arrow head's width and length in line widths (medium when not defined).
+double width_factor(int64_t width) {
+    return width == en::LineArrowheadWidth::Narrow ? 2 : width == en::LineArrowheadWidth::Wide ? 5 : 3;
+}
+double length_factor(int64_t length) {
+    return length == en::LineArrowheadLength::Short ? 2 : length == en::LineArrowheadLength::Long ? 5 : 3;
 }
 
 // One arrow head whose tip is the line's end, pointing along (dx, dy).
 void arrow_head(cairo_t* cr, const ln::Line& line, const End& e, int64_t style_value, int64_t width_value,
                 int64_t length_value) {
-    std::size_t style = at(en::LineArrowheadStyle, style_value);
-    if (style == ln::arrow::not_defined || style == ln::arrow::none) return;
+    const int64_t style = style_value;
+    if (style == en::LineArrowheadStyle::NotDefined || style == en::LineArrowheadStyle::None) return;
     double base = std::max(line.width, 1.0);
-    double half = size_factor(at(en::LineArrowheadWidth, width_value)) * base / 2;
-    double length = size_factor(at(en::LineArrowheadLength, length_value)) * base;
+    double half = width_factor(width_value) * base / 2;
+    double length = length_factor(length_value) * base;
     cairo_save(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_translate(cr, e.x, e.y);
     cairo_rotate(cr, std::atan2(e.dy, e.dx));
     cairo_new_path(cr);
     switch (style) {
-    case ln::arrow::triangle:
+    case en::LineArrowheadStyle::Triangle:
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, -length, -half);
         cairo_line_to(cr, -length, half);
         cairo_close_path(cr);
         cairo_fill(cr);
         break;
-    case ln::arrow::stealth:
+    case en::LineArrowheadStyle::Stealth:
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, -length, -half);
         cairo_line_to(cr, -length * 0.7, 0);
@@ -287,7 +282,7 @@ void arrow_head(cairo_t* cr, const ln::Line& line, const End& e, int64_t style_v
         cairo_close_path(cr);
         cairo_fill(cr);
         break;
-    case ln::arrow::diamond:
+    case en::LineArrowheadStyle::Diamond:
         cairo_move_to(cr, length / 2, 0);
         cairo_line_to(cr, 0, -half);
         cairo_line_to(cr, -length / 2, 0);
@@ -295,14 +290,14 @@ void arrow_head(cairo_t* cr, const ln::Line& line, const End& e, int64_t style_v
         cairo_close_path(cr);
         cairo_fill(cr);
         break;
-    case ln::arrow::oval:
+    case en::LineArrowheadStyle::Oval:
         cairo_save(cr);
         cairo_scale(cr, length / 2, half);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
         cairo_fill(cr);
         break;
-    case ln::arrow::open:
+    case en::LineArrowheadStyle::Open:
         cairo_move_to(cr, -length, -half);
         cairo_line_to(cr, 0, 0);
         cairo_line_to(cr, -length, half);

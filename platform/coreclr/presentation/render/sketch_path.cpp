@@ -118,11 +118,11 @@ void smooth_through(cairo_t* cr, const std::vector<Point>& q) {
 }  // namespace
 
 std::optional<Sketch> sketch_of(const lines::Line& line) {
-    namespace ln = velmora::standin::lines;
-    switch (ln::position_of(velmora::standin::enums::Velmora::Dudeze::LineSketchType, line.sketch_type).value_or(0)) {
-    case ln::sketch::curved: return Sketch::curved;
-    case ln::sketch::freehand: return Sketch::freehand;
-    case ln::sketch::scribble: return Sketch::scribble;
+    using Sketches = struct velmora::standin::enums::Velmora::Dudeze::LineSketchType;
+    switch (line.sketch_type) {
+    case Sketches::Curved: return Sketch::curved;
+    case Sketches::Freehand: return Sketch::freehand;
+    case Sketches::Scribble: return Sketch::scribble;
     default: return std::nullopt;
     }
 }

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "gen/member_table.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -32,29 +33,86 @@ struct Preset {
     uint8_t second;  // the first row's accent of a dark style 2
 };
 
-// In the order of the TableStylePreset members.
-constexpr Preset kPresets[] = {
-    {Style::none, 0, 0},    {Style::none, 0, 0},    {Style::medium2, 1, 0}, {Style::medium2, 0, 0},
-    {Style::none, 0, 0},    {Style::themed1, 1, 0}, {Style::themed1, 2, 0}, {Style::themed1, 3, 0},
-    {Style::themed1, 4, 0}, {Style::themed1, 5, 0}, {Style::themed1, 6, 0}, {Style::grid, 0, 0},
-    {Style::themed2, 1, 0}, {Style::themed2, 2, 0}, {Style::themed2, 3, 0}, {Style::themed2, 4, 0},
-    {Style::themed2, 5, 0}, {Style::themed2, 6, 0}, {Style::light1, 0, 0},  {Style::light1, 1, 0},
-    {Style::light1, 2, 0},  {Style::light1, 3, 0},  {Style::light1, 4, 0},  {Style::light2, 5, 0},
-    {Style::light1, 6, 0},  {Style::light2, 0, 0},  {Style::light2, 1, 0},  {Style::light2, 2, 0},
-    {Style::light2, 3, 0},  {Style::medium2, 3, 0}, {Style::medium2, 4, 0}, {Style::medium2, 5, 0},
-    {Style::light2, 6, 0},  {Style::light2, 4, 0},  {Style::light3, 0, 0},  {Style::light3, 1, 0},
-    {Style::medium2, 2, 0}, {Style::light3, 2, 0},  {Style::light3, 3, 0},  {Style::light3, 4, 0},
-    {Style::light3, 5, 0},  {Style::light3, 6, 0},  {Style::medium1, 0, 0}, {Style::medium1, 1, 0},
-    {Style::medium1, 2, 0}, {Style::medium1, 3, 0}, {Style::medium1, 4, 0}, {Style::medium1, 5, 0},
-    {Style::medium1, 6, 0}, {Style::medium2, 6, 0}, {Style::medium3, 0, 0}, {Style::medium3, 1, 0},
-    {Style::medium3, 2, 0}, {Style::medium3, 3, 0}, {Style::medium3, 4, 0}, {Style::medium3, 5, 0},
-    {Style::medium3, 6, 0}, {Style::medium4, 0, 0}, {Style::medium4, 1, 0}, {Style::medium4, 2, 0},
-    {Style::medium4, 3, 0}, {Style::medium4, 4, 0}, {Style::medium4, 5, 0}, {Style::medium4, 6, 0},
-    {Style::dark1, 0, 0},   {Style::dark1, 1, 0},   {Style::dark1, 2, 0},   {Style::dark1, 3, 0},
-    {Style::dark1, 4, 0},   {Style::dark1, 5, 0},   {Style::dark1, 6, 0},   {Style::dark2, 0, 0},
-    {Style::dark2, 1, 2},   {Style::dark2, 3, 4},   {Style::dark2, 5, 6},   {Style::light1, 5, 0},
+// The preset of each TableStylePreset member.
+constexpr gen::MemberRow<Preset> kPresets[] = {
+    {en::TableStylePreset::Custom, {Style::none, 0, 0}},
+    {en::TableStylePreset::None, {Style::none, 0, 0}},
+    {en::TableStylePreset::MediumStyle2Accent1, {Style::medium2, 1, 0}},
+    {en::TableStylePreset::MediumStyle2, {Style::medium2, 0, 0}},
+    {en::TableStylePreset::NoStyleNoGrid, {Style::none, 0, 0}},
+    {en::TableStylePreset::ThemedStyle1Accent1, {Style::themed1, 1, 0}},
+    {en::TableStylePreset::ThemedStyle1Accent2, {Style::themed1, 2, 0}},
+    {en::TableStylePreset::ThemedStyle1Accent3, {Style::themed1, 3, 0}},
+    {en::TableStylePreset::ThemedStyle1Accent4, {Style::themed1, 4, 0}},
+    {en::TableStylePreset::ThemedStyle1Accent5, {Style::themed1, 5, 0}},
+    {en::TableStylePreset::ThemedStyle1Accent6, {Style::themed1, 6, 0}},
+    {en::TableStylePreset::NoStyleTableGrid, {Style::grid, 0, 0}},
+    {en::TableStylePreset::ThemedStyle2Accent1, {Style::themed2, 1, 0}},
+    {en::TableStylePreset::ThemedStyle2Accent2, {Style::themed2, 2, 0}},
+    {en::TableStylePreset::ThemedStyle2Accent3, {Style::themed2, 3, 0}},
+    {en::TableStylePreset::ThemedStyle2Accent4, {Style::themed2, 4, 0}},
+    {en::TableStylePreset::ThemedStyle2Accent5, {Style::themed2, 5, 0}},
+    {en::TableStylePreset::ThemedStyle2Accent6, {Style::themed2, 6, 0}},
+    {en::TableStylePreset::LightStyle1, {Style::light1, 0, 0}},
+    {en::TableStylePreset::LightStyle1Accent1, {Style::light1, 1, 0}},
+    {en::TableStylePreset::LightStyle1Accent2, {Style::light1, 2, 0}},
+    {en::TableStylePreset::LightStyle1Accent3, {Style::light1, 3, 0}},
+    {en::TableStylePreset::LightStyle1Accent4, {Style::light1, 4, 0}},
+    {en::TableStylePreset::LightStyle2Accent5, {Style::light2, 5, 0}},
+    {en::TableStylePreset::LightStyle1Accent6, {Style::light1, 6, 0}},
+    {en::TableStylePreset::LightStyle2, {Style::light2, 0, 0}},
+    {en::TableStylePreset::LightStyle2Accent1, {Style::light2, 1, 0}},
+    {en::TableStylePreset::LightStyle2Accent2, {Style::light2, 2, 0}},
+    {en::TableStylePreset::LightStyle2Accent3, {Style::light2, 3, 0}},
+    {en::TableStylePreset::MediumStyle2Accent3, {Style::medium2, 3, 0}},
+    {en::TableStylePreset::MediumStyle2Accent4, {Style::medium2, 4, 0}},
+    {en::TableStylePreset::MediumStyle2Accent5, {Style::medium2, 5, 0}},
+    {en::TableStylePreset::LightStyle2Accent6, {Style::light2, 6, 0}},
+    {en::TableStylePreset::LightStyle2Accent4, {Style::light2, 4, 0}},
+    {en::TableStylePreset::LightStyle3, {Style::light3, 0, 0}},
+    {en::TableStylePreset::LightStyle3Accent1, {Style::light3, 1, 0}},
+    {en::TableStylePreset::MediumStyle2Accent2, {Style::medium2, 2, 0}},
+    {en::TableStylePreset::LightStyle3Accent2, {Style::light3, 2, 0}},
+    {en::TableStylePreset::LightStyle3Accent3, {Style::light3, 3, 0}},
+    {en::TableStylePreset::LightStyle3Accent4, {Style::light3, 4, 0}},
+    {en::TableStylePreset::LightStyle3Accent5, {Style::light3, 5, 0}},
+    {en::TableStylePreset::LightStyle3Accent6, {Style::light3, 6, 0}},
+    {en::TableStylePreset::MediumStyle1, {Style::medium1, 0, 0}},
+    {en::TableStylePreset::MediumStyle1Accent1, {Style::medium1, 1, 0}},
+    {en::TableStylePreset::MediumStyle1Accent2, {Style::medium1, 2, 0}},
+    {en::TableStylePreset::MediumStyle1Accent3, {Style::medium1, 3, 0}},
+    {en::TableStylePreset::MediumStyle1Accent4, {Style::medium1, 4, 0}},
+    {en::TableStylePreset::MediumStyle1Accent5, {Style::medium1, 5, 0}},
+    {en::TableStylePreset::MediumStyle1Accent6, {Style::medium1, 6, 0}},
+    {en::TableStylePreset::MediumStyle2Accent6, {Style::medium2, 6, 0}},
+    {en::TableStylePreset::MediumStyle3, {Style::medium3, 0, 0}},
+    {en::TableStylePreset::MediumStyle3Accent1, {Style::medium3, 1, 0}},
+    {en::TableStylePreset::MediumStyle3Accent2, {Style::medium3, 2, 0}},
+    {en::TableStylePreset::MediumStyle3Accent3, {Style::medium3, 3, 0}},
+    {en::TableStylePreset::MediumStyle3Accent4, {Style::medium3, 4, 0}},
+    {en::TableStylePreset::MediumStyle3Accent5, {Style::medium3, 5, 0}},
+    {en::TableStylePreset::MediumStyle3Accent6, {Style::medium3, 6, 0}},
+    {en::TableStylePreset::MediumStyle4, {Style::medium4, 0, 0}},
+    {en::TableStylePreset::MediumStyle4Accent1, {Style::medium4, 1, 0}},
+    {en::TableStylePreset::MediumStyle4Accent2, {Style::medium4, 2, 0}},
+    {en::TableStylePreset::MediumStyle4Accent3, {Style::medium4, 3, 0}},
+    {en::TableStylePreset::MediumStyle4Accent4, {Style::medium4, 4, 0}},
+    {en::TableStylePreset::MediumStyle4Accent5, {Style::medium4, 5, 0}},
+    {en::TableStylePreset::MediumStyle4Accent6, {Style::medium4, 6, 0}},
+    {en::TableStylePreset::DarkStyle1, {Style::dark1, 0, 0}},
+    {en::TableStylePreset::DarkStyle1Accent1, {Style::dark1, 1, 0}},
+    {en::TableStylePreset::DarkStyle1Accent2, {Style::dark1, 2, 0}},
+    {en::TableStylePreset::DarkStyle1Accent3, {Style::dark1, 3, 0}},
+    {en::TableStylePreset::DarkStyle1Accent4, {Style::dark1, 4, 0}},
+    {en::TableStylePreset::DarkStyle1Accent5, {Style::dark1, 5, 0}},
+    {en::TableStylePreset::DarkStyle1Accent6, {Style::dark1, 6, 0}},
+    {en::TableStylePreset::DarkStyle2, {Style::dark2, 0, 0}},
+    {en::TableStylePreset::DarkStyle2Accent1Accent2, {Style::dark2, 1, 2}},
+    {en::TableStylePreset::DarkStyle2Accent3Accent4, {Style::dark2, 3, 4}},
+    {en::TableStylePreset::DarkStyle2Accent5Accent6, {Style::dark2, 5, 6}},
+    {en::TableStylePreset::LightStyle1Accent5, {Style::light1, 5, 0}},
 };
-static_assert(std::size(kPresets) == std::size(en::TableStylePreset), "one preset per member");
+static_assert(gen::one_row_per_member(kPresets, en::TableStylePreset), "one preset per member");
 
 bool flag(const gen::GenObject& table, const char* name) {
     gen::Value v = table.get(name);
@@ -166,9 +224,7 @@ const Preset* preset_of(const gen::GenObject& table) {
     gen::Value v = table.get(prop::StylePreset);
     auto* preset = std::get_if<int64_t>(&v);
     if (!preset) return nullptr;
-    for (std::size_t i = 0; i < std::size(en::TableStylePreset); ++i)
-        if (en::TableStylePreset[i] == *preset) return &kPresets[i];
-    return nullptr;
+    return gen::member_row(kPresets, *preset);
 }
 
 }  // namespace

@@ -37,37 +37,35 @@ public:
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-gen::Value not_defined(const int64_t* members) { return members[0]; }
-
 std::shared_ptr<gen::GenObject> portion_format() {
-    const gen::Value tri = not_defined(en::NullableBool);
+    const gen::Value tri = en::NullableBool::NotDefined;
     return std::make_shared<Format>(kPortionFormat, std::vector<std::pair<const char*, gen::Value>>{
         {prop::FontBold, tri}, {prop::FontItalic, tri}, {prop::Kumimoji, tri}, {prop::NormaliseHeight, tri},
         {prop::ProofDisabled, tri}, {prop::IsHardUnderlineLine, tri}, {prop::IsHardUnderlineFill, tri},
-        {prop::FontUnderline, not_defined(en::TextUnderlineType)}, {prop::TextCapType, not_defined(en::TextCapType)},
-        {prop::StrikethroughType, not_defined(en::TextStrikethroughType)}, {prop::FontHeight, kNaN},
+        {prop::FontUnderline, gen::Value(en::TextUnderlineType::NotDefined)}, {prop::TextCapType, gen::Value(en::TextCapType::NotDefined)},
+        {prop::StrikethroughType, gen::Value(en::TextStrikethroughType::NotDefined)}, {prop::FontHeight, kNaN},
         {prop::Escapement, kNaN}, {prop::KerningMinimalSize, kNaN}, {prop::Spacing, kNaN},
         {prop::LatinFont, ObjectPtr()}, {prop::EastAsianFont, ObjectPtr()}, {prop::ComplexScriptFont, ObjectPtr()},
         {prop::SymbolFont, ObjectPtr()}});
 }
 
 std::shared_ptr<gen::GenObject> paragraph_format() {
-    const gen::Value tri = not_defined(en::NullableBool);
+    const gen::Value tri = en::NullableBool::NotDefined;
     return std::make_shared<Format>(kParagraphFormat, std::vector<std::pair<const char*, gen::Value>>{
-        {prop::Alignment, not_defined(en::TextAlignment)}, {prop::SpaceWithin, kNaN}, {prop::SpaceBefore, kNaN},
+        {prop::Alignment, gen::Value(en::TextAlignment::NotDefined)}, {prop::SpaceWithin, kNaN}, {prop::SpaceBefore, kNaN},
         {prop::SpaceAfter, kNaN}, {prop::EastAsianLineBreak, tri}, {prop::RightToLeft, tri}, {prop::LatinLineBreak, tri},
         {prop::HangingPunctuation, tri}, {prop::MarginLeft, kNaN}, {prop::MarginRight, kNaN}, {prop::Indent, kNaN},
-        {prop::DefaultTabSize, kNaN}, {prop::FontAlignment, not_defined(en::FontAlignment)}, {prop::Depth, int64_t{-1}}});
+        {prop::DefaultTabSize, kNaN}, {prop::FontAlignment, gen::Value(en::FontAlignment::Default)}, {prop::Depth, int64_t{-1}}});
 }
 
 std::shared_ptr<gen::GenObject> text_frame_format() {
-    const gen::Value tri = not_defined(en::NullableBool);
+    const gen::Value tri = en::NullableBool::NotDefined;
     return std::make_shared<Format>(kTextFrameFormat, std::vector<std::pair<const char*, gen::Value>>{
         {prop::MarginLeft, kNaN}, {prop::MarginRight, kNaN}, {prop::MarginTop, kNaN}, {prop::MarginBottom, kNaN},
-        {prop::WrapText, tri}, {prop::CenterText, tri}, {prop::AnchoringType, not_defined(en::TextAnchorType)},
-        {prop::TextVerticalType, not_defined(en::TextVerticalType)}, {prop::AutofitType, not_defined(en::TextAutofitType)},
+        {prop::WrapText, tri}, {prop::CenterText, tri}, {prop::AnchoringType, gen::Value(en::TextAnchorType::NotDefined)},
+        {prop::TextVerticalType, gen::Value(en::TextVerticalType::NotDefined)}, {prop::AutofitType, gen::Value(en::TextAutofitType::NotDefined)},
         {prop::ColumnCount, int64_t{-1}}, {prop::ColumnSpacing, kNaN}, {prop::RotationAngle, kNaN},
-        {prop::Transform, not_defined(en::TextShapeType)}});
+        {prop::Transform, gen::Value(en::TextShapeType::NotDefined)}});
 }
 
 std::shared_ptr<gen::GenObject> new_frame() {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 
+#include "gen/member_table.h"
 #include "gen_text_bullets_tabs_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/fill/colour_model.h"
@@ -42,19 +43,14 @@ using velmora::standin::model::property;
 constexpr int64_t kDefaultChar = 0x2022;          // the bullet sign
 constexpr double kDefaultHeight = 100.0;          // per cent of the text
 constexpr double kIndentStep = 27.0;              // points per level of a hanging indent
-constexpr std::size_t kArabicPeriod = 4;          // NumberedBulletStyle position
 constexpr const char16_t* kBodyFont = u"+mn-lt";  // the theme's minor Latin font
 
 int64_t type_of(const gs::GenObject& bullet) {
-    return tp::int_or(bullet, prop::Type, tp::bullet_type(tp::kBulletNotDefined));
-}
-
-std::size_t position_of_type(int64_t value) {
-    return tp::position_in(en::BulletType, std::size(en::BulletType), value);
+    return tp::int_or(bullet, prop::Type, en::BulletType::NotDefined);
 }
 
 bool hard(const gs::GenObject& bullet, const char* name) {
-    return tp::int_or(bullet, name, tp::nullable_bool(tp::kNotDefined)) == tp::nullable_bool(tp::kTrue);
+    return tp::int_or(bullet, name, en::NullableBool::NotDefined) == en::NullableBool::True;
 }
 
 // ---------------------------------------------------------------- the levels
@@ -82,12 +78,11 @@ int64_t first_defined(const std::vector<Gen>& chain, const char* name, int64_t u
     return fallback;
 }
 
-std::size_t position_of_type(int64_t value);
-
-std::size_t resolved_type(const std::vector<Gen>& chain) {
-    const int64_t not_defined = tp::bullet_type(tp::kBulletNotDefined);
-    std::size_t type = position_of_type(first_defined(chain, prop::Type, not_defined, not_defined));
-    return type == tp::kBulletNotDefined || type >= std::size(en::BulletType) ? tp::kBulletNone : type;
+// The BulletType member of the nearest bullet that defines one (None: none does).
+int64_t resolved_type(const std::vector<Gen>& chain) {
+    const int64_t not_defined = en::BulletType::NotDefined;
+    int64_t type = first_defined(chain, prop::Type, not_defined, not_defined);
+    return type == not_defined || !gs::is_member(en::BulletType, type) ? en::BulletType::None : type;
 }
 
 // ---------------------------------------------------------------- numbering
@@ -127,13 +122,29 @@ struct Numbering {
     const char16_t* before;
     const char16_t* after;
 };
-constexpr Numbering kNumberings[] = {
-    {'1', u"", u"."}, {'a', u"", u"."},  {'A', u"", u"."}, {'1', u"", u")"},  {'1', u"", u"."}, {'i', u"(", u")"},
-    {'i', u"", u")"}, {'i', u"", u"."},  {'I', u"", u"."}, {'a', u"(", u")"}, {'a', u"", u")"}, {'A', u"(", u")"},
-    {'A', u"", u")"}, {'1', u"(", u")"}, {'1', u"", u""},  {'I', u"(", u")"}, {'I', u"", u")"}};
+// The numbering of each NumberedBulletStyle member drawn (any other numbers as BulletArabicPeriod).
+constexpr gs::MemberRow<Numbering> kNumberings[] = {
+    {en::NumberedBulletStyle::BulletAlphaLCPeriod, {'a', u"", u"."}},
+    {en::NumberedBulletStyle::BulletAlphaUCPeriod, {'A', u"", u"."}},
+    {en::NumberedBulletStyle::BulletArabicParenRight, {'1', u"", u")"}},
+    {en::NumberedBulletStyle::BulletArabicPeriod, {'1', u"", u"."}},
+    {en::NumberedBulletStyle::BulletRomanLCParenBoth, {'i', u"(", u")"}},
+    {en::NumberedBulletStyle::BulletRomanLCParenRight, {'i', u"", u")"}},
+    {en::NumberedBulletStyle::BulletRomanLCPeriod, {'i', u"", u"."}},
+    {en::NumberedBulletStyle::BulletRomanUCPeriod, {'I', u"", u"."}},
+    {en::NumberedBulletStyle::BulletAlphaLCParenBoth, {'a', u"(", u")"}},
+    {en::NumberedBulletStyle::BulletAlphaLCParenRight, {'a', u"", u")"}},
+    {en::NumberedBulletStyle::BulletAlphaUCParenBoth, {'A', u"(", u")"}},
+    {en::NumberedBulletStyle::BulletAlphaUCParenRight, {'A', u"", u")"}},
+    {en::NumberedBulletStyle::BulletArabicParenBoth, {'1', u"(", u")"}},
+    {en::NumberedBulletStyle::BulletArabicPlain, {'1', u"", u""}},
+    {en::NumberedBulletStyle::BulletRomanUCParenBoth, {'I', u"(", u")"}},
+    {en::NumberedBulletStyle::BulletRomanUCParenRight, {'I', u"", u")"}},
+};
 
-std::u16string numbered(std::size_t style, int64_t n) {
-    const Numbering& form = kNumberings[style < std::size(kNumberings) ? style : kArabicPeriod];
+std::u16string numbered(int64_t style, int64_t n) {
+    const Numbering* drawn = gs::member_row(kNumberings, style);
+    const Numbering& form = drawn ? *drawn : *gs::member_row(kNumberings, en::NumberedBulletStyle::BulletArabicPeriod);
     std::u16string digits;
     switch (form.digits) {
         case 'a':
@@ -177,7 +188,7 @@ int64_t numbered_before(const gs::GenObject& bullet) {
         int64_t other_depth = depth_of(other.get());
         if (other_depth > depth) continue;
         Gen other_bullet = other ? model::get(*other, field::Bullet) : nullptr;
-        if (other_depth < depth || !other_bullet || resolved_type(chain_of(*other_bullet)) != tp::kBulletNumbered)
+        if (other_depth < depth || !other_bullet || resolved_type(chain_of(*other_bullet)) != en::BulletType::Numbered)
             break;
         ++count;
     }
@@ -187,10 +198,11 @@ int64_t numbered_before(const gs::GenObject& bullet) {
 Gen effective(const gs::GenObject& bullet) {
     const std::vector<Gen> chain = chain_of(bullet);
     auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.BulletFormatEffectiveData");
-    std::size_t type = resolved_type(chain);
-    int64_t style = first_defined(chain, prop::NumberedBulletStyle, tp::numbered_style(0), tp::numbered_style(0));
-    std::size_t style_at = tp::position_in(en::NumberedBulletStyle, std::size(en::NumberedBulletStyle), style);
-    if (style_at == 0 || style_at >= std::size(en::NumberedBulletStyle)) style_at = kArabicPeriod;
+    const int64_t type = resolved_type(chain);
+    const int64_t undefined_style = en::NumberedBulletStyle::NotDefined;
+    int64_t style = first_defined(chain, prop::NumberedBulletStyle, undefined_style, undefined_style);
+    if (style == undefined_style || !gs::is_member(en::NumberedBulletStyle, style))
+        style = en::NumberedBulletStyle::BulletArabicPeriod;
     int64_t start = first_defined(chain, prop::NumberedBulletStartWith, kUnset, 1);
     int64_t symbol = first_defined(chain, prop::Char, kUnset, kDefaultChar);
     double height = kDefaultHeight;
@@ -202,21 +214,21 @@ Gen effective(const gs::GenObject& bullet) {
     Gen font;
     for (const Gen& b : chain)
         if ((font = model::get(*b, field::Font))) break;
-    const int64_t not_defined = tp::nullable_bool(tp::kNotDefined), yes = tp::nullable_bool(tp::kTrue);
+    const int64_t not_defined = en::NullableBool::NotDefined, yes = en::NullableBool::True;
     bool hard_colour = first_defined(chain, prop::IsBulletHardColor, not_defined, not_defined) == yes;
     bool hard_font = first_defined(chain, prop::IsBulletHardFont, not_defined, not_defined) == yes;
 
     std::u16string shown;
-    if (type == tp::kBulletSymbol) shown.push_back(static_cast<char16_t>(symbol));
-    if (type == tp::kBulletNumbered) shown = numbered(style_at, start + numbered_before(bullet));
+    if (type == en::BulletType::Symbol) shown.push_back(static_cast<char16_t>(symbol));
+    if (type == en::BulletType::Numbered) shown = numbered(style, start + numbered_before(bullet));
 
-    data->set(prop::Type, tp::bullet_type(type));
+    data->set(prop::Type, type);
     model::set(*data, field::Char, static_cast<uint64_t>(symbol));
     model::set(*data, field::ActualBulletValue, shown);
     model::set(*data, field::Font, ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
     data->set(prop::Height, height);
     model::set(*data, field::NumberedBulletStartWith, start);
-    model::set(*data, field::NumberedBulletStyle, tp::numbered_style(style_at));
+    model::set(*data, field::NumberedBulletStyle, style);
     // A hard colour is the nearest bullet's with one; otherwise the text's default, black.
     fill::Argb colour;
     for (const Gen& b : chain)
@@ -242,8 +254,8 @@ void call_000_ApplyDefaultParagraphIndentsShifts(Call& call, void* handle) {
     guarded(call, [&] {
         Gen bullet = gs::self(handle);
         gs::GenObject* format = paragraph_format_of(*bullet);
-        std::size_t type = position_of_type(type_of(*bullet));
-        if (!format || type == tp::kBulletNotDefined || type == tp::kBulletNone) return;
+        const int64_t type = type_of(*bullet);
+        if (!format || type == en::BulletType::NotDefined || type == en::BulletType::None) return;
         model::set(*format, field::MarginLeft, kIndentStep * static_cast<double>(depth_of(format) + 1));
         model::set(*format, field::Indent, -kIndentStep);
     });
@@ -279,21 +291,21 @@ int16_t get_NumberedBulletStartWith(Call& call, void* handle) {
 
 int8_t get_NumberedBulletStyle(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
-        return static_cast<int8_t>(tp::int_or(*gs::self(handle), prop::NumberedBulletStyle, tp::numbered_style(0)));
+        return static_cast<int8_t>(tp::int_or(*gs::self(handle), prop::NumberedBulletStyle, en::NumberedBulletStyle::NotDefined));
     });
 }
 
 int8_t get_IsBulletHardColor(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
         return static_cast<int8_t>(
-            tp::int_or(*gs::self(handle), prop::IsBulletHardColor, tp::nullable_bool(tp::kNotDefined)));
+            tp::int_or(*gs::self(handle), prop::IsBulletHardColor, en::NullableBool::NotDefined));
     });
 }
 
 int8_t get_IsBulletHardFont(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
         return static_cast<int8_t>(
-            tp::int_or(*gs::self(handle), prop::IsBulletHardFont, tp::nullable_bool(tp::kNotDefined)));
+            tp::int_or(*gs::self(handle), prop::IsBulletHardFont, en::NullableBool::NotDefined));
     });
 }
 

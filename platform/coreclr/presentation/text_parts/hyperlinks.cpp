@@ -3,6 +3,7 @@
 // each read a new hyperlink; equality by what they hold; and the manager of
 // a shape or portion format, which sets and removes the container's own
 // click and mouse-over hyperlinks.
+#include "gen_text_enums_delegates.h"
 #include "gen_text_links_fields_delegates.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/model/access.h"
@@ -21,6 +22,7 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace tp = velmora::standin::text_parts;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::slides;
 using velmora::standin::model::property;
 
@@ -30,7 +32,7 @@ std::u16string required_text(const gs::StringArg* text, const char* name) {
     return gs::text_of(text);
 }
 
-void* stock(Call& call, std::size_t action) {
+void* stock(Call& call, int64_t action) {
     return guarded<void*>(call, nullptr, [&] { return make_handle(tp::new_hyperlink(action)); });
 }
 
@@ -51,7 +53,7 @@ void put(void* manager, const char* property, const Gen& link, Out* out) {
 
 void set_external(Call& call, void* manager, const char* property, const gs::StringArg* url, Out* out) {
     guarded(call, [&] {
-        Gen link = tp::new_hyperlink(tp::kActionHyperlink, required_text(url, "url"));
+        Gen link = tp::new_hyperlink(en::HyperlinkActionType::Hyperlink, required_text(url, "url"));
         put(manager, property, link, out);
     });
 }
@@ -59,7 +61,7 @@ void set_external(Call& call, void* manager, const char* property, const gs::Str
 void set_internal(Call& call, void* manager, const char* property, const gs::VariantArg* slide, Out* out) {
     guarded(call, [&] {
         Gen target = required(slide, "targetSlide");
-        Gen link = tp::new_hyperlink(tp::kActionSpecificSlide);
+        Gen link = tp::new_hyperlink(en::HyperlinkActionType::JumpSpecificSlide);
         model::set(*link, field::TargetSlide, ObjectPtr(target));
         put(manager, property, link, out);
     });
@@ -75,13 +77,13 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Hyperlink {
 
 void* ctor_000_Hyperlink(Call& call, const gs::StringArg* url) {
     return guarded<void*>(
-        call, nullptr, [&] { return make_handle(tp::new_hyperlink(tp::kActionHyperlink, required_text(url, "url"))); });
+        call, nullptr, [&] { return make_handle(tp::new_hyperlink(en::HyperlinkActionType::Hyperlink, required_text(url, "url"))); });
 }
 
 void* ctor_001_Hyperlink(Call& call, const gs::VariantArg* slide) {
     return guarded<void*>(call, nullptr, [&] {
         Gen target = required(slide, "slide");
-        Gen link = tp::new_hyperlink(tp::kActionSpecificSlide);
+        Gen link = tp::new_hyperlink(en::HyperlinkActionType::JumpSpecificSlide);
         model::set(*link, field::TargetSlide, ObjectPtr(target));
         return make_handle(link);
     });
@@ -111,7 +113,7 @@ uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* hlink) {
 
 int32_t get_ActionType(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        return static_cast<int32_t>(tp::int_or(*gs::self(handle), prop::ActionType, tp::hyperlink_action(tp::kActionNone)));
+        return static_cast<int32_t>(tp::int_or(*gs::self(handle), prop::ActionType, en::HyperlinkActionType::NoAction));
     });
 }
 
@@ -121,18 +123,18 @@ void get_TargetSlide(Call& call, void* handle, Out* result) {
 
 int32_t get_ColorSource(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        return static_cast<int32_t>(tp::int_or(*gs::self(handle), prop::ColorSource, tp::color_source(0)));
+        return static_cast<int32_t>(tp::int_or(*gs::self(handle), prop::ColorSource, en::HyperlinkColorSource::Styles));
     });
 }
 
-void* getsa_NoAction(Call& call) { return stock(call, tp::kActionNone); }
-void* getsa_Media(Call& call) { return stock(call, tp::kActionMedia); }
-void* getsa_NextSlide(Call& call) { return stock(call, tp::kActionNextSlide); }
-void* getsa_PreviousSlide(Call& call) { return stock(call, tp::kActionPreviousSlide); }
-void* getsa_FirstSlide(Call& call) { return stock(call, tp::kActionFirstSlide); }
-void* getsa_LastSlide(Call& call) { return stock(call, tp::kActionLastSlide); }
-void* getsa_LastVievedSlide(Call& call) { return stock(call, tp::kActionLastViewedSlide); }
-void* getsa_EndShow(Call& call) { return stock(call, tp::kActionEndShow); }
+void* getsa_NoAction(Call& call) { return stock(call, en::HyperlinkActionType::NoAction); }
+void* getsa_Media(Call& call) { return stock(call, en::HyperlinkActionType::StartStopMedia); }
+void* getsa_NextSlide(Call& call) { return stock(call, en::HyperlinkActionType::JumpNextSlide); }
+void* getsa_PreviousSlide(Call& call) { return stock(call, en::HyperlinkActionType::JumpPreviousSlide); }
+void* getsa_FirstSlide(Call& call) { return stock(call, en::HyperlinkActionType::JumpFirstSlide); }
+void* getsa_LastSlide(Call& call) { return stock(call, en::HyperlinkActionType::JumpLastSlide); }
+void* getsa_LastVievedSlide(Call& call) { return stock(call, en::HyperlinkActionType::JumpLastViewedSlide); }
+void* getsa_EndShow(Call& call) { return stock(call, en::HyperlinkActionType::JumpEndShow); }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Hyperlink
 
@@ -156,7 +158,7 @@ void call_000_RemoveHyperlinkMouseOver(Call& call, void* handle) { remove(call, 
 // A macro hyperlink names its macro where an external one has its URL.
 void call_000_SetMacroHyperlinkClick(Call& call, void* handle, const gs::StringArg* macro_name, Out* result) {
     guarded(call, [&] {
-        Gen link = tp::new_hyperlink(tp::kActionMacro, required_text(macro_name, "macroName"));
+        Gen link = tp::new_hyperlink(en::HyperlinkActionType::StartMacro, required_text(macro_name, "macroName"));
         put(handle, prop::HyperlinkClick, link, result);
     });
 }

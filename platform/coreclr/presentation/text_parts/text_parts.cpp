@@ -23,11 +23,6 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 namespace {
 
-template <std::size_t N>
-int64_t at(const int64_t (&members)[N], std::size_t position) {
-    return members[position < N ? position : 0];
-}
-
 int32_t hash_value(const gs::Value& value) {
     if (auto* text = std::get_if<std::u16string>(&value))
         return static_cast<int32_t>(std::hash<std::u16string>{}(*text));
@@ -95,18 +90,6 @@ const bool registered = [] {
 
 }  // namespace
 
-int64_t hyperlink_action(std::size_t position) { return at(en::HyperlinkActionType, position); }
-int64_t color_source(std::size_t position) { return at(en::HyperlinkColorSource, position); }
-int64_t bullet_type(std::size_t position) { return at(en::BulletType, position); }
-int64_t numbered_style(std::size_t position) { return at(en::NumberedBulletStyle, position); }
-int64_t nullable_bool(std::size_t position) { return at(en::NullableBool, position); }
-
-std::size_t position_in(const int64_t* members, std::size_t count, int64_t value) {
-    for (std::size_t i = 0; i < count; ++i)
-        if (members[i] == value) return i;
-    return count;
-}
-
 int64_t int_or(const gs::GenObject& object, const char* name, int64_t fallback) {
     gs::Value value = object.get(name);
     if (auto* number = std::get_if<int64_t>(&value)) return *number;
@@ -120,9 +103,9 @@ double float_or(const gs::GenObject& object, const char* name, double fallback) 
     return fallback;
 }
 
-Gen new_hyperlink(std::size_t action, std::optional<std::u16string> url) {
+Gen new_hyperlink(int64_t action, std::optional<std::u16string> url) {
     Gen link = gs::make_object(kHyperlinkType);
-    model::set(*link, field::ActionType, hyperlink_action(action));
+    model::set(*link, field::ActionType, action);
     if (url)
         model::set(*link, field::ExternalUrl, std::move(*url));
     else
@@ -130,7 +113,7 @@ Gen new_hyperlink(std::size_t action, std::optional<std::u16string> url) {
     model::set(*link, field::History, false);
     model::set(*link, field::HighlightClick, false);
     model::set(*link, field::StopSoundOnClick, false);
-    model::set(*link, field::ColorSource, color_source(0));
+    model::set(*link, field::ColorSource, en::HyperlinkColorSource::Styles);
     return link;
 }
 
