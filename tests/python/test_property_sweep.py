@@ -31,11 +31,13 @@ import struct
 import tempfile
 import types
 import unittest
+import zipfile
 
 import sweep
 import velmora_support
 from dudeze_generic_support import same_object_as
 from image_support import png_bytes
+from pptx_package_tables import INK_PACKAGE
 from dudeze_properties import IN_CONTEXT, NOT_HELD, PROPERTIES
 from test_dudeze_embedded import make_signing_file
 from test_dudeze_pptx_animation import saved_with_warnings
@@ -79,7 +81,6 @@ UNREACHABLE = {
     "velmora.dudeze.IResourceLoadingArgs":
         "handed only to a resource loading callback, a .NET object Python cannot implement",
     "velmora.dudeze.ILegacyDiagram": "read only from a legacy binary presentation, which the stand-in does not read",
-    "velmora.dudeze.ink.IInk": "read only from an ink content part, which the stand-in's package reader does not read",
     "velmora.dudeze.export.ISvgShape": _SVG,
     "velmora.dudeze.export.ISvgTSpan": _SVG,
     "velmora.dudeze.export.SvgShape": _SVG,
@@ -136,6 +137,22 @@ STDOLE = "*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#stdole2.tlb#OLE Autom
 
 
 @functools.lru_cache(maxsize=None)
+def ink_package():
+    """A package another program wrote whose slide holds an ink shape."""
+    stream = io.BytesIO()
+    with zipfile.ZipFile(stream, "w") as package:
+        for name, data in INK_PACKAGE.items():
+            package.writestr(name, data)
+    return stream.getvalue()
+
+
+def ink_shape():
+    """The ink shape of a deck loaded from the ink package."""
+    deck = dudeze.Presentation(io.BytesIO(ink_package()))
+    return next(shape for shape in deck.dudeze[0].shapes if isinstance(shape, dudeze.ink.Ink))
+
+
+@functools.lru_cache(maxsize=None)
 def signing_file():
     """(PKCS #12 file, password) made once by the openssl program; None
     without it."""
@@ -147,8 +164,9 @@ def signing_file():
     return make_signing_file(folder, password)[0], password
 
 
-def build_deck():
-    """A deck holding one of most things a program makes."""
+def build_deck(only=None):
+    """A deck holding one of most things a program makes; for a PPTX round
+    trip of one type (`only`), without the costly things other types serve."""
     T, CT = dudeze.ShapeType, dudeze.charts.ChartType
     an, show = dudeze.animation, dudeze.dudezehow
     p = dudeze.Presentation()
@@ -237,18 +255,19 @@ def build_deck():
                                                                  datetime.datetime(2024, 5, 6, 7, 8, 9)),
         motion,
         vba,
-        signature,
         # last: shapes a package does not hold, so that the others keep their places
         lambda: shapes.add_zoom_frame(0, 0, 10, 10, slide),
         lambda: shapes.add_section_zoom_frame(0, 0, 10, 10, p.sections.add_section("A", slide)),
         lambda: shapes.add_summary_zoom_frame(0, 0, 10, 10),
         transitions,
     ]
+    # Each for its own types alone; the ink last of the shapes, so that the others keep their places without it.
+    served = [(SIGNED, signature), ({"velmora.dudeze.ink.IInk"}, lambda: shapes.add_clone(ink_shape()))]
+    steps += [step for types_, step in served if only is None or only in types_]
     for step in steps:
         try:
             step()
         except Exception:  # a feature the deck cannot hold is walked without it
-            pass
             pass
     return p
 
@@ -521,7 +540,7 @@ def round_trip(name, place, batch, faults, wanted=None):
     saved as PPTX and loaded. A save that fails is tried again for each
     property alone; one that fails for one property alone is a fault."""
     path, prepare = place
-    deck = build_deck()
+    deck = build_deck(name)
     if prepare:
         prepare(deck)
     obj = follow(deck, path)

@@ -307,6 +307,20 @@ bool transition_only(const xmlNode* branch, const xmlChar* href) {
     return any;
 }
 
+// Of the PowerPoint 2010 namespace the shape reader takes in ink
+// (p:contentPart with its p14 names and frame): a choice requiring it is
+// read when ink is all it holds.
+bool ink_only(const xmlNode* branch, const xmlChar* href) {
+    if (!xmlStrEqual(href, BAD_CAST ns::p14)) return false;
+    bool any = false;
+    for (const xmlNode* c = branch->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!named(c, ns::p, "contentPart")) return false;
+        any = true;
+    }
+    return any;
+}
+
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
 // required namespaces are all understood, else the mc:Fallback (null: none).
 xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
@@ -317,7 +331,7 @@ xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
         for (const std::string& prefix : required) {
             xmlNs* found = xmlSearchNs(doc, branch, reinterpret_cast<const xmlChar*>(prefix.c_str()));
             if (!found || !(understood(found->href) || (xmlStrEqual(found->href, BAD_CAST ns::a14) && math_only(branch)) ||
-                            transition_only(branch, found->href)))
+                            transition_only(branch, found->href) || ink_only(branch, found->href)))
                 all = false;
         }
         if (all) return branch;
