@@ -291,6 +291,17 @@ bool math_only(const xmlNode* branch) {
     return any;
 }
 
+// Whether a branch holds elements, each a PresentationML `local`.
+bool holds_only(const xmlNode* branch, const char* local) {
+    bool any = false;
+    for (const xmlNode* c = branch->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!named(c, ns::p, local)) return false;
+        any = true;
+    }
+    return any;
+}
+
 // Of the PowerPoint 2010, 2012 and 2015 namespaces the transition reader
 // takes in the newer transition types: a choice requiring them is read when
 // a slide's transition is all it holds.
@@ -298,27 +309,14 @@ bool transition_only(const xmlNode* branch, const xmlChar* href) {
     static const char* const newer[] = {ns::p14, ns::p15, ns::p159};
     if (std::none_of(std::begin(newer), std::end(newer), [&](const char* uri) { return xmlStrEqual(href, BAD_CAST uri); }))
         return false;
-    bool any = false;
-    for (const xmlNode* c = branch->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        if (!named(c, ns::p, "transition")) return false;
-        any = true;
-    }
-    return any;
+    return holds_only(branch, "transition");
 }
 
 // Of the PowerPoint 2010 namespace the shape reader takes in ink
 // (p:contentPart with its p14 names and frame): a choice requiring it is
 // read when ink is all it holds.
 bool ink_only(const xmlNode* branch, const xmlChar* href) {
-    if (!xmlStrEqual(href, BAD_CAST ns::p14)) return false;
-    bool any = false;
-    for (const xmlNode* c = branch->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        if (!named(c, ns::p, "contentPart")) return false;
-        any = true;
-    }
-    return any;
+    return xmlStrEqual(href, BAD_CAST ns::p14) && holds_only(branch, "contentPart");
 }
 
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
