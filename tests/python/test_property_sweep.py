@@ -196,7 +196,8 @@ def build_deck(only=None):
 
     def picture():
         # with the image transforms that take arguments
-        transforms = shapes.add_picture_frame(T.RECTANGLE, 0, 0, 10, 10, p.images.add_image(png)).picture_format.picture.image_transform
+        frame = shapes.add_picture_frame(T.RECTANGLE, 0, 0, 10, 10, p.images.add_image(png))
+        transforms = frame.picture_format.picture.image_transform
         transforms.add_alpha_bi_level_effect(0.25)
         transforms.add_alpha_modulate_fixed_effect(0.5)
         transforms.add_blur_effect(2, False)
