@@ -111,6 +111,9 @@ VALUES.update({
     ("velmora.dudeze.animation.Effect", "preset_class_type"): ("EXIT", "ENTRANCE"),
     # a blend mode is a member of its enumeration (MULTIPLY, OVERLAY)
     ("velmora.dudeze.effects.FillOverlay", "blend"): (15939, 23858),
+    # a custom XML part holds XML
+    ("velmora.dudeze.CustomXmlPart", "xml_as_string"): ("<swept>1</swept>", "<swept>2</swept>"),
+    ("velmora.dudeze.ICustomXmlPart", "xml_as_string"): ("<swept>3</swept>", "<swept>4</swept>"),
 })
 
 
