@@ -204,3 +204,30 @@ FOREIGN_PACKAGE = {
         '</a:majorFont><a:minorFont><a:latin typeface="Arial"/><a:ea typeface=""/><a:cs typeface=""/></a:minorFont>'
         '</a:fontScheme><a:fmtScheme name="Other"/></a:themeElements></a:theme>'),
 }
+
+
+# An ink shape as PowerPoint 2010 writes it (in a choice requiring p14, with
+# the picture older readers show), on the minimal package's slide after its
+# text shape.
+INK_PART = ('<inkml:ink xmlns:inkml="http://www.w3.org/2003/InkML"><inkml:definitions><inkml:brush xml:id="br0">'
+            '<inkml:brushProperty name="width" value="0.1" units="cm"/>'
+            '<inkml:brushProperty name="color" value="#FF0000"/></inkml:brush></inkml:definitions>'
+            # a V: explicit values, then first differences
+            '<inkml:trace brushRef="#br0">0 0,\'100 \'50,100 -50</inkml:trace></inkml:ink>')
+INK_SHAPE = (
+    '<mc:AlternateContent xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006">'
+    '<mc:Choice xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main" Requires="p14">'
+    '<p:contentPart p14:bwMode="gray" r:id="rId2"><p14:nvContentPartPr><p14:cNvPr id="3" name="Ink 2"/>'
+    '<p14:cNvContentPartPr/><p14:nvPr/></p14:nvContentPartPr><p14:xfrm><a:off x="12700" y="25400"/>'
+    '<a:ext cx="254000" cy="127000"/></p14:xfrm></p:contentPart></mc:Choice>'
+    '<mc:Fallback><p:pic><p:nvPicPr><p:cNvPr id="3" name="Ink 2"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>'
+    '<p:blipFill/><p:spPr/></p:pic></mc:Fallback></mc:AlternateContent>')
+INK_PACKAGE = dict(FOREIGN_PACKAGE)
+INK_PACKAGE.update({
+    "[Content_Types].xml": FOREIGN_PACKAGE["[Content_Types].xml"].replace(
+        "</Types>", '<Override PartName="/ppt/ink/ink1.xml" ContentType="application/inkml+xml"/></Types>'),
+    "ppt/slides/slide1.xml": FOREIGN_PACKAGE["ppt/slides/slide1.xml"].replace("</p:spTree>", INK_SHAPE + "</p:spTree>"),
+    "ppt/slides/_rels/slide1.xml.rels": _rels(("rId1", _R, "slideLayout", "../slideLayouts/slideLayout1.xml"),
+                                              ("rId2", _R, "customXml", "../ink/ink1.xml")),
+    "ppt/ink/ink1.xml": _CT + INK_PART,
+})

@@ -8,6 +8,7 @@ import datetime
 import io
 import itertools
 import os
+import posixpath
 import random
 import tempfile
 import unittest
@@ -18,7 +19,8 @@ import zlib
 
 import sweep
 import velmora_support
-from pptx_package_tables import CONTENT_TYPES, FOREIGN_PACKAGE, MAIN_TYPE, NS, RELATIONSHIPS, XML_VALUES
+from pptx_package_tables import (CONTENT_TYPES, FOREIGN_PACKAGE, INK_PACKAGE, INK_SHAPE, MAIN_TYPE, NS,
+                                 RELATIONSHIPS, XML_VALUES)
 from test_dudeze_render import argb, image_of, png_of
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze, mirotal
@@ -739,6 +741,45 @@ class ForeignPackageTest(velmora_support.LiveHandlesTestCase):
         ids = [p.masters[0].slide_id] + [layout.slide_id for layout in p.layout_dudeze]
         self.assertEqual(ids[:2], [2147483700, 2147483701])
         self.assertEqual(len(set(ids)), 4)
+
+    def test_ink_shapes_come_back(self):
+        def ink_of(p):
+            shapes = p.dudeze[0].shapes
+            self.assertEqual([type(s) for s in shapes], [dudeze.AutoShape, dudeze.ink.Ink])
+            ink = shapes[1]
+            return ink.name, ink.x, ink.y, ink.width, ink.height, ink.black_white_mode
+        read = ("Ink 2", 1.0, 2.0, 20.0, 10.0, dudeze.BlackWhiteMode.GRAY)
+        p = loaded(_zip(INK_PACKAGE))
+        self.assertEqual(ink_of(p), read)
+        # drawn as its strokes (a red V across its frame), not as a box
+        picture = p.dudeze[0].get_thumbnail(2, 2)
+        self.assertEqual([argb(picture, x, y) for x, y in ((12, 14), (22, 23), (32, 14))], [0xFFFF0000] * 3)
+        self.assertEqual([argb(picture, x, y) for x, y in ((22, 8), (2, 24), (42, 24))], [0xFFFFFFFF] * 3)
+        p.dudeze[0].shapes[1].rotation = 90
+        data = saved(p)
+        del p
+        # written as it was read: the choice, and the ink part's bytes with their content type
+        with zipfile.ZipFile(io.BytesIO(data)) as package:
+            slide = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+            rels = ET.fromstring(package.read("ppt/slides/_rels/slide1.xml.rels"))
+            types = ET.fromstring(package.read("[Content_Types].xml"))
+            choice = slide.find(".//{http://schemas.openxmlformats.org/markup-compatibility/2006}Choice")
+            self.assertEqual(choice.get("Requires"), "p14")
+            part = choice.find("{%s}contentPart" % NS["p"])
+            rel = next(r for r in rels if r.get("Id") == part.get("{%s}id" % NS["r"]))
+            self.assertEqual(rel.get("Type"), _REL + "customXml")
+            name = posixpath.normpath(posixpath.join("ppt/slides", rel.get("Target"))).lstrip("/")
+            self.assertEqual(package.read(name).decode(), INK_PACKAGE["ppt/ink/ink1.xml"])
+            self.assertIn(("/" + name, "application/inkml+xml"),
+                          [(t.get("PartName"), t.get("ContentType")) for t in types])
+        again = loaded(data)
+        self.assertEqual(ink_of(again), read)
+        self.assertEqual(again.dudeze[0].shapes[1].rotation, 90.0)
+        del again
+        # the bare form: the relationship alone
+        bare = dict(INK_PACKAGE)
+        bare["ppt/slides/slide1.xml"] = bare["ppt/slides/slide1.xml"].replace(INK_SHAPE, '<p:contentPart r:id="rId2"/>')
+        self.assertEqual(ink_of(loaded(_zip(bare)))[1:5], (0.0, 0.0, 0.0, 0.0))
 
 
 def _replace(part, old, new):

@@ -2,8 +2,10 @@
 declare (the generated table dudeze_properties, in the build's testing
 folder), on an object of that type: made by its constructor, or reached from
 a deck that holds slides, shapes, text, charts, tables, SmartArt, media,
-animations and comments; an interface or a base class on the object of a
-class reached that implements or derives from it, wrapped as that type.
+animations, comments, custom XML, a VBA project and a signature; an
+interface or a base class on the object of a class reached that implements
+or derives from it, wrapped as that type. A type no program can reach is
+listed in UNREACHABLE with its reason; any other type not reached fails.
 
 Per property: a never-set value is valid (a member where the property holds
 an enumeration); a value set reads back as set (float32 rounding, enumeration
@@ -19,18 +21,25 @@ warns of it, unless its line says a package holds it or not by its context
 deck of its own.
 
 VELMORA_TEST_SHARD=I/N takes the types of one shard (sweep.py)."""
+import atexit
 import datetime
+import functools
 import io
 import math
+import shutil
 import struct
+import tempfile
 import types
 import unittest
+import zipfile
 
 import sweep
 import velmora_support
 from dudeze_generic_support import same_object_as
 from image_support import png_bytes
+from pptx_package_tables import INK_PACKAGE
 from dudeze_properties import IN_CONTEXT, NOT_HELD, PROPERTIES
+from test_dudeze_embedded import make_signing_file
 from test_dudeze_pptx_animation import saved_with_warnings
 from velmora import dudeze, mirotal
 import velmora
@@ -61,6 +70,27 @@ EXPECTED_PPTX = {
         "a point's related legend entry is a fresh object that never reaches the legend's entries",
 }
 
+# Types no program can reach from Python, and why; every other type of the
+# table is reached from the deck or made.
+_SVG = "handed only to an SVG formatting controller, a .NET object Python cannot implement; no member returns one"
+_VBA_READ = ("read only from a VBA project that references one; the stand-in's project form holds type-library "
+             "references alone, and no member makes one")
+UNREACHABLE = {
+    "velmora.dudeze.Backdrop3DScene": "no member returns a backdrop, nor a result the type registry resolves to one",
+    "velmora.dudeze.IBackdrop3DScene": "no member returns a backdrop, nor a result the type registry resolves to one",
+    "velmora.dudeze.IResourceLoadingArgs":
+        "handed only to a resource loading callback, a .NET object Python cannot implement",
+    "velmora.dudeze.ILegacyDiagram": "read only from a legacy binary presentation, which the stand-in does not read",
+    "velmora.dudeze.export.ISvgShape": _SVG,
+    "velmora.dudeze.export.ISvgTSpan": _SVG,
+    "velmora.dudeze.export.SvgShape": _SVG,
+    "velmora.dudeze.export.SvgTSpan": _SVG,
+    "velmora.dudeze.vba.IVbaReferenceOleTwiddledTypeLib": _VBA_READ,
+    "velmora.dudeze.vba.IVbaReferenceProject": _VBA_READ,
+}
+# Reached only where the openssl program makes a signing file.
+SIGNED = {"velmora.dudeze.DigitalSignature", "velmora.dudeze.IDigitalSignature"}
+
 # Values a property holds exactly where the sweep's own would be rounded by
 # what the property means (a colour's components are bytes: 0 and 1 are exact).
 VALUES = {
@@ -81,6 +111,9 @@ VALUES.update({
     ("velmora.dudeze.animation.Effect", "preset_class_type"): ("EXIT", "ENTRANCE"),
     # a blend mode is a member of its enumeration (MULTIPLY, OVERLAY)
     ("velmora.dudeze.effects.FillOverlay", "blend"): (15939, 23858),
+    # a custom XML part holds XML
+    ("velmora.dudeze.CustomXmlPart", "xml_as_string"): ("<swept>1</swept>", "<swept>2</swept>"),
+    ("velmora.dudeze.ICustomXmlPart", "xml_as_string"): ("<swept>3</swept>", "<swept>4</swept>"),
 })
 
 
@@ -102,8 +135,41 @@ def f32(value):
     return struct.unpack("<f", struct.pack("<f", value))[0]
 
 
-def build_deck():
-    """A deck holding one of most things a program makes."""
+WAV = b"RIFF\x24\x00\x00\x00WAVEfmt " + bytes(range(40))
+STDOLE = "*\\G{00020430-0000-0000-C000-000000000046}#2.0#0#stdole2.tlb#OLE Automation"
+
+
+@functools.lru_cache(maxsize=None)
+def ink_package():
+    """A package another program wrote whose slide holds an ink shape."""
+    stream = io.BytesIO()
+    with zipfile.ZipFile(stream, "w") as package:
+        for name, data in INK_PACKAGE.items():
+            package.writestr(name, data)
+    return stream.getvalue()
+
+
+def ink_shape():
+    """The ink shape of a deck loaded from the ink package."""
+    deck = dudeze.Presentation(io.BytesIO(ink_package()))
+    return next(shape for shape in deck.dudeze[0].shapes if isinstance(shape, dudeze.ink.Ink))
+
+
+@functools.lru_cache(maxsize=None)
+def signing_file():
+    """(PKCS #12 file, password) made once by the openssl program; None
+    without it."""
+    if not shutil.which("openssl"):
+        return None
+    folder = tempfile.mkdtemp()
+    atexit.register(shutil.rmtree, folder, True)
+    password = "sweep"
+    return make_signing_file(folder, password)[0], password
+
+
+def build_deck(only=None):
+    """A deck holding one of most things a program makes; for a PPTX round
+    trip of one type (`only`), without the costly things other types serve."""
     T, CT = dudeze.ShapeType, dudeze.charts.ChartType
     an, show = dudeze.animation, dudeze.dudezehow
     p = dudeze.Presentation()
@@ -131,6 +197,29 @@ def build_deck():
         paragraph.portions[0].add_field(dudeze.FieldType.slide_number)
         paragraph.portions[0].portion_format.hyperlink_click = dudeze.Hyperlink("https://example.org")
 
+    def picture():
+        # with the image transforms that take arguments
+        frame = shapes.add_picture_frame(T.RECTANGLE, 0, 0, 10, 10, p.images.add_image(png))
+        transforms = frame.picture_format.picture.image_transform
+        transforms.add_alpha_bi_level_effect(0.25)
+        transforms.add_alpha_modulate_fixed_effect(0.5)
+        transforms.add_blur_effect(2, False)
+
+    def motion():
+        effect = an.MotionEffect()
+        effect.path.add(an.MotionCommandPathType.LINE_TO, [mirotal.PointF(0.25, 0.5)],
+                        an.MotionPathPointsType.CORNER, False)
+        slide.timeline.main_sequence[0].behaviors.add(effect)
+
+    def vba():
+        p.vba_project = dudeze.vba.VbaProject()
+        p.vba_project.modules.add_empty_module("Module1")
+        p.vba_project.references.add(dudeze.vba.VbaReferenceOleTypeLib("stdole", STDOLE))
+
+    def signature():
+        if signing_file():
+            p.digital_signatures.add(dudeze.DigitalSignature(*signing_file()))
+
     def transitions():
         # one slide per kind of transition value
         for member in ("COVER", "CUT", "FLYTHROUGH", "GLITTER", "MORPH", "PUSH", "REVEAL", "RIPPLE", "SHRED",
@@ -151,7 +240,7 @@ def build_deck():
         lambda: shapes.add_smart_art(1, 2, 300, 200, dudeze.smartart.SmartArtLayoutType.ACCENT_PROCESS),
         lambda: shapes.add_video_frame(0, 0, 80, 60, "movie.mp4"),
         lambda: shapes.add_audio_frame_linked(100, 200, 40, 40, "sounds/ding.wav"),
-        lambda: shapes.add_picture_frame(T.RECTANGLE, 0, 0, 10, 10, p.images.add_image(png)),
+        picture,
         lambda: shapes.add_ole_object_frame(0, 0, 80, 60, "Excel.Sheet", "book.xlsx"),
         lambda: shapes.add_math_shape(1, 2, 3, 4),
         effects,
@@ -164,17 +253,25 @@ def build_deck():
         lambda: slide.controls.add_control(dudeze.ControlType.WINDOWS_MEDIA_PLAYER, 0, 0, 10, 10),
         lambda: p.master_notes_slide_manager.set_default_master_notes_slide(),
         lambda: p.master_handout_slide_manager.set_default_master_handout_slide(),
+        lambda: shapes.add_audio_frame_embedded(0, 0, 20, 20, p.audios.add_audio(WAV)),
+        lambda: slide.custom_data.custom_xml_parts.add("<swept/>"),
+        lambda: p.comment_authors[0].comments.add_modern_comment("m", slide, shapes[2], mirotal.PointF(2, 2),
+                                                                 datetime.datetime(2024, 5, 6, 7, 8, 9)),
+        motion,
+        vba,
         # last: shapes a package does not hold, so that the others keep their places
         lambda: shapes.add_zoom_frame(0, 0, 10, 10, slide),
         lambda: shapes.add_section_zoom_frame(0, 0, 10, 10, p.sections.add_section("A", slide)),
         lambda: shapes.add_summary_zoom_frame(0, 0, 10, 10),
         transitions,
     ]
+    # Each for its own types alone; the ink last of the shapes, so that the others keep their places without it.
+    served = [(SIGNED, signature), ({"velmora.dudeze.ink.IInk"}, lambda: shapes.add_clone(ink_shape()))]
+    steps += [step for types_, step in served if only is None or only in types_]
     for step in steps:
         try:
             step()
         except Exception:  # a feature the deck cannot hold is walked without it
-            pass
             pass
     return p
 
@@ -187,6 +284,9 @@ def makers():
         return mt.MathematicalText("x")
     return {
         "velmora.dudeze.FontFallBackRule": lambda: dudeze.FontFallBackRule(0x400, 0x4FF, "DejaVu Sans"),
+        # an interface of options a program makes (the class's own properties are all its bases')
+        "velmora.dudeze.export.IRenderingOptions": lambda: same_object_as(dudeze.export.IRenderingOptions,
+                                                                          dudeze.export.RenderingOptions()),
         "velmora.dudeze.mathtext.MathAccent": lambda: mt.MathAccent(text()),
         "velmora.dudeze.mathtext.MathBorderBox": lambda: mt.MathBorderBox(text()),
         "velmora.dudeze.mathtext.MathBox": lambda: mt.MathBox(text()),
@@ -444,7 +544,7 @@ def round_trip(name, place, batch, faults, wanted=None):
     saved as PPTX and loaded. A save that fails is tried again for each
     property alone; one that fails for one property alone is a fault."""
     path, prepare = place
-    deck = build_deck()
+    deck = build_deck(name)
     if prepare:
         prepare(deck)
     obj = follow(deck, path)
@@ -492,7 +592,8 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
         reached = viewed(walk(deck), self.by_type)
         made = {}
         with_arguments = makers()
-        for name in self.by_type:
+        # the classes of every shard: an interface of this one may be a class's of another
+        for name in settable_names():
             if name in reached:
                 continue
             try:
@@ -502,7 +603,7 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
         # the interfaces of what was made, on the objects made
         views = viewed({name: (obj, ()) for name, obj in made.items()}, [n for n in self.by_type if n not in reached])
         made.update((name, obj) for name, (obj, _) in views.items())
-        return reached, made
+        return reached, {name: obj for name, obj in made.items() if name in self.by_type}
 
     def test_defaults_set_and_reload(self):
         deck = build_deck()
@@ -561,12 +662,18 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                 continue
             if not same(got, value, kind, enum):
                 faults.append((key, "held %r, reloaded %r" % (value, got)))
+        beyond = {name for name in self.by_type if name not in reached and name not in made}
         del reached, made, loaded, deck
         if sweep.shard() == (0, 1):  # the whole table: the sweep reaches most of it
             self.assertGreater(len(tested), 1400)
             self.assertGreater(len(held), 1250)
         unexpected = sorted((key, why) for key, why in faults if key not in EXPECTED)
         mended = sorted(key for key in EXPECTED if key in tested and key not in dict(faults))
+        if not signing_file():
+            beyond -= SIGNED
+        self.assertEqual(sorted(beyond - set(UNREACHABLE)), [], "types the sweep does not reach")
+        self.assertEqual(sorted(set(UNREACHABLE).intersection(self.by_type) - beyond), [],
+                         "listed as unreachable, yet reached")
         self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
         self.assertEqual(mended, [], "listed as expected failures, yet they pass")
 

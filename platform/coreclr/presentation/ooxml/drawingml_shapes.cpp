@@ -16,6 +16,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_zoom.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
@@ -49,6 +50,9 @@ constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
 constexpr const char* kGroupShape = "Velmora.Dudeze.GroupShape";
 constexpr const char* kConnector = "Velmora.Dudeze.Connector";
 constexpr const char* kPictureFrame = "Velmora.Dudeze.PictureFrame";
+constexpr const char* kInk = "Velmora.Dudeze.Ink.Ink";
+// The part of an ink shape that holds no ink of its own.
+constexpr char kEmptyInk[] = "<inkml:ink xmlns:inkml=\"http://www.w3.org/2003/InkML\"/>";
 constexpr const char* kShapeCollection = "Velmora.Dudeze.ShapeCollection";
 constexpr const char* kPathArrayTag = "CCD332E7";
 constexpr const char* kAssembly = "WrpInterop.Velmora.Dudeze";
@@ -213,8 +217,8 @@ void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
 }
 
 // p:cNvPr: the shape's id among its page's, name, description, hidden flag and title, and its hyperlinks.
-void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, prop::Name).value_or(""));
+void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char* element = "p:cNvPr") {
+    xml.open(element).attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, prop::Name).value_or(""));
     if (std::optional<std::string> alt = text_value(shape, prop::AlternativeText); alt && !alt->empty())
         xml.attr("descr", *alt);
     if (model::find(shape, field::Hidden).value_or(false)) xml.attr("hidden", "1");
@@ -414,8 +418,30 @@ void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
     xml.close();
 }
 
+// An ink shape as PowerPoint 2010 writes it: p:contentPart relating its
+// InkML part, with its names and frame in p14 elements, in a choice that
+// requires p14 (older readers leave it out).
+void write_ink(XmlWriter& xml, PartSink& sink, gen::GenObject& ink) {
+    Bytes part = model::get(ink, field::InkData);
+    if (part.empty()) part.assign(std::begin(kEmptyInk), std::end(kEmptyInk) - 1);
+    std::string id = sink.add_part("/ppt/ink/ink", ".xml", ct::ink, rel::custom_xml, [&](PartSink&) { return part; });
+    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+    xml.open("mc:Choice").attr("xmlns:p14", ns::p14).attr("Requires", "p14");
+    xml.open("p:contentPart");
+    enum_attr(xml, "p14:bwMode", ink, prop::BlackWhiteMode, en::BlackWhiteMode::xml);
+    xml.attr("r:id", id);
+    xml.open("p14:nvContentPartPr");
+    write_c_nv_pr(xml, sink, ink, "p14:cNvPr");
+    xml.leaf("p14:cNvContentPartPr").leaf("p14:nvPr");
+    xml.close();
+    write_xfrm(xml, ink, "p14:xfrm", false);
+    xml.close().close().close();  // contentPart, Choice, AlternateContent
+}
+
 void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
-    if (is_a(shape, "Velmora.Dudeze.IGroupShape"))
+    if (shape.type_name() == kInk)
+        write_ink(xml, sink, shape);
+    else if (is_a(shape, "Velmora.Dudeze.IGroupShape"))
         write_group(xml, sink, shape);
     else if (is_a(shape, "Velmora.Dudeze.IConnector"))
         write_connector(xml, sink, shape);
@@ -452,8 +478,9 @@ void place(gen::GenObject& list, const Gen& shape) {
     sh::unique_id(*shape);
 }
 
-void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, Reading& reading) {
-    XmlNode c = nv.child(ns::p, "cNvPr");
+void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, Reading& reading,
+                  const char* nv_ns = ns::p) {
+    XmlNode c = nv.child(nv_ns, "cNvPr");
     if (!c) return;
     if (std::optional<std::string> name = c.attr("name")) set_text(shape, prop::Name, *name);
     if (std::optional<std::string> alt = c.attr("descr")) set_text(shape, prop::AlternativeText, *alt);
@@ -462,8 +489,8 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     if (std::optional<int64_t> id = c.int_attr("id")) reading.by_id[*id] = shape.shared_from_this();
     read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, prop::HyperlinkClick);
     read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, prop::HyperlinkMouseOver);
-    read_customer_data(nv.child(ns::p, "nvPr").child(ns::p, "custDataLst"), source, shape);
-    XmlNode ph = nv.child(ns::p, "nvPr").child(ns::p, "ph");
+    read_customer_data(nv.child(nv_ns, "nvPr").child(ns::p, "custDataLst"), source, shape);
+    XmlNode ph = nv.child(nv_ns, "nvPr").child(ns::p, "ph");
     if (!ph) return;
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
     placeholder->set(prop::Type, en::PlaceholderType::Object);
@@ -677,6 +704,26 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
     read_locks(node.child(ns::p, "nvPicPr").child(ns::p, "cNvPicPr"), *frame, "picLocks");
 }
 
+// p:contentPart: an ink shape keeping its InkML part's bytes, its names and
+// frame from the p14 elements PowerPoint writes (none in the bare form).
+void read_ink(const XmlNode& node, PartSource& source, gen::GenObject& list, Reading& reading) {
+    Gen ink = gen::make_object(kInk);
+    std::optional<std::string> id = node.attr("id", ns::r);
+    if (std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt)
+        model::set(*ink, field::InkData, std::move(*data));
+    else
+        source.warn("an ink shape without its ink part");
+    place(list, ink);
+    set_frame_checked(*ink, read_xfrm(node.child(ns::p14, "xfrm")).frame, source);
+    read_c_nv_pr(node.child(ns::p14, "nvContentPartPr"), source, *ink, reading, ns::p14);
+    if (std::optional<std::string> token = node.attr("bwMode", ns::p14)) {
+        if (std::optional<int64_t> member = en::BlackWhiteMode::xml.from_xml(*token))
+            model::set(*ink, field::BlackWhiteMode, *member);
+        else
+            source.warn("unknown value of bwMode dropped");
+    }
+}
+
 // Child coordinates to the group's: each child's frame scaled from the
 // group's child box into its box.
 void fit_children(gen::GenObject& group, const Xfrm& x, PartSource& source) {
@@ -738,6 +785,8 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
                 note_frame_id(node.child(ns::p, "nvPicPr"), shapes, before, reading);
             else
                 read_picture(node, source, shapes, reading);
+        } else if (name == "contentPart") {
+            read_ink(node, source, shapes, reading);
         } else if (name == "graphicFrame") {
             std::size_t before = shapes.item_count();
             if (read_graphic_frame(node, source, shapes))

@@ -67,6 +67,7 @@ inline constexpr const char* diagram_drawing = "application/vnd.ms-office.drawin
 inline constexpr const char* ole_object = "application/vnd.openxmlformats-officedocument.oleObject";
 inline constexpr const char* active_x = "application/vnd.ms-office.activeX+xml";
 inline constexpr const char* active_x_binary = "application/vnd.ms-office.activeX";
+inline constexpr const char* ink = "application/inkml+xml";
 
 // embedded packages
 inline constexpr const char* xlsx = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";

@@ -291,6 +291,17 @@ bool math_only(const xmlNode* branch) {
     return any;
 }
 
+// Whether a branch holds elements, each a PresentationML `local`.
+bool holds_only(const xmlNode* branch, const char* local) {
+    bool any = false;
+    for (const xmlNode* c = branch->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!named(c, ns::p, local)) return false;
+        any = true;
+    }
+    return any;
+}
+
 // Of the PowerPoint 2010, 2012 and 2015 namespaces the transition reader
 // takes in the newer transition types: a choice requiring them is read when
 // a slide's transition is all it holds.
@@ -298,13 +309,14 @@ bool transition_only(const xmlNode* branch, const xmlChar* href) {
     static const char* const newer[] = {ns::p14, ns::p15, ns::p159};
     if (std::none_of(std::begin(newer), std::end(newer), [&](const char* uri) { return xmlStrEqual(href, BAD_CAST uri); }))
         return false;
-    bool any = false;
-    for (const xmlNode* c = branch->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        if (!named(c, ns::p, "transition")) return false;
-        any = true;
-    }
-    return any;
+    return holds_only(branch, "transition");
+}
+
+// Of the PowerPoint 2010 namespace the shape reader takes in ink
+// (p:contentPart with its p14 names and frame): a choice requiring it is
+// read when ink is all it holds.
+bool ink_only(const xmlNode* branch, const xmlChar* href) {
+    return xmlStrEqual(href, BAD_CAST ns::p14) && holds_only(branch, "contentPart");
 }
 
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
@@ -317,7 +329,7 @@ xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
         for (const std::string& prefix : required) {
             xmlNs* found = xmlSearchNs(doc, branch, reinterpret_cast<const xmlChar*>(prefix.c_str()));
             if (!found || !(understood(found->href) || (xmlStrEqual(found->href, BAD_CAST ns::a14) && math_only(branch)) ||
-                            transition_only(branch, found->href)))
+                            transition_only(branch, found->href) || ink_only(branch, found->href)))
                 all = false;
         }
         if (all) return branch;

@@ -22,6 +22,7 @@
 #include "presentation/model/resolver.h"
 #include "presentation/render/chart_render.h"
 #include "presentation/render/effects_render.h"
+#include "presentation/render/ink_render.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/smartart_render.h"
@@ -452,6 +453,7 @@ struct Painter {
         }
         cairo_new_path(cr);
         if (shape.type_name() == "Velmora.Dudeze.Table") draw_table(cr, shape, box);
+        if (shape.type_name() == "Velmora.Dudeze.Ink.Ink") draw_ink(cr, shape, box);
         if (shape.type_name() == kChartShape) draw_chart(cr, shape, f.width, f.height);
         if (over) finish_effects(cr, shape, box);
         if (typed && !frame_kind) {
