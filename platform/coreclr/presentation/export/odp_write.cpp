@@ -19,6 +19,7 @@
 #include "gen_text_enums_delegates.h"
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_codecs.h"
+#include "drawing/images/media_types.h"
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
@@ -403,13 +404,7 @@ void Writer::image(XmlWriter& xml, const Bytes& data) {
         index = found->second;
     } else {
         std::string type = media::image_content_type(data);
-        std::string ext = type == "image/jpeg"      ? ".jpg"
-                          : type == "image/gif"     ? ".gif"
-                          : type == "image/bmp"     ? ".bmp"
-                          : type == "image/tiff"    ? ".tif"
-                          : type == "image/svg+xml" ? ".svg"
-                          : type == "image/png"     ? ".png"
-                                                    : ".bin";
+        std::string ext = std::string(".") + drawing::extension_for(type);
         index = m_pictures.size();
         m_pictures.push_back(
             {"Pictures/" + std::to_string(index + 1) + ext, data, type.empty() ? "application/octet-stream" : type});
