@@ -224,30 +224,36 @@ add_custom_command(
 add_custom_target(velmora_model_keys_gen DEPENDS "${_velmora_keys_out}")
 add_dependencies(velmora_presentation_gen velmora_model_keys_gen)
 
+# A stand-in header the generator writes from the presentation descriptions
+# alone (--<kind>-header), beside the presentation set's headers: NAME is its
+# target, OUT the header, the rest the generator's further arguments and then
+# DEPENDS and the files they name.
+function(_velmora_presentation_header name out comment)
+  cmake_parse_arguments(A "" "" "ARGS;DEPENDS" ${ARGN})
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND "${VELMORA_GEN_PYTHON}" "${VELMORA_GEN_SCRIPT}" ${A_ARGS} ${VELMORA_IDL_PRESENTATION}
+    DEPENDS ${VELMORA_GEN_TOOL_SOURCES} ${A_DEPENDS} ${VELMORA_IDL_PRESENTATION}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${name} DEPENDS "${out}")
+  add_dependencies(velmora_presentation_gen ${name})
+endfunction()
+
 # The presentation types' properties as typed fields (key, kind, never-set
 # value), as gen_model_fields.h: the stand-in's code reads and writes
 # properties through them (presentation/model/fields.h).
 set(_velmora_fields_out "${CMAKE_BINARY_DIR}/generated/presentation/gen_model_fields.h")
-add_custom_command(
-  OUTPUT "${_velmora_fields_out}"
-  COMMAND "${VELMORA_GEN_PYTHON}" "${VELMORA_GEN_SCRIPT}" --fields-header "${_velmora_fields_out}"
-          --model-keys "${_velmora_keys_model}" ${VELMORA_IDL_PRESENTATION}
-  DEPENDS ${VELMORA_GEN_TOOL_SOURCES} "${_velmora_keys_model}" ${VELMORA_IDL_PRESENTATION}
-  COMMENT "Generating the stand-in's typed property fields"
-  VERBATIM)
-add_custom_target(velmora_model_fields_gen DEPENDS "${_velmora_fields_out}")
-add_dependencies(velmora_presentation_gen velmora_model_fields_gen)
+_velmora_presentation_header(velmora_model_fields_gen "${_velmora_fields_out}"
+  "Generating the stand-in's typed property fields"
+  ARGS --fields-header "${_velmora_fields_out}" --model-keys "${_velmora_keys_model}"
+  DEPENDS "${_velmora_keys_model}")
 
 # The properties a PPTX package does not hold (idl/presentation/package.unheld),
 # as the stand-in's table gen_package_unheld.h: the PPTX writer warns of them.
 set(VELMORA_PACKAGE_UNHELD "${CMAKE_SOURCE_DIR}/idl/presentation/package.unheld")
 set(_velmora_unheld_out "${CMAKE_BINARY_DIR}/generated/presentation/gen_package_unheld.h")
-add_custom_command(
-  OUTPUT "${_velmora_unheld_out}"
-  COMMAND "${VELMORA_GEN_PYTHON}" "${VELMORA_GEN_SCRIPT}" --unheld-header "${_velmora_unheld_out}"
-          --package-unheld "${VELMORA_PACKAGE_UNHELD}" ${VELMORA_IDL_PRESENTATION}
-  DEPENDS ${VELMORA_GEN_TOOL_SOURCES} "${VELMORA_PACKAGE_UNHELD}" ${VELMORA_IDL_PRESENTATION}
-  COMMENT "Generating the properties a PPTX package does not hold"
-  VERBATIM)
-add_custom_target(velmora_package_unheld_gen DEPENDS "${_velmora_unheld_out}")
-add_dependencies(velmora_presentation_gen velmora_package_unheld_gen)
+_velmora_presentation_header(velmora_package_unheld_gen "${_velmora_unheld_out}"
+  "Generating the properties a PPTX package does not hold"
+  ARGS --unheld-header "${_velmora_unheld_out}" --package-unheld "${VELMORA_PACKAGE_UNHELD}"
+  DEPENDS "${VELMORA_PACKAGE_UNHELD}")
