@@ -578,6 +578,36 @@ class PropertyTableTest(unittest.TestCase):
         self.assertIn('gs::get_int(handle, "Mode", 0 /* Mode::Prepend */)', out["gen_fixture_shims.cpp"])
 
 
+class FieldsHeaderTest(unittest.TestCase):
+    """The stand-in's typed property fields: one per property of each type,
+    and one of the property's own name where every declaration agrees."""
+
+    def test_fields(self):
+        text = replace(textwrap.dedent(FIXTURE), "    get_Width(this) -> float32\n",
+                       "    get_Width(this) -> float32\n    get_Mode(this) -> Mode\n    set_Mode(this, value: Mode)\n"
+                       "    get_Label(this) -> str\n")
+        text = replace(text, "    get_Count(this) -> int32\n", "    get_Count(this) -> int32\n    get_Width(this) -> int32\n")
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "fields.h")
+            code, err, _ = generate(text, extra=["--fields-header", path])
+            self.assertEqual(code, 0, err)
+            with open(path) as f:
+                header = f.read()
+        flat = header[header.index("namespace velmora::standin::field {"):header.index("}  // namespace velmora::standin::field")]
+        derived = header[header.index("namespace velmora::standin::of::Demo::Derived {"):]
+        derived = derived[:derived.index("}  // namespace")]
+        # an enumeration's never-set value is its unset member; a string has none
+        self.assertIn('inline constexpr IntField Mode{"Mode", 0};  // Mode::Prepend', flat)
+        self.assertIn('inline constexpr TextField Label{"Label"};', flat)
+        self.assertIn('inline constexpr IntField Count{"Count", 0};', flat)
+        # Width is a float on one type and an integer on another: a field of each type only;
+        # a struct-valued property is no field at all
+        self.assertNotIn("Width", flat)
+        self.assertNotIn("Color", header)
+        self.assertIn('inline constexpr FloatField Width{"Width", 0.0};', derived)
+        self.assertIn('inline constexpr IntField Width{"Width", 0};', header[header.index("of::Demo::Names {"):])
+
+
 class PackageUnheldTest(unittest.TestCase):
     """The list of properties a package does not hold: checked against the
     descriptions, written as the stand-in's table and the sweep's."""

@@ -5,7 +5,7 @@ reads and writes a property through one typed accessor (model/fields.h) and
 states no default of its own.
 
 A property is a field of each type that declares it, under `of::<.NET
-namespace below Velmora.Dudeze>::<type>`; one whose every declaration agrees
+namespace below Velmora.Dudeze, or the whole .NET name>::<type>`; one whose every declaration agrees
 on kind and default is also a field of its own name directly under `field`.
 Struct, array and Python-object properties have no field (their values cross
 as records the shims lay out). The model's own keys (idl/presentation/
@@ -67,8 +67,7 @@ def _types(model):
         if not desc.emit:
             continue
         for t in desc.types:
-            if isinstance(t, TypeDesc) and t.kind in ("class", "interface") and t.dotnet and \
-                    t.dotnet.startswith(_ROOT + "."):
+            if isinstance(t, TypeDesc) and t.kind in ("class", "interface") and t.dotnet:
                 yield t
 
 
@@ -129,7 +128,7 @@ def emit_fields_header(model, model_keys=None):
     lines += ["}  // namespace velmora::standin::field", ""]
     lines.append("// Each type's properties, by its .NET namespace below %s." % _ROOT)
     for dotnet in sorted(by_type):
-        parts = dotnet[len(_ROOT) + 1:].split(".")
+        parts = (dotnet[len(_ROOT) + 1:] if dotnet.startswith(_ROOT + ".") else dotnet).split(".")
         space = "::".join(["velmora", "standin", "of"] + [c_name(p) for p in parts])
         lines.append("namespace %s {" % space)
         for name in sorted(by_type[dotnet]):
