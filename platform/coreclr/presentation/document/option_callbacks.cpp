@@ -2,9 +2,9 @@
 // and then the object it set (a null callback read back as null).
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
-#include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
-namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
 namespace {
@@ -13,19 +13,19 @@ namespace gen = velmora::standin::gen;
 namespace sl = velmora::standin::slides;
 using velmora::standin::Call;
 
-void held_callback(Call& call, void* handle, const char* name, gen::ObjectOutArg* result) {
-    sl::guarded(call, [&] { sl::set_result(result, model::property(*gen::self(handle), name)); });
+void held_callback(Call& call, void* handle, velmora::standin::ObjectField callback, gen::ObjectOutArg* result) {
+    sl::guarded(call, [&] { sl::set_result(result, model::get(*gen::self(handle), callback)); });
 }
 
 }  // namespace
 
 #define VELMORA_SAVE_OPTION_CALLBACKS                                                                   \
-    void get_WarningCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, prop::WarningCallback, r); } \
-    void get_ProgressCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, prop::ProgressCallback, r); }
+    void get_WarningCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, field::WarningCallback, r); } \
+    void get_ProgressCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, field::ProgressCallback, r); }
 #define VELMORA_LOAD_OPTION_CALLBACKS                                                                   \
-    void get_WarningCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, prop::WarningCallback, r); } \
+    void get_WarningCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, field::WarningCallback, r); } \
     void get_ResourceLoadingCallback(Call& c, void* h, gen::ObjectOutArg* r) {                          \
-        held_callback(c, h, prop::ResourceLoadingCallback, r);                                              \
+        held_callback(c, h, field::ResourceLoadingCallback, r);                                              \
     }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Export::SaveOptions {

@@ -15,6 +15,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
@@ -60,12 +61,6 @@ constexpr std::pair<const char*, const char*> kHolders[] = {
     {prop::FontsManager, "Velmora.Dudeze.FontsManager"},
 };
 
-std::shared_ptr<gen::GenObject> holder(const gen::GenObject& presentation, const char* name) {
-    gen::Value value = presentation.get(name);
-    auto* object = std::get_if<ObjectPtr>(&value);
-    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
-}
-
 // Now as a UTC DateTime's ticks and kind, to the second (as the document properties part holds it).
 int64_t utc_now_ticks() {
     auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
@@ -99,13 +94,13 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     auto global_layouts = make("Velmora.Dudeze.GlobalLayoutSlideCollection");
     for (const auto& [name, type] : kLayouts) {
         auto layout = make("Velmora.Dudeze.LayoutSlide");
-        layout->set(prop::Name, std::u16string(name));
+        model::set(*layout, of::LayoutSlide::Name, std::u16string(name));
         model::set(*layout, field::LayoutType, type);
         slides::add_layout_placeholders(*layout, type);
         master_layouts->add_item(ObjectPtr(layout));
         global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
     }
-    master->set(prop::Name, std::u16string(u"Office Theme"));
+    model::set(*master, of::MasterSlide::Name, std::u16string(u"Office Theme"));
     slides::add_master_placeholders(*master);
     text::add_master_text_styles(*master);
     model::set(*master, field::LayoutDudeze, ObjectPtr(master_layouts));
@@ -123,8 +118,8 @@ std::shared_ptr<gen::GenObject> new_presentation() {
 
     auto slide_size = make("Velmora.Dudeze.DudezEize");
     slide_size->set(prop::Size, size_record(720, 540));
-    slide_size->set(prop::Type, en::DudezEizeType::OnScreen);
-    slide_size->set(prop::Orientation, en::SlideOrientation::Landscape);
+    model::set(*slide_size, of::DudezEize::Type, en::DudezEizeType::OnScreen);
+    model::set(*slide_size, of::DudezEize::Orientation, en::SlideOrientation::Landscape);
     auto notes_size = make("Velmora.Dudeze.NotesSize");
     notes_size->set(prop::Size, size_record(540, 720));
 
@@ -134,11 +129,11 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     model::set(*presentation, field::DudezEize, ObjectPtr(slide_size));
     model::set(*presentation, field::NotesSize, ObjectPtr(notes_size));
     for (const auto& [name, type] : kHolders) presentation->set(name, ObjectPtr(make(type)));
-    if (auto properties = holder(*presentation, prop::DocumentProperties)) model::set(*properties, field::CreatedTime, utc_now_ticks());
+    if (auto properties = model::get(*presentation, field::DocumentProperties)) model::set(*properties, field::CreatedTime, utc_now_ticks());
     model::set(*presentation, field::ViewProperties, ObjectPtr(view_properties()));
     model::set(*presentation, field::DudezEhowSettings, ObjectPtr(slide_show_settings()));
     auto theme = make("Velmora.Dudeze.Theme.MasterTheme");
-    theme->set(prop::Name, std::u16string(u"Office Theme"));
+    model::set(*theme, of::Theme::MasterTheme::Name, std::u16string(u"Office Theme"));
     model::set(*presentation, field::MasterTheme, ObjectPtr(theme));
     model::set(*presentation, field::VbaProject, ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
     model::set(*presentation, field::FirstSlideNumber, int64_t{1});
@@ -147,15 +142,13 @@ std::shared_ptr<gen::GenObject> new_presentation() {
 }
 
 std::u16string encryption_password(const gen::GenObject& presentation) {
-    auto protection = holder(presentation, prop::ProtectionManager);
+    auto protection = model::get(presentation, field::ProtectionManager);
     if (!protection) return {};
-    gen::Value value = protection->get(prop::EncryptionPassword);
-    auto* text = std::get_if<std::u16string>(&value);
-    return text ? *text : std::u16string();
+    return model::get(*protection, field::EncryptionPassword);
 }
 
 void set_encryption_password(gen::GenObject& presentation, const std::u16string& password) {
-    auto protection = holder(presentation, prop::ProtectionManager);
+    auto protection = model::get(presentation, field::ProtectionManager);
     if (!protection) {
         protection = make("Velmora.Dudeze.ProtectionManager");
         model::set(presentation, field::ProtectionManager, ObjectPtr(protection));
@@ -165,8 +158,7 @@ void set_encryption_password(gen::GenObject& presentation, const std::u16string&
 }
 
 void throw_if_interrupted(const gen::GenObject& token) {
-    gen::Value requested = token.get(prop::IsInterruptionRequested);
-    if (auto* yes = std::get_if<bool>(&requested); yes && *yes)
+    if (model::get(token, field::IsInterruptionRequested))
         throw DotNetException{"System.OperationCanceledException", "The operation was canceled."};
 }
 
@@ -178,10 +170,8 @@ LoadSettings load_settings(void* load_options) {
     LoadSettings settings;
     if (!load_options) return settings;
     auto options = gen::self(load_options);
-    gen::Value password = options->get(prop::Password);
-    if (auto* text = std::get_if<std::u16string>(&password)) settings.password = *text;
-    gen::Value token = options->get(prop::InterruptionToken);
-    if (auto* object = std::get_if<ObjectPtr>(&token)) settings.token = std::dynamic_pointer_cast<gen::GenObject>(*object);
+    if (auto password = model::find(*options, field::Password)) settings.password = *password;
+    settings.token = model::get(*options, field::InterruptionToken);
     return settings;
 }
 

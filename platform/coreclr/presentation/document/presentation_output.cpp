@@ -39,14 +39,8 @@ constexpr const char* kInt32Tag = "A4A29720";
 constexpr const char* kBitmapTag = "DB30973A";
 constexpr const char* kCustomXmlPartTag = "6EFC3F25";
 
-std::shared_ptr<gs::GenObject> part(const gs::GenObject& object, const char* name) {
-    gs::Value value = object.get(name);
-    auto* held = std::get_if<ObjectPtr>(&value);
-    return held ? std::dynamic_pointer_cast<gs::GenObject>(*held) : nullptr;
-}
-
 std::vector<gs::Value> slides_of(const gs::GenObject& presentation) {
-    auto slides = part(presentation, prop::Dudeze);
+    auto slides = velmora::standin::model::get(presentation, field::Dudeze);
     return slides ? slides->items() : std::vector<gs::Value>{};
 }
 
@@ -186,7 +180,7 @@ std::vector<int32_t> slide_numbers(const Call& call, const gs::GenObject& presen
 }
 
 void keep_slides(gs::GenObject& presentation, const std::vector<int32_t>& numbers) {
-    auto slides = part(presentation, prop::Dudeze);
+    auto slides = velmora::standin::model::get(presentation, field::Dudeze);
     if (!slides) return;
     std::vector<gs::Value> all = slides->items(), kept;
     for (int32_t number : numbers) kept.push_back(all[static_cast<std::size_t>(number - 1)]);

@@ -18,6 +18,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -41,15 +42,9 @@ constexpr const char* kKindNames[] = {"Boolean", "Int32", "DateTime", "String", 
 constexpr const char* kListType = "Velmora.Dudeze.CustomDocumentProperties";
 constexpr const char* kPropertyType = "Velmora.Dudeze.CustomDocumentProperty";
 
-std::shared_ptr<gs::GenObject> child(const gs::GenObject& owner, const char* name) {
-    gs::Value value = owner.get(name);
-    auto* object = std::get_if<ObjectPtr>(&value);
-    return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
-}
-
 std::shared_ptr<gs::GenObject> custom_list(void* handle) {
     auto properties = gs::self(handle);
-    auto list = child(*properties, prop::CustomProperties);
+    auto list = model::get(*properties, field::CustomProperties);
     if (!list) {
         list = std::make_shared<gs::GenObject>(kListType);
         model::set(*properties, field::CustomProperties, ObjectPtr(list));
@@ -190,7 +185,7 @@ struct Custom {
     static void clear_built_in(Call& call, void* h) {
         guarded(call, [&] {
             auto properties = gs::self(h);
-            auto custom = child(*properties, prop::CustomProperties);
+            auto custom = model::get(*properties, field::CustomProperties);
             for (const auto& [name, value] : properties->properties()) properties->remove(name);
             if (custom) model::set(*properties, field::CustomProperties, ObjectPtr(custom));
         });
@@ -204,7 +199,7 @@ struct Custom {
 std::shared_ptr<gs::GenObject> copy_of(void* handle) {
     auto source = gs::self(handle);
     auto copy = std::make_shared<gs::GenObject>(*source);
-    if (auto list = child(*source, prop::CustomProperties)) {
+    if (auto list = model::get(*source, field::CustomProperties)) {
         auto copied = std::make_shared<gs::GenObject>(kListType);
         for (std::size_t i = 0, n = list->item_count(); i < n; ++i)
             if (auto property = item_at(*list, i)) copied->add_item(property->clone());
@@ -275,9 +270,7 @@ void scale_content(const gs::GenObject& size, PageSize from, PageSize to, int32_
         if (!typed || !(typed->kind() == m::Kind::slide || typed->kind() == m::Kind::layout ||
                         typed->kind() == m::Kind::master))
             continue;
-        gs::Value shapes = page->get(prop::Shapes);
-        auto* list = std::get_if<ObjectPtr>(&shapes);
-        auto* held = list ? dynamic_cast<gs::GenObject*>(list->get()) : nullptr;
+        auto held = m::get(*page, field::Shapes);
         if (!held) continue;
         gs::Value item;
         for (std::size_t i = 0; held->item(i, item); ++i) {
@@ -303,7 +296,7 @@ void set_custom_size(Call& call, void* handle, float width, float height, int32_
         PageSize to{width, height};
         scale_content(*size, size_of(*size), to, scale_type);
         store_size(*size, to);
-        size->set(prop::Type, en::DudezEizeType::Custom);
+        model::set(*size, of::DudezEize::Type, en::DudezEizeType::Custom);
     });
 }
 
@@ -321,13 +314,12 @@ void set_typed_size(Call& call, void* handle, int32_t type, int32_t scale_type) 
                 throw DotNetException{"System.ArgumentOutOfRangeException",
                                       "The slide size type is not defined. (Parameter 'type')"};
             to = {found->width, found->height};
-            gs::Value orientation = size->get(prop::Orientation);
-            if (auto* value = std::get_if<int64_t>(&orientation); value && *value == en::SlideOrientation::Portrait)
+            if (model::get(*size, of::DudezEize::Orientation) == en::SlideOrientation::Portrait)
                 std::swap(to.width, to.height);
         }
         scale_content(*size, from, to, scale_type);
         store_size(*size, to);
-        size->set(prop::Type, int64_t{type});
+        model::set(*size, of::DudezEize::Type, type);
     });
 }
 
@@ -361,7 +353,7 @@ struct Protection {
             auto manager = gs::self(h);
             manager->set(prop::WriteProtection, p::password_digest(gs::text_of(password)));
             p::keep_verifier(*manager, p::password_verifier(gs::text_of(password)));
-            manager->set(prop::IsWriteProtected, true);
+            model::set(*manager, of::ProtectionManager::IsWriteProtected, true);
         });
     }
     static void remove_write_protection(Call& call, void* h) {
@@ -369,7 +361,7 @@ struct Protection {
             auto manager = gs::self(h);
             for (const char* name : {prop::WriteProtection, "WriteProtectionSalt", "WriteProtectionHash", "WriteProtectionSpins"})
                 manager->remove(name);
-            manager->set(prop::IsWriteProtected, false);
+            model::set(*manager, of::ProtectionManager::IsWriteProtected, false);
         });
     }
     static uint8_t check_write_protection(Call& call, void* h, const gs::StringArg* password) {

@@ -14,6 +14,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -48,7 +49,7 @@ gs::Value new_section_id() {
 ObjectPtr new_section(const gs::StringArg* name, ObjectPtr slide) {
     auto section = std::make_shared<gs::GenObject>(kSectionType);
     if (!name || name->length < 0) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'name')"};
-    section->set(prop::Name, gs::text_of(name));
+    model::set(*section, of::Section::Name, gs::text_of(name));
     section->set(prop::SectionId, new_section_id());
     model::set(*section, field::StartedFromSlide, std::move(slide));
     return section;
@@ -97,7 +98,7 @@ ObjectPtr object_in(const gs::Value& value) {
 std::shared_ptr<gs::GenObject> slides_of(const gs::GenObject& object) {
     auto document = velmora::standin::model::document_holding(object);
     if (!document) return nullptr;
-    return std::dynamic_pointer_cast<gs::GenObject>(object_in(document->get(prop::Dudeze)));
+    return model::get(*document, field::Dudeze);
 }
 
 // Where a section's run of slides lies in the slide list: [begin, end).
@@ -106,7 +107,7 @@ struct Run {
 };
 
 std::ptrdiff_t start_in(const std::vector<gs::Value>& slides, const gs::GenObject& section) {
-    ObjectPtr start = object_in(section.get(prop::StartedFromSlide));
+    ObjectPtr start = model::get(section, field::StartedFromSlide);
     return start ? position_of(slides, start) : -1;
 }
 
@@ -250,7 +251,7 @@ struct Sections {
             if (start_in(all, *section) >= 0) {
                 Run run = run_of(collection->items(), all, *section);
                 for (std::size_t i = run.begin; i < run.end; ++i) list->add_item(all[i]);
-            } else if (ObjectPtr start = object_in(section->get(prop::StartedFromSlide))) {
+            } else if (ObjectPtr start = model::get(*section, field::StartedFromSlide)) {
                 list->add_item(start);
             }
             set_result(result, list);

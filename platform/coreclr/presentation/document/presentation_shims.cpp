@@ -20,6 +20,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -135,9 +136,7 @@ p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, 
 constexpr const char* kInfoType = "Velmora.Dudeze.PresentationInfo";
 
 std::shared_ptr<gs::GenObject> protection_of(const gs::GenObject& presentation) {
-    gs::Value value = presentation.get(prop::ProtectionManager);
-    auto* object = std::get_if<ObjectPtr>(&value);
-    return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+    return model::get(presentation, field::ProtectionManager);
 }
 
 std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
@@ -151,14 +150,14 @@ std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
     if (found.readable && !found.encrypted) {
         try {
             auto protection = protection_of(*ox::read_presentation(data, {}));
-            gs::Value flag = protection ? protection->get(prop::IsWriteProtected) : gs::Value{};
-            auto* yes = std::get_if<bool>(&flag);
-            write_protected = yes && *yes ? en::NullableBool::True : en::NullableBool::False;
+            write_protected = protection && model::get(*protection, of::ProtectionManager::IsWriteProtected)
+                                  ? en::NullableBool::True
+                                  : en::NullableBool::False;
         } catch (const DotNetException&) {
             // a damaged document: nothing is known of it
         }
     }
-    info->set(prop::IsWriteProtected, write_protected);
+    model::set(*info, of::PresentationInfo::IsWriteProtected, write_protected);
     info->set(prop::Data, std::move(data));
     return info;
 }
@@ -170,9 +169,7 @@ p::Bytes bound_data(void* handle) {
 }
 
 std::shared_ptr<gs::GenObject> document_properties_of(const gs::GenObject& presentation) {
-    gs::Value value = presentation.get(prop::DocumentProperties);
-    auto* object = std::get_if<ObjectPtr>(&value);
-    auto properties = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+    auto properties = model::get(presentation, field::DocumentProperties);
     return properties ? properties : std::make_shared<gs::GenObject>("Velmora.Dudeze.DocumentProperties");
 }
 
@@ -318,9 +315,7 @@ struct Info {
 };
 
 std::shared_ptr<gs::GenObject> token_of(void* source) {
-    gs::Value token = gs::self(source)->get(prop::Token);
-    auto* object = std::get_if<ObjectPtr>(&token);
-    return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+    return model::get(*gs::self(source), field::Token);
 }
 
 struct Interruption {

@@ -26,12 +26,10 @@ namespace velmora::standin::fonts {
 
 namespace gs = gen;
 
-FontDataObject::FontDataObject(std::u16string name) : gen::GenObject(kFontDataType) { set(prop::FontName, std::move(name)); }
+FontDataObject::FontDataObject(std::u16string name) : gen::GenObject(kFontDataType) { model::set(*this, field::FontName, std::move(name)); }
 
 std::u16string FontDataObject::name() const {
-    gen::Value value = get(prop::FontName);
-    auto* text = std::get_if<std::u16string>(&value);
-    return text ? *text : std::u16string();
+    return model::get(*this, field::FontName);
 }
 
 bool FontDataObject::equals(const Object& other) const {
@@ -58,13 +56,11 @@ const bool font_data_registered =
 std::optional<std::u16string> font_name_of(const Object* font) {
     auto* object = dynamic_cast<const gen::GenObject*>(font);
     if (!object) return std::nullopt;
-    gen::Value value = object->get(prop::FontName);
-    auto* text = std::get_if<std::u16string>(&value);
-    return text ? *text : std::u16string();
+    return model::get(*object, field::FontName);
 }
 
 std::u16string latin_font_name(const Gen& fonts) {
-    Gen latin = fonts ? velmora::standin::model::property(*fonts, prop::LatinFont) : nullptr;
+    Gen latin = fonts ? model::get(*fonts, field::LatinFont) : nullptr;
     auto name = latin ? font_name_of(latin.get()) : std::nullopt;
     return name ? *name : std::u16string();
 }
@@ -173,7 +169,7 @@ std::u16string font_of_effective(const gs::GenObject& effective, const std::u16s
     if (name != u"+mj-lt" && name != u"+mn-lt") return std::u16string();
     namespace model = velmora::standin::model;
     fonts::Gen scheme = model::get(effective, field::FontScheme);
-    return scheme ? fonts::latin_font_name(model::property(*scheme, name == u"+mj-lt" ? prop::Major : prop::Minor))
+    return scheme ? fonts::latin_font_name(model::get(*scheme, name == u"+mj-lt" ? field::Major : field::Minor))
                   : std::u16string();
 }
 

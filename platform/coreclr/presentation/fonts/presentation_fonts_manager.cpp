@@ -96,9 +96,7 @@ void replace(gs::GenObject& manager, const std::u16string& source, const std::u1
 bool rule_applies(const gs::GenObject& rule, const std::u16string& font, const gs::GenObject& manager) {
     Gen source = model::get(rule, field::SourceFont);
     if (!source || !fonts::same_name(*fonts::font_name_of(source.get()), font)) return false;
-    gs::Value condition = rule.get(prop::ReplaceFontCondition);
-    auto* value = std::get_if<int64_t>(&condition);
-    return (value && *value == fonts::kAlways) || !fonts::available(font, &manager);
+    return model::get(rule, field::ReplaceFontCondition) == fonts::kAlways || !fonts::available(font, &manager);
 }
 
 void apply_rule(gs::GenObject& manager, const gs::GenObject& rule) {
@@ -211,11 +209,11 @@ struct ManagerShims {
         });
     }
     // A rule collection never set is an empty one of its class, kept from then on.
-    static void rules(Call& call, void* handle, const char* name, const char* type, Out* out) {
+    static void rules(Call& call, void* handle, velmora::standin::ObjectField field, const char* type, Out* out) {
         guarded(call, [&] {
             auto manager = gs::self(handle);
-            if (!manager->has(name)) manager->set(name, ObjectPtr(std::make_shared<gs::GenObject>(type)));
-            slides::set_result(out, model::property(*manager, name));
+            if (!manager->has(field.name)) model::set(*manager, field, ObjectPtr(std::make_shared<gs::GenObject>(type)));
+            slides::set_result(out, model::get(*manager, field));
         });
     }
 };
@@ -235,10 +233,10 @@ struct ManagerShims {
     void* call_000_GetEmbeddedFonts(Call& c, void* h) { return ManagerShims::embedded(c, h); }                          \
     void call_000_RemoveEmbeddedFont(Call& c, void* h, const gs::VariantArg* f) { ManagerShims::remove_embedded(c, h, f); } \
     void get_FontSubstRuleList(Call& c, void* h, Out* r) {                                                               \
-        ManagerShims::rules(c, h, prop::FontSubstRuleList, "Velmora.Dudeze.FontSubstRuleCollection", r);                    \
+        ManagerShims::rules(c, h, field::FontSubstRuleList, "Velmora.Dudeze.FontSubstRuleCollection", r);                    \
     }                                                                                                                     \
     void get_FontFallBackRulesCollection(Call& c, void* h, Out* r) {                                                     \
-        ManagerShims::rules(c, h, prop::FontFallBackRulesCollection, "Velmora.Dudeze.FontFallBackRulesCollection", r);      \
+        ManagerShims::rules(c, h, field::FontFallBackRulesCollection, "Velmora.Dudeze.FontFallBackRulesCollection", r);      \
     }
 namespace velmora::standin::delegates::Velmora::Dudeze::FontsManager {
 VELMORA_FONTS_MANAGER_SHIMS

@@ -18,6 +18,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -41,7 +42,7 @@ std::shared_ptr<gs::GenObject> new_line_format() {
 std::shared_ptr<gs::GenObject> new_line_fill_format() {
     auto fill = std::make_shared<gs::GenObject>("Velmora.Dudeze.LineFillFormat");
     model::set(*fill, field::FillType, en::FillType::NotDefined);
-    fill->set(prop::RotateWithShape, en::NullableBool::NotDefined);
+    model::set(*fill, of::LineFillFormat::RotateWithShape, en::NullableBool::NotDefined);
     return fill;
 }
 
@@ -71,7 +72,7 @@ bool same_fill(const gs::GenObject* a, const gs::GenObject* b) {
     if (!same(type(a), type(b))) return false;
     if (a && b && !same(a->get(prop::RotateWithShape), b->get(prop::RotateWithShape))) return false;
     auto colour = [](const gs::GenObject* fill) {
-        Gen format = fill ? model::property(*fill, prop::SolidFillColor) : nullptr;
+        Gen format = fill ? model::get(*fill, of::LineFillFormat::SolidFillColor) : nullptr;
         return format ? velmora::standin::fill::effective_colour(*format) : Argb{};
     };
     return colour(a) == colour(b);
@@ -142,7 +143,7 @@ bool not_defined(const gs::GenObject& format) {
     }
     if (numbers_of(format, prop::CustomDashPattern)) return false;
     Gen fill = model::get(format, field::FillFormat);
-    return !fill || fill->get(prop::FillType) == gs::Value(en::FillType::NotDefined);
+    return !fill || model::find(*fill, field::FillType) == en::FillType::NotDefined;
 }
 
 // The gradient and pattern parts of a line's own fill (an empty one when it

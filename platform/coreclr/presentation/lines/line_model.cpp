@@ -19,6 +19,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::lines {
 
@@ -44,7 +45,7 @@ void apply_own(Line& line, const gen::GenObject& format) {
         int64_t value = int_of(format, settings[i].name, settings[i].not_defined);
         if (value != settings[i].not_defined) *fields[i] = value;
     }
-    double width = float_of(format, prop::Width, NAN);
+    double width = model::get_or(format, of::LineFormat::Width, NAN);
     if (!std::isnan(width)) line.width = width;
     if (auto pattern = numbers_of(format, prop::CustomDashPattern)) line.custom_dash = pattern;
     double miter = model::get_or(format, field::MiterLimit, NAN);
@@ -60,7 +61,7 @@ void apply_own(Line& line, const gen::GenObject& format) {
 bool apply_fill(Line& line, const gen::GenObject& format, const fill::Context& context) {
     Gen fill_format = model::get(format, field::FillFormat);
     if (!fill_format) return false;
-    int64_t rotate = int_of(*fill_format, prop::RotateWithShape, en::NullableBool::NotDefined);
+    int64_t rotate = model::get(*fill_format, of::LineFillFormat::RotateWithShape);
     if (rotate != en::NullableBool::NotDefined) line.rotate_with_shape = rotate;
     fill::Fill paint = fill::format_fill(*fill_format, context);
     if (paint.kind == fill::FillKind::not_defined || paint.kind == fill::FillKind::group) return false;
@@ -132,7 +133,7 @@ Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
     // The style's line reference: the theme's line style, in the style's colour.
     Gen style = shape ? model::get(*shape, field::ShapeStyle) : nullptr;
     uint64_t index = style && style->has(prop::LineStyleIndex)
-                         ? static_cast<uint64_t>(int_of(*style, prop::LineStyleIndex, 0))
+                         ? model::get(*style, field::LineStyleIndex)
                          : default_style_index(shape);
     Argb style_colour = shape ? fill::style_colour(*shape, prop::LineColor) : Argb{};
     fill::Context context{shape, &style_colour};
@@ -245,12 +246,12 @@ Line shape_line(const gen::GenObject& shape) { return resolve(line_format_of(sha
 
 Gen effective_object(const Line& line) {
     auto data = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFormatEffectiveData");
-    data->set(prop::Width, line.width);
+    model::set(*data, of::ILineFormatEffectiveData::Width, line.width);
     model::set(*data, field::DashStyle, line.dash_style);
     set_numbers(*data, prop::CustomDashPattern, line.custom_dash);
     model::set(*data, field::CapStyle, line.cap_style);
-    data->set(prop::Style, line.style);
-    data->set(prop::Alignment, line.alignment);
+    model::set(*data, of::ILineFormatEffectiveData::Style, line.style);
+    model::set(*data, of::ILineFormatEffectiveData::Alignment, line.alignment);
     model::set(*data, field::JoinStyle, line.join_style);
     model::set(*data, field::MiterLimit, static_cast<double>(line.miter_limit));
     model::set(*data, field::BeginArrowheadStyle, line.begin_style);
@@ -263,7 +264,7 @@ Gen effective_object(const Line& line) {
     auto fill = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFillFormatEffectiveData");
     model::set(*fill, field::FillType, line.fill_type);
     set_colour_record(*fill, prop::SolidFillColor, line.paint.kind == fill::FillKind::solid ? line.colour : Argb{});
-    fill->set(prop::RotateWithShape, line.rotate_with_shape == en::NullableBool::True);
+    model::set(*fill, of::ILineFillFormatEffectiveData::RotateWithShape, line.rotate_with_shape == en::NullableBool::True);
     model::set(*data, field::FillFormat, ObjectPtr(fill));
 
     auto sketch = std::make_shared<gen::GenObject>("Velmora.Dudeze.SketchFormatEffectiveData");

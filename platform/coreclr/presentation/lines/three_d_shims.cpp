@@ -8,8 +8,10 @@
 #include "presentation/lines/line_model.h"
 #include "gen_model_keys.h"
 #include "presentation/model/access.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -39,7 +41,7 @@ constexpr const char* kBevelType = prop::BevelType;
 
 std::shared_ptr<gs::GenObject> new_light_rig() {
     auto rig = with_preset<kLightRig, kLightType, en::LightRigPresetType::NotDefined>();
-    rig->set(prop::Direction, en::LightingDirection::NotDefined);
+    model::set(*rig, of::LightRig::Direction, en::LightingDirection::NotDefined);
     return rig;
 }
 

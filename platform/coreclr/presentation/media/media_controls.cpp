@@ -16,6 +16,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
@@ -38,9 +39,7 @@ Gen values_of(gen::GenObject& properties) {
 
 // Enumerating the collection gives the values, in the order of the names.
 std::vector<gen::Value> enumerated_values(const gen::GenObject& properties) {
-    gen::Value list = properties.get(prop::Values);
-    auto* object = std::get_if<ObjectPtr>(&list);
-    auto values = object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+    Gen values = model::get(properties, field::Values);
     std::vector<gen::Value> out = values ? values->items() : std::vector<gen::Value>{};
     out.resize(properties.item_count());  // a value never given reads null
     return out;
@@ -68,7 +67,7 @@ struct ControlShims {
             gs::check_member(gs::is_member(e::ControlType, type), "controlType", type, "ControlType");
             auto controls = gs::self(handle);
             auto control = gen::make_object(kControlType);
-            control->set(prop::Name, utf16("WindowsMediaPlayer" + std::to_string(controls->item_count() + 1)));
+            model::set(*control, of::Control::Name, utf16("WindowsMediaPlayer" + std::to_string(controls->item_count() + 1)));
             control->set(prop::ClassId, kMediaPlayerClassId);
             model::set(*control, field::Persistence, e::PersistenceType::PersistPropertyBag);  // PersistPropertyBag
             model::set(*control, field::ActiveXControlBinary, Bytes());

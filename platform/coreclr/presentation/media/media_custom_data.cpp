@@ -66,9 +66,7 @@ void set_xml(gen::GenObject& part, Bytes data) {
 }
 
 Bytes xml_of(const gen::GenObject& part) {
-    gen::Value value = part.get(prop::XmlData);
-    if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
-    return {};
+    return model::get(part, field::XmlData);
 }
 
 // ---------------------------------------------------------------- tags

@@ -139,9 +139,7 @@ Gen picture_argument(const gs::VariantArg* arg, const char* name) {
 }  // namespace
 
 Bytes binary_data(const gen::GenObject& object) {
-    gen::Value value = object.get(prop::BinaryData);
-    if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
-    return {};
+    return model::get(object, field::BinaryData);
 }
 
 std::string content_digest(const Bytes& data) {

@@ -23,6 +23,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
@@ -193,12 +194,6 @@ Key public_key(const Bytes& der) {
     return Key(cert ? X509_get_pubkey(cert.get()) : nullptr);
 }
 
-Bytes bytes_property(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
-    return {};
-}
-
 struct SignContext {
     SignContext() : ctx(EVP_MD_CTX_new()) {}
     ~SignContext() { EVP_MD_CTX_free(ctx); }
@@ -219,8 +214,8 @@ Bytes sign_digest(EVP_PKEY* key, const Bytes& digest) {
 }
 
 bool verifies(const gen::GenObject& signature, const gen::GenObject& presentation) {
-    Bytes value = bytes_property(signature, prop::SignatureValue);
-    Key key = public_key(bytes_property(signature, prop::Certificate));
+    Bytes value = model::get(signature, field::SignatureValue);
+    Key key = public_key(model::get(signature, field::Certificate));
     if (value.empty() || !key) return false;
     Bytes digest = digest_of(presentation);
     SignContext c;
@@ -254,7 +249,7 @@ struct SignatureShims {
             }
             OPENSSL_cleanse(secret.data(), secret.size());
             OPENSSL_cleanse(data.data(), data.size());
-            signature->set(prop::Comments, std::u16string());
+            model::set(*signature, of::DigitalSignature::Comments, std::u16string());
             return make_handle(signature);
         });
     }

@@ -118,9 +118,7 @@ void* construct(Call& call, F&& source) {
 }  // namespace
 
 Bytes svg_bytes(const gen::GenObject& svg) {
-    gen::Value value = svg.get(prop::SvgData);
-    if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
-    return {};
+    return model::get(svg, field::SvgData);
 }
 
 Bytes svg_to_png(const Bytes& svg) { return d::encode_png(*rasterise(svg)); }

@@ -12,6 +12,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::media {
@@ -25,19 +26,13 @@ constexpr const char* kModulesType = "Velmora.Dudeze.Vba.VbaModuleCollection";
 constexpr const char* kReferencesType = "Velmora.Dudeze.Vba.VbaReferenceCollection";
 constexpr char kMagic[8] = {'V', 'L', 'M', 'V', 'B', 'A', 1, 0};
 
-std::u16string text_property(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    if (auto* text = std::get_if<std::u16string>(&value)) return *text;
-    return {};
-}
-
 // A project's lists (made empty when a project has none yet).
 Gen modules_of(gen::GenObject& project) { return model::collection(project, prop::Modules, kModulesType); }
 Gen references_of(gen::GenObject& project) { return model::collection(project, prop::References, kReferencesType); }
 
 Gen new_project() {
     auto project = gen::make_object(kProjectType);
-    project->set(prop::Name, std::u16string(u"VBAProject"));
+    model::set(*project, of::Vba::VbaProject::Name, std::u16string(u"VBAProject"));
     modules_of(*project);
     references_of(*project);
     return project;
@@ -101,19 +96,19 @@ private:
 
 Bytes to_binary(gen::GenObject& project) {
     Writer w;
-    w.text(text_property(project, prop::Name));
+    w.text(model::get(project, of::Vba::VbaProject::Name));
     std::vector<Gen> modules = model::objects(*modules_of(project));
     w.size(static_cast<uint32_t>(modules.size()));
     for (const Gen& module : modules) {
-        w.text(text_property(*module, prop::Name));
-        w.text(text_property(*module, prop::SourceCode));
+        w.text(model::get(*module, of::Vba::VbaModule::Name));
+        w.text(model::get(*module, field::SourceCode));
     }
     std::vector<Gen> references = model::objects(*references_of(project));
     w.size(static_cast<uint32_t>(references.size()));
     for (const Gen& reference : references) {
         w.text(utf8_to_utf16(reference->type_name()));
-        w.text(text_property(*reference, prop::Name));
-        w.text(text_property(*reference, prop::Libid));
+        w.text(model::get(*reference, of::Vba::IVbaReference::Name));
+        w.text(model::get(*reference, field::Libid));
     }
     return std::move(w.out());
 }
@@ -121,11 +116,11 @@ Bytes to_binary(gen::GenObject& project) {
 Gen from_binary(const Bytes& data) {
     Reader r(data);
     Gen project = new_project();
-    project->set(prop::Name, r.text());
+    model::set(*project, of::Vba::VbaProject::Name, r.text());
     Gen modules = modules_of(*project);
     for (uint32_t i = 0, n = r.count(8); i < n; ++i) {
         auto module = gen::make_object(kModuleType);
-        module->set(prop::Name, r.text());
+        model::set(*module, of::Vba::VbaModule::Name, r.text());
         model::set(*module, field::SourceCode, r.text());
         modules->add_item(ObjectPtr(module));
     }
@@ -134,7 +129,7 @@ Gen from_binary(const Bytes& data) {
         std::string type = utf16_to_utf8(r.text());
         if (type.rfind("Velmora.Dudeze.Vba.", 0) != 0) not_a_project();
         auto reference = gen::make_object(type);
-        reference->set(prop::Name, r.text());
+        model::set(*reference, of::Vba::IVbaReference::Name, r.text());
         model::set(*reference, field::Libid, r.text());
         references->add_item(ObjectPtr(reference));
     }
@@ -166,11 +161,11 @@ struct VbaShims {
             auto modules = gs::self(handle);
             std::u16string key = required_text(name, "name");
             for (const Gen& module : model::objects(*modules))
-                if (text_property(*module, prop::Name) == key)
+                if (model::get(*module, of::Vba::VbaModule::Name) == key)
                     throw DotNetException{"System.ArgumentException",
                                           "A module named '" + utf16_to_utf8(key) + "' is already in the project."};
             auto module = gen::make_object(kModuleType);
-            module->set(prop::Name, key);
+            model::set(*module, of::Vba::VbaModule::Name, key);
             model::set(*module, field::SourceCode, std::u16string());
             modules->add_item(ObjectPtr(module));
             set_result(out, module);
@@ -185,7 +180,7 @@ struct VbaShims {
     static void create_reference(Call& call, const gs::StringArg* name, const gs::StringArg* libid, Out* out) {
         guarded(call, [&] {
             auto reference = gen::make_object(kOleTypeLibType);
-            reference->set(prop::Name, required_text(name, "name"));
+            model::set(*reference, of::Vba::VbaReferenceOleTypeLib::Name, required_text(name, "name"));
             model::set(*reference, field::Libid, required_text(libid, "libid"));
             set_result(out, reference);
         });

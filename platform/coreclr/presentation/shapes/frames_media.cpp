@@ -57,11 +57,11 @@ void set_shape_type(Call& call, void* handle, int32_t value) {
 void picture_format(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         Gen frame = gs::self(handle);
-        bool made = !property(*frame, kFormat);
+        bool made = !model::get(*frame, field::PictureFormat);
         Gen format = collection(*frame, kFormat, "Velmora.Dudeze.PictureFillFormat");
-        if (Gen image = made ? property(*frame, kImage) : nullptr) {
+        if (Gen image = made ? model::get(*frame, field::Image) : nullptr) {
             Gen picture = gs::make_object("Velmora.Dudeze.Picture");
-            picture->set(kImage, ObjectPtr(image));
+            model::set(*picture, field::Image, ObjectPtr(image));
             model::set(*format, field::Picture, ObjectPtr(picture));
             frame->remove(kImage);
         }
@@ -85,7 +85,7 @@ void set_embedded_audio(Call& call, void* handle, const gs::VariantArg* value) {
 uint8_t embedded(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
         Gen frame = gs::self(handle);
-        return static_cast<uint8_t>(property(*frame, kAudio) ||
+        return static_cast<uint8_t>(model::get(*frame, field::EmbeddedAudio) ||
                                     std::holds_alternative<std::vector<uint8_t>>(frame->get(kAudioData)));
     });
 }
@@ -94,13 +94,13 @@ uint8_t embedded(Call& call, void* handle) {
 
 namespace velmora::standin::shapes {
 Gen embedded_audio_of(gen::GenObject& frame) {
-    Gen audio = property(frame, kAudio);
+    Gen audio = model::get(frame, field::EmbeddedAudio);
     gs::Value data = frame.get(kAudioData);
     if (audio || !std::holds_alternative<std::vector<uint8_t>>(data)) return audio;
     audio = velmora::standin::media::new_medium(std::get<std::vector<uint8_t>>(std::move(data)), false);
     if (Gen document = document_holding(frame))
         collection(*document, prop::Audios, "Velmora.Dudeze.AudioCollection")->add_item(ObjectPtr(audio));
-    frame.set(kAudio, ObjectPtr(audio));
+    model::set(frame, field::EmbeddedAudio, ObjectPtr(audio));
     frame.remove(kAudioData);
     return audio;
 }

@@ -11,8 +11,12 @@
 #include "presentation/model/access.h"
 #include "gen_shapes_frames_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -24,22 +28,15 @@ namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 using velmora::standin::model::collection;
-using velmora::standin::model::property;
 
 constexpr const char* kData = prop::EmbeddedData;
-
-std::u16string text(const gs::GenObject& object, const char* name) {
-    gs::Value value = object.get(name);
-    auto* held = std::get_if<std::u16string>(&value);
-    return held ? *held : std::u16string();
-}
 
 PyObject* str_or_none(Call& call, bool present, const std::u16string& value) {
     return present ? gs::make_str(call, value) : gs::py_none(call);
 }
 
 void set_embedded_data(Call& call, void* handle, const gs::VariantArg* data) {
-    guarded(call, [&] { gs::self(handle)->set(kData, ObjectPtr(required(data, "embeddedData"))); });
+    guarded(call, [&] { model::set(*gs::self(handle), field::EmbeddedData, ObjectPtr(required(data, "embeddedData"))); });
 }
 
 void substitute_picture_format(Call& call, void* handle, Out* out) {
@@ -51,7 +48,7 @@ void substitute_picture_format(Call& call, void* handle, Out* out) {
 // The linked file's name: the last part of the link's path (None unlinked).
 PyObject* link_file_name(Call& call, void* handle) {
     return guarded<PyObject*>(call, nullptr, [&] {
-        std::u16string path = text(*gs::self(handle), prop::LinkPathLong);
+        std::u16string path = model::get(*gs::self(handle), field::LinkPathLong);
         std::size_t cut = path.find_last_of(u"/\\");
         return str_or_none(call, !path.empty(), cut == std::u16string::npos ? path : path.substr(cut + 1));
     });
@@ -60,14 +57,14 @@ PyObject* link_file_name(Call& call, void* handle) {
 // The embedded file's name: "oleObject" with the data's extension (None
 // without embedded data).
 std::u16string file_name(const gs::GenObject& data) {
-    std::u16string extension = text(data, prop::EmbeddedFileExtension);
+    std::u16string extension = model::get(data, field::EmbeddedFileExtension);
     if (!extension.empty() && extension[0] != u'.') extension.insert(extension.begin(), u'.');
     return u"oleObject" + extension;
 }
 
 PyObject* embedded_file_name(Call& call, void* handle) {
     return guarded<PyObject*>(call, nullptr, [&] {
-        Gen data = property(*gs::self(handle), kData);
+        Gen data = model::get(*gs::self(handle), field::EmbeddedData);
         return str_or_none(call, data != nullptr, data ? file_name(*data) : std::u16string());
     });
 }
@@ -76,9 +73,9 @@ PyObject* embedded_file_name(Call& call, void* handle) {
 PyObject* embedded_file_label(Call& call, void* handle) {
     return guarded<PyObject*>(call, nullptr, [&] {
         Gen frame = gs::self(handle);
-        Gen data = property(*frame, kData);
+        Gen data = model::get(*frame, field::EmbeddedData);
         if (!data) return gs::py_none(call);
-        std::u16string name = text(*frame, prop::ObjectName);
+        std::u16string name = model::get(*frame, field::ObjectName);
         return gs::make_str(call, name.empty() ? file_name(*data) : name);
     });
 }
@@ -86,7 +83,7 @@ PyObject* embedded_file_label(Call& call, void* handle) {
 uint8_t is_object_link(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
         Gen frame = gs::self(handle);
-        return static_cast<uint8_t>(!property(*frame, kData) && !text(*frame, prop::LinkPathLong).empty());
+        return static_cast<uint8_t>(!model::get(*frame, field::EmbeddedData) && !model::get(*frame, field::LinkPathLong).empty());
     });
 }
 
@@ -97,7 +94,7 @@ void convert(Call& call, void* handle, const char* type, Out* out) {
         Gen diagram = gs::self(handle);
         Gen shape = gs::make_object(type);
         sh::set_frame(*shape, sh::frame_of(*diagram));
-        if (diagram->has(prop::Name)) shape->set(prop::Name, diagram->get(prop::Name));
+        model::copy(*shape, *diagram, of::LegacyDiagram::Name);
         sh::Place place = sh::place_of(*diagram);
         if (place.list) {
             place.list->erase_item(place.index);

@@ -21,6 +21,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -201,13 +202,10 @@ struct Collection {
 PyObject* title(Call& call, void* handle) {
     return guarded<PyObject*>(call, nullptr, [&] {
         Gen item = gs::self(handle);
-        gs::Value value = item->get(prop::Title);
-        if (auto* text = std::get_if<std::u16string>(&value)) return gs::make_str(call, *text);
+        if (auto text = model::find(*item, of::SummaryZoomSection::Title)) return gs::make_str(call, *text);
         if (item->has(prop::Title)) return gs::py_none(call);
         Gen section = property(*item, kTarget);
-        gs::Value name = section ? section->get(prop::Name) : gs::Value();
-        auto* text = std::get_if<std::u16string>(&name);
-        return gs::make_str(call, text ? *text : std::u16string());
+        return gs::make_str(call, section ? model::get(*section, of::Section::Name) : std::u16string());
     });
 }
 

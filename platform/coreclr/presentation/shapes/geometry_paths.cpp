@@ -26,7 +26,6 @@ namespace velmora::standin::geometry_paths {
 
 namespace {
 
-constexpr const char* kCommand = prop::PathCommand;
 constexpr const char* kData = prop::SegmentData;
 
 using geometry::PointFRec;
@@ -86,7 +85,7 @@ void arc(Builder& b, const std::vector<float>& data) {
 
 Gen new_segment(const Segment& segment) {
     auto object = std::make_shared<gen::GenObject>(kPathSegmentType);
-    object->set(kCommand, uint64_t{segment.command});
+    model::set(*object, field::PathCommand, segment.command);
     std::vector<uint8_t> bytes(segment.data.size() * sizeof(float));
     if (!bytes.empty()) std::memcpy(bytes.data(), segment.data.data(), bytes.size());
     object->set(kData, std::move(bytes));
@@ -95,8 +94,7 @@ Gen new_segment(const Segment& segment) {
 
 Segment segment_of(const gen::GenObject& object) {
     Segment out{0, {}};
-    gen::Value command = object.get(kCommand);
-    if (auto* c = std::get_if<uint64_t>(&command)) out.command = static_cast<uint8_t>(*c);
+    if (auto command = model::find(object, field::PathCommand)) out.command = static_cast<uint8_t>(*command);
     gen::Value data = object.get(kData);
     if (auto* bytes = std::get_if<std::vector<uint8_t>>(&data)) {
         out.data.resize(bytes->size() / sizeof(float));
@@ -254,17 +252,13 @@ void* path_data(Call& call, void* handle) {
 
 uint8_t fill_mode(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
-        gs::Value value = gs::self(handle)->get(kFillMode);
-        auto* mode = std::get_if<uint64_t>(&value);
-        return mode ? static_cast<uint8_t>(*mode) : gp::kFillNormal;
+        return static_cast<uint8_t>(model::get_or(*gs::self(handle), field::FillMode, gp::kFillNormal));
     });
 }
 
 uint8_t stroke(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
-        gs::Value value = gs::self(handle)->get(kStroke);
-        auto* on = std::get_if<bool>(&value);
-        return static_cast<uint8_t>(on ? *on : true);
+        return static_cast<uint8_t>(model::get_or(*gs::self(handle), field::Stroke, true));
     });
 }
 

@@ -19,6 +19,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::shapes {
@@ -223,11 +224,9 @@ std::vector<AdjustmentValue> adjustments(const gen::GenObject& shape) {
     Gen list = model::get(shape, field::Adjustments);
     if (!list) return values;
     for (const Gen& value : model::objects(*list)) {
-        gen::Value name = value->get(prop::Name), raw = value->get(prop::RawValue);
-        auto* text = std::get_if<std::u16string>(&name);
-        auto* number = std::get_if<int64_t>(&raw);
+        auto text = model::find(*value, of::AdjustValue::Name);
         if (!text) continue;
-        values.push_back({std::string(text->begin(), text->end()), number ? *number : 0});
+        values.push_back({std::string(text->begin(), text->end()), model::get(*value, field::RawValue)});
     }
     return values;
 }
@@ -249,10 +248,8 @@ std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
         if (!path) continue;
         Outline outline;
         outline.segments = geometry_paths::segments_of(*path);
-        gen::Value mode = path->get(prop::FillMode);
-        if (auto* m = std::get_if<uint64_t>(&mode)) outline.fill = static_cast<uint8_t>(*m);
-        gen::Value stroke = path->get(prop::Stroke);
-        if (auto* s = std::get_if<bool>(&stroke)) outline.stroked = *s;
+        if (auto m = model::find(*path, field::FillMode)) outline.fill = static_cast<uint8_t>(*m);
+        if (auto s = model::find(*path, field::Stroke)) outline.stroked = *s;
         outlines.push_back(std::move(outline));
     }
     return outlines;

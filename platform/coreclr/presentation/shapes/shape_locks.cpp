@@ -10,9 +10,11 @@
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_locks_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -21,7 +23,6 @@ namespace velmora::standin::shapes {
 
 namespace {
 
-constexpr const char* kShapeLock = prop::ShapeLock;
 
 }  // namespace
 
@@ -45,9 +46,9 @@ const char* lock_type_for(const char* shape_type) {
 }
 
 std::shared_ptr<gen::GenObject> lock_of(gen::GenObject& shape) {
-    if (auto kept = model::property(shape, kShapeLock)) return kept;
+    if (auto kept = model::get(shape, field::ShapeLock)) return kept;
     auto lock = std::make_shared<gen::GenObject>(lock_type_for(shape.type_name().c_str()));
-    shape.set(kShapeLock, ObjectPtr(lock));
+    model::set(shape, field::ShapeLock, ObjectPtr(lock));
     return lock;
 }
 

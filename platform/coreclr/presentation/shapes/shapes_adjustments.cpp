@@ -18,6 +18,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 using velmora::standin::Call;
@@ -37,7 +38,7 @@ void set_shape_type(gen::GenObject& shape, int32_t shape_type) {
     std::vector<Gen> values;
     for (const AdjustmentDefault& adjustment : preset_adjustments(shape_type)) {
         auto value = std::make_shared<gen::GenObject>("Velmora.Dudeze.AdjustValue");
-        value->set(prop::Name, adjustment.name);
+        model::set(*value, of::AdjustValue::Name, adjustment.name);
         model::set(*value, field::RawValue, adjustment.raw);
         values.push_back(value);
     }
@@ -112,7 +113,7 @@ void set_geometry_paths(Call& call, void* handle, const gs::VariantArg* paths) {
 }
 
 float angle_value(Call& call, void* handle) {
-    return guarded<float>(call, 0, [&] { return static_cast<float>(gs::get_int(handle, prop::RawValue) / kAngleUnit); });
+    return guarded<float>(call, 0, [&] { return static_cast<float>(model::get(*gs::self(handle), field::RawValue) / kAngleUnit); });
 }
 
 void set_angle_value(Call& call, void* handle, float value) {
@@ -121,7 +122,7 @@ void set_angle_value(Call& call, void* handle, float value) {
         if (!std::isfinite(raw) || std::fabs(raw) > 9.2e18)
             throw DotNetException{"System.ArgumentOutOfRangeException",
                                   "Specified argument was out of the range of valid values. (Parameter 'value')"};
-        gs::set_int(handle, prop::RawValue, static_cast<int64_t>(raw));
+        model::set(*gs::self(handle), field::RawValue, static_cast<int64_t>(raw));
     });
 }
 

@@ -31,13 +31,10 @@ namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 using velmora::standin::model::property;
 
-// BlackWhiteMode's NOT_DEFINED.
-namespace en = velmora::standin::enums::Velmora::Dudeze;
-constexpr int64_t kBlackWhiteNotDefined = en::BlackWhiteMode::NotDefined;
 
 // A property that holds an object only once one was given (null before).
-void held(Call& call, void* handle, const char* name, Out* out) {
-    guarded(call, [&] { set_result(out, property(*gs::self(handle), name)); });
+void held(Call& call, void* handle, velmora::standin::ObjectField field, Out* out) {
+    guarded(call, [&] { set_result(out, model::get(*gs::self(handle), field)); });
 }
 
 void add_placeholder(Call& call, void* handle, const gs::VariantArg* source, Out* out) {
@@ -91,9 +88,7 @@ int32_t z_order_position(Call& call, void* handle) {
 
 int8_t black_white_mode(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
-        gs::Value value = gs::self(handle)->get(prop::BlackWhiteMode);
-        auto* mode = std::get_if<int64_t>(&value);
-        return static_cast<int8_t>(mode ? *mode : kBlackWhiteNotDefined);
+        return static_cast<int8_t>(model::get(*gs::self(handle), field::BlackWhiteMode));
     });
 }
 
@@ -134,7 +129,7 @@ void slide(Call& call, void* handle, Out* out) {
 #define VELMORA_SHAPE_SHIMS                                                                                        \
     void call_000_AddPlaceholder(Call& c, void* h, const gs::VariantArg* p, Out* r) { add_placeholder(c, h, p, r); } \
     void call_000_RemovePlaceholder(Call& c, void* h) { remove_placeholder(c, h); }                                \
-    void get_Placeholder(Call& c, void* h, Out* r) { held(c, h, prop::Placeholder, r); }                               \
+    void get_Placeholder(Call& c, void* h, Out* r) { held(c, h, field::Placeholder, r); }                              \
     void get_RawFrame(Call& c, void* h, Out* r) { frame(c, h, r); }                                                \
     void set_RawFrame(Call& c, void* h, const gs::VariantArg* v) { set_frame(c, h, v); }                           \
     void get_Frame(Call& c, void* h, Out* r) { frame(c, h, r); }                                                   \
@@ -156,8 +151,8 @@ void slide(Call& call, void* handle, Out* out) {
     void get_ParentGroup(Call& c, void* h, Out* r) { parent_group(c, h, r); }
 
 #define VELMORA_HYPERLINK_CONTAINER_SHIMS                                                  \
-    void get_HyperlinkClick(Call& c, void* h, Out* r) { held(c, h, prop::HyperlinkClick, r); } \
-    void get_HyperlinkMouseOver(Call& c, void* h, Out* r) { held(c, h, prop::HyperlinkMouseOver, r); }
+    void get_HyperlinkClick(Call& c, void* h, Out* r) { held(c, h, field::HyperlinkClick, r); } \
+    void get_HyperlinkMouseOver(Call& c, void* h, Out* r) { held(c, h, field::HyperlinkMouseOver, r); }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Shape {
 VELMORA_SHAPE_SHIMS

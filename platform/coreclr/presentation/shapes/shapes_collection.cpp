@@ -25,6 +25,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -74,8 +75,9 @@ void place(void* handle, const At& where, const Gen& shape, const Box* box, Out*
     velmora::standin::model::renew_shape_id(*shape);
     sh::unique_id(*shape);
     if (!shape->has(prop::Name))
-        shape->set(prop::Name, velmora::standin::utf8_to_utf16(std::string(shape->type_name().substr(
-                               shape->type_name().rfind('.') + 1)) + " " + std::to_string(sh::unique_id(*shape))));
+        model::set(*shape, of::IShape::Name,
+                   velmora::standin::utf8_to_utf16(std::string(shape->type_name().substr(shape->type_name().rfind('.') + 1)) +
+                                                   " " + std::to_string(sh::unique_id(*shape))));
     set_result(out, shape);
 }
 

@@ -16,6 +16,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -39,10 +40,10 @@ void* new_frame(Call& call, float x, float y, float width, float height, int8_t 
     return guarded(call, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object(kFrameType);
         auto frame = gs::self(handle);
-        frame->set(prop::X, static_cast<double>(x));
-        frame->set(prop::Y, static_cast<double>(y));
-        frame->set(prop::Width, static_cast<double>(width));
-        frame->set(prop::Height, static_cast<double>(height));
+        model::set(*frame, of::ShapeFrame::X, x);
+        model::set(*frame, of::ShapeFrame::Y, y);
+        model::set(*frame, of::ShapeFrame::Width, width);
+        model::set(*frame, of::ShapeFrame::Height, height);
         model::set(*frame, field::FlipH, static_cast<int64_t>(flip_h));
         model::set(*frame, field::FlipV, static_cast<int64_t>(flip_v));
         model::set(*frame, field::Rotation, static_cast<double>(rotation));

@@ -83,9 +83,7 @@ void join(Call& call, void* handle, const char* name, const gs::VariantArg* valu
 
 int32_t connector_type(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        gs::Value value = gs::self(handle)->get(prop::ShapeType);
-        auto* type = std::get_if<int64_t>(&value);
-        return static_cast<int32_t>(type ? *type : en::ShapeType::StraightConnector1);
+        return static_cast<int32_t>(model::get_or(*gs::self(handle), field::ShapeType, en::ShapeType::StraightConnector1));
     });
 }
 

@@ -18,6 +18,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
@@ -31,19 +32,6 @@ constexpr const char* kShapes = prop::Shapes;
 using model::object_of;
 using model::objects;
 using model::property;
-
-double number(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    if (auto* d = std::get_if<double>(&value)) return *d;
-    if (auto* i = std::get_if<int64_t>(&value)) return static_cast<double>(*i);
-    return 0;
-}
-
-int64_t flip(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    auto* i = std::get_if<int64_t>(&value);
-    return i ? *i : en::NullableBool::NotDefined;
-}
 
 }  // namespace
 
@@ -109,9 +97,13 @@ std::vector<Gen> group_shapes(const gen::GenObject& object, int depth) {
 Frame frame_at(const gen::GenObject& object, int depth) {
     const gen::GenObject* holder = model::holder_of(object, prop::X);
     const gen::GenObject& from = holder ? *holder : object;
-    Frame f{number(from, prop::X),        number(from, prop::Y),        number(from, prop::Width),
-            number(from, prop::Height),   model::get(from, field::Rotation), flip(from, prop::FlipH),
-            flip(from, prop::FlipV)};
+    Frame f{model::get(from, of::IShape::X),
+            model::get(from, of::IShape::Y),
+            model::get(from, of::IShape::Width),
+            model::get(from, of::IShape::Height),
+            model::get(from, field::Rotation),
+            model::get_or(from, field::FlipH, en::NullableBool::NotDefined),
+            model::get_or(from, field::FlipV, en::NullableBool::NotDefined)};
     std::vector<Gen> inner = group_shapes(object, depth);
     if (inner.empty()) return f;
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -163,10 +155,10 @@ void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
             place_at(*child, k, depth + 1);
         }
     }
-    shape.set(prop::X, frame.x);
-    shape.set(prop::Y, frame.y);
-    shape.set(prop::Width, frame.width);
-    shape.set(prop::Height, frame.height);
+    model::set(shape, of::IShape::X, frame.x);
+    model::set(shape, of::IShape::Y, frame.y);
+    model::set(shape, of::IShape::Width, frame.width);
+    model::set(shape, of::IShape::Height, frame.height);
     model::set(shape, field::Rotation, frame.rotation);
     model::set(shape, field::FlipH, frame.flip_h);
     model::set(shape, field::FlipV, frame.flip_v);

@@ -116,8 +116,7 @@ std::vector<Gen> pages(const gs::GenObject& document, bool with_masters) {
 Gen find_on(const std::vector<Gen>& pages, const std::u16string& text) {
     for (const Gen& page : pages)
         for (const Gen& shape : shapes_below(page)) {
-            gs::Value alt = shape->get(prop::AlternativeText);
-            if (auto* s = std::get_if<std::u16string>(&alt); s && *s == text) return shape;
+            if (model::find(*shape, field::AlternativeText) == text) return shape;
         }
     return nullptr;
 }

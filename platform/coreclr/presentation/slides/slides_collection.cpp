@@ -26,6 +26,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -98,7 +99,7 @@ std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& l
 // added to the master.
 std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs::GenObject& master, bool allow_missing) {
     auto wanted = model::get(source, field::LayoutSlide);
-    gs::Value wanted_name = wanted ? wanted->get(prop::Name) : gs::Value{};
+    auto wanted_name = wanted ? model::find(*wanted, of::LayoutSlide::Name) : std::nullopt;
     auto layouts = model::get(master, field::LayoutDudeze);
     if (!layouts) {
         layouts = gs::make_object("Velmora.Dudeze.MasterLayoutSlideCollection");
@@ -106,7 +107,7 @@ std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs:
     }
     for (const auto& item : layouts->items()) {
         auto layout = object_of(item);
-        if (layout && wanted && layout->get(prop::Name) == wanted_name) return layout;
+        if (layout && wanted && model::find(*layout, of::LayoutSlide::Name) == wanted_name) return layout;
     }
     if (!allow_missing)
         throw DotNetException{"Velmora.Dudeze.PptxEditException",
@@ -124,7 +125,9 @@ std::shared_ptr<gs::GenObject> layout_for_import(gs::GenObject& document, const 
     for (const Gen& master : masters ? objects(*masters) : std::vector<Gen>{}) {
         Gen layouts = model::get(*master, field::LayoutDudeze);
         for (const Gen& own : layouts ? objects(*layouts) : std::vector<Gen>{})
-            if (own->get(prop::Name) == layout.get(prop::Name) && own->get(prop::LayoutType) == layout.get(prop::LayoutType)) return own;
+            if (model::find(*own, of::LayoutSlide::Name) == model::find(layout, of::LayoutSlide::Name) &&
+                model::find(*own, field::LayoutType) == model::find(layout, field::LayoutType))
+                return own;
     }
     Gen source_document = document_holding(layout);
     Gen source_master = source_document ? master_of(*source_document, layout) : nullptr;
@@ -176,7 +179,7 @@ std::shared_ptr<gs::GenObject> import_layout(const gs::GenObject& collection) {
     Gen layouts = all.empty() ? nullptr : model::get(*all.front(), field::LayoutDudeze);
     std::vector<Gen> own = layouts ? objects(*layouts) : std::vector<Gen>{};
     for (const Gen& layout : own)
-        if (layout->get(prop::LayoutType) == gs::Value(en::SlideLayoutType::Blank)) return layout;
+        if (model::find(*layout, field::LayoutType) == en::SlideLayoutType::Blank) return layout;
     return own.empty() ? nullptr : own.front();
 }
 

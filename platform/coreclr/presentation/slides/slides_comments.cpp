@@ -17,6 +17,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -50,7 +51,7 @@ Gen author_of(const gs::GenObject& comment) {
     Gen document = document_holding(comment);
     if (document)
         for (const Gen& author : authors_of(*document))
-            if (Gen comments = property(*author, prop::Comments); comments && position_of(*comments, &comment) >= 0)
+            if (Gen comments = model::get(*author, of::CommentAuthor::Comments); comments && position_of(*comments, &comment) >= 0)
                 return author;
     return nullptr;
 }
@@ -75,8 +76,7 @@ Gen make_comment(gs::GenObject& comments, const NewComment& c, bool modern) {
     model::set(*comment, field::CreatedTime, c.created);
     int64_t last = 0;  // comments are numbered from 1 in their author's order of writing
     for (const Gen& other : objects(comments)) {
-        gs::Value idx = other->get(prop::Idx);
-        if (auto* n = std::get_if<int64_t>(&idx)) last = std::max(last, *n);
+        if (auto n = model::find(*other, field::Idx)) last = std::max(last, *n);
     }
     model::set(*comment, field::Idx, last + 1);
     return comment;
@@ -128,7 +128,7 @@ struct CommentShims {
         guarded(call, [&] {
             Gen found;
             for (const Gen& comment : objects(*gs::self(handle)))
-                if (comment->get(prop::Idx) == gs::Value(static_cast<int64_t>(idx))) found = comment;
+                if (model::find(*comment, field::Idx) == int64_t{idx}) found = comment;
             set_result(out, found);
         });
     }
@@ -153,9 +153,9 @@ struct AuthorShims {
     static void add(Call& call, void* handle, const gs::StringArg* name, const gs::StringArg* initials, Out* out) {
         guarded(call, [&] {
             auto author = std::make_shared<gs::GenObject>("Velmora.Dudeze.CommentAuthor");
-            author->set(prop::Name, gs::text_value(name));
+            model::set(*author, of::CommentAuthor::Name, name);
             model::set(*author, field::Initials, initials);
-            author->set(prop::Comments, ObjectPtr(std::make_shared<gs::GenObject>(kComments)));
+            model::set(*author, of::CommentAuthor::Comments, ObjectPtr(std::make_shared<gs::GenObject>(kComments)));
             gs::self(handle)->add_item(ObjectPtr(author));
             set_result(out, author);
         });

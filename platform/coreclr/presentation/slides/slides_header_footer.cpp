@@ -37,8 +37,6 @@ using velmora::standin::model::slides_on_layout;
 using velmora::standin::model::slides_on_master;
 using velmora::standin::ObjectPtr;
 
-constexpr const char* kManager = prop::HeaderFooterManager;
-
 // The manager class of each page class.
 constexpr std::pair<const char*, const char*> kManagerTypes[] = {
     {"Velmora.Dudeze.Slide", "Velmora.Dudeze.SlideHeaderFooterManager"},
@@ -51,13 +49,13 @@ constexpr std::pair<const char*, const char*> kManagerTypes[] = {
 
 
 Gen manager_of(gs::GenObject& page) {
-    if (Gen held = property(page, kManager)) return held;
+    if (Gen held = model::get(page, field::HeaderFooterManager)) return held;
     const char* type = nullptr;
     for (const auto& [page_type, manager_type] : kManagerTypes)
         if (page.type_name() == page_type) type = manager_type;
     if (!type) return nullptr;
     auto made = std::make_shared<gs::GenObject>(type);
-    page.set(kManager, ObjectPtr(made));
+    model::set(page, field::HeaderFooterManager, ObjectPtr(made));
     return made;
 }
 
@@ -66,23 +64,23 @@ struct Pages {
     std::vector<Gen> slides, layouts, masters, notes, notes_masters, handouts;
 };
 
-Gen held_by(const gs::GenObject& owner, const char* manager, const char* part) {
-    Gen held = property(owner, manager);
-    return held ? property(*held, part) : nullptr;
+Gen held_by(const gs::GenObject& owner, velmora::standin::ObjectField manager, velmora::standin::ObjectField part) {
+    Gen held = model::get(owner, manager);
+    return held ? model::get(*held, part) : nullptr;
 }
 
 Pages pages_of(const gs::GenObject& document) {
     Pages pages;
     if (Gen slides = model::get(document, field::Dudeze)) pages.slides = objects(*slides);
     for (const Gen& slide : pages.slides)
-        if (Gen notes = held_by(*slide, prop::NotesSlideManager, prop::NotesSlide)) pages.notes.push_back(notes);
+        if (Gen notes = held_by(*slide, field::NotesSlideManager, field::NotesSlide)) pages.notes.push_back(notes);
     if (Gen masters = model::get(document, field::Masters)) pages.masters = objects(*masters);
     for (const Gen& master : pages.masters)
         if (Gen layouts = model::get(*master, field::LayoutDudeze))
             for (const Gen& layout : objects(*layouts)) pages.layouts.push_back(layout);
-    if (Gen notes_master = held_by(document, prop::MasterNotesSlideManager, prop::MasterNotesSlide))
+    if (Gen notes_master = held_by(document, field::MasterNotesSlideManager, field::MasterNotesSlide))
         pages.notes_masters.push_back(notes_master);
-    if (Gen handout = held_by(document, prop::MasterHandoutSlideManager, prop::MasterHandoutSlide))
+    if (Gen handout = held_by(document, field::MasterHandoutSlideManager, field::MasterHandoutSlide))
         pages.handouts.push_back(handout);
     return pages;
 }
@@ -101,7 +99,7 @@ Owner owner_of(const gs::GenObject& manager) {
     for (const auto* kind : {&pages.slides, &pages.layouts, &pages.masters, &pages.notes, &pages.notes_masters,
                              &pages.handouts})
         for (const Gen& page : *kind)
-            if (property(*page, kManager).get() == &manager) owner.page = page;
+            if (model::get(*page, field::HeaderFooterManager).get() == &manager) owner.page = page;
     return owner;
 }
 
@@ -166,8 +164,7 @@ void set_title_slides(Call& call, void* handle, bool is_visible) {
         std::vector<Gen> titles;
         for (const Gen& slide : pages_of(*document).slides)
             if (Gen layout = model::get(*slide, field::LayoutSlide)) {
-                gs::Value type = layout->get(prop::LayoutType);
-                if (auto* value = std::get_if<int64_t>(&type); value && *value == en::SlideLayoutType::Title) titles.push_back(slide);
+                if (model::find(*layout, field::LayoutType) == en::SlideLayoutType::Title) titles.push_back(slide);
             }
         for (const char* name : {prop::IsFooterVisible, prop::IsSlideNumberVisible, prop::IsDateTimeVisible})
             apply(titles, name, flag(is_visible));

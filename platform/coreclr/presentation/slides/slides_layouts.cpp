@@ -16,6 +16,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -70,7 +71,7 @@ void remove_layout(gs::GenObject& document, const gs::GenObject& layout) {
 Gen new_layout(int8_t type, const gs::StringArg* name) {
     auto layout = gs::make_object(kLayoutType);
     model::set(*layout, field::LayoutType, static_cast<int64_t>(type));
-    layout->set(prop::Name, gs::text_of(name));
+    model::set(*layout, of::LayoutSlide::Name, gs::text_of(name));
     return layout;
 }
 
@@ -167,9 +168,7 @@ struct LayoutCollectionShims {
         guarded(call, [&] {
             Gen found;
             for (const Gen& layout : objects(*gs::self(handle))) {
-                gs::Value value = layout->get(prop::LayoutType);
-                auto* held = std::get_if<int64_t>(&value);
-                if (held && *held == type) {
+                if (model::find(*layout, field::LayoutType) == int64_t{type}) {
                     found = layout;
                     break;
                 }
@@ -302,9 +301,7 @@ struct MasterShims {
             auto masters = gs::self(handle);
             Gen document = document_of(*masters);
             for (const Gen& master : objects(*masters)) {
-                gs::Value preserve = master->get(prop::Preserve);
-                auto* kept = std::get_if<bool>(&preserve);
-                if ((kept && *kept && !ignore_preserve) || !slides_on_master(*document, *master).empty()) continue;
+                if ((model::get(*master, field::Preserve) && !ignore_preserve) || !slides_on_master(*document, *master).empty()) continue;
                 remove_master(*document, *master);
             }
         });

@@ -3,9 +3,10 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_masters_delegates.h"
-#include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
-namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+namespace field = velmora::standin::field;
 
 using velmora::standin::Call;
 
@@ -15,9 +16,7 @@ namespace gs = velmora::standin::gen;
 
 uint8_t show_master_shapes(Call& call, void* handle) {
     return velmora::standin::slides::guarded<uint8_t>(call, 0, [&] {
-        gs::Value value = gs::self(handle)->get(prop::ShowMasterShapes);
-        auto* shown = std::get_if<bool>(&value);
-        return static_cast<uint8_t>(shown ? *shown : true);
+        return static_cast<uint8_t>(model::get_or(*gs::self(handle), field::ShowMasterShapes, true));
     });
 }
 

@@ -16,6 +16,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::slides {
 using model::collection;
@@ -98,14 +99,15 @@ Gen shapes_of(gen::GenObject& page) { return collection(page, prop::Shapes, "Vel
 
 void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-    placeholder->set(prop::Type, slot.type);
-    placeholder->set(prop::Index, static_cast<uint64_t>(slot.index));
-    placeholder->set(prop::Size, slot.size);
-    placeholder->set(prop::Orientation, slot.vertical ? enums::Orientation::Vertical : enums::Orientation::Horizontal);
+    model::set(*placeholder, of::Placeholder::Type, slot.type);
+    model::set(*placeholder, of::Placeholder::Index, slot.index);
+    model::set(*placeholder, of::Placeholder::Size, slot.size);
+    model::set(*placeholder, of::Placeholder::Orientation,
+               slot.vertical ? enums::Orientation::Vertical : enums::Orientation::Horizontal);
     auto shape = gen::make_object("Velmora.Dudeze.AutoShape");
     model::set(*shape, field::Placeholder, ObjectPtr(placeholder));
     sh::set_frame(*shape, slot.frame);
-    shape->set(prop::Name, utf8_to_utf16(std::string(name) + " " + std::to_string(shapes_of(page)->item_count() + 1)));
+    model::set(*shape, of::AutoShape::Name, utf8_to_utf16(std::string(name) + " " + std::to_string(shapes_of(page)->item_count() + 1)));
     shapes_of(page)->add_item(ObjectPtr(shape));
 }
 
@@ -131,17 +133,17 @@ void add_all(gen::GenObject& page, std::initializer_list<Slot> slots) {
 void unbullet_text_slots(gen::GenObject& layout) {
     for (const Gen& shape : objects(*shapes_of(layout)))
         if (Gen placeholder = model::get(*shape, field::Placeholder)) {
-            gen::Value type = placeholder->get(prop::Type);
-            bool vertical = placeholder->get(prop::Orientation) == gen::Value(enums::Orientation::Vertical);
-            if (type == gen::Value(subtitle) || (type == gen::Value(body) && !vertical))
+            std::optional<int64_t> type = model::find(*placeholder, of::Placeholder::Type);
+            bool vertical = model::find(*placeholder, of::Placeholder::Orientation) == enums::Orientation::Vertical;
+            if (type == subtitle || (type == body && !vertical))
                 text::add_unbulleted_style(*shape);
         }
 }
 
 // Date, footer and slide number stay on the layout: a slide shows them through its header and footer.
-bool copied_to_slides(const gen::Value& type) {
+bool copied_to_slides(std::optional<int64_t> type) {
     for (int64_t kept : {date, footer, slide_number, header})
-        if (type == gen::Value(kept)) return false;
+        if (type == kept) return false;
     return true;
 }
 
@@ -162,7 +164,7 @@ Gen slide_placeholders(const gen::GenObject& layout) {
     Gen copies;
     for (const Gen& shape : objects(*shapes)) {
         Gen placeholder = model::get(*shape, field::Placeholder);
-        if (!placeholder || !copied_to_slides(placeholder->get(prop::Type))) continue;
+        if (!placeholder || !copied_to_slides(model::find(*placeholder, of::Placeholder::Type))) continue;
         if (!copies) copies = gen::make_object("Velmora.Dudeze.ShapeCollection");
         Gen copy = sh::copy_shape(*shape);
         copy->remove(prop::TextFrame);  // a slide's placeholder starts with no text of its own

@@ -20,6 +20,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 
 using velmora::standin::Call;
@@ -156,13 +157,14 @@ void set_type(Call& call, void* handle, int32_t type) {
 }  // namespace
 
 void set_transition_type(gen::GenObject& transition, int64_t type) {
-    transition.set(prop::Type, type);
+    namespace own = of::DudezEhow::DudezEhowTransition;
+    model::set(transition, own::Type, type);
     const char* kind = kind_of(type);
-    Gen value = property(transition, prop::Value);
+    Gen value = model::get(transition, own::Value);
     if (!kind)
-        transition.set(prop::Value, ObjectPtr());
+        model::set(transition, own::Value, ObjectPtr());
     else if (!value || value->type_name() != std::string(kKindNamespace) + kind)
-        transition.set(prop::Value, ObjectPtr(new_value(kind)));
+        model::set(transition, own::Value, ObjectPtr(new_value(kind)));
 }
 
 Gen transition_of(gen::GenObject& page) {

@@ -13,6 +13,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::text {
@@ -27,11 +28,9 @@ constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Th
 
 std::u16string internal_of(const gen::GenObject& portion) {
     Gen field = model::get(portion, field::Field);
-    Gen kind = field ? model::property(*field, prop::Type) : nullptr;
+    Gen kind = field ? model::get(*field, of::Field::Type) : nullptr;
     if (!kind) return {};
-    gen::Value value = kind->get(prop::InternalString);
-    auto* text = std::get_if<std::u16string>(&value);
-    return text ? *text : std::u16string();
+    return model::get(*kind, field::InternalString);
 }
 
 // The slide a page numbers as (a notes slide: its slide's); null: none.
@@ -50,8 +49,7 @@ bool slide_number(const gen::GenObject& page, std::u16string& out) {
     Gen slides = document ? model::get(*document, field::Dudeze) : nullptr;
     std::ptrdiff_t index = slides ? slides->find_item(slide) : -1;
     if (index < 0) return false;
-    gen::Value first = document->get(prop::FirstSlideNumber);
-    int64_t number = static_cast<int64_t>(index) + (std::holds_alternative<int64_t>(first) ? std::get<int64_t>(first) : 1);
+    int64_t number = static_cast<int64_t>(index) + model::get_or(*document, field::FirstSlideNumber, 1);
     out = utf8_to_utf16(std::to_string(number));
     return true;
 }
@@ -61,8 +59,7 @@ bool slide_number(const gen::GenObject& page, std::u16string& out) {
 bool moment_of(const gen::GenObject& page, std::tm& moment) {
     const gen::GenObject* slide = numbered_slide(page);
     const model::Presentation* document = model::document_of(slide ? *slide : page);
-    gen::Value set = document ? document->get(prop::CurrentDateTime) : gen::Value();
-    if (auto* value = std::get_if<int64_t>(&set)) {
+    if (auto value = document ? model::find(*document, field::CurrentDateTime) : std::nullopt) {
         std::time_t seconds = static_cast<std::time_t>(datetime::unix_seconds(*value));
         return gmtime_r(&seconds, &moment) != nullptr;
     }

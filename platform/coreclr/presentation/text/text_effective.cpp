@@ -29,6 +29,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -90,7 +91,7 @@ gen::GenObject* parent_of(const gen::GenObject& object, const char* type) {
 int32_t depth_of(const gen::GenObject* paragraph) {
     if (!paragraph) return 0;
     Gen format = model::get(*paragraph, field::ParagraphFormat);
-    int64_t depth = format ? int_of(format->get(prop::Depth), -1) : -1;
+    int64_t depth = format ? model::get_or(*format, of::IParagraphFormat::Depth, -1) : -1;
     return depth < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(depth, kLevels - 1));
 }
 
@@ -114,7 +115,7 @@ const gen::GenObject* master_of_shape(const gen::GenObject& shape) {
 const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std::vector<const gen::GenObject*>& chain) {
     Gen placeholder = model::get(shape, field::Placeholder);
     if (!placeholder) return nullptr;
-    int64_t type = int_of(placeholder->get(prop::Type), 0), wanted;
+    int64_t type = model::get_or(*placeholder, of::Placeholder::Type, 0), wanted;
     if (type == en::PlaceholderType::CenteredTitle)
         wanted = en::PlaceholderType::Title;
     else if (type == en::PlaceholderType::Subtitle)
@@ -128,7 +129,7 @@ const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std:
     Gen shapes = model::get(*master, field::Shapes);
     if (!shapes) return nullptr;
     for (const Gen& candidate : items_of(*shapes))
-        if (Gen other = model::get(*candidate, field::Placeholder); other && int_of(other->get(prop::Type), 0) == wanted)
+        if (Gen other = model::get(*candidate, field::Placeholder); other && model::get_or(*other, of::Placeholder::Type, 0) == wanted)
             return candidate.get();
     return nullptr;
 }
@@ -153,7 +154,7 @@ Gen master_style(const gen::GenObject* frame) {
     if (!master) return nullptr;
     const char* which = prop::OtherStyle;
     if (Gen placeholder = model::get(*shape, field::Placeholder)) {
-        int64_t type = int_of(placeholder->get(prop::Type), en::PlaceholderType::Body);
+        int64_t type = model::get_or(*placeholder, of::Placeholder::Type, en::PlaceholderType::Body);
         which = type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle ? prop::TitleStyle : prop::BodyStyle;
         for (int64_t other : {en::PlaceholderType::DateAndTime, en::PlaceholderType::SlideNumber,
                               en::PlaceholderType::Footer, en::PlaceholderType::Header})
@@ -167,7 +168,7 @@ bool is_title(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
     Gen placeholder = shape ? model::get(*shape, field::Placeholder) : nullptr;
     if (!placeholder) return false;
-    int64_t type = int_of(placeholder->get(prop::Type), en::PlaceholderType::Body);
+    int64_t type = model::get_or(*placeholder, of::Placeholder::Type, en::PlaceholderType::Body);
     return type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle;
 }
 
@@ -390,7 +391,7 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
     }
     std::vector<uint8_t> colour(8, 0);
     for (const Gen& format : chain)
-        if (Gen highlight = model::property(*format, prop::HighlightColor)) {
+        if (Gen highlight = model::get(*format, of::PortionFormat::HighlightColor)) {
             gen::Value value = highlight->get(prop::Color);
             if (auto* bytes = std::get_if<std::vector<uint8_t>>(&value); bytes && bytes->size() == 8) {
                 colour = *bytes;
@@ -434,8 +435,10 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
     }
     if (ObjectPtr tabs = text_parts::tab_array(text_parts::merged_tabs(chain))) out->set(prop::Tabs, tabs);
     gen::Value depth = first_defined(chain, prop::Depth);
-    out->set(prop::Depth, std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
-    const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get(prop::Depth), 0)), 0, kLevels - 1);
+    model::set(*out, of::IParagraphFormatEffectiveData::Depth,
+               std::holds_alternative<std::monostate>(depth) ? int64_t{level} : int_of(depth, 0));
+    const int32_t level_used =
+        std::clamp(static_cast<int32_t>(model::get(*out, of::IParagraphFormatEffectiveData::Depth)), 0, kLevels - 1);
     model::set(*out, field::DefaultPortionFormat, ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used), frame)));
     return out;
 }
@@ -548,20 +551,20 @@ void add_master_text_styles(gen::GenObject& master) {
         Gen style = sub_object(master, title ? prop::TitleStyle : prop::BodyStyle, kTextStyle);
         for (int32_t depth = 0; depth < kLevels; ++depth) {
             Gen level = style_level(*style, depth);
-            sub_object(*level, prop::DefaultPortionFormat, kPortionFormat)
-                ->set(prop::FontHeight, title ? 44.0 : depth < 3 ? 28.0 - 4 * depth : 18.0);
+            model::set(*sub_object(*level, prop::DefaultPortionFormat, kPortionFormat), field::FontHeight,
+                       title ? 44.0 : depth < 3 ? 28.0 - 4 * depth : 18.0);
             Gen bullet = sub_object(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat");
             if (title) {
-                bullet->set(prop::Type, en::BulletType::None);
+                model::set(*bullet, of::BulletFormat::Type, en::BulletType::None);
                 continue;
             }
             // a hanging bullet: 18 points in at the first level, 36 more per level
             model::set(*level, field::MarginLeft, 18.0 + 36.0 * depth);
             model::set(*level, field::Indent, -18.0);
-            bullet->set(prop::Type, en::BulletType::Symbol);
+            model::set(*bullet, of::BulletFormat::Type, en::BulletType::Symbol);
             model::set(*bullet, field::Char, uint64_t{0x2022});
             model::set(*bullet, field::Font, ObjectPtr(fonts::new_font_data(u"Arial")));
-            bullet->set(prop::IsBulletHardFont, en::NullableBool::True);
+            model::set(*bullet, of::BulletFormat::IsBulletHardFont, en::NullableBool::True);
         }
     }
 }
@@ -573,7 +576,7 @@ void add_unbulleted_style(gen::GenObject& shape) {
         Gen level = style_level(*style, depth);
         model::set(*level, field::MarginLeft, 0.0);
         model::set(*level, field::Indent, 0.0);
-        sub_object(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat")->set(prop::Type, en::BulletType::None);
+        model::set(*sub_object(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat"), of::BulletFormat::Type, en::BulletType::None);
     }
 }
 

@@ -128,9 +128,7 @@ Gen portions_of(gen::GenObject& paragraph) { return sub_object(paragraph, prop::
 
 std::u16string portion_text(const gen::GenObject& portion) {
     if (mathtext::is_math_portion(portion)) return mathtext::portion_text(portion);
-    gen::Value value = portion.get(prop::Text);
-    auto* text = std::get_if<std::u16string>(&value);
-    return text ? *text : std::u16string();
+    return model::get(portion, field::Text);
 }
 
 std::u16string paragraph_text(gen::GenObject& paragraph) {

@@ -38,12 +38,9 @@ using sl::guarded;
 using tx::Gen;
 using Range = std::pair<std::size_t, std::size_t>;  // [first, last)
 
-bool option(const gs::VariantArg* options, const char* name) {
+bool option(const gs::VariantArg* options, velmora::standin::BoolField name) {
     Gen held = sl::argument(options);
-    if (!held) return false;
-    gs::Value value = held->get(name);
-    auto* flag = std::get_if<bool>(&value);
-    return flag && *flag;
+    return held && model::get(*held, name);
 }
 
 char16_t lower(char16_t c) {
@@ -160,7 +157,7 @@ void highlight_text(Call& call, void* handle, const gs::StringArg* text, const v
     guarded(call, [&] {
         if (!text || text->length < 0) sl::null_argument("text");
         std::u16string wanted = gs::text_of(text);
-        bool case_sensitive = option(options, prop::CaseSensitive), whole = option(options, prop::WholeWordsOnly);
+        bool case_sensitive = option(options, field::CaseSensitive), whole = option(options, field::WholeWordsOnly);
         highlight_frame(handle, color, [&](const std::u16string& t) { return find_text(t, wanted, case_sensitive, whole); });
     });
 }
@@ -172,12 +169,12 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
         std::u16string source = gs::text_of(regex);
         std::unique_ptr<tx::Regex> pattern;
         try {
-            pattern = std::make_unique<tx::Regex>(source, !option(options, prop::CaseSensitive));
+            pattern = std::make_unique<tx::Regex>(source, !option(options, field::CaseSensitive));
         } catch (const tx::PatternError& error) {
             throw DotNetException{"System.ArgumentException", "Invalid pattern '" + narrow(source) + "' at offset " +
                                                                   std::to_string(error.offset) + ". " + error.what()};
         }
-        bool whole = option(options, prop::WholeWordsOnly);
+        bool whole = option(options, field::WholeWordsOnly);
         try {
             highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, *pattern, whole); });
         } catch (const tx::MatchTooCostly& error) {

@@ -17,6 +17,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -185,7 +186,7 @@ void portion_field(Call& call, void* handle, Out* out) {
 void add_field_kind(Call& call, void* handle, const gs::VariantArg* kind) {
     guarded(call, [&] {
         Gen made = gs::make_object("Velmora.Dudeze.Field");
-        if (Gen type = sl::argument(kind)) made->set(prop::Type, ObjectPtr(model::deep_copy(*type)));
+        if (Gen type = sl::argument(kind)) model::set(*made, of::Field::Type, ObjectPtr(model::deep_copy(*type)));
         model::set(*object_at(handle), field::Field, ObjectPtr(made));
     });
 }
@@ -194,7 +195,7 @@ void add_field_string(Call& call, void* handle, const gs::StringArg* internal) {
         Gen type = gs::make_object("Velmora.Dudeze.FieldType");
         model::set(*type, field::InternalString, gs::text_of(internal));
         Gen made = gs::make_object("Velmora.Dudeze.Field");
-        made->set(prop::Type, ObjectPtr(type));
+        model::set(*made, of::Field::Type, ObjectPtr(type));
         model::set(*object_at(handle), field::Field, ObjectPtr(made));
     });
 }

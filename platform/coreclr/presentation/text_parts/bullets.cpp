@@ -25,6 +25,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -46,11 +47,11 @@ constexpr double kIndentStep = 27.0;              // points per level of a hangi
 constexpr const char16_t* kBodyFont = u"+mn-lt";  // the theme's minor Latin font
 
 int64_t type_of(const gs::GenObject& bullet) {
-    return tp::int_or(bullet, prop::Type, en::BulletType::NotDefined);
+    return model::get(bullet, of::BulletFormat::Type);
 }
 
-bool hard(const gs::GenObject& bullet, const char* name) {
-    return tp::int_or(bullet, name, en::NullableBool::NotDefined) == en::NullableBool::True;
+bool has_hard_colour(const gs::GenObject& bullet) {
+    return model::get(bullet, of::BulletFormat::IsBulletHardColor) == en::NullableBool::True;
 }
 
 // ---------------------------------------------------------------- the levels
@@ -72,16 +73,17 @@ std::vector<Gen> chain_of(const gs::GenObject& bullet) {
 }
 
 // The first value of `name` along the chain that is set and not `undefined`.
-int64_t first_defined(const std::vector<Gen>& chain, const char* name, int64_t undefined, int64_t fallback) {
+template <typename Field>
+int64_t first_defined(const std::vector<Gen>& chain, Field field, int64_t undefined, int64_t fallback) {
     for (const Gen& b : chain)
-        if (int64_t v = tp::int_or(*b, name, undefined); v != undefined) return v;
+        if (auto v = static_cast<int64_t>(model::get_or(*b, field, undefined)); v != undefined) return v;
     return fallback;
 }
 
 // The BulletType member of the nearest bullet that defines one (None: none does).
 int64_t resolved_type(const std::vector<Gen>& chain) {
     const int64_t not_defined = en::BulletType::NotDefined;
-    int64_t type = first_defined(chain, prop::Type, not_defined, not_defined);
+    int64_t type = first_defined(chain, of::BulletFormat::Type, not_defined, not_defined);
     return type == not_defined || !gs::is_member(en::BulletType, type) ? en::BulletType::None : type;
 }
 
@@ -170,7 +172,7 @@ gs::GenObject* paragraph_format_of(const gs::GenObject& bullet) { return bullet.
 
 // A depth never set (or "not defined", below 0) is the first level.
 int64_t depth_of(const gs::GenObject* format) {
-    return format ? std::max<int64_t>(0, tp::int_or(*format, prop::Depth, 0)) : 0;
+    return format ? std::max<int64_t>(0, model::get(*format, of::IParagraphFormat::Depth)) : 0;
 }
 
 // How many numbered paragraphs at the same depth come right before this
@@ -200,14 +202,14 @@ Gen effective(const gs::GenObject& bullet) {
     auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.BulletFormatEffectiveData");
     const int64_t type = resolved_type(chain);
     const int64_t undefined_style = en::NumberedBulletStyle::NotDefined;
-    int64_t style = first_defined(chain, prop::NumberedBulletStyle, undefined_style, undefined_style);
+    int64_t style = first_defined(chain, field::NumberedBulletStyle, undefined_style, undefined_style);
     if (style == undefined_style || !gs::is_member(en::NumberedBulletStyle, style))
         style = en::NumberedBulletStyle::BulletArabicPeriod;
-    int64_t start = first_defined(chain, prop::NumberedBulletStartWith, kUnset, 1);
-    int64_t symbol = first_defined(chain, prop::Char, kUnset, kDefaultChar);
+    int64_t start = first_defined(chain, field::NumberedBulletStartWith, kUnset, 1);
+    int64_t symbol = first_defined(chain, field::Char, kUnset, kDefaultChar);
     double height = kDefaultHeight;
     for (const Gen& b : chain)
-        if (double h = tp::float_or(*b, prop::Height, std::nan("")); !std::isnan(h)) {
+        if (double h = model::get_or(*b, of::BulletFormat::Height, std::nan("")); !std::isnan(h)) {
             height = h;
             break;
         }
@@ -215,30 +217,30 @@ Gen effective(const gs::GenObject& bullet) {
     for (const Gen& b : chain)
         if ((font = model::get(*b, field::Font))) break;
     const int64_t not_defined = en::NullableBool::NotDefined, yes = en::NullableBool::True;
-    bool hard_colour = first_defined(chain, prop::IsBulletHardColor, not_defined, not_defined) == yes;
-    bool hard_font = first_defined(chain, prop::IsBulletHardFont, not_defined, not_defined) == yes;
+    bool hard_colour = first_defined(chain, of::BulletFormat::IsBulletHardColor, not_defined, not_defined) == yes;
+    bool hard_font = first_defined(chain, of::BulletFormat::IsBulletHardFont, not_defined, not_defined) == yes;
 
     std::u16string shown;
     if (type == en::BulletType::Symbol) shown.push_back(static_cast<char16_t>(symbol));
     if (type == en::BulletType::Numbered) shown = numbered(style, start + numbered_before(bullet));
 
-    data->set(prop::Type, type);
+    model::set(*data, of::IBulletFormatEffectiveData::Type, type);
     model::set(*data, field::Char, static_cast<uint64_t>(symbol));
     model::set(*data, field::ActualBulletValue, shown);
     model::set(*data, field::Font, ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
-    data->set(prop::Height, height);
+    model::set(*data, of::IBulletFormatEffectiveData::Height, height);
     model::set(*data, field::NumberedBulletStartWith, start);
     model::set(*data, field::NumberedBulletStyle, style);
     // A hard colour is the nearest bullet's with one; otherwise the text's default, black.
     fill::Argb colour;
     for (const Gen& b : chain)
-        if (Gen format = property(*b, prop::Color); format && hard(*b, prop::IsBulletHardColor)) {
+        if (Gen format = model::get(*b, of::BulletFormat::Color); format && has_hard_colour(*b)) {
             colour = fill::effective_colour(*format);
             break;
         }
     data->set(prop::Color, std::vector<uint8_t>{colour.a, colour.r, colour.g, colour.b, 0, 0, 0, 0});
-    data->set(prop::IsBulletHardColor, hard_colour);
-    data->set(prop::IsBulletHardFont, hard_font);
+    model::set(*data, of::IBulletFormatEffectiveData::IsBulletHardColor, hard_colour);
+    model::set(*data, of::IBulletFormatEffectiveData::IsBulletHardFont, hard_font);
     return data;
 }
 
@@ -271,7 +273,7 @@ int8_t get_Type(Call& call, void* handle) {
 
 uint16_t get_Char(Call& call, void* handle) {
     return guarded<uint16_t>(
-        call, 0, [&] { return static_cast<uint16_t>(tp::int_or(*gs::self(handle), prop::Char, kDefaultChar)); });
+        call, 0, [&] { return static_cast<uint16_t>(model::get_or(*gs::self(handle), field::Char, kDefaultChar)); });
 }
 
 void get_Font(Call& call, void* handle, Out* result) {
@@ -280,32 +282,32 @@ void get_Font(Call& call, void* handle, Out* result) {
 
 float get_Height(Call& call, void* handle) {
     return guarded<float>(call, 0.0f, [&] {
-        return static_cast<float>(tp::float_or(*gs::self(handle), prop::Height, std::numeric_limits<double>::quiet_NaN()));
+        return static_cast<float>(model::get_or(*gs::self(handle), of::BulletFormat::Height, std::numeric_limits<double>::quiet_NaN()));
     });
 }
 
 int16_t get_NumberedBulletStartWith(Call& call, void* handle) {
     return guarded<int16_t>(
-        call, 0, [&] { return static_cast<int16_t>(tp::int_or(*gs::self(handle), prop::NumberedBulletStartWith, 1)); });
+        call, 0, [&] { return static_cast<int16_t>(model::get_or(*gs::self(handle), field::NumberedBulletStartWith, 1)); });
 }
 
 int8_t get_NumberedBulletStyle(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
-        return static_cast<int8_t>(tp::int_or(*gs::self(handle), prop::NumberedBulletStyle, en::NumberedBulletStyle::NotDefined));
+        return static_cast<int8_t>(model::get(*gs::self(handle), field::NumberedBulletStyle));
     });
 }
 
 int8_t get_IsBulletHardColor(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
         return static_cast<int8_t>(
-            tp::int_or(*gs::self(handle), prop::IsBulletHardColor, en::NullableBool::NotDefined));
+            model::get(*gs::self(handle), of::BulletFormat::IsBulletHardColor));
     });
 }
 
 int8_t get_IsBulletHardFont(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
         return static_cast<int8_t>(
-            tp::int_or(*gs::self(handle), prop::IsBulletHardFont, en::NullableBool::NotDefined));
+            model::get(*gs::self(handle), of::BulletFormat::IsBulletHardFont));
     });
 }
 

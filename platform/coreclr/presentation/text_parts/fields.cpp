@@ -11,6 +11,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -66,7 +67,7 @@ void* getsa_DateTime13(Call& call) { return stock(call, u"datetime13"); }
 namespace velmora::standin::delegates::Velmora::Dudeze::Field {
 
 void get_Type(Call& call, void* handle, Out* result) {
-    guarded(call, [&] { set_result(result, property(*gs::self(handle), prop::Type)); });
+    guarded(call, [&] { set_result(result, model::get(*gs::self(handle), of::Field::Type)); });
 }
 
 // The field keeps a kind of its own: changing the kind given later leaves
@@ -75,9 +76,7 @@ void set_Type(Call& call, void* handle, const gs::VariantArg* value) {
     guarded(call, [&] {
         Gen field = gs::self(handle);
         Gen kind = required(value, "value");
-        gs::Value internal = kind->get(prop::InternalString);
-        auto* text = std::get_if<std::u16string>(&internal);
-        field->set(prop::Type, ObjectPtr(new_kind(text ? *text : std::u16string())));
+        model::set(*field, of::Field::Type, ObjectPtr(new_kind(model::get(*kind, field::InternalString))));
     });
 }
 

@@ -113,7 +113,7 @@ uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* hlink) {
 
 int32_t get_ActionType(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        return static_cast<int32_t>(tp::int_or(*gs::self(handle), prop::ActionType, en::HyperlinkActionType::NoAction));
+        return static_cast<int32_t>(model::get_or(*gs::self(handle), field::ActionType, en::HyperlinkActionType::NoAction));
     });
 }
 
@@ -123,7 +123,7 @@ void get_TargetSlide(Call& call, void* handle, Out* result) {
 
 int32_t get_ColorSource(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        return static_cast<int32_t>(tp::int_or(*gs::self(handle), prop::ColorSource, en::HyperlinkColorSource::Styles));
+        return static_cast<int32_t>(model::get(*gs::self(handle), field::ColorSource));
     });
 }
 

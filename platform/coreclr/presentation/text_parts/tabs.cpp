@@ -18,43 +18,34 @@
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::text_parts {
 
 namespace {
 
-namespace en = velmora::standin::enums::Velmora::Dudeze;
-
 constexpr const char* kTabArrayTag = "F9556718";
 constexpr const char* kAssembly = "WrpInterop.Velmora.Dudeze";
 constexpr double kSamePosition = 1e-6;
-
-double number_of(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    if (auto* number = std::get_if<double>(&value)) return *number;
-    if (auto* integer = std::get_if<int64_t>(&value)) return static_cast<double>(*integer);
-    return 0;
-}
 
 }  // namespace
 
 std::vector<TabStop> merged_tabs(const std::vector<Gen>& chain) {
     std::vector<TabStop> out;
     for (const Gen& format : chain) {
-        Gen tabs = format ? model::property(*format, prop::Tabs) : nullptr;
+        Gen tabs = format ? model::get(*format, of::ParagraphFormat::Tabs) : nullptr;
         if (!tabs) continue;
         for (const Gen& tab : text::items_of(*tabs)) {
-            double position = number_of(*tab, prop::Position);
+            double position = model::get(*tab, of::Tab::Position);
             if (!std::isfinite(position)) continue;
             bool taken = std::any_of(out.begin(), out.end(), [&](const TabStop& stop) {
                 return std::fabs(stop.position - position) < kSamePosition;
             });
             if (taken) continue;
-            gen::Value align = tab->get(prop::Alignment);
-            auto* value = std::get_if<int64_t>(&align);
-            out.push_back({position, value ? *value : en::TabAlignment::Left});
+            out.push_back({position, model::get(*tab, of::Tab::Alignment)});
         }
     }
     std::stable_sort(out.begin(), out.end(), [](const TabStop& a, const TabStop& b) { return a.position < b.position; });
@@ -67,8 +58,8 @@ ObjectPtr tab_array(const std::vector<TabStop>& tabs) {
     std::vector<ObjectPtr> items;
     for (const TabStop& stop : tabs) {
         Gen tab = gen::make_object("Velmora.Dudeze.ITabEffectiveData");
-        tab->set(prop::Position, stop.position);
-        tab->set(prop::Alignment, stop.alignment);
+        model::set(*tab, of::ITabEffectiveData::Position, stop.position);
+        model::set(*tab, of::ITabEffectiveData::Alignment, stop.alignment);
         items.push_back(tab);
     }
     array->assign_objects(std::move(items));
@@ -96,12 +87,12 @@ using velmora::standin::interop::kObjectClass;
 using velmora::standin::interop::kObjectNone;
 using velmora::standin::interop::kObjectStruct;
 
-double position_of_tab(const gs::GenObject& tab) { return tp::float_or(tab, prop::Position, 0.0); }
+double position_of_tab(const gs::GenObject& tab) { return model::get(tab, of::Tab::Position); }
 
 Gen new_tab(double position, int32_t align) {
     Gen tab = gs::make_object(tp::kTabType);
-    tab->set(prop::Position, position);
-    tab->set(prop::Alignment, static_cast<int64_t>(align));
+    model::set(*tab, of::Tab::Position, position);
+    model::set(*tab, of::Tab::Alignment, align);
     return tab;
 }
 
@@ -153,7 +144,7 @@ int32_t call_000_CompareTo(Call& call, void* handle, const gs::VariantArg* obj) 
 void set_Position(Call& call, void* handle, double value) {
     guarded(call, [&] {
         Gen self = gs::self(handle);
-        self->set(prop::Position, value);
+        model::set(*self, of::Tab::Position, value);
         resort(*self);
     });
 }
@@ -181,7 +172,7 @@ int32_t call_001_Add(Call& call, void* handle, const gs::VariantArg* value) {
         Gen tab = required(value, "value");
         std::ptrdiff_t held = position_of(*tabs, tab.get());
         if (held >= 0) return static_cast<int32_t>(held);
-        if (tab->owner()) tab = new_tab(position_of_tab(*tab), static_cast<int32_t>(tp::int_or(*tab, prop::Alignment, 0)));
+        if (tab->owner()) tab = new_tab(position_of_tab(*tab), static_cast<int32_t>(model::get_or(*tab, of::Tab::Alignment, 0)));
         return static_cast<int32_t>(insert_sorted(*tabs, tab));
     });
 }
