@@ -1,7 +1,8 @@
 """The stand-in's hand-written code keeps its model's rules (tools/model):
 properties named by their generated keys, model code free of services,
-package content and relationship types spelt once, no two presentation
-folders including each other both ways; and the checker finds what breaks
+package content and relationship types spelt once, the folders that read
+the model free of slides/, shims, delegates and runtime services, no two
+presentation folders including each other both ways; and the checker finds what breaks
 them."""
 import os
 import sys
@@ -126,6 +127,37 @@ class PackageTypeCheckTest(unittest.TestCase):
         self.assertGreater(len(spelt), 50)
         self.assertEqual(sorted(set(spelt)), sorted(spelt))
 
+
+class RoomIncludeCheckTest(unittest.TestCase):
+    CASES = [
+        # (files, files left, (file, include) reported, files reported as left for nothing)
+        ({"render/a.cpp": '#include "presentation/slides/slides_model.h"\n'}, {}, [("render/a.cpp", "presentation/slides/slides_model.h")],
+         []),
+        ({"ooxml/a.h": ' # include "presentation/media/media_shims.h"\n'}, {}, [("ooxml/a.h", "presentation/media/media_shims.h")], []),
+        ({"web/a.cpp": '#include "gen_ns_export_web_delegates.h"\n#include "runtime/interop.h"\n'}, {},
+         [("web/a.cpp", "gen_ns_export_web_delegates.h"), ("web/a.cpp", "runtime/interop.h")], []),
+        # the enumerations' members, the runtime's plain utilities, model and other folders' model headers pass
+        ({"export/a.cpp": '#include "gen_ns_export_members.h"\n#include "gen_shapes_enums_delegates.h"\n'
+                          '#include "runtime/byte_sink.h"\n#include "presentation/shapes/shapes_model.h"\n'}, {}, [],
+         []),
+        # shim files, other folders and commented-out includes are not held to it
+        ({"import/a_shims.cpp": '#include "runtime/interop_streams.h"\n',
+          "slides/a.cpp": '#include "gen_slides_base_delegates.h"\n',
+          "render/b.cpp": '// #include "runtime/interop.h"\n'}, {}, [], []),
+        ({"render/a.cpp": '#include "runtime/interop.h"\n'}, {"render/a.cpp": "why"}, [], []),
+        ({"render/a.cpp": ""}, {"render/a.cpp": "why"}, [], ["render/a.cpp"]),
+    ]
+
+    def test_includes_found(self):
+        for files, left, faults, stale in self.CASES:
+            with self.subTest(files=files, left=left):
+                found = check_model.room_include_faults(files, left)
+                self.assertEqual(len(found), len(faults) + len(stale), found)
+                for line, (path, include) in zip(found, faults):
+                    self.assertIn("presentation/%s:" % path, line)
+                    self.assertIn("includes %s" % include, line)
+                for line, path in zip(found[len(faults):], stale):
+                    self.assertIn("%s keeps the rooms' rule" % path, line)
 
 
 class FolderPairCheckTest(unittest.TestCase):

@@ -12,6 +12,13 @@ prints each place that breaks one (exit 1 when any does):
 - the model's generic helpers (property, objects, collection...) are named
   through the model's namespace, not the slides' (tools/model/move_helpers.py
   rewrites them);
+- the files of the folders that only read the model (render/, ooxml/,
+  export/, web/, import/) include no slides/ header, no shims header
+  (*_shims.h), no delegates header but the member values of enumerations
+  (gen_*_members.h, gen_*_enums_delegates.h) and no runtime header but the
+  plain utilities (RUNTIME_UTILITIES), unless they are shim files
+  (*_shims.cpp), except the files ROOM_FILES_LEFT lists (which only
+  shrinks, as FOLDER_PAIRS_LEFT);
 - no two folders of presentation/ include each other's headers both ways
   (a file of one folder including a header of the other, and back), except
   the pairs FOLDER_PAIRS_LEFT lists; a listed pair that no longer does is
@@ -33,7 +40,7 @@ MODEL = os.path.join("platform", "coreclr", "presentation", "model")
 # objects' support, the keys, and the member values of the descriptions of
 # enumerations (gen_*_enums_delegates.h declare no delegates).
 MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_keys\.h|standin\.h|'
-                            r'gen_\w*enums_delegates\.h)$')
+                            r'gen_\w*enums_delegates\.h|gen_\w+_members\.h)$')
 
 # The one table of package content types and relationship types, and what
 # spells one: a vendor content type of the packages written and read, the
@@ -122,6 +129,69 @@ FOLDER_PAIRS_LEFT = {
 }
 
 
+# The folders that read and write the model without serving .NET calls of
+# their own but through shim files (named *_shims.cpp).
+ROOMS = ("render", "ooxml", "export", "web", "import")
+# The runtime headers those may include: utilities with no interop object.
+RUNTIME_UTILITIES = ("runtime/byte_sink.h", "runtime/hex.h", "runtime/plugin_library.h")
+# Files of those folders that still include what they should not, each with
+# why (path relative to presentation/). The list only shrinks.
+ROOM_FILES_LEFT = {
+}
+
+
+def room_fault(include):
+    """Why a file of ROOMS that is no shim file may not include `include`,
+    or None when it may."""
+    if include.startswith("presentation/slides/"):
+        return "a slides/ header"
+    if include.endswith("_shims.h"):
+        return "a shims header"
+    if re.match(r"^gen_\w+_delegates\.h$", include) and not include.endswith("_enums_delegates.h"):
+        return "a delegates header (the enumerations' members are in gen_*_members.h)"
+    if include.startswith("runtime/") and include not in RUNTIME_UTILITIES:
+        return "a runtime header"
+    return None
+
+
+def room_include_faults(texts, left):
+    """Each include of `texts` ({path relative to presentation/: source})
+    that breaks the rooms' rule in a file `left` does not list, and each
+    file of `left` that no longer breaks it."""
+    found, breaking = [], set()
+    for relative, text in sorted(texts.items()):
+        relative = relative.replace(os.sep, "/")
+        if relative.split("/")[0] not in ROOMS or relative.endswith("_shims.cpp"):
+            continue
+        for number, line in enumerate(text.splitlines(), 1):
+            m = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
+            why = m and room_fault(m.group(1))
+            if not why:
+                continue
+            breaking.add(relative)
+            if relative not in left:
+                found.append("%s/%s:%d: includes %s, %s: move what it needs to model/ or the folder that owns it, "
+                             "take it as an argument or a function registered at load, or name the file *_shims.cpp "
+                             "when it defines shims' delegates" % (PRESENTATION, relative, number, m.group(1), why))
+    for relative in sorted(set(left) - breaking):
+        found.append("%s/%s keeps the rooms' rule: drop it from ROOM_FILES_LEFT (tools/model/check_model.py)"
+                     % (PRESENTATION, relative))
+    return found
+
+
+def presentation_texts():
+    folder = os.path.join(ROOT, PRESENTATION)
+    texts = {}
+    for path in sources():
+        with open(path, encoding="utf-8") as f:
+            texts[os.path.relpath(path, folder)] = f.read()
+    return texts
+
+
+def room_includes():
+    return room_include_faults(presentation_texts(), ROOM_FILES_LEFT)
+
+
 def folder_edges(texts):
     """{(folder, folder it includes): the first file of the folder that does}
     of `texts`, {path relative to presentation/: source}."""
@@ -151,12 +221,7 @@ def folder_pair_faults(edges, left):
 
 
 def folder_pairs():
-    folder = os.path.join(ROOT, PRESENTATION)
-    texts = {}
-    for path in sources():
-        with open(path, encoding="utf-8") as f:
-            texts[os.path.relpath(path, folder)] = f.read()
-    return folder_pair_faults(folder_edges(texts), FOLDER_PAIRS_LEFT)
+    return folder_pair_faults(folder_edges(presentation_texts()), FOLDER_PAIRS_LEFT)
 
 
 def helpers_through_slides():
@@ -170,7 +235,7 @@ def helpers_through_slides():
     return found
 
 
-CHECKS = (string_keys, model_includes, package_types, helpers_through_slides, folder_pairs)
+CHECKS = (string_keys, model_includes, package_types, helpers_through_slides, room_includes, folder_pairs)
 
 
 def main():

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "presentation/export/odp.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;

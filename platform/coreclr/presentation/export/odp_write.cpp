@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
-#include "gen_ns_dudezehow_delegates.h"
+#include "gen_ns_dudezehow_members.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"

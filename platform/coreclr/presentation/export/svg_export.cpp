@@ -23,7 +23,7 @@
 #include "presentation/render/slide_renderer.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/model/access.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;

@@ -9,7 +9,7 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/warnings/warnings.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_presentation_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"

@@ -10,7 +10,7 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/ooxml/xml.h"
 #include "presentation/model/access.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 
 namespace velmora::standin::ooxml::parts {

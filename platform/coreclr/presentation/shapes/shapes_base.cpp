@@ -2,7 +2,7 @@
 // refused; a group's covers its shapes and carries them along), its place
 // among its slide's shapes, its identifiers, slide, group and presentation,
 // its placeholder and hyperlinks (none until given). Its thumbnails are
-// presentation/render/shape_thumbnail.cpp's, its SVG presentation/export/svg_shims.cpp's.
+// presentation/render/shape_thumbnail_shims.cpp's, its SVG presentation/export/svg_shims.cpp's.
 #include <string>
 
 #include "presentation/model/model.h"

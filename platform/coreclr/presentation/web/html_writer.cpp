@@ -32,7 +32,7 @@
 #include "presentation/text/text_model.h"
 #include "presentation/web/font_packaging.h"
 #include "presentation/web/html_controllers.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
 
