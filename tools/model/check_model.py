@@ -106,8 +106,6 @@ FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"
 # The folder pairs of presentation/ that still include each other both ways,
 # each under the reason it is left. The list only shrinks.
 FOLDER_PAIRS_LEFT = {
-    # Presentation.Save asks the export writers, which read and make documents (the save dispatch sits in document/).
-    ("document", "export"),
     # Presentation.Save and the loads go through ooxml/pptx_dispatch.h; packages make and seal documents.
     ("document", "ooxml"),
     # slides/slides_model.h holds every shim's call helpers; a new deck's placeholders come from slides/.

@@ -6,7 +6,7 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/document/presentation_output.h"
-#include "presentation/export/export_formats.h"
+#include "presentation/document/export_writers.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_extraction.h"
