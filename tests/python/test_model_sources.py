@@ -80,13 +80,21 @@ class UsingDeclarationsTest(unittest.TestCase):
                 self.assertEqual(move_helpers.merge_using_declarations(source), expected or source)
 
     def test_rewrite_merges_with_what_the_file_has(self):
-        source = ('#include "presentation/slides/slides_model.h"\n\nnamespace {\n'
+        source = ('#include "presentation/calls/calls.h"\n\nnamespace {\n'
                   "using namespace velmora::standin::slides;\nusing velmora::standin::model::property;\n\n"
                   "void f(Gen x) { objects(*property(*x, prop::Shapes)); drop(x); }\n}\n")
         text = move_helpers.rewrite(source)
         self.assertIn("namespace {\nusing velmora::standin::model::drop;\nusing velmora::standin::model::Gen;\n"
                       "using velmora::standin::model::objects;\nusing velmora::standin::model::property;\n\n", text)
         self.assertEqual(move_helpers.rewrite(text), text)
+
+    def test_former_headers_give_way(self):
+        source = ('#include "presentation/slides/slides_model.h"\n#include "presentation/slides/slides_rows.h"\n'
+                  "namespace {\nusing namespace velmora::standin::slides;\nvoid f(Call& c) { guarded(c, [] {}); }\n}\n")
+        text = move_helpers.rewrite(source)
+        self.assertTrue(text.startswith('#include "presentation/calls/calls.h"\n'
+                                        '#include "presentation/calls/call_rows.h"\n'), text)
+        self.assertIn("using namespace velmora::standin::slides;", text)
 
 
 class PackageTypeCheckTest(unittest.TestCase):
@@ -134,6 +142,8 @@ class RoomIncludeCheckTest(unittest.TestCase):
         ({"render/a.cpp": '#include "presentation/slides/slides_model.h"\n'}, {}, [("render/a.cpp", "presentation/slides/slides_model.h")],
          []),
         ({"ooxml/a.h": ' # include "presentation/media/media_shims.h"\n'}, {}, [("ooxml/a.h", "presentation/media/media_shims.h")], []),
+        ({"import/a.cpp": '#include "presentation/calls/calls.h"\n'}, {}, [("import/a.cpp", "presentation/calls/calls.h")],
+         []),
         ({"web/a.cpp": '#include "gen_ns_export_web_delegates.h"\n#include "runtime/interop.h"\n'}, {},
          [("web/a.cpp", "gen_ns_export_web_delegates.h"), ("web/a.cpp", "runtime/interop.h")], []),
         # the enumerations' members, the runtime's plain utilities, model and other folders' model headers pass

@@ -14,7 +14,8 @@ prints each place that breaks one (exit 1 when any does):
   rewrites them);
 - the files of the folders that only read the model (render/, ooxml/,
   export/, web/, import/) include no slides/ header, no shims header
-  (*_shims.h), no delegates header but the member values of enumerations
+  (*_shims.h), not the shims' call helpers (calls/), no delegates header
+  but the member values of enumerations
   (gen_*_members.h, gen_*_enums_delegates.h) and no runtime header but the
   plain utilities (RUNTIME_UTILITIES), unless they are shim files
   (*_shims.cpp), except the files ROOM_FILES_LEFT lists (which only
@@ -108,7 +109,8 @@ FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"
 FOLDER_PAIRS_LEFT = {
     # Presentation.Save and the loads go through ooxml/pptx_dispatch.h; packages make and seal documents.
     ("document", "ooxml"),
-    # slides/slides_model.h holds every shim's call helpers; a new deck's placeholders come from slides/.
+    # A new deck's placeholders come from slides/; slides are added from PDF pages and saved through the
+    # presentation's output.
     ("document", "slides"),
     # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp saves ODP, parts draw fallbacks.
     ("export", "ooxml"),
@@ -118,10 +120,6 @@ FOLDER_PAIRS_LEFT = {
     ("media", "ooxml"),
     # A control's frame is a shape frame; media frames hold media/'s audio and video.
     ("media", "shapes"),
-    # slides/slides_model.h holds every shim's call helpers; a layout's placeholders are shapes.
-    ("shapes", "slides"),
-    # slides/slides_model.h holds every shim's call helpers; a new layout's text slots drop the bullets.
-    ("slides", "text"),
     # The effective paragraph holds the effective bullet, which resolves through the paragraph's chain.
     ("text", "text_parts"),
 }
@@ -143,6 +141,8 @@ def room_fault(include):
     or None when it may."""
     if include.startswith("presentation/slides/"):
         return "a slides/ header"
+    if include.startswith("presentation/calls/"):
+        return "the shims' call helpers"
     if include.endswith("_shims.h"):
         return "a shims header"
     if re.match(r"^gen_\w+_delegates\.h$", include) and not include.endswith("_enums_delegates.h"):

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "presentation/model/datetime.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/text/text_effective.h"

@@ -8,7 +8,7 @@
 #include "presentation/document/presentation_output.h"
 #include "presentation/document/export_writers.h"
 #include "presentation/ooxml/pptx_dispatch.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/text/text_extraction.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_presentation_document_delegates.h"

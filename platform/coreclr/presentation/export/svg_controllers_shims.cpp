@@ -1,7 +1,7 @@
 // The SvgShape's delegates: its event handlers, kept as the SVG writer
 // reads them (svg_controllers.h).
 #include "presentation/export/svg_controllers.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_export_svg_html_delegates.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "runtime/interop.h"
 #include "drawing/geometry/drawing2d_support.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"

@@ -3,7 +3,7 @@
 // transition.
 #include "presentation/model/model.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/transition.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_model_keys.h"

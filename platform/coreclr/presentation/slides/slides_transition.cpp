@@ -3,7 +3,7 @@
 // answer the same.
 #include "presentation/model/transition.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 
 #include <cstdint>
 #include <string>

@@ -15,7 +15,7 @@
 #include "presentation/model/resolver.h"
 #include "presentation/text_parts/tabs.h"
 #include "presentation/text_parts/text_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
 #include "gen_slides_enums_delegates.h"

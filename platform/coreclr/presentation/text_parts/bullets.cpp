@@ -17,7 +17,7 @@
 #include "presentation/text/text_effective.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;

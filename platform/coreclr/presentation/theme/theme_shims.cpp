@@ -12,7 +12,7 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_formatting_enums_delegates.h"

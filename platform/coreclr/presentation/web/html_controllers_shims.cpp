@@ -5,7 +5,7 @@
 
 #include "presentation/web/html_controllers.h"
 #include "presentation/fonts/presentation_fonts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_export_svg_html_delegates.h"
 #include "gen_model_keys.h"
 

@@ -17,7 +17,7 @@
 #include "drawing/text/font_model.h"
 #include "presentation/export/svg_export.h"
 #include "presentation/fonts/presentation_fonts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_ns_export_web_delegates.h"
 #include "gen_model_keys.h"
