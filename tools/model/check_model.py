@@ -109,9 +109,6 @@ FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"
 FOLDER_PAIRS_LEFT = {
     # Presentation.Save and the loads go through ooxml/pptx_dispatch.h; packages make and seal documents.
     ("document", "ooxml"),
-    # A new deck's placeholders come from slides/; slides are added from PDF pages and saved through the
-    # presentation's output.
-    ("document", "slides"),
     # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp saves ODP, parts draw fallbacks.
     ("export", "ooxml"),
     # Colours and fills take scheme colours and style lists from themes; theme shims answer with them.

@@ -4,9 +4,7 @@
 #include <chrono>
 
 #include "presentation/model/datetime.h"
-#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_placeholders.h"
 #include "presentation/text/text_effective.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
@@ -90,6 +88,10 @@ std::shared_ptr<gen::GenObject> slide_show_settings() {
 
 }  // namespace
 
+NewPagePlaceholders placeholders{};
+
+void register_new_page_placeholders(const NewPagePlaceholders& given) { placeholders = given; }
+
 std::shared_ptr<gen::GenObject> new_presentation() {
     auto presentation = make(kPresentationType);
     auto master = make("Velmora.Dudeze.MasterSlide");
@@ -99,12 +101,12 @@ std::shared_ptr<gen::GenObject> new_presentation() {
         auto layout = make("Velmora.Dudeze.LayoutSlide");
         layout->set(prop::Name, std::u16string(name));
         layout->set(prop::LayoutType, type);
-        slides::add_layout_placeholders(*layout, type);
+        placeholders.layout(*layout, type);
         master_layouts->add_item(ObjectPtr(layout));
         global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
     }
     master->set(prop::Name, std::u16string(u"Office Theme"));
-    slides::add_master_placeholders(*master);
+    placeholders.master(*master);
     text::add_master_text_styles(*master);
     master->set(prop::LayoutDudeze, ObjectPtr(master_layouts));
     auto masters = make("Velmora.Dudeze.MasterSlideCollection");
@@ -114,7 +116,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     gen::Value first_layout;
     master_layouts->item(0, first_layout);
     slide->set(prop::LayoutSlide, first_layout);
-    if (auto shapes = slides::slide_placeholders(*model::object_of(first_layout))) slide->set(prop::Shapes, ObjectPtr(shapes));
+    if (auto shapes = placeholders.slide(*model::object_of(first_layout))) slide->set(prop::Shapes, ObjectPtr(shapes));
     slide->set(prop::SlideNumber, int64_t{1});
     auto dudeze = make("Velmora.Dudeze.SlideCollection");
     dudeze->add_item(ObjectPtr(slide));
