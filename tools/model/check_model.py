@@ -113,8 +113,6 @@ FOLDER_PAIRS_LEFT = {
     ("export", "ooxml"),
     # Colours and fills take scheme colours and style lists from themes; theme shims answer with them.
     ("fill", "theme"),
-    # media/svg_limits.cpp reads SVG through ooxml/xml.h; DrawingML keeps pictures and media in media/.
-    ("media", "ooxml"),
     # A control's frame is a shape frame; media frames hold media/'s audio and video.
     ("media", "shapes"),
     # The effective paragraph holds the effective bullet, which resolves through the paragraph's chain.
@@ -126,7 +124,7 @@ FOLDER_PAIRS_LEFT = {
 # their own but through shim files (named *_shims.cpp).
 ROOMS = ("render", "ooxml", "export", "web", "import")
 # The runtime headers those may include: utilities with no interop object.
-RUNTIME_UTILITIES = ("runtime/byte_sink.h", "runtime/hex.h", "runtime/plugin_library.h")
+RUNTIME_UTILITIES = ("runtime/byte_sink.h", "runtime/hex.h", "runtime/plugin_library.h", "runtime/xml_parse.h")
 # Files of those folders that still include what they should not, each with
 # why (path relative to presentation/). The list only shrinks.
 ROOM_FILES_LEFT = {
