@@ -113,8 +113,6 @@ FOLDER_PAIRS_LEFT = {
     ("export", "ooxml"),
     # Colours and fills take scheme colours and style lists from themes; theme shims answer with them.
     ("fill", "theme"),
-    # A control's frame is a shape frame; media frames hold media/'s audio and video.
-    ("media", "shapes"),
     # The effective paragraph holds the effective bullet, which resolves through the paragraph's chain.
     ("text", "text_parts"),
 }
