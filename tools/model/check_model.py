@@ -107,8 +107,6 @@ FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"
 # The folder pairs of presentation/ that still include each other both ways,
 # each under the reason it is left. The list only shrinks.
 FOLDER_PAIRS_LEFT = {
-    # Presentation.Save and the loads go through ooxml/pptx_dispatch.h; packages make and seal documents.
-    ("document", "ooxml"),
     # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp saves ODP, parts draw fallbacks.
     ("export", "ooxml"),
     # Colours and fills take scheme colours and style lists from themes; theme shims answer with them.

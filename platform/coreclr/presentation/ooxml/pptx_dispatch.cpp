@@ -126,4 +126,20 @@ Sniffed sniff(const Bytes& data) {
     return out;
 }
 
+namespace {
+
+// Presentation.Save and the loads read and write through these.
+const bool package_io_registered = (presentation::register_package_io({
+    [](const Bytes& data, const std::u16string& password) { return read_presentation(data, password); },
+    [](const gen::GenObject& presentation, int32_t save_format, const gen::GenObject* options) {
+        return saved_bytes(presentation, save_format, options);
+    },
+    &sniff,
+    [](const gen::GenObject& presentation, const std::string& main_content_type) {
+        return write_package(presentation, main_content_type);
+    },
+}), true);
+
+}  // namespace
+
 }  // namespace velmora::standin::ooxml

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "presentation/document/package_io.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/ooxml/pptx.h"
 
@@ -36,13 +37,7 @@ std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::
 
 // The LoadFormat of bytes a presentation may be read from, and whether they
 // are one the stand-in reads (its own document or a package).
-struct Sniffed {
-    bool readable = false;
-    bool package = false;
-    bool encrypted = false;
-    int64_t load_format = 0;
-    std::string content_type;  // a package's main part's
-};
+using presentation::Sniffed;
 Sniffed sniff(const Bytes& data);
 
 }  // namespace velmora::standin::ooxml
