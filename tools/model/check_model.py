@@ -109,8 +109,6 @@ FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"
 FOLDER_PAIRS_LEFT = {
     # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp saves ODP, parts draw fallbacks.
     ("export", "ooxml"),
-    # The effective paragraph holds the effective bullet, which resolves through the paragraph's chain.
-    ("text", "text_parts"),
 }
 
 

@@ -13,8 +13,6 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
-#include "presentation/text_parts/tabs.h"
-#include "presentation/text_parts/text_parts.h"
 #include "presentation/calls/calls.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
@@ -31,6 +29,14 @@ using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 
 namespace velmora::standin::text {
+
+namespace {
+
+ParagraphParts paragraph_parts{};
+
+}  // namespace
+
+void register_paragraph_parts(const ParagraphParts& parts) { paragraph_parts = parts; }
 
 namespace {
 
@@ -428,7 +434,7 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
         else
             out->set(s.name, found ? value : s.fallback);
     }
-    if (ObjectPtr tabs = text_parts::tab_array(text_parts::merged_tabs(chain))) out->set(prop::Tabs, tabs);
+    if (ObjectPtr tabs = paragraph_parts.tabs(chain)) out->set(prop::Tabs, tabs);
     gen::Value depth = first_defined(chain, prop::Depth);
     out->set(prop::Depth, std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
     const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get(prop::Depth), 0)), 0, kLevels - 1);
@@ -462,7 +468,7 @@ Gen effective_paragraph(gen::GenObject& format) {
         bullet = gen::make_object("Velmora.Dudeze.BulletFormat");
         format.set(prop::Bullet, ObjectPtr(bullet));
     }
-    out->set(prop::Bullet, ObjectPtr(text_parts::effective_bullet(*bullet)));
+    out->set(prop::Bullet, ObjectPtr(paragraph_parts.bullet(*bullet)));
     return out;
 }
 
