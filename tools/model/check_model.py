@@ -107,9 +107,8 @@ FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"
 # The folder pairs of presentation/ that still include each other both ways,
 # each under the reason it is left. The list only shrinks.
 FOLDER_PAIRS_LEFT = {
-    # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp reads and saves ODP, chart parts
-    # and zoom frames draw their fallback pictures through export/slide_raster.h, embedded fonts are found
-    # through export/svg_export.h.
+    # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp reads ODP and takes the save's
+    # conformance from export/export_formats.h.
     ("export", "ooxml"),
 }
 

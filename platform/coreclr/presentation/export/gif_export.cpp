@@ -17,7 +17,7 @@
 
 #include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 #include "runtime/byte_sink.h"
 #include "gen_ns_dudezehow_members.h"
 #include "gen_model_keys.h"

@@ -22,7 +22,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
