@@ -105,12 +105,8 @@ PRESENTATION = os.path.join("platform", "coreclr", "presentation")
 FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"]+"', re.M)
 
 # The folder pairs of presentation/ that still include each other both ways,
-# each under the reason it is left. The list only shrinks.
-FOLDER_PAIRS_LEFT = {
-    # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp reads ODP and takes the save's
-    # conformance from export/export_formats.h.
-    ("export", "ooxml"),
-}
+# each under the reason it is left (none is). The list only shrinks.
+FOLDER_PAIRS_LEFT = set()
 
 
 # The folders that read and write the model without serving .NET calls of

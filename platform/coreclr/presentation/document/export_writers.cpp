@@ -34,6 +34,21 @@ std::vector<int32_t> all_slide_numbers(const gs::GenObject& presentation) {
     return numbers;
 }
 
+bool option_flag(const gs::GenObject* options, const char* name) {
+    if (!options) return false;
+    gs::Value value = options->get(name);
+    auto* set = std::get_if<bool>(&value);
+    return set && *set;
+}
+
+int64_t option_integer(const gs::GenObject* options, const char* name, int64_t fallback) {
+    if (!options) return fallback;
+    gs::Value value = options->get(name);
+    if (auto* set = std::get_if<int64_t>(&value)) return *set;
+    if (auto* set = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*set);
+    return fallback;
+}
+
 Writer writer_for(int32_t format) { return writers ? writers(format) : nullptr; }
 
 bool is_export_format(int32_t format) {

@@ -1,5 +1,6 @@
 // The export writers a presentation saves through: export/ registers the
-// writer of each format it renders at load (export/export_formats.h).
+// writer of each format it renders at load (export/export_formats.h); the
+// settings of save options they and the package layer read.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,11 @@ void register_writers(WriterLookup lookup);
 
 // The numbers of every slide of `presentation` (1 to the count), in order.
 std::vector<int32_t> all_slide_numbers(const gen::GenObject& presentation);
+
+// A bool setting of the options (false when unset or no options).
+bool option_flag(const gen::GenObject* options, const char* name);
+// An integer setting of the options, signed or not (`fallback` when unset or no options).
+int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
 
 // The writer of SaveFormat `format` (null: not an export the stand-in renders).
 Writer writer_for(int32_t format);

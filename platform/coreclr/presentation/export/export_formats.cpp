@@ -89,21 +89,6 @@ std::vector<std::shared_ptr<gs::GenObject>> page_slides(const gs::GenObject& pre
     return slides;
 }
 
-bool option_flag(const gs::GenObject* options, const char* name) {
-    if (!options) return false;
-    gs::Value value = options->get(name);
-    auto* set = std::get_if<bool>(&value);
-    return set && *set;
-}
-
-int64_t option_integer(const gs::GenObject* options, const char* name, int64_t fallback) {
-    if (!options) return fallback;
-    gs::Value value = options->get(name);
-    if (auto* set = std::get_if<int64_t>(&value)) return *set;
-    if (auto* set = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*set);
-    return fallback;
-}
-
 void register_html_writer(HtmlWriter write) { html_writer = write; }
 
 }  // namespace velmora::standin::presentation::exporting

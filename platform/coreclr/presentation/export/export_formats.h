@@ -25,10 +25,6 @@ std::vector<std::shared_ptr<gen::GenObject>> page_slides(const gen::GenObject& p
                                                          const std::vector<int32_t>& numbers,
                                                          const gen::GenObject* options,
                                                          const char* show_hidden = prop::ShowHiddenDudeze);
-// A bool setting of the options (false when unset or no options).
-bool option_flag(const gen::GenObject* options, const char* name);
-// An integer setting of the options, signed or not (`fallback` when unset or no options).
-int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
 
 // The HTML page's writer, registered by presentation/web/html_writer.h
 // (the web documents stand on the exports).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "presentation/document/package_io.h"
@@ -39,5 +40,16 @@ std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::
 // are one the stand-in reads (its own document or a package).
 using presentation::Sniffed;
 Sniffed sniff(const Bytes& data);
+
+// The OpenDocument presentations export/ reads (export/odp.h), registered
+// at load: what bytes of one of their forms are (nullopt: none of them),
+// whether bytes start as a flat document does, and the presentation read
+// from them.
+struct OpenDocuments {
+    std::optional<Sniffed> (*sniff)(const Bytes& data);
+    bool (*may_be_flat)(const Bytes& data);
+    std::shared_ptr<gen::GenObject> (*read)(const Bytes& data, const Warn& warn);
+};
+void register_open_documents(const OpenDocuments& documents);
 
 }  // namespace velmora::standin::ooxml
