@@ -945,6 +945,7 @@ class OutputShapeTest(unittest.TestCase):
                 self.assertEqual(code, 0, err)
                 shims = out["gen_fixture_shims.cpp"]
                 self.assertEqual("gen_fixture_delegates.h" in out, header)
+                self.assertEqual("gen_fixture_members.h" in out, header)
                 space = named if header else "shim_11111111_Base"
                 self.assertIn('VELMORA_SHIM("call_000_Clone", %s::call_000_Clone)' % space, shims)
                 self.assertIn('VELMORA_SHIM("call_000_Describe", shim_11111111_Base::call_000_Describe)', shims)
@@ -965,7 +966,11 @@ class OutputShapeTest(unittest.TestCase):
         code, err, out = run_generator({"runtime": RUNTIME, "presentation/fixture": text}, ["presentation/fixture"],
                                        references=["runtime"])
         self.assertEqual(code, 0, err)
-        header = out["gen_fixture_delegates.h"]
+        # The member values stand apart from the delegates, which include them.
+        header = out["gen_fixture_members.h"]
+        self.assertNotIn("velmora::standin::delegates", header)
+        self.assertIn('#include "gen_fixture_members.h"', out["gen_fixture_delegates.h"])
+        self.assertNotIn("struct Mode", out["gen_fixture_delegates.h"])
         self.assertIn('    static constexpr ::velmora::standin::gen::EnumToken xml_name_rows[] = {\n'
                       '        {Append, "Append, then 2/3"},\n    };\n', header)
         mode = header[header.index("struct Mode {"):header.index("};\ninline constexpr int64_t Mode[]")]
@@ -985,7 +990,7 @@ class OutputShapeTest(unittest.TestCase):
         code, err, out = run_generator({"runtime": RUNTIME, "presentation/fixture": textwrap.dedent(FIXTURE)},
                                        ["presentation/fixture"], references=["runtime"])
         self.assertEqual(code, 0, err)
-        self.assertNotIn("xml", out["gen_fixture_delegates.h"])
+        self.assertNotIn("xml", out["gen_fixture_members.h"])
 
     def test_continued_lists_read_as_one_line(self):
         text = replace(textwrap.dedent(FIXTURE), "    rotate_transform  call_000_Rotate call_001_Rotate\n",

@@ -1,7 +1,8 @@
 """The stand-in's hand-written code keeps its model's rules (tools/model):
 properties named by their generated keys, model code free of services,
-package content and relationship types spelt once, no two presentation
-folders including each other both ways; and the checker finds what breaks
+package content and relationship types spelt once, the folders that read
+the model free of slides/, shims, delegates and runtime services, no two
+presentation folders including each other both ways; and the checker finds what breaks
 them."""
 import os
 import sys
@@ -128,13 +129,21 @@ class UsingDeclarationsTest(unittest.TestCase):
                 self.assertEqual(move_helpers.merge_using_declarations(source), expected or source)
 
     def test_rewrite_merges_with_what_the_file_has(self):
-        source = ('#include "presentation/slides/slides_model.h"\n\nnamespace {\n'
+        source = ('#include "presentation/calls/calls.h"\n\nnamespace {\n'
                   "using namespace velmora::standin::slides;\nusing velmora::standin::model::property;\n\n"
                   "void f(Gen x) { objects(*property(*x, prop::Shapes)); drop(x); }\n}\n")
         text = move_helpers.rewrite(source)
         self.assertIn("namespace {\nusing velmora::standin::model::drop;\nusing velmora::standin::model::Gen;\n"
                       "using velmora::standin::model::objects;\nusing velmora::standin::model::property;\n\n", text)
         self.assertEqual(move_helpers.rewrite(text), text)
+
+    def test_former_headers_give_way(self):
+        source = ('#include "presentation/slides/slides_model.h"\n#include "presentation/slides/slides_rows.h"\n'
+                  "namespace {\nusing namespace velmora::standin::slides;\nvoid f(Call& c) { guarded(c, [] {}); }\n}\n")
+        text = move_helpers.rewrite(source)
+        self.assertTrue(text.startswith('#include "presentation/calls/calls.h"\n'
+                                        '#include "presentation/calls/call_rows.h"\n'), text)
+        self.assertIn("using namespace velmora::standin::slides;", text)
 
 
 class PackageTypeCheckTest(unittest.TestCase):
@@ -175,6 +184,39 @@ class PackageTypeCheckTest(unittest.TestCase):
         self.assertGreater(len(spelt), 50)
         self.assertEqual(sorted(set(spelt)), sorted(spelt))
 
+
+class RoomIncludeCheckTest(unittest.TestCase):
+    CASES = [
+        # (files, files left, (file, include) reported, files reported as left for nothing)
+        ({"render/a.cpp": '#include "presentation/slides/slides_model.h"\n'}, {}, [("render/a.cpp", "presentation/slides/slides_model.h")],
+         []),
+        ({"ooxml/a.h": ' # include "presentation/media/media_shims.h"\n'}, {}, [("ooxml/a.h", "presentation/media/media_shims.h")], []),
+        ({"import/a.cpp": '#include "presentation/calls/calls.h"\n'}, {}, [("import/a.cpp", "presentation/calls/calls.h")],
+         []),
+        ({"web/a.cpp": '#include "gen_ns_export_web_delegates.h"\n#include "runtime/interop.h"\n'}, {},
+         [("web/a.cpp", "gen_ns_export_web_delegates.h"), ("web/a.cpp", "runtime/interop.h")], []),
+        # the enumerations' members, the runtime's plain utilities, model and other folders' model headers pass
+        ({"export/a.cpp": '#include "gen_ns_export_members.h"\n#include "gen_shapes_enums_delegates.h"\n'
+                          '#include "runtime/byte_sink.h"\n#include "presentation/shapes/shapes_model.h"\n'}, {}, [],
+         []),
+        # shim files, other folders and commented-out includes are not held to it
+        ({"import/a_shims.cpp": '#include "runtime/interop_streams.h"\n',
+          "slides/a.cpp": '#include "gen_slides_base_delegates.h"\n',
+          "render/b.cpp": '// #include "runtime/interop.h"\n'}, {}, [], []),
+        ({"render/a.cpp": '#include "runtime/interop.h"\n'}, {"render/a.cpp": "why"}, [], []),
+        ({"render/a.cpp": ""}, {"render/a.cpp": "why"}, [], ["render/a.cpp"]),
+    ]
+
+    def test_includes_found(self):
+        for files, left, faults, stale in self.CASES:
+            with self.subTest(files=files, left=left):
+                found = check_model.room_include_faults(files, left)
+                self.assertEqual(len(found), len(faults) + len(stale), found)
+                for line, (path, include) in zip(found, faults):
+                    self.assertIn("presentation/%s:" % path, line)
+                    self.assertIn("includes %s" % include, line)
+                for line, path in zip(found[len(faults):], stale):
+                    self.assertIn("%s keeps the rooms' rule" % path, line)
 
 
 class FolderPairCheckTest(unittest.TestCase):

@@ -16,6 +16,8 @@ into DIR:
     gen_<stem>_shims.cpp  the stand-in's shim classes (compiled into libcoreclr.so)
     gen_<stem>_delegates.h  the stand-in's own delegates those classes call
                           (descriptions under a presentation/ or drawing/ folder)
+    gen_<stem>_members.h  the member values of its enumerations, which the
+                          delegates header includes (the same descriptions)
 
 With --property-table it writes only OUT: the settable properties of the
 FILEs' types, for the tests' property sweep (given no --reference, the FILEs
@@ -43,7 +45,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vgen.emit_module import emit_hosts, emit_module_source, emit_types_header  # noqa: E402
 from vgen.fields import emit_fields_header  # noqa: E402
-from vgen.emit_shims import declares_delegates, emit_delegates_header, emit_shims  # noqa: E402
+from vgen.emit_shims import declares_delegates, emit_delegates_header, emit_members_header, emit_shims  # noqa: E402
 from vgen.generics_emit import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
 from vgen.idl import IdlError  # noqa: E402
 from vgen.model import load  # noqa: E402
@@ -80,6 +82,7 @@ def outputs(desc, parts=1):
     }
     if declares_delegates(desc):
         texts["gen_%s_delegates.h" % desc.stem] = emit_delegates_header
+        texts["gen_%s_members.h" % desc.stem] = emit_members_header
     return texts
 
 

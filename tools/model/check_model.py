@@ -14,6 +14,14 @@ prints each place that breaks one (exit 1 when any does):
 - the model's generic helpers (property, objects, collection...) are named
   through the model's namespace, not the slides' (tools/model/move_helpers.py
   rewrites them);
+- the files of the folders that only read the model (render/, ooxml/,
+  export/, web/, import/) include no slides/ header, no shims header
+  (*_shims.h), not the shims' call helpers (calls/), no delegates header
+  but the member values of enumerations
+  (gen_*_members.h, gen_*_enums_delegates.h) and no runtime header but the
+  plain utilities (RUNTIME_UTILITIES), unless they are shim files
+  (*_shims.cpp), except the files ROOM_FILES_LEFT lists (which only
+  shrinks, as FOLDER_PAIRS_LEFT);
 - no two folders of presentation/ include each other's headers both ways
   (a file of one folder including a header of the other, and back), except
   the pairs FOLDER_PAIRS_LEFT lists; a listed pair that no longer does is
@@ -36,7 +44,7 @@ MODEL = os.path.join("platform", "coreclr", "presentation", "model")
 # objects' support, the keys, and the member values of the descriptions of
 # enumerations (gen_*_enums_delegates.h declare no delegates).
 MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_(?:keys|fields)\.h|standin\.h|'
-                            r'gen_\w*enums_delegates\.h)$')
+                            r'gen_\w*enums_delegates\.h|gen_\w+_members\.h)$')
 
 # The one table of package content types and relationship types, and what
 # spells one: a vendor content type of the packages written and read, the
@@ -100,29 +108,73 @@ PRESENTATION = os.path.join("platform", "coreclr", "presentation")
 FOLDER_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"presentation/(\w+)/[^"]+"', re.M)
 
 # The folder pairs of presentation/ that still include each other both ways,
-# each under the reason it is left. The list only shrinks.
-FOLDER_PAIRS_LEFT = {
-    # Presentation.Save asks the export writers, which read and make documents (the save dispatch sits in document/).
-    ("document", "export"),
-    # Presentation.Save and the loads go through ooxml/pptx_dispatch.h; packages make and seal documents.
-    ("document", "ooxml"),
-    # slides/slides_model.h holds every shim's call helpers; a new deck's placeholders come from slides/.
-    ("document", "slides"),
-    # ODP and XPS are written over the package layer; ooxml/pptx_dispatch.cpp saves ODP, parts draw fallbacks.
-    ("export", "ooxml"),
-    # Colours and fills take scheme colours and style lists from themes; theme shims answer with them.
-    ("fill", "theme"),
-    # media/svg_limits.cpp reads SVG through ooxml/xml.h; DrawingML keeps pictures and media in media/.
-    ("media", "ooxml"),
-    # A control's frame is a shape frame; media frames hold media/'s audio and video.
-    ("media", "shapes"),
-    # slides/slides_model.h holds every shim's call helpers; a layout's placeholders are shapes.
-    ("shapes", "slides"),
-    # slides/slides_model.h holds every shim's call helpers; a new layout's text slots drop the bullets.
-    ("slides", "text"),
-    # The effective paragraph holds the effective bullet, which resolves through the paragraph's chain.
-    ("text", "text_parts"),
+# each under the reason it is left (none is). The list only shrinks.
+FOLDER_PAIRS_LEFT = set()
+
+
+# The folders that read and write the model without serving .NET calls of
+# their own but through shim files (named *_shims.cpp).
+ROOMS = ("render", "ooxml", "export", "web", "import")
+# The runtime headers those may include: utilities with no interop object.
+RUNTIME_UTILITIES = ("runtime/byte_sink.h", "runtime/hex.h", "runtime/plugin_library.h", "runtime/xml_parse.h")
+# Files of those folders that still include what they should not, each with
+# why (path relative to presentation/). The list only shrinks.
+ROOM_FILES_LEFT = {
 }
+
+
+def room_fault(include):
+    """Why a file of ROOMS that is no shim file may not include `include`,
+    or None when it may."""
+    if include.startswith("presentation/slides/"):
+        return "a slides/ header"
+    if include.startswith("presentation/calls/"):
+        return "the shims' call helpers"
+    if include.endswith("_shims.h"):
+        return "a shims header"
+    if re.match(r"^gen_\w+_delegates\.h$", include) and not include.endswith("_enums_delegates.h"):
+        return "a delegates header (the enumerations' members are in gen_*_members.h)"
+    if include.startswith("runtime/") and include not in RUNTIME_UTILITIES:
+        return "a runtime header"
+    return None
+
+
+def room_include_faults(texts, left):
+    """Each include of `texts` ({path relative to presentation/: source})
+    that breaks the rooms' rule in a file `left` does not list, and each
+    file of `left` that no longer breaks it."""
+    found, breaking = [], set()
+    for relative, text in sorted(texts.items()):
+        relative = relative.replace(os.sep, "/")
+        if relative.split("/")[0] not in ROOMS or relative.endswith("_shims.cpp"):
+            continue
+        for number, line in enumerate(text.splitlines(), 1):
+            m = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
+            why = m and room_fault(m.group(1))
+            if not why:
+                continue
+            breaking.add(relative)
+            if relative not in left:
+                found.append("%s/%s:%d: includes %s, %s: move what it needs to model/ or the folder that owns it, "
+                             "take it as an argument or a function registered at load, or name the file *_shims.cpp "
+                             "when it defines shims' delegates" % (PRESENTATION, relative, number, m.group(1), why))
+    for relative in sorted(set(left) - breaking):
+        found.append("%s/%s keeps the rooms' rule: drop it from ROOM_FILES_LEFT (tools/model/check_model.py)"
+                     % (PRESENTATION, relative))
+    return found
+
+
+def presentation_texts():
+    folder = os.path.join(ROOT, PRESENTATION)
+    texts = {}
+    for path in sources():
+        with open(path, encoding="utf-8") as f:
+            texts[os.path.relpath(path, folder)] = f.read()
+    return texts
+
+
+def room_includes():
+    return room_include_faults(presentation_texts(), ROOM_FILES_LEFT)
 
 
 def folder_edges(texts):
@@ -154,12 +206,7 @@ def folder_pair_faults(edges, left):
 
 
 def folder_pairs():
-    folder = os.path.join(ROOT, PRESENTATION)
-    texts = {}
-    for path in sources():
-        with open(path, encoding="utf-8") as f:
-            texts[os.path.relpath(path, folder)] = f.read()
-    return folder_pair_faults(folder_edges(texts), FOLDER_PAIRS_LEFT)
+    return folder_pair_faults(folder_edges(presentation_texts()), FOLDER_PAIRS_LEFT)
 
 
 def helpers_through_slides():
@@ -191,7 +238,8 @@ def untyped_access():
     return found
 
 
-CHECKS = (string_keys, untyped_access, model_includes, package_types, helpers_through_slides, folder_pairs)
+CHECKS = (string_keys, untyped_access, model_includes, package_types, helpers_through_slides, room_includes,
+          folder_pairs)
 
 
 def main():

@@ -4,15 +4,18 @@ header to the model's own: object_of, property, collection, objects,
 set_objects, position_of, drop, copy_of, slides_on_layout, slides_on_master
 and master_of are declared by presentation/model/access.h, document_holding,
 pages_of and slide_id_of by presentation/model/model.h, all in namespace
-model; presentation/slides/slides_model.h keeps the call helpers (arguments,
-results, items, .NET's errors).
+model; presentation/calls/calls.h keeps the call helpers (arguments,
+results, items, .NET's errors) in namespace slides, where they were first.
 
-In each hand-written file that includes slides_model.h, a moved name spelt
+A file that includes the call helpers' former headers (slides/slides_model.h,
+slides/slides_rows.h) includes calls/calls.h and calls/call_rows.h instead.
+
+In each hand-written file that includes calls.h, a moved name spelt
 through the slides namespace (slides::property, sl::property, a
 using-declaration) is spelt through model's, a moved name the file reaches
 unqualified (using namespace slides, or code inside namespace slides) gets a
 using-declaration, the file includes the header of each moved name it uses
-and keeps slides_model.h only while it uses a call helper. In every file,
+and keeps calls.h only while it uses a call helper. In every file,
 the using-declarations of model's names of one namespace scope are one
 sorted block, where the scope's first stood. Idempotent: run it again after
 a merge. Prints the files it changed."""
@@ -25,7 +28,12 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SOURCES = ("platform/coreclr", "tests/cpp", "tests/standin")
 
-SLIDES_HEADER = "presentation/slides/slides_model.h"
+SLIDES_HEADER = "presentation/calls/calls.h"
+# The call helpers' former headers, and theirs now.
+FORMER_HEADERS = {
+    '#include "presentation/slides/slides_model.h"': '#include "%s"' % SLIDES_HEADER,
+    '#include "presentation/slides/slides_rows.h"': '#include "presentation/calls/call_rows.h"',
+}
 ACCESS_HEADER = "presentation/model/access.h"
 MODEL_HEADER = "presentation/model/model.h"
 HEADERS = {
@@ -34,17 +42,17 @@ HEADERS = {
     MODEL_HEADER: ("document_holding", "pages_of", "slide_id_of"),
 }
 MOVED = {name: header for header, names in HEADERS.items() for name in names}
-# Types both headers declare alike: a file that keeps slides_model.h may go on
+# Types both headers declare alike: a file that keeps calls.h may go on
 # naming them through slides.
 SHARED_TYPES = {"Gen": ACCESS_HEADER, "Items": ACCESS_HEADER}
-# What slides_model.h still declares.
+# What calls.h declares.
 CALL_HELPERS = ("Out", "kSlideArrayTag", "guarded", "null_argument", "index_out_of_range", "in_use",
                 "check_index", "argument", "required", "set_result", "object_array", "copy_items",
                 "slide_array", "add_master_copy", "owning_presentation", "item", "item_nocheck",
                 "collection_view")
 
 # The headers themselves and their sources are written by hand.
-OWN_FILES = ("platform/coreclr/" + SLIDES_HEADER, "platform/coreclr/presentation/slides/slides_model.cpp",
+OWN_FILES = ("platform/coreclr/" + SLIDES_HEADER, "platform/coreclr/presentation/calls/calls.cpp",
              "platform/coreclr/" + ACCESS_HEADER, "platform/coreclr/presentation/model/access.cpp")
 
 SLIDES_NS = r"(?:(?:::)?velmora::standin::|(?<![\w:])standin::|(?<![\w:]))slides"
@@ -135,6 +143,8 @@ def _declares_slides_names(text):
 
 
 def rewrite(text, aliases=(), header=False):
+    for former, now in FORMER_HEADERS.items():
+        text = text.replace(former, now)
     code = _blank(text)
     qualifiers = _qualifiers(text, aliases)
     includes = '#include "%s"' % SLIDES_HEADER in text
@@ -158,7 +168,7 @@ def rewrite(text, aliases=(), header=False):
             needed.add(declared_in)
     keep = _uses_call_helpers(text, code, qualifiers) or (header and _declares_slides_names(text))
     if not keep:
-        # the types slides_model.h shares with the model's header
+        # the types calls.h shares with the model's header
         for name in SHARED_TYPES:
             text, code = _requalify(text, code, qualifiers, name, needed)
         if _reaches_unqualified(text):
@@ -195,7 +205,7 @@ def rewrite(text, aliases=(), header=False):
 
 
 def _keep_what_slides_brought(text, needed):
-    """A file that no longer includes slides_model.h includes what it used
+    """A file that no longer includes calls.h includes what it used
     through it: the interop runtime, the generated objects' support."""
     code = _blank(text)
     wanted = []
@@ -375,7 +385,7 @@ def _drop_slides_spellings(text):
             text = text[:m.start()] + text[m.end():]
             code = _blank(text)
     for m in list(USING_NS_RE.finditer(text))[::-1]:
-        if not INSIDE_RE.search(text) and not re.search(r"slides_\w+\.h\"", text):
+        if not INSIDE_RE.search(text) and not re.search(r"(?:slides_\w+|calls/\w+)\.h\"", text):
             text = text[:m.start()] + text[m.end():]
     return text
 

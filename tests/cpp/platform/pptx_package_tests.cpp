@@ -11,7 +11,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_transition.h"
+#include "presentation/model/transition.h"
 #include "gen_ns_dudezehow_delegates.h"
 #include "standin.h"
 

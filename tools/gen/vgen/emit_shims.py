@@ -350,13 +350,22 @@ def _emit_enum_tables(w, desc):
         w.line("}  // namespace %s" % _enum_space(t))
 
 
+def emit_members_header(model, desc):
+    """The member values of a description's enumerations alone, for the
+    stand-in's code that defines none of its delegates."""
+    w = _preamble(desc, "The member values of the enumerations of",
+                  ["their named members and", "file tokens, declaring no delegate."], header=True)
+    _emit_enum_tables(w, desc)
+    return w.text()
+
+
 def emit_delegates_header(model, desc):
     w = _preamble(desc, "The stand-in's own delegates of the types of",
                   ["one namespace of", "declarations per shim class, defined by the stand-in's code,",
-                   "and the member values of its enumerations."], header=True)
+                   "and the member values of its enumerations (gen_%s_members.h)." % desc.stem], header=True)
     if desc.generics is not None:
         return w.text()
-    _emit_enum_tables(w, desc)
+    w.line('#include "gen_%s_members.h"' % desc.stem)
     for t in desc.types:
         if not t.shim or t.standin_shims != "handwritten" or not t.standin_own:
             continue

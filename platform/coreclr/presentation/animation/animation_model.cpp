@@ -12,7 +12,7 @@
 #include "presentation/text/text_model.h"
 #include "presentation/model/values.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 

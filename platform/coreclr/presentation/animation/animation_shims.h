@@ -3,7 +3,7 @@
 #pragma once
 
 #include "presentation/animation/animation_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;

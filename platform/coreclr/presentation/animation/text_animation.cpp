@@ -12,7 +12,7 @@
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 

@@ -5,7 +5,7 @@
 
 #include "presentation/charts/chart_model.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"

@@ -8,7 +8,7 @@
 #include "gen/member_table.h"
 #include "presentation/model/access.h"
 #include "presentation/shapes/frames.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_charts_chart_axes_delegates.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"

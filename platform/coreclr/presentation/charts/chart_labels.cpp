@@ -8,7 +8,7 @@
 #include "presentation/charts/chart_number_format.h"
 #include "presentation/shapes/frames_common.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_labels_delegates.h"
 #include "gen_model_keys.h"

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/values.h"
 #include "runtime/interop.h"
 

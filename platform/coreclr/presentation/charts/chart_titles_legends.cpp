@@ -5,7 +5,7 @@
 #include "presentation/shapes/frames_common.h"
 #include "presentation/text/text_model.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
 #include "gen_model_keys.h"

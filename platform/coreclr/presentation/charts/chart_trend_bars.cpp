@@ -4,7 +4,7 @@
 #include "presentation/charts/chart_parts.h"
 #include "presentation/shapes/frames_common.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_trend_bars_delegates.h"
 #include "gen_model_keys.h"

@@ -3,7 +3,7 @@
 // a literal number or text, with the data source type that says which.
 #include "presentation/charts/chart_model.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"

@@ -1,7 +1,7 @@
 // The spreadsheet's cell exceptions as .NET objects: the cell reference one
 // was made with, null when it was made without one.
 #include "presentation/charts/chart_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_spreadsheet_delegates.h"
 #include "gen_model_keys.h"
 

@@ -1,6 +1,6 @@
 // The callbacks load and save options hold: none until a program sets one,
 // and then the object it set (a null callback read back as null).
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 

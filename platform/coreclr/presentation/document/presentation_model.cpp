@@ -4,9 +4,7 @@
 #include <chrono>
 
 #include "presentation/model/datetime.h"
-#include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_placeholders.h"
 #include "presentation/text/text_effective.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
@@ -87,6 +85,10 @@ std::shared_ptr<gen::GenObject> slide_show_settings() {
 
 }  // namespace
 
+NewPagePlaceholders placeholders{};
+
+void register_new_page_placeholders(const NewPagePlaceholders& given) { placeholders = given; }
+
 std::shared_ptr<gen::GenObject> new_presentation() {
     auto presentation = make(kPresentationType);
     auto master = make("Velmora.Dudeze.MasterSlide");
@@ -96,12 +98,12 @@ std::shared_ptr<gen::GenObject> new_presentation() {
         auto layout = make("Velmora.Dudeze.LayoutSlide");
         model::set(*layout, of::LayoutSlide::Name, std::u16string(name));
         model::set(*layout, field::LayoutType, type);
-        slides::add_layout_placeholders(*layout, type);
+        placeholders.layout(*layout, type);
         master_layouts->add_item(ObjectPtr(layout));
         global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
     }
     model::set(*master, of::MasterSlide::Name, std::u16string(u"Office Theme"));
-    slides::add_master_placeholders(*master);
+    placeholders.master(*master);
     text::add_master_text_styles(*master);
     model::set(*master, field::LayoutDudeze, ObjectPtr(master_layouts));
     auto masters = make("Velmora.Dudeze.MasterSlideCollection");
@@ -111,7 +113,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     gen::Value first_layout;
     master_layouts->item(0, first_layout);
     model::set(*slide, field::LayoutSlide, model::object_of(first_layout));
-    if (auto shapes = slides::slide_placeholders(*model::object_of(first_layout))) model::set(*slide, field::Shapes, ObjectPtr(shapes));
+    if (auto shapes = placeholders.slide(*model::object_of(first_layout))) model::set(*slide, field::Shapes, ObjectPtr(shapes));
     model::set(*slide, field::SlideNumber, int64_t{1});
     auto dudeze = make("Velmora.Dudeze.SlideCollection");
     dudeze->add_item(ObjectPtr(slide));

@@ -27,6 +27,16 @@ constexpr const char* kInvalidPassword = "Velmora.Dudeze.InvalidPasswordExceptio
 // document's property holders.
 std::shared_ptr<gen::GenObject> new_presentation();
 
+// The placeholders of a new presentation's pages, as slides/ registers them
+// at load: a master's, a layout's of its SlideLayoutType, and a new slide's
+// on a layout (null: none).
+struct NewPagePlaceholders {
+    void (*master)(gen::GenObject& master);
+    void (*layout)(gen::GenObject& layout, int64_t layout_type);
+    std::shared_ptr<gen::GenObject> (*slide)(const gen::GenObject& layout);
+};
+void register_new_page_placeholders(const NewPagePlaceholders& placeholders);
+
 // The password a document is sealed with when saved (empty: not encrypted).
 // It lives in the document's protection manager, in memory only: the file
 // holds no password, only what it derives.

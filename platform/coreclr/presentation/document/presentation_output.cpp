@@ -14,7 +14,7 @@
 #include "drawing/images/bitmap_model.h"
 #include "drawing/printing/printing.h"
 #include "drawing/printing/printing_jobs.h"
-#include "presentation/export/export_formats.h"
+#include "presentation/document/export_writers.h"
 #include "presentation/media/media_model.h"
 #include "presentation/render/slide_renderer.h"
 #include "gen_presentation_document_delegates.h"

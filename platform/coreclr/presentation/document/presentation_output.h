@@ -14,7 +14,7 @@ namespace velmora::standin::presentation {
 constexpr int32_t kSaveFormatXaml = -1;
 
 // System.NotSupportedException for an export format that has no writer
-// (presentation/export/export_formats.h); InvalidEnumArgumentException for
+// (presentation/document/export_writers.h); InvalidEnumArgumentException for
 // a value that is no SaveFormat.
 void check_save_format(int32_t format);
 

@@ -6,9 +6,9 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/document/presentation_output.h"
-#include "presentation/export/export_formats.h"
-#include "presentation/ooxml/pptx_dispatch.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/document/export_writers.h"
+#include "presentation/document/package_io.h"
+#include "presentation/calls/calls.h"
 #include "presentation/text/text_extraction.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_presentation_document_delegates.h"
@@ -32,7 +32,6 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace p = velmora::standin::presentation;
 namespace d = velmora::standin::drawing;
-namespace ox = velmora::standin::ooxml;
 namespace w = velmora::standin::warnings;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
@@ -54,7 +53,7 @@ void set_result(Out* out, const std::shared_ptr<gs::GenObject>& object) {
 
 std::shared_ptr<gs::GenObject> load(const p::Bytes& data, const p::LoadSettings& settings) {
     settings.check_interruption();
-    return ox::read_presentation(data, settings.password);
+    return p::package_io().read(data, settings.password);
 }
 
 std::shared_ptr<gs::GenObject> load_file(const gs::StringArg* file, const p::LoadSettings& settings) {
@@ -123,11 +122,11 @@ p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, 
     p::check_save_format(format);
     auto presentation = gs::self(handle);
     auto chosen_options = velmora::standin::slides::argument(options);
-    if (!slides) return ox::saved_bytes(*presentation, format, chosen_options.get());
+    if (!slides) return p::package_io().save(*presentation, format, chosen_options.get());
     std::vector<int32_t> numbers = p::slide_numbers(call, *presentation, slides);
     auto copy = p::read_document(p::write_document(*presentation), p::encryption_password(*presentation));
     p::keep_slides(*copy, numbers);
-    return ox::saved_bytes(*copy, format, chosen_options.get());
+    return p::package_io().save(*copy, format, chosen_options.get());
 }
 
 // ---------------------------------------------------------------- presentation information
@@ -141,7 +140,7 @@ std::shared_ptr<gs::GenObject> protection_of(const gs::GenObject& presentation) 
 
 std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
     auto info = std::make_shared<gs::GenObject>(kInfoType);
-    ox::Sniffed found = ox::sniff(data);
+    p::Sniffed found = p::package_io().sniff(data);
     model::set(*info, field::IsEncrypted, found.encrypted);
     model::set(*info, field::IsPasswordProtected, found.encrypted);
     model::set(*info, field::LoadFormat, found.load_format);
@@ -149,7 +148,7 @@ std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
     int64_t write_protected = en::NullableBool::NotDefined;
     if (found.readable && !found.encrypted) {
         try {
-            auto protection = protection_of(*ox::read_presentation(data, {}));
+            auto protection = protection_of(*p::package_io().read(data, {}));
             write_protected = protection && model::get(*protection, of::ProtectionManager::IsWriteProtected)
                                   ? en::NullableBool::True
                                   : en::NullableBool::False;
@@ -225,7 +224,7 @@ struct Factory {
             gs::touch(handle);
             // The header says whether the document is one: only then is the rest read.
             p::Bytes data = d::read_file(file, "path", p::kDocumentHeaderBytes);
-            if (ox::sniff(data).readable) data = d::read_file(file, "path");
+            if (p::package_io().sniff(data).readable) data = d::read_file(file, "path");
             set_result(result, info_of(std::move(data)));
         });
     }
@@ -233,7 +232,7 @@ struct Factory {
         guarded(call, [&] {
             gs::touch(handle);
             p::Bytes data = d::read_stream(call, stream, "stream", p::kDocumentHeaderBytes);
-            if (ox::sniff(data).readable) {
+            if (p::package_io().sniff(data).readable) {
                 p::Bytes rest = d::read_stream(call, stream, "stream");
                 data.insert(data.end(), rest.begin(), rest.end());
             }
@@ -280,7 +279,7 @@ struct Info {
     static uint8_t check_password(Call& call, void* handle, const gs::StringArg* password) {
         return guarded(call, uint8_t{0}, [&] {
             p::Bytes data = bound_data(handle);
-            ox::Sniffed found = ox::sniff(data);
+            p::Sniffed found = p::package_io().sniff(data);
             if (!found.readable) return uint8_t{0};
             if (found.package) return uint8_t{1};  // a package is never sealed
             return static_cast<uint8_t>(p::check_password(data, gs::text_of(password)) ? 1 : 0);
@@ -288,27 +287,27 @@ struct Info {
     }
     static uint8_t check_write_protection(Call& call, void* handle, const gs::StringArg* password) {
         return guarded(call, uint8_t{0}, [&] {
-            auto protection = protection_of(*ox::read_presentation(bound_data(handle), {}));
+            auto protection = protection_of(*p::package_io().read(bound_data(handle), {}));
             if (!protection || !password || password->length < 0) return uint8_t{0};
             return static_cast<uint8_t>(p::write_protection_matches(*protection, gs::text_of(password)) ? 1 : 0);
         });
     }
     static void read_properties(Call& call, void* handle, Out* result) {
-        guarded(call, [&] { set_result(result, document_properties_of(*ox::read_presentation(bound_data(handle), {}))); });
+        guarded(call, [&] { set_result(result, document_properties_of(*p::package_io().read(bound_data(handle), {}))); });
     }
     static void update_properties(Call& call, void* handle, const gs::VariantArg* properties) {
         guarded(call, [&] {
             auto info = gs::self(handle);
             p::Bytes data = bound_data(handle);
-            auto presentation = ox::read_presentation(data, {});
+            auto presentation = p::package_io().read(data, {});
             ObjectPtr replacement;
             if (properties && properties->value) replacement = velmora::standin::deref(properties->value);
             if (!replacement)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'documentProperties')"};
             model::set(*presentation, field::DocumentProperties, replacement->clone());
             // The information stays bound to a document of the format it was.
-            ox::Sniffed found = ox::sniff(data);
-            info->set(prop::Data, found.package ? ox::write_package(*presentation, found.content_type.c_str())
+            p::Sniffed found = p::package_io().sniff(data);
+            info->set(prop::Data, found.package ? p::package_io().write_package(*presentation, found.content_type.c_str())
                                             : p::write_document(*presentation));
         });
     }

@@ -13,7 +13,7 @@
 #include "presentation/effects/effects_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fill/fill_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "presentation/export/odp.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -51,17 +51,15 @@ constexpr ExportFormat kFormats[] = {
     {save_format(Format::Fodp), &write_odf<odf::Form::flat>},
 };
 
-}  // namespace
-
-std::vector<int32_t> all_slide_numbers(const gs::GenObject& presentation) {
-    gs::Value held = presentation.get(prop::Dudeze);
-    auto* object = std::get_if<ObjectPtr>(&held);
-    auto collection = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
-    std::vector<int32_t> numbers;
-    for (std::size_t i = 0, n = collection ? collection->item_count() : 0; i < n; ++i)
-        numbers.push_back(static_cast<int32_t>(i + 1));
-    return numbers;
+Writer writer_of(int32_t format) {
+    for (const ExportFormat& entry : kFormats)
+        if (entry.format == format) return entry.write;
+    return nullptr;
 }
+
+const bool registered = (register_writers(&writer_of), true);
+
+}  // namespace
 
 std::vector<std::shared_ptr<gs::GenObject>> exported_slides(const gs::GenObject& presentation,
                                                             const std::vector<int32_t>& numbers,
@@ -91,34 +89,6 @@ std::vector<std::shared_ptr<gs::GenObject>> page_slides(const gs::GenObject& pre
     return slides;
 }
 
-bool option_flag(const gs::GenObject* options, const char* name) {
-    if (!options) return false;
-    gs::Value value = options->get(name);
-    auto* set = std::get_if<bool>(&value);
-    return set && *set;
-}
-
-int64_t option_integer(const gs::GenObject* options, const char* name, int64_t fallback) {
-    if (!options) return fallback;
-    gs::Value value = options->get(name);
-    if (auto* set = std::get_if<int64_t>(&value)) return *set;
-    if (auto* set = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*set);
-    return fallback;
-}
-
 void register_html_writer(HtmlWriter write) { html_writer = write; }
-
-Writer writer_for(int32_t format) {
-    for (const ExportFormat& entry : kFormats)
-        if (entry.format == format) return entry.write;
-    return nullptr;
-}
-
-bool is_export_format(int32_t format) {
-    for (int64_t member :
-         {Format::Pdf, Format::Xps, Format::Tiff, Format::Html, Format::Swf, Format::Gif, Format::Html5})
-        if (save_format(member) == format) return true;
-    return false;
-}
 
 }  // namespace velmora::standin::presentation::exporting

@@ -1,23 +1,17 @@
 // The export formats a presentation saves in besides its own document: the
-// writer of each format the stand-in renders, and the refusal of the others.
+// writer of each format the stand-in renders (registered with
+// document/export_writers.h at load), and what the writers share.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "presentation/document/export_writers.h"
 #include "presentation/document/presentation_model.h"
 #include "gen_model_keys.h"
 
 namespace velmora::standin::presentation::exporting {
-
-// Writes `slides` (numbers from 1, in order) of `presentation` with the save
-// options `options` (null: the defaults).
-using Writer = Bytes (*)(const gen::GenObject& presentation, const std::vector<int32_t>& slides,
-                         const gen::GenObject* options);
-
-// The numbers of every slide of `presentation` (1 to the count), in order.
-std::vector<int32_t> all_slide_numbers(const gen::GenObject& presentation);
 
 // The slides of `numbers` an export draws, in order: hidden ones only when
 // the options' flag `show_hidden` is set.
@@ -31,21 +25,11 @@ std::vector<std::shared_ptr<gen::GenObject>> page_slides(const gen::GenObject& p
                                                          const std::vector<int32_t>& numbers,
                                                          const gen::GenObject* options,
                                                          const char* show_hidden = prop::ShowHiddenDudeze);
-// A bool setting of the options (false when unset or no options).
-bool option_flag(const gen::GenObject* options, const char* name);
-// An integer setting of the options, signed or not (`fallback` when unset or no options).
-int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
 
 // The HTML page's writer, registered by presentation/web/html_writer.h
 // (the web documents stand on the exports).
 using HtmlWriter = Bytes (*)(const gen::GenObject& presentation, const gen::GenObject* options);
 void register_html_writer(HtmlWriter write);
-
-// The writer of SaveFormat `format` (null: not an export the stand-in renders).
-Writer writer_for(int32_t format);
-// Whether SaveFormat `format` is an export (PDF, XPS, TIFF, HTML, SWF, GIF,
-// HTML5), not a presentation document.
-bool is_export_format(int32_t format);
 
 // A PDF document, one page per slide at the slide size.
 Bytes write_pdf(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);

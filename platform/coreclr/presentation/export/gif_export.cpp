@@ -17,10 +17,10 @@
 
 #include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 #include "runtime/byte_sink.h"
 #include "gen/member_table.h"
-#include "gen_ns_dudezehow_delegates.h"
+#include "gen_ns_dudezehow_members.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;

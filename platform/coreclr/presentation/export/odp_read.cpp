@@ -24,6 +24,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
@@ -780,6 +781,33 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     if (sized) set_slide_size(*out, width, height);
     return out;
 }
+
+}  // namespace
+
+namespace {
+
+namespace load = velmora::standin::enums::Velmora::Dudeze;
+
+int64_t odf_load_format(Form form) {
+    switch (form) {
+        case Form::presentation: return load::LoadFormat::Odp;
+        case Form::template_package: return load::LoadFormat::Otp;
+        case Form::flat: return load::LoadFormat::Fodp;
+    }
+    return load::LoadFormat::Unknown;
+}
+
+std::optional<Sniffed> sniffed(const Bytes& data) {
+    std::optional<Form> form = form_of(data);
+    if (!form) return std::nullopt;
+    Sniffed out;
+    out.readable = true;
+    out.package = *form != Form::flat;
+    out.load_format = odf_load_format(*form);
+    return out;
+}
+
+const bool open_documents_registered = (ooxml::register_open_documents({&sniffed, &may_be_flat, &read}), true);
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
-#include "gen_ns_dudezehow_delegates.h"
+#include "gen_ns_dudezehow_members.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
@@ -23,7 +23,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"

@@ -24,7 +24,7 @@
 #include "presentation/export/slide_annex.h"
 #include "presentation/render/slide_renderer.h"
 #include "runtime/byte_sink.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "runtime/plugin_library.h"
 
 namespace velmora::standin::presentation::exporting {

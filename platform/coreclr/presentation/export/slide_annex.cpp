@@ -10,7 +10,7 @@
 
 #include "presentation/export/export_formats.h"
 #include "presentation/text/text_extraction.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 

@@ -9,10 +9,8 @@
 #include <iterator>
 
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
-#include "gen_ns_export_delegates.h"
-#include "gen_ns_export_svg_html_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -90,27 +88,3 @@ std::string element_id(const gen::GenObject& element) {
 }
 
 }  // namespace velmora::standin::presentation::exporting
-
-namespace {
-
-namespace gs = velmora::standin::gen;
-using velmora::standin::Call;
-
-// A null handler sets none.
-void set_handler(Call& call, void* handle, int32_t event, const gs::StringArg* handler) {
-    velmora::standin::slides::guarded(call, [&] {
-        if (!handler || handler->length < 0) return;
-        velmora::standin::presentation::exporting::set_event_handler(*gs::self(handle), event, gs::text_of(handler));
-    });
-}
-
-}  // namespace
-
-namespace velmora::standin::delegates::Velmora::Dudeze::Export {
-namespace SvgShape {
-void call_000_SetEventHandler(Call& c, void* h, int32_t e, const gs::StringArg* s) { set_handler(c, h, e, s); }
-}  // namespace SvgShape
-namespace ISvgShape {
-void call_000_SetEventHandler(Call& c, void* h, int32_t e, const gs::StringArg* s) { set_handler(c, h, e, s); }
-}  // namespace ISvgShape
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::Export

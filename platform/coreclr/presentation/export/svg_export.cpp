@@ -6,8 +6,6 @@
 // at the resolution the options ask, photos carrying a JPEG of their quality.
 #include "presentation/export/svg_export.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,12 +17,13 @@
 #include "presentation/export/export_formats.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/export/svg_controllers.h"
+#include "presentation/fonts/font_files.h"
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/model/access.h"
 #include "gen/member_table.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -146,23 +145,6 @@ struct TextRuns {
 
 }  // namespace
 
-std::string font_file(const std::string& family) {
-    FcPattern* pattern = FcPatternCreate();
-    if (!pattern) return std::string();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    std::string path;
-    FcChar8* file = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-        path = reinterpret_cast<const char*>(file);
-    if (match) FcPatternDestroy(match);
-    return path;
-}
-
 namespace {
 
 // The font faces of the families the text names: by name, for the viewer's
@@ -173,7 +155,7 @@ std::string font_faces(const std::set<std::string>& families, bool embed) {
     for (const std::string& family : families) {
         std::string source = "local(\"" + css_string(family) + "\")";
         if (embed) {
-            std::ifstream in(font_file(family), std::ios::binary);
+            std::ifstream in(fonts::font_file(family), std::ios::binary);
             std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (!data.empty()) source = "url(\"data:font/ttf;base64," + base64(data) + "\")";
         }

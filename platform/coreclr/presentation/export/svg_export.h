@@ -31,7 +31,4 @@ std::vector<uint8_t> slide_svg(const gen::GenObject& slide, double width, double
 // with its frame unless they ask otherwise.
 std::vector<uint8_t> shape_svg(const gen::GenObject& shape, const gen::GenObject* options);
 
-// The file of the installed face that serves `family` (empty: none).
-std::string font_file(const std::string& family);
-
 }  // namespace velmora::standin::presentation::exporting

@@ -4,7 +4,7 @@
 
 #include "drawing/images/image_files.h"
 #include "presentation/export/svg_export.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/slides/slides_output.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_slides_base_delegates.h"

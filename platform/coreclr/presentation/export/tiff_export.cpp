@@ -19,10 +19,10 @@
 #include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_annex.h"
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 #include "presentation/render/slide_renderer.h"
 #include "gen/member_table.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;

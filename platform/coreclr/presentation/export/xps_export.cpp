@@ -11,7 +11,7 @@
 #include "presentation/document/presentation_output.h"
 #include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/xml.h"

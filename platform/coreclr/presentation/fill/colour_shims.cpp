@@ -8,7 +8,7 @@
 #include "drawing/values/drawing_values.h"
 #include "gen_formatting_fill_delegates.h"
 #include "presentation/fill/colour_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"

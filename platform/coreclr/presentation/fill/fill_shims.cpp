@@ -12,7 +12,7 @@
 #include "gen_slides_base_delegates.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"

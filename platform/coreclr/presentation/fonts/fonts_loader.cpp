@@ -10,7 +10,7 @@
 
 #include "drawing/text/font_model.h"
 #include "presentation/fonts/presentation_fonts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 
 namespace velmora::standin::fonts {
 

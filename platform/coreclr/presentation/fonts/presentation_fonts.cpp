@@ -12,8 +12,8 @@
 
 #include "runtime/generic.h"
 #include "presentation/fonts/presentation_fonts.h"
-#include "presentation/slides/slides_rows.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/call_rows.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_text_fonts_delegates.h"
 #include "gen_model_keys.h"

@@ -8,11 +8,11 @@
 
 #include "drawing/text/font_model.h"
 #include "presentation/fonts/presentation_fonts.h"
-#include "presentation/slides/slides_rows.h"
+#include "presentation/calls/call_rows.h"
 #include "presentation/fonts/text_fonts.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_text_fonts_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"

@@ -13,16 +13,11 @@
 #include <vector>
 
 #include "presentation/import/resolvers.h"
-#include "presentation/media/media_shims.h"
-#include "runtime/interop_streams.h"
-#include "gen_ns_import_delegates.h"
+#include "standin.h"
 
 namespace {
 
-namespace gs = velmora::standin::gen;
-using velmora::standin::Call;
 using velmora::standin::DotNetException;
-using velmora::standin::PyObject;
 
 bool has_scheme(const std::u16string& uri) {
     const std::size_t colon = uri.find(u':');
@@ -80,10 +75,6 @@ std::u16string resolve(const std::u16string& base, const std::u16string& relativ
     return origin + fold_dots(path + relative);
 }
 
-PyObject* resolve_uri(Call& call, const gs::StringArg* base_uri, const gs::StringArg* relative_uri) {
-    return gs::make_str(call, resolve(gs::text_of(base_uri), gs::text_of(relative_uri)));
-}
-
 // The bytes of a regular file. Opened without blocking, so that a FIFO
 // with no writer cannot hold the call, and refused unless regular.
 std::vector<uint8_t> file_bytes(const std::string& path, std::size_t max_bytes) {
@@ -130,16 +121,6 @@ std::string real_path(const std::string& path) {
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
-void get_entity(Call& call, const gs::StringArg* absolute_uri, gs::CollectionOutArg* out) {
-    velmora::standin::interop::guarded(call, [&] {
-        if (!absolute_uri || absolute_uri->length < 0)
-            throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'absoluteUri')"};
-        auto stream = std::make_shared<velmora::standin::interop::MemoryStreamObject>(
-            velmora::standin::import::entity_bytes(gs::text_of(absolute_uri)), true, false, true);
-        velmora::standin::media::set_object(out, stream);
-    });
-}
-
 }  // namespace
 
 namespace velmora::standin::import {
@@ -165,25 +146,3 @@ std::vector<uint8_t> entity_bytes_within(const std::u16string& base, const std::
 }
 
 }  // namespace velmora::standin::import
-
-#define VELMORA_RESOLVE_URI                                                                              \
-    PyObject* call_000_ResolveUri(Call& call, void*, const gs::StringArg* base, const gs::StringArg* relative) { \
-        return resolve_uri(call, base, relative);                                                       \
-    }                                                                                                   \
-    void call_000_GetEntity(Call& call, void*, const gs::StringArg* uri, gs::CollectionOutArg* out) {  \
-        get_entity(call, uri, out);                                                                     \
-    }
-
-namespace velmora::standin::delegates::Velmora::Dudeze::Import {
-namespace ExternalResourceResolver {
-VELMORA_RESOLVE_URI
-}  // namespace ExternalResourceResolver
-namespace HtmlExternalResolver {
-VELMORA_RESOLVE_URI
-}  // namespace HtmlExternalResolver
-namespace IExternalResourceResolver {
-VELMORA_RESOLVE_URI
-}  // namespace IExternalResourceResolver
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::Import
-
-#undef VELMORA_RESOLVE_URI

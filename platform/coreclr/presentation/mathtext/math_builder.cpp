@@ -5,7 +5,7 @@
 
 #include "gen/member_table.h"
 #include "presentation/mathtext/math_tree.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 #include "gen_model_keys.h"

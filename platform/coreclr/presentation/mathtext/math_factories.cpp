@@ -4,7 +4,7 @@
 
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 #include "gen_ns_mathtext_factories_delegates.h"
 

@@ -10,7 +10,7 @@
 #include "runtime/generic.h"
 #include "runtime/interop.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 #include "gen_model_keys.h"

@@ -2,7 +2,7 @@
 // writing an element in its linear form.
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 

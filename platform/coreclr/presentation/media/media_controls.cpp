@@ -4,8 +4,8 @@
 // bytes and never run.
 #include <algorithm>
 
+#include "presentation/media/media_model.h"
 #include "presentation/media/media_shims.h"
-#include "presentation/shapes/shapes_model.h"
 #include "runtime/interop_streams.h"
 #include "presentation/model/access.h"
 #include "runtime/interop.h"
@@ -24,13 +24,14 @@ namespace velmora::standin::media {
 namespace {
 
 namespace e = velmora::standin::enums::Velmora::Dudeze;
-namespace sh = velmora::standin::shapes;
 constexpr const char* kControlType = "Velmora.Dudeze.Control";
 constexpr const char* kPropertiesType = "Velmora.Dudeze.ControlPropertiesCollection";
 
 // The media player's class id {6BF52A52-394A-11D3-B153-00C04F79FAA6}, in .NET's byte order.
 const Bytes kMediaPlayerClassId = {0x52, 0x2A, 0xF5, 0x6B, 0x4A, 0x39, 0xD3, 0x11,
                                    0xB1, 0x53, 0x00, 0xC0, 0x4F, 0x79, 0xFA, 0xA6};
+
+FrameMaker frame_maker = nullptr;
 
 // The names of a properties collection are its items; its values lie beside them.
 Gen values_of(gen::GenObject& properties) {
@@ -71,11 +72,7 @@ struct ControlShims {
             control->set(prop::ClassId, kMediaPlayerClassId);
             model::set(*control, field::Persistence, e::PersistenceType::PersistPropertyBag);  // PersistPropertyBag
             model::set(*control, field::ActiveXControlBinary, Bytes());
-            auto frame = std::make_shared<gen::GenObject>("Velmora.Dudeze.ShapeFrame");
-            sh::Frame f;
-            f.x = x, f.y = y, f.width = width, f.height = height;
-            sh::set_frame(*frame, f);
-            model::set(*control, field::Frame, ObjectPtr(frame));
+            model::set(*control, field::Frame, ObjectPtr(new_frame(x, y, width, height)));
             model::set(*control, field::Properties, ObjectPtr(gen::make_object(kPropertiesType)));
             controls->add_item(ObjectPtr(control));
             set_result(out, control);
@@ -126,6 +123,10 @@ struct ControlShims {
         });
     }
 };
+
+void register_frame_maker(FrameMaker make) { frame_maker = make; }
+
+Gen new_frame(double x, double y, double width, double height) { return frame_maker(x, y, width, height); }
 
 }  // namespace velmora::standin::media
 

@@ -69,6 +69,13 @@ std::shared_ptr<gen::GenObject> kept_picture(Bytes data);
 // read from the bytes' signature.
 std::shared_ptr<gen::GenObject> new_medium(Bytes data, bool video);
 
+// A new shape frame at `x`, `y` of `width` x `height` points (a control's),
+// as shapes/ makes one, registered at load: ArgumentException for a place
+// or size it refuses.
+using FrameMaker = std::shared_ptr<gen::GenObject> (*)(double x, double y, double width, double height);
+void register_frame_maker(FrameMaker make);
+std::shared_ptr<gen::GenObject> new_frame(double x, double y, double width, double height);
+
 // SVG source drawn as PNG bytes; ArgumentException when it is not SVG.
 Bytes svg_to_png(const Bytes& svg);
 

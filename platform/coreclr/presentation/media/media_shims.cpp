@@ -1,7 +1,7 @@
 // The helpers the media shims share (media_shims.h).
 #include "presentation/media/media_shims.h"
 #include "drawing/images/image_files.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 
 namespace velmora::standin::media {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "presentation/media/media_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 
 namespace velmora::standin::media {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "drawing/images/image_codecs.h"
-#include "presentation/ooxml/xml.h"
+#include "runtime/xml_parse.h"
 
 namespace velmora::standin::media {
 
@@ -229,7 +229,7 @@ std::optional<SvgCost> check_svg(const std::vector<uint8_t>& svg) {
     if (svg.empty() || svg.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
-        static_cast<xmlDocPtr>(ooxml::parse_xml(svg.data(), svg.size(), options)), xmlFreeDoc);
+        static_cast<xmlDocPtr>(parse_xml(svg.data(), svg.size(), options)), xmlFreeDoc);
     if (!doc) return std::nullopt;
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root) return std::nullopt;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "presentation/charts/chart_model.h"
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 #include "presentation/model/model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/ooxml/drawingml_common.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gen_ns_mathtext_delegates.h"
+#include "gen_ns_mathtext_members.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/text/text_model.h"
 #include "presentation/model/access.h"

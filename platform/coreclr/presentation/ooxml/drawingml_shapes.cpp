@@ -26,7 +26,6 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
-#include "runtime/generic.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -44,8 +43,6 @@ using namespace dml;
 
 namespace {
 
-
-
 constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
 constexpr const char* kGroupShape = "Velmora.Dudeze.GroupShape";
 constexpr const char* kConnector = "Velmora.Dudeze.Connector";
@@ -54,8 +51,6 @@ constexpr const char* kInk = "Velmora.Dudeze.Ink.Ink";
 // The part of an ink shape that holds no ink of its own.
 constexpr char kEmptyInk[] = "<inkml:ink xmlns:inkml=\"http://www.w3.org/2003/InkML\"/>";
 constexpr const char* kShapeCollection = "Velmora.Dudeze.ShapeCollection";
-constexpr const char* kPathArrayTag = "CCD332E7";
-constexpr const char* kAssembly = "WrpInterop.Velmora.Dudeze";
 
 bool is_a(const gen::GenObject& shape, const char* type) { return gen::is_assignable(shape.type_name(), type); }
 
@@ -263,11 +258,7 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
 }
 
 void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
-    gen::Value value = shape.get(prop::GeometryPaths);
-    auto* p = std::get_if<ObjectPtr>(&value);
-    auto array = p ? std::dynamic_pointer_cast<generic::ArrayBase>(*p) : nullptr;
-    std::vector<ObjectPtr> paths;
-    if (array) array->objects(paths);
+    std::vector<ObjectPtr> paths = gp::custom_paths(shape);
     xml.open("a:custGeom").leaf("a:avLst").leaf("a:gdLst").leaf("a:ahLst").leaf("a:cxnLst");
     xml.open("a:rect").attr("l", "l").attr("t", "t").attr("r", "r").attr("b", "b").close();
     xml.open("a:pathLst");
@@ -631,9 +622,8 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
         if (path.bool_attr("stroke") == std::optional<bool>(false)) model::set(*made, field::Stroke, false);
         paths.push_back(ObjectPtr(made));
     }
-    ObjectPtr array = generic::new_array(kPathArrayTag, 0, kAssembly);
-    auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);
-    if (!typed || !typed->assign_objects(std::move(paths))) {
+    ObjectPtr array = gp::path_array(std::move(paths));
+    if (!array) {
         source.warn("a custom geometry not kept");
         return;
     }

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "gen_ns_smartart_delegates.h"
+#include "gen_ns_smartart_members.h"
 #include "gen_shapes_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"

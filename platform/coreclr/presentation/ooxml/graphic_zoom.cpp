@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/graphic_frame.h"

@@ -4,12 +4,11 @@
 
 #include <iterator>
 
-#include "presentation/export/odp.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_parts.h"
-#include "presentation/export/export_formats.h"
+#include "presentation/document/export_writers.h"
 #include "presentation/warnings/warnings.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_presentation_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
@@ -40,14 +39,7 @@ constexpr PackageFormat kPackageFormats[] = {
     {save::SaveFormat::Potm, load::LoadFormat::Potm, ct::macro_template_main},
 };
 
-int64_t odf_load_format(presentation::odf::Form form) {
-    switch (form) {
-        case presentation::odf::Form::presentation: return load::LoadFormat::Odp;
-        case presentation::odf::Form::template_package: return load::LoadFormat::Otp;
-        case presentation::odf::Form::flat: return load::LoadFormat::Fodp;
-    }
-    return load::LoadFormat::Unknown;
-}
+OpenDocuments open_documents{};
 
 // What a package does not hold or a reader does not take in, sent to the
 // warning callback of the operation's options when no one else listens.
@@ -85,23 +77,20 @@ Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const
 
 std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::u16string& password,
                                                   const Warn& warn) {
-    if (presentation::odf::form_of(data)) return presentation::odf::read(data, or_callback(warn));
+    if (open_documents.sniff(data)) return open_documents.read(data, or_callback(warn));
     if (is_zip(data)) return read_pptx(data, or_callback(warn));
     return presentation::read_document(data, password);
 }
 
+void register_open_documents(const OpenDocuments& documents) { open_documents = documents; }
+
 Sniffed sniff(const Bytes& data) {
+    if (std::optional<Sniffed> odf = open_documents.sniff(data)) return *odf;
     Sniffed out;
-    if (std::optional<presentation::odf::Form> form = presentation::odf::form_of(data)) {
-        out.readable = true;
-        out.package = *form != presentation::odf::Form::flat;
-        out.load_format = odf_load_format(*form);
-        return out;
-    }
     // a header alone that opens as XML may be a flat document: the whole file decides
-    if (data.size() <= presentation::kDocumentHeaderBytes && presentation::odf::may_be_flat(data)) {
+    if (data.size() <= presentation::kDocumentHeaderBytes && open_documents.may_be_flat(data)) {
         out.readable = true;
-        out.load_format = odf_load_format(presentation::odf::Form::flat);
+        out.load_format = load::LoadFormat::Fodp;
         return out;
     }
     if (is_zip(data)) {
@@ -125,5 +114,21 @@ Sniffed sniff(const Bytes& data) {
     out.load_format = own.ours ? load::LoadFormat::Pptx : load::LoadFormat::Unknown;
     return out;
 }
+
+namespace {
+
+// Presentation.Save and the loads read and write through these.
+const bool package_io_registered = (presentation::register_package_io({
+    [](const Bytes& data, const std::u16string& password) { return read_presentation(data, password); },
+    [](const gen::GenObject& presentation, int32_t save_format, const gen::GenObject* options) {
+        return saved_bytes(presentation, save_format, options);
+    },
+    &sniff,
+    [](const gen::GenObject& presentation, const std::string& main_content_type) {
+        return write_package(presentation, main_content_type);
+    },
+}), true);
+
+}  // namespace
 
 }  // namespace velmora::standin::ooxml

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "presentation/document/package_io.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/ooxml/pptx.h"
 
@@ -36,13 +38,18 @@ std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::
 
 // The LoadFormat of bytes a presentation may be read from, and whether they
 // are one the stand-in reads (its own document or a package).
-struct Sniffed {
-    bool readable = false;
-    bool package = false;
-    bool encrypted = false;
-    int64_t load_format = 0;
-    std::string content_type;  // a package's main part's
-};
+using presentation::Sniffed;
 Sniffed sniff(const Bytes& data);
+
+// The OpenDocument presentations export/ reads (export/odp.h), registered
+// at load: what bytes of one of their forms are (nullopt: none of them),
+// whether bytes start as a flat document does, and the presentation read
+// from them.
+struct OpenDocuments {
+    std::optional<Sniffed> (*sniff)(const Bytes& data);
+    bool (*may_be_flat)(const Bytes& data);
+    std::shared_ptr<gen::GenObject> (*read)(const Bytes& data, const Warn& warn);
+};
+void register_open_documents(const OpenDocuments& documents);
 
 }  // namespace velmora::standin::ooxml

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "presentation/export/svg_export.h"
+#include "presentation/fonts/font_files.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/ooxml/xml.h"
 #include "presentation/model/access.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -33,7 +33,7 @@ std::vector<Gen> embedded_fonts(const gen::GenObject& presentation) {
 Bytes font_file(const gen::GenObject& font, const std::u16string& name) {
     gen::Value held = font.get(prop::FontFile);
     if (auto* bytes = std::get_if<Bytes>(&held); bytes && !bytes->empty()) return *bytes;
-    std::ifstream in(presentation::exporting::font_file(utf16_to_utf8(name)), std::ios::binary);
+    std::ifstream in(fonts::font_file(utf16_to_utf8(name)), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

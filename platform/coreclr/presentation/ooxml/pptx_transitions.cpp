@@ -12,10 +12,9 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/text/text_model.h"
-#include "presentation/slides/slides_model.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_transition.h"
-#include "gen_ns_dudezehow_delegates.h"
+#include "presentation/model/transition.h"
+#include "gen_ns_dudezehow_members.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
@@ -187,7 +186,7 @@ bool read_newer(const XmlNode& child, gen::GenObject& transition) {
         if (match) kind = &k;
     }
     if (!kind) return false;
-    slides::set_transition_type(transition, kind->type);
+    model::set_transition_type(transition, kind->type);
     Gen value = property(transition, prop::Value);
     if (!value) return true;
     auto set = [&](const gen::EnumTokens& tokens, const char* attribute, const char* name = prop::Direction) {
@@ -365,7 +364,7 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
 
 void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn) {
     if (!node) return;
-    Gen transition = slides::transition_of(page);
+    Gen transition = model::transition_of(page);
     if (auto speed = member_of(show::TransitionSpeed::xml, node.attr("spd"))) transition->set(prop::Speed, *speed);
     if (auto click = node.bool_attr("advClick")) model::set(*transition, field::AdvanceOnClick, *click);
     if (auto time = node.int_attr("advTm"); time && *time >= 0 && *time <= UINT32_MAX) {
@@ -382,7 +381,7 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
             warn("slide show transitions of types the standard does not list are not read");
             continue;
         }
-        slides::set_transition_type(*transition, *type);
+        model::set_transition_type(*transition, *type);
         Gen value = property(*transition, prop::Value);
         if (!value) continue;
         auto dir = child.attr("dir");

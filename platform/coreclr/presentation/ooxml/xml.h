@@ -61,11 +61,6 @@ private:
     std::size_t* m_outer;
 };
 
-// The tree libxml2 reads from `data` with its `options` (an xmlDocPtr the
-// caller frees; null when it is not well-formed); std::bad_alloc when the
-// parser ran out of memory.
-void* parse_xml(const uint8_t* data, std::size_t size, int options);
-
 // Writes one part's XML: elements opened and closed in order, attributes
 // right after their element's open(), text escaped. An element closed with
 // nothing inside is written self-closed.

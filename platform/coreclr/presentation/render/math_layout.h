@@ -11,7 +11,7 @@
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/render/math_render.h"
 #include "presentation/model/values.h"
-#include "gen_ns_mathtext_delegates.h"
+#include "gen_ns_mathtext_members.h"
 
 namespace velmora::standin::render::math {
 

@@ -2,7 +2,7 @@
 // set, and a property that holds an object or none.
 #pragma once
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 
 namespace velmora::standin::shapes {

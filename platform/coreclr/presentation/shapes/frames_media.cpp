@@ -7,7 +7,7 @@
 #include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
 #include "gen_shapes_frames_delegates.h"

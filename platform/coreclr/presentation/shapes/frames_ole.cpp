@@ -7,7 +7,7 @@
 #include "presentation/model/model.h"
 #include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_shapes_frames_delegates.h"
 #include "gen_model_keys.h"

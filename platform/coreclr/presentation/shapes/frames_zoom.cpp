@@ -11,7 +11,7 @@
 #include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_shapes_frames_zoom_delegates.h"

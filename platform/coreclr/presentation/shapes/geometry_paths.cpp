@@ -12,7 +12,7 @@
 #include "runtime/interop.h"
 #include "drawing/geometry/drawing2d_support.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"
@@ -26,6 +26,10 @@ namespace velmora::standin::geometry_paths {
 
 namespace {
 
+// The GeometryPath[] arrays of the presentation module's assembly.
+constexpr const char* kPathArrayTag = "CCD332E7";
+constexpr const char* kAssembly = "WrpInterop.Velmora.Dudeze";
+constexpr const char* kCommand = prop::PathCommand;
 constexpr const char* kData = prop::SegmentData;
 
 using geometry::PointFRec;
@@ -180,6 +184,22 @@ std::vector<Segment> from_drawing_path(const geometry::Path& path) {
         i = last;
     }
     return out;
+}
+
+std::vector<ObjectPtr> custom_paths(const gen::GenObject& shape) {
+    gen::Value value = shape.get(prop::GeometryPaths);
+    auto* p = std::get_if<ObjectPtr>(&value);
+    auto array = p ? std::dynamic_pointer_cast<generic::ArrayBase>(*p) : nullptr;
+    std::vector<ObjectPtr> paths;
+    if (array) array->objects(paths);
+    return paths;
+}
+
+ObjectPtr path_array(std::vector<ObjectPtr> paths) {
+    ObjectPtr array = generic::new_array(kPathArrayTag, 0, kAssembly);
+    auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);
+    if (!typed || !typed->assign_objects(std::move(paths))) return nullptr;
+    return array;
 }
 
 }  // namespace velmora::standin::geometry_paths

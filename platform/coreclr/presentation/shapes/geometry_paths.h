@@ -44,6 +44,11 @@ std::vector<Segment> segments_of(const gen::GenObject& path);
 // A new geometry path of these segments (fill mode Normal, stroked).
 Gen new_geometry_path(const std::vector<Segment>& segments);
 
+// The custom paths a shape holds as its GeometryPaths array (none: empty),
+// and a new array of `paths` as .NET holds them (null: not made).
+std::vector<ObjectPtr> custom_paths(const gen::GenObject& shape);
+ObjectPtr path_array(std::vector<ObjectPtr> paths);
+
 // The drawing path a geometry path draws: moves start figures, quadratic
 // curves and arcs become cubic Béziers, a close closes the figure and goes
 // back to its start; a drawing command with no figure open starts one at

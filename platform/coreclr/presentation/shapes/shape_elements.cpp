@@ -3,7 +3,7 @@
 // where its fill and stroke come from.
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_locks_delegates.h"

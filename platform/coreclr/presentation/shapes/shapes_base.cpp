@@ -2,13 +2,13 @@
 // refused; a group's covers its shapes and carries them along), its place
 // among its slide's shapes, its identifiers, slide, group and presentation,
 // its placeholder and hyperlinks (none until given). Its thumbnails are
-// presentation/render/shape_thumbnail.cpp's, its SVG presentation/export/svg_shims.cpp's.
+// presentation/render/shape_thumbnail_shims.cpp's, its SVG presentation/export/svg_shims.cpp's.
 #include <string>
 
 #include "presentation/model/model.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"

@@ -7,7 +7,7 @@
 
 #include "presentation/fill/fill_model.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_model_keys.h"

@@ -12,7 +12,7 @@
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"

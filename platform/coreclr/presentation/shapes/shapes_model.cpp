@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "presentation/media/media_model.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
@@ -183,6 +184,20 @@ Gen owner_of_list(const gen::GenObject& list) {
 }
 
 Gen copy_shape(const gen::GenObject& shape) { return object_of(shape.clone()); }
+
+namespace {
+
+Gen new_shape_frame(double x, double y, double width, double height) {
+    auto frame = std::make_shared<gen::GenObject>("Velmora.Dudeze.ShapeFrame");
+    Frame f;
+    f.x = x, f.y = y, f.width = width, f.height = height;
+    set_frame(*frame, f);
+    return frame;
+}
+
+const bool frame_maker_registered = (media::register_frame_maker(&new_shape_frame), true);
+
+}  // namespace
 
 
 }  // namespace velmora::standin::shapes

@@ -11,7 +11,7 @@
 #include "drawing/geometry/drawing2d_support.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/model/resolver.h"
 #include "gen_ns_util_delegates.h"

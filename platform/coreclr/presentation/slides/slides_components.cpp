@@ -3,8 +3,8 @@
 // transition.
 #include "presentation/model/model.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
-#include "presentation/slides/slides_transition.h"
+#include "presentation/calls/calls.h"
+#include "presentation/model/transition.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_model_keys.h"
 
@@ -17,6 +17,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
 using velmora::standin::model::document_holding;
+using velmora::standin::model::transition_of;
 
 void background(Call& call, void* handle, Out* out) {
     guarded(call, [&] { gs::get_interface(handle, prop::Background, "Velmora.Dudeze.Background", out); });

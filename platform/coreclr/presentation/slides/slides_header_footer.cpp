@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "presentation/slides/slides_rows.h"
+#include "presentation/calls/call_rows.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_headers_footers_delegates.h"
 #include "gen_slides_masters_delegates.h"

@@ -1,6 +1,6 @@
 // A presentation finds any of its pages by slide id: a slide, layout,
 // master, notes slide, notes master or handout master, as its own class.
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/model.h"
 #include "gen_presentation_document_delegates.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "presentation/slides/slides_rows.h"
+#include "presentation/calls/call_rows.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_slides_masters_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"

@@ -1,6 +1,6 @@
 // Whether a page shows the shapes of the pages it follows: as .NET gives it,
 // true until set otherwise.
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_masters_delegates.h"
 #include "presentation/model/fields.h"

@@ -2,10 +2,10 @@
 // added (adding again gives the same one) and is gone once removed; a notes
 // slide knows its slide; the presentation's notes master and handout master
 // likewise.
-#include "presentation/slides/slides_rows.h"
+#include "presentation/calls/call_rows.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_masters_delegates.h"
 #include "gen_model_keys.h"

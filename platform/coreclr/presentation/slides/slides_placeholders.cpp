@@ -6,6 +6,7 @@
 #include <string>
 
 #include "standin.h"
+#include "presentation/document/presentation_model.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
 #include "presentation/text/text_effective.h"
@@ -172,5 +173,13 @@ Gen slide_placeholders(const gen::GenObject& layout) {
     }
     return copies;
 }
+
+namespace {
+
+const bool registered = (presentation::register_new_page_placeholders(
+                             {&add_master_placeholders, &add_layout_placeholders, &slide_placeholders}),
+                         true);
+
+}  // namespace
 
 }  // namespace velmora::standin::slides

@@ -7,7 +7,7 @@
 #include "gen_ns_smartart_delegates.h"
 #include "gen_smartart_diagrams_delegates.h"
 #include "gen_smartart_shapes_delegates.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/smartart/smartart_tree.h"
 #include "presentation/text/text_model.h"

@@ -1,6 +1,6 @@
 // A cell format's effective view: the effective data of its own fill and of
 // its six borders, as the fill and line formats give theirs.
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_formatting_effects_lines_delegates.h"
 #include "gen_formatting_fill_delegates.h"

@@ -11,7 +11,7 @@
 
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/model/values.h"
 #include "standin.h"

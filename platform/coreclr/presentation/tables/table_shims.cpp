@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"

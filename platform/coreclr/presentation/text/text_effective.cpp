@@ -13,9 +13,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
-#include "presentation/text_parts/tabs.h"
-#include "presentation/text_parts/text_parts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
 #include "gen_slides_enums_delegates.h"
@@ -36,6 +34,14 @@ using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 
 namespace velmora::standin::text {
+
+namespace {
+
+ParagraphParts paragraph_parts{};
+
+}  // namespace
+
+void register_paragraph_parts(const ParagraphParts& parts) { paragraph_parts = parts; }
 
 namespace {
 
@@ -433,7 +439,7 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
         else
             out->set(s.name, found ? value : s.fallback);
     }
-    if (ObjectPtr tabs = text_parts::tab_array(text_parts::merged_tabs(chain))) out->set(prop::Tabs, tabs);
+    if (ObjectPtr tabs = paragraph_parts.tabs(chain)) out->set(prop::Tabs, tabs);
     gen::Value depth = first_defined(chain, prop::Depth);
     model::set(*out, of::IParagraphFormatEffectiveData::Depth,
                std::holds_alternative<std::monostate>(depth) ? int64_t{level} : int_of(depth, 0));
@@ -468,7 +474,7 @@ Gen effective_paragraph(gen::GenObject& format) {
         bullet = gen::make_object("Velmora.Dudeze.BulletFormat");
         model::set(format, field::Bullet, ObjectPtr(bullet));
     }
-    model::set(*out, field::Bullet, ObjectPtr(text_parts::effective_bullet(*bullet)));
+    model::set(*out, field::Bullet, ObjectPtr(paragraph_parts.bullet(*bullet)));
     return out;
 }
 

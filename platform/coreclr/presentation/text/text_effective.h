@@ -44,6 +44,15 @@ void add_master_text_styles(gen::GenObject& master);
 // A placeholder whose paragraphs show no bullets at any level (a subtitle).
 void add_unbulleted_style(gen::GenObject& shape);
 
+// What the effective paragraph takes of text_parts/, which registers it at
+// load: the tab stops of a paragraph chain (nearest first) as the effective
+// data hands them out (null: none), and a bullet format's effective data.
+struct ParagraphParts {
+    ObjectPtr (*tabs)(const std::vector<Gen>& chain);
+    Gen (*bullet)(const gen::GenObject& bullet);
+};
+void register_paragraph_parts(const ParagraphParts& parts);
+
 // Resolved values the renderer needs.
 // The fill a portion's text shows: the first fill of its chain whose type is
 // defined, else the font colour of its shape's style (an auto shape that is

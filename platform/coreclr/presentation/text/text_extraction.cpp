@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "runtime/generic.h"
 #include "gen_text_enums_delegates.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "presentation/fill/colour_model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text/text_regex.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "runtime/generic.h"
 #include "presentation/model/access.h"
 #include "presentation/text/text_model.h"

@@ -16,9 +16,10 @@
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/text/text_effective.h"
+#include "presentation/text_parts/tabs.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -248,6 +249,14 @@ Gen effective(const gs::GenObject& bullet) {
 
 namespace velmora::standin::text_parts {
 Gen effective_bullet(const gen::GenObject& bullet) { return effective(bullet); }
+
+namespace {
+
+ObjectPtr effective_tabs(const std::vector<Gen>& chain) { return tab_array(merged_tabs(chain)); }
+
+const bool paragraph_parts_registered = (text::register_paragraph_parts({&effective_tabs, &effective_bullet}), true);
+
+}  // namespace
 }  // namespace velmora::standin::text_parts
 
 namespace velmora::standin::delegates::Velmora::Dudeze::BulletFormat {

@@ -6,7 +6,7 @@
 #include "presentation/text_parts/text_parts.h"
 #include "runtime/generic.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 

@@ -7,7 +7,7 @@
 #include "gen_text_links_fields_delegates.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 

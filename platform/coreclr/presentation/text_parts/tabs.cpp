@@ -13,10 +13,10 @@
 #include "runtime/generic.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_text_bullets_tabs_delegates.h"
-#include "presentation/slides/slides_rows.h"
+#include "presentation/calls/call_rows.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 
 namespace velmora::standin::text_parts {
 

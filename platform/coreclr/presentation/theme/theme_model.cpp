@@ -170,4 +170,14 @@ std::u16string resolve_font_reference(const gs::GenObject* anchor, const std::u1
     return name;
 }
 
+namespace {
+
+FillAnswers answers{};
+
+}  // namespace
+
+void register_fill_answers(const FillAnswers& given) { answers = given; }
+
+const FillAnswers& fill_answers() { return answers; }
+
 }  // namespace velmora::standin::theme

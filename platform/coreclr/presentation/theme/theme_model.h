@@ -54,4 +54,17 @@ std::u16string theme_font(const gen::GenObject* anchor, bool major, const std::u
 // resolve it; any other name unchanged.
 std::u16string resolve_font_reference(const gen::GenObject* anchor, const std::u16string& name);
 
+// What the theme shims ask of fill/, which registers it at load: the colour
+// record (a drawing ColorRec's bytes) a scheme slot gives where `anchor`
+// resolves it (null: the Office scheme's), the colour type of a colour
+// format, and the effective data of a fill format, its style colour (a
+// drawing ColorRec) given.
+struct FillAnswers {
+    std::vector<uint8_t> (*slot_colour)(const char* slot, const gen::GenObject* anchor);
+    int64_t (*colour_type_of)(const gen::GenObject& format);
+    Gen (*effective_fill)(const gen::GenObject& format, const void* style_colour);
+};
+void register_fill_answers(const FillAnswers& answers);
+const FillAnswers& fill_answers();
+
 }  // namespace velmora::standin::theme

@@ -3,16 +3,13 @@
 // chain gives, and the theme manager of every page kind.
 #include <cstring>
 
-#include "drawing/values/drawing_values.h"
 #include "gen_ns_theme_delegates.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_masters_delegates.h"
 #include "gen_theme_schemes_delegates.h"
-#include "presentation/fill/colour_model.h"
-#include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_formatting_enums_delegates.h"
@@ -30,9 +27,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace sl = velmora::standin::slides;
 namespace th = velmora::standin::theme;
-namespace fl = velmora::standin::fill;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
-namespace dr = velmora::standin::drawing;
 namespace model = velmora::standin::model;
 using sl::guarded;
 using sl::Out;
@@ -76,21 +71,14 @@ std::vector<Gen> inherited_of(const gs::GenObject& theme) {
     return master ? std::vector<Gen>{master} : std::vector<Gen>{};
 }
 
-std::vector<uint8_t> colour_record(const fl::Argb& c) {
-    dr::ColorRec record{c.a, c.r, c.g, c.b, 0};
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    return std::vector<uint8_t>(bytes, bytes + sizeof record);
-}
-
 // A copied colour scheme holds the colours its source gave, slot by slot.
 void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
-    fl::Context context{source, nullptr};
     for (const char* slot : kSlots) {
         Gen format = model::property(copy, slot);
-        if (format && fl::colour_type_of(*format) != en::ColorType::NotDefined) continue;
+        if (format && th::fill_answers().colour_type_of(*format) != en::ColorType::NotDefined) continue;
         Gen fixed = gs::make_object("Velmora.Dudeze.ColorFormat");
         model::set(*fixed, field::ColorType, en::ColorType::RGB);
-        fixed->set(prop::Color, colour_record(fl::theme_colour(slot, context)));
+        fixed->set(prop::Color, th::fill_answers().slot_colour(slot, source));
         copy.set(slot, ObjectPtr(fixed));
     }
 }
@@ -170,8 +158,7 @@ Gen effective_fonts(const Gen& fonts, const std::u16string& fallback) {
 Gen effective_of(const gs::GenObject& anchor) {
     Gen data = gs::make_object("Velmora.Dudeze.Theme.IThemeEffectiveData");
     Gen colours = gs::make_object("Velmora.Dudeze.Theme.IColorSchemeEffectiveData");
-    fl::Context context{&anchor, nullptr};
-    for (const char* slot : kSlots) colours->set(slot, colour_record(fl::theme_colour(slot, context)));
+    for (const char* slot : kSlots) colours->set(slot, th::fill_answers().slot_colour(slot, &anchor));
     data->set(th::kColorScheme, ObjectPtr(colours));
 
     std::vector<Gen> themes = th::themes_for(anchor);
@@ -195,11 +182,9 @@ void fill_styles(Call& call, void* handle, const char* list, const void* style_c
     guarded(call, [&] {
         Gen source = model::get(*gs::self(handle), field::Source);
         Gen styles = source ? model::property(*source, list) : nullptr;
-        const auto* rec = static_cast<const dr::ColorRec*>(style_color);
-        fl::Argb style{rec->a, rec->r, rec->g, rec->b};
         Gen out_list = gs::make_object("Velmora.Dudeze.Theme.IFillFormatCollectionEffectiveData");
         for (const Gen& format : styles ? model::objects(*styles) : std::vector<Gen>{})
-            out_list->add_item(ObjectPtr(fl::effective_data(fl::format_fill(*format, fl::Context{format.get(), &style}))));
+            out_list->add_item(ObjectPtr(th::fill_answers().effective_fill(*format, style_color)));
         sl::set_result(out, out_list);
     });
 }

@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_ns_warnings_delegates.h"
 #include "gen_model_keys.h"

@@ -8,8 +8,15 @@
 #include <vector>
 
 #include "gen/shim_support.h"
+#include "gen_model_keys.h"
 
 namespace velmora::standin::web {
+
+// A formatter's class, what a wrapping controller keeps the controller it
+// wraps under, and where EmbedAllFontsHtmlController keeps its fonts left out.
+inline constexpr const char* kFormatter = "Velmora.Dudeze.Export.HtmlFormatter";
+inline constexpr const char* kInner = prop::Controller;
+inline constexpr const char* kExcluded = "FontNameExcludeList";
 
 enum class FontPackage { none, truetype, eot, woff };
 

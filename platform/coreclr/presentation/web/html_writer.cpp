@@ -25,6 +25,7 @@
 #include "presentation/export/markup_text.h"
 #include "presentation/export/svg_controllers.h"
 #include "presentation/export/svg_export.h"
+#include "presentation/fonts/font_files.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
@@ -32,7 +33,7 @@
 #include "presentation/text/text_model.h"
 #include "presentation/web/font_packaging.h"
 #include "presentation/web/html_controllers.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -225,7 +226,7 @@ std::string video_players(const gen::GenObject& slide, const HtmlChoices& choice
 
 // A font file's data in the package the controllers chose.
 std::string font_face(const std::string& family, FontPackage package) {
-    std::ifstream in(ex::font_file(family), std::ios::binary);
+    std::ifstream in(velmora::standin::fonts::font_file(family), std::ios::binary);
     FontBytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (data.empty()) return std::string();
     const char* type = "font/ttf";

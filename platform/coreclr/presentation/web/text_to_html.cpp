@@ -14,7 +14,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/text/text_effective.h"
 #include "gen_formatting_enums_delegates.h"
-#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_members.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 

@@ -1,10 +1,10 @@
-// The delegate rows the slide family's shim classes share: what collections
+// The delegate rows the collections' shim classes share: what collections
 // add to their own (item access, the interface's ICollection and IEnumerable
 // views, and the clone pair of collections that append by inserting at the
 // end). An interface twin binds its class's rows (tools/gen).
 #pragma once
 
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 
 // Checked item access (status 0, or 2 out of range) and unchecked (slices).
 #define VELMORA_SLIDES_ITEM_ROWS                                                                              \

@@ -4,8 +4,7 @@
 
 #include "presentation/model/access.h"
 
-namespace velmora::standin::slides {
-using model::Gen;
+namespace velmora::standin::model {
 
 // The page's transition, made with .NET's defaults on first use.
 Gen transition_of(gen::GenObject& page);
@@ -13,4 +12,4 @@ Gen transition_of(gen::GenObject& page);
 // kind, the one it holds when already of that kind.
 void set_transition_type(gen::GenObject& transition, int64_t type);
 
-}  // namespace velmora::standin::slides
+}  // namespace velmora::standin::model

@@ -16,8 +16,9 @@
 #include "drawing/images/image_files.h"
 #include "drawing/text/font_model.h"
 #include "presentation/export/svg_export.h"
+#include "presentation/fonts/font_files.h"
 #include "presentation/fonts/presentation_fonts.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_ns_export_web_delegates.h"
 #include "gen_model_keys.h"
@@ -90,7 +91,7 @@ Gen required(const gs::VariantArg* arg, const char* parameter) {
 Bytes font_bytes(const gs::VariantArg* font) {
     const std::u16string name = velmora::standin::fonts::required_font_name(font, "fontData");
     const std::optional<std::string> family = d::installed_family(name);
-    std::ifstream in(family ? velmora::standin::presentation::exporting::font_file(*family) : std::string(),
+    std::ifstream in(family ? velmora::standin::fonts::font_file(*family) : std::string(),
                      std::ios::binary);
     Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (data.empty())

@@ -1,4 +1,5 @@
-// Slides drawn into pixel images for the raster exports (GIF, TIFF, XPS).
+// Slides drawn into pixel images for the raster exports (GIF, TIFF, XPS) and
+// the fallback pictures packages keep (charts, zoom frames).
 #pragma once
 
 #include <cairo.h>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "drawing/images/image_palette.h"
-#include "presentation/document/presentation_model.h"
+#include "gen/shim_support.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -35,7 +36,7 @@ Surface raster_slide(const gen::GenObject& slide, double width, double height, i
 
 // A shape drawn upright in its own box, two pixels a point (fewer for a
 // large frame), on a transparent ground: its picture as PNG.
-Bytes shape_png(gen::GenObject& shape);
+std::vector<uint8_t> shape_png(gen::GenObject& shape);
 
 // The pixel of an ARGB32 image at (x, y) as 0xAARRGGBB.
 inline uint32_t pixel_at(cairo_surface_t* surface, int32_t x, int32_t y) {

@@ -17,7 +17,7 @@
 #include "presentation/export/export_formats.h"
 #include "presentation/export/svg_export.h"
 #include "presentation/ooxml/pptx_dispatch.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_lowcode_delegates.h"

@@ -3,9 +3,9 @@
 // object read back) and the factory of PPTX options.
 #include <memory>
 
-#include "presentation/slides/slides_rows.h"
+#include "presentation/calls/call_rows.h"
 #include "presentation/model/access.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_export_options_delegates.h"
 #include "gen_model_keys.h"
 

@@ -1,7 +1,6 @@
 // The call helpers of the shims: the collections' items, results, arguments
 // and errors.
-#include "presentation/slides/slides_model.h"
-#include "presentation/model/access.h"
+#include "presentation/calls/calls.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
-// What the shims share when they answer a call: the helpers of the slide,
-// layout and master collections (items, results, arguments, .NET's errors).
-// The model's own helpers are presentation/model/access.h.
+// What the shims of every folder share when they answer a call: items,
+// results, arguments and .NET's errors (in namespace slides, where the slide,
+// layout and master collections first had them). The model's own helpers
+// are presentation/model/access.h.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "presentation/import/slide_import.h"
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "presentation/text/text_model.h"
 #include "presentation/web/text_to_html.h"
 #include "gen_text_frames_delegates.h"

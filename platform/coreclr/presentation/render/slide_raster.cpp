@@ -1,5 +1,5 @@
 // Slides drawn into pixel images for the raster exports.
-#include "presentation/export/slide_raster.h"
+#include "presentation/render/slide_raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ Surface raster_slide(const gen::GenObject& slide, double width, double height, i
                        [&](cairo_t* cr) { render::paint_page(cr, slide, width, height); });
 }
 
-Bytes shape_png(gen::GenObject& shape) {
+std::vector<uint8_t> shape_png(gen::GenObject& shape) {
     shapes::Frame f = shapes::frame_of(shape);
     constexpr double kMaxPixels = double(int64_t{1} << 22);
     double area = std::max(1.0, f.width * f.height), scale = std::min(2.0, std::sqrt(kMaxPixels / area));

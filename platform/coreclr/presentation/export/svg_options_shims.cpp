@@ -3,7 +3,7 @@
 // option sets are new objects on each read (changing one changes no other):
 // the defaults, the simple set (pictures at 96 dpi, fonts left to the
 // viewer) and the one that looks the same everywhere (text as outlines).
-#include "presentation/slides/slides_model.h"
+#include "presentation/calls/calls.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_export_svg_html_delegates.h"
 #include "gen_model_keys.h"

@@ -1,0 +1,15 @@
+// XML read with libxml2, for every reader of XML documents (packages,
+// SVG images).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace velmora::standin {
+
+// The tree libxml2 reads from `data` with its `options` (an xmlDocPtr the
+// caller frees; null when it is not well-formed); std::bad_alloc when the
+// parser ran out of memory.
+void* parse_xml(const uint8_t* data, std::size_t size, int options);
+
+}  // namespace velmora::standin
