@@ -17,6 +17,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -92,13 +93,12 @@ std::u16string label_text(gs::GenObject& label) {
     Gen format = label_format(label, prop::DataLabelFormat);
     Gen point = point_of(label);
     if (!point) return u"";
-    gs::Value sep = format->get(prop::Separator);
-    std::u16string separator = std::holds_alternative<std::u16string>(sep) ? std::get<std::u16string>(sep) : u", ";
+    std::u16string separator = model::get_or(*format, of::Charts::DataLabelFormat::Separator, u", ");
     std::vector<std::u16string> parts;
     Gen series = series_of_point(*point);
     if (shows(*format, prop::ShowSeriesName) && series) parts.push_back(text_of_property(*series, prop::Name));
     if (shows(*format, prop::ShowValue)) {
-        Gen value = model::property(*point, prop::Value);
+        Gen value = model::get(*point, of::Charts::ChartDataPoint::Value);
         double v = value ? number_of(chart_value_now(*value)) : 0.0;
         std::u16string code = value_format(*format, series.get());
         parts.push_back(code.empty() ? number_text(v) : format_number(v, code));
