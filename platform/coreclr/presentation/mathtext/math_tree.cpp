@@ -9,6 +9,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 #include <algorithm>
 #include <string_view>
@@ -99,7 +100,7 @@ Gen make_element(const char* name) { return gen::make_object(std::string(kNs) + 
 
 Gen make_text(const std::u16string& text) {
     Gen made = make_element("MathematicalText");
-    made->set(prop::Value, text);
+    model::set(*made, of::MathText::MathematicalText::Value, text);
     return made;
 }
 
@@ -215,7 +216,7 @@ std::u16string linear_form(const gen::GenObject& element) {
         return base + (inner ? linear_form(*inner) : u"") + u")";
     }
     if (name == "MathLimit")
-        return at(prop::Base) + (element.get(prop::UpperLimit) == gen::Value(true) ? u"┴" : u"┬") + at(prop::Limit);
+        return at(prop::Base) + (model::get(element, field::UpperLimit) ? u"┴" : u"┬") + at(prop::Limit);
     if (name == "MathNaryOperator") {
         std::u16string text(1, char_value(element, prop::Operator, u'∑'));
         if (Gen sub = model::get(element, field::Subscript)) text += u"_" + atom(sub);
