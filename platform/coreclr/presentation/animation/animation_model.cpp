@@ -247,9 +247,8 @@ std::vector<Gen> paragraphs_of_shape(gen::GenObject& shape) {
 
 int32_t depth_of(const gen::GenObject& paragraph) {
     Gen format = model::get(paragraph, field::ParagraphFormat);
-    gen::Value depth = format ? format->get(prop::Depth) : gen::Value();
-    const int64_t* value = std::get_if<int64_t>(&depth);
-    return value && *value > 0 ? static_cast<int32_t>(std::min<int64_t>(*value, 8)) : 0;
+    const int64_t depth = format ? model::get(*format, of::IParagraphFormat::Depth) : 0;
+    return depth > 0 ? static_cast<int32_t>(std::min<int64_t>(depth, 8)) : 0;
 }
 
 namespace {
