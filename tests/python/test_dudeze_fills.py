@@ -82,12 +82,20 @@ class SettingsTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual(got, given)
                     self.assertIs(type(got), type(given) if not enum else int)
 
-    def test_effective_rotate_with_shape_is_a_bool(self):
+    def test_effective_nullable_bools_are_bools(self):
+        # only TRUE turns them on: FALSE and NOT_DEFINED are no zeros
+        NB = dudeze.NullableBool
         _, shapes = new_deck()
         fill = rectangle(shapes).fill_format
-        fill.rotate_with_shape = 1
-        self.assertIs(fill.get_effective().rotate_with_shape, True)
-        self.assertIs(type(fill.rotate_with_shape), int)
+        fill.fill_type = FT.GRADIENT
+        for given, expected in [(NB.TRUE, True), (NB.FALSE, False), (NB.NOT_DEFINED, False)]:
+            with self.subTest(given=given):
+                fill.rotate_with_shape = given
+                fill.gradient_format.linear_gradient_scaled = given
+                effective = fill.get_effective()
+                self.assertIs(effective.rotate_with_shape, expected)
+                self.assertIs(effective.gradient_format.linear_gradient_scaled, expected)
+                self.assertIs(type(fill.rotate_with_shape), int)
 
 
 class GradientStopsTest(velmora_support.LiveHandlesTestCase):

@@ -19,6 +19,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::animation {
 namespace {
@@ -73,7 +74,7 @@ Gen new_timing(int64_t trigger) {
     model::set(*timing, field::RepeatUntilNextClick, false);
     model::set(*timing, field::RepeatDuration, 0.0);
     model::set(*timing, field::Restart, en::EffectRestartType::NotDefined);
-    timing->set(prop::Speed, 1.0);
+    model::set(*timing, of::Animation::Timing::Speed, 1.0);
     model::set(*timing, field::TriggerDelayTime, 0.0);
     model::set(*timing, field::TriggerType, trigger);
     return timing;
@@ -187,7 +188,7 @@ bool follow_shape(gen::GenObject& holder, const char* name, model::Page& page) {
     Gen here = counterpart(page, shape);
     if (!here) return false;
     holder.set(name, ObjectPtr(here));
-    if (Gen paragraph = object_at(holder, prop::Paragraph)) {
+    if (Gen paragraph = model::get(holder, field::Paragraph)) {
         std::vector<Gen> source = paragraphs_of_shape(*shape), copied = paragraphs_of_shape(*here);
         auto at = std::find(source.begin(), source.end(), paragraph);
         if (at == source.end() || static_cast<std::size_t>(at - source.begin()) >= copied.size()) return false;
@@ -220,8 +221,8 @@ std::vector<Gen> sequences_of(gen::GenObject& collection) {
                       [page](gen::GenObject& sequence) { return !follow_shape(sequence, prop::TriggerShape, *page); });
 }
 
-Gen target_shape(const gen::GenObject& effect) { return object_at(effect, prop::TargetShape); }
-Gen target_paragraph(const gen::GenObject& effect) { return object_at(effect, prop::Paragraph); }
+Gen target_shape(const gen::GenObject& effect) { return model::get(effect, of::Animation::Effect::TargetShape); }
+Gen target_paragraph(const gen::GenObject& effect) { return model::get(effect, field::Paragraph); }
 
 Gen owner_of_type(const gen::GenObject& object, const char* type) {
     gen::GenObject* owner = object.owner();
@@ -246,23 +247,22 @@ std::vector<Gen> paragraphs_of_shape(gen::GenObject& shape) {
 
 int32_t depth_of(const gen::GenObject& paragraph) {
     Gen format = model::get(paragraph, field::ParagraphFormat);
-    gen::Value depth = format ? format->get(prop::Depth) : gen::Value();
-    const int64_t* value = std::get_if<int64_t>(&depth);
-    return value && *value > 0 ? static_cast<int32_t>(std::min<int64_t>(*value, 8)) : 0;
+    const int64_t depth = format ? model::get(*format, of::IParagraphFormat::Depth) : 0;
+    return depth > 0 ? static_cast<int32_t>(std::min<int64_t>(depth, 8)) : 0;
 }
 
 namespace {
 
 Gen new_effect(const Target& target, int64_t type, int64_t subtype, int64_t preset, const Gen& timing) {
     auto effect = gen::make_object(kEffect);
-    effect->set(prop::Type, type);
-    effect->set(prop::Subtype, subtype);
+    model::set(*effect, of::Animation::Effect::Type, type);
+    model::set(*effect, of::Animation::Effect::Subtype, subtype);
     model::set(*effect, field::PresetClassType, preset);
     model::set(*effect, field::Timing, ObjectPtr(timing));
     model::set(*effect, field::TargetShape, ObjectPtr(target.shape));
     if (target.paragraph) model::set(*effect, field::Paragraph, ObjectPtr(target.paragraph));
     if (target.grouping >= 0) {
-        effect->set(target.minor ? prop::ChartMinorGrouping : prop::ChartMajorGrouping, target.grouping);
+        model::set(*effect, target.minor ? field::ChartMinorGrouping : field::ChartMajorGrouping, target.grouping);
         if (target.series >= 0) model::set(*effect, field::SeriesIndex, int64_t{target.series});
         if (target.category >= 0) model::set(*effect, field::CategoryIndex, int64_t{target.category});
     }
@@ -295,7 +295,7 @@ Gen add_effect(gen::GenObject& sequence, const Target& target, int32_t type, int
 
 Gen sequence_of_trigger(gen::GenObject& collection, const Gen& trigger) {
     for (const Gen& sequence : sequences_of(collection))
-        if (object_at(*sequence, prop::TriggerShape) == trigger) return sequence;
+        if (model::get(*sequence, of::Animation::Sequence::TriggerShape) == trigger) return sequence;
     auto sequence = gen::make_object(kSequence);
     model::set(*sequence, field::TriggerShape, ObjectPtr(trigger));
     collection.add_item(ObjectPtr(sequence));
@@ -303,10 +303,10 @@ Gen sequence_of_trigger(gen::GenObject& collection, const Gen& trigger) {
 }
 
 Gen copy_effect(const gen::GenObject& effect, const Target& target, int64_t trigger) {
-    Gen timing = object_at(effect, prop::Timing);
+    Gen timing = model::get(effect, of::Animation::Effect::Timing);
     Gen copy = timing ? model::deep_copy(*timing) : new_timing(trigger);
     model::set(*copy, field::TriggerType, trigger);
-    return new_effect(target, int_of(effect, prop::Type), int_of(effect, prop::Subtype), model::get_or(effect, field::PresetClassType, 0), copy);
+    return new_effect(target, model::get_or(effect, of::Animation::Effect::Type, 0), model::get_or(effect, of::Animation::Effect::Subtype, 0), model::get_or(effect, field::PresetClassType, 0), copy);
 }
 
 }  // namespace velmora::standin::animation

@@ -16,6 +16,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 using velmora::standin::PyObject;
 
@@ -100,7 +101,7 @@ const std::map<std::u16string, an::Gen>& stock() {
             void* handle = gs::stock_object(entry.member, kProperty);
             auto property = std::dynamic_pointer_cast<gs::GenObject>(deref(handle));
             free_handle(handle);
-            property->set(prop::Value, std::u16string(entry.value));
+            model::set(*property, of::Animation::BehaviorProperty::Value, std::u16string(entry.value));
             model::set(*property, field::IsCustom, false);
             (*objects)[entry.value] = property;
         }
@@ -118,7 +119,7 @@ an::Gen by_value(const std::u16string& value) {
     an::Gen& property = (*custom)[value];
     if (!property) {
         property = gs::make_object(kProperty);
-        property->set(prop::Value, value);
+        model::set(*property, of::Animation::BehaviorProperty::Value, value);
         model::set(*property, field::IsCustom, true);
     }
     return property;
@@ -164,17 +165,14 @@ void* call_000_GetOrCreateByValue(Call& call, const gs::StringArg* property_valu
 
 PyObject* get_Value(Call& call, void* handle) {
     return sl::guarded<PyObject*>(call, nullptr, [&] {
-        gs::Value value = property_of(handle)->get(prop::Value);
-        const auto* text = std::get_if<std::u16string>(&value);
+        std::optional<std::u16string> text = model::find(*property_of(handle), of::Animation::BehaviorProperty::Value);
         return text ? gs::make_str(call, *text) : gs::py_none(call);
     });
 }
 
 uint8_t get_IsCustom(Call& call, void* handle) {
     return sl::guarded<uint8_t>(call, 0, [&] {
-        gs::Value value = property_of(handle)->get(prop::IsCustom);
-        const bool* custom = std::get_if<bool>(&value);
-        return static_cast<uint8_t>(!custom || *custom);
+        return static_cast<uint8_t>(model::get_or(*property_of(handle), of::Animation::BehaviorProperty::IsCustom, true));
     });
 }
 
@@ -192,7 +190,7 @@ int32_t call_000_IndexOf(Call& call, void* handle, const gs::StringArg* property
         std::u16string value = value_argument(property_value);
         std::vector<an::Gen> items = model::objects(*gs::self(handle));
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i] && items[i]->get(prop::Value) == gs::Value(value)) return static_cast<int32_t>(i);
+            if (items[i] && model::find(*items[i], of::Animation::BehaviorProperty::Value) == value) return static_cast<int32_t>(i);
         return -1;
     });
 }

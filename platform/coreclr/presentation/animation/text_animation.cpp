@@ -19,6 +19,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
@@ -34,9 +35,8 @@ constexpr gs::MemberRow<int32_t> kLevels[] = {
 
 int64_t trigger_of(const gs::GenObject& effect) {
     an::Gen timing = model::get(effect, field::Timing);
-    gs::Value value = timing ? timing->get(prop::TriggerType) : gs::Value();
-    const int64_t* trigger = std::get_if<int64_t>(&value);
-    return trigger ? *trigger : en::EffectTriggerType::OnClick;
+    return timing ? model::get_or(*timing, of::Animation::Timing::TriggerType, en::EffectTriggerType::OnClick)
+                  : en::EffectTriggerType::OnClick;
 }
 
 // The effects built from `lead`, taken out of its sequence.

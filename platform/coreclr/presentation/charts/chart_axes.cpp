@@ -19,6 +19,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -35,13 +36,6 @@ double nice_step(double raw) {
     return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
 }
 
-double real(const gs::GenObject& object, const char* name, double fallback) {
-    gs::Value v = object.get(name);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    return fallback;
-}
-
 }  // namespace
 
 double number_at(gs::GenObject& point, const char* name) {
@@ -56,7 +50,7 @@ bool flag(const gs::GenObject& object, const char* name, bool fallback) {
 }
 
 bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind) {
-    return chart_kind(chart.has(prop::Type) ? int_of(chart, prop::Type) : model::get(chart, field::ChartType), kind);
+    return chart_kind(chart.has(prop::Type) ? model::get_or(chart, of::Charts::Chart::Type, 0) : model::get(chart, field::ChartType), kind);
 }
 
 namespace {
@@ -126,11 +120,11 @@ Scale axis_scale(const gs::GenObject& axis) {
 }
 
 Scale scale_of(const Range& r, const gs::GenObject* axis) {
-    auto flag = [&](const char* name, bool fallback) { return axis ? charts::flag(*axis, name, fallback) : fallback; };
-    auto real = [&](const char* name, double fallback) { return axis ? charts::real(*axis, name, fallback) : fallback; };
+    auto flag = [&](BoolField field, bool fallback) { return axis ? model::get_or(*axis, field, fallback) : fallback; };
+    auto real = [&](FloatField field, double fallback) { return axis ? model::get_or(*axis, field, fallback) : fallback; };
     Scale s{};
-    bool log = flag(prop::IsLogarithmic, false);
-    double base = real(prop::LogBase, 10.0);
+    bool log = flag(of::Charts::Axis::IsLogarithmic, false);
+    double base = real(of::Charts::Axis::LogBase, 10.0);
     if (r.percent) {
         s = Scale{0.0, 1.0, 0.1, 0.02};
     } else if (log) {
@@ -155,14 +149,14 @@ Scale scale_of(const Range& r, const gs::GenObject* axis) {
         s.minor = s.major / 5.0;
     }
     bool fixed_bounds = false;
-    if (!flag(prop::IsAutomaticMinValue, true)) s.min = real(prop::MinValue, 0.0), fixed_bounds = true;
-    if (!flag(prop::IsAutomaticMaxValue, true)) s.max = real(prop::MaxValue, 0.0), fixed_bounds = true;
+    if (!flag(of::Charts::Axis::IsAutomaticMinValue, true)) s.min = real(of::Charts::Axis::MinValue, 0.0), fixed_bounds = true;
+    if (!flag(of::Charts::Axis::IsAutomaticMaxValue, true)) s.max = real(of::Charts::Axis::MaxValue, 0.0), fixed_bounds = true;
     if (fixed_bounds && !log && !r.percent && s.max > s.min) {
         s.major = nice_step((s.max - s.min) / 5.0);
         s.minor = s.major / 5.0;
     }
-    if (!flag(prop::IsAutomaticMajorUnit, true)) s.major = real(prop::MajorUnit, s.major);
-    if (!flag(prop::IsAutomaticMinorUnit, true)) s.minor = real(prop::MinorUnit, s.minor);
+    if (!flag(of::Charts::Axis::IsAutomaticMajorUnit, true)) s.major = real(of::Charts::Axis::MajorUnit, s.major);
+    if (!flag(of::Charts::Axis::IsAutomaticMinorUnit, true)) s.minor = real(of::Charts::Axis::MinorUnit, s.minor);
     return s;
 }
 

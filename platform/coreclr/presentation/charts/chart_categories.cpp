@@ -19,8 +19,7 @@ namespace {
 using namespace velmora::standin::charts;
 
 std::optional<CellRef> ref_of(const gs::GenObject& category) {
-    gs::Value packed = category.get(prop::CellRef);
-    if (auto* p = std::get_if<int64_t>(&packed)) return decode(*p);
+    if (std::optional<int64_t> packed = model::find(category, field::CellRef)) return decode(*packed);
     return std::nullopt;
 }
 

@@ -18,6 +18,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::charts {
 
@@ -101,8 +102,7 @@ std::u16string cell_name(int32_t row, int32_t column) {
 }
 
 std::u16string cell_address(const gs::GenObject& worksheet, const CellRef& ref) {
-    gs::Value name = worksheet.get(prop::Name);
-    std::u16string sheet = std::holds_alternative<std::u16string>(name) ? std::get<std::u16string>(name) : u"";
+    std::u16string sheet = model::get(worksheet, of::Charts::ChartDataWorksheet::Name);
     std::u16string cell = cell_name(ref.row, ref.column);
     std::size_t letters = cell.find_first_of(u"0123456789");
     return sheet + u"!$" + cell.substr(0, letters) + u"$" + cell.substr(letters);
@@ -183,7 +183,7 @@ RangeRef parse_range_ref(gs::GenObject& workbook, std::u16string text, int32_t s
         std::vector<Gen> sheets = worksheets_of(workbook);
         sheet = -1;
         for (std::size_t i = 0; i < sheets.size(); ++i)
-            if (sheets[i]->get(prop::Name) == gs::Value(name)) sheet = static_cast<int32_t>(i);
+            if (model::find(*sheets[i], of::Charts::ChartDataWorksheet::Name) == name) sheet = static_cast<int32_t>(i);
         if (sheet < 0) invalid_reference(whole);
         text = text.substr(bang + 1);
     }
@@ -215,7 +215,7 @@ std::shared_ptr<Worksheet> worksheet_at(gs::GenObject& workbook, int32_t index) 
 std::shared_ptr<Worksheet> worksheet_named(gs::GenObject& workbook, std::u16string_view name) {
     std::vector<Gen> sheets = worksheets_of(workbook);
     for (std::size_t i = 0; i < sheets.size(); ++i)
-        if (sheets[i]->get(prop::Name) == gs::Value(std::u16string(name)))
+        if (model::find(*sheets[i], of::Charts::ChartDataWorksheet::Name) == std::u16string(name))
             return worksheet_at(workbook, static_cast<int32_t>(i));
     throw DotNetException{"System.ArgumentException",
                           "There is no worksheet named '" + narrow(name) + "'. (Parameter 'worksheetName')"};
@@ -374,8 +374,7 @@ struct WorkbookShims {
             if (!formula || formula->length < 0) velmora::standin::slides::null_argument("formula");
             auto cells = gs::make_object(kCells);
             for (const Gen& cell : range_cells(*gs::self(h), gs::text_of(formula))) {
-                gs::Value hidden = cell->get(prop::IsHidden);
-                if (!skip_hidden || !std::holds_alternative<bool>(hidden) || !std::get<bool>(hidden))
+                if (!skip_hidden || !model::get(*cell, of::Charts::ChartDataCell::IsHidden))
                     cells->add_item(ObjectPtr(cell));
             }
             set_result(out, cells);

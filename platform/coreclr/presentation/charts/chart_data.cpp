@@ -18,6 +18,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::charts {
 
@@ -133,15 +134,15 @@ struct Range {
 int64_t chart_type_of(const gs::GenObject& chart_data) {
     const gs::GenObject* chart = chart_data.owner();
     if (!chart) return en::ChartType::ClusteredColumn;
-    if (chart->has(prop::Type)) return int_of(*chart, prop::Type);
+    if (chart->has(prop::Type)) return model::get_or(*chart, of::Charts::Chart::Type, 0);
     if (chart->has(prop::ChartType)) return model::get(*chart, field::ChartType);
     return en::ChartType::ClusteredColumn;
 }
 
 Gen named_by(gs::GenObject& series, const CellRef& ref) {
-    Gen name = model::property(series, prop::Name);
+    Gen name = model::get(series, of::Charts::ChartSeries::Name);
     name->set_items({gs::Value(encode(ref))});
-    name->set(prop::DataSourceType, en::DataSourceType::Worksheet);
+    model::set(*name, of::Charts::StringChartValue::DataSourceType, en::DataSourceType::Worksheet);
     return name;
 }
 
@@ -228,7 +229,7 @@ Gen new_chart_data() {
     Gen workbook = gs::make_object(kWorkbook);
     Gen sheets = gs::make_object(kWorksheets);
     Gen sheet = gs::make_object(kWorksheet);
-    sheet->set(prop::Name, std::u16string(u"Sheet1"));
+    model::set(*sheet, of::Charts::ChartDataWorksheet::Name, std::u16string(u"Sheet1"));
     sheets->add_item(ObjectPtr(sheet));
     model::set(*workbook, field::Worksheets, ObjectPtr(sheets));
     model::set(*data, field::ChartDataWorkbook, ObjectPtr(workbook));
@@ -236,7 +237,7 @@ Gen new_chart_data() {
     model::set(*data, field::Categories, ObjectPtr(gs::make_object(kCategories)));
     model::set(*data, field::SecondaryCategories, ObjectPtr(gs::make_object(kCategories)));
     model::set(*data, field::SeriesGroups, ObjectPtr(gs::make_object(kSeriesGroups)));
-    data->set(prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook);
+    model::set(*data, of::Charts::ChartData::DataSourceType, en::ChartDataSourceType::InternalWorkbook);
     model::set(*data, field::UseSecondaryCategories, false);
     model::set(*model::get(*data, field::Categories), field::UseCells, true);
     return data;
@@ -254,7 +255,7 @@ std::u16string numbered(const char16_t* stem, int n) {
 }  // namespace
 
 void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
-    chart.set(prop::Type, chart_type);
+    model::set(chart, of::Charts::Chart::Type, chart_type);
     Gen data = new_chart_data();
     model::set(chart, field::ChartData, ObjectPtr(data));
     // A chart of mixed types, or of a type this library does not know, starts without series.
@@ -311,7 +312,7 @@ struct ChartDataShims {
             if (!path || path->length < 0) sl::null_argument("workbookPath");
             auto data = gs::self(h);
             model::set(*data, field::ExternalWorkbookPath, gs::text_of(path));
-            data->set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
+            model::set(*data, of::Charts::ChartData::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
         });
     }
     static PyObject* range(Call& call, void* h) {
@@ -327,8 +328,7 @@ struct ChartDataShims {
             auto data = gs::self(h);
             Range r = parse_range(*data, gs::text_of(formula));
             store_range(*data, r);
-            gs::Value rows = data->get(prop::SeriesInRows);
-            build(*data, r, std::holds_alternative<bool>(rows) && std::get<bool>(rows));
+            build(*data, r, model::get(*data, field::SeriesInRows));
         });
     }
     // The series become the categories and the categories the series.
@@ -337,8 +337,7 @@ struct ChartDataShims {
             auto data = gs::self(h);
             auto r = stored_range(*data);
             if (!r) throw DotNetException{"System.InvalidOperationException", "The chart has no data range to switch."};
-            gs::Value rows = data->get(prop::SeriesInRows);
-            bool by_rows = !(std::holds_alternative<bool>(rows) && std::get<bool>(rows));
+            bool by_rows = !model::get(*data, field::SeriesInRows);
             model::set(*data, field::SeriesInRows, by_rows);
             build(*data, *r, by_rows);
         });
@@ -359,7 +358,7 @@ struct ChartShims {
             auto chart = gs::self(h);
             Gen data = model::get(*chart, field::ChartData);
             if (!data) {
-                int64_t type = chart->has(prop::Type) ? int_of(*chart, prop::Type)
+                int64_t type = chart->has(prop::Type) ? model::get_or(*chart, of::Charts::Chart::Type, 0)
                                                   : (chart->has(prop::ChartType) ? model::get(*chart, field::ChartType) : en::ChartType::ClusteredColumn);
                 fill_new_chart(*chart, type);
                 data = model::get(*chart, field::ChartData);
@@ -370,7 +369,7 @@ struct ChartShims {
     static int32_t type(Call& call, void* h) {
         return guarded<int32_t>(call, 0, [&] {
             auto chart = gs::self(h);
-            return static_cast<int32_t>(chart->has(prop::Type) ? int_of(*chart, prop::Type) : model::get(*chart, field::ChartType));
+            return static_cast<int32_t>(chart->has(prop::Type) ? model::get_or(*chart, of::Charts::Chart::Type, 0) : model::get(*chart, field::ChartType));
         });
     }
     // A new chart type is the type of every series.
@@ -378,11 +377,11 @@ struct ChartShims {
         guarded(call, [&] {
             type_info(value);
             auto chart = gs::self(h);
-            chart->set(prop::Type, static_cast<int64_t>(value));
+            model::set(*chart, of::Charts::Chart::Type, static_cast<int64_t>(value));
             model::set(*chart, field::ChartType, static_cast<int64_t>(value));
             if (Gen data = model::get(*chart, field::ChartData)) {
                 for (const Gen& series : model::objects(*model::collection(*data, prop::Series, kSeriesList)))
-                    series->set(prop::Type, static_cast<int64_t>(value));
+                    model::set(*series, of::Charts::ChartSeries::Type, static_cast<int64_t>(value));
                 series_groups(*data);
             }
         });

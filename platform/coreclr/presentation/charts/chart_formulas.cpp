@@ -12,9 +12,11 @@
 #include "presentation/model/access.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace {
 
@@ -53,8 +55,7 @@ public:
     // The value of a cell: its formula's result (stored as its value), or its value.
     // Each cell's formula is calculated once per calculation.
     gs::Value value_of(gs::GenObject& cell) {
-        gs::Value formula = cell.get(prop::Formula);
-        auto* text = std::get_if<std::u16string>(&formula);
+        std::optional<std::u16string> text = model::find(cell, of::Charts::ChartDataCell::Formula);
         if (!text) return cell_value(cell);
         if (auto done = done_.find(&cell); done != done_.end()) return done->second;
         if (!visiting_.insert(&cell).second || visiting_.size() > kMaxDepth) {
@@ -281,7 +282,7 @@ void call_000_CalculateFormulas(Call& c, void* h) {
         Calculator calc(*workbook);
         for (const Gen& sheet : worksheets_of(*workbook))
             for (const Gen& cell : model::objects(*sheet))
-                if (std::holds_alternative<std::u16string>(cell->get(prop::Formula))) calc.value_of(*cell);
+                if (model::find(*cell, of::Charts::ChartDataCell::Formula)) calc.value_of(*cell);
     });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataWorkbook
@@ -290,7 +291,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataCell {
 void call_000_Calculate(Call& c, void* h, bool) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        if (!std::holds_alternative<std::u16string>(cell->get(prop::Formula))) return;
+        if (!model::find(*cell, of::Charts::ChartDataCell::Formula)) return;
         Calculator calc(*workbook_holding(*cell));
         calc.value_of(*cell);
     });

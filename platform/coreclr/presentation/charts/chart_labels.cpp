@@ -17,6 +17,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -77,14 +78,10 @@ std::u16string text_of_property(gs::GenObject& object, const char* name) {
 // The number format a label shows its value in: its own unless linked to
 // the source, else its series' values' (empty: General).
 std::u16string value_format(const gs::GenObject& format, const gs::GenObject* series) {
-    auto text = [](const gs::GenObject& o, const char* name) {
-        gs::Value v = o.get(name);
-        auto* t = std::get_if<std::u16string>(&v);
-        return t && *t != u"General" ? *t : std::u16string();
-    };
-    if (!shows(format, prop::IsNumberFormatLinkedToSource) && !text(format, prop::NumberFormat).empty())
-        return text(format, prop::NumberFormat);
-    return series ? text(*series, prop::NumberFormatOfValues) : std::u16string();
+    auto code = [](std::u16string text) { return text != u"General" ? text : std::u16string(); };
+    std::u16string own = code(model::get(format, of::Charts::DataLabelFormat::NumberFormat));
+    if (!model::get(format, of::Charts::DataLabelFormat::IsNumberFormatLinkedToSource) && !own.empty()) return own;
+    return series ? code(model::get(*series, of::Charts::ChartSeries::NumberFormatOfValues)) : std::u16string();
 }
 
 // What the label shows: its series name, its value, joined by the separator.
@@ -92,13 +89,12 @@ std::u16string label_text(gs::GenObject& label) {
     Gen format = label_format(label, prop::DataLabelFormat);
     Gen point = point_of(label);
     if (!point) return u"";
-    gs::Value sep = format->get(prop::Separator);
-    std::u16string separator = std::holds_alternative<std::u16string>(sep) ? std::get<std::u16string>(sep) : u", ";
+    std::u16string separator = model::get_or(*format, of::Charts::DataLabelFormat::Separator, u", ");
     std::vector<std::u16string> parts;
     Gen series = series_of_point(*point);
-    if (shows(*format, prop::ShowSeriesName) && series) parts.push_back(text_of_property(*series, prop::Name));
-    if (shows(*format, prop::ShowValue)) {
-        Gen value = model::property(*point, prop::Value);
+    if (model::get(*format, of::Charts::DataLabelFormat::ShowSeriesName) && series) parts.push_back(text_of_property(*series, prop::Name));
+    if (model::get(*format, of::Charts::DataLabelFormat::ShowValue)) {
+        Gen value = model::get(*point, of::Charts::ChartDataPoint::Value);
         double v = value ? number_of(chart_value_now(*value)) : 0.0;
         std::u16string code = value_format(*format, series.get());
         parts.push_back(code.empty() ? number_text(v) : format_number(v, code));

@@ -17,6 +17,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::charts {
 
@@ -28,7 +29,7 @@ Gen make(const char* type) { return gs::make_object(type); }
 
 Gen make_double_value() {
     Gen value = make(kDoubleValue);
-    value->set(prop::DataSourceType, en::DataSourceType::DoubleLiterals);
+    model::set(*value, of::Charts::DoubleChartValue::DataSourceType, en::DataSourceType::DoubleLiterals);
     return value;
 }
 
@@ -37,10 +38,10 @@ Gen make_double_value() {
 Gen new_point() {
     Gen point = make(kPoint);
     Gen value = make_double_value();
-    point->set(prop::Value, ObjectPtr(value));
+    model::set(*point, of::Charts::ChartDataPoint::Value, ObjectPtr(value));
     model::set(*point, field::YValue, ObjectPtr(value));  // the same value: a point's y value is its value
     Gen x = make(kStringOrDoubleValue);
-    x->set(prop::DataSourceType, en::DataSourceType::DoubleLiterals);
+    model::set(*x, of::Charts::StringOrDoubleChartValue::DataSourceType, en::DataSourceType::DoubleLiterals);
     model::set(*point, field::XValue, ObjectPtr(x));
     model::set(*point, field::BubbleSize, ObjectPtr(make_double_value()));
     model::set(*point, field::SizeValue, ObjectPtr(make_double_value()));
@@ -55,10 +56,10 @@ Gen new_point() {
 Gen new_series(int64_t type) {
     type_info(type);  // refuses a value of no member
     Gen series = make(kSeries);
-    series->set(prop::Type, type);
+    model::set(*series, of::Charts::ChartSeries::Type, type);
     Gen name = make(kStringValue);
-    name->set(prop::DataSourceType, en::DataSourceType::StringLiterals);
-    series->set(prop::Name, ObjectPtr(name));
+    model::set(*name, of::Charts::StringChartValue::DataSourceType, en::DataSourceType::StringLiterals);
+    model::set(*series, of::Charts::ChartSeries::Name, ObjectPtr(name));
     Gen points = make(kPoints);
     for (const char* source : {prop::DataSourceTypeForXValues, prop::DataSourceTypeForYValues,
                                prop::DataSourceTypeForBubbleSizes, prop::DataSourceTypeForValues})
@@ -85,30 +86,28 @@ struct GroupKey {
 };
 
 GroupKey key_of(const gs::GenObject& series) {
-    TypeInfo info = type_info(int_of(series, prop::Type));
-    gs::Value second = series.get(prop::PlotOnSecondAxis);
-    return GroupKey{info.group, std::holds_alternative<bool>(second) && std::get<bool>(second)};
+    TypeInfo info = type_info(model::get_or(series, of::Charts::ChartSeries::Type, 0));
+    return GroupKey{info.group, model::get(series, of::Charts::ChartSeries::PlotOnSecondAxis)};
 }
 
 bool same_key(const gs::GenObject& group, const GroupKey& key) {
-    gs::Value second = group.get(prop::PlotOnSecondAxis);
-    bool secondary = std::holds_alternative<bool>(second) && std::get<bool>(second);
-    return int_of(group, prop::Type) == key.group && secondary == key.secondary;
+    bool secondary = model::get(group, of::Charts::ChartSeriesGroup::PlotOnSecondAxis);
+    return model::get_or(group, of::Charts::ChartSeriesGroup::Type, 0) == key.group && secondary == key.secondary;
 }
 
 Gen new_group(const GroupKey& key) {
     Gen group = make(kSeriesGroup);
-    group->set(prop::Type, key.group);
+    model::set(*group, of::Charts::ChartSeriesGroup::Type, key.group);
     model::set(*group, field::PlotOnSecondAxis, key.secondary);
-    group->set(prop::GapWidth, uint64_t{150});
-    group->set(prop::GapDepth, uint64_t{150});
+    model::set(*group, of::Charts::ChartSeriesGroup::GapWidth, uint64_t{150});
+    model::set(*group, of::Charts::ChartSeriesGroup::GapDepth, uint64_t{150});
     model::set(*group, field::FirstSliceAngle, uint64_t{0});
     model::set(*group, field::DoughnutHoleSize, uint64_t{50});
     model::set(*group, field::Overlap, int64_t{0});
     model::set(*group, field::SecondPieSize, uint64_t{75});
     model::set(*group, field::BubbleSizeScale, int64_t{100});
     model::set(*group, field::BubbleSizeRepresentation, en::BubbleSizeRepresentationType::Area);
-    group->set(prop::PieSplitBy, en::PieSplitType::Default);
+    model::set(*group, of::Charts::ChartSeriesGroup::PieSplitBy, en::PieSplitType::Default);
     model::set(*group, field::PieSplitCustomPoints, ObjectPtr(make(kPieSplitPoints)));
     return group;
 }
@@ -186,7 +185,7 @@ struct SeriesListShims {
     static void add_named(Call& call, void* h, const gs::StringArg* name, int32_t type, Out* out) {
         guarded(call, [&] {
             Gen series = place(*gs::self(h), type, -1);
-            Gen value = model::property(*series, prop::Name);
+            Gen value = model::get(*series, of::Charts::ChartSeries::Name);
             if (name && name->length >= 0) value->set(prop::Literal, gs::text_of(name));
             set_result(out, series);
         });
@@ -203,11 +202,13 @@ struct SeriesListShims {
                     for (const Gen& cell : model::objects(*arg)) refs.push_back(ref_of_argument(*data, *cell));
             }
             Gen series = place(*list, type, -1);
-            Gen value = model::property(*series, prop::Name);
+            Gen value = model::get(*series, of::Charts::ChartSeries::Name);
             std::vector<gs::Value> items;
             for (const CellRef& ref : refs) items.emplace_back(encode(ref));
             value->set_items(std::move(items));
-            if (!refs.empty()) value->set(prop::DataSourceType, velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::Worksheet);
+            if (!refs.empty())
+                model::set(*value, of::Charts::StringChartValue::DataSourceType,
+                           velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::Worksheet);
             set_result(out, series);
         });
     }
@@ -322,7 +323,7 @@ void set_Type(Call& c, void* h, int32_t v) {
     guarded(c, [&] {
         type_info(v);
         auto series = gs::self(h);
-        series->set(prop::Type, static_cast<int64_t>(v));
+        model::set(*series, of::Charts::ChartSeries::Type, static_cast<int64_t>(v));
         if (Gen data = chart_data_of(*series)) series_groups(*data);
     });
 }
@@ -653,9 +654,9 @@ std::ptrdiff_t index_in_owner(const gs::GenObject& object) {
 
 bool varies_by_point(gs::GenObject& series) {
     Gen group = group_of_series(series);
-    gs::Value varied = group ? group->get(prop::IsColorVaried) : gs::Value{};
-    if (std::holds_alternative<bool>(varied)) return std::get<bool>(varied);  // set: what it says
-    return type_info(int_of(series, prop::Type)).shape == Shape::pie;
+    std::optional<bool> varied = group ? model::find(*group, of::Charts::ChartSeriesGroup::IsColorVaried) : std::nullopt;
+    if (varied) return *varied;  // set: what it says
+    return type_info(model::get_or(series, of::Charts::ChartSeries::Type, 0)).shape == Shape::pie;
 }
 
 }  // namespace

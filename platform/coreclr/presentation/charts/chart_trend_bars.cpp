@@ -13,6 +13,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -33,7 +34,7 @@ struct TrendShims {
             auto list = gs::self(h);
             Gen line = gs::make_object(kTrendline);
             model::set(*line, field::TrendlineType, static_cast<int64_t>(type));
-            line->set(prop::Order, uint64_t{2});
+            model::set(*line, of::Charts::Trendline::Order, uint64_t{2});
             model::set(*line, field::Period, uint64_t{2});
             list->add_item(ObjectPtr(line));
             set_result(out, line);

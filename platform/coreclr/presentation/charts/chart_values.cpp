@@ -26,8 +26,7 @@ constexpr int64_t kDoubleLiterals = en::DataSourceType::DoubleLiterals;
 // one reference in "CellRef", a multi-cell value its references as items.
 std::vector<CellRef> refs_of(const gs::GenObject& value) {
     std::vector<CellRef> refs;
-    gs::Value one = value.get(prop::CellRef);
-    if (auto* packed = std::get_if<int64_t>(&one)) refs.push_back(decode(*packed));
+    if (std::optional<int64_t> packed = model::find(value, field::CellRef)) refs.push_back(decode(*packed));
     for (const gs::Value& item : value.items())
         if (auto* packed = std::get_if<int64_t>(&item)) refs.push_back(decode(*packed));
     return refs;

@@ -3,17 +3,18 @@
 #include "presentation/charts/chart_model.h"
 #include "presentation/calls/calls.h"
 #include "gen_ns_spreadsheet_delegates.h"
-#include "gen_model_keys.h"
+#include "presentation/model/fields.h"
 
-namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
+namespace model = velmora::standin::model;
 
 namespace {
 
 velmora::standin::PyObject* reference_of(velmora::standin::Call& call, void* handle) {
     return velmora::standin::slides::guarded<velmora::standin::PyObject*>(call, nullptr, [&] {
         auto exception = velmora::standin::gen::self(handle);
-        velmora::standin::gen::Value reference = exception->get(prop::Reference);
-        if (auto* text = std::get_if<std::u16string>(&reference)) return velmora::standin::gen::make_str(call, *text);
+        if (std::optional<std::u16string> text = model::find(*exception, field::Reference))
+            return velmora::standin::gen::make_str(call, *text);
         return velmora::standin::gen::py_none(call);
     });
 }

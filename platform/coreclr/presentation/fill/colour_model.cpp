@@ -25,6 +25,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::fill {
 
@@ -342,7 +343,7 @@ Argb theme_colour(const char* slot, const Context& context) {
 
 std::vector<Operation> operations(const GenObject& format) {
     std::vector<Operation> out;
-    auto list = object_of(format, prop::ColorTransform);
+    auto list = model::get(format, of::ColorFormat::ColorTransform);
     if (!list) return out;
     for (const Value& item : list->items()) {
         auto* p = std::get_if<ObjectPtr>(&item);

@@ -79,7 +79,7 @@ float hsl_part(Call& call, void* handle, int part) {
     return guarded<float>(call, 0, [&] {
         auto format = gs::self(handle);
         if (fl::colour_type_of(*format) == en::ColorType::HSL && fl::operations(*format).empty())
-            return static_cast<float>(gs::get_float(handle, part == 0 ? prop::Hue : part == 1 ? prop::Saturation : prop::Luminance));
+            return static_cast<float>(model::get(*format, part == 0 ? field::Hue : part == 1 ? field::Saturation : field::Luminance));
         fl::Hsl hsl = fl::to_hsl(fl::to_rgba(fl::effective_colour(*format)));
         return static_cast<float>(part == 0 ? hsl.h * 360.0 : part == 1 ? hsl.s : hsl.l);
     });
@@ -90,9 +90,9 @@ void set_hsl_part(Call& call, void* handle, int part, float value) {
         auto format = gs::self(handle);
         double h, s, l;
         if (fl::colour_type_of(*format) == en::ColorType::HSL) {
-            h = gs::get_float(handle, prop::Hue);
-            s = gs::get_float(handle, prop::Saturation);
-            l = gs::get_float(handle, prop::Luminance);
+            h = model::get(*format, field::Hue);
+            s = model::get(*format, field::Saturation);
+            l = model::get(*format, field::Luminance);
         } else {
             fl::Hsl hsl = fl::to_hsl(fl::base_colour(*format, fl::Context{format.get(), nullptr}));
             h = hsl.h * 360.0, s = hsl.s, l = hsl.l;

@@ -11,6 +11,7 @@
 
 #include "gen/member_table.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
 #include "presentation/model/resolver.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
@@ -22,6 +23,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::fill {
 
@@ -46,16 +48,6 @@ Gen object_of(const GenObject& object, const char* name) {
     if (auto* p = std::get_if<ObjectPtr>(&v)) return std::dynamic_pointer_cast<GenObject>(*p);
     return nullptr;
 }
-
-int64_t int_of(const GenObject& object, const char* name, int64_t fallback) {
-    Value v = object.get(name);
-    if (auto* i = std::get_if<int64_t>(&v)) return *i;
-    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<int64_t>(*u);
-    if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
-    return fallback;
-}
-
-using model::float_of;
 
 // A colour format held under `name`, resolved; `fallback` when it is unset
 // or of no kind.
@@ -87,33 +79,33 @@ FillKind fill_kind(int64_t value) { return gen::member_row_or(kKinds, value, Fil
 Fill format_fill(const GenObject& fill_format, const Context& context) {
     Fill fill;
     fill.kind = fill_kind(model::get(fill_format, field::FillType));
-    fill.rotate_with_shape = int_of(fill_format, prop::RotateWithShape, 0) != 0;
+    fill.rotate_with_shape = model::get(fill_format, of::FillFormat::RotateWithShape) == en::NullableBool::True;
     switch (fill.kind) {
         case FillKind::solid:
             fill.colour = colour_at(fill_format, prop::SolidFillColor, context, kBlack);
             break;
         case FillKind::gradient: {
-            Gen gradient = object_of(fill_format, prop::GradientFormat);
+            Gen gradient = model::get(fill_format, of::FillFormat::GradientFormat);
             if (!gradient) break;
             fill.angle = model::get(*gradient, field::LinearGradientAngle);
-            fill.scaled = int_of(*gradient, prop::LinearGradientScaled, 0) != 0;
+            fill.scaled = model::get(*gradient, of::GradientFormat::LinearGradientScaled) == en::NullableBool::True;
             fill.gradient_shape = model::get(*gradient, field::GradientShape);
             fill.direction = model::get(*gradient, field::GradientDirection);
             fill.tile_flip = model::get(*gradient, field::TileFlip);
             fill.linear = fill.gradient_shape == en::GradientShape::NotDefined ||
                           fill.gradient_shape == en::GradientShape::Linear ||
                           !gen::is_member(en::GradientShape, fill.gradient_shape);
-            if (Gen stops = object_of(*gradient, prop::GradientStops)) {
+            if (Gen stops = model::get(*gradient, of::GradientFormat::GradientStops)) {
                 for (const Value& item : stops->items()) {
                     auto* p = std::get_if<ObjectPtr>(&item);
                     auto stop = p ? std::dynamic_pointer_cast<GenObject>(*p) : nullptr;
-                    if (stop) fill.stops.push_back(Stop{float_of(*stop, prop::Position), colour_at(*stop, prop::Color, context, kBlack)});
+                    if (stop) fill.stops.push_back(Stop{model::get(*stop, of::GradientStop::Position), colour_at(*stop, prop::Color, context, kBlack)});
                 }
             }
             break;
         }
         case FillKind::pattern: {
-            Gen pattern = object_of(fill_format, prop::PatternFormat);
+            Gen pattern = model::get(fill_format, of::FillFormat::PatternFormat);
             const int64_t style = pattern ? model::get(*pattern, field::PatternStyle) : en::PatternStyle::NotDefined;
             if (gen::is_member(en::PatternStyle, style)) fill.pattern = style;
             fill.fore = pattern ? colour_at(*pattern, prop::ForeColor, context, kBlack) : kBlack;
@@ -121,9 +113,9 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             break;
         }
         case FillKind::picture: {
-            Gen picture = object_of(fill_format, prop::PictureFillFormat);
+            Gen picture = model::get(fill_format, of::FillFormat::PictureFillFormat);
             if (!picture) break;
-            fill.picture = object_of(*picture, prop::Picture);
+            fill.picture = model::get(*picture, of::PictureFillFormat::Picture);
             fill.crop_left = model::get(*picture, field::CropLeft);
             fill.crop_top = model::get(*picture, field::CropTop);
             fill.crop_right = model::get(*picture, field::CropRight);
@@ -154,7 +146,7 @@ void set_style_reference(GenObject& format, const char* reference) {
 
 Argb style_colour(const GenObject& shape, const char* reference) {
     Context context{&shape, nullptr};
-    Gen style = object_of(shape, prop::ShapeStyle);
+    Gen style = model::get(shape, field::ShapeStyle);
     Gen format = style ? object_of(*style, reference) : nullptr;
     if (format && colour_type_of(*format) != en::ColorType::NotDefined) return effective_colour(*format, context);
     // A style never read, or a colour set to no kind: the default reference.
@@ -166,7 +158,7 @@ Argb style_colour(const GenObject& shape, const char* reference) {
 Fill shape_fill(const GenObject& shape) {
     Argb style = style_colour(shape, prop::FillColor);
     Context context{&shape, &style};
-    Gen own = object_of(shape, prop::FillFormat);
+    Gen own = model::get(shape, field::FillFormat);
     Fill fill = own ? format_fill(*own, context) : Fill{};
     if (fill.kind == FillKind::group) {
         if (Gen group = parent_group(shape)) return shape_fill(*group);
@@ -178,14 +170,14 @@ Fill shape_fill(const GenObject& shape) {
     // placeholder it fills on its layout, then on its master.
     std::vector<const GenObject*> followed = model::chain_of(shape, model::Chain::shape);
     for (std::size_t i = 1; i < followed.size(); ++i) {
-        Gen format = object_of(*followed[i], prop::FillFormat);
+        Gen format = model::get(*followed[i], field::FillFormat);
         Fill inherited = format ? format_fill(*format, Context{followed[i], &style}) : Fill{};
         if (inherited.kind != FillKind::not_defined && inherited.kind != FillKind::group) return inherited;
     }
     const model::Node* node = model::node(&shape);
     // Else a placeholder shows none: it has no style.
-    bool styled = node && node->kind() == model::Kind::auto_shape && !object_of(shape, prop::Placeholder);
-    Gen shape_style = object_of(shape, prop::ShapeStyle);
+    bool styled = node && node->kind() == model::Kind::auto_shape && !model::get(shape, field::Placeholder);
+    Gen shape_style = model::get(shape, field::ShapeStyle);
     int64_t index = shape_style && shape_style->has(prop::FillStyleIndex) ? model::get_or(*shape_style, field::FillStyleIndex, 1) : 1;
     Fill styled_fill;
     styled_fill.rotate_with_shape = fill.rotate_with_shape;
@@ -210,7 +202,7 @@ Fill shape_fill(const GenObject& shape) {
 Fill effective_fill(const GenObject& fill_format) {
     GenObject* owner = fill_format.owner();
     if (owner && is_shape(*owner)) {
-        Gen own = object_of(*owner, prop::FillFormat);
+        Gen own = model::get(*owner, field::FillFormat);
         if (own.get() == &fill_format) return shape_fill(*owner);
     }
     return format_fill(fill_format, Context{&fill_format, nullptr});
@@ -219,14 +211,14 @@ Fill effective_fill(const GenObject& fill_format) {
 Fill page_background(const GenObject& page) {
     std::vector<Gen> chain{std::const_pointer_cast<GenObject>(page.shared_from_this())};
     Gen document = model::document_holding(page);
-    if (Gen layout = object_of(page, prop::LayoutSlide)) chain.push_back(layout);
+    if (Gen layout = model::get(page, field::LayoutSlide)) chain.push_back(layout);
     if (document && chain.size() > 0) {
         Gen master = model::master_of(*document, *chain.back());
         if (master) chain.push_back(master);
     }
     for (const Gen& p : chain) {
-        Gen background = object_of(*p, prop::Background);
-        Gen format = background ? object_of(*background, prop::FillFormat) : nullptr;
+        Gen background = model::get(*p, field::Background);
+        Gen format = background ? model::get(*background, field::FillFormat) : nullptr;
         if (!format) continue;
         Fill fill = format_fill(*format, Context{p.get(), nullptr});
         if (fill.kind != FillKind::not_defined && fill.kind != FillKind::group) return fill;

@@ -20,6 +20,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -120,18 +121,18 @@ Gen snapshot(const fl::Fill& fill) {
     auto data = gs::make_object("Velmora.Dudeze.FillFormatEffectiveData");
     model::set(*data, field::FillType, fl::fill_type(fill.kind));
     data->set(prop::SolidFillColor, colour_record(fill.kind == fl::FillKind::solid ? fill.colour : fl::Argb{}));
-    data->set(prop::RotateWithShape, fill.rotate_with_shape);
+    model::set(*data, of::IFillFormatEffectiveData::RotateWithShape, fill.rotate_with_shape);
 
     auto gradient = gs::make_object("Velmora.Dudeze.GradientFormatEffectiveData");
     model::set(*gradient, field::TileFlip, fill.tile_flip ? fill.tile_flip : en::TileFlip::NotDefined);
     model::set(*gradient, field::GradientDirection, fill.direction ? fill.direction : en::GradientDirection::NotDefined);
     model::set(*gradient, field::LinearGradientAngle, fill.angle);
-    gradient->set(prop::LinearGradientScaled, fill.scaled);
+    model::set(*gradient, of::IGradientFormatEffectiveData::LinearGradientScaled, fill.scaled);
     model::set(*gradient, field::GradientShape, fill.gradient_shape ? fill.gradient_shape : en::GradientShape::NotDefined);
     auto stops = gs::make_object("Velmora.Dudeze.GradientStopCollectionEffectiveData");
     for (const fl::Stop& s : fill.stops) {
         auto stop = gs::make_object("Velmora.Dudeze.GradientStopEffectiveData");
-        stop->set(prop::Position, s.position);
+        model::set(*stop, of::GradientStopEffectiveData::Position, s.position);
         stop->set(prop::Color, colour_record(s.colour));
         stops->add_item(ObjectPtr(stop));
     }
@@ -199,16 +200,16 @@ void background_effective(Call& call, void* handle, Out* out) {
 
 Gen new_stop(float position) {
     auto stop = gs::make_object("Velmora.Dudeze.GradientStop");
-    stop->set(prop::Position, static_cast<double>(position));
+    model::set(*stop, of::GradientStop::Position, static_cast<double>(position));
     auto colour = gs::make_object(kColorFormat);
-    stop->set(prop::Color, ObjectPtr(colour));
+    model::set(*stop, of::GradientStop::Color, ObjectPtr(colour));
     return stop;
 }
 
 enum class Given { argb, preset, scheme };
 
 void colour_stop(gs::GenObject& stop, Given given, const void* record, int32_t value) {
-    Gen colour = property(stop, prop::Color);
+    Gen colour = model::get(stop, of::GradientStop::Color);
     if (given == Given::argb) {
         dr::ColorRec c;
         std::memcpy(&c, record, sizeof c);
@@ -217,7 +218,8 @@ void colour_stop(gs::GenObject& stop, Given given, const void* record, int32_t v
         colour->set(prop::Color, std::vector<uint8_t>(bytes, bytes + sizeof plain));
         model::set(*colour, field::ColorType, en::ColorType::RGB);
     } else {
-        colour->set(given == Given::preset ? prop::PresetColor : prop::SchemeColor, static_cast<int64_t>(value));
+        model::set(*colour, given == Given::preset ? of::ColorFormat::PresetColor : of::ColorFormat::SchemeColor,
+                   static_cast<int64_t>(value));
         model::set(*colour, field::ColorType, given == Given::preset ? en::ColorType::Preset : en::ColorType::Scheme);
     }
 }
@@ -241,7 +243,7 @@ void insert_stop(Call& call, void* handle, int32_t index, float position, Given 
 
 void* tile_image(Call& call, void* handle, const void* background, const void* foreground) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
-        const int64_t style = gs::get_int(handle, prop::PatternStyle);
+        const int64_t style = model::get_or(*gs::self(handle), field::PatternStyle, 0);
         dr::ColorRec back, fore;
         std::memcpy(&back, background, sizeof back);
         std::memcpy(&fore, foreground, sizeof fore);

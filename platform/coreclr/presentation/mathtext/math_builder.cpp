@@ -14,6 +14,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 
@@ -148,7 +149,7 @@ Gen nary(const Gen& base, char16_t sign, const Gen& lower, const Gen& upper, int
 Gen grouping(const Gen& base, char16_t character, int64_t position, int64_t justification) {
     Gen made = with_base("MathGroupingCharacter", base);
     model::set(*made, field::Character, uint64_t{character});
-    made->set(prop::Position, position);
+    model::set(*made, of::MathText::MathGroupingCharacter::Position, position);
     model::set(*made, field::VerticalJustification, justification);
     return made;
 }
@@ -162,7 +163,7 @@ Gen border_box(const Gen& base, const bool (&flags)[8]) {
 }
 Gen bar(const Gen& base, int64_t position) {
     Gen made = with_base("MathBar", base);
-    made->set(prop::Position, position);
+    model::set(*made, of::MathText::MathBar::Position, position);
     return made;
 }
 Gen accent(const Gen& base, char16_t character) {

@@ -19,6 +19,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -217,7 +218,7 @@ std::string math_ml(const gs::GenObject& element) {
     auto at = [&](const char* property) { return row(model::property(element, property)); };
     if (name == "MathematicalText") return token_of(mt::linear_form(element));
     if (name == "MathFraction") {
-        int64_t type = number_of(element, prop::FractionType, en::MathFractionTypes::Bar);
+        int64_t type = model::get(element, of::MathText::MathFraction::FractionType);
         if (type == en::MathFractionTypes::Linear) return "<mrow>" + at(prop::Numerator) + "<mo>/</mo>" + at(prop::Denominator) + "</mrow>";
         const char* attributes = type == en::MathFractionTypes::Skewed ? " bevelled=\"true\""
                                  : type == en::MathFractionTypes::NoBar ? " linethickness=\"0\""
@@ -250,7 +251,7 @@ std::string math_ml(const gs::GenObject& element) {
         Gen lower = model::get(element, field::HideSubscript) ? nullptr : model::get(element, field::Subscript);
         Gen upper = model::get(element, field::HideSuperscript) ? nullptr : model::get(element, field::Superscript);
         std::string limits;
-        if (number_of(element, prop::LimitLocation, 0) == en::MathLimitLocations::SubscriptSuperscript && (lower || upper)) {
+        if (model::get_or(element, of::MathText::MathNaryOperator::LimitLocation, 0) == en::MathLimitLocations::SubscriptSuperscript && (lower || upper)) {
             limits = lower && upper ? "<msubsup>" + sign + row(lower) + row(upper) + "</msubsup>"
                      : lower        ? "<msub>" + sign + row(lower) + "</msub>"
                                     : "<msup>" + sign + row(upper) + "</msup>";
@@ -267,13 +268,14 @@ std::string math_ml(const gs::GenObject& element) {
     if (name == "MathAccent")
         return "<mover accent=\"true\">" + at(prop::Base) + operator_of(char_of(element, prop::Character, 0x0302)) + "</mover>";
     if (name == "MathBar") {
-        bool bottom = number_of(element, prop::Position, en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Bottom;
+        bool bottom = model::get_or(element, of::MathText::MathBar::Position, en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Bottom;
         return bottom ? "<munder accentunder=\"true\">" + at(prop::Base) + "<mo>&#x005F;</mo></munder>"
                       : "<mover accent=\"true\">" + at(prop::Base) + "<mo>&#x00AF;</mo></mover>";
     }
     if (name == "MathGroupingCharacter") {
         std::string sign = operator_of(char_of(element, prop::Character, u'⏟'));
-        bool top = number_of(element, prop::Position, en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Top;
+        bool top = model::get_or(element, of::MathText::MathGroupingCharacter::Position, en::MathTopBotPositions::Bottom) ==
+                   en::MathTopBotPositions::Top;
         return top ? "<mover>" + at(prop::Base) + sign + "</mover>" : "<munder>" + at(prop::Base) + sign + "</munder>";
     }
     if (name == "MathBorderBox") {
@@ -298,7 +300,7 @@ std::string math_ml(const gs::GenObject& element) {
     }
     if (name == "MathMatrix")
         return table_of(model::objects(element),
-                        static_cast<std::size_t>(std::max<int64_t>(1, number_of(element, prop::ColumnCount, 1))));
+                        static_cast<std::size_t>(std::max<int64_t>(1, model::get_or(element, of::MathText::MathMatrix::ColumnCount, 1))));
     if (name == "MathArray") return table_of(mt::children_of(element), 1);
     std::string inner;
     for (const Gen& child : mt::children_of(element)) inner += math_ml(*child);
@@ -351,10 +353,12 @@ VELMORA_MATH_CHILDREN
 }  // namespace MathArray
 namespace MathBar {
 void* ctor_000_MathBar(Call& c, Var e) {
-    return with(c, made(c, "MathBar", {{prop::Base, e}}), [&](gs::GenObject& o) { o.set(prop::Position, mt::kBottom); });
+    return with(c, made(c, "MathBar", {{prop::Base, e}}),
+                [&](gs::GenObject& o) { model::set(o, of::MathText::MathBar::Position, mt::kBottom); });
 }
 void* ctor_001_MathBar(Call& c, Var e, int32_t p) {
-    return with(c, made(c, "MathBar", {{prop::Base, e}}), [&](gs::GenObject& o) { o.set(prop::Position, int64_t{p}); });
+    return with(c, made(c, "MathBar", {{prop::Base, e}}),
+                [&](gs::GenObject& o) { model::set(o, of::MathText::MathBar::Position, int64_t{p}); });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathBar
@@ -399,7 +403,7 @@ namespace MathFunction {
 void* ctor_000_MathFunction(Call& c, Var n, Var b) { return made(c, "MathFunction", {{prop::Name, n}, {prop::Base, b}}); }
 void* ctor_001_MathFunction(Call& c, Str n, Var b) {
     return with(c, made(c, "MathFunction", {{prop::Base, b}}), [&](gs::GenObject& o) {
-        if (Gen name = mt::operand(n)) o.set(prop::Name, ObjectPtr(name));
+        if (Gen name = mt::operand(n)) model::set(o, of::MathText::MathFunction::Name, ObjectPtr(name));
     });
 }
 VELMORA_MATH_CHILDREN
@@ -411,7 +415,7 @@ void* ctor_000_MathGroupingCharacter(Call& c, Var e) {
 void* ctor_001_MathGroupingCharacter(Call& c, Var e, uint16_t ch, int32_t p, int32_t v) {
     return with(c, made(c, "MathGroupingCharacter", {{prop::Base, e}}), [&](gs::GenObject& o) {
         model::set(o, field::Character, uint64_t{ch});
-        o.set(prop::Position, int64_t{p});
+        model::set(o, of::MathText::MathGroupingCharacter::Position, int64_t{p});
         model::set(o, field::VerticalJustification, int64_t{v});
     });
 }
@@ -484,7 +488,7 @@ void* ctor_003_MathematicalText(Call& c, Str text, Var format) {
 PyObject* get_Value(Call& c, void* h) {
     return sl::guarded<PyObject*>(c, nullptr, [&] { return gs::make_str(c, mt::linear_form(*gs::self(h))); });
 }
-void set_Value(Call& c, void* h, Str value) { sl::guarded(c, [&] { gs::self(h)->set(prop::Value, gs::text_of(value)); }); }
+void set_Value(Call& c, void* h, Str value) { sl::guarded(c, [&] { model::set(*gs::self(h), of::MathText::MathematicalText::Value, gs::text_of(value)); }); }
 }  // namespace MathematicalText
 
 #define VELMORA_MATH_LIST(name)                                                                          \

@@ -9,6 +9,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 #include <algorithm>
 #include <string_view>
@@ -63,22 +64,10 @@ const Layout* layout_of(const gen::GenObject& element) {
     return nullptr;
 }
 
-std::u16string text_value(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    if (auto* text = std::get_if<std::u16string>(&value)) return *text;
-    return {};
-}
-
 char16_t char_value(const gen::GenObject& object, const char* name, char16_t fallback) {
     gen::Value value = object.get(name);
     if (auto* v = std::get_if<int64_t>(&value)) return static_cast<char16_t>(*v);
     if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<char16_t>(*v);
-    return fallback;
-}
-
-int64_t int_value(const gen::GenObject& object, const char* name, int64_t fallback) {
-    gen::Value value = object.get(name);
-    if (auto* v = std::get_if<int64_t>(&value)) return *v;
     return fallback;
 }
 
@@ -99,7 +88,7 @@ Gen make_element(const char* name) { return gen::make_object(std::string(kNs) + 
 
 Gen make_text(const std::u16string& text) {
     Gen made = make_element("MathematicalText");
-    made->set(prop::Value, text);
+    model::set(*made, of::MathText::MathematicalText::Value, text);
     return made;
 }
 
@@ -167,7 +156,7 @@ std::u16string linear_form(const gen::GenObject& element) {
     } deeper;
     std::string_view name = short_name(element);
     auto at = [&](const char* property) { return atom(model::property(element, property)); };
-    if (name == "MathematicalText") return text_value(element, prop::Value);
+    if (name == "MathematicalText") return model::get(element, of::MathText::MathematicalText::Value);
     if (name == "MathBlock") {
         std::u16string text;
         for (const Gen& child : model::objects(element)) text += linear_form(*child);
@@ -188,7 +177,7 @@ std::u16string linear_form(const gen::GenObject& element) {
         return text;
     }
     if (name == "MathMatrix") {
-        int64_t columns = std::max<int64_t>(1, int_value(element, prop::ColumnCount, 1));
+        int64_t columns = std::max<int64_t>(1, model::get_or(element, of::MathText::MathMatrix::ColumnCount, 1));
         std::u16string text = u"■(";
         std::vector<Gen> cells = model::objects(element);
         for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -199,7 +188,7 @@ std::u16string linear_form(const gen::GenObject& element) {
     }
     if (name == "MathFraction") {
         // Bar, skewed, linear, no bar.
-        int64_t type = int_value(element, prop::FractionType, 101);
+        int64_t type = model::get(element, of::MathText::MathFraction::FractionType);
         const char16_t* sign = type == 8020 ? u"⁄" : type == 15939 ? u"∕" : type == 23858 ? u"¦" : u"/";
         return at(prop::Numerator) + sign + at(prop::Denominator);
     }
@@ -215,7 +204,7 @@ std::u16string linear_form(const gen::GenObject& element) {
         return base + (inner ? linear_form(*inner) : u"") + u")";
     }
     if (name == "MathLimit")
-        return at(prop::Base) + (element.get(prop::UpperLimit) == gen::Value(true) ? u"┴" : u"┬") + at(prop::Limit);
+        return at(prop::Base) + (model::get(element, field::UpperLimit) ? u"┴" : u"┬") + at(prop::Limit);
     if (name == "MathNaryOperator") {
         std::u16string text(1, char_value(element, prop::Operator, u'∑'));
         if (Gen sub = model::get(element, field::Subscript)) text += u"_" + atom(sub);
@@ -223,7 +212,7 @@ std::u16string linear_form(const gen::GenObject& element) {
         return text + u"▒" + at(prop::Base);
     }
     if (name == "MathAccent") return at(prop::Base) + std::u16string(1, char_value(element, prop::Character, u'\u0302'));
-    if (name == "MathBar") return (int_value(element, prop::Position, 8020) == kBottom ? u"▁(" : u"¯(") + at(prop::Base) + u")";
+    if (name == "MathBar") return (model::get_or(element, of::MathText::MathBar::Position, 8020) == kBottom ? u"▁(" : u"¯(") + at(prop::Base) + u")";
     if (name == "MathBorderBox") return u"▭(" + at(prop::Base) + u")";
     if (name == "MathBox") return u"□(" + at(prop::Base) + u")";
     if (name == "MathGroupingCharacter")

@@ -27,6 +27,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace sa = velmora::standin::smartart;
 namespace ens = velmora::standin::enums::Velmora::Dudeze::SmartArt;
+namespace of = velmora::standin::of;
 using namespace velmora::standin::slides;
 using velmora::standin::model::collection;
 using velmora::standin::model::drop;
@@ -113,22 +114,19 @@ void get_Nodes(Call& c, void* h, Out* r) {
 void set_Layout(Call& c, void* h, int32_t value) {
     guarded(c, [&] {
         Gen diagram = gs::self(h);
-        diagram->set(prop::Layout, static_cast<int64_t>(value));
+        model::set(*diagram, of::SmartArt::SmartArt::Layout, static_cast<int64_t>(value));
         sa::arrange(*diagram);
     });
 }
 int32_t get_QuickStyle(Call& c, void* h) {
     return guarded(c, int32_t{0}, [&] {
-        gs::Value v = gs::self(h)->get(prop::QuickStyle);
-        auto* i = std::get_if<int64_t>(&v);
-        return static_cast<int32_t>(i ? *i : ens::SmartArtQuickStyleType::SimpleFill);
+        return static_cast<int32_t>(model::get(*gs::self(h), of::SmartArt::SmartArt::QuickStyle));
     });
 }
 int32_t get_ColorStyle(Call& c, void* h) {
     return guarded(c, int32_t{0}, [&] {
-        gs::Value v = gs::self(h)->get(prop::ColorStyle);
-        auto* i = std::get_if<int64_t>(&v);
-        return static_cast<int32_t>(i ? *i : ens::SmartArtColorType::ColoredFillAccent1);  // ColoredFillAccent1
+        return static_cast<int32_t>(
+            model::get_or(*gs::self(h), of::SmartArt::SmartArt::ColorStyle, ens::SmartArtColorType::ColoredFillAccent1));
     });
 }
 void set_IsReversed(Call& c, void* h, bool value) {

@@ -18,6 +18,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::smartart {
 
@@ -122,10 +123,10 @@ Gen shape_of(gen::GenObject& node) {
 }
 
 void place(gen::GenObject& shape, double x, double y, double width, double height) {
-    shape.set(prop::X, x);
-    shape.set(prop::Y, y);
-    shape.set(prop::Width, std::max(0.0, width));
-    shape.set(prop::Height, std::max(0.0, height));
+    model::set(shape, of::SmartArt::SmartArtShape::X, x);
+    model::set(shape, of::SmartArt::SmartArtShape::Y, y);
+    model::set(shape, of::SmartArt::SmartArtShape::Width, std::max(0.0, width));
+    model::set(shape, of::SmartArt::SmartArtShape::Height, std::max(0.0, height));
 }
 
 // A tree's boxes: one row per level, every leaf a slot of its own across,
@@ -231,7 +232,7 @@ void arrange(gen::GenObject& diagram) {
     const double width = f.width, height = f.height;
     std::vector<Gen> nodes = all_nodes(diagram);
     if (nodes.empty()) return;
-    const int64_t layout = int_of(diagram, prop::Layout);
+    const int64_t layout = model::get_or(diagram, of::SmartArt::SmartArt::Layout, 0);
     if (one_of(kListLayouts, layout)) {
         const double row = height / static_cast<double>(nodes.size()), gap = row * 0.05;
         const double step = std::min(width * 0.08, width / 2 / 8);
@@ -246,9 +247,7 @@ void arrange(gen::GenObject& diagram) {
     roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const Gen& n) { return n->owner() != held.get(); }),
                 roots.end());
     if (roots.empty()) return;
-    gen::Value flag = diagram.get(prop::IsReversed);
-    auto* on = std::get_if<bool>(&flag);
-    const bool reversed = on && *on;
+    const bool reversed = model::get(diagram, of::SmartArt::SmartArt::IsReversed);
     if (one_of(kTreeLayouts, layout)) {
         TreeRows tree{0, 0, 0, width, reversed, model::kMaxDepth};
         std::size_t slots = 0, depth = 1;
@@ -305,9 +304,7 @@ std::u16string drawn_state(gen::GenObject& diagram) {
     number(f.width);
     number(f.height);
     for (const char* name : {prop::Layout, prop::QuickStyle, prop::ColorStyle}) number(static_cast<double>(int_of(diagram, name)));
-    gen::Value reversed = diagram.get(prop::IsReversed);
-    auto* on = std::get_if<bool>(&reversed);
-    out += on && *on ? u'R' : u'-';
+    out += model::get(diagram, of::SmartArt::SmartArt::IsReversed) ? u'R' : u'-';
     for (const Gen& node : all_nodes(diagram)) {
         number(level_of(*node));
         if (Gen frame = text::frame_of(*node)) out += text::frame_text(*frame);

@@ -21,6 +21,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::tables {
 
@@ -31,10 +32,6 @@ namespace sh = velmora::standin::shapes;
 
 constexpr const char* kRowsKey = prop::Rows;
 constexpr const char* kColumnsKey = prop::Columns;
-constexpr const char* kWidth = prop::Width;
-constexpr const char* kMinimalHeight = prop::MinimalHeight;
-constexpr const char* kRowSpan = prop::RowSpan;
-constexpr const char* kColSpan = prop::ColSpan;
 constexpr const char* kCoverUp = "CoveredFromRow";     // rows up to the cell that covers this one
 constexpr const char* kCoverLeft = "CoveredFromColumn";  // columns left to it
 
@@ -63,14 +60,14 @@ Gen new_cell() {
 
 Gen new_row(double height, std::size_t cells) {
     Gen row = gen::make_object(kRow);
-    row->set(kMinimalHeight, height);
+    model::set(*row, of::Row::MinimalHeight, height);
     for (std::size_t i = 0; i < cells; ++i) row->add_item(ObjectPtr(new_cell()));
     return row;
 }
 
 Gen new_column(double width) {
     Gen column = std::make_shared<ColumnObject>();
-    column->set(kWidth, width);
+    model::set(*column, of::Column::Width, width);
     return column;
 }
 
@@ -133,8 +130,8 @@ Rect span_rect(const gen::GenObject& anchor, std::size_t r, std::size_t c) {
 }
 
 void clear_spans(gen::GenObject& cell) {
-    cell.remove(kRowSpan);
-    cell.remove(kColSpan);
+    cell.remove(prop::RowSpan);
+    cell.remove(prop::ColSpan);
 }
 
 }  // namespace
@@ -191,10 +188,10 @@ std::ptrdiff_t column_index(const gen::GenObject& column) {
     return list ? position(*list, column) : -1;
 }
 
-double column_width(const gen::GenObject& column) { return float_of(column, kWidth); }
-double row_height(const gen::GenObject& row) { return float_of(row, kMinimalHeight); }
-int32_t row_span(const gen::GenObject& cell) { return static_cast<int32_t>(std::max<int64_t>(1, int_of(cell, kRowSpan, 1))); }
-int32_t col_span(const gen::GenObject& cell) { return static_cast<int32_t>(std::max<int64_t>(1, int_of(cell, kColSpan, 1))); }
+double column_width(const gen::GenObject& column) { return model::get(column, of::Column::Width); }
+double row_height(const gen::GenObject& row) { return model::get(row, of::Row::MinimalHeight); }
+int32_t row_span(const gen::GenObject& cell) { return static_cast<int32_t>(std::max<int64_t>(1, model::get_or(cell, of::Cell::RowSpan, 1))); }
+int32_t col_span(const gen::GenObject& cell) { return static_cast<int32_t>(std::max<int64_t>(1, model::get_or(cell, of::Cell::ColSpan, 1))); }
 
 Gen anchor_of(gen::GenObject& table, const Gen& cell, std::size_t row, std::size_t column) {
     int64_t up = int_of(*cell, kCoverUp, 0), left = int_of(*cell, kCoverLeft, 0);
@@ -230,8 +227,8 @@ void mark_merges(gen::GenObject& table) {
                 clear_spans(*anchor);
                 continue;
             }
-            anchor->set(kRowSpan, static_cast<int64_t>(rs));
-            anchor->set(kColSpan, static_cast<int64_t>(cs));
+            model::set(*anchor, of::Cell::RowSpan, static_cast<int64_t>(rs));
+            model::set(*anchor, of::Cell::ColSpan, static_cast<int64_t>(cs));
             for (std::size_t i = 0; i < rs; ++i)
                 for (std::size_t j = 0; j < cs; ++j) {
                     if (i == 0 && j == 0) continue;
@@ -247,8 +244,8 @@ void mark_merges(gen::GenObject& table) {
 void set_merges(gen::GenObject& table, const std::vector<SpanAt>& spans) {
     for (const SpanAt& s : spans)
         if (Gen anchor = cell_at(table, s.row, s.column)) {
-            anchor->set(kRowSpan, std::max<int64_t>(s.rows, 1));
-            anchor->set(kColSpan, std::max<int64_t>(s.columns, 1));
+            model::set(*anchor, of::Cell::RowSpan, std::max<int64_t>(s.rows, 1));
+            model::set(*anchor, of::Cell::ColSpan, std::max<int64_t>(s.columns, 1));
         }
     mark_merges(table);
 }
@@ -294,14 +291,14 @@ void grow_spans(gen::GenObject& table, std::size_t index, bool by_rows, int64_t 
             // The first line goes: the span passes to the cell after it.
             Gen next = by_rows ? cell_at(table, r + 1, c) : cell_at(table, r, c + 1);
             if (next) {
-                next->set(kRowSpan, static_cast<int64_t>(by_rows ? span - 1 : row_span(*cell)));
-                next->set(kColSpan, static_cast<int64_t>(by_rows ? col_span(*cell) : span - 1));
+                model::set(*next, of::Cell::RowSpan, static_cast<int64_t>(by_rows ? span - 1 : row_span(*cell)));
+                model::set(*next, of::Cell::ColSpan, static_cast<int64_t>(by_rows ? col_span(*cell) : span - 1));
                 next->remove(kCoverUp);
                 next->remove(kCoverLeft);
             }
             return;
         }
-        cell->set(by_rows ? kRowSpan : kColSpan, span + delta);
+        model::set(*cell, by_rows ? of::Cell::RowSpan : of::Cell::ColSpan, span + delta);
     });
 }
 
@@ -350,8 +347,8 @@ std::vector<Gen> templates(gen::GenObject& table, const gen::GenObject& templ, b
 void copy_merges(gen::GenObject& table, std::size_t index, const std::vector<MergeAt>& merges, bool by_rows) {
     for (const MergeAt& m : merges)
         if (Gen cell = by_rows ? cell_at(table, index + m.line, m.other) : cell_at(table, m.other, index + m.line)) {
-            cell->set(kRowSpan, m.row_span);
-            cell->set(kColSpan, m.col_span);
+            model::set(*cell, of::Cell::RowSpan, m.row_span);
+            model::set(*cell, of::Cell::ColSpan, m.col_span);
         }
 }
 
@@ -454,8 +451,8 @@ Gen merge(gen::GenObject& table, const Gen& a, const Gen& b, bool allow_splittin
         clear_spans(*cell);
     });
     Gen anchor = cell_at(table, want.r0, want.c0);
-    anchor->set(kRowSpan, static_cast<int64_t>(want.r1 - want.r0 + 1));
-    anchor->set(kColSpan, static_cast<int64_t>(want.c1 - want.c0 + 1));
+    model::set(*anchor, of::Cell::RowSpan, static_cast<int64_t>(want.r1 - want.r0 + 1));
+    model::set(*anchor, of::Cell::ColSpan, static_cast<int64_t>(want.c1 - want.c0 + 1));
     mark_merges(table);
     return anchor;
 }
@@ -471,12 +468,12 @@ void split(gen::GenObject& table, const Gen& cell, int32_t at, bool by_rows) {
                               "Specified argument was out of the range of valid values. (Parameter 'index')"};
     Gen rest = by_rows ? cell_at(table, r + static_cast<std::size_t>(at), c) : cell_at(table, r, c + static_cast<std::size_t>(at));
     if (rest) {
-        rest->set(kRowSpan, static_cast<int64_t>(by_rows ? span - at : row_span(*cell)));
-        rest->set(kColSpan, static_cast<int64_t>(by_rows ? col_span(*cell) : span - at));
+        model::set(*rest, of::Cell::RowSpan, static_cast<int64_t>(by_rows ? span - at : row_span(*cell)));
+        model::set(*rest, of::Cell::ColSpan, static_cast<int64_t>(by_rows ? col_span(*cell) : span - at));
         rest->remove(kCoverUp);
         rest->remove(kCoverLeft);
     }
-    cell->set(by_rows ? kRowSpan : kColSpan, static_cast<int64_t>(at));
+    model::set(*cell, by_rows ? of::Cell::RowSpan : of::Cell::ColSpan, static_cast<int64_t>(at));
     mark_merges(table);
 }
 
@@ -504,7 +501,7 @@ void cut_line(gen::GenObject& table, std::size_t line, double first, bool by_row
         std::size_t start = by_rows ? r : c;
         int64_t span = by_rows ? row_span(*anchor) : col_span(*anchor);
         if (start <= line && line < start + static_cast<std::size_t>(span))
-            anchor->set(by_rows ? kRowSpan : kColSpan, span + 1);
+            model::set(*anchor, by_rows ? of::Cell::RowSpan : of::Cell::ColSpan, span + 1);
     });
     std::vector<Gen> grid_rows = rows(table);
     std::vector<Gen> across;  // the cells of the line no merge covers
@@ -514,13 +511,13 @@ void cut_line(gen::GenObject& table, std::size_t line, double first, bool by_row
         if (by_rows && r == line) across = row;
     }
     if (by_rows) {
-        lines[line]->set(kMinimalHeight, first);
+        model::set(*lines[line], of::Row::MinimalHeight, first);
         Gen made = new_row(whole - first, columns_of(table)->item_count());
         std::vector<Gen> cells_made = model::objects(*made);
         for (std::size_t c = 0; c < cells_made.size() && c < across.size(); ++c) copy_layout(*across[c], *cells_made[c]);
         rows_of(table)->insert_item(line + 1, ObjectPtr(made));
     } else {
-        lines[line]->set(kWidth, first);
+        model::set(*lines[line], of::Column::Width, first);
         for (std::size_t r = 0; r < grid_rows.size(); ++r) {
             Gen made = new_cell();
             if (r < across.size()) copy_layout(*across[r], *made);
@@ -530,7 +527,7 @@ void cut_line(gen::GenObject& table, std::size_t line, double first, bool by_row
     }
     for (const Gen& cell : across)
         if (!cell->has(kCoverUp) && !cell->has(kCoverLeft) && (by_rows ? row_span(*cell) : col_span(*cell)) == 1)
-            cell->set(by_rows ? kRowSpan : kColSpan, int64_t{2});
+            model::set(*cell, by_rows ? of::Cell::RowSpan : of::Cell::ColSpan, int64_t{2});
     settle(table);
 }
 

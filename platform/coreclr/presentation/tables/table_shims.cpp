@@ -27,6 +27,7 @@ namespace gs = velmora::standin::gen;
 namespace sl = velmora::standin::slides;
 namespace tb = velmora::standin::tables;
 namespace tx = velmora::standin::text;
+namespace of = velmora::standin::of;
 using sl::guarded;
 using sl::Out;
 using tb::Gen;
@@ -319,7 +320,7 @@ void set_Width(Call& c, void* h, double value) {
     guarded(c, [&] {
         check_size(value, "value");
         Gen column = object_at(h);
-        column->set(prop::Width, value);
+        model::set(*column, of::Column::Width, value);
         if (gs::GenObject* table = tb::table_of(*column)) tb::fit_frame(*table);
     });
 }

@@ -19,9 +19,6 @@ using model::property;
 
 namespace {
 
-constexpr const char* kManager = prop::ThemeManager;
-constexpr const char* kOverride = prop::OverrideTheme;
-constexpr const char* kEnabled = prop::IsOverrideThemeEnabled;
 
 model::Kind kind_of(const gs::GenObject& page) {
     const model::Node* node = model::node(&page);
@@ -46,8 +43,8 @@ const char* manager_type(model::Kind kind) {
 
 // A page's override theme when it holds a scheme (read, never made).
 Gen own_override(const gs::GenObject& page) {
-    Gen manager = property(page, kManager);
-    Gen theme = manager ? property(*manager, kOverride) : nullptr;
+    Gen manager = model::get(page, field::ThemeManager);
+    Gen theme = manager ? model::get(*manager, field::OverrideTheme) : nullptr;
     return theme && !is_empty_override(*theme) ? theme : nullptr;
 }
 
@@ -131,9 +128,9 @@ Gen scheme_in(const std::vector<Gen>& themes, const char* name) {
 }
 
 Gen manager_of(gs::GenObject& page) {
-    if (Gen manager = property(page, kManager)) return manager;
+    if (Gen manager = model::get(page, field::ThemeManager)) return manager;
     Gen manager = gs::make_object(manager_type(kind_of(page)));
-    page.set(kManager, ObjectPtr(manager));
+    model::set(page, field::ThemeManager, ObjectPtr(manager));
     return manager;
 }
 
@@ -143,11 +140,10 @@ gs::GenObject* page_of_manager(const gs::GenObject& manager) {
 }
 
 Gen master_theme_of(const gs::GenObject& master) {
-    Gen manager = property(master, kManager);
+    Gen manager = model::get(master, field::ThemeManager);
     if (manager) {
-        gs::Value enabled = manager->get(kEnabled);
-        auto* flag = std::get_if<bool>(&enabled);
-        Gen own = property(*manager, kOverride);
+        std::optional<bool> flag = model::find(*manager, field::IsOverrideThemeEnabled);
+        Gen own = model::get(*manager, field::OverrideTheme);
         if (own && (!flag || *flag)) return own;
     }
     return document_theme(master);
@@ -158,7 +154,7 @@ std::u16string theme_font(const gs::GenObject* anchor, bool major, const std::u1
     for (const Gen& theme : themes_for(*anchor)) {
         Gen scheme = property(*theme, kFontScheme);
         std::u16string name =
-            scheme ? fonts::latin_font_name(property(*scheme, major ? prop::Major : prop::Minor)) : std::u16string();
+            scheme ? fonts::latin_font_name(model::get(*scheme, major ? field::Major : field::Minor)) : std::u16string();
         if (!name.empty()) return name;
     }
     return fallback;

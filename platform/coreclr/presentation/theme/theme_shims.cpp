@@ -18,6 +18,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -96,7 +97,7 @@ Gen new_master_theme() {
     settle_colours(*colours, nullptr);
     made->set(kColor.name, ObjectPtr(colours));
     auto fonts = std::make_shared<gs::GenObject>(kFont.type);
-    fonts->set(prop::Name, std::u16string(u"Office"));
+    model::set(*fonts, of::Theme::FontScheme::Name, std::u16string(u"Office"));
     for (const auto& [name, font] : {std::pair{prop::Major, u"Calibri Light"}, std::pair{prop::Minor, u"Calibri"}}) {
         Gen set = gs::make_object("Velmora.Dudeze.Fonts");
         model::set(*set, field::LatinFont, ObjectPtr(velmora::standin::fonts::new_font_data(font)));
@@ -164,8 +165,8 @@ Gen effective_of(const gs::GenObject& anchor) {
     std::vector<Gen> themes = th::themes_for(anchor);
     Gen fonts = gs::make_object("Velmora.Dudeze.Theme.IFontSchemeEffectiveData");
     Gen scheme = th::scheme_in(themes, th::kFontScheme);
-    gs::Value name = scheme ? scheme->get(prop::Name) : gs::Value{};
-    fonts->set(prop::Name, std::holds_alternative<std::u16string>(name) ? name : gs::Value(std::u16string()));
+    model::set(*fonts, of::Theme::IFontSchemeEffectiveData::Name,
+               scheme ? model::get(*scheme, of::Theme::FontScheme::Name) : std::u16string());
     model::set(*fonts, field::Major, ObjectPtr(effective_fonts(scheme ? model::get(*scheme, field::Major) : nullptr,
                                                   th::theme_font(&anchor, true, u"Calibri Light"))));
     model::set(*fonts, field::Minor, ObjectPtr(effective_fonts(scheme ? model::get(*scheme, field::Minor) : nullptr,
@@ -258,8 +259,7 @@ void set_master_override(Call& call, void* handle, const gs::VariantArg* value) 
 uint8_t master_enabled(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
         Gen manager = gs::self(handle);
-        gs::Value flag = manager->get(prop::IsOverrideThemeEnabled);
-        if (auto* b = std::get_if<bool>(&flag)) return *b ? 1 : 0;
+        if (auto flag = model::find(*manager, field::IsOverrideThemeEnabled)) return *flag ? 1 : 0;
         return managed_theme(*manager) ? 1 : 0;
     });
 }
