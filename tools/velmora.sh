@@ -32,6 +32,8 @@ install_missing() {
   command -v cmake >/dev/null || need+=(cmake)
   command -v ninja >/dev/null || need+=(ninja-build)
   command -v g++ >/dev/null || need+=(g++)
+  # The linker of the build (CMakeLists.txt: VELMORA_LLD).
+  command -v ld.lld >/dev/null || need+=(lld)
   [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
   [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
   command -v pkg-config >/dev/null || need+=(pkg-config)
