@@ -3,14 +3,15 @@
 // as its items, in order.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "presentation/model/access.h"
+#include "gen/shim_support.h"
 
 namespace velmora::standin::mathtext {
 
-using Gen = model::Gen;
+using Gen = std::shared_ptr<gen::GenObject>;
 
 inline constexpr const char* kNs = "Velmora.Dudeze.MathText.";
 inline constexpr const char* kElementArrayTag = "2652F50E";

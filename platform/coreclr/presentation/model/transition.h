@@ -2,9 +2,13 @@
 // its settings, and the value object of the kind its transition type has.
 #pragma once
 
-#include "presentation/model/access.h"
+#include <cstdint>
+#include <memory>
+
+#include "gen/shim_support.h"
 
 namespace velmora::standin::model {
+using Gen = std::shared_ptr<gen::GenObject>;
 
 // The page's transition, made with .NET's defaults on first use.
 Gen transition_of(gen::GenObject& page);
