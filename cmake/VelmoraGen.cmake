@@ -214,11 +214,13 @@ velmora_generate(velmora_presentation_generics
 # set's headers (so every target with those headers has them).
 set(_velmora_keys_out "${CMAKE_BINARY_DIR}/generated/presentation/gen_model_keys.h")
 set(_velmora_keys_model "${CMAKE_SOURCE_DIR}/idl/presentation/model.keys")
+set(_velmora_keys_refs "${CMAKE_SOURCE_DIR}/idl/presentation/model.refs")
 add_custom_command(
   OUTPUT "${_velmora_keys_out}"
   COMMAND "${VELMORA_GEN_PYTHON}" "${_velmora_gen_dir}/velmora_keys.py" --out "${_velmora_keys_out}"
-          --model "${_velmora_keys_model}" ${VELMORA_IDL_PRESENTATION} ${VELMORA_IDL_PRESENTATION_GENERICS}
-  DEPENDS "${_velmora_gen_dir}/velmora_keys.py" "${_velmora_keys_model}" ${VELMORA_IDL_PRESENTATION}
+          --model "${_velmora_keys_model}" --refs "${_velmora_keys_refs}" ${VELMORA_IDL_PRESENTATION}
+          ${VELMORA_IDL_PRESENTATION_GENERICS}
+  DEPENDS "${_velmora_gen_dir}/velmora_keys.py" "${_velmora_keys_model}" "${_velmora_keys_refs}" ${VELMORA_IDL_PRESENTATION}
           ${VELMORA_IDL_PRESENTATION_GENERICS}
   COMMENT "Generating the stand-in's property keys"
   VERBATIM)

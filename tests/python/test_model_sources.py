@@ -6,6 +6,7 @@ presentation folders including each other both ways; and the checker finds what 
 them."""
 import os
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -15,6 +16,9 @@ import check_model  # noqa: E402
 import move_helpers  # noqa: E402
 import rewrite_keys  # noqa: E402
 import typed_fields  # noqa: E402
+
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gen"))
+import velmora_keys  # noqa: E402
 
 
 class TreeTest(unittest.TestCase):
@@ -103,6 +107,35 @@ class TypedFieldsTest(unittest.TestCase):
                                            kept={"t.set(prop::Width, v)"})
         self.assertEqual(count, 1)
         self.assertIn("model::set(s, field::Width, v);\nt.set(prop::Width, v);", text)
+
+
+class ReferencesTest(unittest.TestCase):
+    """The properties whose objects are only referred to: declared keys, once each."""
+    CASES = [
+        # (lines, the keys listed or the refusal)
+        (["# a comment", "LayoutSlide  a slide's layout", "", "Image  the images"], ["LayoutSlide", "Image"]),
+        (["Nowhere  no such key"], "refs:1: Nowhere is no declared property"),
+        (["Image  once", "Image  twice"], "refs:2: Image listed twice"),
+        (["Image"], "refs:1: a property and what holds its objects expected"),
+    ]
+
+    def test_listed(self):
+        keys = {"LayoutSlide": "", "Image": ""}
+        for lines, expected in self.CASES:
+            with self.subTest(lines=lines), tempfile.TemporaryDirectory() as tmp:
+                path = os.path.join(tmp, "refs")
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write("\n".join(lines) + "\n")
+                if isinstance(expected, list):
+                    self.assertEqual(velmora_keys.reference_keys(path, keys), expected)
+                else:
+                    with self.assertRaises(SystemExit) as caught:
+                        velmora_keys.reference_keys(path, keys)
+                    self.assertIn(expected, str(caught.exception))
+
+    def test_the_tree_lists_declared_keys(self):
+        refs = os.path.join(HERE, "..", "..", "idl", "presentation", "model.refs")
+        self.assertIn("LayoutSlide", velmora_keys.reference_keys(refs, check_model.declared()))
 
 
 class UsingDeclarationsTest(unittest.TestCase):

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Generates the stand-in's property keys.
 
-    velmora_keys.py --out FILE [--model FILE] DESCRIPTION...
+    velmora_keys.py --out FILE [--model FILE] [--refs FILE] DESCRIPTION...
 
 Every .NET property the descriptions declare (a `get_X` or `set_X` delegate)
 and every key the model description lists (what the stand-in's model keeps
 that no .NET property names) becomes one constant of velmora::standin::prop,
 `inline constexpr char X[] = "X";`, so that hand-written code names a
 property by a declared constant: a misspelt key does not compile. The file is
-rewritten only when its text changes. With --list the keys are printed, one a
+rewritten only when its text changes. With --refs, the properties the file
+lists (one a line: a declared key, then what holds its objects) become the
+table prop::kReferences: an object under one of them is only referred to. With --list the keys are printed, one a
 line, each with the place that declares it.
 """
 
@@ -68,7 +70,26 @@ def all_keys(descriptions, model):
     return keys
 
 
-def emit(keys):
+def reference_keys(path, keys):
+    """The keys the references file lists, in its order."""
+    found = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            text = line.split("#", 1)[0].strip()
+            if not text:
+                continue
+            m = re.match(r"^([A-Z][A-Za-z0-9_]*)\s+\S", text)
+            if not m:
+                sys.exit("%s:%d: a property and what holds its objects expected" % (path, number))
+            if m.group(1) not in keys:
+                sys.exit("%s:%d: %s is no declared property" % (path, number, m.group(1)))
+            if m.group(1) in found:
+                sys.exit("%s:%d: %s listed twice" % (path, number, m.group(1)))
+            found.append(m.group(1))
+    return found
+
+
+def emit(keys, references=()):
     lines = [
         "// The stand-in's property keys: every .NET property the descriptions",
         "// declare and every key of the model description, by name.",
@@ -78,6 +99,9 @@ def emit(keys):
         "namespace velmora::standin::prop {",
     ]
     lines += ['inline constexpr char %s[] = "%s";' % (name, name) for name in sorted(keys)]
+    if references:
+        lines += ["", "// The properties whose object another holds: one under them is referred to, not owned.",
+                  "inline constexpr const char* kReferences[] = {%s};" % ", ".join(references)]
     lines += ["}  // namespace velmora::standin::prop", ""]
     return "\n".join(lines)
 
@@ -86,6 +110,7 @@ def main():
     parser = argparse.ArgumentParser(description="the stand-in's property keys")
     parser.add_argument("--out")
     parser.add_argument("--model")
+    parser.add_argument("--refs")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("descriptions", nargs="+")
     args = parser.parse_args()
@@ -94,7 +119,7 @@ def main():
         for name in sorted(keys):
             print("%s\t%s" % (name, keys[name]))
         return
-    text = emit(keys)
+    text = emit(keys, reference_keys(args.refs, keys) if args.refs else ())
     try:
         with open(args.out, encoding="utf-8") as f:
             if f.read() == text:

@@ -1,9 +1,11 @@
 #include "gen/shim_support.h"
 #include "gen/object_counts.h"
+#include "gen_model_keys.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <unordered_map>
 #include <unordered_set>
@@ -106,14 +108,10 @@ bool is_assignable(std::string_view type_name, std::string_view target) {
 
 namespace {
 
-// Property names whose value an object only refers to: another object holds it.
+// Property names whose value an object only refers to: another object holds
+// it (idl/presentation/model.refs).
 bool refers_to_other(const std::string& name) {
-    static const std::unordered_set<std::string> names = {
-        "LayoutSlide",   "MasterSlide",          "TargetSlide",        "TargetSection", "Section",
-        "Slide",         "Shape",                "Author",             "ParentComment", "ParentSlide",
-        "ParentGroup",   "Presentation",         "StartShapeConnectedTo", "EndShapeConnectedTo",
-        "Image",         "Token",                "Stream",             "SourceFont",    "InterruptionToken",
-    };
+    static const std::unordered_set<std::string> names(std::begin(prop::kReferences), std::end(prop::kReferences));
     return names.count(name) != 0;
 }
 
