@@ -15,11 +15,9 @@ the typed fields' accessors (presentation/model/fields.h):
 K must be a field of its own name (one kind and default wherever it is
 declared). A write whose value is not of the field's kind does not compile;
 a write is left as it is when LIST names it (a line `FILE<TAB>place`,
-the place's text with its white space collapsed). With --once each file is
-rewritten one pass (a place inside another waits for the next), and OUT
-gets a line `FILE<TAB>first<TAB>last<TAB>place` per place rewritten.
+the place's text with its white space collapsed).
 
-    typed_fields.py [--check] [--keep LIST] [--once --map OUT] [FILE...]
+    typed_fields.py [--check] [--keep LIST] [FILE...]
 
 With --check nothing is written: each rewritable place is printed and the
 exit code is 1 when there is one. Without FILEs every hand-written file of
@@ -230,6 +228,11 @@ def edits(text, flat, kept=(), path=""):
     return out
 
 
+def _alias_lines(lines):
+    """The file-scope namespace aliases of velmora's namespaces, by line."""
+    return [k for k, line in enumerate(lines) if re.match(r"namespace\s+\w+\s*=\s*velmora::standin::", line)]
+
+
 def _add_include(text, header):
     lines = text.split("\n")
     if FIELDS_INCLUDE not in lines:
@@ -237,14 +240,11 @@ def _add_include(text, header):
         any_include = [k for k, line in enumerate(lines) if line.startswith("#include")]
         at = (quoted or any_include or [0])[-1] + 1
         lines[at:at] = [FIELDS_INCLUDE]
-    text = "\n".join(lines)
-    if not header and not re.search(r"^[ \t]*namespace\s+field\s*=", text, re.M):
-        lines = text.split("\n")
-        aliases = [k for k, line in enumerate(lines) if re.match(r"namespace\s+\w+\s*=\s*velmora::standin::", line)]
+    if not header and not re.search(r"^[ \t]*namespace\s+field\s*=", "\n".join(lines), re.M):
+        aliases = _alias_lines(lines)
         if aliases:
             lines[aliases[0] + 1:aliases[0] + 1] = [FIELD_ALIAS]
-            text = "\n".join(lines)
-    return text
+    return "\n".join(lines)
 
 
 def _ensure_model_alias(text):
@@ -252,8 +252,7 @@ def _ensure_model_alias(text):
     if re.search(r"^namespace\s+model\s*=", text, re.M):
         return text
     lines = text.split("\n")
-    at = next(k for k, line in enumerate(lines) if line == FIELD_ALIAS or line.startswith("#include")) + 1
-    aliases = [k for k, line in enumerate(lines) if re.match(r"namespace\s+\w+\s*=\s*velmora::standin::", line)]
+    aliases = _alias_lines(lines)
     if aliases:
         at = aliases[-1] + 1
     else:
@@ -264,37 +263,26 @@ def _ensure_model_alias(text):
     return "\n".join(lines)
 
 
-def rewrite(text, flat, header=False, kept=(), once=False, done=None, path=""):
-    """The text rewritten, and the number of places; each place is added to
-    `done` as (first line, last line in the new text, its old snippet)."""
+def rewrite(text, flat, header=False, kept=(), path=""):
+    """The text rewritten, and the number of places (a place inside another
+    is rewritten on the next pass)."""
     total = 0
     while True:
         places = edits(text, flat, kept, path)
         if not places:
             break
-        out, last, line = [], 0, 1
+        out, last = [], 0
         for start, end, call, _line in places:
             out.append(text[last:start])
-            line += text.count("\n", last, start)
-            if done is not None:
-                done.append((line, line + call.count("\n"), snippet(text[start:end])))
-            line += call.count("\n")
             out.append(call)
             last = end
         out.append(text[last:])
         text = "".join(out)
         total += len(places)
-        if once:
-            break
     if total:
-        lines = text.count("\n")
         text = _add_include(text, header)
         if not header:
             text = _ensure_model_alias(text)
-        # the include and the aliases go above the code
-        if done is not None:
-            shift = text.count("\n") - lines
-            done[:] = [(a + shift, b + shift, place) for a, b, place in done]
     return text, total
 
 
@@ -302,12 +290,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--keep")
-    parser.add_argument("--once", action="store_true")
-    parser.add_argument("--map")
     parser.add_argument("files", nargs="*")
     args = parser.parse_args()
     keep = {}
-    if args.keep and os.path.exists(args.keep):
+    if args.keep:
         with open(args.keep, encoding="utf-8") as f:
             for row in f:
                 if row.strip():
@@ -316,7 +302,6 @@ def main():
     flat = flat_fields()
     paths = [os.path.abspath(p) for p in args.files] or list(sources())
     count = 0
-    rows = []
     for path in paths:
         relative = os.path.relpath(path, ROOT)
         if relative in OWN:
@@ -329,16 +314,11 @@ def main():
                 print("%s:%d: %s" % (relative, line, call))
                 count += 1
             continue
-        done = []
-        new, n = rewrite(text, flat, path.endswith(".h"), kept, args.once, done, path)
+        new, n = rewrite(text, flat, path.endswith(".h"), kept, path)
         if n:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(new)
             count += n
-            rows += ["%s\t%d\t%d\t%s" % (relative, a, b, place) for a, b, place in done]
-    if args.map:
-        with open(args.map, "w", encoding="utf-8") as f:
-            f.write("\n".join(rows) + ("\n" if rows else ""))
     print("%d places" % count, file=sys.stderr)
     return 1 if args.check and count else 0
 

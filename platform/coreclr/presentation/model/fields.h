@@ -78,10 +78,4 @@ void copy(gen::GenObject& to, const gen::GenObject& from, Field field) {
         to.remove(field.name);
 }
 
-// Back to never set.
-template <typename Field>
-void clear(gen::GenObject& object, Field field) {
-    object.remove(field.name);
-}
-
 }  // namespace velmora::standin::model
