@@ -11,7 +11,7 @@ binds Foo's definition instead of declaring its own."""
 import re
 
 from .emit_module import delegate_params, delegate_return
-from .model import TypeDesc, token_vocabularies, unset_member
+from .model import TypeDesc, member_value, token_vocabularies, unset_member
 from .writer import Writer, c_name, c_string
 
 
@@ -93,8 +93,7 @@ def _unset(kind):
     if t is None or t.kind != "enum":
         return None
     m = unset_member(t)
-    value = next(d.standin_value for d in t.delegates if d.name == m.delegate_name)
-    return "%d /* %s::%s */" % (value, t.name, _member_name(t, m))
+    return "%d /* %s::%s */" % (member_value(t, m), t.name, _member_name(t, m))
 
 
 def _default_result(d, ret):

@@ -5,8 +5,9 @@ reads and writes a property through one typed accessor (model/fields.h) and
 states no default of its own.
 
 A property is a field of each type that declares it, under `of::<.NET
-namespace below Velmora.Dudeze, or the whole .NET name>::<type>`; one whose every declaration agrees
-on kind and default is also a field of its own name directly under `field`.
+namespace below Velmora.Dudeze, or the whole .NET name>::<type>`; one whose
+every declaration agrees on kind and default is also a field of its own name
+directly under `field`.
 Struct, array and Python-object properties have no field (their values cross
 as records the shims lay out). The model's own keys (idl/presentation/
 model.keys) are fields of the kind they are listed with, but those of any
@@ -15,7 +16,7 @@ kind (`value`)."""
 import os
 import sys
 
-from .model import TypeDesc, unset_member
+from .model import TypeDesc, member_value, unset_member
 from .emit_shims import _member_name
 from .writer import c_name
 
@@ -23,28 +24,22 @@ _KINDS = {"int": "IntField", "uint": "UintField", "float": "FloatField", "bool":
           "bytes": "BytesField", "datetime": "IntField", "interface": "ObjectField", "handle": "ObjectField",
           "view": "ObjectField"}
 _ROOT = "Velmora.Dudeze"
-
-
-def _member_value(enum, member):
-    return next(d.standin_value for d in enum.delegates if d.name == member.delegate_name)
+# The never-set value of a field of each kind that has one (an enumeration's
+# is its unset member).
+_UNSET = {"IntField": "0", "UintField": "0", "FloatField": "0.0", "BoolField": "false"}
 
 
 def _field(kind):
-    """(field struct, its initialiser after the key) of a property's value kind, or None."""
+    """(field struct, its never-set value or None, the enumeration member that
+    value is or None) of a property's value kind, or None: no field."""
     struct = _KINDS.get(kind.standin)
     if struct is None or (kind.standin == "handle" and kind.param != "void*"):
         return None
     t = kind.type_desc
     if t is not None and t.kind == "enum":
         m = unset_member(t)
-        return struct, "%d" % _member_value(t, m), "%s::%s" % (t.name, _member_name(t, m))
-    if struct in ("IntField", "UintField"):
-        return struct, "0", None
-    if struct == "FloatField":
-        return struct, "0.0", None
-    if struct == "BoolField":
-        return struct, "false", None
-    return struct, None, None
+        return struct, "%d" % member_value(t, m), "%s::%s" % (t.name, _member_name(t, m))
+    return struct, _UNSET.get(struct), None
 
 
 def _properties(t):
@@ -78,16 +73,16 @@ def _line(name, field):
     return "inline constexpr %s %s{%s};%s" % (struct, c_name(name), init, note)
 
 
-_MODEL_KINDS = {"int": ("IntField", "0", None), "uint": ("UintField", "0", None), "float": ("FloatField", "0.0", None),
-                "bool": ("BoolField", "false", None), "text": ("TextField", None, None),
-                "bytes": ("BytesField", None, None), "object": ("ObjectField", None, None)}
+_MODEL_KINDS = {"int": "IntField", "uint": "UintField", "float": "FloatField", "bool": "BoolField",
+                "text": "TextField", "bytes": "BytesField", "object": "ObjectField"}
 
 
 def model_fields(path):
     """{key: field} of the model description's keys of one kind."""
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     import velmora_keys
-    return {name: _MODEL_KINDS[kind] for name, kind, _n in velmora_keys.model_rows(path) if kind in _MODEL_KINDS}
+    return {name: (_MODEL_KINDS[kind], _UNSET.get(_MODEL_KINDS[kind]), None)
+            for name, kind, _n in velmora_keys.model_rows(path) if kind in _MODEL_KINDS}
 
 
 def fields(model, model_keys=None):

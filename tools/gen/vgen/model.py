@@ -250,6 +250,11 @@ def unset_member(t):
     return t.members[0]
 
 
+def member_value(t, member):
+    """The stand-in's value of a member of enumeration t."""
+    return next(d.standin_value for d in t.delegates if d.name == member.delegate_name)
+
+
 class ExternType:
     """A Python type the descriptions use but do not describe (runtime
     wrappers, descriptor types): its type object, validity probe, methods."""

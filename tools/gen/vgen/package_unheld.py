@@ -19,7 +19,7 @@ and IN_CONTEXT for those it does not warn of)."""
 import re
 
 from .idl import IdlError
-from .model import TypeDesc, unset_member
+from .model import TypeDesc, member_value, unset_member
 from .property_table import settable
 
 _LINE = re.compile(r"^([A-Za-z_][A-Za-z0-9_.]*)\.([A-Z][A-Za-z0-9_]*)(?:\s*=\s*([^\s\[]+))?(\s+\[context\])?$")
@@ -82,19 +82,15 @@ def _derives(t, base):
     return False
 
 
-def _member_value(enum, member):
-    return next(d.standin_value for d in enum.delegates if d.name == member.delegate_name)
-
-
 def _default(path, number, kind, enum, text):
     """(C++ kind, value) of the default: ("bool", 0/1), ("int", n), ("float", x), ("str", 0)."""
     if enum is not None:
         if text is None:
-            return "int", _member_value(enum, unset_member(enum))
+            return "int", member_value(enum, unset_member(enum))
         member = next((m for m in enum.members if m.name == text), None)
         if member is None:
             raise IdlError("%s:%d: %s has no member %s" % (path, number, enum.full_name, text))
-        return "int", _member_value(enum, member)
+        return "int", member_value(enum, member)
     if kind == "bool":
         if text not in (None, "true", "false"):
             raise IdlError("%s:%d: a bool default is true or false" % (path, number))
