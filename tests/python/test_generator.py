@@ -554,14 +554,22 @@ class NewFormTest(unittest.TestCase):
         self.assertIn('#include "py_ilist_conv.h"', src)
 
 
+# Delegates of a Mode property for Derived (derived_with).
+MODE = "    get_Mode(this) -> Mode\n    set_Mode(this, value: Mode)\n"
+
+
+def derived_with(delegates, properties=""):
+    """FIXTURE with more delegates on Derived, and more rows of its properties."""
+    text = replace(textwrap.dedent(FIXTURE), "    get_Width(this) -> float32\n", "    get_Width(this) -> float32\n" + delegates)
+    return replace(text, "    width  get_Width\n", "    width  get_Width\n" + properties) if properties else text
+
+
 class PropertyTableTest(unittest.TestCase):
     """The table of settable properties the property sweep walks, and what a
     never-set enumeration property answers."""
 
     def test_settable_properties_with_their_enumeration(self):
-        text = replace(textwrap.dedent(FIXTURE), "    get_Width(this) -> float32\n",
-                       "    get_Width(this) -> float32\n    get_Mode(this) -> Mode\n    set_Mode(this, value: Mode)\n")
-        text = replace(text, "    width  get_Width\n", "    width  get_Width\n    mode   get_Mode set_Mode\n")
+        text = derived_with(MODE, "    mode   get_Mode set_Mode\n")
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "table.py")
             code, err, _ = generate(text, extra=["--property-table", path])
@@ -583,9 +591,7 @@ class FieldsHeaderTest(unittest.TestCase):
     and one of the property's own name where every declaration agrees."""
 
     def test_fields(self):
-        text = replace(textwrap.dedent(FIXTURE), "    get_Width(this) -> float32\n",
-                       "    get_Width(this) -> float32\n    get_Mode(this) -> Mode\n    set_Mode(this, value: Mode)\n"
-                       "    get_Label(this) -> str\n")
+        text = derived_with(MODE + "    get_Label(this) -> str\n")
         text = replace(text, "    get_Count(this) -> int32\n", "    get_Count(this) -> int32\n    get_Width(this) -> int32\n")
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "fields.h")
@@ -613,11 +619,8 @@ class PackageUnheldTest(unittest.TestCase):
     descriptions, written as the stand-in's table and the sweep's."""
 
     def generate(self, lines, option):
-        text = replace(textwrap.dedent(FIXTURE), "    get_Width(this) -> float32\n",
-                       "    get_Width(this) -> float32\n    get_Mode(this) -> Mode\n    set_Mode(this, value: Mode)\n"
-                       "    get_Shown(this) -> bool\n    set_Shown(this, value: bool)\n")
-        text = replace(text, "    width  get_Width\n",
-                       "    width  get_Width\n    mode   get_Mode set_Mode\n    shown  get_Shown set_Shown\n")
+        text = derived_with(MODE + "    get_Shown(this) -> bool\n    set_Shown(this, value: bool)\n",
+                            "    mode   get_Mode set_Mode\n    shown  get_Shown set_Shown\n")
         with tempfile.TemporaryDirectory() as tmp:
             listed, out = os.path.join(tmp, "package.unheld"), os.path.join(tmp, "out")
             with open(listed, "w") as f:
