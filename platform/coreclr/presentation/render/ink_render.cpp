@@ -10,16 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "gen_model_keys.h"
 #include "presentation/model/fields.h"
+#include "runtime/xml_parse.h"
 
-namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 
@@ -146,10 +144,9 @@ bool read_trace(const std::string& text, std::vector<double>& xy, std::size_t& b
 
 std::vector<Trace> traces_of(const std::vector<uint8_t>& data) {
     std::vector<Trace> out;
-    if (data.empty() || data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return out;
-    std::unique_ptr<xmlDoc, DocFree> doc(xmlReadMemory(reinterpret_cast<const char*>(data.data()),
-                                                       static_cast<int>(data.size()), nullptr, nullptr,
-                                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (data.empty()) return out;
+    std::unique_ptr<xmlDoc, DocFree> doc(static_cast<xmlDocPtr>(
+        parse_xml(data.data(), data.size(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING)));
     if (!doc || doc->intSubset) return out;  // no DTD, so no entities
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root || !is_ink(root, "ink")) return out;
