@@ -772,6 +772,12 @@ class ForeignPackageTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(package.read(name).decode(), INK_PACKAGE["ppt/ink/ink1.xml"])
             self.assertIn(("/" + name, "application/inkml+xml"),
                           [(t.get("PartName"), t.get("ContentType")) for t in types])
+            # older readers get the picture velmora draws of it
+            blip = slide.find(".//{http://schemas.openxmlformats.org/markup-compatibility/2006}Fallback"
+                              "/{%s}pic//{%s}blip" % (NS["p"], NS["a"]))
+            image = next(r for r in rels if r.get("Id") == blip.get("{%s}embed" % NS["r"]))
+            fallback = package.read(posixpath.normpath(posixpath.join("ppt/slides", image.get("Target"))).lstrip("/"))
+            self.assertEqual(fallback[:8], b"\x89PNG\r\n\x1a\n")
         again = loaded(data)
         self.assertEqual(ink_of(again), read)
         self.assertEqual(again.dudeze[0].shapes[1].rotation, 90.0)

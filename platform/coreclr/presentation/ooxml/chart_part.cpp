@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "presentation/charts/chart_model.h"
-#include "presentation/render/slide_raster.h"
 #include "presentation/model/model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/ooxml/drawingml_common.h"
@@ -1456,7 +1455,6 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
 
 constexpr const char* kChartExType = ct::chartex;
 constexpr const char* kChartExRel = rel::chart_ex;
-constexpr const char* kImageRel = rel::image;
 
 // The chartex layout of each newer type (map stays a clustered column chart);
 // the markup-compatibility namespace its choice requires.
@@ -1762,24 +1760,14 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
 void write_chartex_frame(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const ExType& t) {
     std::string id = sink.add_part("/ppt/charts/chartEx", ".xml", kChartExType, kChartExRel,
                                    [&](PartSink& part) { return chartex_part(part, chart, t); });
-    Bytes png = presentation::exporting::shape_png(chart);
-    std::string image = sink.add_media(png, "image/png", kImageRel);
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr((std::string("xmlns:") + t.prefix).c_str(), t.requires_ns).attr("Requires", t.prefix);
     open_frame(xml, chart, ns::cx, &sink);
     xml.open("cx:chart").attr("xmlns:cx", ns::cx).attr("r:id", id).close();
     close_frame(xml);
     xml.close();  // Choice
-    xml.open("mc:Fallback").open("p:pic").open("p:nvPicPr");
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(chart)).attr("name", text_of(chart, prop::Name)).close();
-    xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noGrp", true).attr_bool("noChangeAspect", true).close().close();
-    xml.leaf("p:nvPr").close();  // nvPicPr
-    xml.open("p:blipFill").open("a:blip").attr("r:embed", image).close().open("a:stretch").leaf("a:fillRect").close().close();
-    xml.open("p:spPr");
-    write_xfrm(xml, chart, "a:xfrm");
-    xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
-    xml.close();  // spPr
-    xml.close().close().close();  // pic, Fallback, AlternateContent
+    write_picture_fallback(xml, sink, chart);
+    xml.close();  // AlternateContent
 }
 
 // ---------------------------------------------------------------- reading chartex

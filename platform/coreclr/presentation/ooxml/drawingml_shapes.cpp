@@ -15,6 +15,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
@@ -426,7 +427,9 @@ void write_ink(XmlWriter& xml, PartSink& sink, gen::GenObject& ink) {
     xml.leaf("p14:cNvContentPartPr").leaf("p14:nvPr");
     xml.close();
     write_xfrm(xml, ink, "p14:xfrm", false);
-    xml.close().close().close();  // contentPart, Choice, AlternateContent
+    xml.close().close();  // contentPart, Choice
+    frames::write_picture_fallback(xml, sink, ink);  // older readers show what velmora draws
+    xml.close();  // AlternateContent
 }
 
 void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {

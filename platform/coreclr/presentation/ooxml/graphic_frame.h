@@ -37,6 +37,10 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
 // data and closes the three elements.
 void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, PartSink* sink = nullptr);
 void close_frame(XmlWriter& xml);
+// The mc:Fallback of a markup-compatibility choice: `shape` as the picture
+// velmora draws of it, a p:pic in its frame, for readers that know none of the
+// choices before it. The caller closes the mc:AlternateContent.
+void write_picture_fallback(XmlWriter& xml, PartSink& sink, gen::GenObject& shape);
 // The frame's name, description, hyperlinks, locks and transform onto a shape placed in
 // its list; the shape goes in at the end, gets its ids as the API gives them.
 void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource& source);

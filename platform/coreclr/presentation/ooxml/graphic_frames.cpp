@@ -10,6 +10,8 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
+#include "presentation/ooxml/package_types.h"
+#include "presentation/render/slide_raster.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
@@ -79,6 +81,20 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
     xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
     xml.open("a:ext").attr("cx", std::max<int64_t>(0, emu(f.width))).attr("cy", std::max<int64_t>(0, emu(f.height))).close();
     xml.close();
+}
+
+void write_picture_fallback(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
+    std::string image = sink.add_media(presentation::exporting::shape_png(shape), "image/png", rel::image);
+    xml.open("mc:Fallback").open("p:pic").open("p:nvPicPr");
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_of(shape, prop::Name)).close();
+    xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noGrp", true).attr_bool("noChangeAspect", true).close().close();
+    xml.leaf("p:nvPr").close();  // nvPicPr
+    xml.open("p:blipFill").open("a:blip").attr("r:embed", image).close().open("a:stretch").leaf("a:fillRect").close().close();
+    xml.open("p:spPr");
+    write_xfrm(xml, shape, "a:xfrm");
+    xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
+    xml.close();  // spPr
+    xml.close().close();  // pic, Fallback
 }
 
 bool flag(const gen::GenObject& object, const char* name, bool fallback) {
