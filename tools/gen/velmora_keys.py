@@ -10,8 +10,9 @@ that no .NET property names) becomes one constant of velmora::standin::prop,
 property by a declared constant: a misspelt key does not compile. The file is
 rewritten only when its text changes. With --refs, the properties the file
 lists (one a line: a declared key, then what holds its objects) become the
-table prop::kReferences: an object under one of them is only referred to. With --list the keys are printed, one a
-line, each with the place that declares it.
+table prop::kReferences: an object under one of them is only referred to.
+With --list the keys are printed, one a line, each with the place that
+declares it.
 """
 
 import argparse
@@ -20,6 +21,7 @@ import re
 import sys
 
 _DELEGATE = re.compile(r"\b[gs]et_([A-Z][A-Za-z0-9_]*)")
+_REFERENCE_ROW = re.compile(r"^([A-Z][A-Za-z0-9_]*)\s+\S")
 _MODEL_ROW = re.compile(r"^([A-Z][A-Za-z0-9_]*)\s+(int|uint|float|bool|text|bytes|object|value)\s+\S")
 
 
@@ -35,24 +37,28 @@ def property_keys(paths):
     return keys
 
 
-def model_rows(path):
-    """(key, kind, line) of the model description's rows: `Name  kind  what it holds`."""
-    rows = []
+def _rows(path, row, expected, label=""):
+    """(match, line number) of each row of a listing file: comments and blank
+    lines skipped, each row matching `row`, its first group once."""
     seen = set()
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             text = line.split("#", 1)[0].rstrip()
             if not text:
                 continue
-            m = _MODEL_ROW.match(text)
+            m = row.match(text)
             if not m:
-                sys.exit("%s:%d: a key, its kind (int, uint, float, bool, text, bytes, object or value) and what it "
-                         "holds expected" % (path, number))
+                sys.exit("%s:%d: %s expected" % (path, number, expected))
             if m.group(1) in seen:
-                sys.exit("%s:%d: key %s listed twice" % (path, number, m.group(1)))
+                sys.exit("%s:%d: %s%s listed twice" % (path, number, label, m.group(1)))
             seen.add(m.group(1))
-            rows.append((m.group(1), m.group(2), number))
-    return rows
+            yield m, number
+
+
+def model_rows(path):
+    """(key, kind, line) of the model description's rows: `Name  kind  what it holds`."""
+    expected = "a key, its kind (int, uint, float, bool, text, bytes, object or value) and what it holds"
+    return [(m.group(1), m.group(2), number) for m, number in _rows(path, _MODEL_ROW, expected, "key ")]
 
 
 def model_keys(path):
@@ -73,19 +79,10 @@ def all_keys(descriptions, model):
 def reference_keys(path, keys):
     """The keys the references file lists, in its order."""
     found = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            text = line.split("#", 1)[0].strip()
-            if not text:
-                continue
-            m = re.match(r"^([A-Z][A-Za-z0-9_]*)\s+\S", text)
-            if not m:
-                sys.exit("%s:%d: a property and what holds its objects expected" % (path, number))
-            if m.group(1) not in keys:
-                sys.exit("%s:%d: %s is no declared property" % (path, number, m.group(1)))
-            if m.group(1) in found:
-                sys.exit("%s:%d: %s listed twice" % (path, number, m.group(1)))
-            found.append(m.group(1))
+    for m, number in _rows(path, _REFERENCE_ROW, "a property and what holds its objects"):
+        if m.group(1) not in keys:
+            sys.exit("%s:%d: %s is no declared property" % (path, number, m.group(1)))
+        found.append(m.group(1))
     return found
 
 
