@@ -27,6 +27,7 @@ prints each place that breaks one (exit 1 when any does):
   the pairs FOLDER_PAIRS_LEFT lists; a listed pair that no longer does is
   reported too, so that the list only shrinks."""
 
+import functools
 import os
 import re
 import sys
@@ -63,14 +64,23 @@ def package_type_literals(text):
             yield start, content
 
 
+@functools.lru_cache(maxsize=None)
+def _texts():
+    """{path: source} of the hand-written presentation code, read once for
+    every check."""
+    texts = {}
+    for path in sources():
+        with open(path, encoding="utf-8") as f:
+            texts[path] = f.read()
+    return texts
+
+
 def package_types():
     found = []
-    for path in sources():
+    for path, text in _texts().items():
         relative = os.path.relpath(path, ROOT)
         if relative == PACKAGE_TYPES:
             continue
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
         for start, content in package_type_literals(text):
             line = text.count("\n", 0, start) + 1
             found.append('%s:%d: package type "%s" written out (name it from %s)'
@@ -81,9 +91,7 @@ def package_types():
 def string_keys():
     keys = declared()
     found = []
-    for path in sources():
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
+    for path, text in _texts().items():
         for start, name in literal_keys(text, keys):
             line = text.count("\n", 0, start) + 1
             found.append('%s:%d: property key "%s" written as a string (prop::%s)'
@@ -166,11 +174,7 @@ def room_include_faults(texts, left):
 
 def presentation_texts():
     folder = os.path.join(ROOT, PRESENTATION)
-    texts = {}
-    for path in sources():
-        with open(path, encoding="utf-8") as f:
-            texts[os.path.relpath(path, folder)] = f.read()
-    return texts
+    return {os.path.relpath(path, folder): text for path, text in _texts().items()}
 
 
 def room_includes():
@@ -226,12 +230,10 @@ def helpers_through_slides():
 def untyped_access():
     flat = typed_fields.flat_fields()
     found = []
-    for path in sources():
+    for path, text in _texts().items():
         relative = os.path.relpath(path, ROOT)
         if relative in typed_fields.OWN:
             continue
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
         for _start, _end, call, line in typed_fields.edits(text, flat, path=path):
             found.append("%s:%d: a typed field's property read or written by its key (%s; run "
                          "tools/model/typed_fields.py)" % (relative, line, call))
