@@ -73,6 +73,7 @@ class TypedFieldsTest(unittest.TestCase):
         ("a = int_of(*f, prop::FillType, en::FillType::NotDefined);", "a = model::get(*f, field::FillType);"),
         ("a = int_of(*f, prop::FillType);", "a = model::get_or(*f, field::FillType, 0);"),
         ("a = model::int_of(g(x, y), prop::FillType, -120);", "a = model::get(g(x, y), field::FillType);"),
+        ("a = velmora::standin::model::int_of(f, prop::FillType, -120);", "a = model::get(f, field::FillType);"),
         ("w = float_of(s, prop::Width, 0) + float_of(s, prop::Width, 2.5);",
          "w = model::get(s, field::Width) + model::get_or(s, field::Width, 2.5);"),
         ("if (auto w = number_of(s, prop::Width)) f(*w);", "if (auto w = model::find(s, field::Width)) f(*w);"),

@@ -70,7 +70,8 @@ _OTHER_MEANING = {
 # text_of gives UTF-8).
 _ONLY_IN = {"text_of": ("render" + os.sep, os.path.join("export", "slide_annex.cpp"),
                         os.path.join("ooxml", "pptx_write.cpp"))}
-_CALL = re.compile(r"(?<![\w.>:])(?:(?:model|text|dml|ln|lines|sl)::)?(%s)\s*\(" % "|".join(_READS))
+_CALL = re.compile(r"(?<![\w.>:])(?:(?:velmora::)?(?:standin::)?model::|(?:text|dml|ln|lines|sl)::)?(%s)\s*\("
+                   % "|".join(_READS))
 _SET = re.compile(r"(\.|->)set\s*\(\s*prop::(\w+)\s*,")
 _KEY = re.compile(r"^prop::(\w+)$")
 _OPEN = {"(": ")", "[": "]", "{": "}"}
