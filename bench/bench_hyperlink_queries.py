@@ -7,8 +7,10 @@
     slide query   the first slide's hyperlink_queries.get_any_hyperlinks(), per call
 
 for decks of 10, 100, 1,000 and 10,000 shapes spread over slides of ten
-shapes, each shape with a click hyperlink. A query walks its scope once, so
-"query/shape" and "set" stay flat, and a slide's query (ten shapes) does not
+shapes, each shape with a click hyperlink ("query/shape": the query's cost
+above that of a deck of no shape, the masters' and layouts', per shape;
+each figure the median of measures of at least 20 ms). A query walks its
+scope once, so "query/shape" and "set" stay flat, and a slide's query (ten shapes) does not
 grow with the deck. Each row ends with the ratio of its largest size to its
 smallest and "flat" (at most 1.5x) or "grows".
 
@@ -40,12 +42,19 @@ def build(shapes):
     return deck, made
 
 
-def per_call(fn, count, repeat):
+def per_call(fn, count, repeat, least=0.02):
+    """Microseconds per unit of `count` of one run of `fn`: the median of
+    `repeat` measures, each of as many runs as fill `least` CPU seconds."""
     costs = []
     for _ in range(repeat):
-        start = cpu()
-        fn()
-        costs.append((cpu() - start) * 1e6 / count)
+        runs, start = 0, cpu()
+        while True:
+            fn()
+            runs += 1
+            spent = cpu() - start
+            if spent >= least:
+                break
+        costs.append(spent * 1e6 / runs / count)
     return statistics.median(costs)
 
 
@@ -58,13 +67,18 @@ def main():
     sizes = [s for s in SIZES if s <= args.max]
     rows = {"set": [], "query/shape": [], "slide query": []}
     gc.disable()
+    # the fixed cost of a query (the masters and layouts): a deck of no shape
+    empty = dudeze.Presentation()
+    fixed = per_call(lambda: empty.hyperlink_queries.get_any_hyperlinks(), 1, args.repeat)
+    del empty
     for size in sizes:
         deck, shapes = build(size)
         managers = [s.hyperlink_manager for s in shapes]
         rows["set"].append(per_call(lambda: [m.set_external_hyperlink_click("https://example.org") for m in managers],
                                     size, args.repeat))
         queries = deck.hyperlink_queries
-        rows["query/shape"].append(per_call(lambda: queries.get_any_hyperlinks(), size, args.repeat))
+        whole = per_call(lambda: queries.get_any_hyperlinks(), 1, args.repeat)
+        rows["query/shape"].append(max(whole - fixed, 0.0) / size)
         first = deck.dudeze[0].hyperlink_queries
         rows["slide query"].append(per_call(lambda: [first.get_any_hyperlinks() for _ in range(100)], 100, args.repeat))
         del deck, shapes, managers, queries, first

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Whether the presentation model keeps memory across documents: cycles of
-building a presentation (3 slides of 4 named shapes), saving it into a
+building a presentation (3 slides of 4 named shapes beside the placeholders
+of their layout), saving it into a
 BytesIO, loading it back (from the stream and, every other cycle, from its
 bytes through PresentationFactory.instance.read_presentation), checking its
 slides and shapes, and disposing both presentations (their `with` blocks).
@@ -47,6 +48,8 @@ def cycle(index):
             shapes = slide.shapes
             for i in range(SHAPES):
                 model_support.add_shape(shapes, i).name = "s%d.%d" % (n, i)
+        # what was saved, the placeholders each slide's layout gives it included
+        saved = [[shape.name for shape in slide.shapes] for slide in p.dudeze]
         p.save(stream, dudeze.export.SaveFormat.PPTX)
     if index % 2:
         loaded = dudeze.PresentationFactory.instance.read_presentation(stream.getvalue())
@@ -55,7 +58,7 @@ def cycle(index):
         loaded = dudeze.Presentation(stream)
     with loaded:
         names = [[shape.name for shape in slide.shapes] for slide in loaded.dudeze]
-    if names != [["s%d.%d" % (n, i) for i in range(SHAPES)] for n in range(SLIDES)]:
+    if names != saved or any(names[n][-SHAPES:] != ["s%d.%d" % (n, i) for i in range(SHAPES)] for n in range(SLIDES)):
         raise AssertionError("cycle %d loaded back %r" % (index, names))
 
 

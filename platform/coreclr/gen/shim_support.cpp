@@ -17,6 +17,9 @@ namespace {
 struct TypeTable {
     std::mutex mutex;
     std::unordered_map<std::string, const TypeInfo*> types;
+    // is_assignable's answers by "type\0target", forgotten when a type registers
+    std::unordered_map<std::string, bool> assignable;
+    uint64_t generation = 0;
 };
 
 TypeTable& type_table() {
@@ -90,20 +93,40 @@ TypeInfo::TypeInfo(const char* name_, const char* base_, std::initializer_list<c
     TypeTable& table = type_table();
     std::lock_guard lock(table.mutex);
     table.types[name] = this;
+    table.assignable.clear();
+    ++table.generation;
 }
 
 bool is_assignable(std::string_view type_name, std::string_view target) {
+    TypeTable& table = type_table();
+    std::string key;
+    key.reserve(type_name.size() + 1 + target.size());
+    key.append(type_name).push_back('\0');
+    key.append(target);
+    uint64_t generation;
+    {
+        std::lock_guard lock(table.mutex);
+        if (auto it = table.assignable.find(key); it != table.assignable.end()) return it->second;
+        generation = table.generation;
+    }
+    bool found = false;
     std::vector<std::string> pending{std::string(type_name)};
-    while (!pending.empty()) {
+    std::unordered_set<std::string> seen;
+    while (!pending.empty() && !found) {
         std::string name = std::move(pending.back());
         pending.pop_back();
-        if (name == target) return true;
-        if (const TypeInfo* info = find_type(name)) {
+        if (name == target) found = true;
+        else if (!seen.insert(name).second) continue;
+        else if (const TypeInfo* info = find_type(name)) {
             if (info->base) pending.emplace_back(info->base);
             for (const char* interface : info->interfaces) pending.emplace_back(interface);
         }
     }
-    return false;
+    std::lock_guard lock(table.mutex);
+    if (table.generation != generation) return found;
+    if (table.assignable.size() >= (std::size_t{1} << 16)) table.assignable.clear();  // names are a fixed few
+    table.assignable.emplace(std::move(key), found);
+    return found;
 }
 
 namespace {

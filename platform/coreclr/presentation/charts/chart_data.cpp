@@ -254,10 +254,14 @@ std::u16string numbered(const char16_t* stem, int n) {
 
 }  // namespace
 
-void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
+void empty_chart(gs::GenObject& chart, int64_t chart_type) {
     model::set(chart, of::Charts::Chart::Type, chart_type);
-    Gen data = new_chart_data();
-    model::set(chart, field::ChartData, ObjectPtr(data));
+    model::set(chart, field::ChartData, ObjectPtr(new_chart_data()));
+}
+
+void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
+    empty_chart(chart, chart_type);
+    Gen data = model::get(chart, field::ChartData);
     // A chart of mixed types, or of a type this library does not know, starts without series.
     const TypeInfo* known = gs::member_row(kTypes, chart_type);
     if (!known || known->group == kNoGroup) return;

@@ -175,6 +175,9 @@ TypeInfo type_info(int64_t chart_type);
 // Fills a new chart's data for its type, as .NET does: categories, series
 // and their values in the workbook's first sheet.
 void fill_new_chart(gs::GenObject& chart, int64_t chart_type);
+// A chart of a type with its data's collections and one empty sheet, and no
+// series, categories or cells: what a reader fills from a file.
+void empty_chart(gs::GenObject& chart, int64_t chart_type);
 
 // A new series of a chart type (its name a literal, its points none), and a
 // new data point with its values.

@@ -1292,15 +1292,8 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
 // A read chart of `type` with no series, categories or cells yet: its data.
 Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
     model::set(chart_shape, field::ChartType, type);
-    ch::fill_new_chart(chart_shape, type);
-    Gen data = model::get(chart_shape, field::ChartData);
-    model::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
-    model::collection(*data, prop::Categories, ch::kCategories)->set_items({});
-    ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
-    data->remove(prop::RangeFirst);
-    data->remove(prop::RangeLast);
-    data->remove(prop::RangeSheet);
-    return data;
+    ch::empty_chart(chart_shape, type);
+    return model::get(chart_shape, field::ChartData);
 }
 
 // The data's workbook: the embedded one read whole, or the external one linked.

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <type_traits>
 #include <vector>
+
+#include <openssl/evp.h>
 
 #include "presentation/render/fill_source.h"
 
@@ -29,6 +34,33 @@ void box_pass(uint8_t* data, int count, int stride, int r, std::vector<int>& lin
 }
 
 }  // namespace
+
+void name_by_content(cairo_t* cr, cairo_surface_t* image) {
+    if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE) return;  // a picture: no document
+    if (cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE || cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+        return;
+    cairo_surface_flush(image);
+    int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    int stride = cairo_image_surface_get_stride(image);
+    cairo_format_t format = cairo_image_surface_get_format(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    int row = format == CAIRO_FORMAT_A8 ? w : format == CAIRO_FORMAT_A1 ? (w + 7) / 8 : 4 * w;
+    if (!data || w <= 0 || h <= 0) return;
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> digest(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    int shape[] = {w, h, static_cast<int>(format)};
+    bool ok = digest && EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr) &&
+              EVP_DigestUpdate(digest.get(), shape, sizeof shape);
+    for (int y = 0; ok && y < h; ++y) ok = EVP_DigestUpdate(digest.get(), data + std::ptrdiff_t(y) * stride, row);
+    unsigned char sum[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!ok || !EVP_DigestFinal_ex(digest.get(), sum, &length)) return;  // unnamed: embedded where drawn
+    auto* id = static_cast<unsigned char*>(std::malloc(length + 7));
+    if (!id) return;
+    std::memcpy(id, "raster:", 7);
+    std::memcpy(id + 7, sum, length);
+    if (cairo_surface_set_mime_data(image, CAIRO_MIME_TYPE_UNIQUE_ID, id, length + 7, std::free, id) != CAIRO_STATUS_SUCCESS)
+        std::free(id);
+}
 
 void blur_surface(cairo_surface_t* surface, double radius) {
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
@@ -79,6 +111,7 @@ cairo_pattern_t* blurred_drawing(cairo_t* cr, cairo_pattern_t* drawing, const Bo
     cairo_paint(m);
     cairo_destroy(m);
     blur_surface(image, radius);
+    name_by_content(cr, image);
     cairo_pattern_t* blurred = cairo_pattern_create_for_surface(image);
     cairo_surface_destroy(image);
     cairo_pattern_set_matrix(blurred, &to_image);

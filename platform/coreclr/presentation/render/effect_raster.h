@@ -13,6 +13,11 @@ namespace velmora::standin::render {
 // A mask no larger than this many pixels a side (a huge blur draws nothing).
 inline constexpr int kMaxRasterSide = 4096;
 
+// Names a finished raster by its content (CAIRO_MIME_TYPE_UNIQUE_ID) when `cr`
+// draws into a document, so that a PDF embeds the same pixels once however
+// many pages show them. Leave `image` unchanged after.
+void name_by_content(cairo_t* cr, cairo_surface_t* image);
+
 // Blurs an A8 or ARGB32 image surface in place: three box passes each way,
 // close to a Gaussian of about `radius` pixels.
 void blur_surface(cairo_surface_t* surface, double radius);

@@ -146,6 +146,7 @@ double scale_of(const cairo_matrix_t& m) {
 }
 
 void paint_mask(cairo_t* cr, cairo_surface_t* mask, double x, double y, fl::Argb colour) {
+    name_by_content(cr, mask);
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_rgba(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
@@ -509,6 +510,7 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
         if (mask) {
             cairo_set_source(cr, drawing);  // locked to the drawing's user space
             cairo_identity_matrix(cr);
+            name_by_content(cr, mask);
             cairo_mask_surface(cr, mask, x, y);
             cairo_surface_destroy(mask);
         }

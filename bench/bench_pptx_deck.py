@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Load and save of a realistic 16:9 deck: every slide a title, a bulleted
+body, a 4 x 4 table, a column chart and three shapes. Costs per slide at 10,
+100 and 1,000 slides (CPU milliseconds, best of the passes), the peak
+resident memory of a process that only loads the deck, and the verdict
+"flat" when the largest deck's cost per slide is at most 1.5x the smallest's.
+
+    tools/velmora.sh python 3.10 bench/bench_pptx_deck.py [--sizes 10,100,1000] [--passes N]
+    tools/velmora.sh python 3.10 bench/bench_pptx_deck.py --write N FILE   # the deck alone
+    tools/velmora.sh python 3.10 bench/bench_pptx_deck.py --load FILE      # load it once (for farm-bench)
+    tools/velmora.sh python 3.10 bench/bench_pptx_deck.py --resave FILE    # load and save once
+"""
+import argparse
+import io
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+
+from velmora import dudeze
+
+T = dudeze.ShapeType
+PPTX = dudeze.export.SaveFormat.PPTX
+
+
+def build(slides):
+    deck = dudeze.Presentation()
+    deck.slide_size.set_size(dudeze.DudezEizeType.ON_SCREEN_16X9, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+    layout = deck.layout_dudeze[1]                     # "Title and Content"
+    first = deck.dudeze[0]
+    for number in range(slides):
+        slide = deck.dudeze.add_empty_slide(layout)
+        for shape in list(slide.shapes):
+            if shape.placeholder is not None and shape.placeholder.type == dudeze.PlaceholderType.TITLE:
+                shape.text_frame.text = "Quarter %d review" % number
+            elif shape.placeholder is not None:
+                shape.text_frame.text = "Revenue up %d %%\rCosts flat\rHiring on plan\rNext: the launch" % number
+        table = slide.shapes.add_table(480, 120, [100.0] * 4, [30.0] * 4)
+        for r in range(4):
+            for c in range(4):
+                table.rows[r][c].text_frame.text = "%d.%d" % (r, c)
+        slide.shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 480, 260, 400, 240)
+        for i, kind in enumerate((T.RECTANGLE, T.ELLIPSE, T.RIGHT_ARROW)):
+            slide.shapes.add_auto_shape(kind, 40 + 120 * i, 420, 100, 60).text_frame.text = "step %d" % (i + 1)
+    deck.dudeze.remove(first)
+    return deck
+
+
+def write(slides, path):
+    with build(slides) as deck:
+        deck.save(path, PPTX)
+
+
+def load(path):
+    with dudeze.Presentation(path):
+        pass
+
+
+def cpu(statement, passes):
+    best = None
+    for _ in range(passes):
+        start = time.process_time()
+        statement()
+        spent = time.process_time() - start
+        best = spent if best is None else min(best, spent)
+    return best
+
+
+def peak_of(args):
+    """Peak resident memory (MB) of a child process running this script with `args`."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    subprocess.run([sys.executable, __file__] + args, check=True)
+    return resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024.0, before
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--sizes", default="10,100,1000")
+    parser.add_argument("--passes", type=int, default=3)
+    parser.add_argument("--write", nargs=2, metavar=("N", "FILE"))
+    parser.add_argument("--load")
+    parser.add_argument("--resave")
+    args = parser.parse_args()
+    if args.write:
+        write(int(args.write[0]), args.write[1])
+        return
+    if args.load:
+        load(args.load)
+        return
+    if args.resave:
+        with dudeze.Presentation(args.resave) as deck:
+            deck.save(io.BytesIO(), PPTX)
+        return
+    sizes = [int(s) for s in args.sizes.split(",")]
+    rows = {"load": [], "save": [], "load peak MB": []}
+    with tempfile.TemporaryDirectory() as folder:
+        for n in sizes:
+            path = os.path.join(folder, "deck%d.pptx" % n)
+            write(n, path)
+            rows["load"].append(cpu(lambda: load(path), args.passes) / n)
+            with dudeze.Presentation(path) as deck:
+                rows["save"].append(cpu(lambda: deck.save(io.BytesIO(), PPTX), args.passes) / n)
+            # A fresh process per size: ru_maxrss of the children is their largest peak so far,
+            # so the sizes run smallest first.
+            rows["load peak MB"].append(peak_of(["--load", path])[0])
+            print("  (%d slides: %.0f KB)" % (n, os.path.getsize(path) / 1024.0), flush=True)
+    print("realistic 16:9 deck (title, bullets, 4x4 table, column chart, three shapes a slide)")
+    print("%-14s" % "per slide" + "".join("%12d" % n for n in sizes) + "   largest/smallest")
+    for name in ("load", "save"):
+        costs = rows[name]
+        ratio = costs[-1] / costs[0]
+        print("%-14s" % (name + ", ms") + "".join("%12.2f" % (c * 1e3) for c in costs)
+              + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))
+    print("%-14s" % "load peak, MB" + "".join("%12.1f" % m for m in rows["load peak MB"]))
+
+
+if __name__ == "__main__":
+    main()
