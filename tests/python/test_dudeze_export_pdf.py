@@ -225,6 +225,65 @@ class PicturesTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(encodings, [("image", 64), ("jpeg", 64)])
         del pictures, deck
 
+    def test_rasters_the_pages_repeat_are_written_once(self):
+        """Shadows, glows and soft edges are drawn on pixels: the same ones on
+        every page are one image each (their soft masks too)."""
+        effects = {
+            "shadow": lambda f: (f.enable_outer_shadow_effect(), setattr(f.outer_shadow_effect, "blur_radius", 6)),
+            "hard shadow": lambda f: f.enable_outer_shadow_effect(),
+            "glow": lambda f: (f.enable_glow_effect(), setattr(f.glow_effect, "radius", 6)),
+            "soft edges": lambda f: (f.enable_soft_edge_effect(), setattr(f.soft_edge_effect, "radius", 6)),
+        }
+        pages = 30
+        deck = dudeze.Presentation()
+        layout = deck.dudeze[0].layout_slide
+        for _ in range(pages - 1):
+            deck.dudeze.add_empty_slide(layout)
+        picture = deck.images.add_image(picture_bytes(mirotal.imaging.ImageFormat.png, mirotal.Color.red))
+        for slide in deck.dudeze:
+            slide.shapes.add_picture_frame(T.RECTANGLE, 20, 20, 128, 96, picture)
+            for k, effect in enumerate(effects.values()):
+                effect(slide.shapes.add_auto_shape(T.RECTANGLE, 180 + 130 * k, 200, 100, 80).effect_format)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "repeated.pdf")
+            deck.save(path, export.SaveFormat.PDF)
+            rows = [line.split() for line in run("pdfimages", "-list", path).decode().splitlines()[2:]]
+        pages_of = {}
+        for row in rows:  # page num type width height color comp bpc enc interp object ID ...
+            pages_of.setdefault((row[2], row[10], row[11]), set()).add(int(row[0]))
+        first_page = [key for key, shown in pages_of.items() if 1 in shown]
+        self.assertGreaterEqual(len([key for key in first_page if key[0] != "smask"]), 1 + len(effects), rows[:12])
+        self.assertEqual(len(pages_of), len(first_page), "streams of all pages against the first page's")
+        for key, shown in pages_of.items():
+            self.assertEqual(shown, set(range(1, pages + 1)), key)
+        del picture, deck
+
+
+@unittest.skipUnless(POPPLER, "poppler-utils is not installed")
+class TextStaysTextTest(velmora_support.LiveHandlesTestCase):
+    """What a document cannot draw as vectors is drawn on pixels alone: the
+    words of a shape whose outline is a compound line stay text."""
+
+    def test_words_of_shapes_with_compound_outlines(self):
+        L = dudeze.LineStyle
+        styles = [L.SINGLE, L.THIN_THIN, L.THICK_THIN, L.THIN_THICK, L.THICK_BETWEEN_THIN]
+        deck = dudeze.Presentation()
+        layout = deck.dudeze[0].layout_slide
+        for k, style in enumerate(styles):
+            slide = deck.dudeze[0] if k == 0 else deck.dudeze.add_empty_slide(layout)
+            box = slide.shapes.add_auto_shape(T.RECTANGLE, 100, 100, 400, 120)
+            box.text_frame.text = "outline%d words" % k
+            box.line_format.width, box.line_format.style = 8, style
+            del box, slide
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "outlined.pdf")
+            deck.save(path, export.SaveFormat.PDF)
+            for k in range(len(styles)):
+                with self.subTest(style=styles[k]):
+                    text = run("pdftotext", "-f", str(k + 1), "-l", str(k + 1), path, "-").decode()
+                    self.assertIn("outline%d words" % k, text)
+        del deck
+
 
 @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
 class FieldsTest(velmora_support.LiveHandlesTestCase):

@@ -13,6 +13,7 @@
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/lines/line_model.h"
+#include "presentation/render/effect_raster.h"
 #include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/sketch_path.h"
@@ -181,6 +182,74 @@ void stroke_side(cairo_t* cr, Side side, bool closed) {
     cairo_path_destroy(path);
 }
 
+// The whole stroke of the current path (kept), then its bands cleared or
+// drawn again, on a target of its own.
+void stroke_bands(cairo_t* cr, const std::vector<Band>& inner, bool closed) {
+    double whole = cairo_get_line_width(cr);
+    cairo_stroke_preserve(cr);
+    for (const Band& band : inner) {
+        cairo_set_operator(cr, band.clear ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_SOURCE);
+        cairo_set_line_width(cr, whole * band.part);
+        stroke_side(cr, band.side, closed);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_line_width(cr, whole);
+}
+
+// The banded stroke drawn on pixels of a quarter point, then painted.
+void stroke_bands_as_picture(cairo_t* cr, const std::vector<Band>& inner, bool closed) {
+    constexpr double kPixels = 4;  // a pixel a side per device unit
+    double x1, y1, x2, y2;
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+        top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+    }
+    if (!std::isfinite(left + top + right + bottom)) return;
+    double x = std::floor(left) - 1, y = std::floor(top) - 1;
+    double w = std::ceil(right) + 1 - x, h = std::ceil(bottom) + 1 - y;
+    double scale = std::min(kPixels, kMaxRasterSide / std::max(w, h));
+    if (!(w >= 1 && h >= 1 && scale > 0)) return;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(std::ceil(w * scale)),
+                                                        int(std::ceil(h * scale)));
+    cairo_t* m = cairo_create(image);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    cairo_scale(m, scale, scale);
+    cairo_translate(m, -x, -y);
+    cairo_transform(m, &ctm);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_append_path(m, path);
+    cairo_path_destroy(path);
+    cairo_set_source(m, cairo_get_source(cr));
+    cairo_set_line_width(m, cairo_get_line_width(cr));
+    cairo_set_line_cap(m, cairo_get_line_cap(cr));
+    cairo_set_line_join(m, cairo_get_line_join(cr));
+    cairo_set_miter_limit(m, cairo_get_miter_limit(cr));
+    cairo_set_tolerance(m, cairo_get_tolerance(cr));
+    cairo_set_fill_rule(m, cairo_get_fill_rule(cr));
+    if (int count = cairo_get_dash_count(cr); count > 0) {
+        std::vector<double> dashes(static_cast<std::size_t>(count));
+        double offset = 0;
+        cairo_get_dash(cr, dashes.data(), &offset);
+        cairo_set_dash(m, dashes.data(), count, offset);
+    }
+    stroke_bands(m, inner, closed);
+    cairo_destroy(m);
+    name_by_content(cr, image);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(image);
+}
+
 void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
     bool inset = closed && line.alignment == en::LineAlignment::Inset;
     std::vector<Band> inner = bands(line.style, inset);
@@ -192,17 +261,15 @@ void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
     }
     if (inner.empty()) {
         cairo_stroke_preserve(cr);
-    } else {
-        double whole = cairo_get_line_width(cr);
+    } else if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE) {
         cairo_push_group(cr);
-        cairo_stroke_preserve(cr);
-        for (const Band& band : inner) {
-            cairo_set_operator(cr, band.clear ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_SOURCE);
-            cairo_set_line_width(cr, whole * band.part);
-            stroke_side(cr, band.side, closed);
-        }
+        stroke_bands(cr, inner, closed);
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);
+    } else {
+        // A document cannot hold the bands' clearing: drawn on pixels, or
+        // the document falls back to a picture of all the shape holds, its text too.
+        stroke_bands_as_picture(cr, inner, closed);
     }
     cairo_restore(cr);
 }
