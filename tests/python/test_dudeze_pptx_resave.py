@@ -51,7 +51,7 @@ PRODUCERS = [
     ("PowerPoint", producer.powerpoint_deck,
      "a style written to styleless shapes; extension lists, system colours and theme fonts not kept"),
     ("LibreOffice", producer.libreoffice_deck, "a style written to styleless shapes; text box flag dropped"),
-    ("python-pptx", producer.python_pptx_deck, None),
+    ("python-pptx", producer.python_pptx_deck, "a text box's flag dropped"),
 ]
 
 
