@@ -3,7 +3,10 @@ stood without a style draws no style fill, outline or font colour and is
 saved without one; a placeholder's own style is drawn; a master's colour map
 and a layout's or slide's override reach every scheme colour and are kept."""
 import io
+import os
 import shutil
+import subprocess
+import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
@@ -72,6 +75,26 @@ def ink(png, box, background):
 
 def near(got, want, tolerance=40):
     return all(abs(a - b) <= tolerance for a, b in zip(got, want))
+
+
+OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
+WHY = office_support.WHY + " or poppler is not"
+
+
+def assert_office_draws_alike(case, data, pages):
+    """LibreOffice draws velmora's re-save of `data` as it draws `data`: the same words, the same pixels."""
+    with tempfile.TemporaryDirectory() as folder:
+        paths = []
+        for name, content in (("original", data), ("again", saved(loaded(data)))):
+            paths.append(os.path.join(folder, name + ".pptx"))
+            with open(paths[-1], "wb") as f:
+                f.write(content)
+        first, second = office_support.convert(*paths)
+        for page in range(1, pages + 1):
+            with case.subTest(page=page):
+                mean, off = office_support.page_difference(first, second, page, 30)
+                case.assertLess(off, 0.002)
+    case.assertEqual(office_support.words_of(saved(loaded(data))), office_support.words_of(data))
 
 
 def hex_rgb(text):
@@ -153,23 +176,9 @@ class StyleTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(rgb_of(png, 340, 100), WHITE)
         del shapes
 
-    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm"),
-                         office_support.WHY + " or poppler is not")
+    @unittest.skipUnless(OFFICE, WHY)
     def test_libreoffice_draws_the_save_as_the_original(self):
-        import os
-        import tempfile
-        with tempfile.TemporaryDirectory() as folder:
-            paths = []
-            for name, data in (("original", self.data), ("again", saved(loaded(self.data)))):
-                paths.append(os.path.join(folder, name + ".pptx"))
-                with open(paths[-1], "wb") as f:
-                    f.write(data)
-            first, second = office_support.convert(*paths)
-            for page in (1, 2):
-                with self.subTest(page=page):
-                    mean, off = office_support.page_difference(first, second, page, 30)
-                    self.assertLess(off, 0.002)
-        self.assertEqual(office_support.words_of(saved(loaded(self.data))), office_support.words_of(self.data))
+        assert_office_draws_alike(self, self.data, pages=2)
 
 
 STANDARD = dict(bg1="lt1", tx1="dk1", bg2="lt2", tx2="dk2", accent1="accent1", accent2="accent2",
@@ -243,6 +252,10 @@ class ColourMapTest(velmora_support.LiveHandlesTestCase):
                         self.assertEqual(override.attrib, dict(STANDARD, **changes))
                 self.check_drawn(loaded(again), expected)
 
+    @unittest.skipUnless(OFFICE, WHY)
+    def test_libreoffice_draws_the_save_as_the_original(self):
+        assert_office_draws_alike(self, mapped_deck(*MAPS[3][1:4]), pages=1)
+
 
 
 def svg_texts(slide):
@@ -282,9 +295,8 @@ class FontTest(velmora_support.LiveHandlesTestCase):
         boxes = [text_box(2 + n, [paragraph("Family words", r_pr='<a:latin typeface="%s"/>' % family)])
                  for n, (family, _) in enumerate(FAMILIES)]
         p = loaded(package([(1, "".join(boxes))]))
-        drawn = dict(svg_texts(p.dudeze[0]))
         families = [f for t, f in svg_texts(p.dudeze[0]) if t == "Family words"]
-        self.assertEqual(len(families), len(FAMILIES), drawn)
+        self.assertEqual(len(families), len(FAMILIES))
         for (family, kind), got in zip(FAMILIES, families):
             with self.subTest(family):
                 self.assertIn(kind, got.split())
@@ -304,7 +316,6 @@ class FontTest(velmora_support.LiveHandlesTestCase):
             if text == "Item" or not fc_list:
                 continue
             with self.subTest(text=text, family=family):
-                import subprocess
                 having = subprocess.run([fc_list, ":charset=%x" % ord(text[0]), "family"], capture_output=True,
                                         check=True, timeout=60).stdout.decode()
                 self.assertIn(family, having.replace(",", "\n").split("\n"))
