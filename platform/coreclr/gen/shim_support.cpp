@@ -171,6 +171,14 @@ thread_local bool releasing = false;
 
 void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 
+namespace {
+std::atomic<PropertyWatch> property_watch{nullptr};
+std::atomic<std::size_t> watched_count{0};
+}  // namespace
+
+void set_property_watch(PropertyWatch watch) { property_watch.store(watch); }
+std::size_t watched_objects() { return watched_count.load(std::memory_order_acquire); }
+
 uint64_t ownership_changes() { return owners_changed.load(std::memory_order_acquire); }
 
 OwnershipPause::OwnershipPause() { ++ownership_paused; }
@@ -180,9 +188,11 @@ GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared
     std::lock_guard lock(other.m_mutex);
     m_properties = other.m_properties;
     m_items = other.m_items;
+    if ((m_watched = other.m_watched)) watched_count.fetch_add(1, std::memory_order_acq_rel);
 }
 
 GenObject::~GenObject() {
+    if (m_watched) watched_count.fetch_sub(1, std::memory_order_acq_rel);
     const bool outermost = !releasing;
     releasing = true;
     auto take = [this](Value& value) noexcept {
@@ -367,9 +377,15 @@ void GenObject::set(const std::string& name, Value value) {
     Value previous;  // an object released here may run its destructor: outside the lock
     GenObject* incoming = as_gen(value);
     if (incoming && owns_property(name)) adopt(value, false);
+    PropertyWatch watch = property_watch.load(std::memory_order_acquire);
+    bool watched = watch && watch(name);
     {
         std::lock_guard lock(m_mutex);
         previous = std::exchange(m_properties[name], std::move(value));
+        if (watched && !m_watched) {
+            m_watched = true;
+            watched_count.fetch_add(1, std::memory_order_acq_rel);
+        }
     }
     GenObject* outgoing = as_gen(previous);
     if (outgoing && outgoing != incoming && owns_property(name)) let_go(previous);

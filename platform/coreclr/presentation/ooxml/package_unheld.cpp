@@ -1,6 +1,7 @@
 // The settable properties a package does not hold (gen_package_unheld.h, from
 // idl/presentation/package.unheld): one walk of the document's objects warns
-// of each one set away from its default, but of none its context holds or not.
+// of each one set away from its default, but of none its context holds or not;
+// no walk while no live object had one set.
 #include <algorithm>
 #include <string_view>
 #include <unordered_set>
@@ -39,9 +40,23 @@ std::pair<const pu::Row*, const pu::Row*> rows_of(std::string_view type) {
     return {first, std::upper_bound(first, std::end(pu::kRows), type, greater)};
 }
 
+// The keys of the rows the walk checks, counted as they are set.
+bool unheld_key(const std::string& name) {
+    static const std::unordered_set<std::string_view> keys = [] {
+        std::unordered_set<std::string_view> out;
+        for (const pu::Row& row : pu::kRows)
+            if (!row.in_context && *row.key) out.insert(row.key);
+        return out;
+    }();
+    return keys.count(name) != 0;
+}
+const bool watch_registered = (gen::set_property_watch(&unheld_key), true);
+
 }  // namespace
 
 void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
+    // No live object had such a property set: nothing to warn of, and no walk.
+    if (gen::watched_objects() == 0) return;
     std::unordered_set<const gen::GenObject*> seen{&presentation};
     std::vector<std::shared_ptr<gen::GenObject>> pending = presentation.owned_objects();
     auto check = [&](const gen::GenObject& object) {

@@ -5,6 +5,7 @@
 // data labels where its series shows them.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "presentation/render/chart_plot.h"
 #include "gen_ns_charts_enums_delegates.h"
@@ -53,10 +54,14 @@ bool with_markers(const Plot& p) {
 
 // A path through the points: straight segments, or a Catmull-Rom curve
 // through each point (as cubic Beziers, the ends' neighbours the ends themselves).
-void through(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, bool smooth) {
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        if (!i) {
-            cairo_move_to(cr, pts[0].first, pts[0].second);
+// `first` to `last`: the points of one run of the path (the curve's
+// neighbours taken from the whole).
+void through(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, bool smooth, std::size_t first = 0,
+             std::size_t last = SIZE_MAX) {
+    last = std::min(last, pts.size() - 1);
+    for (std::size_t i = first; i <= last && i < pts.size(); ++i) {
+        if (i == first) {
+            cairo_move_to(cr, pts[i].first, pts[i].second);
             continue;
         }
         if (!smooth) {
@@ -72,6 +77,40 @@ void through(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, boo
     }
 }
 
+
+// The line through the points, stroked with round joins in runs of a few
+// points with a disc where two runs meet (what the join there draws): one
+// long path that crosses itself costs the stroker more per point the longer
+// it is. A translucent line is drawn whole first, then painted once.
+void stroke_series(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, bool smooth, double width) {
+    constexpr std::size_t kRun = 8;  // segments a stroke
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (pts.size() <= kRun + 1) {
+        cairo_new_path(cr);
+        through(cr, pts, smooth);
+        cairo_stroke(cr);
+        return;
+    }
+    double r, g, b, a = 1;
+    bool translucent = cairo_pattern_get_rgba(cairo_get_source(cr), &r, &g, &b, &a) != CAIRO_STATUS_SUCCESS || a < 1;
+    if (translucent) cairo_push_group(cr);
+    for (std::size_t first = 0; first + 1 < pts.size(); first += kRun) {
+        std::size_t last = std::min(first + kRun, pts.size() - 1);
+        cairo_new_path(cr);
+        through(cr, pts, smooth, first, last);
+        cairo_stroke(cr);
+        if (last + 1 < pts.size()) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, pts[last].first, pts[last].second, width / 2, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+    if (translucent) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+    }
+}
 
 }  // namespace
 
@@ -201,16 +240,14 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             }
             continue;
         }
-        through(cr, pts, !area && k < p.smooth.size() && p.smooth[k]);
         if (area) {
+            through(cr, pts, false);
             for (std::size_t i = ys.size(); i-- > 0;)
                 cairo_line_to(cr, x_at(i), map.at(bases.empty() ? floor_value : bases[k][i]));
             cairo_close_path(cr);
             cairo_fill(cr);
         } else {
-            cairo_set_line_width(cr, 2.25);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke(cr);
+            stroke_series(cr, pts, k < p.smooth.size() && p.smooth[k], 2.25);
             if (with_markers(p))
                 for (std::size_t i = 0; i < ys.size(); ++i) {
                     colour(cr, p.marker_at(k, i));

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""What a point of a line series costs as the series grows: drawing the
+slide (a thumbnail at scale 1) and saving the deck as PPTX, per point above
+the cost of the same chart with one point, in CPU microseconds (the best of
+a few passes of at least 0.1 s), and the whole chart's cost by its
+points, for series of 100, 1,000 and 10,000 points of noisy values
+(a line that crosses itself at every step). Each row ends with the ratio of
+its largest size to its smallest and the verdict "flat" (at most 1.5x) or
+"grows".
+
+    tools/velmora.sh python 3.10 bench/bench_chart_points.py [--passes N] [--max N]
+"""
+import argparse
+import io
+import time
+
+import velmora.kelvane  # noqa: F401  (starts the runtime the stand-in's controls belong to)
+from velmora import dudeze
+
+import model_support
+
+SIZES = (100, 1000, 10000)
+FLAT = 1.5
+
+
+def deck_of(points):
+    deck = dudeze.Presentation()
+    chart = deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.LINE, 20, 20, 680, 500)
+    data = chart.chart_data
+    data.series.clear()
+    series = data.series.add("noise", dudeze.charts.ChartType.LINE)
+    state = 12345
+    add = series.data_points.add_data_point_for_line_series
+    for _ in range(points):
+        state = (state * 1103515245 + 12345) % 2 ** 31
+        add(float(state % 1000))
+    del chart, data, series, add
+    return deck
+
+
+def best(statement, passes, least=0.1):
+    """CPU seconds a run: the best of `passes` passes of as many runs as fill `least` seconds."""
+    costs = []
+    for _ in range(passes):
+        runs, start = 0, time.process_time()
+        while True:
+            statement()
+            runs += 1
+            spent = time.process_time() - start
+            if spent >= least:
+                break
+        costs.append(spent / runs)
+    return min(costs)
+
+
+def costs_of(points, passes):
+    deck = deck_of(points)
+    slide = deck.dudeze[0]
+    draw = best(lambda: slide.get_thumbnail(1, 1), passes)
+    save = best(lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX), passes)
+    del slide
+    with deck:
+        pass
+    return draw, save
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--passes", type=int, default=3)
+    parser.add_argument("--max", type=int, default=SIZES[-1])
+    args = parser.parse_args()
+    model_support.Standin()  # the journal off
+    sizes = [s for s in SIZES if s <= args.max]
+    base_draw, base_save = costs_of(1, args.passes)
+    rows = {"draw": [], "save": [], "draw, whole": [], "save, whole": []}
+    for n in sizes:
+        draw, save = costs_of(n, args.passes)
+        rows["draw"].append(max(draw - base_draw, 0.0) / (n - 1) * 1e6)
+        rows["save"].append(max(save - base_save, 0.0) / (n - 1) * 1e6)
+        rows["draw, whole"].append(draw / n * 1e6)
+        rows["save, whole"].append(save / n * 1e6)
+    print("line series, CPU microseconds a point: above a one-point chart, and the whole chart's cost by its points")
+    print("%-12s" % "points" + "".join("%10d" % s for s in sizes) + "     ratio")
+    for name, values in rows.items():
+        ratio = values[-1] / values[0] if values[0] else float("inf")
+        print("%-12s" % name + "".join("%10.2f" % v for v in values) +
+              "  %7.2fx %s" % (ratio, "flat" if ratio <= FLAT else "grows"))
+
+
+if __name__ == "__main__":
+    main()
