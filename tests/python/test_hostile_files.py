@@ -99,9 +99,9 @@ LIMIT = (2048 if "libasan" in os.environ.get("LD_PRELOAD", "") else 768) << 20
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def in_child(case, code):
+def in_child(case, code, timeout=240):
     process = velmora_support.run_python(CHILD % {"limit": LIMIT, "code": textwrap.dedent(code), "support": HERE},
-                                         timeout=240)
+                                         timeout=timeout)
     case.assertEqual(process.returncode, 0, process.stderr[-3000:])
     return json.loads(process.stdout.splitlines()[-1])
 
@@ -234,6 +234,57 @@ class MetafileRecordsTest(unittest.TestCase):
         for name, _ in metafile_bombs():
             with self.subTest(name):
                 self.assertEqual(result[name], [0xFFFF0000] * 2)
+
+
+def crowded_wmf(extra):
+    """A WMF whose table of 65,535 objects is full: red fills the frame,
+    `extra` pens find no slot, then object 7 is deleted and the blue brush
+    made next takes its slot and fills the left half."""
+    pen = wmr(0x02FA, 0, 1, 0, 0, 0)
+    records = [wmr(0x02FC, 0, 0x00FF, 0, 0), wmr(0x012D, 0), wmr(0x041B, 500, 1000, 0, 0)]
+    records += [pen] * (65534 + extra)
+    records += [wmr(0x01F0, 7), wmr(0x02FC, 0, 0, 0x00FF, 0), wmr(0x012D, 7), wmr(0x041B, 500, 500, 0, 0)]
+    return wmf_file(records, objects=65535)
+
+
+class MetafileObjectTableTest(unittest.TestCase):
+
+    def test_a_full_table_takes_each_record_at_once(self):
+        # 900,000 objects made while the table is full (a scan of the table
+        # for each would take minutes), and the lowest free slot still taken
+        result = in_child(self, """
+            image = Bitmap(Metafile(io.BytesIO(files.crowded_wmf(900000))))
+            result = [image.get_pixel(5, 5).to_argb() & 0xFFFFFFFF,
+                      image.get_pixel(image.width - 5, 5).to_argb() & 0xFFFFFFFF]
+            """, timeout=120)
+        self.assertEqual(result, [0xFF0000FF, 0xFFFF0000])
+
+
+def numbered_deck(count):
+    """A deck of one text box of `count` numbered paragraphs."""
+    from pptx_foreign_support import package, xfrm
+    paragraphs = ('<a:p><a:pPr marL="342900" indent="-342900"><a:buAutoNum type="arabicPeriod"/></a:pPr>'
+                  '<a:r><a:rPr lang="en-US" sz="100"/><a:t>x</a:t></a:r></a:p>') * count
+    box = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="Numbers"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>%s'
+           '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>%s'
+           '</p:txBody></p:sp>' % (xfrm(10, 10, 600, 500), paragraphs))
+    return package([(1, box)])
+
+
+class NumberedParagraphsTest(unittest.TestCase):
+
+    def test_numbered_in_one_pass(self):
+        # 16,000 numbered paragraphs drawn (each counting those before it
+        # would take minutes), the last one numbered 16000
+        result = in_child(self, """
+            deck = dudeze.Presentation(io.BytesIO(files.numbered_deck(16000)))
+            slide = deck.dudeze[0]
+            paragraphs = slide.shapes[0].text_frame.paragraphs
+            result = [outcome(slide.get_thumbnail),
+                      [paragraphs[i].paragraph_format.bullet.get_effective().actual_bullet_value for i in (0, 15999)]]
+            del deck, slide, paragraphs
+            """, timeout=120)
+        self.assertEqual(result, [["made", "Bitmap"], ["1.", "16000."]])
 
 
 class EndlessInputTest(unittest.TestCase):
@@ -388,6 +439,37 @@ class HtmlImageBudgetTest(unittest.TestCase):
                 shutil.rmtree(folder)
             """)
         self.assertEqual(result, {"large ones": 4, "a small one after the budget": 4})
+
+
+class WriteProtectionSpinTest(unittest.TestCase):
+    # A verifier spun past what a check computes (10,000,000 spins) keeps
+    # the deck write-protected, saved again as it was, and matches no
+    # password: the check answers at once.
+
+    SPINS = ("10000001", "20000000", "4294967295", "99999999999", "-1")
+
+    def test_kept_and_never_matched(self):
+        result = in_child(self, """
+            import test_dudeze_pptx_protection as protection
+            data = protection.saved(protection.protected())
+            hash_value = protection.verifier_of(data)["hashValue"]
+            result = {}
+            for spins in %r:
+                element = ('<p:modifyVerifier algorithmName="SHA-512" hashValue="%%s" saltValue="AAAAAAAAAAAAAAAAAAAAAA==" '
+                           'spinValue="%%s"/>' %% (hash_value, spins))
+                deck = dudeze.Presentation(io.BytesIO(protection.with_verifier(data, element)))
+                manager = deck.protection_manager
+                again = protection.verifier_of(protection.saved(deck))
+                info = dudeze.PresentationFactory.instance.get_presentation_info(
+                    io.BytesIO(protection.with_verifier(data, element)))
+                result[spins] = [manager.is_write_protected, manager.check_write_protection(protection.PASSWORD),
+                                 again and again["spinValue"], info.is_write_protected == dudeze.NullableBool.TRUE,
+                                 info.check_write_protection(protection.PASSWORD)]
+                del deck, manager, info
+            """ % (self.SPINS,))
+        for spins in self.SPINS:
+            with self.subTest(spins):
+                self.assertEqual(result[spins], [True, False, spins, True, False])
 
 
 if __name__ == "__main__":

@@ -285,6 +285,17 @@ def costly_svgs():
          svg('<text y="50" font-size="&big;">Hi</text>')),
         ("text hidden in an entity", '<!DOCTYPE svg [<!ENTITY w "word word word word">]>' +
          svg('<text y="50">%s</text>' % ("&w;" * 10000))),
+        ("one text drawn again by 10 uses", svg('<defs><text id="t" y="50">%s</text></defs>' % ("w" * 8000) +
+                                                 '<use href="#t"/>' * 10)),
+        ("uses of uses of a text", svg('<defs><text id="t" y="50">%s</text>' % ("w" * 1000) +
+                                       '<g id="g">%s</g>' % ('<use xlink:href="#t"/>' * 6) + '</defs>' +
+                                       '<use xlink:href="#g"/>' * 6, extra=' xmlns:xlink="http://www.w3.org/1999/xlink"')),
+        ("shapes drawn again past the element count", svg('<g id="g">%s</g>' % ("<rect/>" * 1000) +
+                                                          '<use href="#g"/>' * 70)),
+        ("text spans drawn again past their count", svg('<text id="t">%s</text>' % ("<tspan>w</tspan>" * 1000) +
+                                                        '<use href="#t"/>' * 5)),
+        ("a use that draws itself", svg('<g id="g"><rect width="10" height="10"/><use href="#g"/></g>')),
+        ("two uses that draw each other", svg('<g id="a"><use href="#b"/></g><g id="b"><use href="#a"/></g>')),
     ]
 
 
@@ -301,6 +312,10 @@ def modest_svgs():
                                     '<text y="50" font-size="150%">Hi</text>' + '</g>' * 10)),
         ("named sizes and a style", svg('<text y="50" style="font-size: large">Hi</text>'
                                         '<text y="90" font-size="36pt">Hi</text>')),
+        ("a text drawn again by uses", svg('<defs><text id="t" y="50">%s</text></defs>' % ("word " * 200) +
+                                           '<use href="#t" y="%d"/>' * 10 % tuple(range(0, 100, 10)))),
+        ("uses of a group of uses", svg('<defs><rect id="r" width="5" height="5"/><g id="g">%s</g></defs>'
+                                        % ('<use href="#r"/>' * 100) + '<use href="#g"/>' * 100)),
     ]
 
 
@@ -574,6 +589,62 @@ class HtmlImageSourceTest(unittest.TestCase):
                 for name in sources[kind]:
                     with self.subTest(name):
                         self.assertEqual(result[name], expected)
+
+
+def smart_art_chain(depth):
+    """A deck whose diagram's nodes form one chain `depth` deep."""
+    import test_dudeze_pptx_diagrams as diagrams
+    nodes = [("{N%d}" % n, "{N%d}" % (n - 1) if n else "{D0}", 0, "n%d" % n) for n in range(depth)]
+    return diagrams.deck(nodes=nodes)
+
+
+class SmartArtDepthTest(unittest.TestCase):
+    """A diagram's nodes nest 256 levels at the most: a package deeper is
+    damaged (read without recursion, so a thread of a small stack refuses
+    it too), and a diagram built deeper is not saved."""
+    DEEP = ": a SmartArt diagram's nodes nest more than 256 deep."
+    UNSAVED = ("Proxy error(System.InvalidOperationException): A SmartArt diagram's nodes nest more than 256 deep "
+               "and cannot be saved.")
+
+    def test_refused_past_the_depth(self):
+        result = in_child(self, """
+            import threading
+            import test_hostile_inputs as inputs
+            from velmora.dudeze import export
+            def depth_of(deck):
+                node, depth = deck.dudeze[0].shapes[1].nodes[0], 1
+                while len(node.child_nodes):
+                    node, depth = node.child_nodes[0], depth + 1
+                return depth
+            def saved(deck):
+                out = io.BytesIO()
+                deck.save(out, export.SaveFormat.PPTX)
+                return out.getvalue()
+            result = {}
+            deck = dudeze.Presentation(io.BytesIO(inputs.smart_art_chain(256)))
+            again = dudeze.Presentation(io.BytesIO(saved(deck)))
+            result["at the depth"] = [depth_of(deck), depth_of(again)]
+            result["one past"] = outcome(dudeze.Presentation, io.BytesIO(inputs.smart_art_chain(257)))
+            # on a thread of a 512 KiB stack
+            deep = inputs.smart_art_chain(5000)
+            threading.stack_size(512 << 10)
+            done = []
+            worker = threading.Thread(target=lambda: done.append(outcome(dudeze.Presentation, io.BytesIO(deep))))
+            worker.start()
+            worker.join()
+            result["5000 deep"] = done[0]
+            built = dudeze.Presentation()
+            node = built.dudeze[0].shapes.add_smart_art(10, 10, 300, 200, dudeze.smartart.SmartArtLayoutType.HIERARCHY).nodes[0]
+            for _ in range(256):
+                node = node.child_nodes.add_node()
+            result["built past"] = outcome(saved, built)
+            del deck, again, built, node
+            """)
+        self.assertEqual(result["at the depth"], [256, 256])
+        for case in ("one past", "5000 deep"):
+            with self.subTest(case):
+                self.assertEqual(result[case], ["RuntimeError", CORRUPT[:-1] + self.DEEP])
+        self.assertEqual(result["built past"], ["RuntimeError", self.UNSAVED])
 
 
 def write_png_via_drawing():
