@@ -16,7 +16,7 @@ import zlib
 
 import velmora_support
 from image_support import emf_file, emf_plus, emr, wmf_file, wmr
-from pdf_fixtures import pdf_document, pdf_forms, pdf_image, pdf_page
+from pdf_fixtures import pdf_document, pdf_forms, pdf_image, pdf_page, pdf_patterns
 
 NOT_VALID = "Proxy error(System.ArgumentException): Parameter is not valid."
 CORRUPT = "Proxy error(Velmora.Dudeze.PptxCorruptFileException): The presentation file is damaged and cannot be read."
@@ -287,6 +287,54 @@ class NumberedParagraphsTest(unittest.TestCase):
         self.assertEqual(result, [["made", "Bitmap"], ["1.", "16000."]])
 
 
+def chart_odp(series, values="local-table.$B$2:.$B$5"):
+    """An OpenDocument deck whose chart object holds `series` series, each
+    of the values in `values`."""
+    import re
+    import zipfile
+    import velmora.dudeze as module
+    deck = module.Presentation()
+    deck.dudeze[0].shapes.add_chart(module.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+    saved = io.BytesIO()
+    deck.save(saved, module.export.SaveFormat.ODP)
+    one = ('<chart:series chart:style-name="S0" chart:class="chart:bar" chart:values-cell-range-address="%s"/>'
+           % values)
+    out = io.BytesIO()
+    with zipfile.ZipFile(saved) as source, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as target:
+        for item in source.infolist():
+            body = source.read(item.filename)
+            if item.filename == "Object 1/content.xml":
+                body = re.sub(r"<chart:series .*</chart:series>", one * series, body.decode()).encode()
+            target.writestr(item, body)
+    return out.getvalue()
+
+
+class ChartSeriesBudgetTest(unittest.TestCase):
+    # An OpenDocument chart holds 4,096 series and 262,144 points at most,
+    # counted before any is made (200,000 series took gigabytes).
+
+    def test_refused_before_they_are_made(self):
+        result = in_child(self, """
+            result = {}
+            for name, series, values in (("series at the count", 4096, "local-table.$B$2:.$B$5"),
+                                         ("series past the count", 4097, "local-table.$B$2:.$B$5"),
+                                         ("200,000 series", 200000, "local-table.$B$2:.$B$5"),
+                                         ("points past the count", 100, "local-table.$B$1:.$B$65536")):
+                try:
+                    deck = dudeze.Presentation(io.BytesIO(files.chart_odp(series, values)))
+                    charts = [s for s in deck.dudeze[0].shapes if hasattr(s, "chart_data")]
+                    result[name] = ["made", len(charts[0].chart_data.series)]
+                    del deck, charts
+                except Exception as e:
+                    result[name] = [type(e).__name__, str(e)]
+            """)
+        self.assertEqual(result, {
+            "series at the count": ["made", 4096],
+            "series past the count": ["RuntimeError", CORRUPT[:-1] + ": a chart holds too many series."],
+            "200,000 series": ["RuntimeError", CORRUPT[:-1] + ": a chart holds too many series."],
+            "points past the count": ["RuntimeError", CORRUPT[:-1] + ": a chart holds too many points."]})
+
+
 class EndlessInputTest(unittest.TestCase):
 
     def test_images_read_the_signature_only(self):
@@ -349,6 +397,11 @@ class SealedDocumentTest(unittest.TestCase):
 TOO_LARGE = "Proxy error(System.IO.InvalidDataException): The PDF document is too large to import: it holds %s."
 
 
+def painted(name="P"):
+    """A fill of the page with the pattern of that name."""
+    return b"/Pattern cs /%s scn 0 0 100 100 re f " % name.encode()
+
+
 def pdf_bombs():
     """(name, a maker of the document, what it holds past the limits)."""
     return [
@@ -368,6 +421,19 @@ def pdf_bombs():
         ("paths of forms past the count", lambda: pdf_page(b"/F Do " * 5001, [
             ("F", "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", b"0 0 1 1 re f " * 100)]),
          "more than 500000 path operators on a page"),
+        ("a pattern of a tiny step", lambda: pdf_patterns(painted(), [("P", 0.001, b"0 0 1 1 re f", [])]),
+         "more than 4194304 pattern tiles drawn"),
+        ("a pattern of no step", lambda: pdf_patterns(painted(), [("P", 0, b"0 0 1 1 re f", [])]),
+         "more than 4194304 pattern tiles drawn"),
+        ("a pattern that draws itself", lambda: pdf_patterns(painted(), [("P", 200, painted(), ["P"])]),
+         "tiling patterns nested more than 8 deep"),
+        ("patterns whose tiles multiply", lambda: pdf_patterns(painted(), [("P", 1, painted("Q"), ["Q"]),
+                                                                        ("Q", 0.01, b"0 0 1 1 re f", [])]),
+         "more than 4194304 pattern tiles drawn"),
+        ("states saved without end", lambda: pdf_page(b"q " * 1000000), "graphics states saved more than 4096 deep"),
+        ("states saved by forms", lambda: pdf_page(b"q " * 4000 + b"/F Do", [
+            ("F", "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", b"q " * 100)]),
+         "graphics states saved more than 4096 deep"),
     ]
 
 
@@ -379,6 +445,11 @@ def pdf_within_limits():
         ("forms drawn many times", pdf_forms(4, 6), 1),
         ("path operators", pdf_page(b"0 0 m " * 500000), 1),
         ("images", pdf_image(1000, 1000, 4), 1),
+        ("a pattern", pdf_patterns(painted() * 3, [("P", 10, b"1 0 0 rg 0 0 5 5 re f", [])]), 1),
+        ("a pattern drawing a pattern", pdf_patterns(painted(), [("P", 10, painted("Q"), ["Q"]),
+                                                               ("Q", 1, b"0 0 0.5 0.5 re f", [])]), 1),
+        ("states at the depth", pdf_page(b"q " * 4096 + b"Q " * 4096), 1),
+        ("states saved and restored", pdf_page(b"q 0 0 1 1 re f Q " * 100000), 1),
     ]
 
 

@@ -441,6 +441,88 @@ class FullDiskTest(unittest.TestCase):
             del deck
 
 
+class InPlaceSaveTest(unittest.TestCase):
+    """A writable file in a folder that takes no new file is written in
+    place: under a 1 KB file size limit the save fails before a byte is
+    written, and the file keeps what it held; with room it holds the new
+    deck, longer or shorter than the old content."""
+    NOBODY = 65534
+
+    def saved_in_place(self, target, limit):
+        # as root, the child writes as nobody in a folder only root may change
+        return in_child(self, """
+            import os, resource
+            from velmora.dudeze import export
+            target, limit, nobody = @TARGET@, @LIMIT@, @NOBODY@
+            if nobody:
+                os.setgid(nobody)
+                os.setuid(nobody)
+            deck = dudeze.Presentation()
+            deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 10, 10, 500, 300).text_frame.text = "words " * 400
+            if limit:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+            result = [outcome(deck.save, target, export.SaveFormat.PPTX)]
+            if result[0][0] == "made":
+                result.append(len(dudeze.Presentation(target).dudeze[0].shapes))
+            """.replace("@TARGET@", repr(target)).replace("@LIMIT@", str(limit))
+                        .replace("@NOBODY@", str(self.NOBODY if os.geteuid() == 0 else 0)))
+
+    def test_nothing_written_unless_it_fits(self):
+        import tempfile
+        for name, original in (("shorter", FullDiskTest.ORIGINAL), ("longer", b"x" * (1 << 20))):
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                target = os.path.join(folder, "deck.pptx")
+                with open(target, "wb") as f:
+                    f.write(original)
+                if os.geteuid() == 0:
+                    os.chown(target, self.NOBODY, self.NOBODY)
+                    os.chmod(folder, 0o755)
+                else:
+                    os.chmod(folder, 0o555)
+                try:
+                    self.assertEqual(self.saved_in_place(target, 1 << 10)[0][0], "RuntimeError")
+                    with open(target, "rb") as f:
+                        self.assertEqual(f.read(), original)
+                    self.assertEqual(self.saved_in_place(target, 0), [["made", "NoneType"], 3])
+                    self.assertEqual(os.listdir(folder), ["deck.pptx"])
+                finally:
+                    os.chmod(folder, 0o755)
+
+
+class StaleTemporaryTest(unittest.TestCase):
+    """A save removes the new files an earlier save of the same target left
+    when its process died (".<name>.<pid>.<n>.tmp", the process gone):
+    regular files only, never through a link, never another target's or a
+    running process's, never a name of another form."""
+
+    def test_removed_when_their_process_is_gone(self):
+        import subprocess
+        import tempfile
+        from velmora import dudeze as module
+        ended = subprocess.Popen(["true"])
+        ended.wait()
+        dead, alive = ended.pid, os.getpid()
+        with tempfile.TemporaryDirectory() as folder:
+            victim = os.path.join(folder, "victim")
+            with open(victim, "wb") as f:
+                f.write(b"kept")
+            stale = [".deck.pptx.%d.0.tmp" % dead, ".deck.pptx.%d.17.tmp" % dead]
+            kept = [".deck.pptx.%d.0.tmp" % alive, ".other.pptx.%d.0.tmp" % dead, ".deck.pptx.%d.x.tmp" % dead,
+                    ".deck.pptx.%d.0.tmp.old" % dead, "deck.pptx.%d.0.tmp" % dead]
+            for name in stale + kept:
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(b"left")
+            os.symlink(victim, os.path.join(folder, ".deck.pptx.%d.1.tmp" % dead))
+            os.mkdir(os.path.join(folder, ".deck.pptx.%d.2.tmp" % dead))
+            kept += [".deck.pptx.%d.1.tmp" % dead, ".deck.pptx.%d.2.tmp" % dead]
+            deck = module.Presentation()
+            deck.save(os.path.join(folder, "deck.pptx"), module.export.SaveFormat.PPTX)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(kept + ["deck.pptx", "victim"]))
+            with open(victim, "rb") as f:
+                self.assertEqual(f.read(), b"kept")
+            del deck
+
+
 class CustomGeometryTest(velmora_support.LiveHandlesTestCase):
     """A deck whose shape has a custom geometry path saves as PPT, as the
     stand-in's own document and sealed with a password, and loads back with
