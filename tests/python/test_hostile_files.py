@@ -335,6 +335,67 @@ class ChartSeriesBudgetTest(unittest.TestCase):
             "points past the count": ["RuntimeError", CORRUPT[:-1] + ": a chart holds too many points."]})
 
 
+def one_colour_bmp(width, height):
+    """A 24-bit BMP of black pixels."""
+    row = (3 * width + 3) // 4 * 4
+    size = 54 + row * height
+    return (b"BM" + struct.pack("<IHHI", size, 0, 0, 54) +
+            struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, row * height, 2835, 2835, 0, 0) +
+            bytes(row * height))
+
+
+class WrittenThenReadTest(unittest.TestCase):
+    # What a save writes, a load reads: a part deflate shrinks past the
+    # ratio a reader takes is stored, and what no reader would take (a part
+    # of too many elements, a diagram of too many nodes) is refused before
+    # anything is written.
+    UNSAVED = (r"Proxy error\(System.InvalidOperationException\): The package cannot be saved: the part "
+               r"/ppt/slides/slide1.xml holds 5\d{6} elements, more than a package read may hold.")
+
+    def test_saved_packages_load(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            import test_dudeze_pptx_diagrams as diagrams
+            from velmora.dudeze import export
+            def saved(deck):
+                out = io.BytesIO()
+                deck.save(out, export.SaveFormat.PPTX)
+                return out.getvalue()
+            result = {}
+            deck = dudeze.Presentation()
+            picture = files.one_colour_bmp(2400, 2400)
+            deck.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100,
+                                                    deck.images.add_image(picture))
+            again = dudeze.Presentation(io.BytesIO(saved(deck)))
+            result["a picture of 17 MB in one colour"] = [len(again.images), len(again.images[0].binary_data) == len(picture)]
+            del deck, again
+            deck = dudeze.Presentation()
+            deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100).text_frame.text = "a\v" * 1000000
+            result["a million line breaks"] = outcome(saved, deck)
+            del deck
+            siblings = lambda n: diagrams.deck(nodes=[("{N%d}" % i, "{D0}", i, "n%d" % i) for i in range(n)])
+            deck = dudeze.Presentation(io.BytesIO(siblings(4096)))
+            result["4096 nodes"] = len(dudeze.Presentation(io.BytesIO(saved(deck))).dudeze[0].shapes[1].nodes)
+            del deck
+            result["4097 nodes read"] = outcome(dudeze.Presentation, io.BytesIO(siblings(4097)))
+            deck = dudeze.Presentation()
+            nodes = deck.dudeze[0].shapes.add_smart_art(10, 10, 300, 200, dudeze.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).nodes
+            for _ in range(4097 - len(nodes)):
+                nodes.add_node()
+            result["4097 nodes saved"] = outcome(saved, deck)
+            del deck, nodes
+            """)
+        breaks = result.pop("a million line breaks")
+        self.assertEqual(breaks[0], "RuntimeError")
+        self.assertRegex(breaks[1], self.UNSAVED)
+        self.assertEqual(result, {
+            "a picture of 17 MB in one colour": [1, True],
+            "4096 nodes": 4096,
+            "4097 nodes read": ["RuntimeError", CORRUPT[:-1] + ": a SmartArt diagram holds more than 4096 nodes."],
+            "4097 nodes saved": ["RuntimeError", "Proxy error(System.InvalidOperationException): A SmartArt "
+                                                 "diagram's nodes number more than 4096 and cannot be saved."]})
+
+
 class EndlessInputTest(unittest.TestCase):
 
     def test_images_read_the_signature_only(self):

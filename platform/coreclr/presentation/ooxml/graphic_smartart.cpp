@@ -196,8 +196,8 @@ bool is_node_point(const Point& p) { return p.type == "node" || p.type == "asst"
 
 // The nodes under `parent` in their order, each point once: a model whose
 // connections loop reads each node where it is first reached. Depth first
-// with a stack of its own; nodes nested past kMaxSmartArtDepth levels are
-// a damaged package.
+// with a stack of its own; nodes nested past kMaxSmartArtDepth levels, or
+// more than kMaxSmartArtNodes, are a damaged package.
 void build(const DataModel& m, const std::string& parent, gen::GenObject& into, PartSource& source,
            std::set<std::string>& seen) {
     using Children = std::vector<std::pair<int64_t, std::string>>;
@@ -221,6 +221,8 @@ void build(const DataModel& m, const std::string& parent, gen::GenObject& into, 
         const std::string& id = (*open.children)[open.next++].second;
         auto point = m.points.find(id);
         if (point == m.points.end() || !is_node_point(point->second) || !seen.insert(id).second) continue;
+        if (seen.size() > sa::kMaxSmartArtNodes)
+            corrupt_package("a SmartArt diagram holds more than " + std::to_string(sa::kMaxSmartArtNodes) + " nodes");
         Gen node = sa::new_node();
         open.into->add_item(ObjectPtr(node));
         if (point->second.type == "asst") model::set(*node, field::IsAssistant, true);
@@ -276,10 +278,7 @@ void write_point_text(XmlWriter& xml, PartSink& sink, gen::GenObject& node, cons
 // Model ids: the document point 0, node i (in all_nodes order) i + 1, its
 // connection and transition points after every node.
 Bytes data_xml(PartSink& sink, gen::GenObject& diagram, const std::string& drawing_id) {
-    if (sa::depth_of(diagram) > sa::kMaxSmartArtDepth)
-        throw DotNetException{"System.InvalidOperationException",
-                              "A SmartArt diagram's nodes nest more than " + std::to_string(sa::kMaxSmartArtDepth) +
-                                  " deep and cannot be saved."};
+    sa::check_savable(diagram);
     std::vector<sa::PlacedNode> placed = sa::placed_nodes(diagram);
     std::vector<Gen> nodes;
     nodes.reserve(placed.size());

@@ -262,6 +262,15 @@ std::vector<PlacedNode> placed_nodes(gen::GenObject& diagram) {
     return out;
 }
 
+void check_savable(gen::GenObject& diagram) {
+    auto refuse = [](const std::string& why) {
+        throw DotNetException{"System.InvalidOperationException", "A SmartArt diagram's nodes " + why + " and cannot be saved."};
+    };
+    if (depth_of(diagram) > kMaxSmartArtDepth) refuse("nest more than " + std::to_string(kMaxSmartArtDepth) + " deep");
+    if (placed_nodes(diagram).size() > kMaxSmartArtNodes)
+        refuse("number more than " + std::to_string(kMaxSmartArtNodes));
+}
+
 int32_t depth_of(gen::GenObject& diagram) {
     int32_t most = 0;
     walk(*roots_of(diagram), 1, nullptr, kMaxSmartArtDepth + 1,
