@@ -4,6 +4,10 @@ body, a 4 x 4 table, a column chart and three shapes. Costs per slide at 10,
 100 and 1,000 slides (CPU milliseconds, best of the passes), the peak
 resident memory of a process that only loads the deck, and the verdict
 "flat" when the largest deck's cost per slide is at most 1.5x the smallest's.
+Then what the load of a one-slide deck whose picture is an EMF of 100,000
+records costs beyond one of an EMF of one record, beside what its thumbnail
+(which plays it) costs beyond the other's: "not played at load" when the
+load's extra is below a quarter of the play's.
 
     tools/velmora.sh python 3.10 bench/bench_pptx_deck.py [--sizes 10,100,1000] [--passes N]
     tools/velmora.sh python 3.10 bench/bench_pptx_deck.py --write N FILE   # the deck alone
@@ -17,6 +21,7 @@ import resource
 import subprocess
 import sys
 import tempfile
+import struct
 import time
 
 from velmora import dudeze
@@ -46,6 +51,25 @@ def build(slides):
             slide.shapes.add_auto_shape(kind, 40 + 120 * i, 420, 100, 60).text_frame.text = "step %d" % (i + 1)
     deck.dudeze.remove(first)
     return deck
+
+
+def emf(lines):
+    """An EMF file of `lines` move-and-line records over a 100 x 50 frame."""
+    def record(kind, *fields):
+        return struct.pack("<2I%di" % len(fields), kind, 8 + 4 * len(fields), *fields)
+    body = b"".join(record(27, i % 100, i * 7 % 50) + record(54, i * 13 % 100, i * 3 % 50) for i in range(lines))
+    body += record(14, 0, 16, 20)
+    header = struct.pack("<2I4i4i4s3I2H3I2i2i", 1, 88, 0, 0, 99, 49, 0, 0, 2646, 1323, b" EMF", 0x10000,
+                         88 + len(body), 2 * lines + 2, 8, 0, 0, 0, 0, 1920, 1080, 508, 286)
+    return header + body
+
+
+def emf_deck(lines, path):
+    with dudeze.Presentation() as deck:
+        picture = deck.images.add_image(emf(lines))
+        deck.dudeze[0].shapes.add_picture_frame(T.RECTANGLE, 10, 10, 200, 100, picture)
+        deck.save(path, PPTX)
+        del picture
 
 
 def write(slides, path):
@@ -114,6 +138,19 @@ def main():
         print("%-14s" % (name + ", ms") + "".join("%12.2f" % (c * 1e3) for c in costs)
               + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))
     print("%-14s" % "load peak, MB" + "".join("%12.1f" % m for m in rows["load peak MB"]))
+    with tempfile.TemporaryDirectory() as folder:
+        loads, draws = [], []
+        for lines in (1, 100000):
+            path = os.path.join(folder, "emf%d.pptx" % lines)
+            emf_deck(lines, path)
+            loads.append(cpu(lambda: load(path), args.passes))
+            with dudeze.Presentation(path) as deck:
+                slide = deck.dudeze[0]
+                draws.append(cpu(lambda: slide.get_thumbnail(0.25, 0.25), args.passes))
+                del slide
+    extra, play = loads[1] - loads[0], draws[1] - draws[0]
+    print("an EMF of 100,000 records beside one of one: load %.1f ms more, a thumbnail (which plays it) %.1f ms more: %s"
+          % (extra * 1e3, play * 1e3, "not played at load" if extra < play / 4 else "played at load"))
 
 
 if __name__ == "__main__":

@@ -61,6 +61,9 @@ std::string image_content_type(const Bytes& data);
 // where its format has none that is checked): ArgumentException "Parameter
 // is not valid." when the bytes are no image the decoders read.
 std::shared_ptr<gen::GenObject> new_picture(Bytes data);
+// A picture a document's file holds: checked as new_picture checks, but a
+// metafile by its header alone (its records are played when it is drawn).
+std::shared_ptr<gen::GenObject> read_picture(Bytes data);
 // A new stored picture of `data` as a file holds it, kept whatever the
 // decoders make of it (one they cannot read has no size and draws nothing).
 std::shared_ptr<gen::GenObject> kept_picture(Bytes data);

@@ -175,6 +175,15 @@ std::shared_ptr<gen::GenObject> new_picture(Bytes data) {
     return kept_picture(std::move(data));
 }
 
+std::shared_ptr<gen::GenObject> read_picture(Bytes data) {
+    const d::RawFormat format = d::sniff(data);
+    if (format == d::RawFormat::emf || format == d::RawFormat::wmf) {
+        d::MetafileFrame frame = d::metafile_frame(data);
+        if (frame.width > 0 && frame.height > 0) return kept_picture(std::move(data));
+    }
+    return new_picture(std::move(data));
+}
+
 std::shared_ptr<gen::GenObject> kept_picture(Bytes data) {
     auto picture = gen::make_object(kPictureType);
     model::set(*picture, field::BinaryData, std::move(data));

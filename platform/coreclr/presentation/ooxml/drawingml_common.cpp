@@ -63,7 +63,7 @@ Gen sub(gen::GenObject& owner, const char* name, const char* type) { return text
 
 Gen read_image(const Bytes& data, PartSource& source) {
     try {
-        return media::new_picture(data);
+        return media::read_picture(data);
     } catch (const DotNetException&) {
         source.warn("a picture no decoder reads kept as its file holds it");
         return media::kept_picture(data);
