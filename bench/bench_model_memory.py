@@ -19,7 +19,7 @@ build`, or through the same command, which builds what is missing):
 
     tools/velmora.sh python 3.10 bench/bench_model_memory.py [--cycles N] [--journal]
 
-    --cycles N   cycles to run (default 10000; at least 100)
+    --cycles N   cycles to run (default 2000; at least 100)
     --journal    keep the stand-in's journal of calls on (its default)
 
 It needs the environment that command sets (the package on PYTHONPATH, the
@@ -70,7 +70,7 @@ def reading(standin):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--cycles", type=int, default=10000, help="cycles to run (default %(default)s)")
+    parser.add_argument("--cycles", type=int, default=2000, help="cycles to run (default %(default)s)")
     parser.add_argument("--journal", action="store_true", help="keep the stand-in's journal of calls on")
     args = parser.parse_args()
     if args.cycles < 100:
