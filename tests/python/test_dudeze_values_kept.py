@@ -5,6 +5,7 @@ lists), and in memory, where .NET answers null (a comment with no parent, a
 modern comment on no shape, a null array or math text)."""
 import datetime
 import io
+import math
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
@@ -135,6 +136,39 @@ class PackageRoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(kinds, [int(dudeze.FillType.SOLID)] * 3)
         self.assertEqual(kinds, [int(style.fill_type) for style in again.fill_styles])
         del scheme, again, loaded, deck
+
+
+class ParagraphDefaultsTest(velmora_support.LiveHandlesTestCase):
+    """A paragraph's line spacing and alignment: never set, effective where
+    nothing defines them, and as each format holds them."""
+
+    def paragraph(self, deck):
+        shape = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 200, 100)
+        return shape.add_text_frame("Some words").paragraphs[0]
+
+    def test_never_set_and_effective(self):
+        deck = dudeze.Presentation()
+        formats = [self.paragraph(deck).paragraph_format, dudeze.ParagraphFormat()]
+        for format_ in formats:
+            with self.subTest(type(format_).__name__):
+                self.assertTrue(math.isnan(format_.space_within))
+                self.assertEqual(format_.alignment, int(dudeze.TextAlignment.NOT_DEFINED))
+        effective = formats[0].get_effective()
+        self.assertEqual((effective.space_within, effective.alignment), (100.0, int(dudeze.TextAlignment.LEFT)))
+        del formats, effective, deck
+
+    def test_line_spacing_survives_each_format(self):
+        for name in ("PPTX", "ODP"):
+            for within in (150.0, 80.0, -12.0):
+                with self.subTest(name, within=within):
+                    deck = dudeze.Presentation()
+                    self.paragraph(deck).paragraph_format.space_within = within
+                    stream = io.BytesIO()
+                    deck.save(stream, getattr(dudeze.export.SaveFormat, name))
+                    back = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+                    shape = last_shape(back)
+                    self.assertEqual(shape.text_frame.paragraphs[0].paragraph_format.space_within, within)
+                    del shape, back, deck
 
 
 class NullTest(velmora_support.LiveHandlesTestCase):
