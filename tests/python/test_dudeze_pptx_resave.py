@@ -41,8 +41,8 @@ KINDS = [
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
     ("PowerPoint", producer.powerpoint_deck, None),
-    ("LibreOffice", producer.libreoffice_deck, "a text box's flag dropped"),
-    ("python-pptx", producer.python_pptx_deck, "a text box's flag dropped"),
+    ("LibreOffice", producer.libreoffice_deck, None),
+    ("python-pptx", producer.python_pptx_deck, None),
 ]
 
 
