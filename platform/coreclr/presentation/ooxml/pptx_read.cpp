@@ -12,6 +12,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
@@ -102,6 +103,11 @@ public:
         auto r = m_load.related(m_name, id);
         if (!r || !r->external) return std::nullopt;
         return r->target;
+    }
+
+    std::string relationship_type(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        return r ? parts::translate_name(r->type, false) : std::string();
     }
 
     std::shared_ptr<gen::GenObject> related_page(std::string_view id) override {
@@ -272,6 +278,7 @@ void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) 
         auto typeface = fonts.child(ns::a, element).attr("typeface");
         if (typeface && !typeface->empty()) held->set(slot, ObjectPtr(fonts::new_font_data(utf8_to_utf16(*typeface))));
     }
+    kept::keep(*held, "font/script", fonts.children(ns::a, "font"));  // the typefaces of other scripts
 }
 
 // A colour scheme element: its name and its twelve colours.
@@ -286,27 +293,36 @@ void read_colour_scheme(Load& load, const XmlNode& colours, gen::GenObject& sche
         }
         Gen format = model::collection(scheme, slot, "Velmora.Dudeze.ColorFormat");
         parts::store_rgb(*format, *colour);
+        // a system colour stays one while the scheme gives the colour it last had
+        if (XmlNode system = holder.child(ns::a, "sysClr"))
+            kept::keep(scheme, std::string("clrScheme/") + slot, {system}, fill::rgb_hex(*colour));
     }
 }
 
 // The format scheme's style lists: fills, lines, effects (with their 3-D
-// scenes), background fills, each in the file's order.
+// scenes), background fills, each in the file's order and in place of a new
+// theme's.
 void read_style_lists(const XmlNode& format, PartSource& source, gen::GenObject& scheme) {
+    auto emptied = [&](const char* name, const char* type) {
+        Gen styles = model::collection(scheme, name, type);
+        styles->set_items({});
+        return styles;
+    };
     auto fills = [&](const char* list, const char* name) {
-        Gen styles = model::collection(scheme, name, "Velmora.Dudeze.Theme.FillFormatCollection");
+        Gen styles = emptied(name, "Velmora.Dudeze.Theme.FillFormatCollection");
         for (const XmlNode& node : format.child(ns::a, list).children(ns::a)) {
             Gen fill = gen::make_object("Velmora.Dudeze.FillFormat");
             if (read_fill_element(node, source, *fill)) styles->add_item(ObjectPtr(fill));
         }
     };
     fills("fillStyleLst", prop::FillStyles);
-    Gen lines = model::collection(scheme, prop::LineStyles, "Velmora.Dudeze.Theme.LineFormatCollection");
+    Gen lines = emptied(prop::LineStyles, "Velmora.Dudeze.Theme.LineFormatCollection");
     for (const XmlNode& node : format.child(ns::a, "lnStyleLst").children(ns::a, "ln")) {
         Gen line = gen::make_object("Velmora.Dudeze.LineFormat");
         read_line(node, source, *line);
         lines->add_item(ObjectPtr(line));
     }
-    Gen effects = model::collection(scheme, prop::EffectStyles, "Velmora.Dudeze.Theme.EffectStyleCollection");
+    Gen effects = emptied(prop::EffectStyles, "Velmora.Dudeze.Theme.EffectStyleCollection");
     for (const XmlNode& node : format.child(ns::a, "effectStyleLst").children(ns::a, "effectStyle")) {
         Gen style = gen::make_object("Velmora.Dudeze.Theme.EffectStyle");
         Gen effect = model::collection(*style, prop::EffectFormat, "Velmora.Dudeze.EffectFormat");
@@ -346,6 +362,12 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
     if (!root.is(ns::a, "theme")) corrupt_package("the part " + part + " is no theme");
     if (auto name = root.attr("name")) theme.set(prop::Name, utf8_to_utf16(*name));
     read_schemes(load, part, root.child(ns::a, "themeElements"), theme);
+    {
+        Source source(load, part);
+        kept::keep(theme, "objectDefaults", {root.child(ns::a, "objectDefaults")}, source);
+        kept::keep(theme, "custClrLst", {root.child(ns::a, "custClrLst")}, source);
+        kept::keep_extensions(theme, "extLst", root.child(ns::a, "extLst"), source);
+    }
     if (XmlNode list = root.child(ns::a, "extraClrSchemeLst")) {
         Gen extras = model::collection(theme, prop::ExtraColorSchemes, "Velmora.Dudeze.Theme.ExtraColorSchemeCollection");
         for (const XmlNode& extra : list.children(ns::a, "extraClrScheme")) {
@@ -417,7 +439,7 @@ void read_core(Load& load, gen::GenObject& p) {
         std::string text = trimmed(revision.text());
         char* end = nullptr;
         long long value = std::strtoll(text.c_str(), &end, 10);
-        if (!text.empty() && end && *end == '\0' && value >= 0 && value <= INT32_MAX) model::set(p, field::RevisionNumber, int64_t{value});
+        if (!text.empty() && end && *end == '\0' && value >= INT32_MIN && value <= INT32_MAX) model::set(p, field::RevisionNumber, int64_t{value});
         else load.warn("a revision number that is no Int32 is not read");
     }
     struct Date {
@@ -657,7 +679,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         slide_list->add_item(ObjectPtr(slide));
     }
     read_sections(presentation_root, *presentation, model::objects(*slide_list), load);
-    if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= 0 && *first <= INT32_MAX)
+    if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= INT32_MIN && *first <= INT32_MAX)
         model::set(*presentation, field::FirstSlideNumber, *first);
 
     // Sizes.
@@ -680,6 +702,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     {
         Source source(load, *main);
+        kept::keep_extensions(*presentation, "extLst", presentation_root.child(ns::p, "extLst"), source,
+                              {parts::kSectionListUri});
         parts::read_embedded_fonts(presentation_root, source, *presentation);
         read_customer_data(presentation_root.child(ns::p, "custDataLst"), source, *presentation);
     }
@@ -710,6 +734,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
                      "extLst"});
         Source source(load, page.part);
+        kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source, {parts::kCommentRelUri});
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         parts::read_colour_map(page.root, *page.page);
