@@ -188,11 +188,14 @@ GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared
     std::lock_guard lock(other.m_mutex);
     m_properties = other.m_properties;
     m_items = other.m_items;
-    if ((m_watched = other.m_watched)) watched_count.fetch_add(1, std::memory_order_acq_rel);
+    if (other.m_watched.load(std::memory_order_relaxed)) {
+        m_watched.store(true, std::memory_order_relaxed);
+        watched_count.fetch_add(1, std::memory_order_acq_rel);
+    }
 }
 
 GenObject::~GenObject() {
-    if (m_watched) watched_count.fetch_sub(1, std::memory_order_acq_rel);
+    if (m_watched.load(std::memory_order_relaxed)) watched_count.fetch_sub(1, std::memory_order_acq_rel);
     const bool outermost = !releasing;
     releasing = true;
     auto take = [this](Value& value) noexcept {
@@ -378,14 +381,12 @@ void GenObject::set(const std::string& name, Value value) {
     GenObject* incoming = as_gen(value);
     if (incoming && owns_property(name)) adopt(value, false);
     PropertyWatch watch = property_watch.load(std::memory_order_acquire);
-    bool watched = watch && watch(name);
+    if (watch && !m_watched.load(std::memory_order_relaxed) && watch(type_name(), name) &&
+        !m_watched.exchange(true, std::memory_order_acq_rel))
+        watched_count.fetch_add(1, std::memory_order_acq_rel);
     {
         std::lock_guard lock(m_mutex);
         previous = std::exchange(m_properties[name], std::move(value));
-        if (watched && !m_watched) {
-            m_watched = true;
-            watched_count.fetch_add(1, std::memory_order_acq_rel);
-        }
     }
     GenObject* outgoing = as_gen(previous);
     if (outgoing && outgoing != incoming && owns_property(name)) let_go(previous);

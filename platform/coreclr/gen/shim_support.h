@@ -193,7 +193,7 @@ private:
     std::map<std::string, Value> m_properties;
     std::vector<Value> m_items;
     bool m_hash_set = false;
-    bool m_watched = false;  // a watched property was set on it (guarded by m_mutex)
+    std::atomic<bool> m_watched{false};  // a watched property was set on it
     int32_t m_hash = 0;
     std::atomic<GenObject*> m_owner{nullptr};
     std::atomic<uint64_t> m_items_version{0};
@@ -216,7 +216,7 @@ void set_ownership_hook(OwnershipHook hook);
 // Properties whose setting is counted: a live object that had one set
 // counts once (copies too), so that a question about them over a document
 // is answered without a walk while none is live. One watch; the last set wins.
-using PropertyWatch = bool (*)(const std::string& name);
+using PropertyWatch = bool (*)(const std::string& type_name, const std::string& name);
 void set_property_watch(PropertyWatch watch);
 std::size_t watched_objects();
 

@@ -40,17 +40,22 @@ std::pair<const pu::Row*, const pu::Row*> rows_of(std::string_view type) {
     return {first, std::upper_bound(first, std::end(pu::kRows), type, greater)};
 }
 
-// The keys of the rows the walk checks, counted as they are set.
-bool unheld_key(const std::string& name) {
+// The properties the walk checks, counted as they are set: a key of one
+// (most keys are of none), then its type's rows.
+bool unheld_property(const std::string& type, const std::string& name) {
     static const std::unordered_set<std::string_view> keys = [] {
         std::unordered_set<std::string_view> out;
         for (const pu::Row& row : pu::kRows)
             if (!row.in_context && *row.key) out.insert(row.key);
         return out;
     }();
-    return keys.count(name) != 0;
+    if (!keys.count(name)) return false;
+    auto [first, last] = rows_of(type);
+    for (const pu::Row* row = first; row != last; ++row)
+        if (!row->in_context && name == row->key) return true;
+    return false;
 }
-const bool watch_registered = (gen::set_property_watch(&unheld_key), true);
+const bool watch_registered = (gen::set_property_watch(&unheld_property), true);
 
 }  // namespace
 
