@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """What a point of a line series costs as the series grows: drawing the
-slide (a thumbnail at scale 1) and saving the deck as PPTX, per point above
-the cost of the same chart with one point, in CPU microseconds (the best of
-a few passes of at least 0.1 s), and the whole chart's cost by its
-points, for series of 100, 1,000 and 10,000 points of noisy values
-(a line that crosses itself at every step). Each row ends with the ratio of
-its largest size to its smallest and the verdict "flat" (at most 1.5x) or
-"grows".
+slide (a thumbnail at scale 1) and saving the deck as PPTX, by the series'
+points, in CPU microseconds (the best of a few passes of at least 0.1 s),
+for series of 100, 1,000 and 10,000 points of noisy values (a line that
+crosses itself at every step). Each row ends with the ratio of its largest
+size to 1,000 points (at 100 the slide's own cost is most of it) and the
+verdict "flat" (at most 1.5x) or "grows".
 
     tools/velmora.sh python 3.10 bench/bench_chart_points.py [--passes N] [--max N]
 """
@@ -71,19 +70,17 @@ def main():
     args = parser.parse_args()
     model_support.Standin()  # the journal off
     sizes = [s for s in SIZES if s <= args.max]
-    base_draw, base_save = costs_of(1, args.passes)
-    rows = {"draw": [], "save": [], "draw, whole": [], "save, whole": []}
+    rows = {"draw": [], "save": []}
     for n in sizes:
         draw, save = costs_of(n, args.passes)
-        rows["draw"].append(max(draw - base_draw, 0.0) / (n - 1) * 1e6)
-        rows["save"].append(max(save - base_save, 0.0) / (n - 1) * 1e6)
-        rows["draw, whole"].append(draw / n * 1e6)
-        rows["save, whole"].append(save / n * 1e6)
-    print("line series, CPU microseconds a point: above a one-point chart, and the whole chart's cost by its points")
-    print("%-12s" % "points" + "".join("%10d" % s for s in sizes) + "     ratio")
+        rows["draw"].append(draw / n * 1e6)
+        rows["save"].append(save / n * 1e6)
+    print("line series, the chart's cost by its points, CPU microseconds a point")
+    print("%-8s" % "points" + "".join("%10d" % s for s in sizes) + "     ratio (largest/%d)" % sizes[min(1, len(sizes) - 1)])
     for name, values in rows.items():
-        ratio = values[-1] / values[0] if values[0] else float("inf")
-        print("%-12s" % name + "".join("%10.2f" % v for v in values) +
+        # from 1,000 points on, the slide's and the chart's fixed costs are a small share
+        ratio = values[-1] / values[min(1, len(values) - 1)]
+        print("%-8s" % name + "".join("%10.2f" % v for v in values) +
               "  %7.2fx %s" % (ratio, "flat" if ratio <= FLAT else "grows"))
 
 
