@@ -25,14 +25,23 @@ DPI, SCALE = 36, 0.5
 
 
 def styled_title_deck():
-    """A title slide whose title carries a style of its own, as PowerPoint writes one."""
+    """A title slide whose subtitle carries a style of its own, as PowerPoint writes one."""
     style = ('<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1">'
              '<a:schemeClr val="accent2"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>'
              '<a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>')
-    title = placeholder(2, "Title 1", 'type="ctrTitle"', xfrm(60, 120, 600, 120), text="Styled title")
-    subtitle = placeholder(3, "Subtitle 2", 'type="subTitle" idx="1"', xfrm(60, 300, 600, 100), text="Plain words")
-    return producer.deck(title.replace("</p:spPr></p:sp>", "</p:spPr>" + style + "</p:sp>") + subtitle,
-                         [("ppt/slides/_rels/slide1.xml.rels", "slideLayout1.xml", "slideLayout2.xml")])
+    title = placeholder(2, "Title 1", 'type="ctrTitle"', xfrm(60, 120, 600, 120), text="A title")
+    subtitle = placeholder(3, "Subtitle 2", 'type="subTitle" idx="1"', xfrm(60, 300, 600, 100), text="Styled words")
+    return producer.deck(title + subtitle.replace("</p:spPr>", "</p:spPr>" + style),
+                         [("ppt/slides/_rels/slide1.xml.rels", "slideLayout1.xml", "slideLayout2.xml"),
+                          (producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)])
+
+
+# A theme's formatting scheme: three fills, lines, effects and backgrounds, in the placeholder colour.
+_PH = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
+FORMAT_SCHEME = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
+                 '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
+                 % (_PH * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, _PH) for w in (9525, 25400, 38100)),
+                    "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, _PH * 3))
 
 
 def group_deck():
