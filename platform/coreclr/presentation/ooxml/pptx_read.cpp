@@ -153,8 +153,10 @@ Gen new_page(model::Presentation& document, std::set<uint64_t>& ids, const char*
     return page;
 }
 
-// The id an id list gives a page: required, and of the page's range.
+// The id an id list gives a page, of the page's range: required of a slide;
+// a master or layout listed without one is given a fresh one.
 std::optional<int64_t> listed_id(const XmlNode& entry, bool master) {
+    if (master && !entry.attr("id")) return std::nullopt;
     auto id = entry.int_attr("id");
     uint64_t first = master ? kMasterFirst : kSlideFirst, end = master ? kIdEnd : kMasterFirst;
     if (!id || *id < static_cast<int64_t>(first) || static_cast<uint64_t>(*id) >= end)
