@@ -361,12 +361,14 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
 
 void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape);
 
-void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
+// `text`: the text frame written as its body (null: its own).
+void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const gen::GenObject* text = nullptr) {
     xml.open("p:sp");
     write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr", "a:spLocks");
     write_sp_pr(xml, sink, shape, "p:spPr", false);
     write_style(xml, shape);
-    if (Gen frame = model::get(shape, field::TextFrame)) write_text_body(xml, sink, *frame, "p:txBody");
+    Gen own = text ? nullptr : model::get(shape, field::TextFrame);
+    if (const gen::GenObject* frame = text ? text : own.get()) write_text_body(xml, sink, *frame, "p:txBody");
     xml.close();
 }
 
@@ -893,6 +895,13 @@ SharedPictures::~SharedPictures() {
 
 void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) {
     for (const Gen& shape : shapes_in(shapes)) write_shape(xml, sink, *shape);
+}
+
+void write_shape_with_text(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const gen::GenObject* text) {
+    if (text && shape.type_name() == kAutoShape)
+        write_auto_shape(xml, sink, shape, text);
+    else
+        write_shape(xml, sink, shape);
 }
 
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes) {

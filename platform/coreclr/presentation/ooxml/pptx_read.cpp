@@ -16,6 +16,7 @@
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/pptx_notes.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_presentation_enums_delegates.h"
@@ -250,10 +251,11 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     Gen shapes = model::collection(notes, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
-    std::vector<Gen> own;
+    std::vector<Gen> own, placeholders;
     for (const Gen& shape : model::objects(*shapes))
-        if (!model::get(*shape, field::Placeholder)) own.push_back(shape);
+        (model::get(*shape, field::Placeholder) ? placeholders : own).push_back(shape);
     model::set_objects(*shapes, own);
+    parts::keep_notes_placeholders(notes, placeholders);
     read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
 
@@ -710,7 +712,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         const bool slide = page.root.is(ns::p, "sld");
         warn_unread(load, page.root,
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
-                     "extLst"});
+                     "notesStyle", "extLst"});
         Source source(load, page.part);
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
@@ -720,6 +722,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (slide) parts::read_slide_header_footer(*page.page);
         if (page.root.is(ns::p, "sldMaster"))
             if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
+        if (page.root.is(ns::p, "notesMaster")) parts::read_notes_style(page.root, source, *page.page);
     }
     for (const PageRead& page : notes_read) {
         Source source(load, page.part);

@@ -17,6 +17,7 @@
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/pptx_notes.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
@@ -291,45 +292,35 @@ Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide, 
         comments_id);
 }
 
-// The notes page: its notes text as the body placeholder, then the page's
-// own shapes.
-Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
+// The notes page: its placeholders (the body holding its notes text), then
+// the page's own shapes.
+Bytes notes_xml(Sink& sink, const gen::GenObject& notes, const gen::GenObject* master, const parts::NotesSizes& sizes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
-        Gen frame = model::get(notes, field::NotesTextFrame);
-        Gen shapes = model::get(notes, field::Shapes);
-        // the body takes an id none of the page's shapes holds
-        uint32_t id = 2;
-        for (const Gen& shape : shapes ? model::objects(*shapes) : std::vector<Gen>{})
-            id = std::max(id, model::shape_id_of(*shape) + 1);
-        xml.open("p:sp").open("p:nvSpPr");
-        xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();
-        xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
-        xml.open("p:nvPr").open("p:ph").attr("type", "body").attr("idx", int64_t{1}).close().close();
-        xml.close();
-        xml.leaf("p:spPr");
-        if (frame) write_text_body(xml, sink, *frame, "p:txBody");
-        xml.close();
-        if (shapes) write_shapes(xml, sink, *shapes);
+        parts::write_notes_placeholders(xml, sink, notes, master, sizes);
+        if (Gen shapes = model::get(notes, field::Shapes)) write_shapes(xml, sink, *shapes);
     });
     write_master_override(xml);
     xml.close();
     return xml.finish();
 }
 
-Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* element) {
+// A notes or handout master; a notes master the document does not model is
+// written as a new one.
+Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* element, const parts::NotesSizes& sizes) {
+    const bool notes = std::string_view(element) == "p:notesMaster";
+    Gen blank = master ? nullptr : gen::make_object("Velmora.Dudeze.MasterNotesSlide");
+    const gen::GenObject& page = master ? *master : *blank;
     XmlWriter xml;
     open_root(xml, element);
-    if (master) {
-        write_tree(xml, sink, *master);
-    } else {
-        // A notes master the document does not model: an empty page.
-        auto blank = gen::make_object("Velmora.Dudeze.MasterNotesSlide");
-        write_tree(xml, sink, *blank);
-    }
+    write_tree(xml, sink, page, [&] {
+        if (Gen shapes = model::get(page, field::Shapes)) write_shapes(xml, sink, *shapes);
+        if (notes) parts::write_notes_master_placeholders(xml, master, sizes);
+    });
     write_colour_map(xml, "p:clrMap");
     if (master) parts::write_header_footer(xml, *master);
+    if (master && notes) parts::write_notes_style(xml, sink, *master);
     xml.close();
     return xml.finish();
 }
@@ -705,6 +696,9 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
 
     // Slides and their notes.
+    parts::NotesSizes notes_sizes;
+    size_of(model::get(presentation, field::NotesSize).get(), notes_sizes.notes_width, notes_sizes.notes_height);
+    model::slide_size(presentation, notes_sizes.slide_width, notes_sizes.slide_height);
     const std::string fallback_layout = names.layouts.empty() ? std::string() : names.layouts.front().second;
     for (const auto& [slide, name] : names.slides) {
         Sink sink(build, name);
@@ -723,7 +717,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             Sink notes_sink(build, notes_name);
             build.relate(notes_name, names.notes_master, rel::notes_master);
             build.relate(notes_name, name, rel::slide);
-            build.add(notes_name, ct::notes_slide, notes_xml(notes_sink, *notes));
+            build.add(notes_name, ct::notes_slide, notes_xml(notes_sink, *notes, notes_master.get(), notes_sizes));
             add_override(notes_name, *notes);
         }
         if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
@@ -744,13 +738,14 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (!names.notes_master.empty()) {
         Sink sink(build, names.notes_master);
         add_theme(names.notes_master, notes_master ? theme::master_theme_of(*notes_master) : document_theme);
-        build.add(names.notes_master, ct::notes_master, notes_master_xml(sink, notes_master.get(), "p:notesMaster"));
+        build.add(names.notes_master, ct::notes_master,
+                  notes_master_xml(sink, notes_master.get(), "p:notesMaster", notes_sizes));
     }
     if (!names.handout_master.empty()) {
         Sink sink(build, names.handout_master);
         add_theme(names.handout_master, theme::master_theme_of(*handout_master));
         build.add(names.handout_master, ct::handout_master,
-                  notes_master_xml(sink, handout_master.get(), "p:handoutMaster"));
+                  notes_master_xml(sink, handout_master.get(), "p:handoutMaster", notes_sizes));
     }
     if (first_theme.empty()) first_theme = add_theme(main, document_theme);
     else build.relate(main, first_theme, rel::theme);
