@@ -108,7 +108,8 @@ class PackageEndTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNet
 
 
 class UnnumberedPagesTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
-    """A master or layout listed without its optional id is given a fresh one."""
+    """A master or layout listed without its optional id is given a fresh one,
+    and listed without one again."""
 
     def deck(self, master=True, layout=True):
         data = package([(1, "")])
@@ -129,6 +130,14 @@ class UnnumberedPagesTest(velmora_support.LiveHandlesTestCase, velmora_support.D
                 self.assertTrue(all(i >= 2 ** 31 for i in ids), ids)
                 if not layout:
                     self.assertIn(2147483649, ids)
+                # written back as listed
+                back = parts_of(saved(p))
+                self.assertEqual(re.findall(rb"<p:sldMasterId [^>]*>", back["ppt/presentation.xml"]),
+                                 [b'<p:sldMasterId r:id="rId1"/>' if master else
+                                  b'<p:sldMasterId id="2147483648" r:id="rId1"/>'])
+                self.assertEqual(re.findall(rb"<p:sldLayoutId [^>]*>", back["ppt/slideMasters/slideMaster1.xml"])[0],
+                                 b'<p:sldLayoutId r:id="rId1"/>' if layout else
+                                 b'<p:sldLayoutId id="2147483649" r:id="rId1"/>')
                 again = loaded(saved(p))
                 self.assertEqual(len(again.layout_dudeze), 2)
                 self.assertEqual(again.dudeze[0].layout_slide.name, "Layout 1")

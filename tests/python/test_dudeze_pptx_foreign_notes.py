@@ -188,10 +188,10 @@ class ReadNotesTest(velmora_support.LiveHandlesTestCase):
         slide = p.dudeze.add_empty_slide(p.dudeze[0].layout_slide)
         slide.notes_slide_manager.add_notes_slide().notes_text_frame.text = "Second words"
         parts = resave_support.parts_of(saved(p))
-        master = {ph["type"]: (ph.get("idx"), box) for _, ph, box in placeholders(parts[NOTES_MASTER_PART])}
+        master = {ph["type"]: box for _, ph, box in placeholders(parts[NOTES_MASTER_PART])}
         page = placeholders(parts["ppt/notesSlides/notesSlide2.xml"])
-        self.assertEqual([(ph["type"], ph.get("idx"), box) for _, ph, box in page],
-                         [("sldImg",) + master["sldImg"], ("body",) + master["body"]])
+        self.assertEqual([(ph["type"], box) for _, ph, box in page],
+                         [("sldImg", master["sldImg"]), ("body", master["body"])])
         del p, slide
 
 

@@ -128,18 +128,17 @@ void write_placeholder(XmlWriter& xml, PartSink* sink, Slot slot, uint32_t id, i
     xml.close();  // sp
 }
 
-// A new notes page's placeholder of `slot`, as its notes master defines it.
+// A new notes page's placeholder of `slot` with the frame its notes master
+// gives it, indexed as PowerPoint indexes a notes page's (the slide image
+// none, the body 1).
 void write_from_master(XmlWriter& xml, PartSink& sink, Slot slot, const std::vector<Gen>& master_shapes, uint32_t id,
                        const NotesSizes& sizes, const gen::GenObject* text) {
     Box box = standard_box(slot, sizes);
-    int64_t index = kStandard[slot].index;
     if (Gen defined = placeholder_of(master_shapes, kStandard[slot].kind)) {
         sh::Frame f = sh::frame_of(*defined);
         if (f.width > 0 && f.height > 0) box = {f.x, f.y, f.width, f.height};
-        Gen placeholder = model::get(*defined, field::Placeholder);
-        index = static_cast<int64_t>(model::get(*placeholder, of::IPlaceholder::Index));
     }
-    write_placeholder(xml, &sink, slot, id, index, box, text);
+    write_placeholder(xml, &sink, slot, id, slot == kNotesBody ? 1 : -1, box, text);
 }
 
 }  // namespace

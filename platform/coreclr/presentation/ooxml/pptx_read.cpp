@@ -549,6 +549,7 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
     if (load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is listed twice");
     XmlNode root = load.root_of(r->target, root_name, what);
     Gen page = new_page(document, ids, type, listed_id(entry, master), master);
+    if (!entry.attr("id")) parts::mark_listed_without_id(*page);
     name_page(*page, root);
     load.pages[r->target] = page;
     return {page, r->target, root};

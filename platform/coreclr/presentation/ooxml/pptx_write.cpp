@@ -242,7 +242,11 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
     write_colour_map(xml, "p:clrMap");
     if (!layouts.empty()) {
         xml.open("p:sldLayoutIdLst");
-        for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
+        for (const auto& [id, rid] : layouts) {
+            xml.open("p:sldLayoutId");
+            if (id) xml.attr("id", id);
+            xml.attr("r:id", rid).close();
+        }
         xml.close();
     }
     parts::write_transition(xml, sink, master, build.warn);
@@ -652,7 +656,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     // The presentation part's relationships, in the order its lists give.
     std::vector<std::pair<uint64_t, std::string>> master_ids, slide_ids;
     for (const auto& [master, name] : names.masters)
-        master_ids.emplace_back(model::slide_id_of(*master), build.relate(main, name, rel::slide_master));
+        master_ids.emplace_back(parts::listed_id_of(*master), build.relate(main, name, rel::slide_master));
     std::string notes_master_rid, handout_rid;
     if (!names.notes_master.empty()) notes_master_rid = build.relate(main, names.notes_master, rel::notes_master);
     if (!names.handout_master.empty()) handout_rid = build.relate(main, names.handout_master, rel::handout_master);
@@ -683,7 +687,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         std::vector<std::pair<uint64_t, std::string>> layout_ids;
         for (const Gen& layout : items_of(model::get(*master, field::LayoutDudeze))) {
             const std::string& layout_name = build.page_parts[layout.get()];
-            layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
+            layout_ids.emplace_back(parts::listed_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
             Sink sink(build, layout_name);
             build.relate(layout_name, name, rel::slide_master);
             build.add(layout_name, ct::layout, layout_xml(sink, build.warn, *layout));
@@ -774,7 +778,11 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (parts::embeds_fonts(presentation)) xml.attr("embedTrueTypeFonts", "1");
     if (parts::subset_fonts(presentation)) xml.attr("saveSubsetFonts", "1");
     xml.open("p:sldMasterIdLst");
-    for (const auto& [id, rid] : master_ids) xml.open("p:sldMasterId").attr("id", id).attr("r:id", rid).close();
+    for (const auto& [id, rid] : master_ids) {
+        xml.open("p:sldMasterId");
+        if (id) xml.attr("id", id);
+        xml.attr("r:id", rid).close();
+    }
     xml.close();
     if (!notes_master_rid.empty())
         xml.open("p:notesMasterIdLst").open("p:notesMasterId").attr("r:id", notes_master_rid).close().close();
