@@ -74,6 +74,13 @@ public:
         (void)guid;
         return nullptr;
     }
+    // The first part this one relates by `type`, looked into without being
+    // followed (it stays kept as read): a source for it, its bytes in
+    // `data`; null when there is none.
+    virtual std::unique_ptr<PartSource> look_into(std::string_view type, Bytes& data) {
+        (void)type, (void)data;
+        return nullptr;
+    }
     virtual void warn(std::string_view what) = 0;
 };
 
