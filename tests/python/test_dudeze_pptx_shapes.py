@@ -270,6 +270,35 @@ class ShapesRoundTripTest(velmora_support.LiveHandlesTestCase):
         C = d.PathCommandType
         self.assertEqual(kinds, [C.MOVE_TO, C.LINE_TO, C.CUBIC_BEZIER_TO, C.QUAD_BEZIER_TO, C.CLOSE])
 
+    def test_a_gradient_angle_set_without_a_shape_is_saved(self):
+        # (angle, scaled) set through the API on a gradient whose shape is left alone
+        for angle, scaled in ((30, None), (135, d.NullableBool.TRUE), (0, d.NullableBool.FALSE)):
+            with self.subTest(angle=angle, scaled=scaled):
+                p = d.Presentation()
+                shape = p.dudeze[0].shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, 10, 100, 50)
+                shape.name = "Turned"
+                shape.fill_format.fill_type = d.FillType.GRADIENT
+                gradient = shape.fill_format.gradient_format
+                gradient.gradient_stops.add(0, colour(255, 255, 0, 0))
+                gradient.gradient_stops.add(1, colour(255, 0, 0, 255))
+                gradient.linear_gradient_angle = angle
+                if scaled is not None:
+                    gradient.linear_gradient_scaled = scaled
+                data = saved(p)
+                tree = ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("ppt/slides/slide1.xml"))
+                lin = shape_element(tree, "Turned").find("p:spPr/a:gradFill/a:lin", NS)
+                self.assertIsNotNone(lin)
+                self.assertEqual(lin.get("ang"), str(angle * 60000))
+                self.assertEqual(lin.get("scaled"), None if scaled is None else ("1" if scaled == d.NullableBool.TRUE
+                                                                                 else "0"))
+                back = loaded(data)
+                g = back.dudeze[0].shapes[-1].fill_format.gradient_format
+                self.assertEqual(g.linear_gradient_angle, angle)
+                if scaled is not None:
+                    self.assertEqual(g.linear_gradient_scaled, scaled)
+                self.assertEqual(picture(back.dudeze[0]), picture(p.dudeze[0]))
+                del shape, gradient, g
+
     def test_a_second_round_writes_the_same_slide(self):
         once = saved(loaded(saved(deck())))
         twice = saved(loaded(once))

@@ -147,6 +147,42 @@ std::optional<ch::CellRef> single_ref(const gs::GenObject& value) {
     return std::nullopt;
 }
 
+// Grouped categories: a formula over the levels' columns and the categories'
+// (the last), and the formula of the categories' column alone.
+std::string leaf_formula(const std::string& formula) {
+    std::size_t colon = formula.rfind(':'), bang = formula.rfind('!');
+    if (colon == std::string::npos || bang == std::string::npos || bang > colon) return formula;
+    std::string last = formula.substr(colon + 1);
+    std::size_t digits = last.find_first_of("0123456789");
+    std::size_t start_digits = formula.find_first_of("0123456789", bang);
+    if (digits == std::string::npos || start_digits == std::string::npos || start_digits > colon) return formula;
+    return formula.substr(0, bang + 1) + last.substr(0, digits) + formula.substr(start_digits, colon - start_digits) + ":" + last;
+}
+
+// The points of a category source's levels after its first, by level: (index, text) each.
+using LevelPoints = std::vector<std::vector<std::pair<int64_t, std::u16string>>>;
+
+// The grouping levels of categories in cells, in the columns left of theirs
+// (level k of `levels`, k + 1 columns left).
+void read_grouping_levels(const LevelPoints& levels, const std::vector<std::optional<ch::CellRef>>& refs,
+                          gs::GenObject& data, gs::GenObject& categories) {
+    std::vector<Gen> all = model::objects(categories);
+    for (std::size_t k = 1; k <= levels.size(); ++k)
+        for (const auto& [idx, text] : levels[k - 1]) {
+            if (idx < 0 || static_cast<std::size_t>(idx) >= all.size() || static_cast<std::size_t>(idx) >= refs.size() ||
+                !refs[idx] || refs[idx]->column < static_cast<int32_t>(k))
+                continue;
+            const ch::CellRef& at = *refs[idx];
+            Gen cell = ch::cell_at(data, ch::CellRef{at.sheet, at.row, at.column - static_cast<int32_t>(k)});
+            if (std::holds_alternative<std::monostate>(ch::cell_value(*cell))) ch::set_cell_value(*cell, text);
+            Gen held = model::get(*all[idx], field::GroupingLevels);
+            std::vector<gs::Value> items = held->items();
+            if (items.size() < k) items.resize(k);
+            items[k - 1] = ObjectPtr(cell);
+            held->set_items(std::move(items));
+        }
+}
+
 // ---------------------------------------------------------------- writing
 
 // One data source (categories, values, x values...): references and current values.
@@ -211,6 +247,7 @@ Column point_column(gs::GenObject& series, const char* slot) {
 
 Column category_column(gs::GenObject& data) {
     Column column;
+    column.format = text_of(data, prop::CategoryFormat);
     for (const Gen& category : model::objects(*model::collection(data, prop::Categories, ch::kCategories))) {
         gs::Value packed = category->get(prop::CellRef);
         column.refs.push_back(std::holds_alternative<int64_t>(packed) ? std::optional(ch::decode(std::get<int64_t>(packed)))
@@ -345,6 +382,50 @@ struct Group {
     std::vector<Gen> series;
 };
 
+std::vector<Column> grouping_levels(gs::GenObject& data);
+bool any_value(const Column& c);
+
+// The formula of grouped categories: the levels' columns stand left of the
+// categories', the formula spans them.
+std::string levels_formula(gs::GenObject& data, const Column& column, std::size_t levels) {
+    std::string f = range_formula(data, column.refs);
+    std::size_t bang = f.rfind('!');
+    const std::optional<ch::CellRef>& first = column.refs.empty() ? std::nullopt : column.refs.front();
+    if (f.empty() || !levels || !first || first->column < static_cast<int32_t>(levels) || bang == std::string::npos) return f;
+    std::string corner = utf16_to_utf8(ch::cell_name(first->row, first->column - static_cast<int32_t>(levels)));
+    std::size_t digits = corner.find_first_of("0123456789");
+    std::size_t end = f.find(':', bang);
+    return f.substr(0, bang + 1) + "$" + corner.substr(0, digits) + "$" + corner.substr(digits) +
+           (end == std::string::npos ? ":" + f.substr(bang + 1) : f.substr(end));
+}
+
+// c:cat: the categories, with the levels that group them where they have any
+// and stand in cells.
+void write_categories(XmlWriter& xml, gs::GenObject& data) {
+    Column column = category_column(data);
+    std::vector<Column> groups = grouping_levels(data);
+    while (!groups.empty() && !any_value(groups.back())) groups.pop_back();
+    std::string f = groups.empty() ? std::string() : levels_formula(data, column, groups.size());
+    if (f.empty() || f == range_formula(data, column.refs)) {
+        write_source(xml, data, "c:cat", column, true);
+        return;
+    }
+    xml.open("c:cat").open("c:multiLvlStrRef").open("c:f").text(f).close().open("c:multiLvlStrCache");
+    val(xml, "c:ptCount", static_cast<int64_t>(column.values.size()));
+    std::vector<const Column*> levels{&column};
+    for (const Column& group : groups) levels.push_back(&group);
+    for (const Column* level : levels) {
+        xml.open("c:lvl");
+        for (std::size_t i = 0; i < level->values.size(); ++i) {
+            const gs::Value& v = level->values[i];
+            if (std::holds_alternative<std::monostate>(v)) continue;
+            xml.open("c:pt").attr("idx", static_cast<uint64_t>(i)).open("c:v").text(utf16_to_utf8(ch::text_of_value(v))).close().close();
+        }
+        xml.close();
+    }
+    xml.close().close().close();
+}
+
 void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenObject& series, std::size_t index,
                   const cx::TypeXml& t, int64_t type) {
     ch::TypeInfo info = ch::type_info(type);
@@ -431,7 +512,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         write_source(xml, data, "c:yVal", point_column(series, prop::YValue), false);
         if (info.shape == ch::Shape::bubble) write_source(xml, data, "c:bubbleSize", point_column(series, prop::BubbleSize), false);
     } else {
-        write_source(xml, data, "c:cat", category_column(data), true);
+        write_categories(xml, data);
         write_source(xml, data, "c:val", point_column(series, prop::Value), false);
     }
     if (element == "lineChart" || element == "scatterChart") {
@@ -579,6 +660,21 @@ const char* tick_mark(const gs::GenObject* axis, const char* name, const char* f
     return token ? token : fallback;
 }
 
+// A date axis' tail: its label offset, the time unit of its points and the units of its marks.
+void write_date_units(XmlWriter& xml, const gs::GenObject& axis) {
+    val_bool(xml, "c:auto", false);
+    int64_t offset = integer(axis, prop::LabelOffset, 100);
+    val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
+    if (const char* base = token_of(axis, prop::BaseUnitScale, en::TimeUnitType::xml)) val(xml, "c:baseTimeUnit", base);
+    for (auto [unit, automatic, scale, element, time] :
+         {std::tuple{field::MajorUnit, field::IsAutomaticMajorUnit, prop::MajorUnitScale, "c:majorUnit", "c:majorTimeUnit"},
+          std::tuple{field::MinorUnit, field::IsAutomaticMinorUnit, prop::MinorUnitScale, "c:minorUnit", "c:minorTimeUnit"}}) {
+        if (!model::get_or(axis, automatic, true) && model::get_or(axis, unit, 1) > 0)
+            val(xml, element, number_text(model::get_or(axis, unit, 1)));
+        if (const char* token = token_of(axis, scale, en::TimeUnitType::xml)) val(xml, time, token);
+    }
+}
+
 void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id, int64_t cross, const char* position,
                 const gs::GenObject* axis, const gs::GenObject* other, bool value, bool xy) {
     xml.open(element);
@@ -605,7 +701,9 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
                                : en::CrossesType::AxisCrossesAtZero;
     if (crosses == en::CrossesType::Custom) val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
     else val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max" : "autoZero");
-    if (std::string(element) == "c:catAx") {
+    if (std::string(element) == "c:dateAx") {
+        write_date_units(xml, *axis);
+    } else if (std::string(element) == "c:catAx") {
         val_bool(xml, "c:auto", true);
         val(xml, "c:lblAlgn", "ctr");
         int64_t offset = axis ? integer(*axis, prop::LabelOffset, 100) : 100;
@@ -629,10 +727,11 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
 void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
     Gen axes = model::get(chart, field::Axes);
     Gen horizontal = axes ? model::get(*axes, field::HorizontalAxis) : nullptr;
+    const char* category = horizontal && model::get(*horizontal, field::CategoryAxisType) == en::CategoryAxisType::Date ? "c:dateAx" : "c:catAx";
     Gen vertical = axes ? model::get(*axes, field::VerticalAxis) : nullptr;
     Gen series_axis = axes ? model::get(*axes, field::SeriesAxis) : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
-    write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
+    write_axis(xml, sink, xy ? "c:valAx" : category, kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
     write_axis(xml, sink, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
     if (t.axes == 3) write_axis(xml, sink, "c:serAx", kSeriesAxis, kValueAxis, "b", series_axis.get(), nullptr, false, false);
 }
@@ -775,6 +874,7 @@ struct Source {
     std::vector<gs::Value> points;  // by index; none where the cache has no point
     bool text = false;
     std::string format;  // the cache's format code
+    LevelPoints levels;  // grouped categories' levels after the first
 };
 
 void read_cache(const XmlNode& cache, bool text, Source& out, PartSource& source) {
@@ -818,22 +918,26 @@ std::optional<Source> read_source(const XmlNode& holder, PartSource& source) {
             return out;
         }
     if (XmlNode multi = holder.child(ns::c, "multiLvlStrRef")) {
-        source.warn("chart categories of several levels (the last level kept)");
-        if (XmlNode f = multi.child(ns::c, "f")) out.formula = f.text();
+        // the categories' level first, then the levels that group them
+        if (XmlNode f = multi.child(ns::c, "f")) out.formula = leaf_formula(f.text());
         if (XmlNode cache = multi.child(ns::c, "multiLvlStrCache")) {
+            // the levels hold points of the cache's count
+            read_cache(cache, true, out, source);
             std::vector<XmlNode> levels = cache.children(ns::c, "lvl");
-            XmlNode count = cache.child(ns::c, "ptCount");
-            if (!levels.empty()) {
-                Source level;
-                read_cache(levels.front(), true, level, source);
-                out.points = level.points;
-                if (count && count.int_attr("val").value_or(0) >= 0 &&
-                    static_cast<std::size_t>(count.int_attr("val").value_or(0)) <= kMaxPoints)
-                    out.points.resize(static_cast<std::size_t>(count.int_attr("val").value_or(0)));
-                out.text = true;
+            for (std::size_t k = 0; k < levels.size(); ++k) {
+                if (k) out.levels.emplace_back();
+                for (const XmlNode& pt : levels[k].children(ns::c, "pt")) {
+                    auto idx = pt.int_attr("idx");
+                    XmlNode v = pt.child(ns::c, "v");
+                    if (!idx || *idx < 0 || *idx >= static_cast<int64_t>(out.points.size()) || !v) {
+                        source.warn("chart point outside its point count");
+                        continue;
+                    }
+                    if (k) out.levels.back().emplace_back(*idx, utf8_to_utf16(v.text()));
+                    else out.points[static_cast<std::size_t>(*idx)] = utf8_to_utf16(v.text());
+                }
             }
         }
-        out.formula.clear();
         return out;
     }
     if (XmlNode v = holder.child(ns::c, "v")) {
@@ -1079,6 +1183,8 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     if (!xy && !categories_read) {
         categories_read = true;
         if (auto categories = read_source(ser.child(ns::c, "cat"), source)) {
+            if (!categories->text && !categories->format.empty() && categories->format != "General")
+                model::set(data, field::CategoryFormat, utf8_to_utf16(categories->format));
             auto refs = builder.cells(*categories);
             Gen list = model::collection(data, prop::Categories, ch::kCategories);
             for (std::size_t i = 0; i < categories->points.size(); ++i) {
@@ -1087,6 +1193,10 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
                 if (i < refs.size() && refs[i]) model::set(*category, field::CellRef, ch::encode(*refs[i]));
                 else category->set(prop::AsLiteral, categories->points[i]);
                 list->add_item(ObjectPtr(category));
+            }
+            if (!categories->levels.empty()) {
+                if (refs.empty()) source.warn("chart categories of several levels outside the workbook's cells (the last level kept)");
+                else read_grouping_levels(categories->levels, refs, data, *list);
             }
         }
     }
@@ -1226,6 +1336,12 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
 
 void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
     Gen axis = tx::sub_object(*tx::sub_object(chart, prop::Axes, kAxes), slot, kAxis);
+    if (node.is(ns::c, "dateAx")) {
+        model::set(*axis, field::CategoryAxisType, en::CategoryAxisType::Date);
+        read_token(node, "baseTimeUnit", *axis, prop::BaseUnitScale, en::TimeUnitType::xml);
+        read_token(node, "majorTimeUnit", *axis, prop::MajorUnitScale, en::TimeUnitType::xml);
+        read_token(node, "minorTimeUnit", *axis, prop::MinorUnitScale, en::TimeUnitType::xml);
+    }
     if (XmlNode title = node.child(ns::c, "title")) {
         model::set(*axis, field::HasTitle, true);
         read_title(title, source, *tx::sub_object(*axis, prop::Title, kTitle));
@@ -1487,19 +1603,7 @@ const ExType* ex_type(int64_t type) {
 void write_dimension(XmlWriter& xml, gs::GenObject& data, const char* type, const Column& column, bool text,
                      const std::vector<Column>& groups = {}) {
     xml.open(text ? "cx:strDim" : "cx:numDim").attr("type", type);
-    if (std::string f = range_formula(data, column.refs); !f.empty()) {
-        // the levels' columns stand left of the categories': the formula spans them
-        std::size_t bang = f.rfind('!');
-        const std::optional<ch::CellRef>& first = column.refs.front();
-        if (!groups.empty() && first && first->column >= static_cast<int32_t>(groups.size()) && bang != std::string::npos) {
-            std::string corner = utf16_to_utf8(ch::cell_name(first->row, first->column - static_cast<int32_t>(groups.size())));
-            std::size_t digits = corner.find_first_of("0123456789");
-            std::size_t end = f.find(':', bang);
-            f = f.substr(0, bang + 1) + "$" + corner.substr(0, digits) + "$" + corner.substr(digits) +
-                (end == std::string::npos ? ":" + f.substr(bang + 1) : f.substr(end));
-        }
-        xml.open("cx:f").text(f).close();
-    }
+    if (std::string f = levels_formula(data, column, groups.size()); !f.empty()) xml.open("cx:f").text(f).close();
     std::vector<const Column*> levels{&column};
     for (const Column& group : groups) levels.push_back(&group);
     for (const Column* level : levels) {
@@ -1801,26 +1905,14 @@ Source read_dimension(const XmlNode& dimension, PartSource& source) {
     return out;
 }
 
-// The levels after a category dimension's first: the grouping levels of the
-// categories in cells, in the columns left of theirs (level k, k + 1 columns left).
+// The levels after a category dimension's first, as grouping levels.
 void read_grouping_levels(const std::vector<XmlNode>& levels, const std::vector<std::optional<ch::CellRef>>& refs,
                           gs::GenObject& data, gs::GenObject& categories) {
-    std::vector<Gen> all = model::objects(categories);
+    LevelPoints points(levels.empty() ? 0 : levels.size() - 1);
     for (std::size_t k = 1; k < levels.size(); ++k)
-        for (const XmlNode& pt : levels[k].children(ns::cx, "pt")) {
-            auto idx = pt.int_attr("idx");
-            if (!idx || *idx < 0 || static_cast<std::size_t>(*idx) >= all.size() || static_cast<std::size_t>(*idx) >= refs.size() ||
-                !refs[*idx] || refs[*idx]->column < static_cast<int32_t>(k))
-                continue;
-            const ch::CellRef& at = *refs[*idx];
-            Gen cell = ch::cell_at(data, ch::CellRef{at.sheet, at.row, at.column - static_cast<int32_t>(k)});
-            if (std::holds_alternative<std::monostate>(ch::cell_value(*cell))) ch::set_cell_value(*cell, utf8_to_utf16(pt.text()));
-            Gen held = model::get(*all[*idx], field::GroupingLevels);
-            std::vector<gs::Value> items = held->items();
-            if (items.size() < k) items.resize(k);
-            items[k - 1] = ObjectPtr(cell);
-            held->set_items(std::move(items));
-        }
+        for (const XmlNode& pt : levels[k].children(ns::cx, "pt"))
+            if (auto idx = pt.int_attr("idx")) points[k - 1].emplace_back(*idx, utf8_to_utf16(pt.text()));
+    read_grouping_levels(points, refs, data, categories);
 }
 
 void read_layout_properties(const XmlNode& layout, gs::GenObject& series, gs::GenObject& axis, int64_t type) {
@@ -1936,16 +2028,7 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
                 if (kind == "cat" && !categories_read) {
                     categories_read = true;
                     std::vector<XmlNode> levels = dimension.children(ns::cx, "lvl");
-                    // grouped categories: the formula spans the levels' columns, the last the categories'
-                    if (std::size_t colon = read.formula.rfind(':'), bang = read.formula.rfind('!');
-                        levels.size() > 1 && colon != std::string::npos && bang != std::string::npos && bang < colon) {
-                        std::string last = read.formula.substr(colon + 1);
-                        std::size_t digits = last.find_first_of("0123456789");
-                        std::size_t start_digits = read.formula.find_first_of("0123456789", bang);
-                        if (digits != std::string::npos && start_digits != std::string::npos && start_digits < colon)
-                            read.formula = read.formula.substr(0, bang + 1) + last.substr(0, digits) +
-                                           read.formula.substr(start_digits, colon - start_digits) + ":" + last;
-                    }
+                    if (levels.size() > 1) read.formula = leaf_formula(read.formula);
                     auto refs = builder.cells(read);
                     Gen list = model::collection(*data, prop::Categories, ch::kCategories);
                     builder.spend(read.points.size());

@@ -74,7 +74,10 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
             if (f.direction == direction)
                 xml.open("a:fillToRect").attr("l", f.l).attr("t", f.t).attr("r", f.r).attr("b", f.b).close();
         xml.close();
-    } else if (shape == en::GradientShape::Linear) {
+    } else if (shape == en::GradientShape::Linear ||
+               ((!shape || shape == en::GradientShape::NotDefined) &&
+                (gradient->has(prop::LinearGradientAngle) || nullable(*gradient, prop::LinearGradientScaled)))) {
+        // a gradient of no shape is drawn linear: its angle and scaling are the a:lin's
         xml.open("a:lin").attr("ang", angle(model::find(*gradient, field::LinearGradientAngle).value_or(0)));
         if (std::optional<bool> scaled = nullable(*gradient, prop::LinearGradientScaled)) xml.attr_bool("scaled", *scaled);
         xml.close();

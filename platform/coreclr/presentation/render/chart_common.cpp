@@ -282,6 +282,85 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     });
 }
 
+std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const TextStyle& style, double width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto add = [&](const std::string& w) {
+        if (w.empty()) return;
+        std::string joined = line.empty() ? w : line + " " + w;
+        if (!line.empty() && text_width(cr, joined, style) > width) {
+            lines.push_back(line);
+            line = w;
+        } else {
+            line = joined;
+        }
+    };
+    for (char c : text) {
+        if (c == ' ') add(word), word.clear();
+        else word += c;
+    }
+    add(word);
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+namespace {
+
+// How a horizontal axis lays its category labels out apart: each label's
+// lines (wrapped at word breaks to its share of the axis), and every how
+// many a label is shown (the axis' own spacing, else as many as it takes
+// for the widest to fit beside the next shown).
+struct CategoryLayout {
+    std::vector<std::vector<std::string>> lines;
+    std::size_t every = 1;
+    std::size_t rows = 1;  // the most lines of a label
+};
+constexpr std::size_t kMostLabelLines = 3;
+
+CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double slot, const TextStyle& style,
+                              const gs::GenObject* axis) {
+    CategoryLayout out;
+    double widest = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
+        std::vector<std::string> lines{name};
+        if (text_width(cr, name, style) > slot) {
+            std::vector<std::string> broken = wrapped(cr, name, style, slot);
+            if (broken.size() <= kMostLabelLines) lines = std::move(broken);
+        }
+        for (const std::string& line : lines) widest = std::max(widest, text_width(cr, line, style));
+        out.rows = std::max(out.rows, lines.size());
+        out.lines.push_back(std::move(lines));
+    }
+    double spacing = axis && !charts::flag(*axis, prop::IsAutomaticTickLabelSpacing, true) ? real_of(axis, prop::TickLabelSpacing, 0) : 0;
+    if (spacing >= 1 && spacing <= 32767) out.every = static_cast<std::size_t>(spacing);
+    else if (slot > 0 && widest > slot) out.every = std::min<std::size_t>(std::max<std::size_t>(n, 1), static_cast<std::size_t>(std::ceil(widest * 1.1 / slot)));
+    return out;
+}
+
+// The groups of a plot's categories: each group's first and last category.
+std::vector<std::pair<std::size_t, std::size_t>> category_groups(const Plot& p, std::size_t n) {
+    std::vector<std::pair<std::size_t, std::size_t>> out(p.parent_names.size(), {n, 0});
+    for (std::size_t i = 0; i < n && i < p.parents.size(); ++i)
+        if (p.parents[i] >= 0 && static_cast<std::size_t>(p.parents[i]) < out.size()) {
+            auto& [first, last] = out[static_cast<std::size_t>(p.parents[i])];
+            first = std::min(first, i), last = std::max(last, i);
+        }
+    return out;
+}
+
+}  // namespace
+
+double category_rows_height(cairo_t* cr, const Plot& p, double width) {
+    std::size_t n = point_count(p);
+    if (!n) return 0;
+    Gen axis = axis_of(p, prop::HorizontalAxis);
+    TextStyle style = style_of_part(axis.get(), TextRole::labels);
+    CategoryLayout layout = lay_categories(cr, p, n, width / n, style, axis.get());
+    double rows = static_cast<double>(layout.rows - 1) + (p.parent_names.empty() ? 0 : 1);
+    return rows * 1.2 * style.size;
+}
+
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
     colour(cr, kGrid);
     cairo_set_line_width(cr, 0.75);
@@ -290,11 +369,32 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     cairo_stroke(cr);
     Gen axis = axis_of(p, vertical ? prop::VerticalAxis : prop::HorizontalAxis);
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
-        double c = (i + 0.5) / n;
-        if (vertical) text_at(cr, name, plot.x - kTickGap, plot.y + plot.h * (1 - c), style, 1, 0.5);
-        else text_at(cr, name, plot.x + plot.w * c, plot.y + plot.h + below_gap(style), style, 0.5, 0);
+    if (vertical) {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
+            text_at(cr, name, plot.x - kTickGap, plot.y + plot.h * (1 - (i + 0.5) / n), style, 1, 0.5);
+        }
+        return;
+    }
+    if (!n) return;
+    CategoryLayout layout = lay_categories(cr, p, n, plot.w / n, style, axis.get());
+    double pitch = 1.2 * style.size, top = plot.y + plot.h + below_gap(style);
+    for (std::size_t i = 0; i < n; i += layout.every) {
+        double c = plot.x + plot.w * (i + 0.5) / n;
+        for (std::size_t k = 0; k < layout.lines[i].size(); ++k) text_at(cr, layout.lines[i][k], c, top + k * pitch, style, 0.5, 0);
+    }
+    if (p.parent_names.empty()) return;
+    // The groups' names under their categories, a tick between groups.
+    double below = top + layout.rows * pitch;
+    std::vector<std::pair<std::size_t, std::size_t>> groups = category_groups(p, n);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        auto [first, last] = groups[g];
+        if (first > last) continue;
+        double x0 = plot.x + plot.w * first / n, x1 = plot.x + plot.w * (last + 1) / n;
+        text_at(cr, p.parent_names[g], (x0 + x1) / 2, below, style, 0.5, 0);
+        colour(cr, kGrid);
+        for (double x : {x0, x1}) cairo_move_to(cr, x, plot.y + plot.h), cairo_line_to(cr, x, below + pitch);
+        cairo_stroke(cr);
     }
 }
 

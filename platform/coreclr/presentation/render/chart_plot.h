@@ -185,7 +185,15 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
                 const std::u16string& source, bool far = false);
 // The number format the values of a plot's first series carry ("0%" for percent-stacked).
 std::u16string source_format(const Plot& p);
+// The category axis: its labels (on a horizontal axis wrapped at word
+// breaks, or every so many shown, so that they stay apart) and the groups of
+// grouped categories under them.
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical);
+// The height a horizontal category axis `width` wide takes below its first
+// row of labels: its labels' further lines and its groups' row.
+double category_rows_height(cairo_t* cr, const Plot& p, double width);
+// A text broken at its spaces into lines no wider than `width` (where a word allows).
+std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const TextStyle& style, double width);
 // The room the tick labels of an axis take beside the plot: their widest
 // advance (vertical) or height (horizontal), and the gap between them and the plot.
 inline constexpr double kTickGap = 6.5;

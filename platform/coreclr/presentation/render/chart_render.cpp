@@ -29,6 +29,7 @@ namespace model = velmora::standin::model;
 namespace velmora::standin::render {
 
 using ChartTypes = struct enums::Velmora::Dudeze::Charts::ChartType;
+namespace ChartEnums = enums::Velmora::Dudeze::Charts;
 
 namespace {
 
@@ -187,10 +188,15 @@ Plot read_plot(const gs::GenObject& chart_object) {
                     labels_of(label ? model::get(*label, field::DataLabelFormat) : nullptr, p.labels.back().style));
             }
     }
-    // Number categories (dates among them) in the category axis' own number format.
+    // Number categories (dates among them) in the category axis' own number
+    // format, else in the format their values carry.
     Gen axis = axis_of(p, p.kind.family == Family::bar ? prop::VerticalAxis : prop::HorizontalAxis);
     std::u16string code = axis && !ch::flag(*axis, prop::IsNumberFormatLinkedToSource, false) ? model::get(*axis, field::NumberFormat)
                                                                                          : std::u16string();
+    if (code.empty()) code = model::get(*data, field::CategoryFormat);
+    // a date axis of no format shows its serial numbers as short dates
+    if ((code.empty() || code == u"General") && axis && model::get(*axis, field::CategoryAxisType) == ChartEnums::CategoryAxisType::Date)
+        code = u"m/d/yyyy";
     for (const Gen& category : model::objects(*model::collection(*data, prop::Categories, ch::kCategories))) {
         gs::Value value = ch::category_value(*category);
         auto* number = std::get_if<double>(&value);
@@ -458,10 +464,12 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     cairo_new_path(cr);
     Area a{kMargin * width, kMargin * height, (1 - 2 * kMargin) * width, (1 - 2 * kMargin) * height};
     if (ch::flag(chart, prop::HasTitle, false)) {
+        // the title wrapped at word breaks to the chart's width, its lines centred
         const TextStyle& style = text_style(TextRole::title);
         double top = a.y + style.size * 2 / 3;
-        text_at(cr, title_text(p), width / 2, top, style, 0.5, 0);
-        double below = top + 1.1 * style.size + kTitleGap;
+        std::vector<std::string> lines = wrapped(cr, title_text(p), style, a.w);
+        for (std::size_t i = 0; i < lines.size(); ++i) text_at(cr, lines[i], width / 2, top + i * 1.2 * style.size, style, 0.5, 0);
+        double below = top + (lines.size() - 1) * 1.2 * style.size + 1.1 * style.size + kTitleGap;
         a.h -= below - a.y;
         a.y = below;
     }
@@ -476,6 +484,9 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         left = left < 0 ? 30 : left;
         double labels = label_size();
         plot = Area{a.x + left + kTickGap, a.y + labels / 2, a.w - left - kTickGap, a.h - labels / 2 - kTickGap - 1.2 * labels};
+        bool categories_below = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
+                                p.kind.family == Family::mixed || p.kind.family == Family::stock;
+        if (categories_below) plot.h -= category_rows_height(cr, p, plot.w);
         if (p.kind.family == Family::bar && !p.values.empty()) {
             // the last value label, centred on the plot's right edge, stays inside
             Gen axis = axis_of(p, prop::HorizontalAxis);

@@ -1,0 +1,192 @@
+"""Small decks in the forms PowerPoint, LibreOffice and python-pptx write,
+built on pptx_foreign_support's package: the producer's own markup (extension
+lists, creation ids, system colours, a theme's per-script fonts, transitions
+with their speed...) put where the producer puts it, part by part."""
+import io
+import zipfile
+
+import image_support
+from pptx_foreign_support import MC, package, placeholder, solid, xfrm
+
+P14 = "http://schemas.microsoft.com/office/powerpoint/2010/main"
+P15 = "http://schemas.microsoft.com/office/powerpoint/2012/main"
+A14 = "http://schemas.microsoft.com/office/drawing/2010/main"
+A16 = "http://schemas.microsoft.com/office/drawing/2014/main"
+ASVG = "http://schemas.microsoft.com/office/drawing/2016/SVG/main"
+PRESENTATION = "ppt/presentation.xml"
+MASTER = "ppt/slideMasters/slideMaster1.xml"
+LAYOUT = "ppt/slideLayouts/slideLayout1.xml"
+SLIDE = "ppt/slides/slide1.xml"
+THEME = "ppt/theme/theme1.xml"
+
+# A 2 x 2 red PNG and a small SVG.
+PNG = image_support.png_bytes(2, 2, [[(255, 0, 0, 255)] * 2] * 2)
+SVG = (b'<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" '
+       b'fill="#ff0000"/></svg>')
+
+
+def edited(data, edits):
+    """The package `data` with each part's text replaced: `edits` a list of
+    (part, old, new), `old` None for a new part whose bytes are `new`."""
+    with zipfile.ZipFile(io.BytesIO(data)) as z:
+        parts = {name: z.read(name) for name in z.namelist()}
+    for part, old, new in edits:
+        if old is None:
+            parts[part] = new if isinstance(new, bytes) else new.encode()
+            continue
+        text = parts[part].decode()
+        if old not in text:
+            raise AssertionError("%s holds no %r" % (part, old))
+        parts[part] = text.replace(old, new, 1).encode()
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, content in parts.items():
+            z.writestr(name, content)
+    return out.getvalue()
+
+
+def ext_list(prefix, *extensions):
+    """A p:extLst or a:extLst of (uri, content) extensions."""
+    return "<%s:extLst>%s</%s:extLst>" % (prefix, "".join(
+        '<%s:ext uri="%s">%s</%s:ext>' % (prefix, uri, content, prefix) for uri, content in extensions), prefix)
+
+
+def creation_id(value):
+    return ("{BB962C8B-B14F-4D97-AF65-F5344CB8AC3E}",
+            '<p14:creationId xmlns:p14="%s" val="%d"/>' % (P14, value))
+
+
+def shape(shape_id, name, sp_pr, nv_ext="", text="Words", body_ext="", tx_box=False):
+    """A p:sp of its own frame, as PowerPoint writes one: `nv_ext` an
+    a:extLst in its p:cNvPr, `body_ext` one in its a:bodyPr."""
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="%s">%s</p:cNvPr><p:cNvSpPr%s/><p:nvPr/></p:nvSpPr>'
+            '<p:spPr>%s</p:spPr><p:txBody><a:bodyPr wrap="square" rtlCol="0">%s</a:bodyPr><a:lstStyle/>'
+            '<a:p><a:r><a:rPr lang="en-US" dirty="0"/><a:t>%s</a:t></a:r></a:p></p:txBody></p:sp>'
+            % (shape_id, name, nv_ext, ' txBox="1"' if tx_box else "", sp_pr, body_ext, text))
+
+
+RECT = '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>'
+
+
+def a16_creation_id(guid):
+    return ext_list("a", ("{FF2B5EF4-FFF2-40B4-BE49-F238E27FC236}",
+                          '<a16:creationId xmlns:a16="%s" id="{%s}"/>' % (A16, guid)))
+
+
+def deck(tree, edits=(), slide_rels=(), extra_parts=None, content_types=None):
+    """A one-slide deck on layout 1 whose shape tree holds `tree`, its parts then edited."""
+    extra = dict(extra_parts or {})
+    if slide_rels:
+        extra["slide rels"] = [(1, entry) for entry in slide_rels]
+    return edited(package([(1, tree)], extra_parts=extra, content_types=content_types), list(edits))
+
+
+PLAIN_TREE = shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT + solid("4472C4"))
+
+
+# -------------------------------------------------------------- the kinds
+
+def presentation_extensions():
+    return [(PRESENTATION, "</p:presentation>", ext_list(
+        "p", ("{EFAFB233-063F-42B5-8137-9DF3F51BA10A}", '<p15:sldGuideLst xmlns:p15="%s"><p15:guide id="1" '
+              'orient="horz" pos="2160"/></p15:sldGuideLst>' % P15),
+        ("{2D200454-40CA-4A62-9FC3-DE9A4176ACB9}", '<p15:notesGuideLst xmlns:p15="%s"/>' % P15))
+        + "</p:presentation>")]
+
+
+def page_extensions():
+    return [(SLIDE, "</p:sld>", ext_list("p", creation_id(3141592653)) + "</p:sld>"),
+            (LAYOUT, "</p:sldLayout>", ext_list("p", creation_id(2718281828)) + "</p:sldLayout>"),
+            (MASTER, "</p:sldMaster>", ext_list("p", creation_id(1414213562), (
+                "{27BBF7A9-308A-43DC-89C8-2F10F3537804}", '<p15:sldGuideLst xmlns:p15="%s"/>' % P15))
+             + "</p:sldMaster>")]
+
+
+HIDDEN_FILL = ext_list("a", ("{909E8E84-426E-40DD-AFC4-6F175D3DCCD1}",
+                             '<a14:hiddenFill xmlns:a14="%s"><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>'
+                             '</a14:hiddenFill>' % A14))
+
+SHAPE_EXTENSIONS_TREE = (
+    shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT + solid("4472C4") + HIDDEN_FILL,
+          nv_ext=a16_creation_id("6C4B3F52-1D2E-4A5B-9C8D-0E1F2A3B4C5D"),
+          body_ext=ext_list("a", ("{C1F2D3E4-0000-4000-8000-000000000001}", '<a14:bodyExtra xmlns:a14="%s"/>'
+                                  % A14))))
+
+# Ids as PowerPoint leaves them after shapes were deleted and added.
+SHAPE_IDS_TREE = (shape(7, "Rectangle 6", xfrm(10, 10, 100, 50) + RECT)
+                  + shape(40, "Rectangle 39", xfrm(10, 100, 100, 50) + RECT)
+                  + shape(12, "Rectangle 11", xfrm(10, 200, 100, 50) + RECT))
+
+SYSTEM_COLOUR_TREE = shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT
+                           + '<a:solidFill><a:sysClr val="windowText" lastClr="1F1F1F"/></a:solidFill>'
+                           + '<a:ln><a:solidFill><a:sysClr val="window" lastClr="FEFEFE"/></a:solidFill></a:ln>')
+
+
+def system_colour_theme():
+    return [(THEME, '<a:dk1><a:srgbClr val="000000"/></a:dk1><a:lt1><a:srgbClr val="FFFFFF"/></a:lt1>',
+             '<a:dk1><a:sysClr val="windowText" lastClr="000000"/></a:dk1>'
+             '<a:lt1><a:sysClr val="window" lastClr="FFFFFF"/></a:lt1>')]
+
+
+def theme_script_fonts():
+    scripts = '<a:font script="Jpan" typeface="Yu Gothic Light"/><a:font script="Hang" typeface="Malgun Gothic"/>' \
+              '<a:font script="Arab" typeface="Times New Roman"/>'
+    return [(THEME, '<a:cs typeface=""/></a:majorFont>', '<a:cs typeface=""/>%s</a:majorFont>' % scripts),
+            (THEME, '<a:cs typeface=""/></a:minorFont>', '<a:cs typeface=""/>%s</a:minorFont>' % scripts),
+            (THEME, "</a:themeElements></a:theme>",
+             '</a:themeElements><a:objectDefaults><a:spDef><a:spPr/><a:bodyPr rtlCol="0" anchor="ctr"/>'
+             '<a:lstStyle/><a:style><a:lnRef idx="2"><a:schemeClr val="accent1"><a:shade val="50000"/>'
+             '</a:schemeClr></a:lnRef><a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef>'
+             '<a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef><a:fontRef idx="minor">'
+             '<a:schemeClr val="lt1"/></a:fontRef></a:style></a:spDef><a:lnDef><a:spPr/><a:bodyPr/>'
+             '<a:lstStyle/></a:lnDef></a:objectDefaults><a:extraClrSchemeLst/></a:theme>')]
+
+
+def transition(speed):
+    """A slide's transition as LibreOffice writes it: p14 content with its
+    duration, and a fallback, both with the speed."""
+    return [(SLIDE, "</p:clrMapOvr>", '</p:clrMapOvr><mc:AlternateContent><mc:Choice xmlns:p14="%s" Requires="p14">'
+             '<p:transition spd="%s" p14:dur="2000"><p:fade/></p:transition></mc:Choice><mc:Fallback>'
+             '<p:transition spd="%s"><p:fade/></p:transition></mc:Fallback></mc:AlternateContent>'
+             % (P14, speed, speed))]
+
+
+SVG_TREE = ('<p:pic><p:nvPicPr><p:cNvPr id="5" name="Graphic 4"/><p:cNvPicPr><a:picLocks noChangeAspect="1"/>'
+            '</p:cNvPicPr><p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId2"><a:extLst>'
+            '<a:ext uri="{96DAC541-7B7A-43D3-8B79-37D633B846F1}"><asvg:svgBlip xmlns:asvg="%s" r:embed="rId3"/>'
+            '</a:ext></a:extLst></a:blip><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr>'
+            '</p:pic>' % (ASVG, xfrm(100, 100, 200, 200), RECT))
+
+
+def svg_deck():
+    return deck(SVG_TREE,
+                slide_rels=[("rId2", "image", "../media/image1.png"), ("rId3", "image", "../media/image2.svg")],
+                extra_parts={"ppt/media/image1.png": PNG, "ppt/media/image2.svg": SVG},
+                edits=[("[Content_Types].xml", '<Default Extension="png"',
+                        '<Default Extension="svg" ContentType="image/svg+xml"/><Default Extension="png"')])
+
+
+# ---------------------------------------------------------- whole producers
+
+def powerpoint_deck():
+    """Everything above together, as PowerPoint writes a deck."""
+    tree = SHAPE_EXTENSIONS_TREE.replace('id="2"', 'id="9"') + SYSTEM_COLOUR_TREE.replace('id="2"', 'id="4"')
+    return deck(tree, presentation_extensions() + page_extensions() + system_colour_theme() + theme_script_fonts())
+
+
+def libreoffice_deck():
+    """A text box and a shape with no style, a transition with its speed."""
+    tree = (shape(2, "TextBox 1", xfrm(50, 50, 300, 40) + RECT + "<a:noFill/>", tx_box=True)
+            + shape(3, "Shape 2", xfrm(50, 150, 300, 100) + RECT + solid("729FCF")))
+    return deck(tree, transition("slow"))
+
+
+def python_pptx_deck():
+    """Placeholders with empty p:spPr on the default template's layout."""
+    tree = (placeholder(2, "Title 1", 'type="title"', text="A title")
+            + placeholder(3, "Content Placeholder 2", 'idx="1"', text="Body")
+            + '<p:sp><p:nvSpPr><p:cNvPr id="4" name="TextBox 3"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+            '<p:spPr>%s%s<a:noFill/></p:spPr><p:txBody><a:bodyPr wrap="none"><a:spAutoFit/></a:bodyPr>'
+            '<a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>A text box</a:t></a:r></a:p></p:txBody></p:sp>'
+            % (xfrm(100, 300, 200, 30), RECT))
+    return deck(tree)

@@ -1,0 +1,194 @@
+"""What charts of other producers hold beyond plain categories and values:
+date axes, categories of several levels, data labels of their own text and
+labels a chart group shows for all its series; read, drawn, saved again."""
+import io
+import shutil
+import subprocess
+import unittest
+import xml.etree.ElementTree as ET
+
+import velmora_support
+from pptx_dml_support import loaded, saved
+from pptx_foreign_support import package, parts_of
+from velmora import dudeze
+from velmora.dudeze import charts
+
+C = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
+A = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
+CHART_NS = ('xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" '
+            'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" '
+            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"')
+CHART_PART = "ppt/charts/chart1.xml"
+# 2024-01-01, 2024-02-01, 2024-03-01 as spreadsheet serial numbers
+DAYS = (45292, 45323, 45352)
+
+
+def points(values, text):
+    return "".join('<c:pt idx="%d"><c:v>%s</c:v></c:pt>' % (i, v) for i, v in enumerate(values) if v is not None)
+
+
+def num_ref(formula, values, code="General"):
+    return ('<c:numRef><c:f>%s</c:f><c:numCache><c:formatCode>%s</c:formatCode><c:ptCount val="%d"/>%s</c:numCache>'
+            '</c:numRef>' % (formula, code, len(values), points(values, False)))
+
+
+def str_ref(formula, values):
+    return ('<c:strRef><c:f>%s</c:f><c:strCache><c:ptCount val="%d"/>%s</c:strCache></c:strRef>'
+            % (formula, len(values), points(values, True)))
+
+
+def series(index, name, categories, values, labels=""):
+    """A c:ser: `categories` the c:cat's content, `values` the numbers of column B on."""
+    column = "BCDEF"[index]
+    rows = "$%s$2:$%s$%d" % (column, column, len(values) + 1)
+    return ('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx>%s<c:cat>%s</c:cat><c:val>%s</c:val></c:ser>'
+            % (index, index, str_ref("Sheet1!$%s$1" % column, [name]), labels, categories,
+               num_ref("Sheet1!" + rows, values)))
+
+
+def bar_chart(series_xml, group_labels="", category_axis=None):
+    axis = category_axis or ('<c:catAx><c:axId val="1"/><c:scaling><c:orientation val="minMax"/></c:scaling>'
+                             '<c:delete val="0"/><c:axPos val="b"/><c:crossAx val="2"/></c:catAx>')
+    return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<c:chartSpace %s><c:chart>'
+            '<c:autoTitleDeleted val="1"/><c:plotArea><c:layout/><c:barChart><c:barDir val="col"/>'
+            '<c:grouping val="clustered"/><c:varyColors val="0"/>%s%s<c:gapWidth val="150"/><c:axId val="1"/>'
+            '<c:axId val="2"/></c:barChart>%s<c:valAx><c:axId val="2"/><c:scaling><c:orientation val="minMax"/>'
+            '<c:max val="10"/><c:min val="0"/></c:scaling><c:delete val="0"/><c:axPos val="l"/><c:crossAx val="1"/>'
+            '</c:valAx></c:plotArea><c:plotVisOnly val="1"/></c:chart></c:chartSpace>'
+            % (CHART_NS, series_xml, group_labels, axis))
+
+
+def deck(chart_xml, extra_parts=None, chart_rels=None):
+    frame = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Chart 2"/><p:cNvGraphicFramePr/><p:nvPr/>'
+             '</p:nvGraphicFramePr><p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="5080000" cy="3810000"/>'
+             '</p:xfrm><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart">'
+             '<c:chart xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId2"/>'
+             '</a:graphicData></a:graphic></p:graphicFrame>')
+    parts = {CHART_PART: chart_xml, "slide rels": [(1, ("rId2", "chart", "../charts/chart1.xml"))]}
+    parts.update(extra_parts or {})
+    return package([(1, frame)], extra_parts=parts,
+                   content_types={CHART_PART: "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"})
+
+
+def date_axis(own_format=None):
+    number_format = ('<c:numFmt formatCode="%s" sourceLinked="0"/>' % own_format if own_format
+                     else '<c:numFmt formatCode="General" sourceLinked="1"/>')
+    return ('<c:dateAx><c:axId val="1"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
+            '<c:axPos val="b"/>%s<c:majorTickMark val="out"/><c:minorTickMark val="none"/>'
+            '<c:tickLblPos val="nextTo"/><c:crossAx val="2"/><c:crosses val="autoZero"/><c:auto val="1"/>'
+            '<c:lblOffset val="100"/><c:baseTimeUnit val="months"/><c:majorUnit val="1"/>'
+            '<c:majorTimeUnit val="months"/></c:dateAx>' % number_format)
+
+
+def date_chart(own_format=None):
+    dates = num_ref("Sheet1!$A$2:$A$4", DAYS, "yyyy\\-mm\\-dd")
+    return bar_chart(series(0, "S1", dates, [3, 5, 7]), category_axis=date_axis(own_format))
+
+
+def pdf_words(p):
+    stream = io.BytesIO()
+    p.save(stream, dudeze.export.SaveFormat.PDF)
+    return subprocess.run(["pdftotext", "-", "-"], input=stream.getvalue(), stdout=subprocess.PIPE, check=True,
+                          timeout=60).stdout.decode().split()
+
+
+def chart_of(p):
+    return p.dudeze[0].shapes[0]
+
+
+class DateAxisTest(velmora_support.LiveHandlesTestCase):
+    def test_a_date_axis_is_read_and_saved_as_one(self):
+        p = loaded(deck(date_chart()))
+        for what, q in (("read", p), ("saved and read", loaded(saved(p)))):
+            with self.subTest(what):
+                axis = chart_of(q).axes.horizontal_axis
+                self.assertEqual(axis.category_axis_type, charts.CategoryAxisType.DATE)
+                self.assertEqual(axis.base_unit_scale, charts.TimeUnitType.MONTHS)
+                self.assertEqual(axis.major_unit_scale, charts.TimeUnitType.MONTHS)
+                self.assertEqual(axis.major_unit, 1)
+                del axis
+        space = ET.fromstring(parts_of(saved(p))[CHART_PART])
+        plot = space.find(C + "chart/" + C + "plotArea")
+        self.assertIsNone(plot.find(C + "catAx"))
+        date = plot.find(C + "dateAx")
+        self.assertEqual(date.find(C + "baseTimeUnit").get("val"), "months")
+        self.assertEqual(date.find(C + "majorTimeUnit").get("val"), "months")
+        # the schema's order: the shared axis elements, then the date axis' own
+        tail = [child.tag[len(C):] for child in date][-6:]
+        self.assertEqual(tail, ["crosses", "auto", "lblOffset", "baseTimeUnit", "majorUnit", "majorTimeUnit"])
+        code = space.find(".//" + C + "cat/" + C + "numRef/" + C + "numCache/" + C + "formatCode").text
+        self.assertEqual(code, "yyyy\\-mm\\-dd")
+
+    def test_a_category_axis_set_to_dates_is_saved_as_a_date_axis(self):
+        p = dudeze.Presentation()
+        chart = p.dudeze[0].shapes.add_chart(charts.ChartType.LINE, 10, 10, 400, 300)
+        axis = chart.axes.horizontal_axis
+        axis.category_axis_type = charts.CategoryAxisType.DATE
+        axis.base_unit_scale = charts.TimeUnitType.DAYS
+        back = loaded(saved(p))
+        again = back.dudeze[0].shapes[-1].axes.horizontal_axis
+        self.assertEqual((again.category_axis_type, again.base_unit_scale),
+                         (charts.CategoryAxisType.DATE, charts.TimeUnitType.DAYS))
+        del chart, axis, again
+
+    @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
+    def test_date_labels_are_drawn_as_dates(self):
+        # (the axis' own format, the labels it shows)
+        cases = ((None, ["2024-01-01", "2024-02-01", "2024-03-01"]), ("mmm yyyy", ["Jan", "2024", "Feb", "Mar"]))
+        for own, expected in cases:
+            with self.subTest(own=own):
+                for what, data in (("read", deck(date_chart(own))), ("saved", saved(loaded(deck(date_chart(own)))))):
+                    words = pdf_words(loaded(data))
+                    for word in expected:
+                        self.assertIn(word, words, what)
+                    self.assertNotIn(str(DAYS[0]), words, what)
+
+
+def grouped_chart():
+    levels = ('<c:multiLvlStrRef><c:f>Sheet1!$A$2:$B$5</c:f><c:multiLvlStrCache><c:ptCount val="4"/>'
+              '<c:lvl><c:pt idx="0"><c:v>North</c:v></c:pt><c:pt idx="1"><c:v>South</c:v></c:pt>'
+              '<c:pt idx="2"><c:v>North</c:v></c:pt><c:pt idx="3"><c:v>South</c:v></c:pt></c:lvl>'
+              '<c:lvl><c:pt idx="0"><c:v>Y2023</c:v></c:pt><c:pt idx="2"><c:v>Y2024</c:v></c:pt></c:lvl>'
+              '</c:multiLvlStrCache></c:multiLvlStrRef>')
+    values = num_ref("Sheet1!$C$2:$C$5", [2, 4, 6, 8])
+    ser = ('<c:ser><c:idx val="0"/><c:order val="0"/><c:tx>%s</c:tx><c:cat>%s</c:cat><c:val>%s</c:val></c:ser>'
+           % (str_ref("Sheet1!$C$1", ["Sales"]), levels, values))
+    return bar_chart(ser)
+
+
+class GroupedCategoriesTest(velmora_support.LiveHandlesTestCase):
+    def levels(self, chart):
+        out = []
+        for category in chart.chart_data.categories:
+            try:
+                group = category.grouping_levels[0].value
+            except IndexError:
+                group = None
+            out.append((category.value, group))
+        return out
+
+    def test_the_levels_are_read_and_saved_again(self):
+        p = loaded(deck(grouped_chart()))
+        expected = [("North", "Y2023"), ("South", None), ("North", "Y2024"), ("South", None)]
+        for what, q in (("read", p), ("saved and read", loaded(saved(p)))):
+            with self.subTest(what):
+                chart = chart_of(q)
+                self.assertEqual(self.levels(chart), expected)
+                self.assertEqual(chart.chart_data.categories.grouping_level_count, 2)
+                del chart
+        cat = ET.fromstring(parts_of(saved(p))[CHART_PART]).find(".//" + C + "ser/" + C + "cat")
+        multi = cat.find(C + "multiLvlStrRef")
+        self.assertEqual(multi.find(C + "f").text, "Sheet1!$A$2:$B$5")
+        levels = multi.findall(C + "multiLvlStrCache/" + C + "lvl")
+        self.assertEqual([[(pt.get("idx"), pt.find(C + "v").text) for pt in level] for level in levels],
+                         [[("0", "North"), ("1", "South"), ("2", "North"), ("3", "South")],
+                          [("0", "Y2023"), ("2", "Y2024")]])
+
+    @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
+    def test_the_groups_are_drawn_under_their_categories(self):
+        words = pdf_words(loaded(deck(grouped_chart())))
+        self.assertEqual(sorted(w for w in words if not w.isdigit()), ["North"] * 2 + ["South"] * 2 + ["Y2023", "Y2024"])
+
+
+if __name__ == "__main__":
+    unittest.main()
