@@ -15,6 +15,7 @@ import zipfile
 
 import image_support
 import office_support
+import resave_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import EMU, package, parts_of, xfrm
@@ -241,6 +242,15 @@ class KeptPartsTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(source=source, kind=kind):
                 self.assertEqual(reached(self.before, source, kind), data)
                 self.assertEqual(reached(self.after, source, kind), data)
+
+    def test_the_resave_holds_every_unmodelled_part_whole(self):
+        # (the tags the model reads are written in the order of what they
+        # tag, under other names: compared as lists of tags above)
+        kept = ["docProps/thumbnail.jpeg", "ppt/printerSettings/*", "customXml/*", "ppt/drawings/*", "ppt/media/*",
+                "ppt/embeddings/*"]
+        watched = [(part, "*") for part in kept] + [(part, "p:custDataLst") for part in ("ppt/presentation.xml",
+                                                                                         "ppt/slides/*.xml")]
+        resave_support.assert_kept(self, self.original, saved(loaded(self.original)), only=watched)
 
     def test_a_kept_part_keeps_its_own_relationships_and_their_ids(self):
         for source, kind in (("ppt/slides/slide1.xml", "vmlDrawing"), ("ppt/slides/slide2.xml", "vmlDrawing"),
