@@ -3,6 +3,9 @@
 // ids, and the preview pictures such a drawing holds for its shapes (OLE
 // objects whose preview is there alone among them). The VML part itself is
 // kept as read with its page.
+#include <vector>
+
+#include "presentation/document/presentation_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/package_types.h"
@@ -22,12 +25,14 @@ namespace {
 constexpr const char* kVml = "urn:schemas-microsoft-com:vml";
 constexpr const char* kOffice = "urn:schemas-microsoft-com:office:office";
 
-// The VML shape of `spid` (its id, or its o:spid) among `node` and what it holds.
-XmlNode vml_shape(const XmlNode& node, std::string_view spid, int depth = 0) {
+// The VML shape of `spid` (its id, or its o:spid) among `node` and what it
+// holds; each element looked at is charged to the load.
+XmlNode vml_shape(const XmlNode& node, const std::string& spid, int depth = 0) {
     if (depth > kMaxXmlDepth) return {};
-    for (const XmlNode& child : node.children()) {
-        if (child.namespace_uri() == kVml && (child.attr("id") == std::optional<std::string>(std::string(spid)) ||
-                                              child.attr("spid", kOffice) == std::optional<std::string>(std::string(spid))))
+    std::vector<XmlNode> children = node.children();
+    ReadBudget::charge_elements(children.size());
+    for (const XmlNode& child : children) {
+        if (child.namespace_uri() == kVml && (child.attr("id") == spid || child.attr("spid", kOffice) == spid))
             return child;
         if (XmlNode found = vml_shape(child, spid, depth + 1)) return found;
     }
@@ -38,19 +43,21 @@ XmlNode vml_shape(const XmlNode& node, std::string_view spid, int depth = 0) {
 
 void read_legacy_preview(PartSource& source, std::string_view spid, gen::GenObject& shape) {
     if (spid.empty()) return;
-    Bytes data;
-    std::unique_ptr<PartSource> drawing = source.look_into(rel::vml_drawing, data);
-    if (!drawing) return;
     std::optional<Bytes> image;
     try {
-        XmlDocument doc(data, drawing->part_name());
-        XmlNode found = vml_shape(doc.root(), spid);
+        XmlNode root;
+        std::unique_ptr<PartSource> drawing = source.look_into(rel::vml_drawing, root);
+        if (!drawing) return;
+        XmlNode found = vml_shape(root, std::string(spid));
         XmlNode picture = found ? found.child(kVml, "imagedata") : XmlNode{};
         std::optional<std::string> id = picture ? picture.attr("relid", kOffice) : std::nullopt;
         if (!id && picture) id = picture.attr("id", ns::r);
         if (id) image = drawing->related_part(*id);
-    } catch (const DotNetException&) {
-        source.warn("a legacy drawing that is no XML is not read");  // kept as read all the same
+    } catch (const DotNetException& e) {
+        // a drawing that is no XML is kept as read all the same; a budget
+        // spent, a document type or a nesting too deep refuse the package
+        if (e.type != presentation::kCorruptFile || e.message.find(" is not well-formed XML") == std::string::npos) throw;
+        source.warn("a legacy drawing that is no XML is not read");
         return;
     }
     if (!image) return;

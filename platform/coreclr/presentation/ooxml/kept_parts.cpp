@@ -33,6 +33,10 @@ constexpr const char* kWrittenTypes[] = {
     rel::signature_origin,
 };
 
+// How far down from a page a part is kept (real packages go two or three
+// parts down; the writer walks down as deep).
+constexpr int kMaxDepth = 16;
+
 bool written_type(std::string_view type) {
     return std::any_of(std::begin(kWrittenTypes), std::end(kWrittenTypes),
                        [&](const char* t) { return type == t; });
@@ -80,11 +84,11 @@ std::string kept_name(std::string_view wanted, const std::function<bool(std::str
 
 void PartKeeper::keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
                       ObjectField key) {
-    Gen relations = relations_of(source, &followed);
+    Gen relations = relations_of(source, &followed, 0);
     if (relations && relations->item_count()) model::set(holder, key, ObjectPtr(relations));
 }
 
-Gen PartKeeper::relations_of(const std::string& source, const std::set<std::string>* followed) {
+Gen PartKeeper::relations_of(const std::string& source, const std::set<std::string>* followed, int depth) {
     Gen relations;
     for (const Relationship& r : m_package.relationships(source)) {
         if (followed && followed->count(r.id)) continue;
@@ -95,8 +99,8 @@ Gen PartKeeper::relations_of(const std::string& source, const std::set<std::stri
             // a part the model reads stands where the model writes it; a
             // target missing from the package, or climbing out of it, is none
             if (r.target.empty() || m_modelled.count(r.target) || !m_package.has_part(r.target)) continue;
-            target = part(r.target);
-            if (!target) continue;  // a part on its own way down: a cycle
+            target = part(r.target, depth + 1);
+            if (!target) continue;  // a part on its own way down (a cycle), or too far down
         }
         ReadBudget::charge_objects(1);
         Gen relation = gen::make_object(kRelation);
@@ -114,8 +118,9 @@ Gen PartKeeper::relations_of(const std::string& source, const std::set<std::stri
     return relations;
 }
 
-Gen PartKeeper::part(const std::string& name) {
+Gen PartKeeper::part(const std::string& name, int depth) {
     if (auto found = m_parts.find(name); found != m_parts.end()) return found->second;
+    if (depth > kMaxDepth) return nullptr;
     m_parts[name] = nullptr;  // on the way down
     ReadBudget::charge_objects(1);
     Gen kept = gen::make_object(kPart);
@@ -125,7 +130,7 @@ Gen PartKeeper::part(const std::string& name) {
     model::set(*kept, field::KeptName, u16(name));
     model::set(*kept, field::KeptContentType, u16(content_type.empty() ? "application/octet-stream" : content_type));
     model::set(*kept, field::KeptData, std::move(data));
-    if (Gen relations = relations_of(name, nullptr)) model::set(*kept, field::KeptParts, ObjectPtr(relations));
+    if (Gen relations = relations_of(name, nullptr, depth)) model::set(*kept, field::KeptParts, ObjectPtr(relations));
     m_parts[name] = kept;
     return kept;
 }

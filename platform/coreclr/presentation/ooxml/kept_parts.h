@@ -30,8 +30,9 @@ public:
               ObjectField key);
 
 private:
-    std::shared_ptr<gen::GenObject> relations_of(const std::string& source, const std::set<std::string>* followed);
-    std::shared_ptr<gen::GenObject> part(const std::string& name);
+    std::shared_ptr<gen::GenObject> relations_of(const std::string& source, const std::set<std::string>* followed,
+                                                 int depth);
+    std::shared_ptr<gen::GenObject> part(const std::string& name, int depth);
 
     const PackageReader& m_package;
     const std::set<std::string>& m_modelled;

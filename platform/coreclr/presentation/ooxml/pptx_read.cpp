@@ -138,12 +138,16 @@ public:
         return nullptr;
     }
 
-    std::unique_ptr<PartSource> look_into(std::string_view type, Bytes& data) override {
+    std::unique_ptr<PartSource> look_into(std::string_view type, XmlNode& root) override {
         for (const Relationship& r : m_load.package.relationships(m_name)) {
             if (r.external || r.target.empty() || parts::translate_name(r.type, false) != type) continue;
-            auto found = m_load.package.find_part(r.target);
-            if (!found) return nullptr;
-            data = std::move(*found);
+            auto& held = m_load.documents[r.target];
+            if (!held) {
+                auto data = m_load.package.find_part(r.target);
+                if (!data) return nullptr;
+                held = std::make_unique<XmlDocument>(*data, r.target);
+            }
+            root = held->root();
             return std::make_unique<Source>(m_load, r.target);
         }
         return nullptr;
