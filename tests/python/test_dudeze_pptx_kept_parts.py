@@ -28,7 +28,7 @@ RELS = "{http://schemas.openxmlformats.org/package/2006/relationships}Relationsh
 VML_NS = ('xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" '
           'xmlns:p="urn:schemas-microsoft-com:office:powerpoint"')
 
-RED, BLUE = (255, 0, 0), (0, 0, 255)
+RED, BLUE, GREEN = (255, 0, 0), (0, 0, 255), (0, 255, 0)
 OLE_FRAME = (100, 300, 200, 150)     # points
 LEGACY_FRAME = (300, 150, 240, 180)
 
@@ -49,15 +49,16 @@ def tags_ref(rid):
     return '<p:custDataLst><p:tags r:id="%s"/></p:custDataLst>' % rid
 
 
-def vml(spid):
-    """A legacy drawing as PowerPoint writes it: a picture shape whose image
-    is the preview of the object with that shape id."""
+def vml(*shapes):
+    """A legacy drawing as PowerPoint writes it: for each (shape id, image
+    relationship id), a picture shape whose image is the preview of the
+    object with that shape id."""
     return ('<xml %s><o:shapelayout v:ext="edit"><o:idmap v:ext="edit" data="1"/></o:shapelayout>'
             '<v:shapetype id="_x0000_t75" coordsize="21600,21600" o:spt="75" o:preferrelative="t" '
-            'path="m@4@5l@4@11@9@11@9@5xe" filled="f" stroked="f"><v:stroke joinstyle="miter"/></v:shapetype>'
-            '<v:shape id="%s" type="#_x0000_t75" style="position:absolute;left:0;text-align:left;margin-left:0;'
-            'margin-top:0;width:1pt;height:1pt;z-index:1"><v:imagedata o:relid="rId1" o:title=""/></v:shape></xml>'
-            % (VML_NS, spid))
+            'path="m@4@5l@4@11@9@11@9@5xe" filled="f" stroked="f"><v:stroke joinstyle="miter"/></v:shapetype>%s</xml>'
+            % (VML_NS, "".join('<v:shape id="%s" type="#_x0000_t75" style="position:absolute;left:0;text-align:left;'
+                               'margin-left:0;margin-top:0;width:1pt;height:1pt;z-index:1"><v:imagedata o:relid="%s" '
+                               'o:title=""/></v:shape>' % shape for shape in shapes)))
 
 
 def frame_xfrm(frame):
@@ -96,6 +97,14 @@ TAGGED_GROUP = ('<p:grpSp><p:nvGrpSpPr><p:cNvPr id="5" name="Tagged Group"/><p:c
                 % (tags_ref("rId15"), xfrm(0, 0, 10, 10)))
 
 SLIDE_TAG = tags_ref("rId11")
+# PowerPoint 2007: an ActiveX control whose picture is in the legacy drawing alone.
+CONTROLS = ('<p:controls><p:control spid="_x0000_s1030" name="CheckBox1" r:id="rId5" imgW="914400" imgH="228600"/>'
+            '</p:controls>')
+CONTROL_PART = ('<?xml version="1.0" encoding="UTF-8" standalone="no"?>\n<ax:ocx '
+                'ax:classid="{8BD21D40-EC42-11CE-9E0D-00AA006002F3}" ax:persistence="persistPropertyBag" '
+                'xmlns:ax="http://schemas.microsoft.com/office/2006/activeX" '
+                'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">'
+                '<ax:ocxPr ax:name="Caption" ax:value="Tick"/></ax:ocx>')
 TAGS = {  # part: its tags, as PowerPoint names them
     "ppt/tags/tag1.xml": (("PRESENTATION", "deck"),),
     "ppt/tags/tag2.xml": (("SLIDE", "one"), ("REVIEW", "yes")),
@@ -135,16 +144,20 @@ def deck():
     package thumbnail."""
     slides = [(1, TAGGED_BOX + TAGGED_TABLE + OLE_OBJECT), (1, LEGACY_DRAWING + TAGGED_GROUP)]
     types = {name: TAGS_CT for name in TAGS}
-    types.update({"ppt/drawings/vmlDrawing1.vml": "application/vnd.openxmlformats-officedocument.vmlDrawing",
+    types.update({"ppt/activeX/activeX1.xml": "application/vnd.ms-office.activeX+xml",
+                  "ppt/drawings/vmlDrawing1.vml": "application/vnd.openxmlformats-officedocument.vmlDrawing",
                   "ppt/drawings/vmlDrawing2.vml": "application/vnd.openxmlformats-officedocument.vmlDrawing",
                   "customXml/itemProps1.xml": "application/vnd.openxmlformats-officedocument.customXmlProperties+xml",
                   "ppt/printerSettings/printerSettings1.bin": _PML + "printerSettings",
                   "docProps/thumbnail.jpeg": "image/jpeg"})
     extra = {name: tags_part(*pairs) for name, pairs in TAGS.items()}
     extra.update({
-        "ppt/drawings/vmlDrawing1.vml": vml("_x0000_s1026"),
-        "ppt/drawings/vmlDrawing2.vml": vml("_x0000_s2050"),
-        "ppt/drawings/_rels/vmlDrawing1.vml.rels": add_rels(_rels(), ("rId1", "image", "../media/image1.png")),
+        "ppt/drawings/vmlDrawing1.vml": vml(("_x0000_s1026", "rId1"), ("_x0000_s1030", "rId2")),
+        "ppt/drawings/vmlDrawing2.vml": vml(("_x0000_s2050", "rId1")),
+        "ppt/drawings/_rels/vmlDrawing1.vml.rels": add_rels(_rels(), ("rId1", "image", "../media/image1.png"),
+                                                            ("rId2", "image", "../media/image3.png")),
+        "ppt/media/image3.png": png(GREEN),
+        "ppt/activeX/activeX1.xml": CONTROL_PART,
         "ppt/drawings/_rels/vmlDrawing2.vml.rels": add_rels(_rels(), ("rId1", "image", "../media/image2.png")),
         "ppt/media/image1.png": png(RED),
         "ppt/media/image2.png": png(BLUE),
@@ -158,12 +171,13 @@ def deck():
             (1, ("rId11", "tags", "../tags/tag2.xml")), (1, ("rId12", "tags", "../tags/tag3.xml")),
             (1, ("rId13", "tags", "../tags/tag4.xml")), (1, ("rId3", "oleObject", "../embeddings/oleObject1.bin")),
             (1, ("rId4", "vmlDrawing", "../drawings/vmlDrawing1.vml")),
+            (1, ("rId5", "control", "../activeX/activeX1.xml")),
             (2, ("rId2", "vmlDrawing", "../drawings/vmlDrawing2.vml")), (2, ("rId15", "tags", "../tags/tag5.xml")),
         ],
     })
     parts = parts_of(package(slides, extra_parts=extra, content_types=types))
     slide1 = parts["ppt/slides/slide1.xml"].decode()
-    parts["ppt/slides/slide1.xml"] = slide1.replace("</p:spTree>", "</p:spTree>" + SLIDE_TAG)
+    parts["ppt/slides/slide1.xml"] = slide1.replace("</p:spTree>", "</p:spTree>" + SLIDE_TAG + CONTROLS)
     main = parts["ppt/presentation.xml"].decode()
     parts["ppt/presentation.xml"] = main.replace("</p:presentation>", tags_ref("rId20") + "</p:presentation>")
     parts["ppt/_rels/presentation.xml.rels"] = add_rels(
@@ -302,6 +316,14 @@ class KeptPartsTest(velmora_support.LiveHandlesTestCase):
         self.assertIn(b'spid="_x0000_s1026"', self.after["ppt/slides/slide1.xml"])
         self.assertIn(b'spid="_x0000_s2050"', self.after["ppt/slides/slide2.xml"])
         self.assertIn(b"drawingml/2006/compatibility", self.after["ppt/slides/slide2.xml"])
+
+    def test_a_control_keeps_its_legacy_shape_and_gains_its_picture(self):
+        slide = self.after["ppt/slides/slide1.xml"].decode()
+        control = re.search(r"<p:control [^>]*>.*?</p:control>", slide).group(0)
+        self.assertIn('spid="_x0000_s1030"', control)
+        rid = re.search(r'<a:blip r:embed="([^"]+)"', control).group(1)
+        target, = [t for i, _, t in relationships(self.after, "ppt/slides/slide1.xml") if i == rid]
+        self.assertEqual(self.after[target], png(GREEN))
 
     def test_a_removed_slide_takes_its_kept_parts(self):
         p = loaded(self.original)
