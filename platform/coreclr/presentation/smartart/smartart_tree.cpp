@@ -73,14 +73,40 @@ Gen held_or_made(gen::GenObject& owner, const char* name, Gen (*make)()) {
 
 // Follows only what each collection and node owns: owners form a tree, so
 // a damaged document whose collections name one another cannot loop here.
-void walk(gen::GenObject& collection, std::vector<Gen>& out, std::size_t depth) {
-    if (depth > model::kMaxDepth) return;
-    for (const Gen& node : objects(collection)) {
-        if (node->owner() != &collection) continue;
-        out.push_back(node);
+// Depth first with a stack of its own, at most `limit` levels below
+// `collection`; `visit` takes each node with its level, parent and place.
+template <typename Visit>
+void walk(gen::GenObject& collection, int32_t level, gen::GenObject* parent, int32_t limit, Visit&& visit) {
+    struct Open {
+        std::vector<Gen> items;
+        std::size_t next;
+        gen::GenObject* collection;
+        gen::GenObject* parent;
+        int32_t level;
+    };
+    std::vector<Open> stack;
+    stack.push_back({objects(collection), 0, &collection, parent, level});
+    while (!stack.empty()) {
+        Open& open = stack.back();
+        if (open.next == open.items.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const std::size_t position = open.next++;
+        Gen node = open.items[position];
+        if (node->owner() != open.collection) continue;
+        const int32_t at = open.level;
+        visit(node, at, open.parent, position);
         Gen children = model::get(*node, field::ChildNodes);
-        if (children && children->owner() == node.get()) walk(*children, out, depth + 1);
+        if (children && children->owner() == node.get() && at < limit)
+            stack.push_back({objects(*children), 0, children.get(), node.get(), at + 1});
     }
+}
+
+void walk(gen::GenObject& collection, std::vector<Gen>& out, int32_t level) {
+    walk(collection, level, nullptr, kMaxSmartArtDepth, [&](const Gen& node, int32_t, gen::GenObject*, std::size_t) {
+        out.push_back(node);
+    });
 }
 
 using Layout = struct ens::SmartArtLayoutType;
@@ -223,22 +249,47 @@ int32_t level_of(const gen::GenObject& node) {
 
 std::vector<Gen> all_nodes(gen::GenObject& diagram) {
     std::vector<Gen> out;
-    walk(*roots_of(diagram), out, 0);
+    walk(*roots_of(diagram), out, 1);
     return out;
+}
+
+std::vector<PlacedNode> placed_nodes(gen::GenObject& diagram) {
+    std::vector<PlacedNode> out;
+    walk(*roots_of(diagram), 1, nullptr, kMaxSmartArtDepth,
+         [&](const Gen& node, int32_t level, gen::GenObject* parent, std::size_t position) {
+             out.push_back({node, level, parent, position});
+         });
+    return out;
+}
+
+void check_savable(gen::GenObject& diagram) {
+    auto refuse = [](const std::string& why) {
+        throw DotNetException{"System.InvalidOperationException", "A SmartArt diagram's nodes " + why + " and cannot be saved."};
+    };
+    if (depth_of(diagram) > kMaxSmartArtDepth) refuse("nest more than " + std::to_string(kMaxSmartArtDepth) + " deep");
+    if (placed_nodes(diagram).size() > kMaxSmartArtNodes)
+        refuse("number more than " + std::to_string(kMaxSmartArtNodes));
+}
+
+int32_t depth_of(gen::GenObject& diagram) {
+    int32_t most = 0;
+    walk(*roots_of(diagram), 1, nullptr, kMaxSmartArtDepth + 1,
+         [&](const Gen&, int32_t level, gen::GenObject*, std::size_t) { most = std::max(most, level); });
+    return most;
 }
 
 void arrange(gen::GenObject& diagram) {
     shapes::Frame f = shapes::frame_of(diagram);
     const double width = f.width, height = f.height;
-    std::vector<Gen> nodes = all_nodes(diagram);
+    std::vector<PlacedNode> nodes = placed_nodes(diagram);
     if (nodes.empty()) return;
     const int64_t layout = model::get_or(diagram, of::SmartArt::SmartArt::Layout, 0);
     if (one_of(kListLayouts, layout)) {
         const double row = height / static_cast<double>(nodes.size()), gap = row * 0.05;
         const double step = std::min(width * 0.08, width / 2 / 8);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            double indent = std::min(width / 2, step * std::max(0, level_of(*nodes[i]) - 1));
-            place(*shape_of(*nodes[i]), indent, row * static_cast<double>(i) + gap, width - indent, row - 2 * gap);
+            double indent = std::min(width / 2, step * std::max(0, nodes[i].level - 1));
+            place(*shape_of(*nodes[i].node), indent, row * static_cast<double>(i) + gap, width - indent, row - 2 * gap);
         }
         return;
     }
@@ -249,7 +300,7 @@ void arrange(gen::GenObject& diagram) {
     if (roots.empty()) return;
     const bool reversed = model::get(diagram, of::SmartArt::SmartArt::IsReversed);
     if (one_of(kTreeLayouts, layout)) {
-        TreeRows tree{0, 0, 0, width, reversed, model::kMaxDepth};
+        TreeRows tree{0, 0, 0, width, reversed, kMaxSmartArtDepth - 1};
         std::size_t slots = 0, depth = 1;
         for (const Gen& root : roots) slots += tree.leaves(*root, 0), depth = std::max(depth, tree.levels(*root, 0));
         tree.slot = width / static_cast<double>(slots);
@@ -265,7 +316,7 @@ void arrange(gen::GenObject& diagram) {
     for (std::size_t j = 0; j < roots.size(); ++j) {
         std::vector<Gen> stack{roots[j]};
         Gen children = model::get(*roots[j], field::ChildNodes);
-        if (children && children->owner() == roots[j].get()) walk(*children, stack, 1);
+        if (children && children->owner() == roots[j].get()) walk(*children, stack, 2);
         const std::size_t at = reversed ? roots.size() - 1 - j : j;
         const double count = static_cast<double>(stack.size());
         const double item = (height - gap * (count + 1)) / count, x = column * static_cast<double>(at) + gap;
@@ -305,9 +356,9 @@ std::u16string drawn_state(gen::GenObject& diagram) {
     number(f.height);
     for (const char* name : {prop::Layout, prop::QuickStyle, prop::ColorStyle}) number(static_cast<double>(int_of(diagram, name)));
     out += model::get(diagram, of::SmartArt::SmartArt::IsReversed) ? u'R' : u'-';
-    for (const Gen& node : all_nodes(diagram)) {
-        number(level_of(*node));
-        if (Gen frame = text::frame_of(*node)) out += text::frame_text(*frame);
+    for (const PlacedNode& placed : placed_nodes(diagram)) {
+        number(placed.level);
+        if (Gen frame = text::frame_of(*placed.node)) out += text::frame_text(*frame);
         out += u'\n';
     }
     return out;
