@@ -4,7 +4,8 @@ row times one operation at N and 4N and prints the ratio of the two times
 (4x is linear, 16x quadratic) and the verdict "linear" (at most 6x) or
 "grows":
 
-    numbered paragraphs  a slide of N numbered paragraphs drawn
+    numbered paragraphs  a slide of N numbered paragraphs drawn, and
+                         saved as OpenDocument
     SmartArt siblings    a diagram of N sibling nodes loaded and saved
     SmartArt chain       a diagram of one chain N deep loaded (N <= 256)
     WMF objects          a WMF whose full table of 65,535 objects takes N
@@ -49,6 +50,11 @@ def numbered(n):
     return lambda: dudeze.Presentation(io.BytesIO(data)).dudeze[0].get_thumbnail()
 
 
+def numbered_odp(n):
+    deck = dudeze.Presentation(io.BytesIO(files.numbered_deck(n)))
+    return lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.ODP)
+
+
 def siblings(n):
     import test_dudeze_pptx_diagrams as diagrams
     data = diagrams.deck(nodes=[("{N%d}" % i, "{D0}", i, "n%d" % i) for i in range(n)])
@@ -80,7 +86,7 @@ def svg_uses(n):
     return run
 
 
-ROWS = [("numbered paragraphs", numbered, 2000), ("SmartArt siblings", siblings, 1000),
+ROWS = [("numbered paragraphs", numbered, 2000), ("numbered paragraphs ODP", numbered_odp, 2000), ("SmartArt siblings", siblings, 1000),
         ("SmartArt chain", chain, 64), ("WMF objects", wmf, 50000), ("SVG uses", svg_uses, 200)]
 
 
@@ -90,12 +96,12 @@ def main():
     parser.add_argument("--quick", action="store_true", help="one repetition, a quarter of the sizes")
     options = parser.parse_args()
     repeat = 1 if options.quick else options.repeat
-    print("%-22s %8s %10s %8s %10s %7s" % ("operation", "N", "seconds", "4N", "seconds", "ratio"))
+    print("%-24s %8s %10s %8s %10s %7s" % ("operation", "N", "seconds", "4N", "seconds", "ratio"))
     for name, make, n in ROWS:
         n = max(4, n // 4) if options.quick and name != "SmartArt chain" else n
         small, large = timed(make(n), repeat), timed(make(4 * n), repeat)
         ratio = large / max(small, 1e-9)
-        print("%-22s %8d %10.4f %8d %10.4f %6.1fx %s" % (name, n, small, 4 * n, large, ratio,
+        print("%-24s %8d %10.4f %8d %10.4f %6.1fx %s" % (name, n, small, 4 * n, large, ratio,
                                                        "linear" if ratio <= 6 else "grows"))
 
 

@@ -156,35 +156,59 @@ void place(gen::GenObject& shape, double x, double y, double width, double heigh
 }
 
 // A tree's boxes: one row per level, every leaf a slot of its own across,
-// each node centred over the slots of its leaves. Gives the slots used.
+// each node centred over the slots of its leaves; walked with a stack of
+// its own, nodes below depth_limit levels counted as leaves.
 struct TreeRows {
     double slot, row, gap, width;
     bool mirrored;  // a reversed diagram: right to left
     std::size_t depth_limit;
 
-    std::size_t leaves(gen::GenObject& node, std::size_t depth) const {
-        std::vector<Gen> children = owned_children(node);
-        if (children.empty() || depth >= depth_limit) return 1;
-        std::size_t count = 0;
-        for (const Gen& child : children) count += leaves(*child, depth + 1);
-        return count;
+    // Depth first, each node after its children: `done(node, first, next,
+    // depth)` with the slots [first, next) of its leaves.
+    template <typename Done>
+    void walk(const std::vector<Gen>& roots, Done&& done) const {
+        struct Open {
+            Gen node;
+            std::vector<Gen> children;
+            std::size_t next_child;
+            double first;
+            std::size_t depth;
+        };
+        double next = 0;
+        for (const Gen& root : roots) {
+            std::vector<Open> stack;
+            stack.push_back({root, owned_children(*root), 0, next, 0});
+            while (!stack.empty()) {
+                Open& top = stack.back();
+                const bool leaf = top.children.empty() || top.depth >= depth_limit;
+                if (!leaf && top.next_child < top.children.size()) {
+                    Gen child = top.children[top.next_child++];
+                    const std::size_t depth = top.depth + 1;
+                    stack.push_back({child, owned_children(*child), 0, next, depth});
+                    continue;
+                }
+                if (leaf) next += 1;
+                done(*top.node, top.first, next, top.depth);
+                stack.pop_back();
+            }
+        }
     }
-    std::size_t levels(gen::GenObject& node, std::size_t depth) const {
-        std::size_t most = 1;
-        if (depth < depth_limit)
-            for (const Gen& child : owned_children(node)) most = std::max(most, 1 + levels(*child, depth + 1));
-        return most;
+    // The slots (leaves) and rows (levels) the roots take.
+    void measure(const std::vector<Gen>& roots, std::size_t& slots, std::size_t& rows) const {
+        double used = 0;
+        rows = 1;
+        walk(roots, [&](gen::GenObject&, double, double next, std::size_t depth) {
+            used = next;
+            rows = std::max(rows, depth + 1);
+        });
+        slots = static_cast<std::size_t>(used);
     }
-    double lay(gen::GenObject& node, double first, std::size_t depth) const {
-        double next = first;
-        std::vector<Gen> children = owned_children(node);
-        if (children.empty() || depth >= depth_limit) next += 1;
-        else
-            for (const Gen& child : children) next = lay(*child, next, depth + 1);
-        const double centre = (first + next) / 2 * slot;
-        const double x = centre - slot / 2 + gap, w = slot - 2 * gap;
-        place(*shape_of(node), mirrored ? width - x - w : x, row * static_cast<double>(depth) + gap, w, row - 2 * gap);
-        return next;
+    void lay(const std::vector<Gen>& roots) const {
+        walk(roots, [&](gen::GenObject& node, double first, double next, std::size_t depth) {
+            const double centre = (first + next) / 2 * slot;
+            const double x = centre - slot / 2 + gap, w = slot - 2 * gap;
+            place(*shape_of(node), mirrored ? width - x - w : x, row * static_cast<double>(depth) + gap, w, row - 2 * gap);
+        });
     }
     static std::vector<Gen> owned_children(gen::GenObject& node) {
         std::vector<Gen> out;
@@ -302,12 +326,11 @@ void arrange(gen::GenObject& diagram) {
     if (one_of(kTreeLayouts, layout)) {
         TreeRows tree{0, 0, 0, width, reversed, kMaxSmartArtDepth - 1};
         std::size_t slots = 0, depth = 1;
-        for (const Gen& root : roots) slots += tree.leaves(*root, 0), depth = std::max(depth, tree.levels(*root, 0));
+        tree.measure(roots, slots, depth);
         tree.slot = width / static_cast<double>(slots);
         tree.row = height / static_cast<double>(depth);
         tree.gap = std::min(tree.slot, tree.row) * 0.05;
-        double first = 0;
-        for (const Gen& root : roots) first = tree.lay(*root, first, 0);
+        tree.lay(roots);
         return;
     }
     // the same gap between the boxes across and down, and at the edges
