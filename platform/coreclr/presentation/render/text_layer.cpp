@@ -33,6 +33,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::render {
 
@@ -202,8 +203,8 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
         Gen effective = tx::effective_paragraph(*format);
         Paragraph laid;
-        laid.alignment = int_of(effective->get(prop::Alignment), en::TextAlignment::Left);
-        double within = float_of(effective->get(prop::SpaceWithin), 100);
+        laid.alignment = int_of(effective->get(prop::Alignment), of::IParagraphFormatEffectiveData::Alignment.effective);
+        double within = float_of(effective->get(prop::SpaceWithin), of::IParagraphFormatEffectiveData::SpaceWithin.effective);
         laid.within = within >= 0 ? within / 100.0 * (1 - reduction) : within;
         double margin = float_of(effective->get(prop::MarginLeft), 0);
         double indent = float_of(effective->get(prop::Indent), 0);
