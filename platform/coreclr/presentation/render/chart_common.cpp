@@ -408,14 +408,32 @@ const Labels& Plot::label_of(std::size_t series, std::size_t point) const {
 std::string label_text(const Plot& p, std::size_t series, std::size_t point, double share) {
     const Labels& l = p.label_of(series, point);
     if (!l.any()) return {};
-    std::vector<std::string> parts;
-    if (l.series && series < p.series_names.size()) parts.push_back(p.series_names[series]);
-    if (l.category && point < p.categories.size()) parts.push_back(p.categories[point]);
-    if (l.value && series < p.values.size() && point < p.values[series].size()) {
+    auto series_name = [&] { return series < p.series_names.size() ? p.series_names[series] : std::string(); };
+    auto category = [&] { return point < p.categories.size() ? p.categories[point] : std::string(); };
+    auto value = [&] {
+        if (series >= p.values.size() || point >= p.values[series].size()) return std::string();
         std::u16string source = series < p.formats.size() && !p.formats[series].empty() ? p.formats[series] : u"General";
-        parts.push_back(utf8(charts::format_number(p.values[series][point], l.format.empty() ? source : l.format)));
+        return utf8(charts::format_number(p.values[series][point], l.format.empty() ? source : l.format));
+    };
+    auto percent = [&] { return share >= 0 ? utf8(charts::format_number(share, u"0%")) : std::string(); };
+    if (l.custom) {
+        std::string out;
+        for (const auto& [piece, text] : l.pieces) {
+            switch (piece) {
+                case Labels::Piece::value: out += value(); break;
+                case Labels::Piece::series: out += series_name(); break;
+                case Labels::Piece::category: out += category(); break;
+                case Labels::Piece::percent: out += percent(); break;
+                default: out += text;
+            }
+        }
+        return out;
     }
-    if (l.percent && share >= 0) parts.push_back(utf8(charts::format_number(share, u"0%")));
+    std::vector<std::string> parts;
+    if (l.series && series < p.series_names.size()) parts.push_back(series_name());
+    if (l.category && point < p.categories.size()) parts.push_back(category());
+    if (l.value && series < p.values.size() && point < p.values[series].size()) parts.push_back(value());
+    if (l.percent && share >= 0) parts.push_back(percent());
     std::string out;
     for (const auto& part : parts) out += (out.empty() ? "" : l.separator) + part;
     return out;

@@ -77,7 +77,12 @@ struct Labels {
     std::u16string format;   // its number format (empty: the values' own)
     std::string separator = ", ";
     TextStyle style;         // its text's look
-    bool any() const { return value || category || series || percent; }
+    // A label's own text (custom: set), in pieces: literal text, or the
+    // value, series name, category name or percentage a field shows.
+    enum class Piece { text, value, series, category, percent };
+    bool custom = false;
+    std::vector<std::pair<Piece, std::string>> pieces;
+    bool any() const { return custom || value || category || series || percent; }
 };
 
 // What the chart shows, read once.
