@@ -240,6 +240,58 @@ class DataLabelsTest(velmora_support.LiveHandlesTestCase):
                 self.assertNotIn("5.50", words)  # the point's own text in its place
 
 
+def pdf_boxes(p):
+    """Each word of the exported first page with its box: (text, x0, y0, x1, y1), in points."""
+    stream = io.BytesIO()
+    p.save(stream, dudeze.export.SaveFormat.PDF)
+    html = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", "-", "-"], input=stream.getvalue(),
+                          stdout=subprocess.PIPE, check=True, timeout=60).stdout.decode()
+    page = ET.fromstring(html[html.index("<page"):html.index("</page>") + len("</page>")])
+    return [(w.text, float(w.get("xMin")), float(w.get("yMin")), float(w.get("xMax")), float(w.get("yMax")))
+            for w in page.iter("word")]
+
+
+class LayoutTest(velmora_support.LiveHandlesTestCase):
+    """Category labels laid out apart, a long title wrapped inside the chart (at (100, 100), 400 x 300)."""
+
+    def assert_apart(self, boxes):
+        for i, (text, x0, y0, x1, y1) in enumerate(boxes):
+            self.assertTrue(100 <= x0 and x1 <= 500, text)
+            for other, u0, v0, u1, v1 in boxes[i + 1:]:
+                apart = x1 <= u0 or u1 <= x0 or y1 <= v0 or v1 <= y0
+                self.assertTrue(apart, (text, other))
+
+    @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
+    def test_category_labels_do_not_overlap(self):
+        # (the categories, whether all are shown: wrapped, else every so many)
+        cases = ((["Northern region %d" % i for i in range(6)], True), (["Superlongcategory%d" % i for i in range(8)], False))
+        for names, every_one in cases:
+            with self.subTest(names[0]):
+                count = len(names)
+                chart = bar_chart(series(0, "S1", str_ref("Sheet1!$A$2:$A$%d" % (count + 1), names),
+                                         list(range(1, count + 1))))
+                boxes = [b for b in pdf_boxes(loaded(deck(chart))) if b[2] > 360]  # under the plot
+                self.assert_apart(boxes)
+                labelled = {b[0][-1] for b in boxes if b[0][-1].isdigit() and not b[0].isdigit()} | \
+                    {b[0] for b in boxes if b[0].isdigit()}
+                if every_one:
+                    self.assertEqual(len(labelled), count)
+                else:
+                    self.assertTrue(1 < len(labelled) < count, labelled)
+
+    @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
+    def test_a_long_title_is_wrapped_inside_the_chart(self):
+        title = "Quarterly revenue of the northern and the southern stores by month"
+        chart = bar_chart(series(0, "S1", str_ref("Sheet1!$A$2:$A$3", ["A", "B"]), [2, 4])).replace(
+            '<c:autoTitleDeleted val="1"/>',
+            '<c:title><c:tx><c:rich><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" sz="2000"/><a:t>%s</a:t>'
+            '</a:r></a:p></c:rich></c:tx><c:overlay val="0"/></c:title><c:autoTitleDeleted val="0"/>' % title)
+        boxes = [b for b in pdf_boxes(loaded(deck(chart))) if not b[0].isdigit() and b[0] not in "AB"]
+        self.assertEqual(" ".join(b[0] for b in boxes), title)
+        self.assert_apart(boxes)
+        self.assertGreater(len({round(b[2]) for b in boxes}), 1)  # on more than one line
+
+
 MAGENTA, CYAN = (255, 0, 255, 255), (0, 255, 255, 255)
 
 

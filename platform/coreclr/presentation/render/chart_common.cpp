@@ -381,7 +381,12 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     double pitch = 1.2 * style.size, top = plot.y + plot.h + below_gap(style);
     for (std::size_t i = 0; i < n; i += layout.every) {
         double c = plot.x + plot.w * (i + 0.5) / n;
-        for (std::size_t k = 0; k < layout.lines[i].size(); ++k) text_at(cr, layout.lines[i][k], c, top + k * pitch, style, 0.5, 0);
+        for (std::size_t k = 0; k < layout.lines[i].size(); ++k) {
+            // inside the chart
+            double half = text_width(cr, layout.lines[i][k], style) / 2, at = c;
+            if (p.width > 2 * half) at = std::clamp(c, half, p.width - half);
+            text_at(cr, layout.lines[i][k], at, top + k * pitch, style, 0.5, 0);
+        }
     }
     if (p.parent_names.empty()) return;
     // The groups' names under their categories, a tick between groups.

@@ -124,6 +124,7 @@ struct Plot {
     std::vector<std::string> legend;                     // entries when not series or categories
     std::vector<Rgb> legend_colours;
     Gen chart;
+    double width = 0;  // the chart's, which its labels stay inside (0: not known)
     const Rgb& accent(std::size_t i) const { return accents.empty() ? chart::accent(i) : accents[i % accents.size()]; }
     const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
     // A point's own fill, else its series' colour.

@@ -382,6 +382,7 @@ bool combined(const Plot& p) {
 Plot group_of(const Plot& p, int64_t type, bool secondary) {
     Plot g;
     g.chart = p.chart;
+    g.width = p.width;
     g.accents = p.accents;
     g.type = type;
     ch::chart_kind(type, g.kind);
@@ -472,6 +473,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     cairo_save(cr);
     ChartText looks(chart);
     Plot p = read_plot(chart);
+    p.width = width;
     // the chart area: white without an outline unless its own fill and line say otherwise
     Gen area_fill = model::get(chart, field::FillFormat), area_line = model::get(chart, field::LineFormat);
     Gen line_fill = area_line ? model::get(*area_line, field::FillFormat) : nullptr;
