@@ -150,6 +150,7 @@ void XmlWriter::end_start_tag() {
 
 XmlWriter& XmlWriter::open(std::string_view name) {
     end_start_tag();
+    m_tag_start = m_out.size();
     m_out += '<';
     m_out += name;
     m_open.emplace_back(name);
@@ -192,6 +193,20 @@ XmlWriter& XmlWriter::close() {
     }
     m_open.pop_back();
     return *this;
+}
+
+XmlWriter& XmlWriter::raw(std::string_view markup) {
+    end_start_tag();
+    m_out += markup;
+    return *this;
+}
+
+bool XmlWriter::has_attr(std::string_view name) const {
+    if (!m_in_start_tag) return false;
+    std::string_view tag = std::string_view(m_out).substr(m_tag_start);
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1))
+        if (tag[at - 1] == ' ' && tag.compare(at + name.size(), 2, "=\"") == 0) return true;
+    return false;
 }
 
 Bytes XmlWriter::finish() {
@@ -495,6 +510,132 @@ std::vector<std::pair<XmlNode, std::string>> XmlNode::content() const {
             else out.emplace_back(XmlNode(), run);
         }
     }
+    return out;
+}
+
+namespace {
+
+std::string_view text_of(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+
+void name_into(std::string& out, const xmlNs* ns, const xmlChar* name) {
+    if (ns && ns->prefix) {
+        out += text_of(ns->prefix);
+        out += ':';
+    }
+    out += text_of(name);
+}
+
+void declare_into(std::string& out, const xmlNs* ns) {
+    out += ns->prefix ? " xmlns:" : " xmlns";
+    out += text_of(ns->prefix);
+    out += "=\"";
+    escape_into(out, text_of(ns->href), true);
+    out += '"';
+}
+
+std::string attribute_value(const xmlAttr* a) {
+    std::string value;
+    for (const xmlNode* t = a->children; t; t = t->next)
+        if (t->content) value += reinterpret_cast<const char*>(t->content);
+    return value;
+}
+
+// The namespaces the subtree of `root` uses that its own elements do not
+// declare: those of its names, and the prefixes its markup-compatibility
+// attributes name.
+std::vector<const xmlNs*> outer_namespaces(const xmlNode* root) {
+    std::vector<const xmlNs*> declared, used;
+    auto use = [&](const xmlNs* ns) {
+        if (ns && std::find(used.begin(), used.end(), ns) == used.end()) used.push_back(ns);
+    };
+    std::vector<const xmlNode*> pending{root};
+    while (!pending.empty()) {
+        const xmlNode* node = pending.back();
+        pending.pop_back();
+        for (const xmlNs* d = node->nsDef; d; d = d->next) declared.push_back(d);
+        use(node->ns);
+        for (const xmlAttr* a = node->properties; a; a = a->next) {
+            use(a->ns);
+            if (a->ns && xmlStrEqual(a->ns->href, reinterpret_cast<const xmlChar*>(kMarkupCompatibility))) {
+                std::string value = attribute_value(a);
+                std::size_t at = 0;
+                while (at < value.size()) {
+                    std::size_t end = value.find(' ', at);
+                    if (end == std::string::npos) end = value.size();
+                    std::string prefix = value.substr(at, end - at);
+                    std::size_t colon = prefix.find(':');  // ProcessContent names prefix:element
+                    if (colon != std::string::npos) prefix.resize(colon);
+                    if (!prefix.empty())
+                        use(xmlSearchNs(node->doc, const_cast<xmlNode*>(node), reinterpret_cast<const xmlChar*>(prefix.c_str())));
+                    at = end + 1;
+                }
+            }
+        }
+        for (const xmlNode* c = node->children; c; c = c->next)
+            if (c->type == XML_ELEMENT_NODE) pending.push_back(c);
+    }
+    std::vector<const xmlNs*> out;
+    for (const xmlNs* ns : used) {
+        if (std::find(declared.begin(), declared.end(), ns) != declared.end()) continue;
+        if (!xmlStrEqual(ns->prefix, reinterpret_cast<const xmlChar*>("xml")) &&
+            std::none_of(out.begin(), out.end(), [&](const xmlNs* o) { return xmlStrEqual(o->prefix, ns->prefix); }))
+            out.push_back(ns);
+    }
+    return out;
+}
+
+void markup_into(std::string& out, const xmlNode* node, const std::vector<const xmlNs*>& outer,
+                 XmlNode::AttributeMap map, void* context) {
+    out += '<';
+    name_into(out, node->ns, node->name);
+    for (const xmlNs* ns : outer) declare_into(out, ns);
+    for (const xmlNs* d = node->nsDef; d; d = d->next) declare_into(out, d);
+    for (const xmlAttr* a = node->properties; a; a = a->next) {
+        out += ' ';
+        name_into(out, a->ns, a->name);
+        out += "=\"";
+        std::string value = attribute_value(a);
+        if (map) value = map(context, a->ns ? text_of(a->ns->href) : "", text_of(a->name), value);
+        escape_into(out, value, true);
+        out += '"';
+    }
+    bool empty = true;
+    for (const xmlNode* c = node->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE) {
+            if (empty) out += '>';
+            empty = false;
+            markup_into(out, c, {}, map, context);
+        } else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content) {
+            if (empty) out += '>';
+            empty = false;
+            escape_into(out, text_of(c->content), false);
+        }
+    }
+    if (empty) {
+        out += "/>";
+        return;
+    }
+    out += "</";
+    name_into(out, node->ns, node->name);
+    out += '>';
+}
+
+}  // namespace
+
+std::string XmlNode::markup(AttributeMap value, void* context) const {
+    std::string out;
+    if (const xmlNode* node = as_node(m_node)) markup_into(out, node, outer_namespaces(node), value, context);
+    return out;
+}
+
+std::vector<XmlNode::Attribute> XmlNode::attributes() const {
+    std::vector<Attribute> out;
+    const xmlNode* node = as_node(m_node);
+    if (!node) return out;
+    for (const xmlAttr* a = node->properties; a; a = a->next)
+        out.push_back({a->ns ? std::string(text_of(a->ns->href)) : std::string(),
+                       a->ns ? std::string(text_of(a->ns->prefix)) : std::string(), std::string(text_of(a->name)),
+                       attribute_value(a)});
     return out;
 }
 

@@ -81,6 +81,11 @@ public:
     XmlWriter& close();
     // open(name) + close(): an element with attributes only is open(...).attr(...).close().
     XmlWriter& leaf(std::string_view name) { return open(name).close(); }
+    // Markup written as it is, well-formed and with the namespace
+    // declarations it needs (XmlNode::markup), where an element's content goes.
+    XmlWriter& raw(std::string_view markup);
+    // Whether the element just opened has the attribute `name` already.
+    bool has_attr(std::string_view name) const;
 
     // The part's bytes; every element must be closed.
     Bytes finish();
@@ -89,6 +94,7 @@ private:
     void end_start_tag();
     std::string m_out;
     std::vector<std::string> m_open;
+    std::size_t m_tag_start = 0;  // where the last start tag begins
     bool m_in_start_tag = false;
 };
 
@@ -118,6 +124,17 @@ public:
     // The element's own children in document order, text included: each
     // child element (with empty text), or a run of text (with a null node).
     std::vector<std::pair<XmlNode, std::string>> content() const;
+    // The element and what it holds as markup that stands on its own: the
+    // namespaces it uses from its ancestors declared on it. `value` maps
+    // each attribute's value (given its namespace URI, local name and value).
+    using AttributeMap = std::string (*)(void* context, std::string_view ns_uri, std::string_view local,
+                                          std::string_view value);
+    std::string markup(AttributeMap value = nullptr, void* context = nullptr) const;
+    // The attributes: namespace URI (empty: none), prefix, local name, value.
+    struct Attribute {
+        std::string ns_uri, prefix, local, value;
+    };
+    std::vector<Attribute> attributes() const;
 
 private:
     const void* m_node = nullptr;

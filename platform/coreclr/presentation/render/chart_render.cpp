@@ -118,8 +118,9 @@ void own_text(gs::GenObject& frame, Labels& l) {
         Gen portions = model::get(*paragraph, field::Portions);
         for (const Gen& portion : portions ? text::items_of(*portions) : std::vector<Gen>{}) {
             Piece piece = Piece::text;
-            if (Gen kind = model::get(*portion, field::Field) ? model::property(*model::get(*portion, field::Field), prop::Type) : nullptr) {
-                std::string type = utf8(text_of(*kind, prop::InternalString));
+            Gen shown = model::get(*portion, field::Field);
+            if (Gen kind = shown ? model::property(*shown, prop::Type) : nullptr) {
+                std::string type = utf8(model::get(*kind, field::InternalString));
                 for (const auto& [name, known] : kFields)
                     if (type == name) piece = known;
             }
