@@ -49,9 +49,9 @@ NOT_YET = {
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
     ("PowerPoint", producer.powerpoint_deck,
-     "a style written to styleless shapes; extension lists, system colours and theme fonts not kept"),
-    ("LibreOffice", producer.libreoffice_deck, "a style written to styleless shapes; text box flag dropped"),
-    ("python-pptx", producer.python_pptx_deck, "a text box's flag dropped"),
+     "extension lists, system colours and theme fonts not kept"),
+    ("LibreOffice", producer.libreoffice_deck, "a transition in a choice and some text attributes not kept"),
+    ("python-pptx", producer.python_pptx_deck, None),
 ]
 
 

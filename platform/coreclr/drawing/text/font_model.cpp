@@ -248,6 +248,25 @@ std::string generic_family_name(int32_t generic) {
     return resolved.emplace(alias, name).first->second;
 }
 
+std::string substitute_family(std::u16string_view name) {
+    const std::string wanted = utf16_to_utf8(name);
+    {
+        std::lock_guard lock(model_mutex());
+        static std::map<std::string, std::string> resolved;
+        auto it = resolved.find(wanted);
+        if (it != resolved.end()) return it->second;
+        Pattern query(FcPatternCreate());
+        FcPatternAddString(query.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.c_str()));
+        FcConfigSubstitute(config(), query.get(), FcMatchPattern);
+        FcDefaultSubstitute(query.get());
+        FcResult result = FcResultNoMatch;
+        Pattern match(FcFontMatch(config(), query.get(), &result));
+        std::optional<std::string> family = match ? installed_family(utf8_to_utf16(face_family(match.get()))) : std::nullopt;
+        if (family) return resolved.emplace(wanted, *family).first->second;
+    }
+    return generic_family_name(kGenericSansSerif);
+}
+
 std::vector<std::string> families_in_file(const std::string& path) {
     std::vector<std::string> names;
     int count = 1;

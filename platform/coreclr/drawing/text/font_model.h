@@ -107,6 +107,11 @@ std::optional<std::string> installed_family(std::u16string_view name);
 // What fontconfig gives for serif, sans-serif and monospace; a name that is
 // not installed falls back to the sans-serif one.
 std::string generic_family_name(int32_t generic);
+// The installed family fontconfig puts in place of a family that is not
+// installed, as its rules match it: a metric-compatible family, else one of
+// its generic kind (a serif for Times New Roman, a monospace for Courier
+// New), else the sans-serif one.
+std::string substitute_family(std::u16string_view name);
 FamilyPtr new_family(std::string name, std::vector<std::string> files = {});
 
 // The families in one font file (a face index at a time), as fontconfig

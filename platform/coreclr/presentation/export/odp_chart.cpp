@@ -218,7 +218,7 @@ std::string series_colour(const gen::GenObject& chart, const gen::GenObject& ser
         c = f.colour;
     } else {
         const char* accents[] = {prop::Accent1, prop::Accent2, prop::Accent3, prop::Accent4, prop::Accent5, prop::Accent6};
-        c = fill::theme_colour(accents[index % 6], fill::Context{&chart, nullptr});
+        c = fill::mapped_colour(accents[index % 6], fill::Context{&chart, nullptr});
     }
     char out[8];
     std::snprintf(out, sizeof out, "#%02x%02x%02x", c.r, c.g, c.b);

@@ -16,6 +16,7 @@
 #include "drawing/values/known_colors.h"
 #include "gen/member_table.h"
 #include "gen_formatting_enums_delegates.h"
+#include "presentation/fill/colour_map.h"
 #include "presentation/model/model.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
@@ -35,9 +36,9 @@ using gen::Value;
 
 namespace {
 
-// The colour scheme's slot of each scheme colour that names one; the
-// default colour map's for the backgrounds (the light colours) and texts
-// (the dark ones).
+// The colour scheme's slot of each scheme colour that names one (the
+// backgrounds, texts, accents and hyperlinks go through the page's colour
+// map first: colour_map.h).
 constexpr std::pair<int64_t, const char*> kSchemeSlots[] = {
     {en::SchemeColor::Accent1, prop::Accent1},     {en::SchemeColor::Accent2, prop::Accent2},
     {en::SchemeColor::Accent3, prop::Accent3},     {en::SchemeColor::Accent4, prop::Accent4},
@@ -46,9 +47,14 @@ constexpr std::pair<int64_t, const char*> kSchemeSlots[] = {
     {en::SchemeColor::Dark1, prop::Dark1},         {en::SchemeColor::Light1, prop::Light1},
     {en::SchemeColor::Dark2, prop::Dark2},         {en::SchemeColor::Light2, prop::Light2},
 };
-constexpr std::pair<int64_t, const char*> kDefaultColourMap[] = {
+// The scheme colour that stands for a slot in the standard colour map.
+constexpr std::pair<int64_t, const char*> kMappedSlots[] = {
     {en::SchemeColor::Background1, prop::Light1}, {en::SchemeColor::Text1, prop::Dark1},
     {en::SchemeColor::Background2, prop::Light2}, {en::SchemeColor::Text2, prop::Dark2},
+    {en::SchemeColor::Accent1, prop::Accent1},     {en::SchemeColor::Accent2, prop::Accent2},
+    {en::SchemeColor::Accent3, prop::Accent3},     {en::SchemeColor::Accent4, prop::Accent4},
+    {en::SchemeColor::Accent5, prop::Accent5},     {en::SchemeColor::Accent6, prop::Accent6},
+    {en::SchemeColor::Hyperlink, prop::Hyperlink}, {en::SchemeColor::FollowedHyperlink, prop::FollowedHyperlink},
 };
 
 template <std::size_t N>
@@ -328,9 +334,15 @@ Argb system_colour(int64_t system_value) {
 
 Argb scheme_colour(int64_t value, const Context& context) {
     if (value == en::SchemeColor::StyleColor) return context.style_colour ? *context.style_colour : Argb{};
-    const char* slot = slot_in(kSchemeSlots, value);
-    if (!slot) slot = slot_in(kDefaultColourMap, value);
+    const char* slot = mapped_slot(value, context.anchor);
+    if (!slot) slot = slot_in(kSchemeSlots, value);
     return slot ? theme_colour(slot, context) : Argb{};
+}
+
+Argb mapped_colour(const char* slot, const Context& context) {
+    for (const auto& [member, name] : kMappedSlots)
+        if (std::strcmp(name, slot) == 0) return scheme_colour(member, context);
+    return theme_colour(slot, context);
 }
 
 Argb theme_colour(const char* slot, const Context& context) {

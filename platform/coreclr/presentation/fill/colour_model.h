@@ -66,6 +66,10 @@ std::vector<Operation> operations(const gen::GenObject& format);
 Argb scheme_colour(int64_t scheme_value, const Context& context);
 // The colour of a theme slot ("Dark1" ... "FollowedHyperlink") for `context`.
 Argb theme_colour(const char* slot, const Context& context);
+// The colour of the scheme colour that stands for a slot in the standard
+// map (Dark1: text 1, Light1: background 1, Accent1: accent 1 ...), through
+// the colour map of `context`'s page.
+Argb mapped_colour(const char* slot, const Context& context);
 // The colour of a PresetColor or SystemColor value (black for none).
 Argb preset_colour(int64_t preset_value);
 // A PresetColor value's member name ("AliceBlue"; empty for none or not a

@@ -174,9 +174,9 @@ Fill shape_fill(const GenObject& shape) {
         Fill inherited = format ? format_fill(*format, Context{followed[i], &style}) : Fill{};
         if (inherited.kind != FillKind::not_defined && inherited.kind != FillKind::group) return inherited;
     }
+    // Else its style's fill; a connector's style fills nothing.
     const model::Node* node = model::node(&shape);
-    // Else a placeholder shows none: it has no style.
-    bool styled = node && node->kind() == model::Kind::auto_shape && !model::get(shape, field::Placeholder);
+    bool styled = node && node->kind() == model::Kind::auto_shape && has_style(shape);
     Gen shape_style = model::get(shape, field::ShapeStyle);
     int64_t index = shape_style && shape_style->has(prop::FillStyleIndex) ? model::get_or(*shape_style, field::FillStyleIndex, 1) : 1;
     Fill styled_fill;

@@ -78,6 +78,10 @@ Fill page_background(const gen::GenObject& page);
 Argb style_colour(const gen::GenObject& shape, const char* reference);
 // Gives a new colour format of a style reference its default colour.
 void set_style_reference(gen::GenObject& format, const char* reference);
+// Whether a shape has a style to draw and write: a new auto shape or
+// connector has the default one; a shape read without a style, and a
+// placeholder, have none until a style reference is read or set.
+bool has_style(const gen::GenObject& shape);
 
 // The 8 x 8 tile of a PatternStyle member (NotDefined's when it is none):
 // one byte a row, the high bit leftmost, a set bit the foreground.

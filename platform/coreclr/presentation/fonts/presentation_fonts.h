@@ -59,7 +59,7 @@ bool loaded_externally(const std::u16string& family);
 // embedded fonts (`embedded`, may be null).
 bool available(const std::u16string& family, const gen::GenObject* manager);
 // The family that is drawn for a font that is not available.
-std::u16string fallback_family();
+std::u16string fallback_family(const std::u16string& name);
 
 bool same_name(const std::u16string& a, const std::u16string& b);  // case-insensitive, as font names compare
 std::vector<std::u16string> texts_of(const gen::GenObject& object);  // a GenObject's string items

@@ -8,6 +8,7 @@
 
 #include "drawing/text/font_model.h"
 #include "presentation/fonts/presentation_fonts.h"
+#include "presentation/fonts/symbol_fonts.h"
 #include "presentation/calls/call_rows.h"
 #include "presentation/fonts/text_fonts.h"
 #include "presentation/model/access.h"
@@ -33,7 +34,10 @@ bool available(const std::u16string& family, const gen::GenObject* manager) {
     return false;
 }
 
-std::u16string fallback_family() { return utf8_to_utf16(drawing::generic_family_name(drawing::kGenericSansSerif)); }
+std::u16string fallback_family(const std::u16string& name) {
+    if (is_symbol_font(name)) return utf8_to_utf16(drawing::generic_family_name(drawing::kGenericSansSerif));
+    return utf8_to_utf16(drawing::substitute_family(name));
+}
 
 }  // namespace velmora::standin::fonts
 
@@ -192,7 +196,7 @@ struct ManagerShims {
             auto list = std::make_shared<gs::GenObject>(
                 "System.Collections.Generic.List`1[Velmora.Dudeze.FontSubstitutionInfo]");
             for (const auto& name : fonts_in_use(*manager)) {
-                std::u16string used = fonts::available(name, manager.get()) ? name : fonts::fallback_family();
+                std::u16string used = fonts::available(name, manager.get()) ? name : fonts::fallback_family(name);
                 for (const Gen& rule : rules ? model::objects(*rules) : std::vector<Gen>{})
                     if (rule_applies(*rule, name, *manager)) {
                         used = *fonts::font_name_of(model::get(*rule, field::DestFont).get());

@@ -90,8 +90,8 @@ Gen theme_line_style(const gen::GenObject& shape, uint64_t index) {
 // The line style a shape's style refers to when its index was never set.
 uint64_t default_style_index(const gen::GenObject* shape) {
     const model::Node* typed = shape ? model::node(shape) : nullptr;
-    // a placeholder without a line of its own shows none (those it follows have none)
-    if (!typed || model::get(*shape, field::Placeholder)) return 0;
+    // a shape without a style (a placeholder, a text box read) shows none
+    if (!typed || !fill::has_style(*shape)) return 0;
     switch (typed->kind()) {
     case model::Kind::auto_shape: return 2;
     case model::Kind::connector: return 1;

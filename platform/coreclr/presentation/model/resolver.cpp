@@ -135,6 +135,7 @@ const std::vector<Inherited>& inherited_properties() {
         {prop::LineFormat, Chain::shape, none},
         {prop::TextFrame, Chain::shape, none},
         {prop::Background, Chain::page, none},
+        {prop::ColorMapping, Chain::page, none},
         {prop::DudezEhowTransition, Chain::page, none},
         {prop::DudezEize, Chain::document, default_slide_size},
     };

@@ -126,9 +126,10 @@ void read_locks(const XmlNode& holder, gen::GenObject& shape, const char* elemen
 
 // ---------------------------------------------------------------- shape style
 
-// The style references of a geometry shape (none on placeholders): the
-// theme's line, fill and effect styles by index and the font collection,
-// each with its colour; what was never set is the default a new shape has.
+// The style references of a geometry shape that has a style: the theme's
+// line, fill and effect styles by index and the font collection, each with
+// its colour; what was never set is the default a new shape has. A shape
+// read without one keeps none.
 struct StyleRef {
     const char* element;
     const char* index;
@@ -139,14 +140,8 @@ constexpr StyleRef kStyleRefs[] = {{"a:lnRef", prop::LineStyleIndex, prop::LineC
                                    {"a:effectRef", prop::EffectStyleIndex, prop::EffectColor},
                                    {"a:fontRef", prop::FontCollectionIndex, prop::FontColor}};
 
-bool styled(const gen::GenObject& shape) {
-    const model::Node* node = model::node(&shape);
-    return node && (node->kind() == model::Kind::auto_shape || node->kind() == model::Kind::connector) &&
-           !model::get(shape, field::Placeholder);
-}
-
 void write_style(XmlWriter& xml, const gen::GenObject& shape) {
-    if (!styled(shape)) return;
+    if (!fill::has_style(shape)) return;
     bool connector = model::node(&shape)->kind() == model::Kind::connector;
     Gen style = model::get(shape, field::ShapeStyle);
     xml.open("p:style");
@@ -174,7 +169,7 @@ void write_style(XmlWriter& xml, const gen::GenObject& shape) {
 }
 
 void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) {
-    if (!node || !styled(shape)) return;
+    if (!node) return model::set(shape, field::Unstyled, true);
     Gen style = sub(shape, prop::ShapeStyle, "Velmora.Dudeze.ShapeStyle");
     for (const StyleRef& ref : kStyleRefs) {
         XmlNode r = node.child(ns::a, ref.element + 2);
@@ -230,6 +225,8 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
     xml.open(outer);
     write_c_nv_pr(xml, sink, shape);
     xml.open(inner);
+    if (std::string_view(inner) == "p:cNvSpPr" && model::find(shape, field::IsTextBox).value_or(false))
+        xml.attr("txBox", "1");
     write_locks(xml, shape, locks);
     if (inner_content) inner_content();
     xml.close();
@@ -660,7 +657,9 @@ void read_auto_shape(const XmlNode& node, PartSource& source, gen::GenObject& li
     place(list, shape);
     if (!inherits_frame(node.child(ns::p, "nvSpPr"), node.child(ns::p, "spPr"))) set_frame_checked(*shape, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvSpPr"), source, *shape, reading);
-    read_locks(node.child(ns::p, "nvSpPr").child(ns::p, "cNvSpPr"), *shape, "spLocks");
+    XmlNode c = node.child(ns::p, "nvSpPr").child(ns::p, "cNvSpPr");
+    read_locks(c, *shape, "spLocks");
+    if (c.bool_attr("txBox").value_or(false)) model::set(*shape, field::IsTextBox, true);
     read_style(node.child(ns::p, "style"), source, *shape);
     if (XmlNode body = node.child(ns::p, "txBody"))
         read_text_body(body, source, *text::ensure_frame(*shape));

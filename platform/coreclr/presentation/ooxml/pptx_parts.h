@@ -119,6 +119,13 @@ void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, W
 void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
                  const std::map<int64_t, std::shared_ptr<gen::GenObject>>& shapes, Warnings& warn);
 
+// A page's colour map (pptx_colour_maps.cpp): a master's p:clrMap, as read
+// (the standard map when none was), a layout's or slide's p:clrMapOvr, an
+// override where one was read or set, else a:masterClrMapping.
+void write_colour_map(XmlWriter& xml, const gen::GenObject* master);
+void write_colour_override(XmlWriter& xml, const gen::GenObject& page);
+void read_colour_map(const XmlNode& root, gen::GenObject& page);
+
 // A master's, layout's, notes or handout master's header and footer flags
 // as p:hf, written when its manager holds any; read back into its manager.
 void write_header_footer(XmlWriter& xml, const gen::GenObject& page);

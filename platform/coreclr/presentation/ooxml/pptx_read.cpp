@@ -719,6 +719,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Source source(load, page.part);
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
+        parts::read_colour_map(page.root, *page.page);
         std::map<int64_t, Gen> by_id = read_tree(page.root, source, *page.page);
         parts::read_timing(page.root.child(ns::p, "timing"), source, *page.page, by_id, load.warn);
         if (slide) shapes_by_id[page.page.get()] = by_id;

@@ -210,25 +210,6 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     xml.close();
 }
 
-void write_colour_map(XmlWriter& xml, const char* element) {
-    xml.open(element)
-        .attr("bg1", "lt1")
-        .attr("tx1", "dk1")
-        .attr("bg2", "lt2")
-        .attr("tx2", "dk2")
-        .attr("accent1", "accent1")
-        .attr("accent2", "accent2")
-        .attr("accent3", "accent3")
-        .attr("accent4", "accent4")
-        .attr("accent5", "accent5")
-        .attr("accent6", "accent6")
-        .attr("hlink", "hlink")
-        .attr("folHlink", "folHlink")
-        .close();
-}
-
-void write_master_override(XmlWriter& xml) { xml.open("p:clrMapOvr").leaf("a:masterClrMapping").close(); }
-
 void show_master_shapes(XmlWriter& xml, const gen::GenObject& page) {
     if (auto show = bool_of(page, prop::ShowMasterShapes); show && !*show) xml.attr("showMasterSp", "0");
 }
@@ -238,7 +219,7 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
     open_root(xml, "p:sldMaster");
     if (auto preserve = bool_of(master, prop::Preserve); preserve && *preserve) xml.attr("preserve", "1");
     write_tree(xml, sink, master);
-    write_colour_map(xml, "p:clrMap");
+    parts::write_colour_map(xml, &master);
     if (!layouts.empty()) {
         xml.open("p:sldLayoutIdLst");
         for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
@@ -260,7 +241,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     attributes(xml);
     show_master_shapes(xml, page);
     write_tree(xml, sink, page);
-    write_master_override(xml);
+    parts::write_colour_override(xml, page);
     parts::write_transition(xml, sink, page, warn);
     parts::write_timing(xml, sink, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
@@ -313,7 +294,7 @@ Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
         xml.close();
         if (shapes) write_shapes(xml, sink, *shapes);
     });
-    write_master_override(xml);
+    parts::write_colour_override(xml, notes);
     xml.close();
     return xml.finish();
 }
@@ -328,7 +309,7 @@ Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* ele
         auto blank = gen::make_object("Velmora.Dudeze.MasterNotesSlide");
         write_tree(xml, sink, *blank);
     }
-    write_colour_map(xml, "p:clrMap");
+    parts::write_colour_map(xml, master);
     if (master) parts::write_header_footer(xml, *master);
     xml.close();
     return xml.finish();

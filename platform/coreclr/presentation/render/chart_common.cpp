@@ -111,7 +111,7 @@ double label_size() { return text_style(TextRole::labels).size; }
 // of its own keeps the defaults' proportion to the chart's size.
 ChartText::ChartText(const gs::GenObject& chart) {
     for (int i = 0; i < 3; ++i) m_saved[i] = t_styles[i];
-    fill::Argb text1 = fill::theme_colour(prop::Dark1, fill::Context{&chart, nullptr});
+    fill::Argb text1 = fill::mapped_colour(prop::Dark1, fill::Context{&chart, nullptr});
     Gen format = model::get(chart, field::TextFormat);
     for (int i = 0; i < 3; ++i) {
         TextStyle base = kDefaults[i];

@@ -76,7 +76,7 @@ std::vector<Rgb> theme_accents(const gs::GenObject& chart) {
     std::vector<Rgb> out;
     const fill::Context context{&chart, nullptr};
     for (const char* slot : {prop::Accent1, prop::Accent2, prop::Accent3, prop::Accent4, prop::Accent5, prop::Accent6}) {
-        fill::Argb c = fill::theme_colour(slot, context);
+        fill::Argb c = fill::mapped_colour(slot, context);
         out.push_back(Rgb{c.r / 255.0, c.g / 255.0, c.b / 255.0});
     }
     return out;

@@ -71,7 +71,7 @@ bool has_effects(const gen::GenObject& format) {
 Gen effect_format_of(const gen::GenObject& shape) {
     Gen own = model::get(shape, field::EffectFormat);
     if (own && has_effects(*own)) return own;
-    Gen style = model::get(shape, field::ShapeStyle);
+    Gen style = fl::has_style(shape) ? model::get(shape, field::ShapeStyle) : nullptr;
     gen::Value index = style ? style->get(prop::EffectStyleIndex) : gen::Value{};
     uint64_t number = 0;
     if (auto* i = std::get_if<int64_t>(&index)) number = *i > 0 ? static_cast<uint64_t>(*i) : 0;

@@ -404,7 +404,9 @@ struct Painter {
         if (!usable(m)) return;
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
-        const bool placeholder = model::get(shape, field::Placeholder) != nullptr;
+        // a placeholder, or a shape read without a style, has no style to fall back to
+        const bool placeholder = model::get(shape, field::Placeholder) != nullptr ||
+                                 (model::get(shape, field::Unstyled) && !fill::has_style(shape));
         const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
         const bool effects = has_effects(shape);

@@ -130,9 +130,9 @@ struct Palette {
     fill::Context context;
     fill::Argb slot(uint8_t accent) const {
         std::string name = accent ? "Accent" + std::to_string(accent) : std::string(prop::Dark1);
-        return fill::theme_colour(name.c_str(), context);
+        return fill::mapped_colour(name.c_str(), context);
     }
-    fill::Argb light() const { return fill::theme_colour(prop::Light1, context); }
+    fill::Argb light() const { return fill::mapped_colour(prop::Light1, context); }
     // A tint keeps that share of the colour over white; a shade that share over black.
     static fill::Argb mixed(const fill::Argb& c, double share, bool over_white) {
         auto part = [&](uint8_t v) {

@@ -13,6 +13,9 @@
 #include <variant>
 #include <vector>
 
+#include "drawing/text/font_model.h"
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/fonts/symbol_fonts.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/math_render.h"
@@ -120,17 +123,33 @@ Gen bullet_format_of(gen::GenObject& paragraph) {
     return nullptr;
 }
 
+// The font a paragraph's bullet is in: the first of its chain that names one.
+std::u16string bullet_font_of(gen::GenObject& paragraph) {
+    for (const Gen& format : tx::paragraph_chain(paragraph))
+        if (Gen bullet = model::get(*format, field::Bullet))
+            if (Gen font = model::get(*bullet, field::Font))
+                if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
+                    return *name;
+    return {};
+}
+
+// A symbol bullet's character, as its font shows it where that font is not installed.
+std::u16string symbol_of(gen::GenObject& paragraph, const gen::GenObject& bullet_format) {
+    gen::Value ch = bullet_format.get(prop::Char);
+    std::u16string symbol = u"\u2022";
+    if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) symbol = *text;
+    if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) symbol = std::u16string(1, static_cast<char16_t>(*code));
+    if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) symbol = std::u16string(1, static_cast<char16_t>(*code));
+    std::u16string font = bullet_font_of(paragraph);
+    if (fonts::is_symbol_font(font) && !drawing::installed_family(font)) return fonts::symbol_text(font, symbol, true);
+    return symbol;
+}
+
 std::u16string bullet_of(gen::GenObject& paragraph, int number) {
     Gen bullet_format = bullet_format_of(paragraph);
     if (!bullet_format) return {};
     int64_t type = int_of(bullet_format->get(prop::Type), en::BulletType::NotDefined);
-    if (type == en::BulletType::Symbol) {
-        gen::Value ch = bullet_format->get(prop::Char);
-        if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) return *text;
-        if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code));
-        if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code));
-        return u"\u2022";
-    }
+    if (type == en::BulletType::Symbol) return symbol_of(paragraph, *bullet_format);
     if (type == en::BulletType::Numbered) {
         int64_t start = int_of(bullet_format->get(prop::NumberedBulletStartWith), 1);
         return utf8_to_utf16(std::to_string(start + number) + ".");
@@ -212,10 +231,14 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         laid.before = spacing(prop::SpaceBefore);
         laid.after = spacing(prop::SpaceAfter);
 
+        // An empty paragraph shows no bullet and takes no number.
+        const bool empty = std::all_of(portions.begin(), portions.end(), [](const Gen& portion) {
+            return !mathtext::is_math_portion(*portion) && tx::shown_text(*portion).empty();
+        });
         const bool numbered = is_numbered(*paragraph);
         number = numbered ? number : 0;
-        std::u16string bullet = bullet_of(*paragraph, number);
-        if (numbered) ++number;
+        std::u16string bullet = empty ? std::u16string() : bullet_of(*paragraph, number);
+        if (numbered && !empty) ++number;
 
         laid.lines.emplace_back();
         Line* line = &laid.lines.back();
@@ -295,7 +318,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
                 used += extent.width;
                 continue;
             }
-            std::u16string text = tx::shown_text(*portions[r]);
+            std::u16string text = shown_in(*style, tx::shown_text(*portions[r]));
             std::size_t start = 0;
             for (std::size_t i = 0; i <= text.size(); ++i) {
                 if (i < text.size() && text[i] != u'\v' && text[i] != u'\t') continue;

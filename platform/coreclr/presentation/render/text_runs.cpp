@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/text/font_model.h"
+#include "presentation/fonts/symbol_fonts.h"
 #include "presentation/render/output_hooks.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
@@ -19,6 +20,7 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace fonts = velmora::standin::fonts;
 
 namespace velmora::standin::render::text_runs {
 
@@ -29,11 +31,14 @@ namespace tx = velmora::standin::text;
 using tx::Gen;
 
 // The installed family a font name draws with; a name not installed is
-// substituted by the generic sans-serif family, and the operation's warning
+// substituted by the family fontconfig matches it with (a symbol font's
+// characters by the sans-serif family), and the operation's warning
 // callback is told.
 std::string family_for(const std::u16string& name) {
     std::optional<std::string> installed = drawing::installed_family(name);
-    std::string family = installed.value_or(drawing::generic_family_name(drawing::kGenericSansSerif));
+    std::string family = installed                       ? *installed
+                         : fonts::is_symbol_font(name) ? drawing::generic_family_name(drawing::kGenericSansSerif)
+                                                       : drawing::substitute_family(name);
     if (!installed)
         warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
                        u"Font '" + name + u"' is not installed; it was substituted by '" + utf8_to_utf16(family) + u"'.");
@@ -75,6 +80,36 @@ bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y
 
 }  // namespace
 
+char16_t capital_of(char16_t c) {
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 0x20);
+    if (c == 0xFF) return 0x178;
+    // Latin Extended-A: pairs, capital first, but for those whose capital is odd
+    if (c >= 0x100 && c <= 0x17F) {
+        const bool odd_pairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (c == 0x131) return u'I';
+        if (c == 0x17F) return u'S';
+        if (c == 0x130 || c == 0x138 || c == 0x149 || c == 0x178) return c;
+        if (odd_pairs) return c % 2 == 0 ? static_cast<char16_t>(c - 1) : c;
+        return c % 2 == 1 ? static_cast<char16_t>(c - 1) : c;
+    }
+    if (c == 0x3C2) return 0x3A3;  // final sigma
+    if (c >= 0x3B1 && c <= 0x3CB) return static_cast<char16_t>(c - 0x20);
+    if (c == 0x3AC) return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF) return static_cast<char16_t>(c - 0x25);
+    if (c == 0x3CC) return 0x38C;
+    if (c == 0x3CD || c == 0x3CE) return static_cast<char16_t>(c - 0x3F);
+    if (c >= 0x430 && c <= 0x44F) return static_cast<char16_t>(c - 0x20);
+    if (c >= 0x450 && c <= 0x45F) return static_cast<char16_t>(c - 0x50);
+    return c;
+}
+
+std::u16string shown_in(const Style& style, const std::u16string& text) {
+    std::u16string shown = style.symbols.empty() ? text : fonts::symbol_text(style.symbols, text, false);
+    if (style.all_caps)
+        for (char16_t& c : shown) c = capital_of(c);
+    return shown;
+}
+
 bool bool_of(const gen::Value& value, bool fallback) {
     auto* flag = std::get_if<bool>(&value);
     return flag ? *flag : fallback;
@@ -88,8 +123,11 @@ Style style_of(gen::GenObject& portion) {
     style.underline = underline != en::TextUnderlineType::NotDefined && underline != en::TextUnderlineType::None;
     style.bold = bool_of(effective->get(prop::FontBold), false);
     style.italic = bool_of(effective->get(prop::FontItalic), false);
-    style.family = family_for(tx::effective_latin_font(portion));
+    const std::u16string requested = tx::effective_latin_font(portion);
+    style.family = family_for(requested);
     style.face = face_for(style.family, style.bold, style.italic);
+    style.all_caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None) == en::TextCapType::All;
+    if (fonts::is_symbol_font(requested) && !drawing::installed_family(requested)) style.symbols = requested;
     style.portion = &portion;
     style.colour = colour_of(portion);
     return style;

@@ -30,7 +30,18 @@ struct Style {
     // Lines run down the page, turned a quarter clockwise, and East Asian
     // characters stand upright in them, each taking one em along the line.
     bool upright = false;
+    // Small letters shown as capitals (the text's caps setting "all").
+    bool all_caps = false;
+    // The symbol font whose codes the run's text is written in, drawn in
+    // another family (empty: none).
+    std::u16string symbols;
 };
+
+// The characters a run of `text` shows in `style`: a symbol font's codes as
+// what that font shows, small letters as capitals under "all" caps.
+std::u16string shown_in(const Style& style, const std::u16string& text);
+// A letter's capital (itself when it has none that one UTF-16 unit holds).
+char16_t capital_of(char16_t c);
 
 // Whether a character stands upright in East Asian vertical text: ideographs,
 // kana, Hangul, Yi, Bopomofo, fullwidth and vertical forms, enclosed CJK

@@ -60,7 +60,7 @@ std::vector<Column> stack(cairo_t* cr, gen::GenObject& frame, double height, dou
             const Style& style = *styles.back();
             if (fresh) empty_column(style);
             fresh = false;
-            std::u16string text = tx::shown_text(*portion);
+            std::u16string text = shown_in(style, tx::shown_text(*portion));
             for (std::size_t at = 0; at < text.size();) {
                 if (text[at] == u'\v') {  // a line break starts a column
                     ++at;

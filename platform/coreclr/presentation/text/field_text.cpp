@@ -78,7 +78,7 @@ bool page_text(const gen::GenObject& page, const char* name, std::u16string& out
 
 }  // namespace
 
-DrawnPage::DrawnPage(const gen::GenObject& page) : m_previous(t_page), m_previous_time(t_time) {
+DrawnPage::DrawnPage(const gen::GenObject& page) : m_previous(t_page), m_previous_time(t_time), m_colours(&page) {
     t_page = &page;
     t_time = std::time(nullptr);
 }

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "gen/shim_support.h"
+#include "presentation/fill/colour_map.h"
 
 namespace velmora::standin::text {
 
 // While alive on a thread, pictures drawn there are of `page` (a slide, its
-// notes, a layout, a master): its fields show its number and texts.
+// notes, a layout, a master): its fields show its number and texts, and its
+// colour map holds for every shape drawn on it.
 class DrawnPage {
 public:
     explicit DrawnPage(const gen::GenObject& page);
@@ -23,6 +25,7 @@ public:
 private:
     const gen::GenObject* m_previous;
     std::time_t m_previous_time;
+    fill::MappedPage m_colours;
 };
 
 // The text the portion shows on the page being drawn (its own text off any).

@@ -16,6 +16,7 @@
 #include "presentation/calls/calls.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
+#include "gen_formatting_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_text_formats_links_delegates.h"
@@ -337,13 +338,15 @@ fill::Fill text_fill(const std::vector<Gen>& chain, const gen::GenObject* frame)
             fill::Fill own = fill::format_fill(*fill_format, fill::Context{format.get(), nullptr});
             if (own.kind != fill::FillKind::not_defined && own.kind != fill::FillKind::group) return own;
         }
+    // Else the style's font colour, or the master's text colour (text 1).
     fill::Fill shown;
     shown.kind = fill::FillKind::solid;
-    shown.colour = fill::Argb{255, 0, 0, 0};
     const gen::GenObject* shape = frame ? frame->owner() : nullptr;
     const model::Node* node = shape ? model::node(shape) : nullptr;
-    if (node && node->kind() == model::Kind::auto_shape && !model::get(*shape, field::Placeholder))
+    if (node && node->kind() == model::Kind::auto_shape && fill::has_style(*shape))
         shown.colour = fill::style_colour(*shape, prop::FontColor);
+    else
+        shown.colour = fill::scheme_colour(en::SchemeColor::Text1, fill::Context{frame ? frame : shape, nullptr});
     return shown;
 }
 

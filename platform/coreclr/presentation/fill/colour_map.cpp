@@ -1,0 +1,84 @@
+// Colour maps: the scheme colours a page's map sends to other theme slots.
+#include "presentation/fill/colour_map.h"
+
+#include <sstream>
+#include <string_view>
+
+#include "gen_formatting_enums_delegates.h"
+#include "presentation/model/model.h"
+#include "presentation/model/resolver.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
+namespace model = velmora::standin::model;
+
+namespace velmora::standin::fill {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+namespace {
+
+thread_local const gen::GenObject* t_drawn = nullptr;
+
+constexpr std::pair<std::string_view, const char*> kSlots[] = {
+    {"dk1", prop::Dark1},         {"lt1", prop::Light1},        {"dk2", prop::Dark2},
+    {"lt2", prop::Light2},        {"accent1", prop::Accent1},   {"accent2", prop::Accent2},
+    {"accent3", prop::Accent3},   {"accent4", prop::Accent4},   {"accent5", prop::Accent5},
+    {"accent6", prop::Accent6},   {"hlink", prop::Hyperlink},   {"folHlink", prop::FollowedHyperlink},
+};
+
+}  // namespace
+
+const std::vector<MappedColour>& mapped_colours() {
+    static const std::vector<MappedColour> rows = {
+        {en::SchemeColor::Background1, "bg1", "lt1"},   {en::SchemeColor::Text1, "tx1", "dk1"},
+        {en::SchemeColor::Background2, "bg2", "lt2"},   {en::SchemeColor::Text2, "tx2", "dk2"},
+        {en::SchemeColor::Accent1, "accent1", "accent1"}, {en::SchemeColor::Accent2, "accent2", "accent2"},
+        {en::SchemeColor::Accent3, "accent3", "accent3"}, {en::SchemeColor::Accent4, "accent4", "accent4"},
+        {en::SchemeColor::Accent5, "accent5", "accent5"}, {en::SchemeColor::Accent6, "accent6", "accent6"},
+        {en::SchemeColor::Hyperlink, "hlink", "hlink"}, {en::SchemeColor::FollowedHyperlink, "folHlink", "folHlink"},
+    };
+    return rows;
+}
+
+const char* slot_of_token(const std::string& token) {
+    for (const auto& [name, slot] : kSlots)
+        if (name == token) return slot;
+    return nullptr;
+}
+
+std::vector<std::string> colour_map_for(const gen::GenObject* anchor) {
+    const gen::GenObject* page = t_drawn;
+    if (!page && anchor) page = model::page_of(*anchor);
+    if (!page) return {};
+    gen::Value value = model::effective(*page, prop::ColorMapping);
+    auto* text = std::get_if<std::u16string>(&value);
+    return text ? map_slots(*text) : std::vector<std::string>{};
+}
+
+std::vector<std::string> map_slots(const std::u16string& text) {
+    std::string ascii;  // slot names are ASCII; anything else matches none
+    for (char16_t c : text) ascii += c < 128 ? static_cast<char>(c) : '?';
+    std::istringstream words(ascii);
+    std::vector<std::string> slots;
+    for (std::string word; words >> word;) slots.push_back(word);
+    if (slots.size() != mapped_colours().size()) return {};
+    return slots;
+}
+
+const char* mapped_slot(int64_t scheme_value, const gen::GenObject* anchor) {
+    const std::vector<MappedColour>& rows = mapped_colours();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].scheme != scheme_value) continue;
+        std::vector<std::string> map = colour_map_for(anchor);
+        const char* slot = map.empty() ? nullptr : slot_of_token(map[i]);
+        return slot ? slot : slot_of_token(rows[i].standard);
+    }
+    return nullptr;
+}
+
+MappedPage::MappedPage(const gen::GenObject* page) : m_previous(t_drawn) { t_drawn = page; }
+
+MappedPage::~MappedPage() { t_drawn = m_previous; }
+
+}  // namespace velmora::standin::fill
