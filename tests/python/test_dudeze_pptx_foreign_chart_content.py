@@ -240,6 +240,26 @@ class DataLabelsTest(velmora_support.LiveHandlesTestCase):
                 self.assertNotIn("5.50", words)  # the point's own text in its place
 
 
+class CacheFormsTest(velmora_support.LiveHandlesTestCase):
+    def test_the_values_of_each_cache_form_are_read(self):
+        categories = str_ref("Sheet1!$A$2:$A$4", ["A", "B", "C"])
+        no_count = ('<c:numRef><c:f>Sheet1!$B$2:$B$4</c:f><c:numCache><c:formatCode>General</c:formatCode>'
+                    '<c:pt idx="0"><c:v>2</c:v></c:pt><c:pt idx="1"><c:v>4</c:v></c:pt><c:pt idx="2"><c:v>6</c:v>'
+                    '</c:pt></c:numCache></c:numRef>')
+        # (the c:val's content, the values read)
+        cases = ((no_count, [2, 4, 6]), (num_ref("Sheet1!$B$2:$B$4", [2, None, 6]), [2, None, 6]),
+                 ('<c:numLit><c:formatCode>General</c:formatCode><c:ptCount val="3"/>%s</c:numLit>'
+                  % points([1, 3, 5], False), [1, 3, 5]))
+        for values, expected in cases:
+            with self.subTest(values[:60]):
+                ser = ('<c:ser><c:idx val="0"/><c:order val="0"/><c:cat>%s</c:cat><c:val>%s</c:val></c:ser>'
+                       % (categories, values))
+                p = loaded(deck(bar_chart(ser)))
+                for q in (p, loaded(saved(p))):
+                    got = [point.value.data for point in chart_of(q).chart_data.series[0].data_points]
+                    self.assertEqual(got, expected)
+
+
 def pdf_boxes(p):
     """Each word of the exported first page with its box: (text, x0, y0, x1, y1), in points."""
     stream = io.BytesIO()

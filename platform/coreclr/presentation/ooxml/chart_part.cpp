@@ -884,6 +884,10 @@ struct Source {
 
 void read_cache(const XmlNode& cache, bool text, Source& out, PartSource& source) {
     int64_t count = cache.child(ns::c, "ptCount") ? cache.child(ns::c, "ptCount").int_attr("val").value_or(0) : 0;
+    // a cache without its count holds as many points as its last one says
+    if (!cache.child(ns::c, "ptCount"))
+        for (const XmlNode& pt : cache.children(ns::c, "pt"))
+            if (auto idx = pt.int_attr("idx"); idx && *idx >= count && *idx < static_cast<int64_t>(kMaxPoints)) count = *idx + 1;
     if (count < 0 || static_cast<std::size_t>(count) > kMaxPoints) corrupt_package("a chart's point count is out of range");
     // the slots a cache declares cost as much as the elements of a load, present or not
     ReadBudget::charge_elements(static_cast<uint64_t>(count));
