@@ -67,3 +67,20 @@ def pdf_image(width, height, times=1):
     image = ("I", "/Type /XObject /Subtype /Image /Width %d /Height %d /ColorSpace /DeviceGray"
              " /BitsPerComponent 8 /Filter /FlateDecode" % (width, height), __import__("zlib").compress(b"\0" * 64))
     return pdf_page(b"q 10 0 0 10 0 0 cm /I Do Q " * times, [image])
+
+
+def pdf_patterns(content, patterns):
+    """A one-page document (100 x 100 points) drawing `content`, whose
+    resources name the tiling patterns given as (name, step, cell content,
+    names of the patterns the cell draws with) objects 5 onwards."""
+    import zlib
+    number = {name: 5 + i for i, (name, _, _, _) in enumerate(patterns)}
+    def named(names):
+        return "/Pattern << %s >>" % " ".join("/%s %d 0 R" % (n, number[n]) for n in names)
+    bodies = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents 4 0 R /Resources << %s >> >>"
+              % named(number), ("/Filter /FlateDecode", zlib.compress(content, 9))]
+    bodies += [("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 %g %g] /XStep %g /YStep %g"
+                " /Resources << %s >>" % (step, step, step, step, named(uses)), cell)
+               for _, step, cell, uses in patterns]
+    return pdf_objects(bodies)

@@ -79,8 +79,6 @@ class WriteProtectionTest(velmora_support.LiveHandlesTestCase):
         cases = {
             "other algorithm": '<p:modifyVerifier algorithmName="MD5" hashValue="AAAA" saltValue="AAAA" spinValue="1"/>',
             "not base64": '<p:modifyVerifier algorithmName="SHA-512" hashValue="***" saltValue="AAAA" spinValue="1"/>',
-            "spun too long": '<p:modifyVerifier algorithmName="SHA-512" hashValue="%s" saltValue="AAAA" '
-                             'spinValue="99999999999"/>' % base64.b64encode(bytes(64)).decode(),
         }
         for case, element in cases.items():
             with self.subTest(case=case):

@@ -16,7 +16,7 @@ import zlib
 
 import velmora_support
 from image_support import emf_file, emf_plus, emr, wmf_file, wmr
-from pdf_fixtures import pdf_document, pdf_forms, pdf_image, pdf_page
+from pdf_fixtures import pdf_document, pdf_forms, pdf_image, pdf_page, pdf_patterns
 
 NOT_VALID = "Proxy error(System.ArgumentException): Parameter is not valid."
 CORRUPT = "Proxy error(Velmora.Dudeze.PptxCorruptFileException): The presentation file is damaged and cannot be read."
@@ -99,9 +99,9 @@ LIMIT = (2048 if "libasan" in os.environ.get("LD_PRELOAD", "") else 768) << 20
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def in_child(case, code):
+def in_child(case, code, timeout=240):
     process = velmora_support.run_python(CHILD % {"limit": LIMIT, "code": textwrap.dedent(code), "support": HERE},
-                                         timeout=240)
+                                         timeout=timeout)
     case.assertEqual(process.returncode, 0, process.stderr[-3000:])
     return json.loads(process.stdout.splitlines()[-1])
 
@@ -236,6 +236,166 @@ class MetafileRecordsTest(unittest.TestCase):
                 self.assertEqual(result[name], [0xFFFF0000] * 2)
 
 
+def crowded_wmf(extra):
+    """A WMF whose table of 65,535 objects is full: red fills the frame,
+    `extra` pens find no slot, then object 7 is deleted and the blue brush
+    made next takes its slot and fills the left half."""
+    pen = wmr(0x02FA, 0, 1, 0, 0, 0)
+    records = [wmr(0x02FC, 0, 0x00FF, 0, 0), wmr(0x012D, 0), wmr(0x041B, 500, 1000, 0, 0)]
+    records += [pen] * (65534 + extra)
+    records += [wmr(0x01F0, 7), wmr(0x02FC, 0, 0, 0x00FF, 0), wmr(0x012D, 7), wmr(0x041B, 500, 500, 0, 0)]
+    return wmf_file(records, objects=65535)
+
+
+class MetafileObjectTableTest(unittest.TestCase):
+
+    def test_a_full_table_takes_each_record_at_once(self):
+        # 900,000 objects made while the table is full (a scan of the table
+        # for each would take minutes), and the lowest free slot still taken
+        result = in_child(self, """
+            image = Bitmap(Metafile(io.BytesIO(files.crowded_wmf(900000))))
+            result = [image.get_pixel(5, 5).to_argb() & 0xFFFFFFFF,
+                      image.get_pixel(image.width - 5, 5).to_argb() & 0xFFFFFFFF]
+            """, timeout=120)
+        self.assertEqual(result, [0xFF0000FF, 0xFFFF0000])
+
+
+def numbered_deck(count):
+    """A deck of one text box of `count` numbered paragraphs."""
+    from pptx_foreign_support import package, xfrm
+    paragraphs = ('<a:p><a:pPr marL="342900" indent="-342900"><a:buAutoNum type="arabicPeriod"/></a:pPr>'
+                  '<a:r><a:rPr lang="en-US" sz="100"/><a:t>x</a:t></a:r></a:p>') * count
+    box = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="Numbers"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>%s'
+           '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>%s'
+           '</p:txBody></p:sp>' % (xfrm(10, 10, 600, 500), paragraphs))
+    return package([(1, box)])
+
+
+class NumberedParagraphsTest(unittest.TestCase):
+
+    def test_numbered_in_one_pass(self):
+        # 16,000 numbered paragraphs drawn (each counting those before it
+        # would take minutes), the last one numbered 16000
+        result = in_child(self, """
+            deck = dudeze.Presentation(io.BytesIO(files.numbered_deck(16000)))
+            slide = deck.dudeze[0]
+            paragraphs = slide.shapes[0].text_frame.paragraphs
+            result = [outcome(slide.get_thumbnail),
+                      [paragraphs[i].paragraph_format.bullet.get_effective().actual_bullet_value for i in (0, 15999)]]
+            del deck, slide, paragraphs
+            """, timeout=120)
+        self.assertEqual(result, [["made", "Bitmap"], ["1.", "16000."]])
+
+
+def chart_odp(series, values="local-table.$B$2:.$B$5"):
+    """An OpenDocument deck whose chart object holds `series` series, each
+    of the values in `values`."""
+    import re
+    import zipfile
+    import velmora.dudeze as module
+    deck = module.Presentation()
+    deck.dudeze[0].shapes.add_chart(module.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+    saved = io.BytesIO()
+    deck.save(saved, module.export.SaveFormat.ODP)
+    one = ('<chart:series chart:style-name="S0" chart:class="chart:bar" chart:values-cell-range-address="%s"/>'
+           % values)
+    out = io.BytesIO()
+    with zipfile.ZipFile(saved) as source, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as target:
+        for item in source.infolist():
+            body = source.read(item.filename)
+            if item.filename == "Object 1/content.xml":
+                body = re.sub(r"<chart:series .*</chart:series>", one * series, body.decode()).encode()
+            target.writestr(item, body)
+    return out.getvalue()
+
+
+class ChartSeriesBudgetTest(unittest.TestCase):
+    # An OpenDocument chart holds 4,096 series and 262,144 points at most,
+    # counted before any is made (200,000 series took gigabytes).
+
+    def test_refused_before_they_are_made(self):
+        result = in_child(self, """
+            result = {}
+            for name, series, values in (("series at the count", 4096, "local-table.$B$2:.$B$5"),
+                                         ("series past the count", 4097, "local-table.$B$2:.$B$5"),
+                                         ("200,000 series", 200000, "local-table.$B$2:.$B$5"),
+                                         ("points past the count", 100, "local-table.$B$1:.$B$65536")):
+                try:
+                    deck = dudeze.Presentation(io.BytesIO(files.chart_odp(series, values)))
+                    charts = [s for s in deck.dudeze[0].shapes if hasattr(s, "chart_data")]
+                    result[name] = ["made", len(charts[0].chart_data.series)]
+                    del deck, charts
+                except Exception as e:
+                    result[name] = [type(e).__name__, str(e)]
+            """)
+        self.assertEqual(result, {
+            "series at the count": ["made", 4096],
+            "series past the count": ["RuntimeError", CORRUPT[:-1] + ": a chart holds too many series."],
+            "200,000 series": ["RuntimeError", CORRUPT[:-1] + ": a chart holds too many series."],
+            "points past the count": ["RuntimeError", CORRUPT[:-1] + ": a chart holds too many points."]})
+
+
+def one_colour_bmp(width, height):
+    """A 24-bit BMP of black pixels."""
+    row = (3 * width + 3) // 4 * 4
+    size = 54 + row * height
+    return (b"BM" + struct.pack("<IHHI", size, 0, 0, 54) +
+            struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, row * height, 2835, 2835, 0, 0) +
+            bytes(row * height))
+
+
+class WrittenThenReadTest(unittest.TestCase):
+    # What a save writes, a load reads: a part deflate shrinks past the
+    # ratio a reader takes is stored, and what no reader would take (a part
+    # of too many elements, a diagram of too many nodes) is refused before
+    # anything is written.
+    UNSAVED = (r"Proxy error\(System.InvalidOperationException\): The package cannot be saved: the part "
+               r"/ppt/slides/slide1.xml holds 5\d{6} elements, more than a package read may hold.")
+
+    def test_saved_packages_load(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            import test_dudeze_pptx_diagrams as diagrams
+            from velmora.dudeze import export
+            def saved(deck):
+                out = io.BytesIO()
+                deck.save(out, export.SaveFormat.PPTX)
+                return out.getvalue()
+            result = {}
+            deck = dudeze.Presentation()
+            picture = files.one_colour_bmp(2400, 2400)
+            deck.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100,
+                                                    deck.images.add_image(picture))
+            again = dudeze.Presentation(io.BytesIO(saved(deck)))
+            result["a picture of 17 MB in one colour"] = [len(again.images), len(again.images[0].binary_data) == len(picture)]
+            del deck, again
+            deck = dudeze.Presentation()
+            deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100).text_frame.text = "a\v" * 1000000
+            result["a million line breaks"] = outcome(saved, deck)
+            del deck
+            siblings = lambda n: diagrams.deck(nodes=[("{N%d}" % i, "{D0}", i, "n%d" % i) for i in range(n)])
+            deck = dudeze.Presentation(io.BytesIO(siblings(4096)))
+            result["4096 nodes"] = len(dudeze.Presentation(io.BytesIO(saved(deck))).dudeze[0].shapes[1].nodes)
+            del deck
+            result["4097 nodes read"] = outcome(dudeze.Presentation, io.BytesIO(siblings(4097)))
+            deck = dudeze.Presentation()
+            nodes = deck.dudeze[0].shapes.add_smart_art(10, 10, 300, 200, dudeze.smartart.SmartArtLayoutType.BASIC_BLOCK_LIST).nodes
+            for _ in range(4097 - len(nodes)):
+                nodes.add_node()
+            result["4097 nodes saved"] = outcome(saved, deck)
+            del deck, nodes
+            """)
+        breaks = result.pop("a million line breaks")
+        self.assertEqual(breaks[0], "RuntimeError")
+        self.assertRegex(breaks[1], self.UNSAVED)
+        self.assertEqual(result, {
+            "a picture of 17 MB in one colour": [1, True],
+            "4096 nodes": 4096,
+            "4097 nodes read": ["RuntimeError", CORRUPT[:-1] + ": a SmartArt diagram holds more than 4096 nodes."],
+            "4097 nodes saved": ["RuntimeError", "Proxy error(System.InvalidOperationException): A SmartArt "
+                                                 "diagram's nodes number more than 4096 and cannot be saved."]})
+
+
 class EndlessInputTest(unittest.TestCase):
 
     def test_images_read_the_signature_only(self):
@@ -298,6 +458,11 @@ class SealedDocumentTest(unittest.TestCase):
 TOO_LARGE = "Proxy error(System.IO.InvalidDataException): The PDF document is too large to import: it holds %s."
 
 
+def painted(name="P"):
+    """A fill of the page with the pattern of that name."""
+    return b"/Pattern cs /%s scn 0 0 100 100 re f " % name.encode()
+
+
 def pdf_bombs():
     """(name, a maker of the document, what it holds past the limits)."""
     return [
@@ -317,6 +482,19 @@ def pdf_bombs():
         ("paths of forms past the count", lambda: pdf_page(b"/F Do " * 5001, [
             ("F", "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", b"0 0 1 1 re f " * 100)]),
          "more than 500000 path operators on a page"),
+        ("a pattern of a tiny step", lambda: pdf_patterns(painted(), [("P", 0.001, b"0 0 1 1 re f", [])]),
+         "more than 4194304 pattern tiles drawn"),
+        ("a pattern of no step", lambda: pdf_patterns(painted(), [("P", 0, b"0 0 1 1 re f", [])]),
+         "more than 4194304 pattern tiles drawn"),
+        ("a pattern that draws itself", lambda: pdf_patterns(painted(), [("P", 200, painted(), ["P"])]),
+         "tiling patterns nested more than 8 deep"),
+        ("patterns whose tiles multiply", lambda: pdf_patterns(painted(), [("P", 1, painted("Q"), ["Q"]),
+                                                                        ("Q", 0.01, b"0 0 1 1 re f", [])]),
+         "more than 4194304 pattern tiles drawn"),
+        ("states saved without end", lambda: pdf_page(b"q " * 1000000), "graphics states saved more than 4096 deep"),
+        ("states saved by forms", lambda: pdf_page(b"q " * 4000 + b"/F Do", [
+            ("F", "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", b"q " * 100)]),
+         "graphics states saved more than 4096 deep"),
     ]
 
 
@@ -328,6 +506,11 @@ def pdf_within_limits():
         ("forms drawn many times", pdf_forms(4, 6), 1),
         ("path operators", pdf_page(b"0 0 m " * 500000), 1),
         ("images", pdf_image(1000, 1000, 4), 1),
+        ("a pattern", pdf_patterns(painted() * 3, [("P", 10, b"1 0 0 rg 0 0 5 5 re f", [])]), 1),
+        ("a pattern drawing a pattern", pdf_patterns(painted(), [("P", 10, painted("Q"), ["Q"]),
+                                                               ("Q", 1, b"0 0 0.5 0.5 re f", [])]), 1),
+        ("states at the depth", pdf_page(b"q " * 4096 + b"Q " * 4096), 1),
+        ("states saved and restored", pdf_page(b"q 0 0 1 1 re f Q " * 100000), 1),
     ]
 
 
@@ -388,6 +571,37 @@ class HtmlImageBudgetTest(unittest.TestCase):
                 shutil.rmtree(folder)
             """)
         self.assertEqual(result, {"large ones": 4, "a small one after the budget": 4})
+
+
+class WriteProtectionSpinTest(unittest.TestCase):
+    # A verifier spun past what a check computes (10,000,000 spins) keeps
+    # the deck write-protected, saved again as it was, and matches no
+    # password: the check answers at once.
+
+    SPINS = ("10000001", "20000000", "4294967295", "99999999999", "-1")
+
+    def test_kept_and_never_matched(self):
+        result = in_child(self, """
+            import test_dudeze_pptx_protection as protection
+            data = protection.saved(protection.protected())
+            hash_value = protection.verifier_of(data)["hashValue"]
+            result = {}
+            for spins in %r:
+                element = ('<p:modifyVerifier algorithmName="SHA-512" hashValue="%%s" saltValue="AAAAAAAAAAAAAAAAAAAAAA==" '
+                           'spinValue="%%s"/>' %% (hash_value, spins))
+                deck = dudeze.Presentation(io.BytesIO(protection.with_verifier(data, element)))
+                manager = deck.protection_manager
+                again = protection.verifier_of(protection.saved(deck))
+                info = dudeze.PresentationFactory.instance.get_presentation_info(
+                    io.BytesIO(protection.with_verifier(data, element)))
+                result[spins] = [manager.is_write_protected, manager.check_write_protection(protection.PASSWORD),
+                                 again and again["spinValue"], info.is_write_protected == dudeze.NullableBool.TRUE,
+                                 info.check_write_protection(protection.PASSWORD)]
+                del deck, manager, info
+            """ % (self.SPINS,))
+        for spins in self.SPINS:
+            with self.subTest(spins):
+                self.assertEqual(result[spins], [True, False, spins, True, False])
 
 
 if __name__ == "__main__":

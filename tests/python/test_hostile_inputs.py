@@ -285,6 +285,17 @@ def costly_svgs():
          svg('<text y="50" font-size="&big;">Hi</text>')),
         ("text hidden in an entity", '<!DOCTYPE svg [<!ENTITY w "word word word word">]>' +
          svg('<text y="50">%s</text>' % ("&w;" * 10000))),
+        ("one text drawn again by 10 uses", svg('<defs><text id="t" y="50">%s</text></defs>' % ("w" * 8000) +
+                                                 '<use href="#t"/>' * 10)),
+        ("uses of uses of a text", svg('<defs><text id="t" y="50">%s</text>' % ("w" * 1000) +
+                                       '<g id="g">%s</g>' % ('<use xlink:href="#t"/>' * 6) + '</defs>' +
+                                       '<use xlink:href="#g"/>' * 6, extra=' xmlns:xlink="http://www.w3.org/1999/xlink"')),
+        ("shapes drawn again past the element count", svg('<g id="g">%s</g>' % ("<rect/>" * 1000) +
+                                                          '<use href="#g"/>' * 70)),
+        ("text spans drawn again past their count", svg('<text id="t">%s</text>' % ("<tspan>w</tspan>" * 1000) +
+                                                        '<use href="#t"/>' * 5)),
+        ("a use that draws itself", svg('<g id="g"><rect width="10" height="10"/><use href="#g"/></g>')),
+        ("two uses that draw each other", svg('<g id="a"><use href="#b"/></g><g id="b"><use href="#a"/></g>')),
     ]
 
 
@@ -301,6 +312,10 @@ def modest_svgs():
                                     '<text y="50" font-size="150%">Hi</text>' + '</g>' * 10)),
         ("named sizes and a style", svg('<text y="50" style="font-size: large">Hi</text>'
                                         '<text y="90" font-size="36pt">Hi</text>')),
+        ("a text drawn again by uses", svg('<defs><text id="t" y="50">%s</text></defs>' % ("word " * 200) +
+                                           '<use href="#t" y="%d"/>' * 10 % tuple(range(0, 100, 10)))),
+        ("uses of a group of uses", svg('<defs><rect id="r" width="5" height="5"/><g id="g">%s</g></defs>'
+                                        % ('<use href="#r"/>' * 100) + '<use href="#g"/>' * 100)),
     ]
 
 
@@ -423,6 +438,88 @@ class FullDiskTest(unittest.TestCase):
             with open(target, "rb") as f:
                 self.assertEqual(f.read(2), b"PK")
             self.assertEqual(sorted(os.listdir(folder)), ["link.pptx", "target.pptx"])
+            del deck
+
+
+class InPlaceSaveTest(unittest.TestCase):
+    """A writable file in a folder that takes no new file is written in
+    place: under a 1 KB file size limit the save fails before a byte is
+    written, and the file keeps what it held; with room it holds the new
+    deck, longer or shorter than the old content."""
+    NOBODY = 65534
+
+    def saved_in_place(self, target, limit):
+        # as root, the child writes as nobody in a folder only root may change
+        return in_child(self, """
+            import os, resource
+            from velmora.dudeze import export
+            target, limit, nobody = @TARGET@, @LIMIT@, @NOBODY@
+            if nobody:
+                os.setgid(nobody)
+                os.setuid(nobody)
+            deck = dudeze.Presentation()
+            deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 10, 10, 500, 300).text_frame.text = "words " * 400
+            if limit:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+            result = [outcome(deck.save, target, export.SaveFormat.PPTX)]
+            if result[0][0] == "made":
+                result.append(len(dudeze.Presentation(target).dudeze[0].shapes))
+            """.replace("@TARGET@", repr(target)).replace("@LIMIT@", str(limit))
+                        .replace("@NOBODY@", str(self.NOBODY if os.geteuid() == 0 else 0)))
+
+    def test_nothing_written_unless_it_fits(self):
+        import tempfile
+        for name, original in (("shorter", FullDiskTest.ORIGINAL), ("longer", b"x" * (1 << 20))):
+            with self.subTest(name), tempfile.TemporaryDirectory() as folder:
+                target = os.path.join(folder, "deck.pptx")
+                with open(target, "wb") as f:
+                    f.write(original)
+                if os.geteuid() == 0:
+                    os.chown(target, self.NOBODY, self.NOBODY)
+                    os.chmod(folder, 0o755)
+                else:
+                    os.chmod(folder, 0o555)
+                try:
+                    self.assertEqual(self.saved_in_place(target, 1 << 10)[0][0], "RuntimeError")
+                    with open(target, "rb") as f:
+                        self.assertEqual(f.read(), original)
+                    self.assertEqual(self.saved_in_place(target, 0), [["made", "NoneType"], 3])
+                    self.assertEqual(os.listdir(folder), ["deck.pptx"])
+                finally:
+                    os.chmod(folder, 0o755)
+
+
+class StaleTemporaryTest(unittest.TestCase):
+    """A save removes the new files an earlier save of the same target left
+    when its process died (".<name>.<pid>.<n>.tmp", the process gone):
+    regular files only, never through a link, never another target's or a
+    running process's, never a name of another form."""
+
+    def test_removed_when_their_process_is_gone(self):
+        import subprocess
+        import tempfile
+        from velmora import dudeze as module
+        ended = subprocess.Popen(["true"])
+        ended.wait()
+        dead, alive = ended.pid, os.getpid()
+        with tempfile.TemporaryDirectory() as folder:
+            victim = os.path.join(folder, "victim")
+            with open(victim, "wb") as f:
+                f.write(b"kept")
+            stale = [".deck.pptx.%d.0.tmp" % dead, ".deck.pptx.%d.17.tmp" % dead]
+            kept = [".deck.pptx.%d.0.tmp" % alive, ".other.pptx.%d.0.tmp" % dead, ".deck.pptx.%d.x.tmp" % dead,
+                    ".deck.pptx.%d.0.tmp.old" % dead, "deck.pptx.%d.0.tmp" % dead]
+            for name in stale + kept:
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(b"left")
+            os.symlink(victim, os.path.join(folder, ".deck.pptx.%d.1.tmp" % dead))
+            os.mkdir(os.path.join(folder, ".deck.pptx.%d.2.tmp" % dead))
+            kept += [".deck.pptx.%d.1.tmp" % dead, ".deck.pptx.%d.2.tmp" % dead]
+            deck = module.Presentation()
+            deck.save(os.path.join(folder, "deck.pptx"), module.export.SaveFormat.PPTX)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(kept + ["deck.pptx", "victim"]))
+            with open(victim, "rb") as f:
+                self.assertEqual(f.read(), b"kept")
             del deck
 
 
@@ -574,6 +671,62 @@ class HtmlImageSourceTest(unittest.TestCase):
                 for name in sources[kind]:
                     with self.subTest(name):
                         self.assertEqual(result[name], expected)
+
+
+def smart_art_chain(depth):
+    """A deck whose diagram's nodes form one chain `depth` deep."""
+    import test_dudeze_pptx_diagrams as diagrams
+    nodes = [("{N%d}" % n, "{N%d}" % (n - 1) if n else "{D0}", 0, "n%d" % n) for n in range(depth)]
+    return diagrams.deck(nodes=nodes)
+
+
+class SmartArtDepthTest(unittest.TestCase):
+    """A diagram's nodes nest 256 levels at the most: a package deeper is
+    damaged (read without recursion, so a thread of a small stack refuses
+    it too), and a diagram built deeper is not saved."""
+    DEEP = ": a SmartArt diagram's nodes nest more than 256 deep."
+    UNSAVED = ("Proxy error(System.InvalidOperationException): A SmartArt diagram's nodes nest more than 256 deep "
+               "and cannot be saved.")
+
+    def test_refused_past_the_depth(self):
+        result = in_child(self, """
+            import threading
+            import test_hostile_inputs as inputs
+            from velmora.dudeze import export
+            def depth_of(deck):
+                node, depth = deck.dudeze[0].shapes[1].nodes[0], 1
+                while len(node.child_nodes):
+                    node, depth = node.child_nodes[0], depth + 1
+                return depth
+            def saved(deck):
+                out = io.BytesIO()
+                deck.save(out, export.SaveFormat.PPTX)
+                return out.getvalue()
+            result = {}
+            deck = dudeze.Presentation(io.BytesIO(inputs.smart_art_chain(256)))
+            again = dudeze.Presentation(io.BytesIO(saved(deck)))
+            result["at the depth"] = [depth_of(deck), depth_of(again)]
+            result["one past"] = outcome(dudeze.Presentation, io.BytesIO(inputs.smart_art_chain(257)))
+            # on a thread of a 512 KiB stack
+            deep = inputs.smart_art_chain(5000)
+            threading.stack_size(512 << 10)
+            done = []
+            worker = threading.Thread(target=lambda: done.append(outcome(dudeze.Presentation, io.BytesIO(deep))))
+            worker.start()
+            worker.join()
+            result["5000 deep"] = done[0]
+            built = dudeze.Presentation()
+            node = built.dudeze[0].shapes.add_smart_art(10, 10, 300, 200, dudeze.smartart.SmartArtLayoutType.HIERARCHY).nodes[0]
+            for _ in range(256):
+                node = node.child_nodes.add_node()
+            result["built past"] = outcome(saved, built)
+            del deck, again, built, node
+            """)
+        self.assertEqual(result["at the depth"], [256, 256])
+        for case in ("one past", "5000 deep"):
+            with self.subTest(case):
+                self.assertEqual(result[case], ["RuntimeError", CORRUPT[:-1] + self.DEEP])
+        self.assertEqual(result["built past"], ["RuntimeError", self.UNSAVED])
 
 
 def write_png_via_drawing():

@@ -11,7 +11,9 @@
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <new>
@@ -31,10 +33,42 @@ struct Stop : std::exception {};
 struct Cost {
     std::size_t content = 0, forms = 0, paths = 0;
     int64_t pixels = 0;
+    double tiles = 0;
 };
 
 bool is_path_operator(const std::string& word) {
     return word == "m" || word == "l" || word == "c" || word == "v" || word == "y" || word == "h" || word == "re";
+}
+
+// Operators that paint with the fill colour, and with the stroke colour.
+bool fills(const std::string& word) {
+    return word == "f" || word == "F" || word == "f*" || word == "B" || word == "B*" || word == "b" || word == "b*" ||
+           word == "Tj" || word == "TJ" || word == "'" || word == "\"";
+}
+bool strokes(const std::string& word) { return word == "S" || word == "s" || word == "B" || word == "B*" || word == "b" || word == "b*"; }
+// Operators that set a colour: the last name before scn or SCN is a pattern.
+bool sets_fill(const std::string& word) {
+    return word == "sc" || word == "scn" || word == "g" || word == "rg" || word == "k" || word == "cs";
+}
+bool sets_stroke(const std::string& word) {
+    return word == "SC" || word == "SCN" || word == "G" || word == "RG" || word == "K" || word == "CS";
+}
+
+// The area of a rectangle array ([x1 y1 x2 y2]); `fallback` when it is none.
+double area_of(QPDFObjectHandle box, double fallback) {
+    if (!box.isArray() || box.getArrayNItems() != 4) return fallback;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        QPDFObjectHandle item = box.getArrayItem(i);
+        if (!item.isNumber()) return fallback;
+        v[i] = item.getNumericValue();
+    }
+    return std::fabs((v[2] - v[0]) * (v[3] - v[1]));
+}
+
+double number_key(QPDFObjectHandle dict, const char* key, double fallback) {
+    QPDFObjectHandle value = dict.getKey(key);
+    return value.isNumber() ? value.getNumericValue() : fallback;
 }
 
 class Walk {
@@ -46,10 +80,12 @@ public:
         if (pages.size() > kMaxPages) refuse("more than " + std::to_string(kMaxPages) + " pages");
         for (QPDFObjectHandle& page : pages) {
             m_cost.paths = 0;
+            m_states = 0;
             QPDFPageObjectHelper helper(page);
             QPDFObjectHandle resources = helper.getAttribute("/Resources", false);
+            const double area = area_of(helper.getMediaBox(), 612.0 * 792.0);
             for (QPDFObjectHandle& stream : helper.getPageContents())
-                if (stream.isStream()) content(stream, resources, 0);
+                if (stream.isStream()) content(stream, resources, 0, 0, area);
         }
     }
 
@@ -82,7 +118,7 @@ private:
     // drawn (by name, how often).
     class Scan : public QPDFObjectHandle::TokenFilter {
     public:
-        explicit Scan(Walk& walk) : m_walk(walk) {}
+        explicit Scan(Walk& walk) : m_walk(walk), m_base(walk.m_states) {}
         void handleToken(QPDFTokenizer::Token const& token) override {
             switch (token.getType()) {
             case QPDFTokenizer::tt_name:
@@ -99,12 +135,21 @@ private:
                         m_walk.refuse("more than " + std::to_string(kMaxPathOperators) + " path operators on a page");
                 } else if (word == "Do") {
                     if (!m_name.empty()) ++drawn[m_name];
+                } else if (word == "q") {
+                    if (++m_walk.m_states > kMaxSavedStates)
+                        m_walk.refuse("graphics states saved more than " + std::to_string(kMaxSavedStates) + " deep");
+                } else if (word == "Q") {
+                    if (m_walk.m_states > m_base) --m_walk.m_states;
                 } else if (word == "BI") {
                     m_inline = true, m_width = m_height = 0;
                 } else if (word == "ID") {
                     m_inline = false;
                     m_walk.image(m_width, m_height, 1);
                 }
+                if (sets_fill(word)) m_fill = word == "scn" ? m_name : std::string();
+                if (sets_stroke(word)) m_stroke = word == "SCN" ? m_name : std::string();
+                if (fills(word) && !m_fill.empty()) ++painted[m_fill];
+                if (strokes(word) && !m_stroke.empty()) ++painted[m_stroke];
                 m_name.clear();
                 break;
             }
@@ -117,6 +162,8 @@ private:
         }
 
         std::map<std::string, std::size_t> drawn;
+        // Paintings with each pattern (by name) as the fill or stroke colour.
+        std::map<std::string, std::size_t> painted;
 
     private:
         static int64_t integer(const std::string& text) {
@@ -128,7 +175,8 @@ private:
         }
 
         Walk& m_walk;
-        std::string m_name;
+        std::size_t m_base;  // the states saved when this content began
+        std::string m_name, m_fill, m_stroke;
         bool m_inline = false;
         int64_t m_width = 0, m_height = 0;
     };
@@ -162,18 +210,60 @@ private:
             refuse("more than " + std::to_string(kMaxPathOperators) + " path operators on a page");
         if (once.pixels > 0 && static_cast<int64_t>(times) > (kMaxImportImagePixels - m_cost.pixels) / once.pixels)
             refuse("more than " + std::to_string(kMaxImportImagePixels) + " image pixels drawn");
+        if (!(once.tiles * static_cast<double>(times) <= kMaxPatternTiles - m_cost.tiles))
+            refuse("more than " + std::to_string(static_cast<int64_t>(kMaxPatternTiles)) + " pattern tiles drawn");
         m_cost.content += once.content * times;
         m_cost.forms += once.forms * times;
         m_cost.paths += once.paths * times;
         m_cost.pixels += once.pixels * static_cast<int64_t>(times);
+        m_cost.tiles += once.tiles * static_cast<double>(times);
     }
 
-    void content(QPDFObjectHandle stream, QPDFObjectHandle resources, int depth) {
+    // Tiles of `pattern` drawn `times`, each tile its content; `area` the
+    // region each painting covers, in the space the pattern is used in.
+    void tiling(QPDFObjectHandle pattern, std::size_t times, QPDFObjectHandle resources, int depth, int pattern_depth,
+                double area) {
+        QPDFObjectHandle dict = pattern.getDict();
+        if (number_key(dict, "/PatternType", 0) != 1) return;
+        if (pattern_depth + 1 > kMaxPatternDepth)
+            refuse("tiling patterns nested more than " + std::to_string(kMaxPatternDepth) + " deep");
+        double m[6] = {1, 0, 0, 1, 0, 0};
+        QPDFObjectHandle matrix = dict.getKey("/Matrix");
+        if (matrix.isArray() && matrix.getArrayNItems() == 6)
+            for (int i = 0; i < 6; ++i)
+                if (matrix.getArrayItem(i).isNumber()) m[i] = matrix.getArrayItem(i).getNumericValue();
+        const double cell = std::fabs(number_key(dict, "/XStep", 0) * number_key(dict, "/YStep", 0) * (m[0] * m[3] - m[1] * m[2]));
+        // a painting covers at least one tile; a step of nothing, without end
+        const double tiles = cell > 0 ? std::max(1.0, std::ceil(area / cell)) : kMaxPatternTiles + 1;
+        Cost before = m_cost;
+        QPDFObjectHandle own = dict.getKey("/Resources");
+        std::size_t states = m_states;
+        // inside, each painting covers the pattern's cell (its BBox, in its own space)
+        content(pattern, own.isDictionary() ? own : resources, depth, pattern_depth + 1, area_of(dict.getKey("/BBox"), 0));
+        m_states = states;
+        Cost once{m_cost.content - before.content, m_cost.forms - before.forms, m_cost.paths - before.paths,
+                  m_cost.pixels - before.pixels, 0};
+        const double inner = m_cost.tiles - before.tiles;
+        m_cost.tiles = before.tiles;
+        const double drawn = static_cast<double>(times) * tiles * (1 + inner);
+        if (!(drawn <= kMaxPatternTiles - m_cost.tiles))
+            refuse("more than " + std::to_string(static_cast<int64_t>(kMaxPatternTiles)) + " pattern tiles drawn");
+        m_cost.tiles += drawn;
+        if (times > 1) repeat(once, times - 1);
+    }
+
+    void content(QPDFObjectHandle stream, QPDFObjectHandle resources, int depth, int pattern_depth, double area) {
         Scan scan(*this);
         Pl_QPDFTokenizer tokens("content tokens", &scan);
         Counter counter(*this, &tokens);
         stream.pipeStreamData(&counter, 0, qpdf_dl_specialized, true);
         if (!m_reason.empty()) throw Stop{};
+        QPDFObjectHandle patterns = resources.isDictionary() ? resources.getKey("/Pattern") : QPDFObjectHandle();
+        if (patterns.isDictionary())
+            for (const auto& [name, times] : scan.painted) {
+                QPDFObjectHandle pattern = patterns.getKey(name);
+                if (pattern.isStream()) tiling(pattern, times, resources, depth, pattern_depth, area);
+            }
         QPDFObjectHandle xobjects = resources.isDictionary() ? resources.getKey("/XObject") : QPDFObjectHandle();
         if (!xobjects.isDictionary()) return;
         for (const auto& [name, times] : scan.drawn) {
@@ -190,11 +280,16 @@ private:
                 if (depth + 1 > kMaxFormDepth)
                     refuse("form XObjects nested more than " + std::to_string(kMaxFormDepth) + " deep");
                 Cost before = m_cost;
-                repeat(Cost{0, 1, 0, 0}, 1);
+                repeat(Cost{0, 1, 0, 0, 0}, 1);
                 QPDFObjectHandle own = dict.getKey("/Resources");
-                content(xobject, own.isDictionary() ? own : resources, depth + 1);
+                // drawing a form saves the state, and restores it after
+                std::size_t states = m_states;
+                if (++m_states > kMaxSavedStates)
+                    refuse("graphics states saved more than " + std::to_string(kMaxSavedStates) + " deep");
+                content(xobject, own.isDictionary() ? own : resources, depth + 1, pattern_depth, area);
+                m_states = states;
                 Cost once{m_cost.content - before.content, m_cost.forms - before.forms, m_cost.paths - before.paths,
-                          m_cost.pixels - before.pixels};
+                          m_cost.pixels - before.pixels, m_cost.tiles - before.tiles};
                 if (times > 1) repeat(once, times - 1);
             }
         }
@@ -202,6 +297,9 @@ private:
 
     QPDF& m_pdf;
     std::string m_reason;
+
+public:
+    std::size_t m_states = 0;  // graphics states saved and not restored
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -73,78 +72,6 @@ void write_file(const gen::StringArg* path, const Bytes& data) { write_file(path
 
 void write_file(const std::string& name, const Bytes& data) {
     if (!replace_file(name, data.data(), data.size())) generic_error();
-}
-
-namespace {
-
-bool write_all(int fd, const uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, std::min<std::size_t>(size, std::size_t{1} << 30));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The file written where it is (a target rename cannot replace).
-bool write_in_place(const std::string& path, const uint8_t* data, std::size_t size) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool written = write_all(fd, data, size);
-    int saved = errno;
-    if (::close(fd) != 0 && written) return false;
-    errno = saved;
-    return written;
-}
-
-}  // namespace
-
-bool replace_file(const std::string& path, const uint8_t* data, std::size_t size) {
-    std::string target = path;
-    struct stat existing {};
-    bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) return write_in_place(path, data, size);
-    struct stat link {};
-    if (exists && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        std::unique_ptr<char, void (*)(void*)> real(::realpath(path.c_str(), nullptr), std::free);
-        if (!real) return false;
-        target = real.get();
-    }
-    std::size_t slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    // A name of its own in the folder, made exclusively (never an existing file or link).
-    static std::atomic<unsigned> counter{0};
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 64; ++attempt) {
-        temporary = folder + "." + name.substr(0, 200) + "." + std::to_string(::getpid()) + "." +
-                    std::to_string(counter.fetch_add(1)) + ".tmp";
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        if (errno == EACCES || errno == EPERM) return write_in_place(path, data, size);
-        return false;
-    }
-    bool done = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && write_all(fd, data, size) && ::fsync(fd) == 0;
-    int saved = errno;
-    if (::close(fd) != 0) done = false, saved = errno;
-    if (done && ::rename(temporary.c_str(), target.c_str()) != 0) done = false, saved = errno;
-    if (!done) {
-        ::unlink(temporary.c_str());
-        errno = saved;
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter, std::size_t limit) {

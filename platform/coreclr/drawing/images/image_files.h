@@ -23,7 +23,9 @@ void write_file(const std::string& name, const Bytes& data);
 // leaves the target as it was and no new file behind (false, errno set). A
 // target that exists keeps its permissions; a symbolic link is followed; a
 // target that is no regular file (a device, a pipe), or a folder where no
-// file can be made, is written in place.
+// file can be made, is written in place, a regular file only once its new
+// length is known to fit (file_replace.cpp). The new file's name holds the
+// process id; a save removes the target's new files whose process is gone.
 bool replace_file(const std::string& path, const uint8_t* data, std::size_t size);
 // From the stream's position to its end, or `limit` bytes; ArgumentNullException for null.
 Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter,

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -637,16 +638,32 @@ private:
     void put(uint32_t index, GdiObject object) {
         if (GdiObject* slot = object_at(index)) *slot = std::move(object);
     }
-    // WMF objects take the lowest free slot.
+    // A table of `size` empty slots, each on the free list.
+    void new_objects(std::size_t size) {
+        m_objects.assign(size, GdiObject{});
+        m_free.resize(size);
+        for (std::size_t i = 0; i < size; ++i) m_free[i] = static_cast<uint32_t>(i);  // sorted: a min-heap
+    }
+    // WMF objects take the lowest free slot: the free list is a min-heap of
+    // slots, an entry skipped when its slot was filled since (by index).
     void put_first_free(GdiObject object) {
-        for (auto& slot : m_objects)
-            if (slot.kind == GdiObject::kEmpty) {
-                slot = std::move(object);
+        if (object.kind == GdiObject::kEmpty) return;
+        while (!m_free.empty()) {
+            std::pop_heap(m_free.begin(), m_free.end(), std::greater<>());
+            uint32_t index = m_free.back();
+            m_free.pop_back();
+            if (index < m_objects.size() && m_objects[index].kind == GdiObject::kEmpty) {
+                m_objects[index] = std::move(object);
                 return;
             }
+        }
     }
     void remove(uint32_t index) {
-        if (GdiObject* slot = object_at(index)) *slot = GdiObject{};
+        GdiObject* slot = object_at(index);
+        if (!slot || slot->kind == GdiObject::kEmpty) return;
+        *slot = GdiObject{};
+        m_free.push_back(index);
+        std::push_heap(m_free.begin(), m_free.end(), std::greater<>());
     }
 
     // ------------------------------------------------------------ text
@@ -857,6 +874,7 @@ private:
     std::vector<Dc> m_saved;
     std::size_t m_unsaved = 0;
     std::vector<GdiObject> m_objects;
+    std::vector<uint32_t> m_free;  // empty slots of m_objects (a min-heap)
     bool m_in_path = false;
     struct PathFree {
         void operator()(cairo_path_t* p) const { cairo_path_destroy(p); }
@@ -1570,7 +1588,7 @@ void Player::play_emf(const Bytes& data) {
     U_EMRHEADER header{};
     std::memcpy(&header, bytes, U_SIZE_EMRHEADER_MIN);
     const std::size_t handles = std::min<std::size_t>(header.nHandles ? header.nHandles : 1, kMaxMetafileObjects);
-    m_objects.assign(handles, GdiObject{});
+    new_objects(handles);
     cairo_matrix_init_identity(&m_plus_world);
     bool dual = false, playable = true;
     m_scanning = true;
@@ -2520,7 +2538,7 @@ void Player::play_wmf(const Bytes& data) {
     U_WMRHEADER header{};
     const int header_size = wmfheader_get(bytes, end, &placeable, &header);
     if (header_size <= 0) throw Malformed{"WMF header malformed"};
-    m_objects.assign(std::min<std::size_t>(std::max<uint16_t>(header.nObjects, 1), kMaxMetafileObjects), GdiObject{});
+    new_objects(std::min<std::size_t>(std::max<uint16_t>(header.nObjects, 1), kMaxMetafileObjects));
     // Logical units are the bounding box's until the file maps its window.
     m_dc.map_mode = U_MM_ANISOTROPIC;
     m_dc.win_org_x = m_dc.vp_org_x = m_frame.x, m_dc.win_org_y = m_dc.vp_org_y = m_frame.y;

@@ -4,6 +4,7 @@
 // and the .NET errors of the spreadsheet.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -68,6 +69,13 @@ struct CellRef {
 // The grid's limits, as the workbook format has them.
 inline constexpr int32_t kMaxRows = 1 << 20;
 inline constexpr int32_t kMaxColumns = 1 << 14;
+
+// What a chart read from a file (a package's chart part, an OpenDocument
+// chart object) holds at the most: the points of all its series, and its
+// series (each an object tree of its own; 16 times the 255 a workbook's
+// chart takes). Past either the file is damaged.
+inline constexpr std::size_t kMaxChartPoints = std::size_t{1} << 18;
+inline constexpr std::size_t kMaxChartSeries = 4096;
 
 // An integer property (0 when unset).
 using model::int_of;

@@ -19,6 +19,15 @@ constexpr int kMaxFormDepth = 12;
 constexpr std::size_t kMaxFormInvocations = 50000;
 // Path construction operators of one page, its forms included.
 constexpr std::size_t kMaxPathOperators = 500000;
+// Tiling patterns drawn inside each other, and their tiles drawn in all:
+// each fill or stroke in a pattern covers its page (inside a pattern: the
+// pattern's cell) with tiles of the pattern's step, every tile drawing the
+// pattern's content again.
+constexpr int kMaxPatternDepth = 8;
+constexpr double kMaxPatternTiles = double(1 << 22);
+// Graphics states saved (q) and not yet restored, on a page with the forms
+// and patterns it draws: each holds a copy of the state while it lasts.
+constexpr std::size_t kMaxSavedStates = 4096;
 // Pixels of one image (its soft mask apart), and of every image each time
 // it is drawn.
 constexpr int64_t kMaxImagePixels = int64_t{1} << 28;

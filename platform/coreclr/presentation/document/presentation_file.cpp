@@ -522,7 +522,7 @@ bool digest_matches(const Bytes& digest, const std::u16string& password) {
 }
 
 Bytes verifier_hash(const std::u16string& password, const Bytes& salt, int64_t spins) {
-    if (spins < 0 || spins > 10000000) return {};
+    if (spins < 0 || spins > kMaxVerifierSpins) return {};
     Bytes hash(64);
     unsigned int length = 0;
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);

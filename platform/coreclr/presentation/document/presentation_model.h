@@ -69,13 +69,16 @@ bool digest_matches(const Bytes& digest, const std::u16string& password);
 // random salt and the UTF-16LE password, spun kVerifierSpins times (each
 // round hashing the last hash and the round's number).
 inline constexpr int64_t kVerifierSpins = 100000;
+// The most spins a check computes (MS-OFFCRYPTO bounds a spin count to ten
+// million): a verifier of more, or fewer than none, matches no password.
+inline constexpr int64_t kMaxVerifierSpins = 10000000;
 struct PasswordVerifier {
     Bytes salt, hash;
     int64_t spins = kVerifierSpins;
 };
 PasswordVerifier password_verifier(const std::u16string& password);
 // The hash of `password` under a verifier's salt and spin count (empty when
-// the spin count is out of range).
+// the spin count is out of range, 0 to kMaxVerifierSpins).
 Bytes verifier_hash(const std::u16string& password, const Bytes& salt, int64_t spins);
 // The verifier a protection manager keeps ("WriteProtectionVerifier": salt,
 // hash and spin count), and whether `password` matches it.

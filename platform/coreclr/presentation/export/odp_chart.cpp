@@ -540,6 +540,12 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         }
     bool scatter = cls == "scatter";
     Gen list = model::collection(*data, prop::Series, ch::kSeriesList);
+    // The series and their points, counted before any is made.
+    if (listed.size() > ch::kMaxChartSeries) ox::corrupt_package("a chart holds too many series");
+    std::size_t points = 0;
+    for (const XmlNode& s : listed)
+        if ((points += refs_of(s.attr("values-cell-range-address", kChartNs)).size()) > ch::kMaxChartPoints)
+            ox::corrupt_package("a chart holds too many points");
     for (const XmlNode& s : listed) {
         Gen series = ch::new_series(best->type);
         std::vector<ch::CellRef> name = refs_of(s.attr("label-cell-address", kChartNs));
@@ -552,6 +558,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         XmlNode domain = s.child(kChartNs, "domain");
         std::vector<ch::CellRef> xs = scatter && domain ? refs_of(domain.attr("cell-range-address", ns::table)) : std::vector<ch::CellRef>{};
         Gen points = model::get(*series, field::DataPoints);
+        ox::ReadBudget::charge_objects(values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
             Gen point = ch::new_point();
             auto place = [&](const char* slot, const ch::CellRef& ref) {

@@ -40,6 +40,7 @@
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
+#include "presentation/text_parts/text_parts.h"
 #include "presentation/warnings/warnings.h"
 #include "standin.h"
 #include "gen_model_keys.h"
@@ -664,6 +665,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
 
 void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
     Gen list = model::get(frame, field::Paragraphs);
+    velmora::standin::text_parts::NumberingPass numbering;
     for (const Gen& p : list ? items(*list) : std::vector<Gen>{}) {
         Gen format = tx::sub_object(*p, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
         Gen effective = tx::effective_paragraph(*format);

@@ -210,6 +210,109 @@ void check_size(double size) {
     if (!(size <= kMaxSvgFontSize)) too_costly();
 }
 
+bool text_content(const xmlNode* node) {
+    return named(node, "text") || named(node, "tspan") || named(node, "textPath") || named(node, "tref");
+}
+
+// The elements under `root` (itself included), depth first, with whether
+// each is inside a text-content element.
+template <typename F>
+void each_element(const xmlNode* root, F&& f) {
+    std::vector<std::pair<const xmlNode*, bool>> stack{{root, false}};
+    while (!stack.empty()) {
+        auto [node, in_text] = stack.back();
+        stack.pop_back();
+        in_text = in_text || text_content(node);
+        f(node, in_text);
+        for (const xmlNode* child = node->children; child; child = child->next)
+            if (child->type == XML_ELEMENT_NODE) stack.emplace_back(child, in_text);
+    }
+}
+
+// The element a `use` draws again (its href "#id"; empty: none).
+std::string use_target(const xmlNode* node) {
+    if (!named(node, "use")) return {};
+    std::string href = attribute(node, "href").value_or("");
+    std::string_view id = trim(href);
+    return !id.empty() && id.front() == '#' ? std::string(id.substr(1)) : std::string();
+}
+
+// What drawing a part of the document costs in the units of the limits.
+struct Drawn {
+    double elements = 0, text_elements = 0, text = 0;
+    void add(const Drawn& other, double times = 1) {
+        elements += other.elements * times, text_elements += other.text_elements * times, text += other.text * times;
+    }
+};
+
+// What every `use` draws again, its target's elements and text with what
+// the uses inside that target draw again in turn (a use that reaches
+// itself is refused).
+Drawn drawn_again(const xmlNode* root) {
+    std::map<std::string, const xmlNode*> ids;
+    std::vector<std::string> uses;
+    each_element(root, [&](const xmlNode* node, bool) {
+        if (auto id = attribute(node, "id")) ids.emplace(*id, node);
+        if (std::string target = use_target(node); !target.empty()) uses.push_back(std::move(target));
+    });
+    // Each target's own cost and the uses under it, found once.
+    struct Target {
+        Drawn own, total;
+        std::vector<const xmlNode*> uses;
+        int state = 0;  // 0 not reached, 1 in progress, 2 done
+    };
+    std::map<const xmlNode*, Target> targets;
+    auto target_of = [&](const std::string& id) -> const xmlNode* {
+        auto found = ids.find(id);
+        return found == ids.end() ? nullptr : found->second;
+    };
+    auto read = [&](const xmlNode* node) -> Target& {
+        auto [at, made] = targets.try_emplace(node);
+        if (!made) return at->second;
+        Target& t = at->second;
+        each_element(node, [&](const xmlNode* element, bool in_text) {
+            t.own.elements += 1;
+            if (text_content(element)) t.own.text_elements += 1;
+            if (in_text)
+                for (const xmlNode* c = element->children; c; c = c->next)
+                    if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content)
+                        for (const xmlChar* ch = c->content; *ch; ++ch) t.own.text += (*ch & 0xC0) != 0x80;
+            if (std::string id = use_target(element); !id.empty())
+                if (const xmlNode* used = target_of(id)) t.uses.push_back(used);
+        });
+        return t;
+    };
+    // Totals in an order where every target's uses come first.
+    auto total_of = [&](const xmlNode* start) -> const Drawn& {
+        std::vector<std::pair<const xmlNode*, std::size_t>> stack{{start, 0}};
+        read(start).state = 1;
+        while (!stack.empty()) {
+            auto& [node, next] = stack.back();
+            Target& t = targets.at(node);
+            if (next < t.uses.size()) {
+                const xmlNode* used = t.uses[next++];
+                Target& u = read(used);
+                if (u.state == 1) too_costly();
+                if (u.state == 0) u.state = 1, stack.emplace_back(used, 0);
+                continue;
+            }
+            t.total = t.own;
+            for (const xmlNode* used : t.uses) t.total.add(targets.at(used).total);
+            t.state = 2;
+            stack.pop_back();
+        }
+        return targets.at(start).total;
+    };
+    Drawn again;
+    for (const std::string& id : uses)
+        if (const xmlNode* used = target_of(id)) {
+            Target& t = read(used);
+            if (t.state == 1) too_costly();
+            again.add(t.state == 2 ? t.total : total_of(used));
+        }
+    return again;
+}
+
 }  // namespace
 
 void SvgCost::check_canvas(int64_t width, int64_t height) const {
@@ -313,6 +416,12 @@ std::optional<SvgCost> check_svg(const std::vector<uint8_t>& svg) {
         }
         std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(first_child), stack.end());
     }
+
+    // What `use` elements draw again counts as drawn.
+    const Drawn again = drawn_again(root);
+    if (walk.elements + again.elements > kMaxSvgElements ||
+        walk.text_elements + again.text_elements > kMaxSvgTextElements || walk.text + again.text > kMaxSvgText)
+        too_costly();
 
     // Filters named by a style sheet may apply to every element.
     std::vector<std::string> sheet_ids;

@@ -11,7 +11,9 @@
 
 namespace velmora::standin::media {
 
-// Elements of a document, and text-content elements (text, tspan, textPath, tref).
+// Elements of a document, and text-content elements (text, tspan, textPath,
+// tref). These and the characters below count what each `use` draws again,
+// through the uses inside what it draws; a use that reaches itself is refused.
 constexpr std::size_t kMaxSvgElements = 65536;
 constexpr std::size_t kMaxSvgTextElements = 4096;
 // Characters of one text element (its tspans included), and of the document.

@@ -57,7 +57,7 @@ constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
 // A source's points, and all the points of a chart's series, at the most.
 constexpr std::size_t kMaxPoints = 1 << 16;
-constexpr std::size_t kMaxChartPoints = 1 << 18;
+using ch::kMaxChartPoints;
 constexpr const char* kWorkbookContent = ct::xlsx;
 
 // The label flags: the label format's property and the element, in the order of c:dLbls.
@@ -1498,9 +1498,11 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
         return volume && a.element && b.element && a.element.local_name() != "stockChart" && b.element.local_name() == "stockChart";
     });
-    // The points the series declare, counted before any is made.
+    // The series and the points they declare, counted before any is made.
+    std::size_t series_count = 0;
     for (const ReadGroup& g : groups)
         for (const XmlNode& ser : g.element ? g.element.children(ns::c, "ser") : std::vector<XmlNode>{}) {
+            if (++series_count > ch::kMaxChartSeries) corrupt_package("a chart holds too many series");
             int64_t most = 0;
             for (const char* slot : {"val", "xVal", "yVal", "bubbleSize"}) {
                 XmlNode holder = ser.child(ns::c, slot);

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -194,19 +195,44 @@ DataModel parse_model(const XmlNode& root) {
 bool is_node_point(const Point& p) { return p.type == "node" || p.type == "asst"; }
 
 // The nodes under `parent` in their order, each point once: a model whose
-// connections loop reads each node where it is first reached.
+// connections loop reads each node where it is first reached. Depth first
+// with a stack of its own; nodes nested past kMaxSmartArtDepth levels, or
+// more than kMaxSmartArtNodes, are a damaged package.
 void build(const DataModel& m, const std::string& parent, gen::GenObject& into, PartSource& source,
-           std::set<std::string>& seen, std::size_t depth) {
-    auto found = m.children.find(parent);
-    if (found == m.children.end() || depth > model::kMaxDepth) return;
-    for (const auto& [order, id] : found->second) {
+           std::set<std::string>& seen) {
+    using Children = std::vector<std::pair<int64_t, std::string>>;
+    struct Open {
+        const Children* children;
+        std::size_t next;
+        gen::GenObject* into;
+    };
+    auto children_of = [&](const std::string& id) -> const Children* {
+        auto found = m.children.find(id);
+        return found == m.children.end() ? nullptr : &found->second;
+    };
+    std::vector<Open> stack;
+    if (const Children* roots = children_of(parent)) stack.push_back({roots, 0, &into});
+    while (!stack.empty()) {
+        Open& open = stack.back();
+        if (open.next == open.children->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const std::string& id = (*open.children)[open.next++].second;
         auto point = m.points.find(id);
         if (point == m.points.end() || !is_node_point(point->second) || !seen.insert(id).second) continue;
+        if (seen.size() > sa::kMaxSmartArtNodes)
+            corrupt_package("a SmartArt diagram holds more than " + std::to_string(sa::kMaxSmartArtNodes) + " nodes");
         Gen node = sa::new_node();
-        into.add_item(ObjectPtr(node));
+        open.into->add_item(ObjectPtr(node));
         if (point->second.type == "asst") model::set(*node, field::IsAssistant, true);
         if (XmlNode t = point->second.node.child(kDgm, "t")) read_text_body(t, source, *text::ensure_frame(*node));
-        build(m, id, *sa::children_of(*node), source, seen, depth + 1);
+        if (const Children* below = children_of(id)) {
+            if (stack.size() >= static_cast<std::size_t>(sa::kMaxSmartArtDepth))
+                corrupt_package("a SmartArt diagram's nodes nest more than " + std::to_string(sa::kMaxSmartArtDepth) +
+                                " deep");
+            stack.push_back({below, 0, sa::children_of(*node).get()});
+        }
     }
 }
 
@@ -252,13 +278,16 @@ void write_point_text(XmlWriter& xml, PartSink& sink, gen::GenObject& node, cons
 // Model ids: the document point 0, node i (in all_nodes order) i + 1, its
 // connection and transition points after every node.
 Bytes data_xml(PartSink& sink, gen::GenObject& diagram, const std::string& drawing_id) {
-    std::vector<Gen> nodes = sa::all_nodes(diagram);
-    std::map<const gen::GenObject*, int64_t> id;
+    sa::check_savable(diagram);
+    std::vector<sa::PlacedNode> placed = sa::placed_nodes(diagram);
+    std::vector<Gen> nodes;
+    nodes.reserve(placed.size());
+    for (const sa::PlacedNode& each : placed) nodes.push_back(each.node);
+    std::unordered_map<const gen::GenObject*, int64_t> id;
     for (std::size_t i = 0; i < nodes.size(); ++i) id[nodes[i].get()] = static_cast<int64_t>(i) + 1;
     const int64_t n = static_cast<int64_t>(nodes.size());
-    auto parent_id = [&](const gen::GenObject& node) {
-        gen::GenObject* up = sa::parent_of(node);
-        auto found = up ? id.find(up) : id.end();
+    auto parent_id = [&](std::size_t i) {
+        auto found = placed[i].parent ? id.find(placed[i].parent) : id.end();
         return found == id.end() ? int64_t{0} : found->second;
     };
     XmlWriter xml;
@@ -292,10 +321,9 @@ Bytes data_xml(PartSink& sink, gen::GenObject& diagram, const std::string& drawi
     xml.close();  // ptLst
     xml.open("dgm:cxnLst");
     for (int64_t i = 0; i < n; ++i) {
-        const gen::GenObject& node = *nodes[static_cast<std::size_t>(i)];
-        gen::GenObject* list = sa::collection_holding(node);
-        xml.open("dgm:cxn").attr("modelId", 3 * n + 1 + i).attr("srcId", parent_id(node)).attr("destId", i + 1);
-        xml.attr("srcOrd", static_cast<int64_t>(list ? std::max<std::ptrdiff_t>(0, model::position_of(*list, &node)) : 0));
+        const std::size_t at = static_cast<std::size_t>(i);
+        xml.open("dgm:cxn").attr("modelId", 3 * n + 1 + i).attr("srcId", parent_id(at)).attr("destId", i + 1);
+        xml.attr("srcOrd", static_cast<int64_t>(placed[at].position));
         xml.attr("destOrd", int64_t{0}).attr("parTransId", n + 1 + i).attr("sibTransId", 2 * n + 1 + i).close();
     }
     xml.close();
@@ -419,12 +447,12 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
     Gen roots = gen::make_object("Velmora.Dudeze.SmartArt.ISmartArtNodeCollection");
     model::set(*diagram, field::Nodes, ObjectPtr(roots));
     std::set<std::string> seen;
-    if (!doc_id.empty()) build(m, doc_id, *roots, data_source, seen, 0);
+    if (!doc_id.empty()) build(m, doc_id, *roots, data_source, seen);
     // nodes the document's tree does not reach: roots in the model's order (no point's id is empty)
     auto& loose = m.children[""];
     for (const std::string& id : m.order)
         if (is_node_point(m.points[id]) && !seen.count(id)) loose.emplace_back(0, id);
-    build(m, "", *roots, data_source, seen, 0);
+    build(m, "", *roots, data_source, seen);
 
     // the definitions' unique ids, else the document point's
     XmlNode pr_set = doc_id.empty() ? XmlNode{} : m.points[doc_id].node.child(kDgm, "prSet");

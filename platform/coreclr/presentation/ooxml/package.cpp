@@ -184,7 +184,85 @@ Bytes PackageWriter::finish() {
     return write_zip(zipped);
 }
 
+namespace {
+
+[[noreturn]] void unreadable(const std::string& why) {
+    throw DotNetException{"System.InvalidOperationException",
+                          "The package cannot be saved: " + why + ", more than a package read may hold."};
+}
+
+bool is_xml_entry(const std::string& name) {
+    auto ends = [&](std::string_view end) { return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0; };
+    return ends(".xml") || ends(".rels");
+}
+
+// The elements of an XML part as a reader counts them: each start tag.
+uint64_t elements_of(const Bytes& data) {
+    uint64_t count = 0;
+    for (std::size_t i = 0; i + 1 < data.size(); ++i)
+        if (data[i] == '<' && data[i + 1] != '/' && data[i + 1] != '?' && data[i + 1] != '!') ++count;
+    return count;
+}
+
+// Refuses entries a reader would refuse.
+void check_readable(const std::vector<ZipEntry>& entries) {
+    const PackageLimits limits;
+    if (entries.size() > limits.max_entries) unreadable("it holds " + std::to_string(entries.size()) + " parts");
+    uint64_t total = 0, elements = 0;
+    for (const ZipEntry& entry : entries) {
+        if (entry.data.size() > limits.max_part_bytes)
+            unreadable("the part /" + entry.name + " holds " + std::to_string(entry.data.size()) + " bytes");
+        total += entry.data.size();
+        if (!is_xml_entry(entry.name)) continue;
+        uint64_t own = elements_of(entry.data);
+        if (own > limits.max_part_elements)
+            unreadable("the part /" + entry.name + " holds " + std::to_string(own) + " elements");
+        elements += own;
+    }
+    if (total > limits.max_total_bytes) unreadable("its parts hold " + std::to_string(total) + " bytes");
+    if (elements > limits.max_load_elements) unreadable("its parts hold " + std::to_string(elements) + " elements");
+}
+
+// The entries past the ratio a reader takes once deflated (by the written
+// archive's own sizes), to be stored instead.
+std::vector<std::size_t> expanding_too_far(const Bytes& zip, const std::vector<ZipEntry>& entries) {
+    const PackageLimits limits;
+    std::vector<std::size_t> out;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(zip.data(), zip.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!archive) {
+        if (source) zip_source_free(source);
+        zip_failed("the archive could not be read back");
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].stored || entries[i].data.size() <= limits.ratio_from_bytes) continue;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, i, 0, &stat) == 0 && (stat.valid & ZIP_STAT_COMP_SIZE) &&
+            entries[i].data.size() > stat.comp_size * limits.max_ratio)
+            out.push_back(i);
+    }
+    zip_discard(archive);
+    return out;
+}
+
+// The zip of `entries`, those `stored` (by index) not deflated.
+Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t>& stored = {});
+
+}  // namespace
+
 Bytes write_zip(const std::vector<ZipEntry>& entries) {
+    check_readable(entries);
+    Bytes out = zip_of(entries);
+    std::vector<std::size_t> stored = expanding_too_far(out, entries);
+    return stored.empty() ? out : zip_of(entries, stored);
+}
+
+namespace {
+
+Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t>& stored) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -199,7 +277,9 @@ Bytes write_zip(const std::vector<ZipEntry>& entries) {
         zip_discard(archive);
         zip_source_free(buffer);
     };
-    for (const ZipEntry& entry : entries) {
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const ZipEntry& entry = entries[at];
+        const bool store = entry.stored || std::find(stored.begin(), stored.end(), at) != stored.end();
         const std::string& name = entry.name;
         const Bytes& data = entry.data;
         zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
@@ -211,7 +291,7 @@ Bytes write_zip(const std::vector<ZipEntry>& entries) {
         }
         // Fixed times keep the same document's package byte for byte the same.
         zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), 0, (1 << 5) | 1, 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, entry.stored ? 0 : 6);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : 6);
     }
     if (zip_close(archive) != 0) {
         discard();
@@ -232,6 +312,8 @@ Bytes write_zip(const std::vector<ZipEntry>& entries) {
     if (out.empty()) zip_failed("the archive could not be read back");
     return out;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------- reading
 

@@ -19,6 +19,9 @@
 
 namespace velmora::standin::ooxml {
 
+// The bounds of a package read, which every package written keeps too: the
+// writer stores a part deflate would shrink past the ratio, and refuses
+// (before anything is written) a package past another bound.
 struct PackageLimits {
     std::size_t max_entries = std::size_t{1} << 18;
     uint64_t max_part_bytes = uint64_t{256} << 20;
@@ -27,6 +30,9 @@ struct PackageLimits {
     // `max_ratio` times (deflate reaches about 1,030 on uniform data).
     uint64_t ratio_from_bytes = uint64_t{16} << 20;
     uint64_t max_ratio = 500;
+    // XML elements of one part, and of all parts of a load.
+    uint64_t max_part_elements = kMaxPartElements;
+    uint64_t max_load_elements = uint64_t{16} << 20;
 };
 
 struct Relationship {
@@ -44,7 +50,8 @@ struct ZipEntry {
     bool stored = false;
 };
 // The zip of `entries` in their order, with fixed times (the same entries
-// give the same bytes).
+// give the same bytes), within PackageLimits (InvalidOperationException
+// past one).
 Bytes write_zip(const std::vector<ZipEntry>& entries);
 
 // Builds a package in memory. Part names are absolute ("/ppt/slides/slide1.xml").

@@ -1,5 +1,6 @@
 // The presentation's PresentationML package: the entry points of its writer
 // (pptx_write.cpp) and reader (pptx_read.cpp).
+#include "presentation/ooxml/package.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx.h"
 
@@ -31,8 +32,8 @@ Bytes write_pptx(const gen::GenObject& presentation, const Warn& warn) {
 // the objects the model makes of it: at most kLoadObjects, and beyond a
 // floor, so many per byte of the package (real decks make a few; a package
 // of a million empty shapes compresses to about 30 bytes a thousand).
-constexpr uint64_t kLoadBytes = uint64_t{1} << 30;
-constexpr uint64_t kLoadElements = uint64_t{16} << 20;
+constexpr uint64_t kLoadBytes = PackageLimits{}.max_total_bytes;
+constexpr uint64_t kLoadElements = PackageLimits{}.max_load_elements;
 constexpr uint64_t kLoadObjects = uint64_t{4} << 20;
 constexpr uint64_t kObjectsFloor = uint64_t{1} << 16;
 constexpr uint64_t kObjectsPerByte = 16;

@@ -57,9 +57,11 @@ bool read_modify_verifier(const XmlNode& root, gen::GenObject& presentation) {
     if (!node) return true;
     std::optional<Bytes> hash = unbase64(node.attr("hashValue").value_or(""));
     std::optional<Bytes> salt = unbase64(node.attr("saltValue").value_or(""));
+    // Kept whatever its spin count: one past what a check spins is never
+    // matched, and written back as it was.
     std::optional<int64_t> spins = node.int_attr("spinValue");
     if (node.attr("algorithmName") != std::optional<std::string>("SHA-512") || !hash || hash->size() != 64 || !salt ||
-        !spins || *spins < 0 || *spins > 10000000)
+        !spins)
         return false;
     auto protection = model::collection(presentation, prop::ProtectionManager, "Velmora.Dudeze.ProtectionManager");
     presentation::keep_verifier(*protection, {*salt, *hash, *spins});

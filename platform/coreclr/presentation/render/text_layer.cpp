@@ -25,6 +25,7 @@
 #include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text_parts/tabs.h"
+#include "presentation/text_parts/text_parts.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -196,6 +197,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
                                double reduction, std::vector<std::unique_ptr<Style>>& styles, bool upright = false) {
     std::vector<Paragraph> out;
     int number = 0;
+    tp::NumberingPass numbering;
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
         Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
         Gen effective = tx::effective_paragraph(*format);

@@ -73,14 +73,40 @@ Gen held_or_made(gen::GenObject& owner, const char* name, Gen (*make)()) {
 
 // Follows only what each collection and node owns: owners form a tree, so
 // a damaged document whose collections name one another cannot loop here.
-void walk(gen::GenObject& collection, std::vector<Gen>& out, std::size_t depth) {
-    if (depth > model::kMaxDepth) return;
-    for (const Gen& node : objects(collection)) {
-        if (node->owner() != &collection) continue;
-        out.push_back(node);
+// Depth first with a stack of its own, at most `limit` levels below
+// `collection`; `visit` takes each node with its level, parent and place.
+template <typename Visit>
+void walk(gen::GenObject& collection, int32_t level, gen::GenObject* parent, int32_t limit, Visit&& visit) {
+    struct Open {
+        std::vector<Gen> items;
+        std::size_t next;
+        gen::GenObject* collection;
+        gen::GenObject* parent;
+        int32_t level;
+    };
+    std::vector<Open> stack;
+    stack.push_back({objects(collection), 0, &collection, parent, level});
+    while (!stack.empty()) {
+        Open& open = stack.back();
+        if (open.next == open.items.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const std::size_t position = open.next++;
+        Gen node = open.items[position];
+        if (node->owner() != open.collection) continue;
+        const int32_t at = open.level;
+        visit(node, at, open.parent, position);
         Gen children = model::get(*node, field::ChildNodes);
-        if (children && children->owner() == node.get()) walk(*children, out, depth + 1);
+        if (children && children->owner() == node.get() && at < limit)
+            stack.push_back({objects(*children), 0, children.get(), node.get(), at + 1});
     }
+}
+
+void walk(gen::GenObject& collection, std::vector<Gen>& out, int32_t level) {
+    walk(collection, level, nullptr, kMaxSmartArtDepth, [&](const Gen& node, int32_t, gen::GenObject*, std::size_t) {
+        out.push_back(node);
+    });
 }
 
 using Layout = struct ens::SmartArtLayoutType;
@@ -130,35 +156,59 @@ void place(gen::GenObject& shape, double x, double y, double width, double heigh
 }
 
 // A tree's boxes: one row per level, every leaf a slot of its own across,
-// each node centred over the slots of its leaves. Gives the slots used.
+// each node centred over the slots of its leaves; walked with a stack of
+// its own, nodes below depth_limit levels counted as leaves.
 struct TreeRows {
     double slot, row, gap, width;
     bool mirrored;  // a reversed diagram: right to left
     std::size_t depth_limit;
 
-    std::size_t leaves(gen::GenObject& node, std::size_t depth) const {
-        std::vector<Gen> children = owned_children(node);
-        if (children.empty() || depth >= depth_limit) return 1;
-        std::size_t count = 0;
-        for (const Gen& child : children) count += leaves(*child, depth + 1);
-        return count;
+    // Depth first, each node after its children: `done(node, first, next,
+    // depth)` with the slots [first, next) of its leaves.
+    template <typename Done>
+    void walk(const std::vector<Gen>& roots, Done&& done) const {
+        struct Open {
+            Gen node;
+            std::vector<Gen> children;
+            std::size_t next_child;
+            double first;
+            std::size_t depth;
+        };
+        double next = 0;
+        for (const Gen& root : roots) {
+            std::vector<Open> stack;
+            stack.push_back({root, owned_children(*root), 0, next, 0});
+            while (!stack.empty()) {
+                Open& top = stack.back();
+                const bool leaf = top.children.empty() || top.depth >= depth_limit;
+                if (!leaf && top.next_child < top.children.size()) {
+                    Gen child = top.children[top.next_child++];
+                    const std::size_t depth = top.depth + 1;
+                    stack.push_back({child, owned_children(*child), 0, next, depth});
+                    continue;
+                }
+                if (leaf) next += 1;
+                done(*top.node, top.first, next, top.depth);
+                stack.pop_back();
+            }
+        }
     }
-    std::size_t levels(gen::GenObject& node, std::size_t depth) const {
-        std::size_t most = 1;
-        if (depth < depth_limit)
-            for (const Gen& child : owned_children(node)) most = std::max(most, 1 + levels(*child, depth + 1));
-        return most;
+    // The slots (leaves) and rows (levels) the roots take.
+    void measure(const std::vector<Gen>& roots, std::size_t& slots, std::size_t& rows) const {
+        double used = 0;
+        rows = 1;
+        walk(roots, [&](gen::GenObject&, double, double next, std::size_t depth) {
+            used = next;
+            rows = std::max(rows, depth + 1);
+        });
+        slots = static_cast<std::size_t>(used);
     }
-    double lay(gen::GenObject& node, double first, std::size_t depth) const {
-        double next = first;
-        std::vector<Gen> children = owned_children(node);
-        if (children.empty() || depth >= depth_limit) next += 1;
-        else
-            for (const Gen& child : children) next = lay(*child, next, depth + 1);
-        const double centre = (first + next) / 2 * slot;
-        const double x = centre - slot / 2 + gap, w = slot - 2 * gap;
-        place(*shape_of(node), mirrored ? width - x - w : x, row * static_cast<double>(depth) + gap, w, row - 2 * gap);
-        return next;
+    void lay(const std::vector<Gen>& roots) const {
+        walk(roots, [&](gen::GenObject& node, double first, double next, std::size_t depth) {
+            const double centre = (first + next) / 2 * slot;
+            const double x = centre - slot / 2 + gap, w = slot - 2 * gap;
+            place(*shape_of(node), mirrored ? width - x - w : x, row * static_cast<double>(depth) + gap, w, row - 2 * gap);
+        });
     }
     static std::vector<Gen> owned_children(gen::GenObject& node) {
         std::vector<Gen> out;
@@ -223,22 +273,47 @@ int32_t level_of(const gen::GenObject& node) {
 
 std::vector<Gen> all_nodes(gen::GenObject& diagram) {
     std::vector<Gen> out;
-    walk(*roots_of(diagram), out, 0);
+    walk(*roots_of(diagram), out, 1);
     return out;
+}
+
+std::vector<PlacedNode> placed_nodes(gen::GenObject& diagram) {
+    std::vector<PlacedNode> out;
+    walk(*roots_of(diagram), 1, nullptr, kMaxSmartArtDepth,
+         [&](const Gen& node, int32_t level, gen::GenObject* parent, std::size_t position) {
+             out.push_back({node, level, parent, position});
+         });
+    return out;
+}
+
+void check_savable(gen::GenObject& diagram) {
+    auto refuse = [](const std::string& why) {
+        throw DotNetException{"System.InvalidOperationException", "A SmartArt diagram's nodes " + why + " and cannot be saved."};
+    };
+    if (depth_of(diagram) > kMaxSmartArtDepth) refuse("nest more than " + std::to_string(kMaxSmartArtDepth) + " deep");
+    if (placed_nodes(diagram).size() > kMaxSmartArtNodes)
+        refuse("number more than " + std::to_string(kMaxSmartArtNodes));
+}
+
+int32_t depth_of(gen::GenObject& diagram) {
+    int32_t most = 0;
+    walk(*roots_of(diagram), 1, nullptr, kMaxSmartArtDepth + 1,
+         [&](const Gen&, int32_t level, gen::GenObject*, std::size_t) { most = std::max(most, level); });
+    return most;
 }
 
 void arrange(gen::GenObject& diagram) {
     shapes::Frame f = shapes::frame_of(diagram);
     const double width = f.width, height = f.height;
-    std::vector<Gen> nodes = all_nodes(diagram);
+    std::vector<PlacedNode> nodes = placed_nodes(diagram);
     if (nodes.empty()) return;
     const int64_t layout = model::get_or(diagram, of::SmartArt::SmartArt::Layout, 0);
     if (one_of(kListLayouts, layout)) {
         const double row = height / static_cast<double>(nodes.size()), gap = row * 0.05;
         const double step = std::min(width * 0.08, width / 2 / 8);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            double indent = std::min(width / 2, step * std::max(0, level_of(*nodes[i]) - 1));
-            place(*shape_of(*nodes[i]), indent, row * static_cast<double>(i) + gap, width - indent, row - 2 * gap);
+            double indent = std::min(width / 2, step * std::max(0, nodes[i].level - 1));
+            place(*shape_of(*nodes[i].node), indent, row * static_cast<double>(i) + gap, width - indent, row - 2 * gap);
         }
         return;
     }
@@ -249,14 +324,13 @@ void arrange(gen::GenObject& diagram) {
     if (roots.empty()) return;
     const bool reversed = model::get(diagram, of::SmartArt::SmartArt::IsReversed);
     if (one_of(kTreeLayouts, layout)) {
-        TreeRows tree{0, 0, 0, width, reversed, model::kMaxDepth};
+        TreeRows tree{0, 0, 0, width, reversed, kMaxSmartArtDepth - 1};
         std::size_t slots = 0, depth = 1;
-        for (const Gen& root : roots) slots += tree.leaves(*root, 0), depth = std::max(depth, tree.levels(*root, 0));
+        tree.measure(roots, slots, depth);
         tree.slot = width / static_cast<double>(slots);
         tree.row = height / static_cast<double>(depth);
         tree.gap = std::min(tree.slot, tree.row) * 0.05;
-        double first = 0;
-        for (const Gen& root : roots) first = tree.lay(*root, first, 0);
+        tree.lay(roots);
         return;
     }
     // the same gap between the boxes across and down, and at the edges
@@ -265,7 +339,7 @@ void arrange(gen::GenObject& diagram) {
     for (std::size_t j = 0; j < roots.size(); ++j) {
         std::vector<Gen> stack{roots[j]};
         Gen children = model::get(*roots[j], field::ChildNodes);
-        if (children && children->owner() == roots[j].get()) walk(*children, stack, 1);
+        if (children && children->owner() == roots[j].get()) walk(*children, stack, 2);
         const std::size_t at = reversed ? roots.size() - 1 - j : j;
         const double count = static_cast<double>(stack.size());
         const double item = (height - gap * (count + 1)) / count, x = column * static_cast<double>(at) + gap;
@@ -305,9 +379,9 @@ std::u16string drawn_state(gen::GenObject& diagram) {
     number(f.height);
     for (const char* name : {prop::Layout, prop::QuickStyle, prop::ColorStyle}) number(static_cast<double>(int_of(diagram, name)));
     out += model::get(diagram, of::SmartArt::SmartArt::IsReversed) ? u'R' : u'-';
-    for (const Gen& node : all_nodes(diagram)) {
-        number(level_of(*node));
-        if (Gen frame = text::frame_of(*node)) out += text::frame_text(*frame);
+    for (const PlacedNode& placed : placed_nodes(diagram)) {
+        number(placed.level);
+        if (Gen frame = text::frame_of(*placed.node)) out += text::frame_text(*frame);
         out += u'\n';
     }
     return out;

@@ -41,8 +41,32 @@ gen::GenObject* diagram_of(const gen::GenObject& node);
 // 1 for a root node; 0 for a node in no diagram.
 int32_t level_of(const gen::GenObject& node);
 
-// Every node, depth first, parents before their children.
+// Levels of nodes a diagram holds at the most: a package whose nodes nest
+// deeper is damaged, a diagram nested deeper is not saved as one.
+inline constexpr int32_t kMaxSmartArtDepth = 256;
+// Nodes a diagram holds at the most, the same way (each node, its text and
+// its shape take some 20 KB once read).
+inline constexpr std::size_t kMaxSmartArtNodes = 4096;
+
+// Every node, depth first, parents before their children (down to
+// kMaxSmartArtDepth levels).
 std::vector<Gen> all_nodes(gen::GenObject& diagram);
+// The same nodes with their level (1 for a root), their parent (null for a
+// root) and their place in their collection, found in one walk.
+struct PlacedNode {
+    Gen node;
+    int32_t level;
+    gen::GenObject* parent;
+    std::size_t position;
+};
+std::vector<PlacedNode> placed_nodes(gen::GenObject& diagram);
+// The most levels the diagram's nodes nest (0: no node), counted past
+// kMaxSmartArtDepth up to kMaxSmartArtDepth + 1.
+int32_t depth_of(gen::GenObject& diagram);
+// Refuses (InvalidOperationException) to save a diagram a reader would
+// refuse: nested deeper than kMaxSmartArtDepth or of more than
+// kMaxSmartArtNodes nodes.
+void check_savable(gen::GenObject& diagram);
 
 // Gives every node its one shape (their text frame the node's) and lays the
 // shapes out in the diagram's frame (coordinates relative to the diagram):

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <unordered_map>
 
 #include "gen/member_table.h"
 #include "gen_text_bullets_tabs_delegates.h"
@@ -176,6 +178,34 @@ int64_t depth_of(const gs::GenObject* format) {
     return format ? std::max<int64_t>(0, model::get(*format, of::IParagraphFormat::Depth)) : 0;
 }
 
+bool numbered_paragraph(const gs::GenObject* format) {
+    Gen bullet = format ? model::get(*format, field::Bullet) : nullptr;
+    return bullet && resolved_type(chain_of(*bullet)) == en::BulletType::Numbered;
+}
+
+// The numbering of a pass: for each collection numbered, each paragraph's
+// count of numbered paragraphs before it.
+struct NumberingMemo {
+    std::unordered_map<const gs::GenObject*, std::unordered_map<const gs::GenObject*, int64_t>> counts;
+};
+thread_local NumberingMemo* g_numbering = nullptr;
+
+// Every paragraph's count in one walk: the run of numbered paragraphs open
+// at each depth; a paragraph ends the runs deeper than its own.
+std::unordered_map<const gs::GenObject*, int64_t> number_all(const gs::GenObject& paragraphs) {
+    std::unordered_map<const gs::GenObject*, int64_t> out;
+    std::map<int64_t, int64_t> runs;
+    for (const Gen& paragraph : objects(paragraphs)) {
+        Gen format = model::get(*paragraph, field::ParagraphFormat);
+        const int64_t depth = depth_of(format.get());
+        runs.erase(runs.upper_bound(depth), runs.end());
+        int64_t& run = runs[depth];
+        out[paragraph.get()] = run;
+        run = numbered_paragraph(format.get()) ? run + 1 : 0;
+    }
+    return out;
+}
+
 // How many numbered paragraphs at the same depth come right before this
 // bullet's paragraph (deeper ones between them do not break the run).
 int64_t numbered_before(const gs::GenObject& bullet) {
@@ -183,6 +213,12 @@ int64_t numbered_before(const gs::GenObject& bullet) {
     gs::GenObject* paragraph = format ? format->owner() : nullptr;
     gs::GenObject* paragraphs = paragraph ? paragraph->owner() : nullptr;
     if (!paragraphs) return 0;
+    if (g_numbering) {
+        auto held = g_numbering->counts.find(paragraphs);
+        if (held == g_numbering->counts.end()) held = g_numbering->counts.emplace(paragraphs, number_all(*paragraphs)).first;
+        auto found = held->second.find(paragraph);
+        return found == held->second.end() ? 0 : found->second;
+    }
     std::vector<Gen> all = objects(*paragraphs);
     std::ptrdiff_t at = position_of(*paragraphs, paragraph);
     int64_t depth = depth_of(format), count = 0;
@@ -190,9 +226,7 @@ int64_t numbered_before(const gs::GenObject& bullet) {
         Gen other = model::get(*all[static_cast<std::size_t>(i)], field::ParagraphFormat);
         int64_t other_depth = depth_of(other.get());
         if (other_depth > depth) continue;
-        Gen other_bullet = other ? model::get(*other, field::Bullet) : nullptr;
-        if (other_depth < depth || !other_bullet || resolved_type(chain_of(*other_bullet)) != en::BulletType::Numbered)
-            break;
+        if (other_depth < depth || !numbered_paragraph(other.get())) break;
         ++count;
     }
     return count;
@@ -249,6 +283,18 @@ Gen effective(const gs::GenObject& bullet) {
 
 namespace velmora::standin::text_parts {
 Gen effective_bullet(const gen::GenObject& bullet) { return effective(bullet); }
+
+NumberingPass::NumberingPass() {
+    if (g_numbering) return;
+    g_numbering = new NumberingMemo;
+    m_active = true;
+}
+
+NumberingPass::~NumberingPass() {
+    if (!m_active) return;
+    delete g_numbering;
+    g_numbering = nullptr;
+}
 
 namespace {
 

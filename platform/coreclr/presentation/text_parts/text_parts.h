@@ -27,6 +27,21 @@ double float_or(const gen::GenObject& object, const char* name, double fallback)
 // its paragraph's levels that sets it.
 Gen effective_bullet(const gen::GenObject& bullet);
 
+// While a pass lives on a thread, the paragraphs of a collection are
+// numbered once, in one walk, the first time an effective bullet of one of
+// them is read (a layout of every paragraph costs the paragraphs, not their
+// square). The model must not change while it lives.
+class NumberingPass {
+public:
+    NumberingPass();
+    ~NumberingPass();
+    NumberingPass(const NumberingPass&) = delete;
+    NumberingPass& operator=(const NumberingPass&) = delete;
+
+private:
+    bool m_active = false;
+};
+
 // A new hyperlink of an action (`url` for an external one).
 Gen new_hyperlink(int64_t action, std::optional<std::u16string> url = std::nullopt);  // a HyperlinkActionType member; none: a null URL
 
