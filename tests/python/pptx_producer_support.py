@@ -112,10 +112,27 @@ SHAPE_EXTENSIONS_TREE = (
           body_ext=ext_list("a", ("{C1F2D3E4-0000-4000-8000-000000000001}", '<a14:bodyExtra xmlns:a14="%s"/>'
                                   % A14))))
 
+# A table's frame with a creation id in its p:cNvPr.
+TABLE_FRAME = (
+    '<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Table 2">%s</p:cNvPr><p:cNvGraphicFramePr>'
+    '<a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+    '<p:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="370840"/></p:xfrm><a:graphic>'
+    '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/><a:tblGrid>'
+    '<a:gridCol w="1270000"/></a:tblGrid><a:tr h="370840"><a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r>'
+    '<a:rPr lang="en-US"/><a:t>Cell</a:t></a:r></a:p></a:txBody><a:tcPr/></a:tc></a:tr></a:tbl></a:graphicData>'
+    '</a:graphic></p:graphicFrame>' % a16_creation_id("0D1E2F30-4152-4637-8899-AABBCCDDEEFF"))
+
 # Ids as PowerPoint leaves them after shapes were deleted and added.
 SHAPE_IDS_TREE = (shape(7, "Rectangle 6", xfrm(10, 10, 100, 50) + RECT)
                   + shape(40, "Rectangle 39", xfrm(10, 100, 100, 50) + RECT)
                   + shape(12, "Rectangle 11", xfrm(10, 200, 100, 50) + RECT))
+
+# Attributes of text bodies and runs no reader reads, as PowerPoint writes them.
+TEXT_ATTRIBUTES_TREE = (
+    '<p:sp><p:nvSpPr><p:cNvPr id="2" name="TextBox 1"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>%s%s'
+    '</p:spPr><p:txBody><a:bodyPr wrap="square" rtlCol="0" upright="1" compatLnSpc="1"><a:spAutoFit/></a:bodyPr>'
+    '<a:lstStyle/><a:p><a:r><a:rPr lang="en-US" dirty="0" err="1"/><a:t>Teh words</a:t></a:r>'
+    '<a:endParaRPr lang="en-US" dirty="0" smtClean="0"/></a:p></p:txBody></p:sp>' % (xfrm(50, 50, 200, 40), RECT))
 
 SYSTEM_COLOUR_TREE = shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT
                            + '<a:solidFill><a:sysClr val="windowText" lastClr="1F1F1F"/></a:solidFill>'

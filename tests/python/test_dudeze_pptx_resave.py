@@ -8,9 +8,11 @@ import zipfile
 
 import pptx_producer_support as producer
 import resave_support
+import image_support
 import velmora_support
-from pptx_dml_support import loaded, saved
-from pptx_foreign_support import package, xfrm
+from pptx_dml_support import loaded, picture, saved
+from pptx_foreign_support import xfrm
+from velmora import dudeze
 
 SLIDES = "ppt/slides/*.xml"
 
@@ -21,9 +23,11 @@ KINDS = [
      [("ppt/presentation.xml", "p:extLst")]),
     ("page extension lists and creation ids", lambda: producer.deck(producer.PLAIN_TREE, producer.page_extensions()),
      [("ppt/*.xml", "p:extLst"), ("ppt/*/*.xml", "p:extLst")]),
-    ("shape extension lists", lambda: producer.deck(producer.SHAPE_EXTENSIONS_TREE),
+    ("shape extension lists", lambda: producer.deck(producer.SHAPE_EXTENSIONS_TREE + producer.TABLE_FRAME),
      [(SLIDES, "a:extLst")]),
     ("shape ids as read", lambda: producer.deck(producer.SHAPE_IDS_TREE), [(SLIDES, "p:cNvPr@id")]),
+    ("attributes of text bodies and runs", lambda: producer.deck(producer.TEXT_ATTRIBUTES_TREE),
+     [(SLIDES, "a:bodyPr"), (SLIDES, "a:rPr"), (SLIDES, "a:endParaRPr")]),
     ("system colours", lambda: producer.deck(producer.SYSTEM_COLOUR_TREE, producer.system_colour_theme()),
      [("ppt/*.xml", "a:sysClr"), ("ppt/*/*.xml", "a:sysClr")]),
     ("a theme's per-script fonts and object defaults",
@@ -34,23 +38,10 @@ KINDS = [
     ("SVG pictures beside their PNG", producer.svg_deck,
      [(SLIDES, "a:blip"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
 ]
-# Kinds the re-save does not keep yet: name -> why.
-NOT_YET = {
-    "presentation extension lists": "extension lists are not kept",
-    "page extension lists and creation ids": "extension lists are not kept",
-    "shape extension lists": "extension lists are not kept",
-    "shape ids as read": "shapes are renumbered on read",
-    "system colours": "system colours are written as RGB",
-    "a theme's per-script fonts and object defaults": "a theme's per-script fonts are not kept",
-    "a transition's speed": "the default speed is not written",
-    "SVG pictures beside their PNG": "the SVG blip is not kept",
-}
-
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
-    ("PowerPoint", producer.powerpoint_deck,
-     "extension lists, system colours and theme fonts not kept"),
-    ("LibreOffice", producer.libreoffice_deck, "a transition in a choice and some text attributes not kept"),
+    ("PowerPoint", producer.powerpoint_deck, None),
+    ("LibreOffice", producer.libreoffice_deck, None),
     ("python-pptx", producer.python_pptx_deck, None),
 ]
 
@@ -132,8 +123,6 @@ def _kind_case(name, make, only):
         resave_support.assert_kept(self, original, resaved(original), only=only)
     test.__name__ = "test_" + name.replace(" ", "_").replace("'", "").replace("-", "_")
     test.__doc__ = name
-    if name in NOT_YET:
-        test = unittest.expectedFailure(test)
     return test
 
 
@@ -157,6 +146,83 @@ def _producer_case(name, make, why):
 for _name, _make, _why in PRODUCERS:
     _case = _producer_case(_name, _make, _why)
     setattr(ProducerDecksTest, _case.__name__, _case)
+
+
+def slide_shapes(data):
+    p = loaded(data)
+    return p, {s.name: s for s in p.dudeze[0].shapes}
+
+
+def slide_xml(data):
+    return resave_support.parts_of(data)[producer.SLIDE].decode()
+
+
+class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
+    """What the model answers of the markup it now keeps."""
+
+    def test_shapes_keep_their_ids_and_new_ones_take_free_ids(self):
+        p, shapes = slide_shapes(producer.deck(producer.SHAPE_IDS_TREE))
+        self.assertEqual({name: s.office_interop_shape_id for name, s in shapes.items()},
+                         {"Rectangle 6": 7, "Rectangle 39": 40, "Rectangle 11": 12})
+        added = p.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 20, 20)
+        self.assertEqual(added.office_interop_shape_id, 41)
+
+    def test_ids_held_twice_or_by_the_tree_are_given_free_ones(self):
+        tree = (producer.shape(1, "One", xfrm(0, 0, 10, 10) + producer.RECT)
+                + producer.shape(5, "Five", xfrm(0, 20, 10, 10) + producer.RECT)
+                + producer.shape(5, "Five again", xfrm(0, 40, 10, 10) + producer.RECT))
+        _, shapes = slide_shapes(producer.deck(tree))
+        ids = [s.office_interop_shape_id for s in shapes.values()]
+        self.assertEqual(len(set(ids)), 3)
+        self.assertNotIn(1, ids)  # the shape tree's
+
+    def test_a_system_colour_answers_with_the_colour_its_file_gave_it(self):
+        _, shapes = slide_shapes(producer.deck(producer.SYSTEM_COLOUR_TREE))
+        colour = shapes["Rectangle 1"].fill_format.solid_fill_color
+        self.assertEqual(colour.color_type, dudeze.ColorType.SYSTEM)
+        self.assertEqual(colour.system_color, dudeze.SystemColor.WINDOW_TEXT)
+        self.assertEqual(colour.color.to_argb() & 0xFFFFFF, 0x1F1F1F)
+        png = picture(loaded(producer.deck(producer.SYSTEM_COLOUR_TREE)).dudeze[0])
+        width, _, rows = image_support.read_png(png)
+        self.assertEqual(rows[100][200][:3], (0x1F, 0x1F, 0x1F))  # the shape's middle, at 720 points wide
+
+
+
+def _slower(p):
+    p.dudeze[0].slide_show_transition.speed = dudeze.dudezehow.TransitionSpeed.SLOW
+
+
+def _other_image(p):
+    image = p.images.add_image(image_support.png_bytes(3, 3, [[(0, 0, 255, 255)] * 3] * 3))
+    p.dudeze[0].shapes[0].picture_format.picture.image = image
+
+
+def _other_system_colour(p):
+    p.dudeze[0].shapes[0].fill_format.solid_fill_color.system_color = dudeze.SystemColor.WINDOW
+
+
+# (what, the deck, what its slide keeps, the change that drops it)
+CHANGES = [
+    ("a transition given another speed", lambda: producer.deck(producer.PLAIN_TREE, producer.transition("fast")),
+     "p14:dur", _slower),
+    ("a picture given another image", producer.svg_deck, "svgBlip", _other_image),
+    ("a system colour changed", lambda: producer.deck(producer.SYSTEM_COLOUR_TREE), 'lastClr="1F1F1F"',
+     _other_system_colour),
+    ("a shape removed", lambda: producer.deck(producer.SHAPE_EXTENSIONS_TREE), "creationId",
+     lambda p: p.dudeze[0].shapes.remove_at(0)),
+]
+
+
+class ChangedContentTest(velmora_support.LiveHandlesTestCase):
+    """Kept markup is written back until the user changes what it belongs to."""
+
+    def test_what_was_changed_loses_what_it_kept(self):
+        for what, make, marker, change in CHANGES:
+            with self.subTest(what):
+                p = loaded(make())
+                self.assertIn(marker, slide_xml(saved(p)))
+                change(p)
+                self.assertNotIn(marker, slide_xml(saved(p)))
 
 
 if __name__ == "__main__":

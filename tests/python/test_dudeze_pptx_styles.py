@@ -306,14 +306,18 @@ class FontTest(velmora_support.LiveHandlesTestCase):
     def test_symbol_font_bullets_draw_the_characters_they_show(self):
         boxes = [text_box(2 + n, [paragraph("Item", bullet(font, char))], (20, 10 + 40 * n, 600, 38))
                  for n, (font, char, _) in enumerate(BULLETS)]
+        # a run in Wingdings; a symbol inserted in a run of another font
         boxes.append(text_box(2 + len(BULLETS), [paragraph("\u00fcq", r_pr='<a:latin typeface="Wingdings"/>')],
                               (20, 10 + 40 * len(BULLETS), 600, 38)))
+        boxes.append(text_box(3 + len(BULLETS), [paragraph(
+            "ok\uf0fc", r_pr='<a:latin typeface="Arial"/><a:sym typeface="Wingdings"/>')],
+            (20, 50 + 40 * len(BULLETS), 600, 38)))
         p = loaded(package([(1, "".join(boxes))]))
         texts = [t for t, _ in svg_texts(p.dudeze[0]) if t != "Item"]
-        self.assertEqual(texts, [shown for _, _, shown in BULLETS] + ["\u2713\u2751"])
+        self.assertEqual(texts, [shown for _, _, shown in BULLETS] + ["\u2713\u2751", "ok\u2713"])
         fc_list = shutil.which("fc-list")
         for text, family in svg_texts(p.dudeze[0]):
-            if text == "Item" or not fc_list:
+            if text in ("Item", "ok\u2713") or not fc_list:
                 continue
             with self.subTest(text=text, family=family):
                 having = subprocess.run([fc_list, ":charset=%x" % ord(text[0]), "family"], capture_output=True,

@@ -23,6 +23,7 @@
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
 #include "presentation/shapes/geometry_paths.h"
@@ -734,4 +735,55 @@ TEST(EnumTokens, EveryTokenNamesItsMemberBothWays) {
         EXPECT_EQ(table.tokens.from_xml(""), std::nullopt);
         EXPECT_EQ(table.tokens.from_xml(std::string(table.tokens.rows[0].token) + "x"), std::nullopt);
     }
+}
+
+// Kept markup stands on its own: the namespaces it takes from its ancestors
+// (and those its compatibility attributes name) declared on it, its text
+// and attributes as read; kept on an object, it is written where the
+// writer puts it.
+TEST(KeptXml, MarkupStandsOnItsOwnAndIsWrittenBack) {
+    const std::string xml = std::string("<p:sld xmlns:p=\"") + ox::ns::p + "\" xmlns:a=\"" + ox::ns::a +
+                            "\" xmlns:mc=\"" + ox::ns::mc + "\" xmlns:a14=\"" + ox::ns::a14 +
+                            "\" xmlns:c=\"" + ox::ns::c + "\" xmlns:p14=\"" + ox::ns::p14 +
+                            "\"><p:extLst><p:ext uri=\"{X}\" mc:Ignorable=\"a14\">"
+                            "<a:t>1 &lt; 2 &amp; &quot;3&quot;</a:t><p14:x val=\"a&amp;b\"/></p:ext></p:extLst></p:sld>";
+    ox::XmlDocument doc(ox::Bytes(xml.begin(), xml.end()), "/test.xml");
+    ox::XmlNode list = doc.root().child(ox::ns::p, "extLst");
+    std::string markup = list.child(ox::ns::p, "ext").markup();
+    ox::XmlDocument alone(ox::Bytes(markup.begin(), markup.end()), "/kept.xml");
+    EXPECT_TRUE(alone.root().is(ox::ns::p, "ext"));
+    EXPECT_EQ(alone.root().child(ox::ns::a, "t").text(), "1 < 2 & \"3\"");
+    EXPECT_EQ(alone.root().child(ox::ns::p14, "x").attr("val"), "a&b");
+    EXPECT_NE(markup.find("xmlns:mc="), std::string::npos);
+    EXPECT_NE(markup.find("xmlns:a14="), std::string::npos) << "named by mc:Ignorable only";
+    EXPECT_EQ(markup.find("xmlns:c="), std::string::npos) << "a namespace it does not use";
+
+    Gen owner = gen::make_object("Velmora.Dudeze.Picture");
+    Part part;
+    ox::kept::keep_extensions(*owner, "extLst", list, part);
+    ox::XmlWriter out;
+    out.open("p:sld").attr("xmlns:p", ox::ns::p);
+    ox::kept::write_extensions(out, part, *owner, "extLst", "p:extLst");
+    out.close();
+    ox::XmlDocument again(out.finish(), "/again.xml");
+    EXPECT_EQ(again.root().child(ox::ns::p, "extLst").child(ox::ns::p, "ext").child(ox::ns::a, "t").text(),
+              "1 < 2 & \"3\"");
+}
+
+// Kept attributes are written beside the writer's own, never twice.
+TEST(KeptXml, KeptAttributesYieldToTheWritersOwn) {
+    const std::string xml = std::string("<a:bodyPr xmlns:a=\"") + ox::ns::a + "\" xmlns:a14=\"" + ox::ns::a14 +
+                            "\" wrap=\"none\" rtlCol=\"0\" anchor=\"ctr\" a14:x=\"1\"/>";
+    ox::XmlDocument doc(ox::Bytes(xml.begin(), xml.end()), "/test.xml");
+    Gen owner = gen::make_object("Velmora.Dudeze.TextFrameFormat");
+    ox::kept::keep_attributes(*owner, "bodyPr", doc.root(), {"anchor"});
+    ox::XmlWriter out;
+    out.open("a:bodyPr").attr("xmlns:a", ox::ns::a).attr("wrap", "square");
+    ox::kept::write_attributes(out, *owner, "bodyPr");
+    out.close();
+    ox::XmlDocument again(out.finish(), "/again.xml");
+    EXPECT_EQ(again.root().attr("wrap"), "square");
+    EXPECT_EQ(again.root().attr("rtlCol"), "0");
+    EXPECT_EQ(again.root().attr("x", ox::ns::a14), "1");
+    EXPECT_EQ(again.root().attr("anchor"), std::nullopt);
 }

@@ -380,8 +380,17 @@ Rgba base_colour(const GenObject& format, const Context& context) {
                             1.0);
         case en::ColorType::Scheme:
             return to_rgba(scheme_colour(model::get_or(format, field::SchemeColor, 0), context));
-        case en::ColorType::System:
-            return to_rgba(system_colour(model::get_or(format, field::SystemColor, 0)));
+        case en::ColorType::System: {
+            int64_t system = model::get_or(format, field::SystemColor, 0);
+            // the colour the file last gave it, while it is that system colour
+            if (std::optional<uint64_t> last = model::find(format, field::SystemColorLast);
+                last && static_cast<int32_t>(*last >> 32) == static_cast<int32_t>(system)) {
+                auto argb = static_cast<uint32_t>(*last);
+                return to_rgba(Argb{static_cast<uint8_t>(argb >> 24), static_cast<uint8_t>(argb >> 16),
+                                    static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb)});
+            }
+            return to_rgba(system_colour(system));
+        }
         case en::ColorType::Preset:
             return to_rgba(preset_colour(model::get_or(format, field::PresetColor, 0)));
         default:

@@ -274,6 +274,10 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
             if (system) {
                 model::set(format, field::ColorType, en::ColorType::System);
                 model::set(format, field::SystemColor, *system);
+                if (std::optional<fill::Argb> last = parse_hex(node.attr("lastClr").value_or("")))
+                    model::set(format, field::SystemColorLast,
+                               uint64_t{static_cast<uint32_t>(*system)} << 32 | uint64_t{last->a} << 24 | uint64_t{last->r} << 16 |
+                                   uint64_t{last->g} << 8 | last->b);
             } else {
                 rgb = parse_hex(node.attr("lastClr").value_or("")).value_or(fill::Argb{});
             }

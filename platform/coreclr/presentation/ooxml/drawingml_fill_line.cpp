@@ -8,6 +8,7 @@
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
@@ -266,7 +267,13 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     if (!data.empty()) {
         std::string id = sink.add_media(data, media::image_content_type(data), rel::image);
         xml.open("a:blip").attr("r:embed", id);
-        write_blip_operations(xml, sink, model::get(format, field::Picture).get());
+        Gen picture = model::get(format, field::Picture);
+        write_blip_operations(xml, sink, picture.get());
+        if (std::string guard = kept::fingerprint(data); picture && kept::holds(*picture, "blip/extLst", guard)) {
+            xml.open("a:extLst");
+            kept::write(xml, sink, *picture, "blip/extLst", guard);
+            xml.close();
+        }
         xml.close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
@@ -302,6 +309,9 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
             Gen picture = sub(format, prop::Picture, "Velmora.Dudeze.Picture");
             model::set(*picture, field::Image, ObjectPtr(read_image(*data, source)));
             read_blip_operations(blip, source, *picture);
+            // its extensions (an SVG beside the image) belong to this image
+            if (XmlNode list = blip.child(ns::a, "extLst"))
+                kept::keep(*picture, "blip/extLst", list.children(), source, kept::fingerprint(*data));
         } else {
             source.warn("a picture without its image part dropped");
         }

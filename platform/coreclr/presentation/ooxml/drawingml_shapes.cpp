@@ -17,6 +17,7 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/shapes/geometry_paths.h"
@@ -217,6 +218,7 @@ void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const 
         xml.attr("title", *title);
     write_hyperlink(xml, sink, shape, prop::HyperlinkClick, "a:hlinkClick");
     write_hyperlink(xml, sink, shape, prop::HyperlinkMouseOver, "a:hlinkHover");
+    kept::write_extensions(xml, sink, shape, "cNvPr/extLst", "a:extLst");
     xml.close();
 }
 
@@ -353,6 +355,7 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
         if (Gen line = model::get(shape, field::LineFormat)) write_line(xml, sink, *line);
     if (Gen effects = model::get(shape, field::EffectFormat)) write_effects(xml, sink, *effects);
     if (Gen three_d = model::get(shape, field::ThreeDFormat)) write_three_d(xml, *three_d);
+    kept::write_extensions(xml, sink, shape, "spPr/extLst", "a:extLst");
     xml.close();
 }
 
@@ -451,6 +454,7 @@ void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
 // What a part's shapes refer to by id (connector ends), resolved once every shape is read.
 struct Reading {
     std::map<int64_t, Gen> by_id;
+    std::vector<std::pair<int64_t, Gen>> ids;  // each shape with the id its part gives it, in order
     struct End {
         Gen connector;
         const char* shape_name;
@@ -477,9 +481,13 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     if (std::optional<std::string> alt = c.attr("descr")) set_text(shape, prop::AlternativeText, *alt);
     if (std::optional<std::string> title = c.attr("title")) set_text(shape, prop::AlternativeTextTitle, *title);
     if (std::optional<bool> hidden = c.bool_attr("hidden")) model::set(shape, field::Hidden, *hidden);
-    if (std::optional<int64_t> id = c.int_attr("id")) reading.by_id[*id] = shape.shared_from_this();
+    if (std::optional<int64_t> id = c.int_attr("id")) {
+        reading.by_id[*id] = shape.shared_from_this();
+        reading.ids.emplace_back(*id, shape.shared_from_this());
+    }
     read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, prop::HyperlinkClick);
     read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, prop::HyperlinkMouseOver);
+    kept::keep_extensions(shape, "cNvPr/extLst", c.child(ns::a, "extLst"), source);
     read_customer_data(nv.child(nv_ns, "nvPr").child(ns::p, "custDataLst"), source, shape);
     XmlNode ph = nv.child(nv_ns, "nvPr").child(ns::p, "ph");
     if (!ph) return;
@@ -648,6 +656,7 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"));
     read_three_d(sp_pr, source, shape);
+    kept::keep_extensions(shape, "spPr/extLst", sp_pr.child(ns::a, "extLst"), source);
     return x;
 }
 
@@ -754,7 +763,10 @@ void note_frame_id(const XmlNode& nv, gen::GenObject& shapes, std::size_t before
     gen::Value last;
     if (shapes.item_count() <= before || !shapes.item(shapes.item_count() - 1, last)) return;
     if (std::optional<int64_t> id = nv.child(ns::p, "cNvPr").int_attr("id"))
-        if (Gen shape = model::object_of(last)) reading.by_id[*id] = shape;
+        if (Gen shape = model::object_of(last)) {
+            reading.by_id[*id] = shape;
+            reading.ids.emplace_back(*id, shape);
+        }
 }
 
 void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, Reading& reading) {
@@ -892,9 +904,37 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
     read_shapes(tree, source, shapes, by_id);
 }
 
+namespace {
+
+// The shapes read keep the ids their part gives them, but an id another of
+// them holds too or no shape may hold (0, 1: the tree's); the others take
+// free ones.
+void keep_read_ids(gen::GenObject& shapes, const Reading& reading) {
+    std::map<int64_t, int> holders;
+    for (const auto& [id, shape] : reading.ids) ++holders[id];
+    std::unordered_set<const gen::GenObject*> kept;
+    for (const auto& [id, shape] : reading.ids) {
+        auto* typed = dynamic_cast<model::Shape*>(shape.get());
+        if (!typed || id < 2 || id > UINT32_MAX || holders[id] != 1) continue;
+        typed->set_shape_id(static_cast<uint32_t>(id));
+        if (model::Page* page = model::page_of(*typed)) page->saw_shape_id(static_cast<uint32_t>(id));
+        kept.insert(typed);
+    }
+    std::vector<Gen> order = shapes_in(shapes);  // in the part's order, a group before its shapes
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Gen shape = order[i];
+        if (!kept.count(shape.get())) model::renew_shape_id(*shape);
+        if (Gen inner = model::get(*shape, field::Shapes))
+            for (Gen& child : shapes_in(*inner)) order.push_back(std::move(child));
+    }
+}
+
+}  // namespace
+
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, std::map<int64_t, Gen>& by_id) {
     Reading reading;
     read_into(tree, source, shapes, reading);
+    keep_read_ids(shapes, reading);
     share_pictures(shapes);
     for (const Reading::End& end : reading.ends) {
         auto found = reading.by_id.find(end.id);

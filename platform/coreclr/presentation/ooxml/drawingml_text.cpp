@@ -9,6 +9,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/drawingml_math.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/render/layers.h"
 #include "presentation/shapes/shapes_model.h"
@@ -63,7 +64,8 @@ void read_hundredths(const XmlNode& node, const char* attribute, gen::GenObject&
 // ---------------------------------------------------------------- body properties
 
 // `shrink`: how far the text is drawn shrunk (null: not asked).
-void write_body_pr(XmlWriter& xml, const gen::GenObject* format, const render::Shrink* shrink = nullptr) {
+void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
+                   const render::Shrink* shrink = nullptr) {
     xml.open("a:bodyPr");
     if (!format) {
         xml.close();
@@ -81,6 +83,7 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format, const render::S
     enum_attr(xml, "vert", *format, prop::TextVerticalType, en::TextVerticalType::xml);
     enum_attr(xml, "anchor", *format, prop::AnchoringType, en::TextAnchorType::xml);
     nullable_attr(xml, "anchorCtr", *format, prop::CenterText);
+    kept::write_attributes(xml, *format, "bodyPr");
     if (const char* warp = en::TextShapeType::to_xml(model::find(*format, field::Transform)))
         xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
     if (const char* autofit = en::TextAutofitType::to_xml(model::find(*format, field::AutofitType))) {
@@ -95,6 +98,7 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format, const render::S
         xml.close();
     }
     if (gen::Value flat = format->get(prop::KeepTextFlat); std::get_if<bool>(&flat) && std::get<bool>(flat)) xml.leaf("a:flatTx");
+    kept::write_extensions(xml, sink, *format, "bodyPr/extLst", "a:extLst");
     xml.close();
 }
 
@@ -120,6 +124,9 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // the a: element of each member
         if (node.child(ns::a, autofit.token + 2)) model::set(*format, field::AutofitType, autofit.value);
     if (node.child(ns::a, "flatTx")) model::set(*format, field::KeepTextFlat, true);
+    kept::keep_attributes(*format, "bodyPr", node,
+                          {"rot", "wrap", "lIns", "tIns", "rIns", "bIns", "numCol", "spcCol", "vert", "anchor", "anchorCtr"});
+    kept::keep_extensions(*format, "bodyPr/extLst", node.child(ns::a, "extLst"), source);
 }
 
 // ---------------------------------------------------------------- runs
@@ -147,6 +154,7 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     if (std::optional<double> esc = defined(*format, prop::Escapement)) xml.attr("baseline", round_int(*esc * 1000));
     nullable_attr(xml, "noProof", *format, prop::ProofDisabled);
     if (std::optional<std::string> mark = text_value(*format, prop::BookmarkId); mark && !mark->empty()) xml.attr("bmk", *mark);
+    kept::write_attributes(xml, *format, "rPr");
     if (Gen line = model::get(*format, field::LineFormat)) {
         if (line->has(prop::Width) || line->has(prop::FillFormat)) write_line(xml, sink, *line);
     }
@@ -186,6 +194,9 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     read_enum(node, "cap", format, prop::TextCapType, en::TextCapType::xml, source);
     read_hundredths(node, "spc", format, prop::Spacing);
     if (std::optional<int64_t> esc = node.int_attr("baseline")) model::set(format, field::Escapement, static_cast<double>(*esc) / 1000.0);
+    kept::keep_attributes(format, "rPr", node,
+                          {"kumimoji", "normalizeH", "noProof", "bmk", "lang", "altLang", "sz", "b", "i", "u", "strike",
+                           "kern", "cap", "spc", "baseline"});
     if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
     if (holds_fill(node)) read_fill(node, source, *sub(format, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
     if (XmlNode effects = node.child(ns::a, "effectLst"))
@@ -525,7 +536,7 @@ void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame
             shapes::Frame box = shapes::frame_of(*shape);
             shrink = render::text_shrink(*shape, render::Box{0, 0, box.width, box.height});
         }
-    write_body_pr(xml, format.get(), shrink ? &*shrink : nullptr);
+    write_body_pr(xml, sink, format.get(), shrink ? &*shrink : nullptr);
     write_text_style(xml, sink, format ? model::get(*format, field::TextStyle).get() : nullptr, "a:lstStyle");
     // a frame whose paragraphs were never read holds one empty paragraph
     Gen list = model::get(frame, field::Paragraphs);
@@ -557,7 +568,7 @@ void write_text_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
     Gen paragraph = model::get(text_format, field::ParagraphFormat);
     Gen portion = model::get(text_format, field::PortionFormat);
     xml.open(element);
-    write_body_pr(xml, model::get(text_format, field::TextBlockFormat).get());
+    write_body_pr(xml, sink, model::get(text_format, field::TextBlockFormat).get());
     xml.leaf("a:lstStyle").open("a:p");
     // the portion format as the paragraph's default run properties
     Gen p_pr = paragraph ? paragraph->copy_alone() : gen::make_object(text::kParagraphFormat);

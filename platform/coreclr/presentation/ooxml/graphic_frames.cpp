@@ -10,6 +10,7 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/render/slide_raster.h"
 #include "presentation/shapes/shape_locks.h"
@@ -114,6 +115,7 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, Pa
     if (sink) {
         dml::write_hyperlink(xml, *sink, shape, prop::HyperlinkClick, "a:hlinkClick");
         dml::write_hyperlink(xml, *sink, shape, prop::HyperlinkMouseOver, "a:hlinkHover");
+        kept::write_extensions(xml, *sink, shape, "cNvPr/extLst", "a:extLst");
     }
     xml.close();
     xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
@@ -160,6 +162,7 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
         f.flip_v = xfrm.bool_attr("flipV").value_or(false);
     }
     sh::set_frame(*shape, f);
+    kept::keep_extensions(*shape, "cNvPr/extLst", c_nv.child(ns::a, "extLst"), source);
     shapes.add_item(ObjectPtr(shape));
     model::renew_shape_id(*shape);
     uint32_t unique = sh::unique_id(*shape);

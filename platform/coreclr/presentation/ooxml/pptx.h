@@ -63,6 +63,11 @@ public:
     // A source for the related part itself (a chart with its own relationships).
     virtual std::unique_ptr<PartSource> source_of(std::string_view id) = 0;
     virtual std::optional<std::string> external_target(std::string_view id) = 0;
+    // The type of the relationship `id` (empty: none).
+    virtual std::string relationship_type(std::string_view id) {
+        (void)id;
+        return {};
+    }
     virtual std::shared_ptr<gen::GenObject> related_page(std::string_view id) = 0;
     // The slide of the package with this slide id (null: none).
     virtual std::shared_ptr<gen::GenObject> slide_with_id(int64_t id) {

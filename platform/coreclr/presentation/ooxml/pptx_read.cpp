@@ -13,6 +13,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
@@ -103,6 +104,11 @@ public:
         auto r = m_load.related(m_name, id);
         if (!r || !r->external) return std::nullopt;
         return r->target;
+    }
+
+    std::string relationship_type(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        return r ? parts::translate_name(r->type, false) : std::string();
     }
 
     std::shared_ptr<gen::GenObject> related_page(std::string_view id) override {
@@ -273,6 +279,7 @@ void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) 
         auto typeface = fonts.child(ns::a, element).attr("typeface");
         if (typeface && !typeface->empty()) held->set(slot, ObjectPtr(fonts::new_font_data(utf8_to_utf16(*typeface))));
     }
+    kept::keep(*held, "font/script", fonts.children(ns::a, "font"));  // the typefaces of other scripts
 }
 
 // A colour scheme element: its name and its twelve colours.
@@ -287,6 +294,9 @@ void read_colour_scheme(Load& load, const XmlNode& colours, gen::GenObject& sche
         }
         Gen format = model::collection(scheme, slot, "Velmora.Dudeze.ColorFormat");
         parts::store_rgb(*format, *colour);
+        // a system colour stays one while the scheme gives the colour it last had
+        if (XmlNode system = holder.child(ns::a, "sysClr"))
+            kept::keep(scheme, std::string("clrScheme/") + slot, {system}, fill::rgb_hex(*colour));
     }
 }
 
@@ -347,6 +357,12 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
     if (!root.is(ns::a, "theme")) corrupt_package("the part " + part + " is no theme");
     if (auto name = root.attr("name")) theme.set(prop::Name, utf8_to_utf16(*name));
     read_schemes(load, part, root.child(ns::a, "themeElements"), theme);
+    {
+        Source source(load, part);
+        kept::keep(theme, "objectDefaults", {root.child(ns::a, "objectDefaults")}, source);
+        kept::keep(theme, "custClrLst", {root.child(ns::a, "custClrLst")}, source);
+        kept::keep_extensions(theme, "extLst", root.child(ns::a, "extLst"), source);
+    }
     if (XmlNode list = root.child(ns::a, "extraClrSchemeLst")) {
         Gen extras = model::collection(theme, prop::ExtraColorSchemes, "Velmora.Dudeze.Theme.ExtraColorSchemeCollection");
         for (const XmlNode& extra : list.children(ns::a, "extraClrScheme")) {
@@ -681,6 +697,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     {
         Source source(load, *main);
+        kept::keep_extensions(*presentation, "extLst", presentation_root.child(ns::p, "extLst"), source,
+                              {parts::kSectionListUri});
         parts::read_embedded_fonts(presentation_root, source, *presentation);
         read_customer_data(presentation_root.child(ns::p, "custDataLst"), source, *presentation);
     }
@@ -717,6 +735,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
                      "extLst"});
         Source source(load, page.part);
+        kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source, {parts::kCommentRelUri});
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         parts::read_colour_map(page.root, *page.page);

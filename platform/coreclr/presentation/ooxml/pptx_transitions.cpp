@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "presentation/media/media_model.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/text/text_model.h"
@@ -316,7 +317,9 @@ std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode&
     return media::new_medium(std::move(*data), false);
 }
 
-void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
+namespace {
+
+void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
     Gen transition = model::get(page, field::DudezEhowTransition);
     if (!transition) return;
     std::optional<int64_t> type = number(transition.get(), prop::Type);
@@ -341,7 +344,8 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
     }
     auto element = [&](const std::function<void()>& kind) {
         xml.open("p:transition");
-        if (speed && std::string_view(speed) != "fast") xml.attr("spd", speed);
+        // the default speed too where it was read or set
+        if (speed && (std::string_view(speed) != "fast" || transition->has(prop::Speed))) xml.attr("spd", speed);
         if (!click) xml.attr("advClick", "0");
         if (after)
             xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), prop::AdvanceAfterTime).value_or(0), 0, UINT32_MAX));
@@ -361,6 +365,56 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
     }
     element([&] { write_kind(xml, *transition, type); });
 }
+
+// What the writer gives of a page's transition: while it gives what it gave
+// as the transition was read, the transition is written as it was read.
+std::string own_transition(const gen::GenObject& page) {
+    XmlWriter xml;
+    kept::GuardSink sink;
+    Warnings silent{Warn{}};
+    xml.open("guard");
+    write_own_transition(xml, sink, page, silent);
+    xml.close();
+    Bytes bytes = xml.finish();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+constexpr const char* kKeptTransition = "transition";
+// One read from a newer choice (it uses the namespace of a newer version),
+// written as such a choice again with its fallback.
+constexpr const char* kKeptNewerTransition = "transition/p14";
+
+}  // namespace
+
+void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
+    Gen transition = model::get(page, field::DudezEhowTransition);
+    std::string guard = transition && transition->has(prop::KeptXml) ? own_transition(page) : std::string();
+    if (!guard.empty() && kept::holds(*transition, kKeptTransition, guard)) {
+        kept::write(xml, sink, *transition, kKeptTransition, guard);
+    } else if (!guard.empty() && kept::holds(*transition, kKeptNewerTransition, guard)) {
+        xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+        xml.open("mc:Choice").attr("xmlns:p14", ns::p14).attr("Requires", "p14");
+        kept::write(xml, sink, *transition, kKeptNewerTransition, guard);
+        xml.close().open("mc:Fallback");
+        write_own_transition(xml, sink, page, warn);
+        xml.close().close();
+    } else {
+        write_own_transition(xml, sink, page, warn);
+    }
+}
+
+namespace {
+
+// What the model does not read of a transition (a speed the writer leaves
+// out as the default, the attributes of a newer version) is kept with it.
+void keep_as_read(const XmlNode& node, PartSource& source, const gen::GenObject& page, gen::GenObject& transition) {
+    std::string guard = own_transition(page);
+    if (guard.find("mc:AlternateContent") != std::string::npos) return;  // a newer type's own choice
+    bool newer = node.markup().find(ns::p14) != std::string::npos;
+    kept::keep(transition, newer ? kKeptNewerTransition : kKeptTransition, {node}, source, guard);
+}
+
+}  // namespace
 
 void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn) {
     if (!node) return;
@@ -407,6 +461,7 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
         }
         if (direction) value->set(prop::Direction, *direction);
     }
+    keep_as_read(node, source, page, *transition);
 }
 
 // The flags of p:hf and the manager's properties.

@@ -13,6 +13,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
@@ -229,6 +230,7 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
     parts::write_timing(xml, sink, master, build.warn);
     parts::write_header_footer(xml, master);
     write_text_styles(xml, sink, master);
+    kept::write_extensions(xml, sink, master, "extLst", "p:extLst");
     xml.close();
     return xml.finish();
 }
@@ -245,11 +247,11 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     parts::write_transition(xml, sink, page, warn);
     parts::write_timing(xml, sink, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
-    if (!comments_id.empty()) {
-        xml.open("p:extLst").open("p:ext").attr("uri", parts::kCommentRelUri);
+    kept::write_extensions(xml, sink, page, "extLst", "p:extLst", !comments_id.empty(), [&] {
+        xml.open("p:ext").attr("uri", parts::kCommentRelUri);
         xml.open("p188:commentRel").attr("xmlns:p188", parts::kP188Ns).attr("r:id", comments_id).close();
-        xml.close().close();
-    }
+        xml.close();
+    });
     xml.close();
     return xml.finish();
 }
@@ -335,6 +337,7 @@ void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anch
     xml.open("a:latin").attr("typeface", utf16_to_utf8(latin)).close();
     xml.open("a:ea").attr("typeface", name_of(prop::EastAsianFont)).close();
     xml.open("a:cs").attr("typeface", name_of(prop::ComplexScriptFont)).close();
+    if (fonts) kept::write(xml, *fonts, "font/script");
     xml.close();
 }
 
@@ -369,7 +372,9 @@ void write_colour_scheme(XmlWriter& xml, const Gen& theme) {
     fill::Context context{theme.get(), nullptr};
     for (const auto& [element, slot] : kSchemeSlots) {
         xml.open(element);
-        parts::write_rgb(xml, fill::theme_colour(slot, context));
+        fill::Argb colour = fill::theme_colour(slot, context);
+        if (!colours || !kept::write(xml, *colours, std::string("clrScheme/") + slot, fill::rgb_hex(colour)))
+            parts::write_rgb(xml, colour);
         xml.close();
     }
     xml.close();
@@ -419,7 +424,7 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
     write_font_scheme(xml, theme);
     write_format_scheme(xml, sink, theme);
     xml.close();  // themeElements
-    xml.leaf("a:objectDefaults");
+    if (!theme || !kept::write(xml, sink, *theme, "objectDefaults")) xml.leaf("a:objectDefaults");
     xml.open("a:extraClrSchemeLst");
     for (const Gen& extra : items_of(theme ? model::get(*theme, field::ExtraColorSchemes) : nullptr)) {
         Gen scheme = model::get(*extra, field::ColorScheme);
@@ -436,6 +441,10 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
         xml.close().close();
     }
     xml.close();
+    if (theme) {
+        kept::write(xml, sink, *theme, "custClrLst");
+        kept::write_extensions(xml, sink, *theme, "extLst", "a:extLst");
+    }
     xml.close();
     return xml.finish();
 }
@@ -574,14 +583,13 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
 void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
                     const std::vector<std::pair<Gen, std::string>>& slides) {
     std::vector<Gen> sections = items_of(model::get(presentation, field::Sections));
-    if (sections.empty()) return;
     auto position = [&](const Gen& section) -> std::ptrdiff_t {
         Gen first = model::get(*section, field::StartedFromSlide);
         for (std::size_t i = 0; first && i < slides.size(); ++i)
             if (slides[i].first == first) return static_cast<std::ptrdiff_t>(i);
         return -1;
     };
-    xml.open("p:extLst").open("p:ext").attr("uri", parts::kSectionListUri);
+    xml.open("p:ext").attr("uri", parts::kSectionListUri);
     xml.open("p14:sectionLst").attr("xmlns:p14", ns::p14);
     for (std::size_t i = 0; i < sections.size(); ++i) {
         xml.open("p14:section").attr("name", utf8_of(*sections[i], prop::Name));
@@ -601,7 +609,7 @@ void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
             xml.open("p14:sldId").attr("id", model::slide_id_of(*slides[static_cast<std::size_t>(k)].first)).close();
         xml.close().close();
     }
-    xml.close().close().close();
+    xml.close().close();
 }
 
 }  // namespace
@@ -778,7 +786,9 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (Gen style = model::get(presentation, field::DefaultTextStyle))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
     parts::write_modify_verifier(xml, presentation);
-    write_sections(xml, presentation, names.slides);
+    kept::write_extensions(xml, main_sink, presentation, "extLst", "p:extLst",
+                           !items_of(model::get(presentation, field::Sections)).empty(),
+                           [&] { write_sections(xml, presentation, names.slides); });
     xml.close();
     build.add(main, main_content_type.c_str(), xml.finish());
     build.relate("/", main, rel::office_document);

@@ -159,6 +159,8 @@ XmlWriter& XmlWriter::open(std::string_view name) {
 }
 
 XmlWriter& XmlWriter::attr(std::string_view name, std::string_view value) {
+    if (name.substr(0, 5) == "xmlns" && (name.size() == 5 || name[5] == ':'))
+        m_declared.push_back({std::string(name.substr(name.size() == 5 ? 5 : 6)), std::string(value), m_open.size()});
     m_out += ' ';
     m_out += name;
     m_out += "=\"";
@@ -191,6 +193,7 @@ XmlWriter& XmlWriter::close() {
         m_out += m_open.back();
         m_out += '>';
     }
+    while (!m_declared.empty() && m_declared.back().depth >= m_open.size()) m_declared.pop_back();
     m_open.pop_back();
     return *this;
 }
@@ -199,6 +202,12 @@ XmlWriter& XmlWriter::raw(std::string_view markup) {
     end_start_tag();
     m_out += markup;
     return *this;
+}
+
+bool XmlWriter::declares(std::string_view prefix, std::string_view uri) const {
+    for (auto d = m_declared.rbegin(); d != m_declared.rend(); ++d)
+        if (d->prefix == prefix) return d->uri == uri;
+    return false;
 }
 
 bool XmlWriter::has_attr(std::string_view name) const {
@@ -525,12 +534,14 @@ void name_into(std::string& out, const xmlNs* ns, const xmlChar* name) {
     out += text_of(name);
 }
 
-void declare_into(std::string& out, const xmlNs* ns) {
+void declare_into(std::string& out, const xmlNs* ns, bool marked = false) {
+    if (marked) out += XmlNode::kDeclarationMark;
     out += ns->prefix ? " xmlns:" : " xmlns";
     out += text_of(ns->prefix);
     out += "=\"";
     escape_into(out, text_of(ns->href), true);
     out += '"';
+    if (marked) out += XmlNode::kDeclarationMark;
 }
 
 std::string attribute_value(const xmlAttr* a) {
@@ -585,10 +596,10 @@ std::vector<const xmlNs*> outer_namespaces(const xmlNode* root) {
 }
 
 void markup_into(std::string& out, const xmlNode* node, const std::vector<const xmlNs*>& outer,
-                 XmlNode::AttributeMap map, void* context) {
+                 XmlNode::AttributeMap map, void* context, bool marked) {
     out += '<';
     name_into(out, node->ns, node->name);
-    for (const xmlNs* ns : outer) declare_into(out, ns);
+    for (const xmlNs* ns : outer) declare_into(out, ns, marked);
     for (const xmlNs* d = node->nsDef; d; d = d->next) declare_into(out, d);
     for (const xmlAttr* a = node->properties; a; a = a->next) {
         out += ' ';
@@ -604,7 +615,7 @@ void markup_into(std::string& out, const xmlNode* node, const std::vector<const 
         if (c->type == XML_ELEMENT_NODE) {
             if (empty) out += '>';
             empty = false;
-            markup_into(out, c, {}, map, context);
+            markup_into(out, c, {}, map, context, false);
         } else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content) {
             if (empty) out += '>';
             empty = false;
@@ -624,7 +635,13 @@ void markup_into(std::string& out, const xmlNode* node, const std::vector<const 
 
 std::string XmlNode::markup(AttributeMap value, void* context) const {
     std::string out;
-    if (const xmlNode* node = as_node(m_node)) markup_into(out, node, outer_namespaces(node), value, context);
+    if (const xmlNode* node = as_node(m_node)) markup_into(out, node, outer_namespaces(node), value, context, false);
+    return out;
+}
+
+std::string XmlNode::marked_markup(AttributeMap value, void* context) const {
+    std::string out;
+    if (const xmlNode* node = as_node(m_node)) markup_into(out, node, outer_namespaces(node), value, context, true);
     return out;
 }
 

@@ -86,6 +86,8 @@ public:
     XmlWriter& raw(std::string_view markup);
     // Whether the element just opened has the attribute `name` already.
     bool has_attr(std::string_view name) const;
+    // Whether `prefix` ("" the default namespace) stands for `uri` where the writer is.
+    bool declares(std::string_view prefix, std::string_view uri) const;
 
     // The part's bytes; every element must be closed.
     Bytes finish();
@@ -95,6 +97,11 @@ private:
     std::string m_out;
     std::vector<std::string> m_open;
     std::size_t m_tag_start = 0;  // where the last start tag begins
+    struct Declaration {
+        std::string prefix, uri;
+        std::size_t depth;  // of the element declaring it
+    };
+    std::vector<Declaration> m_declared;
     bool m_in_start_tag = false;
 };
 
@@ -130,6 +137,10 @@ public:
     using AttributeMap = std::string (*)(void* context, std::string_view ns_uri, std::string_view local,
                                           std::string_view value);
     std::string markup(AttributeMap value = nullptr, void* context = nullptr) const;
+    // The same, each declaration it takes from its ancestors between two
+    // kDeclarationMark bytes (a writer leaves out those it has in scope).
+    static constexpr char kDeclarationMark = '\x1d';
+    std::string marked_markup(AttributeMap value, void* context) const;
     // The attributes: namespace URI (empty: none), prefix, local name, value.
     struct Attribute {
         std::string ns_uri, prefix, local, value;

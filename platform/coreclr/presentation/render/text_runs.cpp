@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/text/font_model.h"
+#include "presentation/fonts/presentation_fonts.h"
 #include "presentation/fonts/symbol_fonts.h"
 #include "presentation/render/output_hooks.h"
 #include "presentation/text/text_effective.h"
@@ -104,7 +105,11 @@ char16_t capital_of(char16_t c) {
 }
 
 std::u16string shown_in(const Style& style, const std::u16string& text) {
-    std::u16string shown = style.symbols.empty() ? text : fonts::symbol_text(style.symbols, text, false);
+    std::u16string shown = text;
+    if (!style.symbols.empty() && !style.private_codes_only) shown = fonts::symbol_text(style.symbols, text, false);
+    if (style.private_codes_only)
+        for (char16_t& c : shown)
+            if (c >= 0xF020 && c <= 0xF0FF) c = fonts::symbol_text(style.symbols, std::u16string(1, c), false)[0];
     if (style.all_caps)
         for (char16_t& c : shown) c = capital_of(c);
     return shown;
@@ -127,7 +132,19 @@ Style style_of(gen::GenObject& portion) {
     style.family = family_for(requested);
     style.face = face_for(style.family, style.bold, style.italic);
     style.all_caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None) == en::TextCapType::All;
-    if (fonts::is_symbol_font(requested) && !drawing::installed_family(requested)) style.symbols = requested;
+    auto drawn_elsewhere = [](const std::u16string& font) {
+        return fonts::is_symbol_font(font) && !drawing::installed_family(font);
+    };
+    const gen::Value symbol_font = effective->get(prop::SymbolFont);
+    if (drawn_elsewhere(requested)) {
+        style.symbols = requested;
+    } else if (auto* symbol = std::get_if<ObjectPtr>(&symbol_font)) {
+        std::optional<std::u16string> name = fonts::font_name_of(symbol->get());
+        if (name && drawn_elsewhere(*name)) {
+            style.symbols = *name;
+            style.private_codes_only = true;
+        }
+    }
     style.portion = &portion;
     style.colour = colour_of(portion);
     return style;

@@ -33,8 +33,10 @@ struct Style {
     // Small letters shown as capitals (the text's caps setting "all").
     bool all_caps = false;
     // The symbol font whose codes the run's text is written in, drawn in
-    // another family (empty: none).
+    // another family (empty: none): all of it, or (the run's symbol font)
+    // its private-use codes only.
     std::u16string symbols;
+    bool private_codes_only = false;
 };
 
 // The characters a run of `text` shows in `style`: a symbol font's codes as

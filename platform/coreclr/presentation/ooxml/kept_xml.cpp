@@ -1,0 +1,343 @@
+// Kept markup: fragments held under one private key of their owner, as
+// length-prefixed records (place, guard, markup, relationships).
+#include "presentation/ooxml/kept_xml.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "gen_model_keys.h"
+#include "presentation/model/fields.h"
+
+namespace velmora::standin::ooxml::kept {
+namespace {
+
+// A relationship of a kept fragment: to an outside target, or to a part
+// carried with it (its content type and bytes).
+struct Relationship {
+    std::string type;
+    bool external = false;
+    std::string target, content_type;
+    Bytes data;
+};
+
+struct Fragment {
+    std::string place, guard, markup;
+    std::vector<Relationship> relationships;
+};
+
+// In kept markup, a relationship id is this mark and the relationship's index.
+constexpr std::string_view kRelationshipMark = "{{kept-relationship:";
+// Kept attributes: name, separator, value, terminator (XML cannot hold either byte).
+constexpr char kValue = '\x1f', kEnd = '\x1e';
+
+void put(Bytes& out, std::string_view text) {
+    auto n = static_cast<uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+struct Reader {
+    const Bytes& in;
+    std::size_t at = 0;
+    bool ok = true;
+    std::string text() {
+        if (in.size() - at < 4) {
+            ok = false;
+            return {};
+        }
+        uint32_t n = 0;
+        for (int i = 0; i < 4; ++i) n |= uint32_t{in[at++]} << (8 * i);
+        if (in.size() - at < n) {
+            ok = false;
+            return {};
+        }
+        std::string out(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        return out;
+    }
+};
+
+std::vector<Fragment> fragments_of(const gen::GenObject& owner) {
+    std::vector<Fragment> out;
+    if (!owner.has(prop::KeptXml)) return out;
+    Bytes data = model::get(owner, field::KeptXml);
+    Reader r{data};
+    while (r.ok && r.at < data.size()) {
+        Fragment f{r.text(), r.text(), r.text(), {}};
+        std::string count = r.text();
+        for (std::size_t i = 0; r.ok && i < count.size(); ++i) {
+            Relationship rel{r.text(), count[i] == 'E', r.text(), r.text(), {}};
+            std::string bytes = r.text();
+            rel.data.assign(bytes.begin(), bytes.end());
+            f.relationships.push_back(std::move(rel));
+        }
+        if (r.ok) out.push_back(std::move(f));
+    }
+    return out;
+}
+
+void store(gen::GenObject& owner, const std::vector<Fragment>& fragments) {
+    if (fragments.empty()) {
+        owner.remove(prop::KeptXml);
+        return;
+    }
+    Bytes out;
+    for (const Fragment& f : fragments) {
+        put(out, f.place);
+        put(out, f.guard);
+        put(out, f.markup);
+        std::string kinds;
+        for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : 'I';
+        put(out, kinds);
+        for (const Relationship& rel : f.relationships) {
+            put(out, rel.type);
+            put(out, rel.target);
+            put(out, rel.content_type);
+            put(out, std::string_view(reinterpret_cast<const char*>(rel.data.data()), rel.data.size()));
+        }
+    }
+    model::set(owner, field::KeptXml, std::move(out));
+}
+
+void put_fragment(gen::GenObject& owner, Fragment fragment) {
+    if (fragment.markup.empty() && !owner.has(prop::KeptXml)) return;
+    std::vector<Fragment> all = fragments_of(owner);
+    all.erase(std::remove_if(all.begin(), all.end(), [&](const Fragment& f) { return f.place == fragment.place; }),
+              all.end());
+    if (!fragment.markup.empty()) all.push_back(std::move(fragment));
+    store(owner, all);
+}
+
+std::optional<Fragment> fragment_at(const gen::GenObject& owner, std::string_view place) {
+    for (Fragment& f : fragments_of(owner))
+        if (f.place == place) return std::move(f);
+    return std::nullopt;
+}
+
+// A part a kept relationship may carry: one that relates to nothing itself.
+bool carried_whole(std::string_view content_type) {
+    auto starts = [&](std::string_view s) { return content_type.substr(0, s.size()) == s; };
+    auto ends = [&](std::string_view s) {
+        return content_type.size() >= s.size() && content_type.substr(content_type.size() - s.size()) == s;
+    };
+    return starts("image/") || starts("audio/") || starts("video/") || !ends("xml");
+}
+
+// While a fragment is serialised: its relationship ids become marks, the
+// relationships gathered.
+struct Gathering {
+    PartSource* source;  // null: no relationship may be kept
+    std::vector<Relationship>& relationships;
+    bool failed = false;
+};
+
+std::string map_relationship(void* context, std::string_view ns_uri, std::string_view local, std::string_view value) {
+    (void)local;
+    auto& g = *static_cast<Gathering*>(context);
+    if (ns_uri != ns::r || value.empty()) return std::string(value);
+    if (!g.source) {
+        g.failed = true;
+        return std::string(value);
+    }
+    Relationship rel;
+    rel.type = g.source->relationship_type(value);
+    if (std::optional<std::string> target = g.source->external_target(value)) {
+        rel.external = true;
+        rel.target = *target;
+    } else if (std::optional<Bytes> data = g.source->related_part(value, &rel.content_type);
+               data && carried_whole(rel.content_type)) {
+        ReadBudget::charge_bytes(data->size());  // each copy carried counts against the load's bounds
+        rel.data = std::move(*data);
+    } else {
+        g.failed = true;
+        return std::string(value);
+    }
+    if (rel.type.empty()) g.failed = true;
+    g.relationships.push_back(std::move(rel));
+    return std::string(kRelationshipMark) + std::to_string(g.relationships.size() - 1) + "}}";
+}
+
+}  // namespace
+
+namespace {
+
+void keep_from(gen::GenObject& owner, std::string_view place, const std::vector<XmlNode>& nodes, PartSource* source,
+               std::string guard) {
+    Fragment fragment{std::string(place), std::move(guard), {}, {}};
+    for (const XmlNode& node : nodes) {
+        std::vector<Relationship> relationships = fragment.relationships;
+        Gathering g{source, relationships};
+        std::string markup = node.marked_markup(&map_relationship, &g);
+        if (g.failed) {
+            if (source) source->warn("an extension or element not read, whose relationship reaches a part of its own, dropped");
+            continue;
+        }
+        fragment.markup += markup;
+        fragment.relationships = std::move(relationships);
+    }
+    put_fragment(owner, std::move(fragment));
+}
+
+}  // namespace
+
+void keep(gen::GenObject& owner, std::string_view place, const std::vector<XmlNode>& nodes, PartSource& source,
+          std::string guard) {
+    keep_from(owner, place, nodes, &source, std::move(guard));
+}
+
+void keep(gen::GenObject& owner, std::string_view place, const std::vector<XmlNode>& nodes, std::string guard) {
+    keep_from(owner, place, nodes, nullptr, std::move(guard));
+}
+
+bool holds(const gen::GenObject& owner, std::string_view place, std::string_view guard) {
+    std::optional<Fragment> f = fragment_at(owner, place);
+    return f && f->guard == guard;
+}
+
+namespace {
+
+// Kept markup with the declarations it took from its ancestors, but those
+// the writer has in scope where it goes.
+std::string without_declared(const XmlWriter& xml, std::string_view markup) {
+    std::string out;
+    for (std::size_t at; (at = markup.find(XmlNode::kDeclarationMark)) != std::string_view::npos;) {
+        out += markup.substr(0, at);
+        markup.remove_prefix(at + 1);
+        std::size_t end = markup.find(XmlNode::kDeclarationMark);
+        std::string_view declaration = markup.substr(0, end);  // ` xmlns:p="uri"`
+        markup.remove_prefix(end == std::string_view::npos ? markup.size() : end + 1);
+        std::size_t equals = declaration.find('=');
+        if (equals == std::string_view::npos || declaration.size() < equals + 3) {
+            out += declaration;
+            continue;
+        }
+        std::string_view name = declaration.substr(1, equals - 1);
+        std::string_view uri = declaration.substr(equals + 2, declaration.size() - equals - 3);
+        std::string_view prefix = name.size() > 6 ? name.substr(6) : std::string_view();
+        if (uri.find('&') != std::string_view::npos || !xml.declares(prefix, uri)) out += declaration;
+    }
+    out += markup;
+    return out;
+}
+
+bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::string_view place, std::string_view guard) {
+    std::optional<Fragment> f = fragment_at(owner, place);
+    if (!f || f->guard != guard || (!sink && !f->relationships.empty())) return false;
+    std::vector<std::string> ids;
+    for (const Relationship& rel : f->relationships)
+        ids.push_back(rel.external ? sink->add_external(rel.type, rel.target)
+                                   : sink->add_media(rel.data, rel.content_type, rel.type));
+    std::string markup;
+    std::string_view rest = f->markup;
+    for (std::size_t at; (at = rest.find(kRelationshipMark)) != std::string_view::npos;) {
+        markup += rest.substr(0, at);
+        rest.remove_prefix(at + kRelationshipMark.size());
+        std::size_t end = rest.find("}}"), index = 0;
+        if (end == std::string_view::npos) return false;  // not markup this file kept
+        for (char c : rest.substr(0, end))
+            index = c >= '0' && c <= '9' && index < ids.size() ? index * 10 + static_cast<std::size_t>(c - '0') : ids.size();
+        markup += index < ids.size() ? ids[index] : std::string();
+        rest.remove_prefix(end + 2);
+    }
+    markup += rest;
+    xml.raw(without_declared(xml, markup));
+    return true;
+}
+
+}  // namespace
+
+bool write(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place, std::string_view guard) {
+    return write_to(xml, &sink, owner, place, guard);
+}
+
+bool write(XmlWriter& xml, const gen::GenObject& owner, std::string_view place, std::string_view guard) {
+    return write_to(xml, nullptr, owner, place, guard);
+}
+
+std::string fingerprint(const Bytes& data) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (uint8_t byte : data) hash = (hash ^ byte) * 1099511628211ull;
+    return std::to_string(data.size()) + ":" + std::to_string(hash);
+}
+
+std::string GuardSink::add_media(const Bytes& data, std::string_view content_type, std::string_view type) {
+    return std::string(type) + " " + std::string(content_type) + " " + fingerprint(data);
+}
+
+std::string GuardSink::add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
+                                std::string_view type, const std::function<Bytes(PartSink&)>& fill) {
+    (void)prefix;
+    (void)extension;
+    GuardSink inner;
+    return std::string(type) + " " + std::string(content_type) + " " + fingerprint(fill(inner));
+}
+
+std::string GuardSink::add_external(std::string_view type, std::string_view target) {
+    return std::string(type) + " " + std::string(target);
+}
+
+std::string GuardSink::relate_page(const gen::GenObject& page, std::string_view type) {
+    return std::string(type) + " " + std::to_string(reinterpret_cast<uintptr_t>(&page));
+}
+
+void drop(gen::GenObject& owner, std::string_view place) {
+    if (owner.has(prop::KeptXml)) put_fragment(owner, Fragment{std::string(place), {}, {}, {}});
+}
+
+void keep_extensions(gen::GenObject& owner, std::string_view place, const XmlNode& list, PartSource& source,
+                     std::initializer_list<std::string_view> understood) {
+    std::vector<XmlNode> unread;
+    for (const XmlNode& ext : list.children(nullptr, "ext")) {
+        std::string uri = ext.attr("uri").value_or("");
+        if (std::find(understood.begin(), understood.end(), uri) == understood.end()) unread.push_back(ext);
+    }
+    keep(owner, place, unread, source);
+}
+
+void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place,
+                      const char* element, bool has_own, const std::function<void()>& own) {
+    bool kept = holds(owner, place);
+    if (!has_own && !kept) return;
+    xml.open(element);
+    if (has_own && own) own();
+    write(xml, sink, owner, place);
+    xml.close();
+}
+
+void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
+                     std::initializer_list<std::string_view> understood) {
+    std::string pairs;
+    auto add = [&](std::string_view name, std::string_view value) {
+        pairs.append(name).append(1, kValue).append(value).append(1, kEnd);
+    };
+    for (const XmlNode::Attribute& a : node.attributes()) {
+        if (a.ns_uri.empty() && std::find(understood.begin(), understood.end(), a.local) != understood.end()) continue;
+        if (a.ns_uri.empty()) {
+            add(a.local, a.value);
+        } else if (!a.prefix.empty() && a.prefix != "xml") {
+            add("xmlns:" + a.prefix, a.ns_uri);
+            add(a.prefix + ":" + a.local, a.value);
+        } else if (a.prefix == "xml") {
+            add("xml:" + a.local, a.value);
+        }
+    }
+    Fragment fragment{std::string(place), {}, std::move(pairs), {}};
+    put_fragment(owner, std::move(fragment));
+}
+
+void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place) {
+    std::optional<Fragment> f = fragment_at(owner, place);
+    if (!f) return;
+    std::string_view rest = f->markup;
+    while (!rest.empty()) {
+        std::size_t value = rest.find(kValue), end = rest.find(kEnd);
+        if (value == std::string_view::npos || end == std::string_view::npos || end < value) return;
+        std::string_view name = rest.substr(0, value), text = rest.substr(value + 1, end - value - 1);
+        bool declared = name.substr(0, 6) == "xmlns:" && xml.declares(name.substr(6), text);
+        if (!declared && !xml.has_attr(name)) xml.attr(name, text);
+        rest.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace velmora::standin::ooxml::kept

@@ -1,0 +1,66 @@
+// What a package holds that the model does not read, kept on the object it
+// belongs to and written back where it stood: fragments of markup (an
+// extension list's extensions, an element, attributes), each at a named
+// place of its owner, with the parts their relationships reach. A fragment
+// may be kept with a guard: what the writer gives of its owner as it was
+// read; it is written back only while the writer gives the same, so a
+// change through the API drops it.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "presentation/ooxml/pptx.h"
+
+namespace velmora::standin::ooxml::kept {
+
+// Keeps `nodes` (siblings) at `place` of `owner`, replacing what was kept
+// there; nothing when `nodes` is empty. A node whose relationship reaches a
+// part with relationships of its own is not kept (warned about).
+void keep(gen::GenObject& owner, std::string_view place, const std::vector<XmlNode>& nodes, PartSource& source,
+          std::string guard = {});
+// The same where the markup holds no relationships (with any, none is kept).
+void keep(gen::GenObject& owner, std::string_view place, const std::vector<XmlNode>& nodes, std::string guard = {});
+// Writes what `owner` keeps at `place` (kept with `guard`); whether it wrote any.
+bool write(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place,
+           std::string_view guard = {});
+// The same for markup that holds no relationships.
+bool write(XmlWriter& xml, const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
+bool holds(const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
+// A guard of bytes (an image the fragment belongs to).
+std::string fingerprint(const Bytes& data);
+
+// A sink for writing a guard: it keeps no part and relates nothing, each
+// relationship's id a fingerprint of what it would relate.
+class GuardSink : public PartSink {
+public:
+    std::string_view part_name() const override { return {}; }
+    std::string add_media(const Bytes& data, std::string_view content_type, std::string_view type) override;
+    std::string add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
+                         std::string_view type, const std::function<Bytes(PartSink&)>& fill) override;
+    std::string add_external(std::string_view type, std::string_view target) override;
+    std::string relate_page(const gen::GenObject& page, std::string_view type) override;
+    void warn(std::string_view what) override { (void)what; }
+};
+void drop(gen::GenObject& owner, std::string_view place);
+
+// An extension list (p:extLst, a:extLst): its extensions but those of the
+// `understood` URIs, which the readers read.
+void keep_extensions(gen::GenObject& owner, std::string_view place, const XmlNode& list, PartSource& source,
+                     std::initializer_list<std::string_view> understood = {});
+// The list `element` ("p:extLst"): the writer's own extensions (`own`, when
+// `has_own`), then the kept ones; nothing when there are neither.
+void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place,
+                      const char* element, bool has_own = false, const std::function<void()>& own = {});
+
+// The attributes of `node` the model does not read: all but the
+// `understood` ones (local names of attributes of no namespace).
+void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
+                     std::initializer_list<std::string_view> understood);
+// Written into the start tag just opened, but those it holds already.
+void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place);
+
+}  // namespace velmora::standin::ooxml::kept
