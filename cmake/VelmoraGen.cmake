@@ -244,13 +244,15 @@ function(_velmora_presentation_header name out comment)
 endfunction()
 
 # The presentation types' properties as typed fields (key, kind, never-set
-# value), as gen_model_fields.h: the stand-in's code reads and writes
-# properties through them (presentation/model/fields.h).
+# value, effective default: model.defaults beside the model keys), as
+# gen_model_fields.h: the stand-in's code reads and writes properties
+# through them (presentation/model/fields.h).
 set(_velmora_fields_out "${CMAKE_BINARY_DIR}/generated/presentation/gen_model_fields.h")
+get_filename_component(_velmora_keys_dir "${_velmora_keys_model}" DIRECTORY)
 _velmora_presentation_header(velmora_model_fields_gen "${_velmora_fields_out}"
   "Generating the stand-in's typed property fields"
   ARGS --fields-header "${_velmora_fields_out}" --model-keys "${_velmora_keys_model}"
-  DEPENDS "${_velmora_keys_model}")
+  DEPENDS "${_velmora_keys_model}" "${_velmora_keys_dir}/model.defaults")
 
 # The properties a PPTX package does not hold (idl/presentation/package.unheld),
 # as the stand-in's table gen_package_unheld.h: the PPTX writer warns of them.

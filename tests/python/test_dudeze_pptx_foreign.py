@@ -307,7 +307,8 @@ PYTHON_PPTX_CORE = (
     'xsi:type="dcterms:W3CDTF">2013-01-27T09:14:16Z</dcterms:created>')
 # (what the file holds, the revision read, whether a warning says it was not read)
 REVISIONS = [("1", 1, False), ("42", 42, False), ("\n  12 ", 12, False), ("2147483647", 2147483647, False),
-             ("2147483648", 0, True), ("-3", 0, True), ("draft", 0, True)]
+             ("2147483648", 0, True), ("-3", -3, False),
+             ("-2147483648", -2147483648, False), ("-2147483649", 0, True), ("draft", 0, True)]
 
 
 class CorePropertiesTest(velmora_support.LiveHandlesTestCase):

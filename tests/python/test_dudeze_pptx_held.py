@@ -194,8 +194,7 @@ def modern_comments(deck):
 
 
 def read_comments(deck):
-    """Each comment as its author holds it (an unset parent or shape reads as
-    an empty object: its text or name is empty)."""
+    """Each comment as its author holds it (None for no parent or no shape)."""
     out = []
     for author in deck.comment_authors:
         for c in author.comments:
@@ -531,11 +530,11 @@ class PackageFormTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(received(callback), [])
         self.assertEqual(read_comments(back), [
             ("Probe User", "PU", True, "Look here", 256, 20.0, 10.0,
-             datetime.datetime(2026, 11, 21, 21, 30, tzinfo=datetime.timezone.utc), "",
+             datetime.datetime(2026, 11, 21, 21, 30, tzinfo=datetime.timezone.utc), None,
              dudeze.ModernCommentStatus.NOT_DEFINED, "AutoShape 66", (3, 4)),
             ("Probe User", "PU", True, "Agreed", 256, 0.0, 0.0,
              datetime.datetime(2026, 11, 22, 8, 0, tzinfo=datetime.timezone.utc), "Look here",
-             dudeze.ModernCommentStatus.RESOLVED, "", (0, 0))])
+             dudeze.ModernCommentStatus.RESOLVED, None, (0, 0))])
         del deck, back, options, callback
 
 

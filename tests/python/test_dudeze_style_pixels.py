@@ -45,6 +45,10 @@ class PixelCase(PixelAsserts, OneRectangleCase):
     BOX = BOX
 
 
+# The styles of each list of a new theme, before those a test adds.
+NEW = 3
+
+
 class ThemeStylesTest(PixelCase):
     def scheme(self):
         return self.deck.master_theme.format_scheme
@@ -69,15 +73,15 @@ class ThemeStylesTest(PixelCase):
         for item in (solid, gradient, pattern):
             self.add_style(self.scheme().fill_styles, item)
         cases = [  # fill style index, (point, colour) shown
-            (1, [((200, 150), STYLE)]),
-            (2, [((102, 150), RED), ((297, 150), BLUE)]),
+            (NEW + 1, [((200, 150), STYLE)]),
+            (NEW + 2, [((102, 150), RED), ((297, 150), BLUE)]),
             (0, [((200, 150), WHITE)]),
         ]
         for index, points in cases:
             with self.subTest(index=index):
                 self.shape.shape_style.fill_style_index = index
                 self.assert_colours(self.slide.get_thumbnail(), points)
-        self.shape.shape_style.fill_style_index = 3
+        self.shape.shape_style.fill_style_index = NEW + 3
         row = [argb(self.slide.get_thumbnail(), x, 150) for x in range(150, 170)]
         self.assertTrue(any(near(c, BLACK) for c in row) and any(near(c, WHITE) for c in row), row)
         self.assertEqual(self.shape.fill_format.get_effective().fill_type, FT.PATTERN)
@@ -90,9 +94,9 @@ class ThemeStylesTest(PixelCase):
         dashed.dash_style = dudeze.LineDashStyle.LARGE_DASH
         for item in (thick, dashed):
             self.add_style(self.scheme().line_styles, item)
-        self.shape.shape_style.line_style_index = 1
+        self.shape.shape_style.line_style_index = NEW + 1
         self.assert_table(self.slide.get_thumbnail(), [(200, 96), (200, 104)], [(200, 92)])
-        self.shape.shape_style.line_style_index = 2
+        self.shape.shape_style.line_style_index = NEW + 2
         row = [inked(argb(self.slide.get_thumbnail(), x, 98)) for x in range(120, 280)]
         self.assertTrue(any(row) and not all(row))
 
@@ -104,7 +108,7 @@ class ThemeStylesTest(PixelCase):
         shadow.direction, shadow.distance, shadow.blur_radius = 0, 30, 0
         for item in (plain, shadowed):
             self.add_style(self.scheme().effect_styles, item)
-        cases = [(0, [], [(315, 150)]), (1, [], [(315, 150)]), (2, [(315, 150)], [(200, 210)])]
+        cases = [(0, [], [(315, 150)]), (NEW + 1, [], [(315, 150)]), (NEW + 2, [(315, 150)], [(200, 210)])]
         for index, ink, blank in cases:
             with self.subTest(index=index):
                 self.shape.shape_style.effect_style_index = index

@@ -166,7 +166,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
 class ListsTest(velmora_support.LiveHandlesTestCase):
     def test_style_lists_hold_their_styles(self):
         deck = dudeze.Presentation()
-        scheme = deck.master_theme.format_scheme
+        scheme = dotnet("Velmora.Dudeze.Theme.FormatScheme")  # its lists empty, unlike a new theme's
         cases = [("fill_styles", "Velmora.Dudeze.FillFormat", dudeze.FillFormat),
                  ("background_fill_styles", "Velmora.Dudeze.FillFormat", dudeze.FillFormat),
                  ("line_styles", "Velmora.Dudeze.LineFormat", dudeze.LineFormat),
@@ -217,10 +217,11 @@ class ListsTest(velmora_support.LiveHandlesTestCase):
         effective = deck.master_theme.get_effective().format_scheme
         got = {"fill_styles": effective.get_fill_styles(colour(9, 9, 9)),
                "background_fill_styles": effective.get_background_fill_styles(style_color=colour(9, 9, 9))}
-        self.assertEqual([len(got[p]) for p in ("fill_styles", "background_fill_styles")], [2, 1])
+        # after a new theme's three solid fills in the style colour
+        self.assertEqual([len(got[p]) for p in ("fill_styles", "background_fill_styles")], [5, 4])
         self.assertIs(type(got["fill_styles"]), theme.IFillFormatCollectionEffectiveData)
-        wanted = {"fill_styles": [c for p, _, c in cases if p == "fill_styles"],
-                  "background_fill_styles": [c for p, _, c in cases if p == "background_fill_styles"]}
+        wanted = {"fill_styles": [(9, 9, 9)] * 3 + [c for p, _, c in cases if p == "fill_styles"],
+                  "background_fill_styles": [(9, 9, 9)] * 3 + [c for p, _, c in cases if p == "background_fill_styles"]}
         for prop, styles in got.items():
             with self.subTest(prop):
                 self.assertEqual([rgb(s.solid_fill_color) for s in styles], wanted[prop])

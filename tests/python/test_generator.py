@@ -613,6 +613,39 @@ class FieldsHeaderTest(unittest.TestCase):
         self.assertIn('inline constexpr FloatField Width{"Width", 0.0};', derived)
         self.assertIn('inline constexpr IntField Width{"Width", 0};', header[header.index("of::Demo::Names {"):])
 
+    def test_a_property_of_its_own_defaults(self):
+        """model.defaults, beside the model keys: a never-set value and an
+        effective default of the types a row lists, and an error naming a
+        type that does not declare the property."""
+        text = derived_with(MODE)
+        cases = [
+            # (rows, [(the type's field, its line)] or the error)
+            (["Width  nan  100  Demo.Derived", "Mode  -  APPEND  Demo.Derived"],
+             [("Derived", 'FloatField Width{"Width", std::numeric_limits<double>::quiet_NaN(), 100.0};'),
+              ("Derived", 'IntField Mode{"Mode", 0, 7};  // Mode::Prepend; effective Mode::Append')]),
+            (["Width  2.5  -1  Demo.Derived"], [("Derived", 'FloatField Width{"Width", 2.5, -1.0};')]),
+            (["Width  nan  100  Demo.Stock"], "no described type declares Demo.Stock.Width"),
+            (["Mode  -  SIDEWAYS  Demo.Derived"], "SIDEWAYS is no member of Mode"),
+        ]
+        for rows, expected in cases:
+            with self.subTest(rows=rows), tempfile.TemporaryDirectory() as tmp:
+                keys, path = os.path.join(tmp, "model.keys"), os.path.join(tmp, "fields.h")
+                with open(keys, "w") as f:
+                    f.write("# no keys\n")
+                with open(os.path.join(tmp, "model.defaults"), "w") as f:
+                    f.write("# a comment\n" + "".join(row + "\n" for row in rows))
+                code, err, _ = generate(text, extra=["--fields-header", path, "--model-keys", keys])
+                if isinstance(expected, str):
+                    self.assertNotEqual(code, 0)
+                    self.assertIn(expected, err)
+                    continue
+                self.assertEqual(code, 0, err)
+                with open(path) as f:
+                    header = f.read()
+                for owner, line in expected:
+                    part = header[header.index("of::Demo::%s {" % owner):]
+                    self.assertIn("inline constexpr " + line, part[:part.index("}  // namespace")])
+
 
 class PackageUnheldTest(unittest.TestCase):
     """The list of properties a package does not hold: checked against the

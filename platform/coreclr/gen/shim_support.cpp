@@ -665,9 +665,11 @@ PyObject* get_str(const Call& call, void* handle, const char* name) {
 }
 
 PyObject* get_bytes(const Call& call, void* handle, const char* name) {
-    Value value = self(handle)->get(name);
+    auto object = self(handle);
+    if (!object->has(name)) return make_bytes(call, {});
+    Value value = object->get(name);
     if (auto* data = std::get_if<std::vector<uint8_t>>(&value)) return make_bytes(call, *data);
-    return make_bytes(call, {});
+    return nullptr;  // set to a null array
 }
 
 void get_record(void* handle, const char* name, void* out, std::size_t size) {
@@ -719,7 +721,11 @@ void set_float(void* handle, const char* name, double value) { self(handle)->set
 void set_bool(void* handle, const char* name, bool value) { self(handle)->set(name, value); }
 void set_str(void* handle, const char* name, const StringArg* value) { self(handle)->set(name, text_value(value)); }
 void set_bytes(void* handle, const char* name, const BytesArg* value) {
-    if (!value || value->length < 0 || (value->length > 0 && !value->data)) {
+    if (!value || value->length < 0) {
+        self(handle)->set(name, std::monostate{});  // None: a null .NET array
+        return;
+    }
+    if (value->length > 0 && !value->data) {
         self(handle)->set(name, std::vector<uint8_t>());
         return;
     }

@@ -350,6 +350,17 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
             format->set(prop::Alignment, en::TextAlignment::Left);
         if (auto margin = length_attr(props, "margin-left", ns::fo)) model::set(*format, field::MarginLeft, *margin);
         if (auto indent = length_attr(props, "text-indent", ns::fo)) model::set(*format, field::Indent, *indent);
+        // line spacing: a percentage of the line, or points (held negative)
+        std::string height = props.attr("line-height", ns::fo).value_or("");
+        if (!height.empty() && height.back() == '%') {
+            std::string digits = height.substr(0, height.size() - 1);
+            char* end = nullptr;
+            double percent = std::strtod(digits.c_str(), &end);
+            if (end != digits.c_str() && *end == '\0' && std::isfinite(percent) && percent >= 0)
+                model::set(*format, field::SpaceWithin, percent);
+        } else if (auto points = length(height); points && *points > 0) {
+            model::set(*format, field::SpaceWithin, -*points);
+        }
     }
     if (depth > 0) format->set(prop::Depth, int64_t{std::min(depth, 8)});
     if (listed || outline) {

@@ -48,6 +48,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::presentation::odf {
@@ -614,7 +615,7 @@ void text_run(XmlWriter& xml, const std::u16string& text) {
 void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     Gen format = tx::sub_object(paragraph, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
     Gen effective = tx::effective_paragraph(*format);
-    int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(en::TextAlignment::Left);
+    int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
     const char* token = align == en::TextAlignment::Center    ? "center"
                         : align == en::TextAlignment::Right   ? "end"
                         : align == en::TextAlignment::Justify ? "justify"
@@ -622,7 +623,13 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     std::string p_props = std::string("<style:paragraph-properties fo:text-align=\"") + token + "\"";
     double margin = ox::dml::number_value(*effective, prop::MarginLeft).value_or(0);
     double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
-    p_props += " fo:margin-left=\"" + pt(margin) + "\" fo:text-indent=\"" + pt(indent) + "\"/>";
+    p_props += " fo:margin-left=\"" + pt(margin) + "\" fo:text-indent=\"" + pt(indent) + "\"";
+    // line spacing: a percentage of the line, or points when negative
+    constexpr auto kWithin = of::IParagraphFormatEffectiveData::SpaceWithin;
+    double within = ox::dml::number_value(*effective, prop::SpaceWithin).value_or(kWithin.effective);
+    if (std::isfinite(within) && within != kWithin.effective)
+        p_props += " fo:line-height=\"" + (within >= 0 ? number(within) + "%" : pt(-within)) + "\"";
+    p_props += "/>";
     xml.attr("text:style-name", m_styles.name("paragraph", "P", p_props));
     Gen portions = model::get(paragraph, field::Portions);
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {

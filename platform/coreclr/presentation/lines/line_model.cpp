@@ -10,6 +10,7 @@
 #include "gen_text_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
+#include "presentation/theme/default_styles.h"
 #include "presentation/theme/style_lists.h"
 #include "presentation/model/values.h"
 #include "gen_model_keys.h"
@@ -29,10 +30,6 @@ namespace {
 
 using model::float_of;
 using model::int_of;
-
-// The stand-in's line styles when the theme has none: thin, medium and
-// thick solid lines (points).
-constexpr double kDefaultStyleWidths[] = {0.5, 1.0, 1.5};
 
 // A line's own settings over `line`: those that are defined replace it.
 void apply_own(Line& line, const gen::GenObject& format) {
@@ -149,7 +146,7 @@ Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
                 line.fill_type = themed_fill.fill_type;
             }
         } else {
-            line.width = kDefaultStyleWidths[std::min<uint64_t>(index, 3) - 1];
+            line.width = theme::kDefaultLineWidths[std::min<uint64_t>(index, theme::kDefaultStyles) - 1];
         }
     }
     // A placeholder's line follows the placeholders it fills on its layout

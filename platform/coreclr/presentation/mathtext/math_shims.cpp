@@ -486,9 +486,14 @@ void* ctor_003_MathematicalText(Call& c, Str text, Var format) {
     });
 }
 PyObject* get_Value(Call& c, void* h) {
-    return sl::guarded<PyObject*>(c, nullptr, [&] { return gs::make_str(c, mt::linear_form(*gs::self(h))); });
+    return sl::guarded<PyObject*>(c, nullptr, [&]() -> PyObject* {
+        Gen text = gs::self(h);
+        constexpr auto kValue = of::MathText::MathematicalText::Value;
+        if (text->has(kValue.name) && !model::find(*text, kValue)) return nullptr;  // a null string
+        return gs::make_str(c, mt::linear_form(*text));
+    });
 }
-void set_Value(Call& c, void* h, Str value) { sl::guarded(c, [&] { model::set(*gs::self(h), of::MathText::MathematicalText::Value, gs::text_of(value)); }); }
+void set_Value(Call& c, void* h, Str value) { sl::guarded(c, [&] { model::set(*gs::self(h), of::MathText::MathematicalText::Value, value); }); }
 }  // namespace MathematicalText
 
 #define VELMORA_MATH_LIST(name)                                                                          \

@@ -385,6 +385,7 @@ void read_label_format(const XmlNode& holder, PartSource& source, gs::GenObject&
 struct Group {
     int64_t type;
     std::vector<Gen> series;
+    bool secondary = false;  // plotted on the second pair of axes
 };
 
 std::vector<Column> grouping_levels(gs::GenObject& data);
@@ -463,8 +464,15 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     if (inverting)
         if (std::optional<bool> invert = held_bool(series, prop::InvertIfNegative)) val_bool(xml, "c:invertIfNegative", *invert);
     if (line_like) write_marker(xml, sink, model::get(series, field::Marker).get(), no_markers);
-    if (t.exploded) val(xml, "c:explosion", std::max<int64_t>(1, integer(series, prop::Explosion, 25)));
-    else if (pie && integer(series, prop::Explosion, 0) > 0) sink.warn("series explosion of a pie chart of no exploded type (not written)");
+    // A pie's exploded series reads back as an exploded chart of its kind.
+    int64_t explosion = integer(series, prop::Explosion, t.exploded ? 25 : 0);
+    if (!pie || explosion < 0 || explosion > 400) {
+        if (explosion != 0 && series.has(prop::Explosion))
+            sink.warn("series explosion of no pie chart, or outside 0 to 400 percent (not written)");
+        explosion = t.exploded ? 25 : 0;
+    }
+    if (t.exploded) explosion = std::max<int64_t>(1, explosion);
+    if (explosion > 0) val(xml, "c:explosion", explosion);
     if (Gen points = model::get(series, field::DataPoints)) {
         std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -541,6 +549,14 @@ void write_custom_split(XmlWriter& xml, const gs::GenObject& settings, const Gro
 }
 
 constexpr int64_t kCategoryAxis = 500000001, kValueAxis = 500000002, kSeriesAxis = 500000003;
+constexpr int64_t kSecondCategoryAxis = 500000004, kSecondValueAxis = 500000005;
+
+// Whether series of a chart type's element can stand on a second pair of axes (2-D charts with axes).
+bool holds_second_axes(const cx::TypeXml& t) {
+    std::string_view element = t.element ? t.element : "";
+    return t.axes == 2 && element.find("3D") == std::string_view::npos && element != "radarChart" &&
+           element != "stockChart" && element.rfind("surface", 0) != 0;
+}
 
 void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Group& group, const cx::TypeXml& t,
                  std::size_t& index) {
@@ -557,7 +573,13 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     std::optional<bool> varied = settings ? held_bool(*settings, prop::IsColorVaried) : std::nullopt;
     if (element != "stockChart" && !(element.rfind("surface", 0) == 0))
         val_bool(xml, "c:varyColors", varied.value_or(t.axes == 0));
-    for (const Gen& series : group.series) write_series(xml, sink, data, *series, index++, t, group.type);
+    // each series numbered by its place in the data, whichever group holds it
+    Gen list = model::collection(data, prop::Series, ch::kSeriesList);
+    for (const Gen& series : group.series) {
+        std::ptrdiff_t at = model::position_of(*list, series.get());
+        write_series(xml, sink, data, *series, at >= 0 ? static_cast<std::size_t>(at) : index, t, group.type);
+        ++index;
+    }
     auto setting = [&](const char* name, int64_t fallback, int64_t low, int64_t high) {
         int64_t v = settings ? integer(*settings, name, fallback) : fallback;
         return v < low || v > high ? fallback : v;
@@ -604,8 +626,8 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         val_bool(xml, "c:showNegBubbles", false);
     }
     if (t.axes > 0) {
-        val(xml, "c:axId", kCategoryAxis);
-        val(xml, "c:axId", kValueAxis);
+        val(xml, "c:axId", group.secondary ? kSecondCategoryAxis : kCategoryAxis);
+        val(xml, "c:axId", group.secondary ? kSecondValueAxis : kValueAxis);
         if (t.axes == 3) val(xml, "c:axId", kSeriesAxis);
     }
     xml.close();
@@ -741,7 +763,18 @@ void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::
     if (t.axes == 3) write_axis(xml, sink, "c:serAx", kSeriesAxis, kValueAxis, "b", series_axis.get(), nullptr, false, false);
 }
 
-// The series by the chart element that holds them, in the order of their first series.
+// The second pair of axes: the value axis across the plot from the first one.
+void write_second_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
+    Gen axes = model::get(chart, field::Axes);
+    Gen horizontal = axes ? model::get(*axes, field::SecondaryHorizontalAxis) : nullptr;
+    Gen vertical = axes ? model::get(*axes, field::SecondaryVerticalAxis) : nullptr;
+    bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
+    write_axis(xml, sink, "c:valAx", kSecondValueAxis, kSecondCategoryAxis, bars ? "t" : "r", vertical.get(), horizontal.get(), true, xy);
+    write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kSecondCategoryAxis, kSecondValueAxis, bars ? "r" : "b", horizontal.get(), vertical.get(), xy, xy);
+}
+
+// The series by the chart element that holds them and the axes they stand
+// on, in the order of their first series.
 std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink& sink) {
     int64_t chart_type = integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
     std::vector<Group> groups;
@@ -751,9 +784,20 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
             sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
             type = en::ChartType::ClusteredColumn;
         }
-        auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.type == type; });
-        if (same == groups.end()) groups.push_back({type, {series}});
+        bool secondary = model::get(*series, field::PlotOnSecondAxis);
+        if (secondary && !holds_second_axes(cx::type_xml(type))) {
+            sink.warn("series on a second axis of a chart type without one (written on the first)");
+            secondary = false;
+        }
+        auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.type == type && g.secondary == secondary; });
+        if (same == groups.end()) groups.push_back({type, {series}, secondary});
         else same->series.push_back(series);
+    }
+    // Second axes stand beside first ones.
+    if (std::none_of(groups.begin(), groups.end(), [](const Group& g) { return !g.secondary && cx::type_xml(g.type).axes > 0; }) &&
+        std::any_of(groups.begin(), groups.end(), [](const Group& g) { return g.secondary; })) {
+        sink.warn("series all on a second axis (written on the first)");
+        for (Group& g : groups) g.secondary = false;
     }
     if (groups.empty()) {
         int64_t type = chart_type;
@@ -817,8 +861,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     xml.open("c:plotArea");
     cx::write_layout(xml, model::get(chart, field::PlotArea).get());
     std::size_t index = 0;
-    bool axes = false, xy = false;
-    cx::TypeXml axis_type = cx::type_xml(groups.front().type);
+    bool axes = false, xy = false, second_axes = false, second_xy = false;
+    cx::TypeXml axis_type = cx::type_xml(groups.front().type), second_type = axis_type;
     for (const Group& group : groups) {
         cx::TypeXml t = cx::type_xml(group.type);
         if (cx::has_volume(group.type) && !group.series.empty()) {
@@ -829,13 +873,19 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
             write_group(xml, sink, *data, group, t, index);
         }
         ch::TypeInfo info = ch::type_info(group.type);
-        if (t.axes > 0) {
+        bool scatter = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
+        if (group.secondary) {
+            if (!second_axes) second_type = t;
+            second_axes = true;
+            second_xy = second_xy || scatter;
+        } else if (t.axes > 0) {
             if (!axes) axis_type = t;
             axes = true;
-            xy = xy || info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
+            xy = xy || scatter;
         }
     }
     if (axes) write_axes(xml, sink, chart, axis_type, xy);
+    if (second_axes) write_second_axes(xml, sink, chart, second_type, second_xy);
     cx::write_data_table(xml, chart);
     if (Gen area = model::get(chart, field::PlotArea)) write_shape_properties(xml, sink, *area);
     xml.close();  // plotArea
@@ -1101,6 +1151,14 @@ struct ReadGroup {
     XmlNode element;
     int64_t type;
 };
+
+// The ids of the axes a chart element's series stand on.
+std::vector<int64_t> axis_ids(const XmlNode& element) {
+    std::vector<int64_t> ids;
+    for (const XmlNode& id : element ? element.children(ns::c, "axId") : std::vector<XmlNode>{})
+        if (std::optional<int64_t> value = id.int_attr("val")) ids.push_back(*value);
+    return ids;
+}
 
 int64_t type_of_element(const XmlNode& element) {
     std::string name(element.local_name());
@@ -1515,14 +1573,32 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         }
     builder.reset_spent();
     std::vector<std::pair<XmlNode, Gen>> firsts;
+    // The first element's axes are the first pair; an element on others stands on the second.
+    const std::vector<int64_t> first_axes = axis_ids(groups.front().element);
+    std::vector<int64_t> second_axes;
+    std::vector<std::pair<int64_t, Gen>> ordered;  // each series read with its c:order
     for (const ReadGroup& g : groups) {
         if (!g.element) continue;
+        std::vector<int64_t> ids = axis_ids(g.element);
+        bool secondary = ids.size() >= 2 && !first_axes.empty() && ids != first_axes && !cx::is_stock(g.type);
+        if (secondary) second_axes = ids;
         Gen first;
         for (const XmlNode& ser : g.element.children(ns::c, "ser")) {
             Gen series = read_series(ser, g.type, builder, *data, source, categories_read, g.element.child(ns::c, "dLbls"));
+            if (secondary) model::set(*series, field::PlotOnSecondAxis, true);
+            XmlNode order = ser.child(ns::c, "order");
+            ordered.emplace_back(order ? order.int_attr("val").value_or(0) : static_cast<int64_t>(ordered.size()), series);
             if (!first) first = series;
         }
         if (first) firsts.emplace_back(g.element, first);
+    }
+    // The series in the order the chart gives them, its groups apart.
+    Gen series_list = model::collection(*data, prop::Series, ch::kSeriesList);
+    if (ordered.size() == series_list->item_count()) {
+        std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Gen> in_order;
+        for (const auto& [order, series] : ordered) in_order.push_back(series);
+        if (in_order != model::objects(*series_list)) model::set_objects(*series_list, in_order);
     }
     builder.store_range();
     ch::series_groups(*data);
@@ -1578,11 +1654,24 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     if (XmlNode over = chart.child(ns::c, "showDLblsOverMax"))
         model::set(chart_shape, field::ShowDataLabelsOverMaximum, over.bool_attr("val").value_or(true));
 
-    // Axes: the category (or x) axis first, then the value axis.
+    // Axes: those the chart elements name by id, else the category (or x) axis first, then the value axis.
+    std::map<int64_t, XmlNode> by_id;
+    for (const XmlNode& node : plot.children(ns::c, nullptr))
+        if (node.local_name() == "catAx" || node.local_name() == "valAx" || node.local_name() == "dateAx")
+            if (std::optional<int64_t> id = node.child(ns::c, "axId") ? node.child(ns::c, "axId").int_attr("val") : std::nullopt)
+                by_id.emplace(*id, node);
+    auto read_pair = [&](const std::vector<int64_t>& ids, const char* horizontal, const char* vertical) {
+        if (ids.size() < 2 || !by_id.count(ids[0]) || !by_id.count(ids[1])) return false;
+        read_axis(by_id[ids[0]], source, chart_shape, horizontal);
+        read_axis(by_id[ids[1]], source, chart_shape, vertical);
+        return true;
+    };
     std::vector<XmlNode> value_axes = plot.children(ns::c, "valAx");
     XmlNode category_axis = plot.child(ns::c, "catAx");
     if (!category_axis) category_axis = plot.child(ns::c, "dateAx");
-    if (category_axis) {
+    if (read_pair(first_axes, prop::HorizontalAxis, prop::VerticalAxis)) {
+        read_pair(second_axes, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis);
+    } else if (category_axis) {
         read_axis(category_axis, source, chart_shape, prop::HorizontalAxis);
         if (!value_axes.empty()) read_axis(value_axes.front(), source, chart_shape, prop::VerticalAxis);
     } else if (value_axes.size() >= 2) {

@@ -33,6 +33,7 @@
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 namespace model = velmora::standin::model;
 
 namespace velmora::standin::ooxml {
@@ -176,7 +177,13 @@ void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) 
         XmlNode r = node.child(ns::a, ref.element + 2);
         if (!r) continue;
         if (std::string_view(ref.index) == prop::FontCollectionIndex) {
-            read_enum(r, "idx", *style, ref.index, en::FontCollectionIndex::xml, source);
+            // an enumeration of bytes: held as its unsigned member value
+            if (std::optional<std::string> token = r.attr("idx")) {
+                if (std::optional<int64_t> member = en::FontCollectionIndex::from_xml(*token))
+                    model::set(*style, of::ShapeStyle::FontCollectionIndex, static_cast<uint64_t>(*member));
+                else
+                    source.warn("unknown value of idx dropped");
+            }
         } else if (std::optional<int64_t> index = r.int_attr("idx"); index && *index >= 0 && *index <= 0xFFFF) {
             if (ref.index[0] == 'F')
                 style->set(ref.index, *index);

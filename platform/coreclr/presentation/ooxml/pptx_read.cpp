@@ -301,23 +301,29 @@ void read_colour_scheme(Load& load, const XmlNode& colours, gen::GenObject& sche
 }
 
 // The format scheme's style lists: fills, lines, effects (with their 3-D
-// scenes), background fills, each in the file's order.
+// scenes), background fills, each in the file's order and in place of a new
+// theme's.
 void read_style_lists(const XmlNode& format, PartSource& source, gen::GenObject& scheme) {
+    auto emptied = [&](const char* name, const char* type) {
+        Gen styles = model::collection(scheme, name, type);
+        styles->set_items({});
+        return styles;
+    };
     auto fills = [&](const char* list, const char* name) {
-        Gen styles = model::collection(scheme, name, "Velmora.Dudeze.Theme.FillFormatCollection");
+        Gen styles = emptied(name, "Velmora.Dudeze.Theme.FillFormatCollection");
         for (const XmlNode& node : format.child(ns::a, list).children(ns::a)) {
             Gen fill = gen::make_object("Velmora.Dudeze.FillFormat");
             if (read_fill_element(node, source, *fill)) styles->add_item(ObjectPtr(fill));
         }
     };
     fills("fillStyleLst", prop::FillStyles);
-    Gen lines = model::collection(scheme, prop::LineStyles, "Velmora.Dudeze.Theme.LineFormatCollection");
+    Gen lines = emptied(prop::LineStyles, "Velmora.Dudeze.Theme.LineFormatCollection");
     for (const XmlNode& node : format.child(ns::a, "lnStyleLst").children(ns::a, "ln")) {
         Gen line = gen::make_object("Velmora.Dudeze.LineFormat");
         read_line(node, source, *line);
         lines->add_item(ObjectPtr(line));
     }
-    Gen effects = model::collection(scheme, prop::EffectStyles, "Velmora.Dudeze.Theme.EffectStyleCollection");
+    Gen effects = emptied(prop::EffectStyles, "Velmora.Dudeze.Theme.EffectStyleCollection");
     for (const XmlNode& node : format.child(ns::a, "effectStyleLst").children(ns::a, "effectStyle")) {
         Gen style = gen::make_object("Velmora.Dudeze.Theme.EffectStyle");
         Gen effect = model::collection(*style, prop::EffectFormat, "Velmora.Dudeze.EffectFormat");
@@ -434,7 +440,7 @@ void read_core(Load& load, gen::GenObject& p) {
         std::string text = trimmed(revision.text());
         char* end = nullptr;
         long long value = std::strtoll(text.c_str(), &end, 10);
-        if (!text.empty() && end && *end == '\0' && value >= 0 && value <= INT32_MAX) model::set(p, field::RevisionNumber, int64_t{value});
+        if (!text.empty() && end && *end == '\0' && value >= INT32_MIN && value <= INT32_MAX) model::set(p, field::RevisionNumber, int64_t{value});
         else load.warn("a revision number that is no Int32 is not read");
     }
     struct Date {
@@ -674,7 +680,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         slide_list->add_item(ObjectPtr(slide));
     }
     read_sections(presentation_root, *presentation, model::objects(*slide_list), load);
-    if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= 0 && *first <= INT32_MAX)
+    if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= INT32_MIN && *first <= INT32_MAX)
         model::set(*presentation, field::FirstSlideNumber, *first);
 
     // Sizes.

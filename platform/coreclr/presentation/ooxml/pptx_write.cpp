@@ -19,6 +19,7 @@
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/model/access.h"
+#include "presentation/theme/default_styles.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
 #include "gen_presentation_enums_delegates.h"
@@ -341,25 +342,17 @@ void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anch
     xml.close();
 }
 
-// Three styles of a list, from the format scheme's where it holds them.
-void write_style_list(XmlWriter& xml, Sink& sink, const char* element, const Gen& styles, bool lines) {
-    static constexpr int64_t kWidths[] = {6350, 12700, 19050};
-    std::vector<Gen> own = items_of(styles);
+// A list's styles, the default ones where the format scheme holds fewer than three.
+void write_style_list(XmlWriter& xml, Sink& sink, const char* element, const char* list, const Gen& format) {
+    std::vector<Gen> own = items_of(format ? model::property(*format, list) : nullptr);
+    bool lines = std::strcmp(list, prop::LineStyles) == 0;
     xml.open(element);
-    for (std::size_t i = 0; i < std::max<std::size_t>(3, own.size()); ++i) {
-        const Gen* style = i < own.size() ? &own[i] : nullptr;
-        if (lines) {
-            if (style && *style) {
-                write_line(xml, sink, **style);
-                continue;
-            }
-            xml.open("a:ln").attr("w", kWidths[std::min<std::size_t>(i, 2)]);
-        } else if (style && fill_defined(*style)) {
-            write_fill(xml, sink, **style);
-            continue;
-        }
-        xml.open("a:solidFill").open("a:schemeClr").attr("val", "phClr").close().close();
-        if (lines) xml.close();
+    for (std::size_t i = 0; i < std::max(theme::kDefaultStyles, own.size()); ++i) {
+        Gen style = i < own.size() && own[i] && (lines || fill_defined(own[i])) ? own[i] : theme::default_style(list, i);
+        if (lines)
+            write_line(xml, sink, *style);
+        else
+            write_fill(xml, sink, *style);
     }
     xml.close();
 }
@@ -394,13 +387,13 @@ void write_format_scheme(XmlWriter& xml, Sink& sink, const Gen& theme) {
     Gen format = theme ? property(*theme, theme::kFormatScheme) : nullptr;
     std::string format_name = format ? utf8_of(*format, prop::Name) : std::string();
     xml.open("a:fmtScheme").attr("name", format_name.empty() ? std::string("Office") : format_name);
-    write_style_list(xml, sink, "a:fillStyleLst", format ? model::get(*format, field::FillStyles) : nullptr, false);
-    write_style_list(xml, sink, "a:lnStyleLst", format ? model::get(*format, field::LineStyles) : nullptr, true);
+    write_style_list(xml, sink, "a:fillStyleLst", prop::FillStyles, format);
+    write_style_list(xml, sink, "a:lnStyleLst", prop::LineStyles, format);
     xml.open("a:effectStyleLst");
     std::vector<Gen> effects = items_of(format ? model::get(*format, field::EffectStyles) : nullptr);
-    for (std::size_t i = 0; i < std::max<std::size_t>(3, effects.size()); ++i) {
+    for (std::size_t i = 0; i < std::max(theme::kDefaultStyles, effects.size()); ++i) {
         xml.open("a:effectStyle");
-        Gen style = i < effects.size() ? effects[i] : nullptr;
+        Gen style = i < effects.size() ? effects[i] : theme::default_style(prop::EffectStyles, i);
         Gen effect = style ? model::get(*style, field::EffectFormat) : nullptr;
         if (effect && dml::has_effects(*effect))
             dml::write_effects(xml, sink, *effect);
@@ -410,7 +403,7 @@ void write_format_scheme(XmlWriter& xml, Sink& sink, const Gen& theme) {
         xml.close();
     }
     xml.close();
-    write_style_list(xml, sink, "a:bgFillStyleLst", format ? model::get(*format, field::BackgroundFillStyles) : nullptr, false);
+    write_style_list(xml, sink, "a:bgFillStyleLst", prop::BackgroundFillStyles, format);
     xml.close();
 }
 

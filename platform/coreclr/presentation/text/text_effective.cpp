@@ -58,7 +58,7 @@ const std::map<std::string, int64_t>& not_defined_values() {
         {prop::ProofDisabled, en::NullableBool::NotDefined},   {prop::IsHardUnderlineLine, en::NullableBool::NotDefined},
         {prop::IsHardUnderlineFill, en::NullableBool::NotDefined}, {prop::FontUnderline, en::TextUnderlineType::NotDefined},
         {prop::TextCapType, en::TextCapType::NotDefined},      {prop::StrikethroughType, en::TextStrikethroughType::NotDefined},
-        {prop::Alignment, en::TextAlignment::NotDefined},      {prop::EastAsianLineBreak, en::NullableBool::NotDefined},
+        {prop::Alignment, of::ParagraphFormat::Alignment.unset}, {prop::EastAsianLineBreak, en::NullableBool::NotDefined},
         {prop::RightToLeft, en::NullableBool::NotDefined},     {prop::LatinLineBreak, en::NullableBool::NotDefined},
         {prop::HangingPunctuation, en::NullableBool::NotDefined}, {prop::FontAlignment, en::FontAlignment::Default},
         {prop::Depth, -1},                            {prop::WrapText, en::NullableBool::NotDefined},
@@ -422,11 +422,11 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
 Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& portion_formats,
                        const gen::GenObject* frame, int32_t level = 0) {
     static const std::vector<Setting> settings = {
-        {prop::Alignment, Setting::enumerated, en::TextAlignment::Left},
+        {prop::Alignment, Setting::enumerated, of::ParagraphFormat::Alignment.effective},
         {prop::FontAlignment, Setting::enumerated, en::FontAlignment::Automatic},
         {prop::EastAsianLineBreak, Setting::tri, false}, {prop::RightToLeft, Setting::tri, false},
         {prop::LatinLineBreak, Setting::tri, false},     {prop::HangingPunctuation, Setting::tri, false},
-        {prop::SpaceWithin, Setting::number, 100.0},     {prop::SpaceBefore, Setting::number, 0.0},
+        {prop::SpaceWithin, Setting::number, of::ParagraphFormat::SpaceWithin.effective}, {prop::SpaceBefore, Setting::number, 0.0},
         {prop::SpaceAfter, Setting::number, 0.0},        {prop::MarginLeft, Setting::number, 0.0},
         {prop::MarginRight, Setting::number, 0.0},       {prop::Indent, Setting::number, 0.0},
         {prop::DefaultTabSize, Setting::number, 72.0},

@@ -16,6 +16,7 @@
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
 namespace field = velmora::standin::field;
+namespace of = velmora::standin::of;
 
 namespace velmora::standin::text {
 
@@ -52,7 +53,7 @@ std::shared_ptr<gen::GenObject> portion_format() {
 std::shared_ptr<gen::GenObject> paragraph_format() {
     const gen::Value tri = en::NullableBool::NotDefined;
     return std::make_shared<Format>(kParagraphFormat, std::vector<std::pair<const char*, gen::Value>>{
-        {prop::Alignment, gen::Value(en::TextAlignment::NotDefined)}, {prop::SpaceWithin, kNaN}, {prop::SpaceBefore, kNaN},
+        {prop::Alignment, of::ParagraphFormat::Alignment.unset}, {prop::SpaceWithin, of::ParagraphFormat::SpaceWithin.unset}, {prop::SpaceBefore, kNaN},
         {prop::SpaceAfter, kNaN}, {prop::EastAsianLineBreak, tri}, {prop::RightToLeft, tri}, {prop::LatinLineBreak, tri},
         {prop::HangingPunctuation, tri}, {prop::MarginLeft, kNaN}, {prop::MarginRight, kNaN}, {prop::Indent, kNaN},
         {prop::DefaultTabSize, kNaN}, {prop::FontAlignment, gen::Value(en::FontAlignment::Default)}, {prop::Depth, int64_t{-1}}});

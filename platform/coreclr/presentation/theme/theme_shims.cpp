@@ -11,6 +11,7 @@
 #include "presentation/model/model.h"
 #include "presentation/calls/calls.h"
 #include "presentation/model/access.h"
+#include "presentation/theme/default_styles.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -90,7 +91,7 @@ Gen copy_scheme(const Gen& source, const Scheme& scheme, const gs::GenObject* an
     return copy;
 }
 
-// A new master theme: the Office scheme's colours and fonts.
+// A new master theme: the Office scheme's colours and fonts, and the default format styles.
 Gen new_master_theme() {
     auto made = std::make_shared<gs::GenObject>("Velmora.Dudeze.Theme.MasterTheme");
     auto colours = std::make_shared<gs::GenObject>(kColor.type);
@@ -104,6 +105,9 @@ Gen new_master_theme() {
         fonts->set(name, ObjectPtr(set));
     }
     made->set(kFont.name, ObjectPtr(fonts));
+    auto formats = std::make_shared<gs::GenObject>(kFormat.type);
+    th::hold_default_styles(*formats);
+    made->set(kFormat.name, ObjectPtr(formats));
     return made;
 }
 const bool master_theme_registered = gs::register_object_maker("Velmora.Dudeze.Theme.MasterTheme", new_master_theme);
