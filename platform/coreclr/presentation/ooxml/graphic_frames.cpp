@@ -14,6 +14,7 @@
 #include "presentation/ooxml/package_types.h"
 #include "presentation/render/slide_raster.h"
 #include "presentation/shapes/shape_locks.h"
+#include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
 #include "standin.h"
@@ -74,11 +75,11 @@ std::string text_of(const gen::GenObject& object, const char* name) {
 }
 
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
-    sh::Frame f = sh::frame_of(shape);
+    sh::Frame f = sh::stored_frame(shape);
     xml.open(element);
     if (f.rotation != 0) xml.attr("rot", units::angle(f.rotation));
-    if (f.flip_h) xml.attr_bool("flipH", true);
-    if (f.flip_v) xml.attr_bool("flipV", true);
+    if (sh::flipped(f.flip_h)) xml.attr_bool("flipH", true);
+    if (sh::flipped(f.flip_v)) xml.attr_bool("flipV", true);
     xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
     xml.open("a:ext").attr("cx", std::max<int64_t>(0, emu(f.width))).attr("cy", std::max<int64_t>(0, emu(f.height))).close();
     xml.close();
@@ -158,8 +159,8 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
     if (xfrm) {
         f.rotation = units::degrees(xfrm.int_attr("rot").value_or(0));
         if (!std::isfinite(f.rotation) || std::fabs(f.rotation) > 1e6) f.rotation = 0;
-        f.flip_h = xfrm.bool_attr("flipH").value_or(false);
-        f.flip_v = xfrm.bool_attr("flipV").value_or(false);
+        f.flip_h = sh::flip_of(xfrm.bool_attr("flipH").value_or(false));
+        f.flip_v = sh::flip_of(xfrm.bool_attr("flipV").value_or(false));
     }
     sh::set_frame(*shape, f);
     kept::keep_extensions(*shape, "cNvPr/extLst", c_nv.child(ns::a, "extLst"), source);

@@ -87,6 +87,8 @@ public:
 // The shapes of a shape list (a page's or a group's) as the children of a
 // p:spTree or p:grpSp, after the nvGrpSpPr and grpSpPr the caller writes.
 void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes);
+// One shape; an auto shape with `text` (when not null) as its text body.
+void write_shape_with_text(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const gen::GenObject* text);
 // The shape children of a p:spTree or p:grpSp, appended to the shape list in
 // order; an element not understood is warned about and skipped.
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes);

@@ -18,6 +18,7 @@
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/pptx_notes.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_presentation_enums_delegates.h"
@@ -160,8 +161,10 @@ Gen new_page(model::Presentation& document, std::set<uint64_t>& ids, const char*
     return page;
 }
 
-// The id an id list gives a page: required, and of the page's range.
+// The id an id list gives a page, of the page's range: required of a slide;
+// a master or layout listed without one is given a fresh one.
 std::optional<int64_t> listed_id(const XmlNode& entry, bool master) {
+    if (master && !entry.attr("id")) return std::nullopt;
     auto id = entry.int_attr("id");
     uint64_t first = master ? kMasterFirst : kSlideFirst, end = master ? kIdEnd : kMasterFirst;
     if (!id || *id < static_cast<int64_t>(first) || static_cast<uint64_t>(*id) >= end)
@@ -255,10 +258,11 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     Gen shapes = model::collection(notes, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
-    std::vector<Gen> own;
+    std::vector<Gen> own, placeholders;
     for (const Gen& shape : model::objects(*shapes))
-        if (!model::get(*shape, field::Placeholder)) own.push_back(shape);
+        (model::get(*shape, field::Placeholder) ? placeholders : own).push_back(shape);
     model::set_objects(*shapes, own);
+    parts::keep_notes_placeholders(notes, placeholders);
     read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
 
@@ -568,6 +572,7 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
     if (load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is listed twice");
     XmlNode root = load.root_of(r->target, root_name, what);
     Gen page = new_page(document, ids, type, listed_id(entry, master), master);
+    if (!entry.attr("id")) parts::mark_listed_without_id(*page);
     name_page(*page, root);
     load.pages[r->target] = page;
     return {page, r->target, root};
@@ -739,7 +744,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         const bool slide = page.root.is(ns::p, "sld");
         warn_unread(load, page.root,
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
-                     "extLst"});
+                     "notesStyle", "extLst"});
         Source source(load, page.part);
         kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source, {parts::kCommentRelUri});
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
@@ -751,6 +756,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (slide) parts::read_slide_header_footer(*page.page);
         if (page.root.is(ns::p, "sldMaster"))
             if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
+        if (page.root.is(ns::p, "notesMaster")) parts::read_notes_style(page.root, source, *page.page);
     }
     for (const PageRead& page : notes_read) {
         Source source(load, page.part);

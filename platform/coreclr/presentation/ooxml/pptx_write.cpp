@@ -18,6 +18,7 @@
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/pptx_notes.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/default_styles.h"
 #include "presentation/theme/theme_model.h"
@@ -224,7 +225,11 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
     parts::write_colour_map(xml, &master);
     if (!layouts.empty()) {
         xml.open("p:sldLayoutIdLst");
-        for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
+        for (const auto& [id, rid] : layouts) {
+            xml.open("p:sldLayoutId");
+            if (id) xml.attr("id", id);
+            xml.attr("r:id", rid).close();
+        }
         xml.close();
     }
     parts::write_transition(xml, sink, master, build.warn);
@@ -275,45 +280,35 @@ Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide, 
         comments_id);
 }
 
-// The notes page: its notes text as the body placeholder, then the page's
-// own shapes.
-Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
+// The notes page: its placeholders (the body holding its notes text), then
+// the page's own shapes.
+Bytes notes_xml(Sink& sink, const gen::GenObject& notes, const gen::GenObject* master, const parts::NotesSizes& sizes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
-        Gen frame = model::get(notes, field::NotesTextFrame);
-        Gen shapes = model::get(notes, field::Shapes);
-        // the body takes an id none of the page's shapes holds
-        uint32_t id = 2;
-        for (const Gen& shape : shapes ? model::objects(*shapes) : std::vector<Gen>{})
-            id = std::max(id, model::shape_id_of(*shape) + 1);
-        xml.open("p:sp").open("p:nvSpPr");
-        xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();
-        xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
-        xml.open("p:nvPr").open("p:ph").attr("type", "body").attr("idx", int64_t{1}).close().close();
-        xml.close();
-        xml.leaf("p:spPr");
-        if (frame) write_text_body(xml, sink, *frame, "p:txBody");
-        xml.close();
-        if (shapes) write_shapes(xml, sink, *shapes);
+        parts::write_notes_placeholders(xml, sink, notes, master, sizes);
+        if (Gen shapes = model::get(notes, field::Shapes)) write_shapes(xml, sink, *shapes);
     });
     parts::write_colour_override(xml, notes);
     xml.close();
     return xml.finish();
 }
 
-Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* element) {
+// A notes or handout master; a notes master the document does not model is
+// written as a new one.
+Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* element, const parts::NotesSizes& sizes) {
+    const bool notes = std::string_view(element) == "p:notesMaster";
+    Gen blank = master ? nullptr : gen::make_object("Velmora.Dudeze.MasterNotesSlide");
+    const gen::GenObject& page = master ? *master : *blank;
     XmlWriter xml;
     open_root(xml, element);
-    if (master) {
-        write_tree(xml, sink, *master);
-    } else {
-        // A notes master the document does not model: an empty page.
-        auto blank = gen::make_object("Velmora.Dudeze.MasterNotesSlide");
-        write_tree(xml, sink, *blank);
-    }
+    write_tree(xml, sink, page, [&] {
+        if (Gen shapes = model::get(page, field::Shapes)) write_shapes(xml, sink, *shapes);
+        if (notes) parts::write_notes_master_placeholders(xml, master, sizes);
+    });
     parts::write_colour_map(xml, master);
     if (master) parts::write_header_footer(xml, *master);
+    if (master && notes) parts::write_notes_style(xml, sink, *master);
     xml.close();
     return xml.finish();
 }
@@ -643,7 +638,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     // The presentation part's relationships, in the order its lists give.
     std::vector<std::pair<uint64_t, std::string>> master_ids, slide_ids;
     for (const auto& [master, name] : names.masters)
-        master_ids.emplace_back(model::slide_id_of(*master), build.relate(main, name, rel::slide_master));
+        master_ids.emplace_back(parts::listed_id_of(*master), build.relate(main, name, rel::slide_master));
     std::string notes_master_rid, handout_rid;
     if (!names.notes_master.empty()) notes_master_rid = build.relate(main, names.notes_master, rel::notes_master);
     if (!names.handout_master.empty()) handout_rid = build.relate(main, names.handout_master, rel::handout_master);
@@ -674,7 +669,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         std::vector<std::pair<uint64_t, std::string>> layout_ids;
         for (const Gen& layout : items_of(model::get(*master, field::LayoutDudeze))) {
             const std::string& layout_name = build.page_parts[layout.get()];
-            layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
+            layout_ids.emplace_back(parts::listed_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
             Sink sink(build, layout_name);
             build.relate(layout_name, name, rel::slide_master);
             build.add(layout_name, ct::layout, layout_xml(sink, build.warn, *layout));
@@ -687,6 +682,9 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
 
     // Slides and their notes.
+    parts::NotesSizes notes_sizes;
+    size_of(model::get(presentation, field::NotesSize).get(), notes_sizes.notes_width, notes_sizes.notes_height);
+    model::slide_size(presentation, notes_sizes.slide_width, notes_sizes.slide_height);
     const std::string fallback_layout = names.layouts.empty() ? std::string() : names.layouts.front().second;
     for (const auto& [slide, name] : names.slides) {
         Sink sink(build, name);
@@ -705,7 +703,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             Sink notes_sink(build, notes_name);
             build.relate(notes_name, names.notes_master, rel::notes_master);
             build.relate(notes_name, name, rel::slide);
-            build.add(notes_name, ct::notes_slide, notes_xml(notes_sink, *notes));
+            build.add(notes_name, ct::notes_slide, notes_xml(notes_sink, *notes, notes_master.get(), notes_sizes));
             add_override(notes_name, *notes);
         }
         if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
@@ -726,13 +724,14 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (!names.notes_master.empty()) {
         Sink sink(build, names.notes_master);
         add_theme(names.notes_master, notes_master ? theme::master_theme_of(*notes_master) : document_theme);
-        build.add(names.notes_master, ct::notes_master, notes_master_xml(sink, notes_master.get(), "p:notesMaster"));
+        build.add(names.notes_master, ct::notes_master,
+                  notes_master_xml(sink, notes_master.get(), "p:notesMaster", notes_sizes));
     }
     if (!names.handout_master.empty()) {
         Sink sink(build, names.handout_master);
         add_theme(names.handout_master, theme::master_theme_of(*handout_master));
         build.add(names.handout_master, ct::handout_master,
-                  notes_master_xml(sink, handout_master.get(), "p:handoutMaster"));
+                  notes_master_xml(sink, handout_master.get(), "p:handoutMaster", notes_sizes));
     }
     if (first_theme.empty()) first_theme = add_theme(main, document_theme);
     else build.relate(main, first_theme, rel::theme);
@@ -761,7 +760,11 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (parts::embeds_fonts(presentation)) xml.attr("embedTrueTypeFonts", "1");
     if (parts::subset_fonts(presentation)) xml.attr("saveSubsetFonts", "1");
     xml.open("p:sldMasterIdLst");
-    for (const auto& [id, rid] : master_ids) xml.open("p:sldMasterId").attr("id", id).attr("r:id", rid).close();
+    for (const auto& [id, rid] : master_ids) {
+        xml.open("p:sldMasterId");
+        if (id) xml.attr("id", id);
+        xml.attr("r:id", rid).close();
+    }
     xml.close();
     if (!notes_master_rid.empty())
         xml.open("p:notesMasterIdLst").open("p:notesMasterId").attr("r:id", notes_master_rid).close().close();
