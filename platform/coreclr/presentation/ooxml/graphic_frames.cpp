@@ -12,6 +12,7 @@
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
+#include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/render/slide_raster.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shape_placement.h"
@@ -124,7 +125,9 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, Pa
         for (const auto& [property, attribute] : kLocks)
             if (flag(*lock, property)) xml.attr_bool(attribute, true);
     xml.close().close();
-    xml.leaf("p:nvPr").close();  // nvGraphicFramePr
+    xml.open("p:nvPr");
+    if (sink) write_customer_data(xml, *sink, shape);
+    xml.close().close();  // nvGraphicFramePr
 
     write_xfrm(xml, shape, "p:xfrm");
     xml.open("a:graphic").open("a:graphicData").attr("uri", uri);
@@ -182,6 +185,8 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
             dml::read_hyperlink(c_nv.child(ns::a, "hlinkHover"), source, *shape, prop::HyperlinkMouseOver);
         }
     }
+    if (nv.is(ns::p, "nvGraphicFramePr"))
+        read_customer_data(nv.child(ns::p, "nvPr").child(ns::p, "custDataLst"), source, *shape);
     XmlNode c_frame = nv ? nv.child(ns::p, "cNvGraphicFramePr") : XmlNode{};
     XmlNode locks = c_frame ? c_frame.child(ns::a, "graphicFrameLocks") : XmlNode{};
     if (locks) {
@@ -213,6 +218,10 @@ bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
     }
     if (frames::is_smart_art(shape)) {
         frames::write_smart_art(xml, sink, shape);
+        return true;
+    }
+    if (type == "Velmora.Dudeze.LegacyDiagram") {
+        frames::write_legacy_frame(xml, sink, shape);
         return true;
     }
     return false;
@@ -257,6 +266,12 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         XmlNode ole = data.child(ns::p, "oleObj");
         if (!ole) return false;
         frames::read_ole(frame, ole, source, shapes);
+        return true;
+    }
+    if (uri == frames::kCompatibilityUri) {
+        XmlNode drawing = data.child(frames::kCompatibilityUri, "legacyDrawing");
+        if (!drawing) return false;
+        frames::read_legacy_frame(frame, drawing, source, shapes);
         return true;
     }
     return false;

@@ -172,16 +172,29 @@ void PackageWriter::add_default(std::string_view extension, std::string_view con
 
 bool PackageWriter::has_part(std::string_view part_name) const { return m_names.count(lowered(part_name)) != 0; }
 
-std::string PackageWriter::relate(std::string_view source, std::string_view target, std::string_view type) {
+std::string PackageWriter::add_relationship(std::string_view source, Relationship relationship,
+                                           std::string_view wanted) {
     auto& list = m_relationships[std::string(source)];
-    list.push_back({"rId" + std::to_string(list.size() + 1), std::string(type), std::string(target), false});
+    auto& taken = m_ids[std::string(source)];
+    if (!wanted.empty() && !taken.count(std::string(wanted))) {
+        relationship.id = std::string(wanted);
+    } else {
+        for (std::size_t n = list.size() + 1;; ++n)
+            if (!taken.count(relationship.id = "rId" + std::to_string(n))) break;
+    }
+    taken.insert(relationship.id);
+    list.push_back(std::move(relationship));
     return list.back().id;
 }
 
-std::string PackageWriter::relate_external(std::string_view source, std::string_view target_uri, std::string_view type) {
-    auto& list = m_relationships[std::string(source)];
-    list.push_back({"rId" + std::to_string(list.size() + 1), std::string(type), std::string(target_uri), true});
-    return list.back().id;
+std::string PackageWriter::relate(std::string_view source, std::string_view target, std::string_view type,
+                                  std::string_view wanted) {
+    return add_relationship(source, {{}, std::string(type), std::string(target), false}, wanted);
+}
+
+std::string PackageWriter::relate_external(std::string_view source, std::string_view target_uri, std::string_view type,
+                                           std::string_view wanted) {
+    return add_relationship(source, {{}, std::string(type), std::string(target_uri), true}, wanted);
 }
 
 Bytes PackageWriter::finish() {
@@ -203,6 +216,7 @@ Bytes PackageWriter::finish() {
     for (Part& p : m_parts) entries.emplace_back(p.name.substr(1), std::move(p.data));
     m_parts.clear();
     m_names.clear();
+    m_ids.clear();
 
     std::vector<ZipEntry> zipped;
     for (auto& [name, data] : entries) zipped.push_back({name, std::move(data), false});

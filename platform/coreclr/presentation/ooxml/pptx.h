@@ -79,6 +79,14 @@ public:
         (void)guid;
         return nullptr;
     }
+    // The first part this one relates by `type`, looked into without being
+    // followed (it stays kept as read): a source for it, its XML in `root`
+    // (parsed once a load; valid while the load lasts); null when there is
+    // none. A part that is no XML raises the corrupt-file exception.
+    virtual std::unique_ptr<PartSource> look_into(std::string_view type, XmlNode& root) {
+        (void)type, (void)root;
+        return nullptr;
+    }
     virtual void warn(std::string_view what) = 0;
 };
 

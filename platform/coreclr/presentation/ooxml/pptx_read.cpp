@@ -12,6 +12,8 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
@@ -48,6 +50,7 @@ struct Load {
     bool strict = false;
     std::map<std::string, Gen> pages;  // part name -> page
     std::map<std::string, std::unique_ptr<XmlDocument>> documents;
+    std::map<std::string, std::set<std::string>> followed;  // relationship ids read, by source part
 
     Load(const Bytes& data, const Warn& w) : package(data), warn(w) {}
 
@@ -65,13 +68,17 @@ struct Load {
     }
 
     std::optional<Relationship> related(const std::string& source, std::string_view id) {
+        followed[source].insert(std::string(id));
         auto r = package.relationship(source, id);
         if (r && !r->external && r->target.empty()) return std::nullopt;  // it left the package
         return r;
     }
     std::optional<Relationship> first_of(const std::string& source, const char* type) {
         for (const Relationship& r : package.relationships(source))
-            if (!r.external && !r.target.empty() && parts::translate_name(r.type, false) == type) return r;
+            if (!r.external && !r.target.empty() && parts::translate_name(r.type, false) == type) {
+                followed[source].insert(r.id);
+                return r;
+            }
         return std::nullopt;
     }
 };
@@ -135,6 +142,21 @@ public:
             for (const Gen& section : sections ? model::objects(*sections) : std::vector<Gen>{})
                 if (section->get(prop::SectionId) == gen::Value(*id)) return section;
             return nullptr;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<PartSource> look_into(std::string_view type, XmlNode& root) override {
+        for (const Relationship& r : m_load.package.relationships(m_name)) {
+            if (r.external || r.target.empty() || parts::translate_name(r.type, false) != type) continue;
+            auto& held = m_load.documents[r.target];
+            if (!held) {
+                auto data = m_load.package.find_part(r.target);
+                if (!data) return nullptr;
+                held = std::make_unique<XmlDocument>(*data, r.target);
+            }
+            root = held->root();
+            return std::make_unique<Source>(m_load, r.target);
         }
         return nullptr;
     }
@@ -556,6 +578,17 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
     model::set(presentation, field::Sections, ObjectPtr(sections));
 }
 
+// What the package, the presentation part and each page's part relate that
+// the reader did not follow, kept on the presentation and the pages.
+void keep_unfollowed(Load& load, const std::string& main, gen::GenObject& presentation) {
+    std::set<std::string> modelled{main};
+    for (const auto& [part, page] : load.pages) modelled.insert(part);
+    parts::PartKeeper keeper(load.package, modelled, load.strict);
+    keeper.keep("/", load.followed["/"], presentation, field::KeptPackageParts);
+    keeper.keep(main, load.followed[main], presentation, field::KeptParts);
+    for (const auto& [part, page] : load.pages) keeper.keep(part, load.followed[part], *page, field::KeptParts);
+}
+
 struct PageRead {
     Gen page;
     std::string part;
@@ -716,6 +749,12 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Source source(load, *main);
         read_text_style(style, source, *model::collection(*presentation, prop::DefaultTextStyle, "Velmora.Dudeze.TextStyle"));
     }
+    if (auto r = load.first_of(*main, rel::table_styles))
+        if (auto data = load.package.find_part(r->target)) {
+            XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            Source source(load, r->target);
+            frames::read_table_styles(doc.root(), source, *presentation);
+        }
     if (!parts::read_modify_verifier(presentation_root, *presentation))
         load.warn("write protection without a SHA-512 verifier is not read");
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
@@ -827,6 +866,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_pres_props(settings->root(), *presentation);
         }
+    keep_unfollowed(load, *main, *presentation);
     if (XmlDocument::alternates_dropped() != alternates_dropped)
         load.warn("markup-compatibility content with no choice the reader understands and no fallback is not read");
     model::set(*presentation, field::SourceFormat, en::SourceFormat::Pptx);

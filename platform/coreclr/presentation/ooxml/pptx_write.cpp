@@ -13,6 +13,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
@@ -87,8 +88,9 @@ struct Build {
     void add(const std::string& name, const char* content_type, Bytes xml) {
         package.add_part(name, content_type, strict ? parts::translate_names(xml, true) : std::move(xml));
     }
-    std::string relate(std::string_view source, std::string_view target, std::string_view type) {
-        return package.relate(source, target, strict ? parts::translate_name(type, true) : std::string(type));
+    std::string relate(std::string_view source, std::string_view target, std::string_view type,
+                       std::string_view wanted = {}) {
+        return package.relate(source, target, strict ? parts::translate_name(type, true) : std::string(type), wanted);
     }
     std::string next_name(std::string_view prefix, std::string_view extension) {
         std::string key(prefix);
@@ -600,6 +602,38 @@ void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
     xml.close().close();
 }
 
+// The parts kept as read, related from the package, the presentation part
+// and the pages' parts as they were; a kept picture is the medium of the
+// same bytes the pages use.
+void write_kept(Build& build, const gen::GenObject& presentation, const std::string& main,
+                const std::vector<std::pair<const gen::GenObject*, std::string>>& pages) {
+    parts::KeptSink sink;
+    sink.relate = [&](std::string_view source, std::string_view target, std::string_view type, std::string_view id) {
+        return build.relate(source, target, type, id);
+    };
+    sink.relate_external = [&](std::string_view source, std::string_view uri, std::string_view type,
+                               std::string_view id) {
+        return build.package.relate_external(source, uri, build.strict ? parts::translate_name(type, true)
+                                                                        : std::string(type), id);
+    };
+    sink.add = [&](std::string_view wanted, std::string_view content_type, const Bytes& data) {
+        const bool medium = wanted.rfind("/ppt/media/", 0) == 0;
+        if (medium)
+            if (auto found = build.media.find(data); found != build.media.end()) return found->second;
+        std::string name = parts::kept_name(
+            wanted, [&](std::string_view candidate) { return build.package.has_part(candidate); },
+            [&](std::string_view prefix, std::string_view extension) { return build.next_name(prefix, extension); });
+        Bytes bytes = build.strict && parts::is_xml_type(content_type) ? parts::translate_names(data, true) : data;
+        build.package.add_part(name, content_type, std::move(bytes));
+        if (medium) build.media.emplace(data, name);
+        return name;
+    };
+    parts::KeptWriter writer(std::move(sink));
+    writer.write(presentation, field::KeptPackageParts, "/");
+    writer.write(presentation, field::KeptParts, main);
+    for (const auto& [page, name] : pages) writer.write(*page, field::KeptParts, name);
+}
+
 }  // namespace
 
 Bytes write_package(const gen::GenObject& presentation, const std::string& main_content_type, bool strict,
@@ -634,6 +668,13 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         for (const auto& [page, name] : *list) build.page_parts[page.get()] = name;
     if (notes_master) build.page_parts[notes_master.get()] = names.notes_master;
     if (handout_master) build.page_parts[handout_master.get()] = names.handout_master;
+    // What the pages keep as read, before their own relationships take ids.
+    std::vector<std::pair<const gen::GenObject*, std::string>> pages;
+    for (auto* list : {&names.masters, &names.layouts, &names.slides, &names.notes})
+        for (const auto& [page, name] : *list) pages.emplace_back(page.get(), name);
+    if (notes_master) pages.emplace_back(notes_master.get(), names.notes_master);
+    if (handout_master) pages.emplace_back(handout_master.get(), names.handout_master);
+    write_kept(build, presentation, main, pages);
 
     // The presentation part's relationships, in the order its lists give.
     std::vector<std::pair<uint64_t, std::string>> master_ids, slide_ids;
@@ -745,7 +786,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     std::vector<const gen::GenObject*> styled_tables;
     for (const auto& [preset, table] : build.table_styles) styled_tables.push_back(table);
-    build.add("/ppt/tableStyles.xml", ct::table_styles, frames::table_styles_xml(styled_tables));
+    build.add("/ppt/tableStyles.xml", ct::table_styles, frames::table_styles_xml(styled_tables, presentation));
     build.relate(main, "/ppt/tableStyles.xml", rel::table_styles);
     build.add("/ppt/presProps.xml", ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
