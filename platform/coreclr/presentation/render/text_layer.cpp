@@ -13,7 +13,6 @@
 #include <variant>
 #include <vector>
 
-#include "drawing/text/font_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/fonts/symbol_fonts.h"
 #include "presentation/mathtext/math_tree.h"
@@ -135,7 +134,8 @@ std::u16string bullet_font_of(gen::GenObject& paragraph) {
     return {};
 }
 
-// A symbol bullet's character, as its font shows it where that font is not installed.
+// A symbol bullet's character, as its font shows it (a bullet is drawn in its
+// paragraph's first font, not in its own).
 std::u16string symbol_of(gen::GenObject& paragraph, const gen::GenObject& bullet_format) {
     gen::Value ch = bullet_format.get(prop::Char);
     std::u16string symbol = u"\u2022";
@@ -143,7 +143,7 @@ std::u16string symbol_of(gen::GenObject& paragraph, const gen::GenObject& bullet
     if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) symbol = std::u16string(1, static_cast<char16_t>(*code));
     if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) symbol = std::u16string(1, static_cast<char16_t>(*code));
     std::u16string font = bullet_font_of(paragraph);
-    if (fonts::is_symbol_font(font) && !drawing::installed_family(font)) return fonts::symbol_text(font, symbol, true);
+    if (fonts::is_symbol_font(font)) return fonts::symbol_text(font, symbol, true);
     return symbol;
 }
 
