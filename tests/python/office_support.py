@@ -40,11 +40,7 @@ def words_of(data, suffix=".pptx"):
         with open(source, "wb") as out:
             out.write(data)
         pdf, = convert(source)
-        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True, timeout=60).stdout.decode()
-    pages = text.split("\f")
-    if pages and not pages[-1].strip():
-        pages.pop()
-    return [sorted(re.findall(r"\w+", page)) for page in pages]
+        return page_words(pdf)
 
 
 def convert_decks(makers, folder, velmora_pdf=False):
@@ -68,8 +64,7 @@ def page_difference(first, second, page, dpi):
     """The mean difference per channel (0-255) and the share of pixels off by
     more than 64 in some channel of page `page` of two PDF files drawn by
     pdftoppm at `dpi`; None when the pages differ in size."""
-    got = [ppm_pixels(subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page), pdf],
-                                     check=True, capture_output=True, timeout=240).stdout) for pdf in (first, second)]
+    got = [page_pixels(pdf, page, dpi) for pdf in (first, second)]
     if got[0][:2] != got[1][:2]:
         return None
     a, b = got[0][2], got[1][2]
@@ -99,3 +94,44 @@ class ConvertedDecksTestCase(velmora_support.LiveHandlesTestCase):
     def pdfs(self, name):
         """LibreOffice's PDF of deck `name` and velmora's."""
         return os.path.join(self.folder, name + ".pdf"), os.path.join(self.folder, name + "-velmora.pdf")
+
+
+def page_words(pdf):
+    """The sorted words (letters and digits) of each page of a PDF file."""
+    text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True, timeout=60).stdout.decode()
+    pages = text.split("\f")
+    if pages and not pages[-1].strip():
+        pages.pop()
+    return [sorted(re.findall(r"\w+", page)) for page in pages]
+
+
+def page_pixels(pdf, page, dpi):
+    """(width, height, RGB bytes) of page `page` of a PDF file drawn by pdftoppm at `dpi`."""
+    return ppm_pixels(subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page), pdf],
+                                     check=True, capture_output=True, timeout=240).stdout)
+
+
+def share_off(first, second, by=64, reach=1):
+    """The share of the pixels of either picture that no pixel of the other
+    within `reach` pixels of it matches within `by` in every channel (an edge
+    drawn a pixel off by anti-aliasing matches), the larger of the two; 1.0
+    when the sizes differ. Each picture is (width, height, RGB bytes)."""
+    if first[:2] != second[:2]:
+        return 1.0
+    width, height = first[:2]
+
+    def unmatched(a, b):
+        def near(i, j):
+            return abs(a[i] - b[j]) <= by and abs(a[i + 1] - b[j + 1]) <= by and abs(a[i + 2] - b[j + 2]) <= by
+
+        off = 0
+        for y in range(height):
+            for x in range(width):
+                i = (y * width + x) * 3
+                if not near(i, i) and not any(
+                        near(i, (yy * width + xx) * 3) for yy in range(max(0, y - reach), min(height, y + reach + 1))
+                        for xx in range(max(0, x - reach), min(width, x + reach + 1))):
+                    off += 1
+        return off
+
+    return max(unmatched(first[2], second[2]), unmatched(second[2], first[2])) / (width * height)

@@ -68,7 +68,7 @@ const Modelled kModelled[] = {
     VELMORA_MODEL_MAKER(Shape, "Velmora.Dudeze.Charts.Chart", frame),
     VELMORA_MODEL_MAKER(Shape, "Velmora.Dudeze.SmartArt.SmartArt", frame),
     VELMORA_MODEL_MAKER(Shape, "Velmora.Dudeze.GraphicalObject", graphic),
-    VELMORA_MODEL_MAKER(Shape, "Velmora.Dudeze.LegacyDiagram", graphic),
+    VELMORA_MODEL_MAKER(Shape, "Velmora.Dudeze.LegacyDiagram", frame),
     VELMORA_MODEL_MAKER(Shape, "Velmora.Dudeze.Ink.Ink", frame),
     VELMORA_MODEL_MAKER(List, "Velmora.Dudeze.ShapeCollection", shape_list),
     VELMORA_MODEL_MAKER(List, "Velmora.Dudeze.SlideCollection", page_list),

@@ -249,7 +249,7 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element, bool group) {
     // a placeholder that takes its frame from the one it fills keeps doing so
     if (!shape.has(prop::X) && model::get(shape, field::Placeholder)) return;
-    sh::Frame f = sh::frame_of(shape);
+    sh::Frame f = sh::stored_frame(shape);
     xml.open(element);
     if (int64_t rot = angle(f.rotation)) xml.attr("rot", rot);
     if (sh::flipped(f.flip_h)) xml.attr("flipH", "1");
@@ -257,9 +257,9 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
     xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
     xml.open("a:ext").attr("cx", emu(f.width)).attr("cy", emu(f.height)).close();
     if (group) {
-        // the children keep the slide's coordinates
-        xml.open("a:chOff").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
-        xml.open("a:chExt").attr("cx", emu(f.width)).attr("cy", emu(f.height)).close();
+        sh::ChildSpace space = sh::stored_child_space(shape);
+        xml.open("a:chOff").attr("x", emu(space.x)).attr("y", emu(space.y)).close();
+        xml.open("a:chExt").attr("cx", emu(space.width)).attr("cy", emu(space.height)).close();
     }
     xml.close();
 }
@@ -368,12 +368,14 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
 
 void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape);
 
-void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
+// `text`: the text frame written as its body (null: its own).
+void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const gen::GenObject* text = nullptr) {
     xml.open("p:sp");
     write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr", "a:spLocks");
     write_sp_pr(xml, sink, shape, "p:spPr", false);
     write_style(xml, shape);
-    if (Gen frame = model::get(shape, field::TextFrame)) write_text_body(xml, sink, *frame, "p:txBody");
+    Gen own = text ? nullptr : model::get(shape, field::TextFrame);
+    if (const gen::GenObject* frame = text ? text : own.get()) write_text_body(xml, sink, *frame, "p:txBody");
     xml.close();
 }
 
@@ -522,8 +524,8 @@ Xfrm read_xfrm(const XmlNode& xfrm) {
     if (!xfrm) return out;
     sh::Frame& f = out.frame;
     f.rotation = degrees(xfrm.int_attr("rot").value_or(0));
-    f.flip_h = xfrm.bool_attr("flipH").value_or(false) ? en::NullableBool::True : en::NullableBool::False;
-    f.flip_v = xfrm.bool_attr("flipV").value_or(false) ? en::NullableBool::True : en::NullableBool::False;
+    f.flip_h = sh::flip_of(xfrm.bool_attr("flipH").value_or(false));
+    f.flip_v = sh::flip_of(xfrm.bool_attr("flipV").value_or(false));
     XmlNode off = xfrm.child(ns::a, "off"), ext = xfrm.child(ns::a, "ext");
     f.x = emu_attr(off, "x").value_or(0);
     f.y = emu_attr(off, "y").value_or(0);
@@ -737,8 +739,8 @@ void read_ink(const XmlNode& node, PartSource& source, gen::GenObject& list, Rea
 void fit_children(gen::GenObject& group, const Xfrm& x, PartSource& source) {
     Gen list = model::get(group, field::Shapes);
     if (!list) return;
-    double sx = x.has_child && x.ch_w > 0 ? x.frame.width / x.ch_w : 1;
-    double sy = x.has_child && x.ch_h > 0 ? x.frame.height / x.ch_h : 1;
+    double sx = x.has_child ? sh::child_scale(x.frame.width, x.ch_w) : 1;
+    double sy = x.has_child ? sh::child_scale(x.frame.height, x.ch_h) : 1;
     double cx = x.has_child ? x.ch_x : x.frame.x, cy = x.has_child ? x.ch_y : x.frame.y;
     for (const Gen& child : shapes_in(*list)) {
         sh::Frame f = sh::frame_of(*child);
@@ -754,6 +756,13 @@ void read_group(const XmlNode& node, PartSource& source, gen::GenObject& list, R
     Gen group = gen::make_object(kGroupShape);
     place(list, group);
     Xfrm x = read_sp_pr(node.child(ns::p, "grpSpPr"), source, *group, false);
+    // A group that gives its frame keeps it, and the space its shapes are stored in.
+    XmlNode xfrm = node.child(ns::p, "grpSpPr").child(ns::a, "xfrm");
+    if (xfrm.child(ns::a, "off") && xfrm.child(ns::a, "ext")) {
+        set_frame_checked(*group, x.frame, source);
+        sh::set_child_space(*group, x.has_child ? sh::ChildSpace{x.ch_x, x.ch_y, x.ch_w, x.ch_h}
+                                                : sh::ChildSpace{x.frame.x, x.frame.y, x.frame.width, x.frame.height});
+    }
     read_c_nv_pr(node.child(ns::p, "nvGrpSpPr"), source, *group, reading);
     read_locks(node.child(ns::p, "nvGrpSpPr").child(ns::p, "cNvGrpSpPr"), *group, "grpSpLocks");
     Gen shapes = sub(*group, prop::Shapes, kShapeCollection);
@@ -904,6 +913,13 @@ SharedPictures::~SharedPictures() {
 
 void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) {
     for (const Gen& shape : shapes_in(shapes)) write_shape(xml, sink, *shape);
+}
+
+void write_shape_with_text(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const gen::GenObject* text) {
+    if (text && shape.type_name() == kAutoShape)
+        write_auto_shape(xml, sink, shape, text);
+    else
+        write_shape(xml, sink, shape);
 }
 
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "presentation/model/units.h"
@@ -66,6 +67,16 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
 
 void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
 void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes);
+
+// Legacy drawings (graphic_legacy.cpp): a frame whose drawing is a shape of
+// its page's VML drawing (DrawingML's compatibility form), read as a legacy
+// diagram; the preview picture the VML drawing holds for a shape id (an OLE
+// object's, such a frame's) as the shape's substitute picture, none when the
+// drawing holds none.
+inline constexpr const char* kCompatibilityUri = "http://schemas.openxmlformats.org/drawingml/2006/compatibility";
+void write_legacy_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& diagram);
+void read_legacy_frame(const XmlNode& frame, const XmlNode& drawing, PartSource& source, gen::GenObject& shapes);
+void read_legacy_preview(PartSource& source, std::string_view spid, gen::GenObject& shape);
 
 bool is_smart_art(const gen::GenObject& shape);
 void write_smart_art(XmlWriter& xml, PartSink& sink, const gen::GenObject& diagram);

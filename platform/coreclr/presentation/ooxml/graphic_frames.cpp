@@ -12,8 +12,10 @@
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
+#include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/render/slide_raster.h"
 #include "presentation/shapes/shape_locks.h"
+#include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
 #include "standin.h"
@@ -74,11 +76,11 @@ std::string text_of(const gen::GenObject& object, const char* name) {
 }
 
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
-    sh::Frame f = sh::frame_of(shape);
+    sh::Frame f = sh::stored_frame(shape);
     xml.open(element);
     if (f.rotation != 0) xml.attr("rot", units::angle(f.rotation));
-    if (f.flip_h) xml.attr_bool("flipH", true);
-    if (f.flip_v) xml.attr_bool("flipV", true);
+    if (sh::flipped(f.flip_h)) xml.attr_bool("flipH", true);
+    if (sh::flipped(f.flip_v)) xml.attr_bool("flipV", true);
     xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
     xml.open("a:ext").attr("cx", std::max<int64_t>(0, emu(f.width))).attr("cy", std::max<int64_t>(0, emu(f.height))).close();
     xml.close();
@@ -123,7 +125,9 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, Pa
         for (const auto& [property, attribute] : kLocks)
             if (flag(*lock, property)) xml.attr_bool(attribute, true);
     xml.close().close();
-    xml.leaf("p:nvPr").close();  // nvGraphicFramePr
+    xml.open("p:nvPr");
+    if (sink) write_customer_data(xml, *sink, shape);
+    xml.close().close();  // nvGraphicFramePr
 
     write_xfrm(xml, shape, "p:xfrm");
     xml.open("a:graphic").open("a:graphicData").attr("uri", uri);
@@ -158,8 +162,8 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
     if (xfrm) {
         f.rotation = units::degrees(xfrm.int_attr("rot").value_or(0));
         if (!std::isfinite(f.rotation) || std::fabs(f.rotation) > 1e6) f.rotation = 0;
-        f.flip_h = xfrm.bool_attr("flipH").value_or(false);
-        f.flip_v = xfrm.bool_attr("flipV").value_or(false);
+        f.flip_h = sh::flip_of(xfrm.bool_attr("flipH").value_or(false));
+        f.flip_v = sh::flip_of(xfrm.bool_attr("flipV").value_or(false));
     }
     sh::set_frame(*shape, f);
     kept::keep_extensions(*shape, "cNvPr/extLst", c_nv.child(ns::a, "extLst"), source);
@@ -181,6 +185,8 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
             dml::read_hyperlink(c_nv.child(ns::a, "hlinkHover"), source, *shape, prop::HyperlinkMouseOver);
         }
     }
+    if (nv.is(ns::p, "nvGraphicFramePr"))
+        read_customer_data(nv.child(ns::p, "nvPr").child(ns::p, "custDataLst"), source, *shape);
     XmlNode c_frame = nv ? nv.child(ns::p, "cNvGraphicFramePr") : XmlNode{};
     XmlNode locks = c_frame ? c_frame.child(ns::a, "graphicFrameLocks") : XmlNode{};
     if (locks) {
@@ -212,6 +218,10 @@ bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
     }
     if (frames::is_smart_art(shape)) {
         frames::write_smart_art(xml, sink, shape);
+        return true;
+    }
+    if (type == "Velmora.Dudeze.LegacyDiagram") {
+        frames::write_legacy_frame(xml, sink, shape);
         return true;
     }
     return false;
@@ -256,6 +266,12 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         XmlNode ole = data.child(ns::p, "oleObj");
         if (!ole) return false;
         frames::read_ole(frame, ole, source, shapes);
+        return true;
+    }
+    if (uri == frames::kCompatibilityUri) {
+        XmlNode drawing = data.child(frames::kCompatibilityUri, "legacyDrawing");
+        if (!drawing) return false;
+        frames::read_legacy_frame(frame, drawing, source, shapes);
         return true;
     }
     return false;

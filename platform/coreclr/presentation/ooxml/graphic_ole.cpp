@@ -68,6 +68,8 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
     }
     open_frame(xml, frame, kOleUri, &sink);
     xml.open("p:oleObj");
+    // the shape of the page's kept legacy drawing that shows the object
+    if (std::u16string spid = model::get(frame, field::LegacyShapeId); !spid.empty()) xml.attr("spid", utf16_to_utf8(spid));
     if (std::string name = text_of(frame, prop::ObjectName); !name.empty()) xml.attr("name", name);
     if (!id.empty()) xml.attr("r:id", id);
     if (std::string prog = text_of(frame, prop::ObjectProgId); !prog.empty()) xml.attr("progId", prog);
@@ -114,8 +116,12 @@ void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen:
             source.warn("OLE object without its embedded data");
         }
     }
+    std::string spid = ole.attr("spid").value_or("");
+    if (!spid.empty()) model::set(*shape, field::LegacyShapeId, utf8_to_utf16(spid));
     if (XmlNode fill = ole.child(ns::p, "pic").child(ns::p, "blipFill"))
         dml::read_picture_fill(fill, source, *model::collection(*shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat"));
+    else
+        read_legacy_preview(source, spid, *shape);  // its preview in the legacy drawing alone
     place_shape(shapes, shape, frame, source);
 }
 

@@ -72,6 +72,31 @@ Bytes relationships_xml(const std::vector<Relationship>& list, std::string_view 
     return xml.finish();
 }
 
+// The archive without bytes after its end record, which other readers
+// pass over: the end of the last end record (nearest the data's end) whose
+// comment ends within the data; the whole data when there is none.
+std::size_t archive_length(const Bytes& data) {
+    constexpr std::size_t kEndRecord = 22, kMostComment = 0xffff;
+    if (data.size() < kEndRecord) return data.size();
+    const std::size_t lowest = data.size() > kEndRecord + kMostComment ? data.size() - kEndRecord - kMostComment : 0;
+    for (std::size_t at = data.size() - kEndRecord + 1; at-- > lowest;) {
+        if (data[at] != 'P' || data[at + 1] != 'K' || data[at + 2] != 5 || data[at + 3] != 6) continue;
+        std::size_t end = at + kEndRecord + (data[at + 20] | (std::size_t{data[at + 21]} << 8));
+        if (end <= data.size()) return end;
+    }
+    return data.size();
+}
+
+zip_t* open_archive(const Bytes& data, std::size_t length) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(data.data(), length, 0, &error);
+    if (!source) corrupt_package("it is not a zip package");
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive) zip_source_free(source);
+    return archive;
+}
+
 [[noreturn]] void zip_failed(const char* what) {
     throw DotNetException{"System.IO.IOException", std::string("The package could not be written: ") + what + "."};
 }
@@ -147,16 +172,29 @@ void PackageWriter::add_default(std::string_view extension, std::string_view con
 
 bool PackageWriter::has_part(std::string_view part_name) const { return m_names.count(lowered(part_name)) != 0; }
 
-std::string PackageWriter::relate(std::string_view source, std::string_view target, std::string_view type) {
+std::string PackageWriter::add_relationship(std::string_view source, Relationship relationship,
+                                           std::string_view wanted) {
     auto& list = m_relationships[std::string(source)];
-    list.push_back({"rId" + std::to_string(list.size() + 1), std::string(type), std::string(target), false});
+    auto& taken = m_ids[std::string(source)];
+    if (!wanted.empty() && !taken.count(std::string(wanted))) {
+        relationship.id = std::string(wanted);
+    } else {
+        for (std::size_t n = list.size() + 1;; ++n)
+            if (!taken.count(relationship.id = "rId" + std::to_string(n))) break;
+    }
+    taken.insert(relationship.id);
+    list.push_back(std::move(relationship));
     return list.back().id;
 }
 
-std::string PackageWriter::relate_external(std::string_view source, std::string_view target_uri, std::string_view type) {
-    auto& list = m_relationships[std::string(source)];
-    list.push_back({"rId" + std::to_string(list.size() + 1), std::string(type), std::string(target_uri), true});
-    return list.back().id;
+std::string PackageWriter::relate(std::string_view source, std::string_view target, std::string_view type,
+                                  std::string_view wanted) {
+    return add_relationship(source, {{}, std::string(type), std::string(target), false}, wanted);
+}
+
+std::string PackageWriter::relate_external(std::string_view source, std::string_view target_uri, std::string_view type,
+                                           std::string_view wanted) {
+    return add_relationship(source, {{}, std::string(type), std::string(target_uri), true}, wanted);
 }
 
 Bytes PackageWriter::finish() {
@@ -178,6 +216,7 @@ Bytes PackageWriter::finish() {
     for (Part& p : m_parts) entries.emplace_back(p.name.substr(1), std::move(p.data));
     m_parts.clear();
     m_names.clear();
+    m_ids.clear();
 
     std::vector<ZipEntry> zipped;
     for (auto& [name, data] : entries) zipped.push_back({name, std::move(data), false});
@@ -348,15 +387,12 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
     m->data = zip;
     m->limits = limits;
     if (!is_zip(m->data)) corrupt_package("it is not a zip package");
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(m->data.data(), m->data.size(), 0, &error);
-    if (!source) corrupt_package("it is not a zip package");
-    m->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-    if (!m->archive) {
-        zip_source_free(source);
-        corrupt_package("its zip directory is damaged");
-    }
+    // Checked for consistency whole; failing that, without what follows its end record.
+    m->archive = open_archive(m->data, m->data.size());
+    if (!m->archive)
+        if (std::size_t length = archive_length(m->data); length < m->data.size())
+            m->archive = open_archive(m->data, length);
+    if (!m->archive) corrupt_package("its zip directory is damaged");
     zip_int64_t count = zip_get_num_entries(m->archive, 0);
     if (count < 0 || static_cast<uint64_t>(count) > limits.max_entries) corrupt_package("it holds too many entries");
     uint64_t claimed = 0;

@@ -66,9 +66,12 @@ public:
     bool has_part(std::string_view part_name) const;
 
     // A relationship from `source` ("/" for the package) to the part
-    // `target`, or to an external URI; its id ("rId1", "rId2"...) is returned.
-    std::string relate(std::string_view source, std::string_view target, std::string_view type);
-    std::string relate_external(std::string_view source, std::string_view target_uri, std::string_view type);
+    // `target`, or to an external URI; its id is returned: `wanted` when
+    // given and not taken yet, else the first free one of "rId1", "rId2"...
+    std::string relate(std::string_view source, std::string_view target, std::string_view type,
+                       std::string_view wanted = {});
+    std::string relate_external(std::string_view source, std::string_view target_uri, std::string_view type,
+                                std::string_view wanted = {});
 
     // The zip: [Content_Types].xml, the relationship parts, then the parts in the order added.
     Bytes finish();
@@ -83,6 +86,8 @@ private:
     std::unordered_set<std::string> m_names;  // the parts' lowered names
     std::map<std::string, std::string> m_defaults;  // extension -> content type
     std::map<std::string, std::vector<Relationship>> m_relationships;  // by source part
+    std::map<std::string, std::unordered_set<std::string>> m_ids;  // the ids taken, by source part
+    std::string add_relationship(std::string_view source, Relationship relationship, std::string_view wanted);
 };
 
 // A package read from memory. Every limit, a malformed zip, a name that

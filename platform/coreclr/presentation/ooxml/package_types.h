@@ -147,6 +147,11 @@ inline constexpr const char* modern_comments = "http://schemas.microsoft.com/off
 inline constexpr const char* authors = "http://schemas.microsoft.com/office/2018/10/relationships/authors";
 inline constexpr const char* tags = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tags";
 inline constexpr const char* font = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/font";
+inline constexpr const char* vml_drawing =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/vmlDrawing";
+inline constexpr const char* vba_project = "http://schemas.microsoft.com/office/2006/relationships/vbaProject";
+inline constexpr const char* signature_origin =
+    "http://schemas.openxmlformats.org/package/2006/relationships/digital-signature/origin";
 
 // a diagram's parts
 inline constexpr const char* diagram_data =

@@ -79,6 +79,14 @@ public:
         (void)guid;
         return nullptr;
     }
+    // The first part this one relates by `type`, looked into without being
+    // followed (it stays kept as read): a source for it, its XML in `root`
+    // (parsed once a load; valid while the load lasts); null when there is
+    // none. A part that is no XML raises the corrupt-file exception.
+    virtual std::unique_ptr<PartSource> look_into(std::string_view type, XmlNode& root) {
+        (void)type, (void)root;
+        return nullptr;
+    }
     virtual void warn(std::string_view what) = 0;
 };
 
@@ -87,6 +95,8 @@ public:
 // The shapes of a shape list (a page's or a group's) as the children of a
 // p:spTree or p:grpSp, after the nvGrpSpPr and grpSpPr the caller writes.
 void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes);
+// One shape; an auto shape with `text` (when not null) as its text body.
+void write_shape_with_text(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const gen::GenObject* text);
 // The shape children of a p:spTree or p:grpSp, appended to the shape list in
 // order; an element not understood is warned about and skipped.
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes);

@@ -132,6 +132,8 @@ void write_controls(XmlWriter& xml, PartSink& sink, const gen::GenObject& page) 
         const gen::GenObject& place = frame ? *frame : *empty;
         sh::Frame f = sh::frame_of(place);
         xml.open("p:control");
+        if (std::u16string spid = model::get(*control, field::LegacyShapeId); !spid.empty())
+            xml.attr("spid", utf16_to_utf8(spid));
         if (std::string name = dml::text_value(*control, prop::Name).value_or(""); !name.empty()) xml.attr("name", name);
         xml.attr("r:id", id);
         xml.attr("imgW", std::max<int64_t>(0, emu(f.width))).attr("imgH", std::max<int64_t>(0, emu(f.height)));
@@ -195,10 +197,14 @@ void read_controls(const XmlNode& common, PartSource& source, gen::GenObject& pa
         auto frame = gen::make_object("Velmora.Dudeze.ShapeFrame");
         sh::set_frame(*frame, f);
         model::set(*control, field::Frame, ObjectPtr(frame));
+        std::string spid = node.attr("spid").value_or("");
+        if (!spid.empty()) model::set(*control, field::LegacyShapeId, utf8_to_utf16(spid));
         if (XmlNode fill = pic.child(ns::p, "blipFill"); fill && fill.child(ns::a, "blip"))
             dml::read_picture_fill(fill, source,
                                    *model::collection(*control, prop::SubstitutePictureFormat,
                                                       "Velmora.Dudeze.PictureFillFormat"));
+        else
+            frames::read_legacy_preview(source, spid, *control);  // PowerPoint 2007's: in the legacy drawing alone
         controls->add_item(ObjectPtr(control));
     }
 }

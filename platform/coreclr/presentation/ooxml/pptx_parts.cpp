@@ -10,6 +10,7 @@
 
 #include "drawing/values/drawing_values.h"
 #include "presentation/model/datetime.h"
+#include "presentation/model/model.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -246,5 +247,13 @@ void Warnings::operator()(std::string_view what) {
     if (!m_warn || !m_seen.emplace(what).second) return;
     m_warn(what);
 }
+
+namespace {
+constexpr const char* kListedWithoutId = "ListedWithoutId";
+}  // namespace
+
+void mark_listed_without_id(gen::GenObject& page) { page.set(kListedWithoutId, true); }
+
+uint64_t listed_id_of(const gen::GenObject& page) { return page.has(kListedWithoutId) ? 0 : model::slide_id_of(page); }
 
 }  // namespace velmora::standin::ooxml::parts

@@ -168,4 +168,9 @@ void read_slide_modern_comments(const XmlNode& root, const std::shared_ptr<gen::
 // (authors with modern comments only).
 void order_modern_comments(const std::map<std::string, std::shared_ptr<gen::GenObject>>& authors);
 
+// A master or layout its package listed without an id (one was given on
+// read) is listed without one again: its listed id is then 0.
+void mark_listed_without_id(gen::GenObject& page);
+uint64_t listed_id_of(const gen::GenObject& page);
+
 }  // namespace velmora::standin::ooxml::parts

@@ -12,11 +12,13 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/pptx_notes.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_presentation_enums_delegates.h"
@@ -47,6 +49,7 @@ struct Load {
     bool strict = false;
     std::map<std::string, Gen> pages;  // part name -> page
     std::map<std::string, std::unique_ptr<XmlDocument>> documents;
+    std::map<std::string, std::set<std::string>> followed;  // relationship ids read, by source part
 
     Load(const Bytes& data, const Warn& w) : package(data), warn(w) {}
 
@@ -64,13 +67,17 @@ struct Load {
     }
 
     std::optional<Relationship> related(const std::string& source, std::string_view id) {
+        followed[source].insert(std::string(id));
         auto r = package.relationship(source, id);
         if (r && !r->external && r->target.empty()) return std::nullopt;  // it left the package
         return r;
     }
     std::optional<Relationship> first_of(const std::string& source, const char* type) {
         for (const Relationship& r : package.relationships(source))
-            if (!r.external && !r.target.empty() && parts::translate_name(r.type, false) == type) return r;
+            if (!r.external && !r.target.empty() && parts::translate_name(r.type, false) == type) {
+                followed[source].insert(r.id);
+                return r;
+            }
         return std::nullopt;
     }
 };
@@ -138,6 +145,21 @@ public:
         return nullptr;
     }
 
+    std::unique_ptr<PartSource> look_into(std::string_view type, XmlNode& root) override {
+        for (const Relationship& r : m_load.package.relationships(m_name)) {
+            if (r.external || r.target.empty() || parts::translate_name(r.type, false) != type) continue;
+            auto& held = m_load.documents[r.target];
+            if (!held) {
+                auto data = m_load.package.find_part(r.target);
+                if (!data) return nullptr;
+                held = std::make_unique<XmlDocument>(*data, r.target);
+            }
+            root = held->root();
+            return std::make_unique<Source>(m_load, r.target);
+        }
+        return nullptr;
+    }
+
     void warn(std::string_view what) override { m_load.warn(what); }
 
 private:
@@ -159,8 +181,10 @@ Gen new_page(model::Presentation& document, std::set<uint64_t>& ids, const char*
     return page;
 }
 
-// The id an id list gives a page: required, and of the page's range.
+// The id an id list gives a page, of the page's range: required of a slide;
+// a master or layout listed without one is given a fresh one.
 std::optional<int64_t> listed_id(const XmlNode& entry, bool master) {
+    if (master && !entry.attr("id")) return std::nullopt;
     auto id = entry.int_attr("id");
     uint64_t first = master ? kMasterFirst : kSlideFirst, end = master ? kIdEnd : kMasterFirst;
     if (!id || *id < static_cast<int64_t>(first) || static_cast<uint64_t>(*id) >= end)
@@ -254,10 +278,11 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     Gen shapes = model::collection(notes, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
-    std::vector<Gen> own;
+    std::vector<Gen> own, placeholders;
     for (const Gen& shape : model::objects(*shapes))
-        if (!model::get(*shape, field::Placeholder)) own.push_back(shape);
+        (model::get(*shape, field::Placeholder) ? placeholders : own).push_back(shape);
     model::set_objects(*shapes, own);
+    parts::keep_notes_placeholders(notes, placeholders);
     read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
 
@@ -552,6 +577,17 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
     model::set(presentation, field::Sections, ObjectPtr(sections));
 }
 
+// What the package, the presentation part and each page's part relate that
+// the reader did not follow, kept on the presentation and the pages.
+void keep_unfollowed(Load& load, const std::string& main, gen::GenObject& presentation) {
+    std::set<std::string> modelled{main};
+    for (const auto& [part, page] : load.pages) modelled.insert(part);
+    parts::PartKeeper keeper(load.package, modelled, load.strict);
+    keeper.keep("/", load.followed["/"], presentation, field::KeptPackageParts);
+    keeper.keep(main, load.followed[main], presentation, field::KeptParts);
+    for (const auto& [part, page] : load.pages) keeper.keep(part, load.followed[part], *page, field::KeptParts);
+}
+
 struct PageRead {
     Gen page;
     std::string part;
@@ -567,6 +603,7 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
     if (load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is listed twice");
     XmlNode root = load.root_of(r->target, root_name, what);
     Gen page = new_page(document, ids, type, listed_id(entry, master), master);
+    if (!entry.attr("id")) parts::mark_listed_without_id(*page);
     name_page(*page, root);
     load.pages[r->target] = page;
     return {page, r->target, root};
@@ -732,7 +769,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         const bool slide = page.root.is(ns::p, "sld");
         warn_unread(load, page.root,
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
-                     "extLst"});
+                     "notesStyle", "extLst"});
         Source source(load, page.part);
         kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source, {parts::kCommentRelUri});
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
@@ -744,6 +781,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (slide) parts::read_slide_header_footer(*page.page);
         if (page.root.is(ns::p, "sldMaster"))
             if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
+        if (page.root.is(ns::p, "notesMaster")) parts::read_notes_style(page.root, source, *page.page);
     }
     for (const PageRead& page : notes_read) {
         Source source(load, page.part);
@@ -821,6 +859,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_pres_props(settings->root(), *presentation);
         }
+    keep_unfollowed(load, *main, *presentation);
     if (XmlDocument::alternates_dropped() != alternates_dropped)
         load.warn("markup-compatibility content with no choice the reader understands and no fallback is not read");
     model::set(*presentation, field::SourceFormat, en::SourceFormat::Pptx);

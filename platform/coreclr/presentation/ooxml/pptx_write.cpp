@@ -13,11 +13,13 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/pptx_notes.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/default_styles.h"
 #include "presentation/theme/theme_model.h"
@@ -86,8 +88,9 @@ struct Build {
     void add(const std::string& name, const char* content_type, Bytes xml) {
         package.add_part(name, content_type, strict ? parts::translate_names(xml, true) : std::move(xml));
     }
-    std::string relate(std::string_view source, std::string_view target, std::string_view type) {
-        return package.relate(source, target, strict ? parts::translate_name(type, true) : std::string(type));
+    std::string relate(std::string_view source, std::string_view target, std::string_view type,
+                       std::string_view wanted = {}) {
+        return package.relate(source, target, strict ? parts::translate_name(type, true) : std::string(type), wanted);
     }
     std::string next_name(std::string_view prefix, std::string_view extension) {
         std::string key(prefix);
@@ -224,7 +227,11 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
     parts::write_colour_map(xml, &master);
     if (!layouts.empty()) {
         xml.open("p:sldLayoutIdLst");
-        for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
+        for (const auto& [id, rid] : layouts) {
+            xml.open("p:sldLayoutId");
+            if (id) xml.attr("id", id);
+            xml.attr("r:id", rid).close();
+        }
         xml.close();
     }
     parts::write_transition(xml, sink, master, build.warn);
@@ -275,45 +282,35 @@ Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide, 
         comments_id);
 }
 
-// The notes page: its notes text as the body placeholder, then the page's
-// own shapes.
-Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
+// The notes page: its placeholders (the body holding its notes text), then
+// the page's own shapes.
+Bytes notes_xml(Sink& sink, const gen::GenObject& notes, const gen::GenObject* master, const parts::NotesSizes& sizes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
-        Gen frame = model::get(notes, field::NotesTextFrame);
-        Gen shapes = model::get(notes, field::Shapes);
-        // the body takes an id none of the page's shapes holds
-        uint32_t id = 2;
-        for (const Gen& shape : shapes ? model::objects(*shapes) : std::vector<Gen>{})
-            id = std::max(id, model::shape_id_of(*shape) + 1);
-        xml.open("p:sp").open("p:nvSpPr");
-        xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();
-        xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
-        xml.open("p:nvPr").open("p:ph").attr("type", "body").attr("idx", int64_t{1}).close().close();
-        xml.close();
-        xml.leaf("p:spPr");
-        if (frame) write_text_body(xml, sink, *frame, "p:txBody");
-        xml.close();
-        if (shapes) write_shapes(xml, sink, *shapes);
+        parts::write_notes_placeholders(xml, sink, notes, master, sizes);
+        if (Gen shapes = model::get(notes, field::Shapes)) write_shapes(xml, sink, *shapes);
     });
     parts::write_colour_override(xml, notes);
     xml.close();
     return xml.finish();
 }
 
-Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* element) {
+// A notes or handout master; a notes master the document does not model is
+// written as a new one.
+Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* element, const parts::NotesSizes& sizes) {
+    const bool notes = std::string_view(element) == "p:notesMaster";
+    Gen blank = master ? nullptr : gen::make_object("Velmora.Dudeze.MasterNotesSlide");
+    const gen::GenObject& page = master ? *master : *blank;
     XmlWriter xml;
     open_root(xml, element);
-    if (master) {
-        write_tree(xml, sink, *master);
-    } else {
-        // A notes master the document does not model: an empty page.
-        auto blank = gen::make_object("Velmora.Dudeze.MasterNotesSlide");
-        write_tree(xml, sink, *blank);
-    }
+    write_tree(xml, sink, page, [&] {
+        if (Gen shapes = model::get(page, field::Shapes)) write_shapes(xml, sink, *shapes);
+        if (notes) parts::write_notes_master_placeholders(xml, master, sizes);
+    });
     parts::write_colour_map(xml, master);
     if (master) parts::write_header_footer(xml, *master);
+    if (master && notes) parts::write_notes_style(xml, sink, *master);
     xml.close();
     return xml.finish();
 }
@@ -605,6 +602,38 @@ void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
     xml.close().close();
 }
 
+// The parts kept as read, related from the package, the presentation part
+// and the pages' parts as they were; a kept picture is the medium of the
+// same bytes the pages use.
+void write_kept(Build& build, const gen::GenObject& presentation, const std::string& main,
+                const std::vector<std::pair<const gen::GenObject*, std::string>>& pages) {
+    parts::KeptSink sink;
+    sink.relate = [&](std::string_view source, std::string_view target, std::string_view type, std::string_view id) {
+        return build.relate(source, target, type, id);
+    };
+    sink.relate_external = [&](std::string_view source, std::string_view uri, std::string_view type,
+                               std::string_view id) {
+        return build.package.relate_external(source, uri, build.strict ? parts::translate_name(type, true)
+                                                                        : std::string(type), id);
+    };
+    sink.add = [&](std::string_view wanted, std::string_view content_type, const Bytes& data) {
+        const bool medium = wanted.rfind("/ppt/media/", 0) == 0;
+        if (medium)
+            if (auto found = build.media.find(data); found != build.media.end()) return found->second;
+        std::string name = parts::kept_name(
+            wanted, [&](std::string_view candidate) { return build.package.has_part(candidate); },
+            [&](std::string_view prefix, std::string_view extension) { return build.next_name(prefix, extension); });
+        Bytes bytes = build.strict && parts::is_xml_type(content_type) ? parts::translate_names(data, true) : data;
+        build.package.add_part(name, content_type, std::move(bytes));
+        if (medium) build.media.emplace(data, name);
+        return name;
+    };
+    parts::KeptWriter writer(std::move(sink));
+    writer.write(presentation, field::KeptPackageParts, "/");
+    writer.write(presentation, field::KeptParts, main);
+    for (const auto& [page, name] : pages) writer.write(*page, field::KeptParts, name);
+}
+
 }  // namespace
 
 Bytes write_package(const gen::GenObject& presentation, const std::string& main_content_type, bool strict,
@@ -639,11 +668,18 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         for (const auto& [page, name] : *list) build.page_parts[page.get()] = name;
     if (notes_master) build.page_parts[notes_master.get()] = names.notes_master;
     if (handout_master) build.page_parts[handout_master.get()] = names.handout_master;
+    // What the pages keep as read, before their own relationships take ids.
+    std::vector<std::pair<const gen::GenObject*, std::string>> pages;
+    for (auto* list : {&names.masters, &names.layouts, &names.slides, &names.notes})
+        for (const auto& [page, name] : *list) pages.emplace_back(page.get(), name);
+    if (notes_master) pages.emplace_back(notes_master.get(), names.notes_master);
+    if (handout_master) pages.emplace_back(handout_master.get(), names.handout_master);
+    write_kept(build, presentation, main, pages);
 
     // The presentation part's relationships, in the order its lists give.
     std::vector<std::pair<uint64_t, std::string>> master_ids, slide_ids;
     for (const auto& [master, name] : names.masters)
-        master_ids.emplace_back(model::slide_id_of(*master), build.relate(main, name, rel::slide_master));
+        master_ids.emplace_back(parts::listed_id_of(*master), build.relate(main, name, rel::slide_master));
     std::string notes_master_rid, handout_rid;
     if (!names.notes_master.empty()) notes_master_rid = build.relate(main, names.notes_master, rel::notes_master);
     if (!names.handout_master.empty()) handout_rid = build.relate(main, names.handout_master, rel::handout_master);
@@ -674,7 +710,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         std::vector<std::pair<uint64_t, std::string>> layout_ids;
         for (const Gen& layout : items_of(model::get(*master, field::LayoutDudeze))) {
             const std::string& layout_name = build.page_parts[layout.get()];
-            layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
+            layout_ids.emplace_back(parts::listed_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
             Sink sink(build, layout_name);
             build.relate(layout_name, name, rel::slide_master);
             build.add(layout_name, ct::layout, layout_xml(sink, build.warn, *layout));
@@ -687,6 +723,9 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
 
     // Slides and their notes.
+    parts::NotesSizes notes_sizes;
+    size_of(model::get(presentation, field::NotesSize).get(), notes_sizes.notes_width, notes_sizes.notes_height);
+    model::slide_size(presentation, notes_sizes.slide_width, notes_sizes.slide_height);
     const std::string fallback_layout = names.layouts.empty() ? std::string() : names.layouts.front().second;
     for (const auto& [slide, name] : names.slides) {
         Sink sink(build, name);
@@ -705,7 +744,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             Sink notes_sink(build, notes_name);
             build.relate(notes_name, names.notes_master, rel::notes_master);
             build.relate(notes_name, name, rel::slide);
-            build.add(notes_name, ct::notes_slide, notes_xml(notes_sink, *notes));
+            build.add(notes_name, ct::notes_slide, notes_xml(notes_sink, *notes, notes_master.get(), notes_sizes));
             add_override(notes_name, *notes);
         }
         if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
@@ -726,13 +765,14 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (!names.notes_master.empty()) {
         Sink sink(build, names.notes_master);
         add_theme(names.notes_master, notes_master ? theme::master_theme_of(*notes_master) : document_theme);
-        build.add(names.notes_master, ct::notes_master, notes_master_xml(sink, notes_master.get(), "p:notesMaster"));
+        build.add(names.notes_master, ct::notes_master,
+                  notes_master_xml(sink, notes_master.get(), "p:notesMaster", notes_sizes));
     }
     if (!names.handout_master.empty()) {
         Sink sink(build, names.handout_master);
         add_theme(names.handout_master, theme::master_theme_of(*handout_master));
         build.add(names.handout_master, ct::handout_master,
-                  notes_master_xml(sink, handout_master.get(), "p:handoutMaster"));
+                  notes_master_xml(sink, handout_master.get(), "p:handoutMaster", notes_sizes));
     }
     if (first_theme.empty()) first_theme = add_theme(main, document_theme);
     else build.relate(main, first_theme, rel::theme);
@@ -761,7 +801,11 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (parts::embeds_fonts(presentation)) xml.attr("embedTrueTypeFonts", "1");
     if (parts::subset_fonts(presentation)) xml.attr("saveSubsetFonts", "1");
     xml.open("p:sldMasterIdLst");
-    for (const auto& [id, rid] : master_ids) xml.open("p:sldMasterId").attr("id", id).attr("r:id", rid).close();
+    for (const auto& [id, rid] : master_ids) {
+        xml.open("p:sldMasterId");
+        if (id) xml.attr("id", id);
+        xml.attr("r:id", rid).close();
+    }
     xml.close();
     if (!notes_master_rid.empty())
         xml.open("p:notesMasterIdLst").open("p:notesMasterId").attr("r:id", notes_master_rid).close().close();

@@ -27,6 +27,45 @@ cairo_matrix_t about_centre(double cx, double cy, const Frame& f) {
 }  // namespace
 
 bool flipped(int64_t nullable_bool) { return nullable_bool == en::NullableBool::True; }
+int64_t flip_of(bool flipped) { return flipped ? en::NullableBool::True : en::NullableBool::False; }
+
+namespace {
+
+// `f`, in the space `group`'s frame is given in, into the group's child space.
+Frame into_child_space(const gen::GenObject& group, const Frame& group_frame, Frame f) {
+    std::optional<ChildSpace> space = child_space(group);
+    if (!space) return f;
+    double sx = child_scale(group_frame.width, space->width), sy = child_scale(group_frame.height, space->height);
+    f.x = space->x + (f.x - group_frame.x) / sx;
+    f.y = space->y + (f.y - group_frame.y) / sy;
+    f.width /= sx;
+    f.height /= sy;
+    return f;
+}
+
+// `f`, given on the slide, into the space the shapes of `group` are stored in.
+Frame into_group(const gen::GenObject& group, Frame f, int depth) {
+    Frame g = frame_of(group);
+    if (Gen outer = depth < kMaxNesting ? parent_group(group) : nullptr) {
+        g = into_group(*outer, g, depth + 1);
+        f = into_group(*outer, f, depth + 1);
+    }
+    return into_child_space(group, g, f);
+}
+
+}  // namespace
+
+Frame stored_frame(const gen::GenObject& shape) {
+    Frame f = frame_of(shape);
+    Gen group = parent_group(shape);
+    return group ? into_group(*group, f, 0) : f;
+}
+
+ChildSpace stored_child_space(const gen::GenObject& group) {
+    if (std::optional<ChildSpace> space = child_space(group)) return *space;
+    Frame f = stored_frame(group);
+    return {f.x, f.y, f.width, f.height};
+}
 
 cairo_matrix_t frame_matrix(const Frame& f) {
     cairo_matrix_t m = about_centre(f.x + f.width / 2, f.y + f.height / 2, f);

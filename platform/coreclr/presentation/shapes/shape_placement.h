@@ -31,6 +31,15 @@ struct Bounds {
 };
 Bounds bounds_on_slide(const gen::GenObject& shape);
 
+// The shape's frame as a package stores it: in the child space of the group
+// that holds it (that group's own frame mapped so, through its groups), its
+// frame on the slide in no group or in groups of no child space of their own.
+Frame stored_frame(const gen::GenObject& shape);
+// A group's child space as a package stores it: its own, else its frame's.
+ChildSpace stored_child_space(const gen::GenObject& group);
+
 bool flipped(int64_t nullable_bool);
+// The NullableBool a frame's flip is kept as.
+int64_t flip_of(bool flipped);
 
 }  // namespace velmora::standin::shapes

@@ -29,6 +29,8 @@ namespace velmora::standin::shapes {
 namespace {
 
 constexpr const char* kShapes = prop::Shapes;
+// A read group's child space, kept as the package gives it.
+constexpr const char* kChildSpace[] = {"ChildOffsetX", "ChildOffsetY", "ChildExtentWidth", "ChildExtentHeight"};
 
 using model::object_of;
 using model::objects;
@@ -106,7 +108,7 @@ Frame frame_at(const gen::GenObject& object, int depth) {
             model::get_or(from, field::FlipH, en::NullableBool::NotDefined),
             model::get_or(from, field::FlipV, en::NullableBool::NotDefined)};
     std::vector<Gen> inner = group_shapes(object, depth);
-    if (inner.empty()) return f;
+    if (inner.empty() || child_space(object)) return f;
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (const Gen& shape : inner) {
         Frame k = frame_at(*shape, depth + 1);
@@ -168,6 +170,26 @@ void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
 }  // namespace
 
 Frame frame_of(const gen::GenObject& object) { return frame_at(object, 0); }
+
+std::optional<ChildSpace> child_space(const gen::GenObject& group) {
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        gen::Value held = group.get(kChildSpace[i]);
+        auto* d = std::get_if<double>(&held);
+        if (!d) return std::nullopt;
+        v[i] = *d;
+    }
+    return ChildSpace{v[0], v[1], v[2], v[3]};
+}
+
+void set_child_space(gen::GenObject& group, const ChildSpace& space) {
+    const double v[4] = {space.x, space.y, space.width, space.height};
+    for (int i = 0; i < 4; ++i) group.set(kChildSpace[i], v[i]);
+}
+
+double child_scale(double group_span, double child_span) {
+    return group_span > 0 && child_span > 0 ? group_span / child_span : 1;
+}
 
 void check_size(double value, const char* name) {
     if (!(value >= 0) || std::isinf(value))

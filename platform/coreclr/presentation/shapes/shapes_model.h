@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "gen/shim_support.h"
 
@@ -43,6 +44,18 @@ struct Frame {
     int64_t flip_h = 0, flip_v = 0;
 };
 Frame frame_of(const gen::GenObject& object);
+
+// The space a group read from a package stores its shapes' frames in
+// (a:chOff and a:chExt), kept with the group: such a group's frame is its
+// own, not its shapes' bounds, and its shapes' frames map from that space
+// into its frame.
+struct ChildSpace {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<ChildSpace> child_space(const gen::GenObject& group);
+void set_child_space(gen::GenObject& group, const ChildSpace& space);
+// The scale from a child space's span to its group's span (1 when either is empty).
+double child_scale(double group_span, double child_span);
 // ArgumentException for a negative or undefined size; nothing is written then.
 void set_frame(gen::GenObject& shape, const Frame& frame);
 void check_size(double value, const char* name);

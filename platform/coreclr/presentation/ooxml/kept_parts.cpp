@@ -1,0 +1,164 @@
+// Parts kept as read: the relationships of a part the reader does not
+// follow, with what they target, written back from that part.
+#include "presentation/ooxml/kept_parts.h"
+
+#include <algorithm>
+
+#include "presentation/model/access.h"
+#include "presentation/ooxml/package_types.h"
+#include "presentation/ooxml/pptx_parts.h"
+#include "standin.h"
+#include "gen_model_keys.h"
+
+namespace field = velmora::standin::field;
+
+namespace velmora::standin::ooxml::parts {
+
+namespace {
+
+using Gen = std::shared_ptr<gen::GenObject>;
+
+constexpr const char* kRelations = "Velmora.Standin.KeptRelationships";
+constexpr const char* kRelation = "Velmora.Standin.KeptRelationship";
+constexpr const char* kPart = "Velmora.Standin.KeptPart";
+
+// What the writer writes on its own: kept again, a part would hold two.
+// A VBA project is the stand-in's own (and no macro belongs in a package of
+// another content type); a signature signs the package read, not the one written.
+constexpr const char* kWrittenTypes[] = {
+    rel::office_document, rel::core_properties, rel::extended_properties, rel::custom_properties, rel::slide,
+    rel::slide_layout,    rel::slide_master,    rel::notes_slide,         rel::notes_master,      rel::handout_master,
+    rel::theme,           rel::theme_override,  rel::pres_props,          rel::view_props,        rel::table_styles,
+    rel::comments,        rel::comment_authors, rel::modern_comments,     rel::authors,           rel::vba_project,
+    rel::signature_origin,
+};
+
+// How far down from a page a part is kept (real packages go two or three
+// parts down; the writer walks down as deep).
+constexpr int kMaxDepth = 16;
+
+bool written_type(std::string_view type) {
+    return std::any_of(std::begin(kWrittenTypes), std::end(kWrittenTypes),
+                       [&](const char* t) { return type == t; });
+}
+
+// The folders and parts the writer names on its own.
+constexpr const char* kWriterFolders[] = {"/ppt/slides/",        "/ppt/slideLayouts/",   "/ppt/slideMasters/",
+                                          "/ppt/notesSlides/",   "/ppt/notesMasters/",   "/ppt/handoutMasters/",
+                                          "/ppt/theme/",         "/ppt/presentation.xml", "/ppt/presProps.xml",
+                                          "/ppt/viewProps.xml",  "/ppt/tableStyles.xml", "/ppt/commentAuthors.xml",
+                                          "/ppt/authors.xml",    "/docProps/core.xml",   "/docProps/app.xml",
+                                          "/docProps/custom.xml"};
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::u16string u16(std::string_view text) { return utf8_to_utf16(std::string(text)); }
+std::string u8(const std::u16string& text) { return utf16_to_utf8(text); }
+
+}  // namespace
+
+bool is_xml_type(std::string_view content_type) {
+    return content_type.size() >= 3 && content_type.compare(content_type.size() - 3, 3, "xml") == 0;
+}
+
+std::string kept_name(std::string_view wanted, const std::function<bool(std::string_view)>& taken,
+                      const std::function<std::string(std::string_view, std::string_view)>& next) {
+    std::string low = lowered(wanted);
+    bool reserved = low.find("/_rels/") != std::string::npos || low == "/[content_types].xml";
+    for (const char* folder : kWriterFolders) reserved = reserved || low.rfind(lowered(folder), 0) == 0;
+    if (!reserved && !taken(wanted)) return std::string(wanted);
+    std::size_t slash = wanted.rfind('/'), dot = wanted.rfind('.');
+    if (dot == std::string_view::npos || dot < slash) dot = wanted.size();
+    std::size_t stem = dot;
+    while (stem > slash + 1 && wanted[stem - 1] >= '0' && wanted[stem - 1] <= '9') --stem;
+    std::string base(wanted.substr(slash + 1, stem - slash - 1));
+    std::string prefix = reserved ? "/ppt/kept/" + (base.empty() ? std::string("part") : base)
+                                  : std::string(wanted.substr(0, stem));
+    return next(prefix, wanted.substr(dot));
+}
+
+void PartKeeper::keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
+                      ObjectField key) {
+    Gen relations = relations_of(source, &followed, 0);
+    if (relations && relations->item_count()) model::set(holder, key, ObjectPtr(relations));
+}
+
+Gen PartKeeper::relations_of(const std::string& source, const std::set<std::string>* followed, int depth) {
+    Gen relations;
+    for (const Relationship& r : m_package.relationships(source)) {
+        if (followed && followed->count(r.id)) continue;
+        std::string type = translate_name(r.type, false);
+        if (written_type(type)) continue;
+        Gen target;
+        if (!r.external) {
+            // a part the model reads stands where the model writes it; a
+            // target missing from the package, or climbing out of it, is none
+            if (r.target.empty() || m_modelled.count(r.target) || !m_package.has_part(r.target)) continue;
+            target = part(r.target, depth + 1);
+            if (!target) continue;  // a part on its own way down (a cycle), or too far down
+        }
+        ReadBudget::charge_objects(1);
+        Gen relation = gen::make_object(kRelation);
+        model::set(*relation, field::KeptRelId, u16(r.id));
+        model::set(*relation, field::KeptRelType, u16(type));
+        if (r.external) {
+            model::set(*relation, field::KeptExternal, true);
+            model::set(*relation, field::KeptTarget, u16(r.target));
+        } else {
+            model::set(*relation, field::KeptPart, ObjectPtr(target));
+        }
+        if (!relations) relations = gen::make_object(kRelations);
+        relations->add_item(ObjectPtr(relation));
+    }
+    return relations;
+}
+
+Gen PartKeeper::part(const std::string& name, int depth) {
+    if (auto found = m_parts.find(name); found != m_parts.end()) return found->second;
+    if (depth > kMaxDepth) return nullptr;
+    m_parts[name] = nullptr;  // on the way down
+    ReadBudget::charge_objects(1);
+    Gen kept = gen::make_object(kPart);
+    std::string content_type = m_package.content_type(name);
+    Bytes data = m_package.part(name);
+    if (m_strict && is_xml_type(content_type)) data = translate_names(data, false);
+    model::set(*kept, field::KeptName, u16(name));
+    model::set(*kept, field::KeptContentType, u16(content_type.empty() ? "application/octet-stream" : content_type));
+    model::set(*kept, field::KeptData, std::move(data));
+    if (Gen relations = relations_of(name, nullptr, depth)) model::set(*kept, field::KeptParts, ObjectPtr(relations));
+    m_parts[name] = kept;
+    return kept;
+}
+
+void KeptWriter::write(const gen::GenObject& holder, ObjectField key, std::string_view source) {
+    if (Gen relations = model::get(holder, key)) relate(*relations, source);
+}
+
+void KeptWriter::relate(const gen::GenObject& relations, std::string_view source) {
+    for (const Gen& relation : model::objects(relations)) {
+        std::string id = u8(model::get(*relation, field::KeptRelId));
+        std::string type = u8(model::get(*relation, field::KeptRelType));
+        if (model::get(*relation, field::KeptExternal)) {
+            m_sink.relate_external(source, u8(model::get(*relation, field::KeptTarget)), type, id);
+            continue;
+        }
+        Gen part = model::get(*relation, field::KeptPart);
+        if (!part) continue;
+        auto found = m_written.find(part.get());
+        if (found == m_written.end()) {
+            std::string name = m_sink.add(u8(model::get(*part, field::KeptName)),
+                                          u8(model::get(*part, field::KeptContentType)),
+                                          model::get(*part, field::KeptData));
+            found = m_written.emplace(part.get(), name).first;
+            if (Gen own = model::get(*part, field::KeptParts)) relate(*own, name);
+        }
+        m_sink.relate(source, found->second, type, id);
+    }
+}
+
+}  // namespace velmora::standin::ooxml::parts

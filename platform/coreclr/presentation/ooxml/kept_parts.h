@@ -1,0 +1,79 @@
+// Parts a package relates that the reader does not follow (custom XML,
+// tags no custom data names, thumbnails, printer settings, legacy drawings,
+// whatever a later producer adds): kept on the object whose part relates
+// them, as bytes with their content types and their own relationships, and
+// written back related from that object's part under the same types and,
+// where free, the same ids. They go with the object they are kept on.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "presentation/model/fields.h"
+#include "presentation/ooxml/package.h"
+#include "presentation/ooxml/pptx.h"
+
+namespace velmora::standin::ooxml::parts {
+
+// Reading: the relationships of `source` not in `followed`, of no type the
+// writer writes on its own, each with the part it targets (and what that
+// part relates, all the way down) unless the target is one of `modelled`;
+// kept on `holder` under `key`. Parts reached twice are kept once.
+class PartKeeper {
+public:
+    PartKeeper(const PackageReader& package, const std::set<std::string>& modelled, bool strict)
+        : m_package(package), m_modelled(modelled), m_strict(strict) {}
+    void keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
+              ObjectField key);
+
+private:
+    std::shared_ptr<gen::GenObject> relations_of(const std::string& source, const std::set<std::string>* followed,
+                                                 int depth);
+    std::shared_ptr<gen::GenObject> part(const std::string& name, int depth);
+
+    const PackageReader& m_package;
+    const std::set<std::string>& m_modelled;
+    bool m_strict;
+    std::map<std::string, std::shared_ptr<gen::GenObject>> m_parts;  // by name, once made
+};
+
+// Writing: what the package writer does for kept parts.
+struct KeptSink {
+    // A relationship with `id` when the source holds none of that id yet, else a new one.
+    std::function<std::string(std::string_view source, std::string_view target, std::string_view type,
+                              std::string_view id)>
+        relate;
+    std::function<std::string(std::string_view source, std::string_view uri, std::string_view type,
+                              std::string_view id)>
+        relate_external;
+    // Adds a part, named `wanted` when that name is free: the name it was given.
+    std::function<std::string(std::string_view wanted, std::string_view content_type, const Bytes& data)> add;
+};
+
+// The name a kept part is written under: `wanted` unless `taken` says it is
+// or the writer names such parts on its own (pages, themes, settings).
+// Otherwise `next` gives a new one from a prefix and an extension: the
+// wanted name's without its number ("/ppt/drawings/vmlDrawing", ".vml"), in
+// the folder of kept parts when the writer names that folder's parts.
+std::string kept_name(std::string_view wanted, const std::function<bool(std::string_view)>& taken,
+                      const std::function<std::string(std::string_view, std::string_view)>& next);
+bool is_xml_type(std::string_view content_type);
+
+// Writes what `holder` keeps under `key` as relationships of `source`; each
+// kept part once per package, however many hold it.
+class KeptWriter {
+public:
+    explicit KeptWriter(KeptSink sink) : m_sink(std::move(sink)) {}
+    void write(const gen::GenObject& holder, ObjectField key, std::string_view source);
+
+private:
+    void relate(const gen::GenObject& relations, std::string_view source);
+
+    KeptSink m_sink;
+    std::map<const gen::GenObject*, std::string> m_written;  // kept part -> its name here
+};
+
+}  // namespace velmora::standin::ooxml::parts

@@ -1,0 +1,202 @@
+"""Decks in the forms other producers write, loaded by velmora and saved
+back unchanged, then drawn by LibreOffice beside their originals (one
+conversion for the whole suite): the same words on every page, pixels within
+a small share; and velmora's own picture of each slide close to LibreOffice's
+picture of the original."""
+import io
+import os
+import shutil
+import tempfile
+import unittest
+
+import image_support
+import office_support
+import pptx_producer_support as producer
+import velmora_support
+from pptx_dml_support import loaded, saved
+from pptx_foreign_support import placeholder, solid, xfrm
+from velmora import mirotal
+
+OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
+WHY = office_support.WHY + " or poppler is not"
+RECT = producer.RECT
+# The pixels of a page (a point each at 72 dpi) compared at half that.
+DPI, SCALE = 36, 0.5
+
+
+def styled_title_deck():
+    """A title slide whose subtitle carries a style of its own, as PowerPoint writes one."""
+    style = ('<p:style><a:lnRef idx="0"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="1">'
+             '<a:schemeClr val="accent2"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef>'
+             '<a:fontRef idx="minor"><a:schemeClr val="lt1"/></a:fontRef></p:style>')
+    title = placeholder(2, "Title 1", 'type="ctrTitle"', xfrm(60, 120, 600, 120), text="A title")
+    subtitle = placeholder(3, "Subtitle 2", 'type="subTitle" idx="1"', xfrm(60, 300, 600, 100), text="Styled words")
+    return producer.deck(title + subtitle.replace("</p:spPr>", "</p:spPr>" + style),
+                         [("ppt/slides/_rels/slide1.xml.rels", "slideLayout1.xml", "slideLayout2.xml"),
+                          (producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)])
+
+
+# A theme's formatting scheme: three fills, lines, effects and backgrounds, in the placeholder colour.
+_PH = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
+FORMAT_SCHEME = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
+                 '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
+                 % (_PH * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, _PH) for w in (9525, 25400, 38100)),
+                    "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, _PH * 3))
+
+
+def group_deck():
+    """A group scaled from its children's space holding a turned rectangle and a text box."""
+    child = producer.shape(4, "Turned", xfrm(0, 0, 200, 100).replace("<a:xfrm>", '<a:xfrm rot="1800000">') + RECT
+                           + solid("C0504D"), text="Turned")
+    box = producer.shape(5, "Caption", xfrm(0, 200, 400, 60) + RECT + "<a:noFill/>", text="Group caption",
+                         tx_box=True)
+    frame = xfrm(100, 100, 600, 390).replace("</a:xfrm>", "")
+    return producer.deck(
+        '<p:grpSp><p:nvGrpSpPr><p:cNvPr id="3" name="Group 2"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr>'
+        '%s<a:chOff x="0" y="0"/><a:chExt cx="5080000" cy="3302000"/></a:xfrm></p:grpSpPr>%s%s</p:grpSp>'
+        % (frame, child, box))
+
+
+def table_deck():
+    """A two by three table with a header row and a filled cell, on the deck's default table style."""
+    cell = ('<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" sz="1800" dirty="0"/><a:t>%s'
+            '</a:t></a:r></a:p></a:txBody><a:tcPr>%s</a:tcPr></a:tc>')
+    rows = [["Region", "Sales"], ["North", "120"], ["South", "95"]]
+    body = "".join('<a:tr h="%d">%s</a:tr>' % (40 * 12700, "".join(
+        cell % (text, solid("FFC000") if (r, c) == (2, 1) else "") for c, text in enumerate(row)))
+        for r, row in enumerate(rows))
+    frame = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Table 3"/><p:cNvGraphicFramePr>'
+             '<a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+             '<p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="5080000" cy="1524000"/></p:xfrm><a:graphic>'
+             '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl>'
+             '<a:tblPr firstRow="1" bandRow="1"><a:tableStyleId>{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}'
+             '</a:tableStyleId></a:tblPr><a:tblGrid><a:gridCol w="2540000"/><a:gridCol w="2540000"/></a:tblGrid>%s'
+             '</a:tbl></a:graphicData></a:graphic></p:graphicFrame>' % body)
+    styles = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<a:tblStyleLst xmlns:a="http://schemas.'
+              'openxmlformats.org/drawingml/2006/main" def="{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"/>')
+    return producer.deck(frame, extra_parts={"ppt/tableStyles.xml": styles}, content_types={
+        "ppt/tableStyles.xml": "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml"},
+        edits=[("ppt/_rels/presentation.xml.rels", "</Relationships>", '<Relationship Id="rId90" Type="http://'
+                "schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles\" Target=\"tableStyles.xml\"/>"
+                "</Relationships>")])
+
+
+def chart_deck():
+    """A column chart of two series, each with its fill as PowerPoint writes it, and no gridlines."""
+    import test_dudeze_pptx_foreign_charts as charts
+    chart = charts.chart_part()
+    for accent, name in ((1, "S1"), (2, "S2")):
+        chart = chart.replace("<c:v>%s</c:v></c:pt></c:strCache></c:strRef></c:tx>" % name,
+                              "<c:v>%s</c:v></c:pt></c:strCache></c:strRef></c:tx><c:spPr><a:solidFill><a:schemeClr "
+                              'val="accent%d"/></a:solidFill></c:spPr>' % (name, accent))
+    chart = chart.replace("$B$1</c:f><c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2", "$C$1</c:f>"
+                          "<c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2")
+    return producer.edited(charts.deck(), [("ppt/charts/chart1.xml", charts.chart_part(), chart)])
+
+
+# A picture of four coloured quarters, so that a turn or a mirror shows.
+QUARTERS = image_support.png_bytes(8, 8, [[(255, 0, 0, 255) if x < 4 else (0, 0, 255, 255) for x in range(8)]
+                                          if y < 4 else [(0, 160, 0, 255) if x < 4 else (255, 200, 0, 255)
+                                                         for x in range(8)] for y in range(8)])
+
+
+def picture_deck():
+    pic = producer.SVG_TREE.replace('<a:extLst><a:ext uri="{96DAC541-7B7A-43D3-8B79-37D633B846F1}">'
+                                    '<asvg:svgBlip xmlns:asvg="%s" r:embed="rId3"/></a:ext></a:extLst>'
+                                    % producer.ASVG, "")
+    return producer.deck(pic, slide_rels=[("rId2", "image", "../media/image1.png")],
+                         extra_parts={"ppt/media/image1.png": QUARTERS})
+
+
+# name -> (the deck, why LibreOffice draws the re-save otherwise or None,
+# why velmora's picture of it is not LibreOffice's or None).
+DECKS = {
+    "powerpoint": (producer.powerpoint_deck, None, None),
+    "libreoffice": (producer.libreoffice_deck, None, None),
+    "python-pptx": (producer.python_pptx_deck, None,
+                    "LibreOffice draws a layout's ellipse placeholder as a rectangle and centres an unwrapped text"),
+    "svg": (producer.svg_deck, None, None),
+    "styled-title": (styled_title_deck, None, None),
+    "group": (group_deck, None, None),
+    "table": (table_deck, None, None),
+    "chart": (chart_deck, "major gridlines are drawn and written where a chart has none",
+              "major gridlines are drawn and written where a chart has none"),
+    "picture": (picture_deck, None, None),
+}
+# How far apart two pictures may be: a pixel differs when no pixel of the
+# other within a pixel of it is within 64 of it in every channel.
+RESAVE_SHARE, THUMBNAIL_SHARE = 0.002, 0.02
+
+
+def page_pixels(pdf, page):
+    return office_support.page_pixels(pdf, page, DPI)
+
+
+def thumbnail_pixels(slide):
+    stream = io.BytesIO()
+    slide.get_thumbnail(SCALE, SCALE).save(stream, mirotal.imaging.ImageFormat.png)
+    width, height, rows = image_support.read_png(stream.getvalue())
+    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
+
+
+@unittest.skipUnless(OFFICE, WHY)
+class LibreOfficeDrawsTheResaveTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp(prefix="velmora-resave-")
+        cls.thumbnails = {}
+        paths = []
+        for name, (make, _, _) in DECKS.items():
+            data = make()
+            deck = loaded(data)
+            cls.thumbnails[name] = [thumbnail_pixels(slide) for slide in deck.dudeze]
+            for suffix, content in (("", data), ("-again", saved(deck))):
+                paths.append(os.path.join(cls.folder, name + suffix + ".pptx"))
+                with open(paths[-1], "wb") as out:
+                    out.write(content)
+            del deck
+        office_support.convert(*paths, folder=cls.folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+    def pdf(self, name, suffix=""):
+        return os.path.join(self.folder, name + suffix + ".pdf")
+
+    def words_case(self, name):
+        self.assertEqual(office_support.page_words(self.pdf(name, "-again")), office_support.page_words(self.pdf(name)))
+
+    def resave_case(self, name):
+        for page in range(1, len(self.thumbnails[name]) + 1):
+            with self.subTest(page=page):
+                share = office_support.share_off(page_pixels(self.pdf(name), page),
+                                                 page_pixels(self.pdf(name, "-again"), page))
+                self.assertLess(share, RESAVE_SHARE)
+
+    def thumbnail_case(self, name):
+        for page, picture in enumerate(self.thumbnails[name], 1):
+            with self.subTest(page=page):
+                share = office_support.share_off(page_pixels(self.pdf(name), page), picture)
+                self.assertLess(share, THUMBNAIL_SHARE)
+
+
+def _case(check, name, why):
+    def test(self):
+        getattr(self, check + "_case")(name)
+    test.__name__ = "test_%s_%s" % (name.replace("-", "_"), {
+        "words": "the_same_words_on_every_page_of_the_resave", "resave": "libreoffice_draws_the_resave_alike",
+        "thumbnail": "velmora_draws_the_original_as_libreoffice"}[check])
+    return unittest.expectedFailure(test) if why else test
+
+
+for _name, (_, _resave_why, _thumbnail_why) in DECKS.items():
+    for _check, _why in (("words", None), ("resave", _resave_why), ("thumbnail", _thumbnail_why)):
+        _test = _case(_check, _name, _why)
+        setattr(LibreOfficeDrawsTheResaveTest, _test.__name__, _test)
+
+
+if __name__ == "__main__":
+    unittest.main()
