@@ -9,6 +9,7 @@
 #include "presentation/shapes/frames_common.h"
 #include "presentation/model/access.h"
 #include "presentation/calls/calls.h"
+#include "presentation/text/text_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_labels_delegates.h"
 #include "gen_model_keys.h"
@@ -84,8 +85,9 @@ std::u16string value_format(const gs::GenObject& format, const gs::GenObject* se
     return series ? code(model::get(*series, of::Charts::ChartSeries::NumberFormatOfValues)) : std::u16string();
 }
 
-// What the label shows: its series name, its value, joined by the separator.
+// What the label shows: its own text, else its series name, its value, joined by the separator.
 std::u16string label_text(gs::GenObject& label) {
+    if (Gen frame = model::get(label, field::TextFrameForOverriding)) return velmora::standin::text::frame_text(*frame);
     Gen format = label_format(label, prop::DataLabelFormat);
     Gen point = point_of(label);
     if (!point) return u"";

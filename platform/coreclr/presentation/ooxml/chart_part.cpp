@@ -355,6 +355,11 @@ void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
         xml.open("c:dLbl");
         val(xml, "c:idx", static_cast<int64_t>(index));
         cx::write_layout(xml, label.get());
+        if (Gen frame = model::get(*label, field::TextFrameForOverriding)) {
+            xml.open("c:tx");
+            write_text_body(xml, sink, *frame, "c:rich");
+            xml.close();
+        }
         Gen label_format = model::get(*label, field::DataLabelFormat);
         write_label_format(xml, sink, label_format ? *label_format : *empty);
         xml.close();
@@ -929,6 +934,10 @@ struct Source {
 
 void read_cache(const XmlNode& cache, bool text, Source& out, PartSource& source) {
     int64_t count = cache.child(ns::c, "ptCount") ? cache.child(ns::c, "ptCount").int_attr("val").value_or(0) : 0;
+    // a cache without its count holds as many points as its last one says
+    if (!cache.child(ns::c, "ptCount"))
+        for (const XmlNode& pt : cache.children(ns::c, "pt"))
+            if (auto idx = pt.int_attr("idx"); idx && *idx >= count && *idx < static_cast<int64_t>(kMaxPoints)) count = *idx + 1;
     if (count < 0 || static_cast<std::size_t>(count) > kMaxPoints) corrupt_package("a chart's point count is out of range");
     // the slots a cache declares cost as much as the elements of a load, present or not
     ReadBudget::charge_elements(static_cast<uint64_t>(count));
@@ -1179,8 +1188,15 @@ int64_t type_of_element(const XmlNode& element) {
     return cx::type_of(read);
 }
 
+// Whether a part's c:delete says it is deleted.
+bool deleted(const XmlNode& holder) {
+    XmlNode d = holder.child(ns::c, "delete");
+    return d && d.bool_attr("val").value_or(true);
+}
+
+// `group_labels`: the c:dLbls of the series' chart element, which a series without its own shows.
 Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenObject& data, PartSource& source,
-                bool& categories_read) {
+                bool& categories_read, const XmlNode& group_labels = XmlNode{}) {
     Gen series = ch::new_series(type);
     ch::TypeInfo info = ch::type_info(type);
     if (auto name = read_source(ser.child(ns::c, "tx"), source)) {
@@ -1211,7 +1227,8 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         if (*explosion >= 0 && *explosion <= 400) model::set(*series, field::Explosion, *explosion);
     if (XmlNode smooth = ser.child(ns::c, "smooth")) model::set(*series, field::Smooth, smooth.bool_attr("val").value_or(true));
     XmlNode labels = ser.child(ns::c, "dLbls");
-    if (labels && !labels.child(ns::c, "delete"))
+    if (!labels) labels = group_labels;
+    if (labels && !deleted(labels))
         read_label_format(labels, source, *tx::sub_object(*tx::sub_object(*series, prop::Labels, kLabels), prop::DefaultDataLabelFormat, kLabelFormat));
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     struct Slot {
@@ -1294,9 +1311,15 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         gs::Value item;
         if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
         Gen point = model::object_of(item);
-        if (!point || label.child(ns::c, "delete")) continue;
+        if (!point || deleted(label)) continue;
         Gen made = tx::sub_object(*point, prop::Label, kDataLabel);
         cx::read_layout(label, *made);
+        // its own text
+        if (XmlNode rich = label.child(ns::c, "tx") ? label.child(ns::c, "tx").child(ns::c, "rich") : XmlNode{}) {
+            Gen frame = gs::make_object(tx::kTextFrame);
+            read_text_body(rich, source, *frame);
+            model::set(*made, field::TextFrameForOverriding, ObjectPtr(frame));
+        }
         read_label_format(label, source, *tx::sub_object(*made, prop::DataLabelFormat, kLabelFormat));
     }
     for (const XmlNode& d_pt : ser.children(ns::c, "dPt")) {
@@ -1561,7 +1584,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         if (secondary) second_axes = ids;
         Gen first;
         for (const XmlNode& ser : g.element.children(ns::c, "ser")) {
-            Gen series = read_series(ser, g.type, builder, *data, source, categories_read);
+            Gen series = read_series(ser, g.type, builder, *data, source, categories_read, g.element.child(ns::c, "dLbls"));
             if (secondary) model::set(*series, field::PlotOnSecondAxis, true);
             XmlNode order = ser.child(ns::c, "order");
             ordered.emplace_back(order ? order.int_attr("val").value_or(0) : static_cast<int64_t>(ordered.size()), series);

@@ -51,8 +51,11 @@ XmlNode graphic_data(const XmlNode& frame, std::string* uri);
 
 void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& table);
 // The table styles part defining the built-in styles of these tables (each
-// style once: the caller gives one table per style).
-Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables);
+// style once: the caller gives one table per style), then the styles of its
+// package's own the presentation keeps, as they were read.
+Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables, const gen::GenObject& presentation);
+// The table styles a package defines of its own (a:tblStyleLst) onto its presentation.
+void read_table_styles(const XmlNode& list, PartSource& source, gen::GenObject& presentation);
 // The table of a:tbl, placed in `shapes`.
 void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, gen::GenObject& shapes);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/render/table_style.h"
 #include "presentation/shapes/shapes_model.h"
@@ -34,6 +35,10 @@ constexpr const char* kCellFormat = "Velmora.Dudeze.CellFormat";
 constexpr const char* kTableFormat = "Velmora.Dudeze.TableFormat";
 constexpr const char* kFillFormat = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLineFormat = "Velmora.Dudeze.LineFormat";
+// A package's own table styles, each style, and each of its parts, as the presentation keeps them.
+constexpr const char* kOwnTableStyles = "Velmora.Dudeze.TableStyleCollection";
+constexpr const char* kOwnTableStyle = "Velmora.Dudeze.TableStyle";
+constexpr const char* kOwnTableStylePart = "Velmora.Dudeze.TableStylePart";
 // A grid beyond these is damaged.
 constexpr std::size_t kMaxGrid = 1000, kMaxCells = 1 << 16;
 constexpr double kGridWidth = 1.0;  // a style's absent line, in points
@@ -88,6 +93,11 @@ std::optional<int64_t> style_of_id(const std::string& id) {
 void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& table) {
     if (!table.has(prop::StylePreset)) return;
     int64_t preset = integer(table, prop::StylePreset, 0);
+    // a style of the package's own, which the presentation keeps
+    if (std::u16string own = model::get(table, field::TableStyleId); preset == en::TableStylePreset::Custom && !own.empty()) {
+        xml.open("a:tableStyleId").text(utf16_to_utf8(own)).close();
+        return;
+    }
     if (!gen::is_member(en::TableStylePreset, preset) || preset == en::TableStylePreset::None) return;
     if (const char* id = style_id_of(table)) {
         xml.open("a:tableStyleId").text(id).close();
@@ -146,7 +156,7 @@ void write_style_part(XmlWriter& xml, const char* element, const render::StylePa
         write_style_line(xml, "a:insideH", parts.inner_h);
         write_style_line(xml, "a:insideV", parts.inner_v);
     } else if (rule.drawn) {
-        static constexpr const char* kSides[render::kStyleParts] = {nullptr, nullptr, "a:bottom", "a:top", "a:right", "a:left"};
+        static constexpr const char* kSides[render::kStyleParts] = {nullptr, nullptr, "a:bottom", "a:top", "a:right", "a:left", nullptr};
         if (kSides[part]) write_style_line(xml, kSides[part], rule);
     }
     xml.close();
@@ -240,10 +250,13 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
         if (auto v = tbl_pr.bool_attr(attribute)) table.set(property, *v);
     if (XmlNode style = tbl_pr.child(ns::a, "tableStyleId")) {
         std::string id = style.text();
-        if (std::optional<int64_t> known = style_of_id(id))
+        if (std::optional<int64_t> known = style_of_id(id)) {
             model::set(table, field::StylePreset, *known);
-        else
-            source.warn("table style of an unknown identifier");
+        } else if (!id.empty()) {
+            // the package's own style, which its presentation holds
+            model::set(table, field::StylePreset, en::TableStylePreset::Custom);
+            model::set(table, field::TableStyleId, utf8_to_utf16(id));
+        }
     }
     // the background is the table format's fill and the one the table is drawn on
     if (holds_fill(tbl_pr)) {
@@ -341,10 +354,12 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
     }
 }
 
-Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables) {
+Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables, const gen::GenObject& presentation) {
     XmlWriter xml;
     xml.open("a:tblStyleLst").attr("xmlns:a", ns::a);
-    xml.attr("def", en::TableStylePreset::to_xml(en::TableStylePreset::MediumStyle2Accent1));
+    Gen own = model::get(presentation, field::TableStyles);
+    std::string fallback = own ? utf16_to_utf8(model::get(*own, field::TableStyleId)) : std::string();
+    xml.attr("def", fallback.empty() ? en::TableStylePreset::to_xml(en::TableStylePreset::MediumStyle2Accent1) : fallback.c_str());
     for (const gen::GenObject* table : tables) {
         const char* id = style_id_of(*table);
         render::StyleParts parts;
@@ -353,15 +368,67 @@ Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables) {
         xml.attr("styleName", en::TableStylePreset::to_xml_name(integer(*table, prop::StylePreset, 0)));
         write_style_part(xml, "a:wholeTbl", parts, render::kWholeTable);
         write_style_part(xml, "a:band1H", parts, render::kBand);
-        write_style_part(xml, "a:band1V", parts, render::kBand);
+        write_style_part(xml, "a:band1V", parts, render::kBandColumn);
         write_style_part(xml, "a:lastCol", parts, render::kLastColumn);
         write_style_part(xml, "a:firstCol", parts, render::kFirstColumn);
         write_style_part(xml, "a:lastRow", parts, render::kLastRow);
         write_style_part(xml, "a:firstRow", parts, render::kFirstRow);
         xml.close();
     }
+    for (const Gen& style : own ? model::objects(*own) : std::vector<Gen>{}) {
+        std::vector<uint8_t> markup = model::get(*style, field::TableStyleXml);
+        xml.raw(std::string_view(reinterpret_cast<const char*>(markup.data()), markup.size()));
+    }
     xml.close();
     return xml.finish();
+}
+
+// The parts of a package's own table style, in the order of render::StylePart.
+constexpr const char* kOwnParts[render::kStyleParts] = {"wholeTbl", "band1H", "firstRow", "lastRow", "firstCol", "lastCol", "band1V"};
+constexpr std::pair<const char*, const char*> kOwnBorders[] = {
+    {"left", prop::BorderLeft}, {"right", prop::BorderRight}, {"top", prop::BorderTop}, {"bottom", prop::BorderBottom},
+    {"insideH", prop::BorderInsideH}, {"insideV", prop::BorderInsideV}};
+
+void read_table_styles(const XmlNode& list, PartSource& source, gen::GenObject& presentation) {
+    std::vector<gen::Value> styles;
+    for (const XmlNode& node : list.children(ns::a, "tblStyle")) {
+        std::string id = node.attr("styleId").value_or("");
+        if (id.empty() || style_of_id(id)) continue;  // a built-in style is its preset's
+        Gen style = gen::make_object(kOwnTableStyle);
+        model::set(*style, field::TableStyleId, utf8_to_utf16(id));
+        std::string markup = node.markup();
+        model::set(*style, field::TableStyleXml, std::vector<uint8_t>(markup.begin(), markup.end()));
+        std::vector<gen::Value> parts;
+        for (const char* name : kOwnParts) {
+            Gen part = gen::make_object(kOwnTableStylePart);
+            if (XmlNode held = node.child(ns::a, name)) {
+                if (XmlNode text = held.child(ns::a, "tcTxStyle")) {
+                    if (auto bold = text.attr("b")) model::set(*part, field::TextBold, *bold == "on");
+                    Gen colour = gen::make_object("Velmora.Dudeze.ColorFormat");
+                    XmlNode font = text.child(ns::a, "fontRef");
+                    if (dml::read_colour(text, *colour, source) || (font && dml::read_colour(font, *colour, source)))
+                        model::set(*part, field::TextColor, ObjectPtr(colour));
+                }
+                if (XmlNode cell = held.child(ns::a, "tcStyle")) {
+                    if (XmlNode borders = cell.child(ns::a, "tcBdr"))
+                        for (const auto& [side, property] : kOwnBorders)
+                            if (XmlNode ln = borders.child(ns::a, side) ? borders.child(ns::a, side).child(ns::a, "ln") : XmlNode{})
+                                read_line(ln, source, *tx::sub_object(*part, property, kLineFormat));
+                    if (XmlNode fill = cell.child(ns::a, "fill"); fill && holds_fill(fill))
+                        read_fill(fill, source, *tx::sub_object(*part, prop::FillFormat, kFillFormat));
+                }
+            }
+            parts.emplace_back(ObjectPtr(part));
+        }
+        style->set_items(std::move(parts));
+        styles.emplace_back(ObjectPtr(style));
+    }
+    std::string fallback = list.attr("def").value_or("");
+    if (styles.empty() && (fallback.empty() || style_of_id(fallback))) return;
+    Gen held = gen::make_object(kOwnTableStyles);
+    if (!fallback.empty()) model::set(*held, field::TableStyleId, utf8_to_utf16(fallback));
+    held->set_items(std::move(styles));
+    model::set(presentation, field::TableStyles, ObjectPtr(held));
 }
 
 }  // namespace velmora::standin::ooxml::frames

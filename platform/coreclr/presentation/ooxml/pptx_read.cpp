@@ -12,6 +12,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
@@ -748,6 +749,12 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Source source(load, *main);
         read_text_style(style, source, *model::collection(*presentation, prop::DefaultTextStyle, "Velmora.Dudeze.TextStyle"));
     }
+    if (auto r = load.first_of(*main, rel::table_styles))
+        if (auto data = load.package.find_part(r->target)) {
+            XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            Source source(load, r->target);
+            frames::read_table_styles(doc.root(), source, *presentation);
+        }
     if (!parts::read_modify_verifier(presentation_root, *presentation))
         load.warn("write protection without a SHA-512 verifier is not read");
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",

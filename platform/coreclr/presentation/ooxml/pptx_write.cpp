@@ -786,7 +786,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     std::vector<const gen::GenObject*> styled_tables;
     for (const auto& [preset, table] : build.table_styles) styled_tables.push_back(table);
-    build.add("/ppt/tableStyles.xml", ct::table_styles, frames::table_styles_xml(styled_tables));
+    build.add("/ppt/tableStyles.xml", ct::table_styles, frames::table_styles_xml(styled_tables, presentation));
     build.relate(main, "/ppt/tableStyles.xml", rel::table_styles);
     build.add("/ppt/presProps.xml", ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);

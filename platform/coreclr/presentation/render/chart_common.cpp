@@ -381,7 +381,12 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     double pitch = 1.2 * style.size, top = plot.y + plot.h + below_gap(style);
     for (std::size_t i = 0; i < n; i += layout.every) {
         double c = plot.x + plot.w * (i + 0.5) / n;
-        for (std::size_t k = 0; k < layout.lines[i].size(); ++k) text_at(cr, layout.lines[i][k], c, top + k * pitch, style, 0.5, 0);
+        for (std::size_t k = 0; k < layout.lines[i].size(); ++k) {
+            // inside the chart
+            double half = text_width(cr, layout.lines[i][k], style) / 2, at = c;
+            if (p.width > 2 * half) at = std::clamp(c, half, p.width - half);
+            text_at(cr, layout.lines[i][k], at, top + k * pitch, style, 0.5, 0);
+        }
     }
     if (p.parent_names.empty()) return;
     // The groups' names under their categories, a tick between groups.
@@ -408,14 +413,32 @@ const Labels& Plot::label_of(std::size_t series, std::size_t point) const {
 std::string label_text(const Plot& p, std::size_t series, std::size_t point, double share) {
     const Labels& l = p.label_of(series, point);
     if (!l.any()) return {};
-    std::vector<std::string> parts;
-    if (l.series && series < p.series_names.size()) parts.push_back(p.series_names[series]);
-    if (l.category && point < p.categories.size()) parts.push_back(p.categories[point]);
-    if (l.value && series < p.values.size() && point < p.values[series].size()) {
+    auto series_name = [&] { return series < p.series_names.size() ? p.series_names[series] : std::string(); };
+    auto category = [&] { return point < p.categories.size() ? p.categories[point] : std::string(); };
+    auto value = [&] {
+        if (series >= p.values.size() || point >= p.values[series].size()) return std::string();
         std::u16string source = series < p.formats.size() && !p.formats[series].empty() ? p.formats[series] : u"General";
-        parts.push_back(utf8(charts::format_number(p.values[series][point], l.format.empty() ? source : l.format)));
+        return utf8(charts::format_number(p.values[series][point], l.format.empty() ? source : l.format));
+    };
+    auto percent = [&] { return share >= 0 ? utf8(charts::format_number(share, u"0%")) : std::string(); };
+    if (l.custom) {
+        std::string out;
+        for (const auto& [piece, text] : l.pieces) {
+            switch (piece) {
+                case Labels::Piece::value: out += value(); break;
+                case Labels::Piece::series: out += series_name(); break;
+                case Labels::Piece::category: out += category(); break;
+                case Labels::Piece::percent: out += percent(); break;
+                default: out += text;
+            }
+        }
+        return out;
     }
-    if (l.percent && share >= 0) parts.push_back(utf8(charts::format_number(share, u"0%")));
+    std::vector<std::string> parts;
+    if (l.series && series < p.series_names.size()) parts.push_back(series_name());
+    if (l.category && point < p.categories.size()) parts.push_back(category());
+    if (l.value && series < p.values.size() && point < p.values[series].size()) parts.push_back(value());
+    if (l.percent && share >= 0) parts.push_back(percent());
     std::string out;
     for (const auto& part : parts) out += (out.empty() ? "" : l.separator) + part;
     return out;

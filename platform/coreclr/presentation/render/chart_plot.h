@@ -77,7 +77,12 @@ struct Labels {
     std::u16string format;   // its number format (empty: the values' own)
     std::string separator = ", ";
     TextStyle style;         // its text's look
-    bool any() const { return value || category || series || percent; }
+    // A label's own text (custom: set), in pieces: literal text, or the
+    // value, series name, category name or percentage a field shows.
+    enum class Piece { text, value, series, category, percent };
+    bool custom = false;
+    std::vector<std::pair<Piece, std::string>> pieces;
+    bool any() const { return custom || value || category || series || percent; }
 };
 
 // What the chart shows, read once.
@@ -119,6 +124,7 @@ struct Plot {
     std::vector<std::string> legend;                     // entries when not series or categories
     std::vector<Rgb> legend_colours;
     Gen chart;
+    double width = 0;  // the chart's, which its labels stay inside (0: not known)
     const Rgb& accent(std::size_t i) const { return accents.empty() ? chart::accent(i) : accents[i % accents.size()]; }
     const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
     // A point's own fill, else its series' colour.

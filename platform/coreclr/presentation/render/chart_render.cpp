@@ -15,6 +15,7 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
+#include "presentation/render/fill_source.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
 #include "presentation/model/access.h"
@@ -103,6 +104,31 @@ Labels labels_of(const Gen& format, const TextStyle& style) {
     return l;
 }
 
+// A label's own text: its paragraphs' runs joined, each field of a value,
+// series name, category name or percentage as a piece the point fills in.
+void own_text(gs::GenObject& frame, Labels& l) {
+    using Piece = Labels::Piece;
+    constexpr std::pair<const char*, Piece> kFields[] = {
+        {"VALUE", Piece::value}, {"SERIESNAME", Piece::series}, {"CATEGORYNAME", Piece::category}, {"PERCENTAGE", Piece::percent}};
+    l.custom = true;
+    bool first = true;
+    for (const Gen& paragraph : text::items_of(*text::paragraphs_of(frame))) {
+        if (!first) l.pieces.emplace_back(Piece::text, " ");
+        first = false;
+        Gen portions = model::get(*paragraph, field::Portions);
+        for (const Gen& portion : portions ? text::items_of(*portions) : std::vector<Gen>{}) {
+            Piece piece = Piece::text;
+            Gen shown = model::get(*portion, field::Field);
+            if (Gen kind = shown ? model::property(*shown, prop::Type) : nullptr) {
+                std::string type = utf8(model::get(*kind, field::InternalString));
+                for (const auto& [name, known] : kFields)
+                    if (type == name) piece = known;
+            }
+            l.pieces.emplace_back(piece, piece == Piece::text ? utf8(text::portion_text(*portion)) : std::string());
+        }
+    }
+}
+
 // Kinds whose points, not series, take the accent colours.
 bool coloured_by_point(const Plot& p) {
     const int64_t at = p.type;
@@ -186,6 +212,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 Gen label = model::get(*point, field::Label);
                 p.point_labels.back().push_back(
                     labels_of(label ? model::get(*label, field::DataLabelFormat) : nullptr, p.labels.back().style));
+                if (Gen frame = label ? model::get(*label, field::TextFrameForOverriding) : nullptr) own_text(*frame, p.point_labels.back().back());
             }
     }
     // Number categories (dates among them) in the category axis' own number
@@ -356,6 +383,7 @@ bool combined(const Plot& p) {
 Plot group_of(const Plot& p, int64_t type, bool secondary) {
     Plot g;
     g.chart = p.chart;
+    g.width = p.width;
     g.accents = p.accents;
     g.type = type;
     ch::chart_kind(type, g.kind);
@@ -446,6 +474,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     cairo_save(cr);
     ChartText looks(chart);
     Plot p = read_plot(chart);
+    p.width = width;
     // the chart area: white without an outline unless its own fill and line say otherwise
     Gen area_fill = model::get(chart, field::FillFormat), area_line = model::get(chart, field::LineFormat);
     Gen line_fill = area_line ? model::get(*area_line, field::FillFormat) : nullptr;
@@ -453,8 +482,15 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     fill::Fill edge = line_fill ? fill::effective_fill(*line_fill) : fill::Fill{};
     cairo_rectangle(cr, 0, 0, width, height);
     if (back.kind != fill::FillKind::none) {
+        // its own fill (a picture, a texture, a gradient...) over white
         colour(cr, back.kind == fill::FillKind::solid ? rgb_of(back) : Rgb{1, 1, 1});
         cairo_fill_preserve(cr);
+        if (back.kind != fill::FillKind::solid)
+            if (cairo_pattern_t* source = fill_source(cr, back, Box{0, 0, width, height})) {
+                cairo_set_source(cr, source);
+                cairo_fill_preserve(cr);
+                cairo_pattern_destroy(source);
+            }
     }
     if (edge.kind != fill::FillKind::none && edge.kind != fill::FillKind::not_defined) {
         colour(cr, edge.kind == fill::FillKind::solid ? rgb_of(edge) : kGrid);
@@ -496,12 +532,16 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             plot.y -= labels / 2, plot.h += labels / 2;
         }
     }
-    if (Gen plot_area = model::get(chart, field::PlotArea); plot_area && plot.w > 1 && plot.h > 1)
-        if (std::optional<Rgb> inside = own_fill(*plot_area)) {
-            colour(cr, *inside);
+    if (Gen plot_area = model::get(chart, field::PlotArea); plot_area && plot.w > 1 && plot.h > 1) {
+        Gen format = model::get(*plot_area, field::Format);
+        Gen inside = format ? model::get(*format, field::Fill) : nullptr;
+        if (cairo_pattern_t* source = inside ? fill_source(cr, fill::effective_fill(*inside), Box{plot.x, plot.y, plot.w, plot.h}) : nullptr) {
+            cairo_set_source(cr, source);
             cairo_rectangle(cr, plot.x, plot.y, plot.w, plot.h);
             cairo_fill(cr);
+            cairo_pattern_destroy(source);
         }
+    }
     if (plot.w > 1 && plot.h > 1) {
         bool combinable = p.kind.family == Family::column || p.kind.family == Family::bar ||
                           p.kind.family == Family::line || p.kind.family == Family::area || p.kind.family == Family::mixed;

@@ -1,4 +1,5 @@
-// Table style presets from the theme's colours: each preset's whole-table,
+// Table styles: a package's own, as its presentation holds them, and
+// presets from the theme's colours: each preset's whole-table,
 // banded and first/last row and column fills (an accent colour, its tints
 // and shades, or the dark and light theme colours), their text colour and
 // weight, the table's outside and inside lines and the rules that set the
@@ -11,6 +12,9 @@
 #include <string>
 
 #include "gen/member_table.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -24,6 +28,8 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace model = velmora::standin::model;
+using model::Gen;
+namespace of = velmora::standin::of;
 
 enum class Style : uint8_t { none, grid, light1, light2, light3, medium1, medium2, medium3, medium4, dark1, dark2, themed1, themed2 };
 
@@ -216,7 +222,62 @@ Parts parts_of(const Preset& p, const Palette& palette) {
             rule(first_row, light, 2.0), rule(last_row, light, 2.0), rule(first_col, light, 1.0), rule(last_col, light, 1.0);
             break;
     }
+    // a preset bands its columns as its rows
+    parts.set[kBandColumn] = parts.set[band], parts.fills[kBandColumn] = parts.fills[band];
+    parts.light[kBandColumn] = parts.light[band], parts.texts[kBandColumn] = parts.texts[band];
     return parts;
+}
+
+// The parts of the package's own style a table of the Custom preset names
+// (false: none, or its presentation holds no style of that identifier).
+bool own_parts(const gen::GenObject& table, Parts& out) {
+    if (model::get(table, field::StylePreset) != en::TableStylePreset::Custom) return false;
+    std::u16string id = model::get(table, field::TableStyleId);
+    Gen document = id.empty() ? nullptr : model::document_holding(table);
+    Gen styles = document ? model::get(*document, field::TableStyles) : nullptr;
+    Gen style;
+    for (const Gen& each : styles ? model::objects(*styles) : std::vector<Gen>{})
+        if (model::get(*each, field::TableStyleId) == id) style = each;
+    if (!style) return false;
+    const fill::Context context{&table, nullptr};
+    auto solid = [&](const Gen& fill_format, fill::Argb& colour) {
+        if (!fill_format) return false;
+        fill::Fill f = fill::format_fill(*fill_format, context);
+        if (f.kind != fill::FillKind::solid) return false;
+        colour = f.colour;
+        return true;
+    };
+    auto line = [&](const Gen& line_format) {
+        GridLine l;
+        if (line_format && solid(model::get(*line_format, field::FillFormat), l.colour)) {
+            l.drawn = true;
+            double width = model::get_or(*line_format, of::LineFormat::Width, 0.0);
+            l.width = width > 0 ? width : 1.0;
+        }
+        return l;
+    };
+    out = Parts{};
+    std::vector<Gen> parts = model::objects(*style);
+    for (std::size_t k = 0; k < parts.size() && k < kStyleParts; ++k) {
+        const gen::GenObject& part = *parts[k];
+        out.set[k] = solid(model::get(part, field::FillFormat), out.fills[k]);
+        if (Gen text = model::get(part, field::TextColor)) out.light[k] = true, out.texts[k] = fill::effective_colour(*text, context);
+        out.bold[k] = model::get(part, field::TextBold);
+        switch (k) {
+            case whole:
+                out.outer_h = line(model::get(part, field::BorderTop));
+                out.outer_v = line(model::get(part, field::BorderLeft));
+                out.inner_h = line(model::get(part, field::BorderInsideH));
+                out.inner_v = line(model::get(part, field::BorderInsideV));
+                break;
+            case first_row: out.rule[k] = line(model::get(part, field::BorderBottom)); break;
+            case last_row: out.rule[k] = line(model::get(part, field::BorderTop)); break;
+            case first_col: out.rule[k] = line(model::get(part, field::BorderRight)); break;
+            case last_col: out.rule[k] = line(model::get(part, field::BorderLeft)); break;
+            default: break;
+        }
+    }
+    return true;
 }
 
 // The preset of the table's StylePreset (null: none set, or no member).
@@ -227,20 +288,23 @@ const Preset* preset_of(const gen::GenObject& table) {
     return gen::member_row(kPresets, *preset);
 }
 
-}  // namespace
-
-bool style_parts(const gen::GenObject& table, StyleParts& out) {
+// The parts the table's style gives: its package's own, else its preset's.
+bool parts_for(const gen::GenObject& table, Parts& out) {
+    if (own_parts(table, out)) return true;
     const Preset* p = preset_of(table);
     if (!p) return false;
     out = parts_of(*p, Palette{fill::Context{&table, nullptr}});
     return true;
 }
 
+}  // namespace
+
+bool style_parts(const gen::GenObject& table, StyleParts& out) { return parts_for(table, out); }
+
 StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t c0, std::size_t r1,
                        std::size_t c1, std::size_t rows, std::size_t columns) {
-    const Preset* p = preset_of(table);
-    if (!p) return {};
-    Parts parts = parts_of(*p, Palette{fill::Context{&table, nullptr}});
+    Parts parts;
+    if (!parts_for(table, parts)) return {};
     bool fr = flag(table, prop::FirstRow), lr = model::get(table, field::LastRow), fc = model::get(table, field::FirstCol), lc = model::get(table, field::LastCol);
     StyledCell out;
     out.edges = {r0 == 0 ? parts.outer_h : parts.inner_h, r1 >= rows ? parts.outer_h : parts.inner_h,
@@ -265,7 +329,7 @@ StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t 
     apply(whole);
     // The odd bands, counted after a first row or column the flags set apart.
     std::size_t r = r0, c = c0;
-    if (model::get(table, field::VerticalBanding) && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);
+    if (model::get(table, field::VerticalBanding) && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(kBandColumn);
     if (model::get(table, field::HorizontalBanding) && (r - (fr ? 1 : 0)) % 2 == 0 && !(fr && r == 0)) apply(band);
     if (lc && c1 >= columns) apply(last_col);
     if (fc && c == 0) apply(first_col);

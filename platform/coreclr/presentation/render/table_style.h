@@ -33,13 +33,14 @@ struct StyledCell {
 StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t c0, std::size_t r1,
                        std::size_t c1, std::size_t rows, std::size_t columns);
 
-// A preset's parts as a package's table style defines them: each part's fill
+// A style's parts as a package's table style defines them: each part's fill
 // where it sets one, its text colour where it sets one, whether its text is
 // bold, the line it draws toward the table's body (the first row's bottom,
 // the last row's top, the first column's right, the last column's left),
 // and the whole table's outside and inside lines, across (top and bottom)
-// and down (left and right).
-enum StylePart { kWholeTable, kBand, kFirstRow, kLastRow, kFirstColumn, kLastColumn, kStyleParts };
+// and down (left and right). kBand is the banded rows', kBandColumn the
+// banded columns' (a preset's are alike).
+enum StylePart { kWholeTable, kBand, kFirstRow, kLastRow, kFirstColumn, kLastColumn, kBandColumn, kStyleParts };
 struct StyleParts {
     bool set[kStyleParts] = {};
     fill::Argb fills[kStyleParts];
@@ -49,7 +50,8 @@ struct StyleParts {
     GridLine rule[kStyleParts];
     GridLine outer_h, outer_v, inner_h, inner_v;
 };
-// False when the table has no preset (none set, or not a member).
+// False when the table has no preset (none set, or not a member) and no
+// style of its package's own (a Custom preset naming one its presentation holds).
 bool style_parts(const gen::GenObject& table, StyleParts& out);
 
 }  // namespace velmora::standin::render
