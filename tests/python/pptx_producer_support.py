@@ -102,6 +102,15 @@ def page_extensions():
              + "</p:sldMaster>")]
 
 
+def non_visual_properties():
+    """A layout's placeholder drawn by the user with a prompt of its own, and
+    a slide's shape whose p:nvPr holds an extension."""
+    return [(LAYOUT, '<p:nvPr><p:ph type="title"/></p:nvPr>',
+             '<p:nvPr userDrawn="1"><p:ph type="title" hasCustomPrompt="1"/></p:nvPr>'),
+            (SLIDE, "<p:cNvSpPr/><p:nvPr/>", '<p:cNvSpPr/><p:nvPr isPhoto="0">%s</p:nvPr>' % ext_list(
+                "p", ("{B3C4D5E6-0000-4000-8000-00000000000A}", '<p14:nvExtra xmlns:p14="%s" val="1"/>' % P14)))]
+
+
 HIDDEN_FILL = ext_list("a", ("{909E8E84-426E-40DD-AFC4-6F175D3DCCD1}",
                              '<a14:hiddenFill xmlns:a14="%s"><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill>'
                              '</a14:hiddenFill>' % A14))

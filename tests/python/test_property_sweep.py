@@ -70,6 +70,90 @@ EXPECTED_PPTX = {
         "a point's related legend entry is a fresh object that never reaches the legend's entries",
 }
 
+# (type, property): why a negative or boundary value is lost without a warning.
+# Each is a fault another change mends: refused by its setter, or written.
+_CLAMPED = "a value beyond what its attribute holds is clamped or left out at save, without a warning"
+EXPECTED_BOUNDARY = {key: _CLAMPED for key in [
+    ("velmora.dudeze.Background", "style_index"),
+    ("velmora.dudeze.BulletFormat", "numbered_bullet_start_with"),
+    ("velmora.dudeze.Cell", "margin_bottom"),
+    ("velmora.dudeze.Cell", "margin_left"),
+    ("velmora.dudeze.Cell", "margin_right"),
+    ("velmora.dudeze.Cell", "margin_top"),
+    ("velmora.dudeze.CommonSlideViewProperties", "scale"),
+    ("velmora.dudeze.Connector", "end_shape_connection_site_index"),
+    ("velmora.dudeze.Connector", "start_shape_connection_site_index"),
+    ("velmora.dudeze.GradientStop", "position"),
+    ("velmora.dudeze.ISummaryZoomSection", "transition_duration"),
+    ("velmora.dudeze.LineFormat", "miter_limit"),
+    ("velmora.dudeze.LineFormat", "width"),
+    ("velmora.dudeze.NormalViewRestoredProperties", "dimension_size"),
+    ("velmora.dudeze.PictureFillFormat", "dpi"),
+    ("velmora.dudeze.ShapeStyle", "effect_style_index"),
+    ("velmora.dudeze.ShapeStyle", "fill_style_index"),
+    ("velmora.dudeze.Slide", "slide_number"),
+    ("velmora.dudeze.animation.Timing", "accelerate"),
+    ("velmora.dudeze.animation.Timing", "decelerate"),
+    ("velmora.dudeze.animation.Timing", "duration"),
+    ("velmora.dudeze.animation.Timing", "repeat_count"),
+    ("velmora.dudeze.animation.Timing", "repeat_duration"),
+    ("velmora.dudeze.animation.Timing", "speed"),
+    ("velmora.dudeze.animation.Timing", "trigger_delay_time"),
+    ("velmora.dudeze.charts.Axis", "cross_at"),
+    ("velmora.dudeze.charts.Axis", "label_offset"),
+    ("velmora.dudeze.charts.Axis", "tick_label_spacing"),
+    ("velmora.dudeze.charts.Axis", "tick_marks_spacing"),
+    ("velmora.dudeze.charts.ChartSeriesGroup", "gap_width"),
+    ("velmora.dudeze.charts.ChartWall", "thickness"),
+    ("velmora.dudeze.charts.Rotation3D", "perspective"),
+    ("velmora.dudeze.charts.Rotation3D", "rotation_y"),
+    ("velmora.dudeze.dudezehow.DudezEhowTransition", "advance_after_time"),
+    ("velmora.dudeze.effects.FillOverlay", "blend"),
+]}
+
+# Types whose boundary values the sweep leaves alone, and why.
+_ZOOM_HANGS = "a zoom frame of the sweep's deck at the largest float32 size does not finish its save"
+BOUNDARY_UNSWEPT = {"velmora.dudeze.%s" % name: _ZOOM_HANGS for name in (
+    "SectionZoomFrame", "ISectionZoomFrame", "ZoomFrame", "IZoomFrame", "SummaryZoomFrame", "ISummaryZoomFrame")}
+
+# (type, property): why None does not read back None, or is lost by a package.
+_TEXT_OF_RUNS = "a text is its runs' text: None sets no text, which reads back empty"
+_OWN_THEME = "a master's override theme is its own theme, which None does not take away"
+EXPECTED_NULL = {
+    ("velmora.dudeze.%s" % name, "text"): _TEXT_OF_RUNS
+    for name in ("Paragraph", "IParagraph", "Portion", "IPortion", "TextFrame", "ITextFrame")}
+EXPECTED_NULL.update({
+    ("velmora.dudeze.theme.MasterThemeManager", "override_theme"): _OWN_THEME,
+    ("velmora.dudeze.theme.IMasterThemeManager", "override_theme"): _OWN_THEME,
+})
+
+# (type, property): why it is lost from a chart part, in some chart type's
+# context, without a warning; expected_chart() gives those of a kind of chart.
+_LEFT_OUT = "left out of the chart types whose element does not hold it (a category axis' scale units, a bar setting of " \
+            "another kind), without a warning"
+EXPECTED_CHART = {key: _LEFT_OUT for key in [
+    ("velmora.dudeze.charts.Axis", "base_unit_scale"),
+    ("velmora.dudeze.charts.Axis", "category_axis_type"),
+    ("velmora.dudeze.charts.Axis", "label_offset"),
+    ("velmora.dudeze.charts.Axis", "major_unit_scale"),
+    ("velmora.dudeze.charts.Axis", "minor_unit_scale"),
+    ("velmora.dudeze.charts.Axis", "tick_label_spacing"),
+    ("velmora.dudeze.charts.Axis", "tick_marks_spacing"),
+    ("velmora.dudeze.charts.ChartDataPoint", "invert_if_negative"),
+    ("velmora.dudeze.charts.ChartSeries", "invert_if_negative"),
+    ("velmora.dudeze.charts.ChartSeriesGroup", "gap_width"),
+    ("velmora.dudeze.charts.ChartSeriesGroup", "is_color_varied"),
+    ("velmora.dudeze.charts.ChartSeriesGroup", "overlap"),
+]}
+
+
+def expected_chart(kind, name, prop):
+    """Why a chart object's property is lost from the part of a chart of
+    this type without a warning (None: it is a fault)."""
+    if name == "velmora.dudeze.charts.Axis" and any(word in kind.name for word in ("PIE", "DOUGHNUT")):
+        return "a chart type without axes writes none of its axes' settings, and does not warn of them"
+    return EXPECTED_CHART.get((name, prop))
+
 # Types no program can reach from Python, and why; every other type of the
 # table is reached from the deck or made.
 _SVG = "handed only to an SVG formatting controller, a .NET object Python cannot implement; no member returns one"
@@ -516,20 +600,47 @@ def not_held(name, cls, prop):
     return NOT_HELD.get((name, prop)) or (NOT_HELD.get((cls, prop)) if cls else None)
 
 
-def set_value(obj, prop, kind, enum, key):
-    """Sets a value other than the one read; the value set, or None where it
-    cannot be set or does not read back (the document column reports that)."""
+_OWN = object()  # set_value: a value of the sweep's own
+
+
+def set_value(obj, prop, kind, enum, key, given=_OWN):
+    """Sets `given`, else a value other than the one read; True where it was
+    set and reads back (the document column reports the others)."""
     try:
-        old = getattr(obj, prop)
-        want = new_value(kind, enum, old)
-        if key in VALUES:
-            want = next(v for v in values_of(key, enum) if v != old)
-        if want is None:
-            return None
+        want = given
+        if given is _OWN:
+            old = getattr(obj, prop)
+            want = new_value(kind, enum, old)
+            if key in VALUES:
+                want = next(v for v in values_of(key, enum) if v != old)
+            if want is None:
+                return False
         setattr(obj, prop, want)
-        return want if same(getattr(obj, prop), want, kind, enum) else None
+        return want is None and getattr(obj, prop) is None or same(getattr(obj, prop), want, kind, enum)
     except Exception:
-        return None
+        return False
+
+
+F32_MAX = struct.unpack("<f", b"\xff\xff\x7f\x7f")[0]
+
+
+def boundaries(kind):
+    """A numeric kind's negative and boundary values, the one a default run
+    takes first (none for another kind)."""
+    if kind in RANGES:
+        low, high = RANGES[kind]
+        return list(dict.fromkeys(v for v in (-1, low, high - 1) if low <= v < high and v != 0))
+    return {"float32": [-1.5, -F32_MAX, F32_MAX], "float64": [-1.5, -1e300, 1e300]}.get(kind, [])
+
+
+def nullable(kind, enum):
+    """Whether a property of this kind takes None: a string, an array of bytes, an object."""
+    return enum is None and (kind in ("str", "bytes", "object") or (kind[:1] == "I" and kind[1:2].isupper()))
+
+
+def same_or_absent(got, want, kind, enum):
+    """As `same`; a null string also reads back empty (a package holds no null attribute)."""
+    return same(got, want, kind, enum) or (want is None and (got is None or (kind == "str" and got == "")))
 
 
 def saved_as_pptx(deck):
@@ -538,20 +649,29 @@ def saved_as_pptx(deck):
     return stream.getvalue(), set(texts)
 
 
-def round_trip(name, place, batch, faults, wanted=None):
+def round_trip(name, place, batch, faults, wanted=None, alike=same, deck_of=None, loud=False):
     """{property: (read back, value held, value read, warnings)} of the batch's
     properties (those wanted, None: all) set on one object of a fresh deck
-    saved as PPTX and loaded. A save that fails is tried again for each
-    property alone; one that fails for one property alone is a fault."""
+    (`deck_of()`, else the sweep's) saved as PPTX and loaded; a row is
+    (property, kind, enumeration) or that and the value to set. A save that
+    fails is tried again for each property alone; one that fails for one
+    property alone is a fault. With `loud`, a save that refuses a value
+    (ArgumentException) ends the batch: the refusal says what is lost."""
     path, prepare = place
-    deck = build_deck(name)
+    deck = deck_of() if deck_of else build_deck(name)
     if prepare:
         prepare(deck)
-    obj = follow(deck, path)
-    changed = [row for row in batch if set_value(obj, *row, (name, row[0])) is not None]
+    try:
+        obj = follow(deck, path)
+    except (IndexError, AttributeError):  # a deck built for another type
+        return {}
+    changed = [row for row in batch if set_value(obj, *row[:3], (name, row[0]), *row[3:])]
     # What the object holds after all the writes (one may change another, or move the object).
-    obj = follow(deck, path)
-    held = [(prop, kind, enum, getattr(obj, prop)) for prop, kind, enum in changed]
+    try:
+        obj = follow(deck, path)
+    except (IndexError, AttributeError):  # the writes took it away
+        return {}
+    held = [(prop, kind, enum, getattr(obj, prop)) for prop, kind, enum, *_ in changed]
     del obj
     if not held:
         return {}
@@ -559,28 +679,87 @@ def round_trip(name, place, batch, faults, wanted=None):
         data, warnings = saved_as_pptx(deck)
     except Exception as error:
         del deck
+        if loud and "ArgumentException" in str(error):
+            return {}
         if len(batch) == 1:
             faults.append(((name, batch[0][0]), "save raises %r" % error))
             return {}
         found = {}
         for row in batch:
             if wanted is None or row[0] in wanted:
-                found.update(round_trip(name, place, [row], faults))
+                found.update(round_trip(name, place, [row], faults, alike=alike, deck_of=deck_of))
         return found
     del deck
-    loaded = dudeze.Presentation(io.BytesIO(data))
+    try:
+        loaded = dudeze.Presentation(io.BytesIO(data))
+    except Exception as error:
+        faults.append(((name, batch[0][0] if len(batch) == 1 else "*"), "the package saved does not load: %r" % error))
+        return {}
     found = {}
     for prop, kind, enum, value in held:
         if wanted is not None and prop not in wanted:
             continue
         try:
             got = getattr(follow(loaded, path), prop)
-            kept = same(got, value, kind, enum)
+            kept = alike(got, value, kind, enum)
         except Exception as error:
             got, kept = error, False
         found[prop] = (kept, value, got, warnings)
     del loaded
     return found
+
+
+def lost_silently(name, place, rows, faults, alike=same, deck_of=None, loud=False):
+    """Faults [(key, why)] of rows (property, kind, enumeration, value) set
+    together on one object, saved as PPTX and loaded, that the package
+    neither keeps nor warns of: each lost one goes again alone, and is a
+    fault when it is lost alone and the save warned of nothing the deck's
+    own save does not."""
+    out = []
+    # what the deck's save warns of before anything is set
+    deck = deck_of() if deck_of else build_deck(name)
+    if place[1]:
+        place[1](deck)
+    baseline = saved_as_pptx(deck)[1]
+    del deck
+    for prop, (kept, _, _, _) in sorted(round_trip(name, place, rows, faults, alike=alike, deck_of=deck_of,
+                                                   loud=loud).items()):
+        if kept:
+            continue
+        row = next(r for r in rows if r[0] == prop)
+        alone = round_trip(name, place, [row], faults, alike=alike, deck_of=deck_of, loud=loud).get(prop)
+        if alone and not alone[0] and not alone[3] - baseline:
+            out.append(((name, prop), "set %r, held %r, read from the package %r; the save warns of nothing"
+                        % (row[3], alone[1], alone[2])))
+    return out
+
+
+def chart_deck(kind):
+    """A deck whose first slide's last shape is a chart of one type (a maker of it)."""
+    def make():
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.add_chart(kind, 0, 0, 300, 200)
+        return deck
+    return make
+
+
+def chart_path(deck_of, *rest):
+    shapes = deck_of().dudeze[0].shapes
+    return ("dudeze", 0, "shapes", len(shapes) - 1) + rest
+
+
+# The chart types a default run sweeps: one of each kind of chart part element.
+CHART_KINDS = {"CLUSTERED_COLUMN", "PIE", "LINE_WITH_MARKERS", "SCATTER_WITH_SMOOTH_LINES", "AREA", "DOUGHNUT",
+               "BUBBLE", "RADAR", "STACKED_BAR_3D"}
+
+# The chart objects swept in every chart type's context: a series, its
+# group, the axes and a point.
+CHART_OBJECTS = {
+    "velmora.dudeze.charts.ChartSeries": [("chart_data", "series", 0)],
+    "velmora.dudeze.charts.ChartSeriesGroup": [("chart_data", "series_groups", 0)],
+    "velmora.dudeze.charts.Axis": [("axes", "horizontal_axis"), ("axes", "vertical_axis")],
+    "velmora.dudeze.charts.ChartDataPoint": [("chart_data", "series", 0, "data_points", 0)],
+}
 
 
 class PropertySweepTest(velmora_support.LiveHandlesTestCase):
@@ -677,30 +856,37 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
         self.assertEqual(mended, [], "listed as expected failures, yet they pass")
 
-    def test_pptx_round_trip(self):
+    def pptx_types(self, wanted=lambda kind, enum: kind in SCALARS or enum is not None):
+        """(type, class it views or None, its places, its rows (property, kind,
+        enumeration) that `wanted` takes, rows its class covers) of each type
+        of the shard the PPTX column reaches."""
         found_objects = walk(build_deck())
         classes = {path: name for name, (_, path) in found_objects.items()}
         walked = {name: path for name, (_, path) in viewed(found_objects, self.by_type).items()}
         del found_objects
         every = settable_names()
-        faults, outcomes, covered = [], {}, 0
         for name in sorted(self.by_type):
             if name not in walked and name not in PLACES:
                 continue
-            rows = [(prop, kind, enum) for _, prop, kind, enum, _ in self.by_type[name]
-                    if kind in SCALARS or enum is not None]
+            rows = [(prop, kind, enum) for _, prop, kind, enum, _ in self.by_type[name] if wanted(kind, enum)]
             path = walked.get(name, ())
             # A view (an interface or a base class of the object's class) reaches the properties of
             # its class's object: those its class has are that class's outcomes.
             cls = classes.get(path[:-1]) if path and "." in str(path[-1]) else None
+            covered = 0
             if cls:
                 own = {row[1] for row in every.get(cls, ())}
-                covered += sum(1 for row in rows if row[0] in own)
+                covered = sum(1 for row in rows if row[0] in own)
                 rows = [row for row in rows if row[0] not in own]
                 places = [(where + (name,), prepare) for where, prepare in PLACES[cls]] if cls in PLACES else None
             else:
                 places = PLACES.get(name)
-            places = places or [(path, None)]
+            yield name, cls, places or [(path, None)], rows, covered
+
+    def test_pptx_round_trip(self):
+        faults, outcomes, covered = [], {}, 0
+        for name, cls, places, rows, own in self.pptx_types():
+            covered += own
             if not rows:
                 continue
             # One deck for all of the type's properties (each alone under VELMORA_SWEEP=full); a property
@@ -740,6 +926,103 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
         mended = sorted(key for key in EXPECTED_PPTX if key in outcomes and key not in dict(faults))
         self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
         self.assertEqual(mended, [], "listed as expected failures, yet they pass")
+
+    def test_pptx_boundary_values(self):
+        """Negative and boundary values of every numeric property a package
+        holds: each reads back, or is refused by its setter, or the save warns
+        of it. A run takes each type's first value (-1, or an unsigned kind's
+        largest), VELMORA_SWEEP=full all of them."""
+        sweep.announce("boundary values")
+        faults, saves, tried = [], [], 0
+        for name, cls, places, rows, _ in self.pptx_types(lambda kind, enum: enum is None and bool(boundaries(kind))):
+            if name in BOUNDARY_UNSWEPT or cls in BOUNDARY_UNSWEPT:
+                continue
+            rows = [row for row in rows if not_held(name, cls, row[0]) is None]
+            count = max((len(boundaries(kind)) for _, kind, _ in rows), default=0)
+            for k in range(count if sweep.full() else min(count, 1)):
+                batch = [(prop, kind, enum, boundaries(kind)[k % len(boundaries(kind))]) for prop, kind, enum in rows]
+                tried += len(batch)
+                faults += lost_silently(name, places[0], batch, saves, loud=True)
+        # a save that refuses a value the package cannot hold says so
+        faults += [(key, why) for key, why in saves if "ArgumentException" not in why]
+        if sweep.shard() == (0, 1):
+            self.assertGreater(tried, 500)
+        unexpected = sorted((key, why) for key, why in faults if key not in EXPECTED_BOUNDARY)
+        self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
+
+    def test_null_values(self):
+        """None for every nullable string, array and object property: it reads
+        back None (or is refused), and a PPTX save of it saves and loads."""
+        deck = build_deck()
+        reached, made = self.objects(deck)
+        faults, tried = [], set()
+        for name in sorted(self.by_type):
+            obj = reached[name][0] if name in reached else made.get(name)
+            if obj is None:
+                continue
+            for _, prop, kind, enum, _default in self.by_type[name]:
+                if not nullable(kind, enum):
+                    continue
+                tried.add((name, prop))
+                try:
+                    setattr(obj, prop, None)
+                except Exception as error:
+                    if not refused(error):
+                        faults.append(((name, prop), "set None raises %r" % error))
+                    continue
+                got = getattr(obj, prop)
+                if got is not None:
+                    faults.append(((name, prop), "set None, read %r" % got))
+        del reached, made, deck, obj
+        # A package saved with the nulls loads (what a null reads back as there is the package's form of none).
+        for name, cls, places, rows, _ in self.pptx_types(nullable):
+            rows = [row + (None,) for row in rows if not_held(name, cls, row[0]) is None]
+            if rows:
+                round_trip(name, places[0], rows, faults, alike=same_or_absent)
+        if sweep.shard() == (0, 1):
+            self.assertGreater(len(tried), 250)
+        unexpected = sorted((key, why) for key, why in faults if key not in EXPECTED_NULL)
+        mended = sorted(key for key in EXPECTED_NULL if key in tried and key not in dict(faults))
+        self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
+        self.assertEqual(mended, [], "listed as expected failures, yet they pass")
+
+    def test_chart_contexts(self):
+        """A chart's series, series group, axes and points in the context of
+        each chart type: each property reads back from the package, or the
+        save warns of it. A run takes the chart types of CHART_KINDS,
+        VELMORA_SWEEP=full all of them."""
+        sweep.announce("chart types")
+        kinds = [kind for kind in dudeze.charts.ChartType if sweep.in_shard(kind.name)]
+        faults = []
+        for kind in kinds if sweep.full() else [k for k in kinds if k.name in CHART_KINDS]:
+            deck_of = chart_deck(kind)
+            for name, paths in CHART_OBJECTS.items():
+                rows = [(prop, row_kind, enum) for _, prop, row_kind, enum, _ in settable_names()[name]
+                        if row_kind in SCALARS or enum is not None]
+                for path in paths:
+                    place = (chart_path(deck_of, *path), None)
+                    try:
+                        obj = follow(deck_of(), place[0])
+                    except Exception:
+                        continue  # a chart of this type has no such object
+                    batch = []
+                    for prop, row_kind, enum in rows:
+                        try:
+                            old = getattr(obj, prop)
+                        except Exception:
+                            continue
+                        want = (next(v for v in values_of((name, prop), enum) if v != old)
+                                if (name, prop) in VALUES else new_value(row_kind, enum, old))
+                        if want is not None:
+                            batch.append((prop, row_kind, enum, want))
+                    del obj
+                    found = lost_silently(name, place, batch, faults, deck_of=deck_of)
+                    # one a package holds by its context: by a context not this one, or warned of
+                    faults += [((kind.name,) + key, why) for key, why in found if not_held(key[0], None, key[1]) is None]
+        unexpected = sorted((key, why) for key, why in faults
+                            if len(key) < 3 or expected_chart(getattr(dudeze.charts.ChartType, key[0]), *key[1:]) is None)
+        self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
+
 
 if __name__ == "__main__":
     unittest.main()

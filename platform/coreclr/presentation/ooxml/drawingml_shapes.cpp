@@ -212,6 +212,7 @@ void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
     if (size != en::PlaceholderSize::Full)
         if (const char* token = en::PlaceholderSize::to_xml(size)) xml.attr("sz", token);
     if (std::optional<int64_t> index = int_value(*ph, prop::Index); index && *index > 0) xml.attr("idx", *index);
+    kept::write_attributes(xml, *ph, "ph");
     xml.close();
 }
 
@@ -240,8 +241,10 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
     if (inner_content) inner_content();
     xml.close();
     xml.open("p:nvPr");
+    kept::write_attributes(xml, shape, "nvPr");
     write_placeholder(xml, shape);
     write_customer_data(xml, sink, shape);
+    kept::write_extensions(xml, sink, shape, "nvPr/extLst", "p:extLst");
     xml.close();
     xml.close();
 }
@@ -498,6 +501,8 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, prop::HyperlinkMouseOver);
     kept::keep_extensions(shape, "cNvPr/extLst", c.child(ns::a, "extLst"), source);
     read_customer_data(nv.child(nv_ns, "nvPr").child(ns::p, "custDataLst"), source, shape);
+    kept::keep_attributes(shape, "nvPr", nv.child(nv_ns, "nvPr"), {});
+    kept::keep_extensions(shape, "nvPr/extLst", nv.child(nv_ns, "nvPr").child(ns::p, "extLst"), source);
     XmlNode ph = nv.child(nv_ns, "nvPr").child(ns::p, "ph");
     if (!ph) return;
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
@@ -510,6 +515,7 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     read_enum(ph, "orient", *placeholder, prop::Orientation, en::Orientation::xml, source);
     if (std::optional<int64_t> idx = ph.int_attr("idx"); idx && *idx >= 0 && *idx <= UINT32_MAX)
         placeholder->set(prop::Index, static_cast<uint64_t>(*idx));
+    kept::keep_attributes(*placeholder, "ph", ph, {"type", "sz", "orient", "idx"});
     model::set(shape, field::Placeholder, ObjectPtr(placeholder));
 }
 
