@@ -108,6 +108,11 @@ def picture_deck():
                          extra_parts={"ppt/media/image1.png": QUARTERS})
 
 
+def cropped_picture_deck():
+    """The picture less its left and top quarters."""
+    return producer.edited(picture_deck(), [(producer.SLIDE, "<a:stretch>", '<a:srcRect l="25000" t="25000"/><a:stretch>')])
+
+
 # name -> (the deck, why LibreOffice draws the re-save otherwise or None,
 # why velmora's picture of it is not LibreOffice's or None).
 DECKS = {
@@ -122,6 +127,7 @@ DECKS = {
     "chart": (chart_deck, "major gridlines are drawn and written where a chart has none",
               "major gridlines are drawn and written where a chart has none"),
     "picture": (picture_deck, None, None),
+    "cropped-picture": (cropped_picture_deck, None, None),
 }
 # How far apart two pictures may be: a pixel differs when no pixel of the
 # other within a pixel of it is within 64 of it in every channel.

@@ -191,8 +191,27 @@ cairo_surface_t* embeddable(const media::DrawnPicture& picture) {
     return surface;
 }
 
-// The image stretched over the box, inside the current path, as the
-// frame's image transform operations change it.
+// Maps the part of a `width` x `height` image its frame's crops keep
+// (percentages of its size) onto the box, one unit an image pixel; false
+// when the crops keep nothing.
+bool map_kept_part(cairo_t* cr, const gen::GenObject& shape, int32_t width, int32_t height, const Box& box) {
+    Gen format = model::get(shape, field::PictureFormat);
+    if (!format) format = model::get(shape, field::SubstitutePictureFormat);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    if (format) {
+        left = model::get(*format, field::CropLeft) / 100.0, top = model::get(*format, field::CropTop) / 100.0;
+        right = model::get(*format, field::CropRight) / 100.0, bottom = model::get(*format, field::CropBottom) / 100.0;
+    }
+    const double kept_w = width * (1.0 - left - right), kept_h = height * (1.0 - top - bottom);
+    if (!(kept_w > 0) || !(kept_h > 0)) return false;
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, box.width / kept_w, box.height / kept_h);
+    cairo_translate(cr, -width * left, -height * top);
+    return true;
+}
+
+// The image stretched over the box less its crops, inside the current
+// path, as the frame's image transform operations change it.
 void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnPicture& picture, const Box& box) {
     const drawing::BitmapModel& image = *picture.model;
     int32_t width = image.width(), height = image.height();
@@ -205,8 +224,10 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
         // the metafile's records, as vectors wherever the target keeps them
         cairo_save(cr);
         cairo_clip_preserve(cr);
-        cairo_translate(cr, box.x, box.y);
-        cairo_scale(cr, box.width / width, box.height / height);
+        if (!map_kept_part(cr, shape, width, height, box)) {
+            cairo_restore(cr);
+            return;
+        }
         cairo_set_source_surface(cr, picture.vectors.get(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
@@ -215,8 +236,10 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     const bool pixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    cairo_translate(cr, box.x, box.y);
-    cairo_scale(cr, box.width / width, box.height / height);
+    if (!map_kept_part(cr, shape, width, height, box)) {
+        cairo_restore(cr);
+        return;
+    }
     cairo_surface_flush(image.surface);
     cairo_surface_t* source = transformed ? transformed : image.surface;
     if (cairo_surface_t* prepared = prepared_picture(cr, source, width, height, width, height,
