@@ -817,3 +817,30 @@ def dudeze():
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class HugeZoomFrameTest(unittest.TestCase):
+    """A zoom frame onto its own slide (which holds a pie) at the largest
+    float32 size: its save ends, refusing the length as a rectangle's does."""
+
+    def test_saved_as_a_rectangle_is(self):
+        result = in_child(self, """
+            HUGE = 3.4028235e38
+            def saved(add):
+                deck = dudeze.Presentation()
+                slide = deck.dudeze[0]
+                slide.shapes.add_chart(dudeze.charts.ChartType.PIE, 0, 0, 300, 200)
+                frame = add(deck, slide)
+                frame.width = frame.height = HUGE
+                made = outcome(deck.save, io.BytesIO(), dudeze.export.SaveFormat.PPTX)
+                return made + [frame.width == HUGE and frame.height == HUGE]
+            result = [saved(add) for add in (
+                lambda deck, slide: slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 10, 10),
+                lambda deck, slide: slide.shapes.add_zoom_frame(0, 0, 10, 10, slide),
+                lambda deck, slide: slide.shapes.add_section_zoom_frame(0, 0, 10, 10,
+                                                                        deck.sections.add_section("A", slide)),
+                lambda deck, slide: deck.sections.add_section("A", slide) and slide.shapes.add_summary_zoom_frame(
+                    0, 0, 10, 10))]
+            """, timeout=120)
+        self.assertIn("ArgumentException", result[0][1])
+        self.assertEqual(result[1:], [result[0]] * 3)

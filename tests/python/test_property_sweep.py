@@ -112,9 +112,7 @@ EXPECTED_BOUNDARY = {key: _CLAMPED for key in [
 ]}
 
 # Types whose boundary values the sweep leaves alone, and why.
-_ZOOM_HANGS = "a zoom frame of the sweep's deck at the largest float32 size does not finish its save"
-BOUNDARY_UNSWEPT = {"velmora.dudeze.%s" % name: _ZOOM_HANGS for name in (
-    "SectionZoomFrame", "ISectionZoomFrame", "ZoomFrame", "IZoomFrame", "SummaryZoomFrame", "ISummaryZoomFrame")}
+BOUNDARY_UNSWEPT = {}
 
 # (type, property): why None does not read back None, or is lost by a package.
 _TEXT_OF_RUNS = "a text is its runs' text: None sets no text, which reads back empty"

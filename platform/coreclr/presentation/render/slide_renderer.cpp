@@ -276,6 +276,8 @@ Gen zoom_target(const gen::GenObject& holder, const gen::GenObject& zoom, const 
 // the inner picture once.
 constexpr int kMaxZoomNesting = 2;
 thread_local int g_zoom_depth = 0;
+// cairo's device coordinates: 24.8 fixed point.
+constexpr double kMaxZoomPixels = double(1 << 23);
 
 // The target slide's picture scaled over the box, inside the current path.
 void paint_zoomed(cairo_t* cr, const gen::GenObject& target, const Box& box) {
@@ -286,6 +288,9 @@ void paint_zoomed(cairo_t* cr, const gen::GenObject& target, const Box& box) {
     cairo_user_to_device_distance(cr, &wx, &wy);
     cairo_user_to_device_distance(cr, &hx, &hy);
     if (std::hypot(wx, wy) < 1 || std::hypot(hx, hy) < 1) return;
+    // Nor does one past the pixels cairo can address (its arcs would be
+    // flattened into countless segments).
+    if (!(std::hypot(wx, wy) <= kMaxZoomPixels) || !(std::hypot(hx, hy) <= kMaxZoomPixels)) return;
     Gen document = model::document_holding(target);
     if (!document) return;
     double width = 0, height = 0;
