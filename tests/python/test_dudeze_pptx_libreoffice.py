@@ -124,8 +124,7 @@ DECKS = {
     "styled-title": (styled_title_deck, None, None),
     "group": (group_deck, None, None),
     "table": (table_deck, None, None),
-    "chart": (chart_deck, "major gridlines are drawn and written where a chart has none",
-              "major gridlines are drawn and written where a chart has none"),
+    "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
 }
