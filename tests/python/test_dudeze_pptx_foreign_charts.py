@@ -86,12 +86,11 @@ def text_height(rows, x0, x1, below):
     return sum(1 for y in range(below, len(rows)) if any(c != BEHIND for c in rows[y][x0:x1]))
 
 # name -> (what the value axis holds after its c:axPos, major and minor gridlines shown, the major line's colour)
-MAGENTA = (0xFF, 0x00, 0xFF)
 GRIDLINES = {
     "none": ("", False, False, None),
     "minor and a coloured major": ('<c:majorGridlines><c:spPr><a:ln w="9525"><a:solidFill><a:srgbClr val="FF00FF"/>'
                                    '</a:solidFill></a:ln></c:spPr></c:majorGridlines><c:minorGridlines/>',
-                                   True, True, MAGENTA),
+                                   True, True, (0xFF, 0x00, 0xFF)),
 }
 
 
@@ -164,8 +163,8 @@ class ForeignChartTest(velmora_support.LiveHandlesTestCase):
                     column = set(gap_column(rows_of(picture(p.dudeze[0]))))
                     # between the bars: the shape behind the chart, and the major lines where there are some
                     self.assertEqual(column - {BEHIND} == set(), colour is None, column)
-                    if colour:
-                        self.assertIn(colour, column)
+                    if colour:  # anti-aliased: red and blue well over green
+                        self.assertTrue(any(r > g + 100 and b > g + 100 for r, g, b in column), column)
                     space = ET.fromstring(parts_of(saved(p))["ppt/charts/chart1.xml"])
                     value_axis = space.find(C + "chart/" + C + "plotArea/" + C + "valAx")
                     self.assertEqual(value_axis.find(C + "majorGridlines") is not None, major)
