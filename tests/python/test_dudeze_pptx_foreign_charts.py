@@ -1,6 +1,7 @@
 """Charts of a deck from another producer: series without a fill of their own
 drawn in the deck's theme accents, a point's own fill, a transparent chart
-area and the chart's text size; read, drawn and saved again."""
+area, the chart's text size and the value axis' gridlines; read, drawn and
+saved again."""
 import xml.etree.ElementTree as ET
 
 import image_support
@@ -29,7 +30,7 @@ def series(index, name, point_fill=""):
             '</c:ser>' % (index, index, name, point_fill, cache("s", ["H", "H"]), cache("n", [4, 4])))
 
 
-def chart_part(text_size=True):
+def chart_part(text_size=True, grid=""):
     point = ('<c:dPt><c:idx val="1"/><c:invertIfNegative val="0"/><c:bubble3D val="0"/><c:spPr>%s</c:spPr></c:dPt>'
              % solid("FF0000"))
     text = ('<c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr><a:defRPr sz="1800"/></a:pPr><a:endParaRPr lang="en-US"/>'
@@ -40,12 +41,12 @@ def chart_part(text_size=True):
             '<c:axId val="2"/></c:barChart><c:catAx><c:axId val="1"/><c:scaling><c:orientation val="minMax"/>'
             '</c:scaling><c:delete val="0"/><c:axPos val="b"/><c:crossAx val="2"/></c:catAx><c:valAx><c:axId val="2"/>'
             '<c:scaling><c:orientation val="minMax"/><c:max val="5"/><c:min val="0"/></c:scaling><c:delete val="0"/>'
-            '<c:axPos val="l"/><c:crossAx val="1"/></c:valAx></c:plotArea><c:plotVisOnly val="1"/></c:chart>'
+            '<c:axPos val="l"/>%s<c:crossAx val="1"/></c:valAx></c:plotArea><c:plotVisOnly val="1"/></c:chart>'
             '<c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s</c:chartSpace>'
-            % (CHART_NS, series(0, "S1", point), series(1, "S2"), text))
+            % (CHART_NS, series(0, "S1", point), series(1, "S2"), grid, text))
 
 
-def deck(text_size=True):
+def deck(text_size=True, grid=""):
     behind = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="Behind"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s'
               '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s<a:ln><a:noFill/></a:ln></p:spPr></p:sp>'
               % (xfrm(*FRAME), solid("00FF00")))
@@ -56,7 +57,7 @@ def deck(text_size=True):
              'schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId2"/></a:graphicData></a:graphic>'
              '</p:graphicFrame>' % (x, y, w, h))
     return package([(1, behind + frame)],
-                   extra_parts={"ppt/charts/chart1.xml": chart_part(text_size),
+                   extra_parts={"ppt/charts/chart1.xml": chart_part(text_size, grid),
                                 "slide rels": [(1, ("rId2", "chart", "../charts/chart1.xml"))]},
                    content_types={"ppt/charts/chart1.xml":
                                   "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"})
@@ -83,6 +84,25 @@ def runs(row, x0, x1):
 def text_height(rows, x0, x1, below):
     """How many rows under `below` hold text (anything but the shape behind) between x0 and x1."""
     return sum(1 for y in range(below, len(rows)) if any(c != BEHIND for c in rows[y][x0:x1]))
+
+# name -> (what the value axis holds after its c:axPos, major and minor gridlines shown, the major line's colour)
+GRIDLINES = {
+    "none": ("", False, False, None),
+    "minor and a coloured major": ('<c:majorGridlines><c:spPr><a:ln w="9525"><a:solidFill><a:srgbClr val="FF00FF"/>'
+                                   '</a:solidFill></a:ln></c:spPr></c:majorGridlines><c:minorGridlines/>',
+                                   True, True, (0xFF, 0x00, 0xFF)),
+}
+
+
+def gap_column(rows):
+    """The colours down the plot between the two categories' bars, above the axis line."""
+    x, y, w, h = FRAME
+    middle = rows[y + h // 2]
+    first_own = next(i for i in range(x, x + w) if middle[i] == OWN)
+    last_accent = max(i for i in range(x, first_own) if middle[i] == ACCENT2)
+    gap = (last_accent + first_own) // 2
+    bottom = max(j for j in range(y, y + h) if rows[j][first_own] == OWN)
+    return [rows[j][gap] for j in range(y + 10, bottom - 3)]
 
 
 class ForeignChartTest(velmora_support.LiveHandlesTestCase):
@@ -128,6 +148,44 @@ class ForeignChartTest(velmora_support.LiveHandlesTestCase):
         self.assertGreater(heights[False], 3)
         self.assertGreaterEqual(heights[True], 1.5 * heights[False])
 
+    def test_the_value_axis_gridlines_are_the_files(self):
+        for name, (grid, major, minor, colour) in GRIDLINES.items():
+            original = deck(grid=grid)
+            for what, data in (("read", original), ("saved and read", saved(loaded(original)))):
+                with self.subTest(name, what=what):
+                    p = loaded(data)
+                    axis = p.dudeze[0].shapes[1].axes.vertical_axis
+                    self.assertEqual((axis.show_major_grid_lines, axis.show_minor_grid_lines), (major, minor))
+                    if colour:
+                        line = axis.major_grid_lines_format.line
+                        self.assertEqual(line.fill_format.solid_fill_color.color.to_argb() & 0xFFFFFF, 0xFF00FF)
+                    del axis
+                    column = set(gap_column(rows_of(picture(p.dudeze[0]))))
+                    # between the bars: the shape behind the chart, and the major lines where there are some
+                    self.assertEqual(column - {BEHIND} == set(), colour is None, column)
+                    if colour:  # anti-aliased: red and blue well over green
+                        self.assertTrue(any(r > g + 100 and b > g + 100 for r, g, b in column), column)
+                    space = ET.fromstring(parts_of(saved(p))["ppt/charts/chart1.xml"])
+                    value_axis = space.find(C + "chart/" + C + "plotArea/" + C + "valAx")
+                    self.assertEqual(value_axis.find(C + "majorGridlines") is not None, major)
+                    self.assertEqual(value_axis.find(C + "minorGridlines") is not None, minor)
+                    if colour:
+                        self.assertEqual(value_axis.find(C + "majorGridlines/" + C + "spPr/" + A + "ln/" + A
+                                                         + "solidFill/" + A + "srgbClr").get("val"), "FF00FF")
+                    self.assertIsNone(space.find(C + "chart/" + C + "plotArea/" + C + "catAx/" + C + "majorGridlines"))
+                    del p
+
+    def test_a_new_chart_keeps_its_major_gridlines(self):
+        p = dudeze.Presentation()
+        p.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+        for what, q in (("new", p), ("saved and read", loaded(saved(p)))):
+            with self.subTest(what):
+                part = next(v for k, v in parts_of(saved(q)).items() if k.startswith("ppt/charts/chart"))
+                value_axis = ET.fromstring(part).find(C + "chart/" + C + "plotArea/" + C + "valAx")
+                self.assertIsNotNone(value_axis.find(C + "majorGridlines"))
+                self.assertIsNone(value_axis.find(C + "minorGridlines"))
+            del q
+        del p
 
 if __name__ == "__main__":
     import unittest

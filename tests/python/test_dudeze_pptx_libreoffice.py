@@ -124,8 +124,8 @@ DECKS = {
     "styled-title": (styled_title_deck, None, None),
     "group": (group_deck, None, None),
     "table": (table_deck, None, None),
-    "chart": (chart_deck, "major gridlines are drawn and written where a chart has none",
-              "major gridlines are drawn and written where a chart has none"),
+    "chart": (chart_deck, "the re-save writes the axes' tick marks the file leaves to their defaults",
+              "the chart's axes and their labels are laid out otherwise than LibreOffice lays them out"),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
 }

@@ -55,6 +55,7 @@ constexpr const char* kAxes = "Velmora.Dudeze.Charts.AxesManager";
 constexpr const char* kAxis = "Velmora.Dudeze.Charts.Axis";
 constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
+constexpr const char* kChartLines = "Velmora.Dudeze.Charts.ChartLinesFormat";
 // A source's points, and all the points of a chart's series, at the most.
 constexpr std::size_t kMaxPoints = 1 << 16;
 using ch::kMaxChartPoints;
@@ -709,7 +710,22 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     write_scaling(xml, axis);
     val_bool(xml, "c:delete", axis && !model::get_or(*axis, field::IsVisible, true));
     val(xml, "c:axPos", position);
-    if (value && std::string(element) == "c:valAx" && id == kValueAxis) xml.leaf("c:majorGridlines");
+    // Gridlines as the axis holds them; a new chart's primary value axis has major ones.
+    const bool primary_value = value && std::string(element) == "c:valAx" && id == kValueAxis;
+    for (auto [shown, lines, name, fallback] :
+         {std::tuple{field::ShowMajorGridLines, field::MajorGridLinesFormat, "c:majorGridlines", primary_value},
+          std::tuple{field::ShowMinorGridLines, field::MinorGridLinesFormat, "c:minorGridlines", false}}) {
+        if (!(axis && axis->has(shown.name) ? model::get(*axis, shown) : fallback)) continue;
+        Gen format = axis ? model::get(*axis, lines) : nullptr;
+        Gen line = format ? model::get(*format, field::Line) : nullptr;
+        if (!line) {
+            xml.leaf(name);
+            continue;
+        }
+        xml.open(name).open("c:spPr");
+        write_line(xml, sink, *line);
+        xml.close().close();
+    }
     if (axis && model::get(*axis, field::HasTitle)) write_title(xml, sink, model::property(*axis, prop::Title).get());
     gs::Value format = axis ? axis->get(prop::NumberFormat) : gs::Value{};
     if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
@@ -1428,6 +1444,15 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
         read_title(title, source, *tx::sub_object(*axis, prop::Title, kTitle));
     }
     if (XmlNode d = node.child(ns::c, "delete")) model::set(*axis, field::IsVisible, !d.bool_attr("val").value_or(true));
+    // Gridlines where the file has them, with their line.
+    for (auto [shown, lines, name] : {std::tuple{field::ShowMajorGridLines, prop::MajorGridLinesFormat, "majorGridlines"},
+                                      std::tuple{field::ShowMinorGridLines, prop::MinorGridLinesFormat, "minorGridlines"}}) {
+        XmlNode grid = node.child(ns::c, name);
+        model::set(*axis, shown, static_cast<bool>(grid));
+        XmlNode sp_pr = grid ? grid.child(ns::c, "spPr") : XmlNode{};
+        if (XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{})
+            read_line(ln, source, *tx::sub_object(*tx::sub_object(*axis, lines, kChartLines), prop::Line, kLine));
+    }
     if (XmlNode scaling = node.child(ns::c, "scaling")) {
         if (XmlNode log = scaling.child(ns::c, "logBase")) {
             if (auto base = parse_number(log.attr("val").value_or("")); base && *base >= 2 && *base <= 1000) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
@@ -261,16 +262,31 @@ double category_labels_width(cairo_t* cr, const Plot& p, const TextStyle& style)
     return widest;
 }
 
+namespace {
+// An axis' major gridlines: shown as it holds them (an axis of a new chart: shown), in their line's colour.
+std::optional<Rgb> major_gridlines(const gs::GenObject* axis) {
+    if (axis && !charts::flag(*axis, prop::ShowMajorGridLines, true)) return std::nullopt;
+    Gen lines = axis ? model::get(*axis, field::MajorGridLinesFormat) : nullptr;
+    Gen line = lines ? model::get(*lines, field::Line) : nullptr;
+    Gen line_fill = line ? model::get(*line, field::FillFormat) : nullptr;
+    fill::Fill f = line_fill ? fill::effective_fill(*line_fill) : fill::Fill{};
+    if (f.kind == fill::FillKind::none) return std::nullopt;
+    if (f.kind != fill::FillKind::solid) return kGrid;
+    return Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
+}
+}  // namespace
+
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
                 const std::u16string& source, bool far) {
     bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
+    std::optional<Rgb> grid = far ? std::nullopt : major_gridlines(axis);
     std::u16string code = own_or_source(axis, source);
     TextStyle style = style_of_part(axis, TextRole::labels);
     cairo_set_line_width(cr, 0.75);
     each_step(m, [&](double v) {
         double at = m.at(v);
-        if (!far) {
-            colour(cr, kGrid);
+        if (grid) {
+            colour(cr, *grid);
             if (vertical) cairo_move_to(cr, plot.x, at), cairo_line_to(cr, plot.x + plot.w, at);
             else cairo_move_to(cr, at, plot.y), cairo_line_to(cr, at, plot.y + plot.h);
             cairo_stroke(cr);
