@@ -11,7 +11,6 @@ verdict "flat" (at most 1.5x) or "grows".
 """
 import argparse
 import io
-import time
 
 import velmora.kelvane  # noqa: F401  (starts the runtime the stand-in's controls belong to)
 from velmora import dudeze
@@ -37,26 +36,11 @@ def deck_of(points):
     return deck
 
 
-def best(statement, passes, least=0.1):
-    """CPU seconds a run: the best of `passes` passes of as many runs as fill `least` seconds."""
-    costs = []
-    for _ in range(passes):
-        runs, start = 0, time.process_time()
-        while True:
-            statement()
-            runs += 1
-            spent = time.process_time() - start
-            if spent >= least:
-                break
-        costs.append(spent / runs)
-    return min(costs)
-
-
 def costs_of(points, passes):
     deck = deck_of(points)
     slide = deck.dudeze[0]
-    draw = best(lambda: slide.get_thumbnail(1, 1), passes)
-    save = best(lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX), passes)
+    draw = model_support.cpu_cost(lambda: slide.get_thumbnail(1, 1), 0.1, passes)
+    save = model_support.cpu_cost(lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX), 0.1, passes)
     del slide
     with deck:
         pass

@@ -150,6 +150,11 @@ def package(slides, core=None, extra_parts=None, content_types=None):
              'oleObject"/>%s</Types>' % "".join(overrides))
     parts["[Content_Types].xml"] = _CT + types
     parts.update(extra)
+    return zipped(parts)
+
+
+def zipped(parts):
+    """A zip of `parts` (name -> bytes or text), in their order."""
     stream = io.BytesIO()
     with zipfile.ZipFile(stream, "w", zipfile.ZIP_DEFLATED) as z:
         for name, data in parts.items():

@@ -6,7 +6,7 @@ import io
 import zipfile
 
 import image_support
-from pptx_foreign_support import MC, package, placeholder, solid, xfrm
+from pptx_foreign_support import MC, package, placeholder, solid, xfrm, zipped
 
 P14 = "http://schemas.microsoft.com/office/powerpoint/2010/main"
 P15 = "http://schemas.microsoft.com/office/powerpoint/2012/main"
@@ -38,11 +38,7 @@ def edited(data, edits):
         if old not in text:
             raise AssertionError("%s holds no %r" % (part, old))
         parts[part] = text.replace(old, new, 1).encode()
-    out = io.BytesIO()
-    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
-        for name, content in parts.items():
-            z.writestr(name, content)
-    return out.getvalue()
+    return zipped(parts)
 
 
 def ext_list(prefix, *extensions):

@@ -3,34 +3,24 @@ bytes after its end record, masters and layouts listed without an id, groups
 whose child space differs from their frame, graphic frames with and without
 flips. Read as the other readers read them, drawn where LibreOffice draws
 them, written back as they were stored."""
-import io
 import os
 import re
 import shutil
 import subprocess
 import tempfile
 import unittest
-import zipfile
 
 import image_support
 import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from pptx_foreign_support import EMU, package, parts_of, solid
+from pptx_foreign_support import zipped, EMU, package, parts_of, solid
 from test_dudeze_export_pdf import ppm_pixels
 from velmora import dudeze
 from velmora.dudeze import smartart
 
 CORRUPT = "Velmora.Dudeze.PptxCorruptFileException"
 SLIDE = "ppt/slides/slide1.xml"
-
-
-def zipped(parts):
-    out = io.BytesIO()
-    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
-        for name, data in parts.items():
-            z.writestr(name, data)
-    return out.getvalue()
 
 
 def edited(data, part, old, new, count=-1):

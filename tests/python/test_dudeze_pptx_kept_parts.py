@@ -3,7 +3,6 @@ writes them: custom XML, tags on the presentation, slides and shapes, the
 package thumbnail, printer settings, legacy (VML) drawings with the previews
 of OLE objects and of a legacy drawing frame. A re-save keeps each with its
 relationships; the previews are drawn; a removed slide takes its own."""
-import io
 import os
 import re
 import shutil
@@ -11,14 +10,13 @@ import subprocess
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
-import zipfile
 
 import image_support
 import office_support
 import resave_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from pptx_foreign_support import EMU, package, parts_of, xfrm
+from pptx_foreign_support import zipped, EMU, package, parts_of, xfrm
 from velmora.dudeze import export
 
 _R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
@@ -122,14 +120,6 @@ THUMBNAIL = b"\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x
 PRINTER_SETTINGS = bytes(range(256)) * 4
 
 
-def rezip(parts):
-    stream = io.BytesIO()
-    with zipfile.ZipFile(stream, "w", zipfile.ZIP_DEFLATED) as z:
-        for name, data in parts.items():
-            z.writestr(name, data)
-    return stream.getvalue()
-
-
 def add_rels(text, *entries):
     extra = "".join('<Relationship Id="%s" Type="%s" Target="%s"/>'
                     % (rid, kind if kind.startswith("http") else _R + kind, target) for rid, kind, target in entries)
@@ -189,7 +179,7 @@ def deck():
         parts["_rels/.rels"].decode(),
         ("rId9", "http://schemas.openxmlformats.org/package/2006/relationships/metadata/thumbnail",
          "docProps/thumbnail.jpeg"))
-    return rezip(parts)
+    return zipped(parts)
 
 
 def _rels():

@@ -9,26 +9,17 @@ import subprocess
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
-import zipfile
 
 import image_support
 import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from pptx_foreign_support import package, parts_of, placeholder, xfrm
+from pptx_foreign_support import zipped, package, parts_of, placeholder, xfrm
 from velmora import dudeze
 
 P = "{http://schemas.openxmlformats.org/presentationml/2006/main}"
 A = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
 RECT = '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>'
-
-
-def rezipped(parts):
-    stream = io.BytesIO()
-    with zipfile.ZipFile(stream, "w", zipfile.ZIP_DEFLATED) as z:
-        for name, data in parts.items():
-            z.writestr(name, data)
-    return stream.getvalue()
 
 
 def edited(data, edits):
@@ -38,7 +29,7 @@ def edited(data, edits):
         text = parts[name].decode()
         assert old in text, (name, old)
         parts[name] = text.replace(old, new, 1).encode()
-    return rezipped(parts)
+    return zipped(parts)
 
 
 def shape_xml(shape_id, name, frame, sp_pr="", text=None, nv="<p:cNvSpPr/>", style=""):
