@@ -164,7 +164,7 @@ double later(double serial, int64_t unit, int64_t steps) {
 Plot::TimeScale time_scale(const gs::GenObject& axis, const std::vector<double>& serials, const std::u16string& code) {
     auto [low, high] = std::minmax_element(serials.begin(), serials.end());
     double first = *low, last = *high;
-    int64_t base = integer_of(axis, prop::BaseUnitScale);
+    int64_t base = model::get(axis, field::BaseUnitScale);
     if (base != TimeUnits::Days && base != TimeUnits::Months && base != TimeUnits::Years) {
         ch::Date a = ch::date_of(first);
         bool same_day = true, same_month = true;
@@ -186,7 +186,7 @@ Plot::TimeScale time_scale(const gs::GenObject& axis, const std::vector<double>&
     int64_t step = 1;
     if (!ch::flag(axis, prop::IsAutomaticMajorUnit, true)) {
         double major = real_of(&axis, prop::MajorUnit, 1);
-        int64_t scale = integer_of(axis, prop::MajorUnitScale);
+        int64_t scale = model::get(axis, field::MajorUnitScale);
         if (scale == TimeUnits::Days || scale == TimeUnits::Months || scale == TimeUnits::Years) unit = scale;
         // a unit shorter than the base unit steps by the base unit
         if ((unit == TimeUnits::Days && base != TimeUnits::Days) || (unit == TimeUnits::Months && base == TimeUnits::Years))
