@@ -7,6 +7,7 @@ import unittest
 import zipfile
 
 import pptx_producer_support as producer
+import test_dudeze_pptx_foreign_chart_content as chart_content
 import resave_support
 import image_support
 import velmora_support
@@ -15,6 +16,7 @@ from pptx_foreign_support import xfrm
 from velmora import dudeze
 
 SLIDES = "ppt/slides/*.xml"
+CHARTS = "ppt/charts/*.xml"
 
 # What the re-save of each kind of content the model does not read must keep
 # of it: (name, the deck, what to watch as resave_support's `only` pairs).
@@ -40,6 +42,13 @@ KINDS = [
      [(SLIDES, "p:transition")]),
     ("SVG pictures beside their PNG", producer.svg_deck,
      [(SLIDES, "a:blip"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
+    ("chart extension lists and chart space settings", lambda: chart_content.deck(chart_content.extended_chart()),
+     [(CHARTS, "c:extLst"), (CHARTS, "c:date1904"), (CHARTS, "c:lang"), (CHARTS, "c:clrMapOvr"),
+      (CHARTS, "c:printSettings"), (CHARTS, "c:dPt")]),
+    ("chart data labels of cell ranges and their field tables",
+     lambda: chart_content.deck(chart_content.label_range_chart()), [(CHARTS, "c:dLbls"), (CHARTS, "c:extLst")]),
+    ("chart axis settings the model does not read", lambda: chart_content.deck(chart_content.bare_axes_chart()),
+     [(CHARTS, "c:catAx"), (CHARTS, "c:valAx")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [

@@ -285,6 +285,15 @@ void drop(gen::GenObject& owner, std::string_view place) {
     if (owner.has(prop::KeptXml)) put_fragment(owner, Fragment{std::string(place), {}, {}, {}});
 }
 
+void note(gen::GenObject& owner, std::string_view place, std::string_view text) {
+    put_fragment(owner, Fragment{std::string(place), {}, std::string(text), {}});
+}
+
+std::string noted(const gen::GenObject& owner, std::string_view place) {
+    std::optional<Fragment> f = fragment_at(owner, place);
+    return f ? f->markup : std::string();
+}
+
 void keep_extensions(gen::GenObject& owner, std::string_view place, const XmlNode& list, PartSource& source,
                      std::initializer_list<std::string_view> understood) {
     std::vector<XmlNode> unread;

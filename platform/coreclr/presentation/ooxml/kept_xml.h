@@ -46,6 +46,10 @@ public:
     void warn(std::string_view what) override { (void)what; }
 };
 void drop(gen::GenObject& owner, std::string_view place);
+// A reader's note for the writer at `place` of `owner` (none for empty
+// `text`), and the note there (empty: none).
+void note(gen::GenObject& owner, std::string_view place, std::string_view text);
+std::string noted(const gen::GenObject& owner, std::string_view place);
 
 // An extension list (p:extLst, a:extLst): its extensions but those of the
 // `understood` URIs, which the readers read.
