@@ -82,7 +82,9 @@ def table_deck():
 
 
 def chart_deck():
-    """A column chart of two series, each with its fill as PowerPoint writes it, and no gridlines."""
+    """A column chart of two series, each with its fill as PowerPoint writes it, and no gridlines, its axes
+    leaving their tick marks, label positions and crossings to their defaults; its theme with the formatting
+    scheme PowerPoint writes (LibreOffice draws a chart's lines from it)."""
     import test_dudeze_pptx_foreign_charts as charts
     chart = charts.chart_part()
     for accent, name in ((1, "S1"), (2, "S2")):
@@ -91,7 +93,8 @@ def chart_deck():
                               'val="accent%d"/></a:solidFill></c:spPr>' % (name, accent))
     chart = chart.replace("$B$1</c:f><c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2", "$C$1</c:f>"
                           "<c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2")
-    return producer.edited(charts.deck(), [("ppt/charts/chart1.xml", charts.chart_part(), chart)])
+    return producer.edited(charts.deck(), [("ppt/charts/chart1.xml", charts.chart_part(), chart),
+                                           (producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)])
 
 
 # A picture of four coloured quarters, so that a turn or a mirror shows.
@@ -124,8 +127,7 @@ DECKS = {
     "styled-title": (styled_title_deck, None, None),
     "group": (group_deck, None, None),
     "table": (table_deck, None, None),
-    "chart": (chart_deck, "the re-save writes the axes' tick marks the file leaves to their defaults",
-              "the chart's axes and their labels are laid out otherwise than LibreOffice lays them out"),
+    "chart": (chart_deck, None, "the chart's axes and their labels are laid out otherwise than LibreOffice lays them out"),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
 }
