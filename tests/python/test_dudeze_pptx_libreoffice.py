@@ -8,10 +8,13 @@ import os
 import shutil
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
+import zipfile
 
 import image_support
 import office_support
 import pptx_producer_support as producer
+import test_dudeze_pptx_foreign_chart_content as chart_content
 import velmora_support
 from pptx_dml_support import loaded, saved
 from pptx_foreign_support import placeholder, solid, xfrm
@@ -189,6 +192,52 @@ class LibreOfficeDrawsTheResaveTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(page=page):
                 share = office_support.share_off(page_pixels(self.pdf(name), page), picture)
                 self.assertLess(share, THUMBNAIL_SHARE)
+
+
+# Charts whose re-save LibreOffice must read as it reads the original: name -> the deck.
+CHART_DECKS = {
+    "chart": chart_deck,
+    "bare-axes": lambda: chart_content.deck(chart_content.bare_axes_chart()),
+}
+_ODF = {"style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
+        "chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0"}
+
+
+def chart_axes(odp):
+    """LibreOffice's reading of each chart axis in a presentation it wrote: {(object, axis name): its chart
+    properties}."""
+    axes = {}
+    with zipfile.ZipFile(odp) as z:
+        for name in sorted(n for n in z.namelist() if n.startswith("Object") and n.endswith("/content.xml")):
+            root = ET.fromstring(z.read(name))
+            styles = {style.get("{%s}name" % _ODF["style"]): style.find("style:chart-properties", _ODF)
+                      for style in root.iter("{%s}style" % _ODF["style"])}
+            for axis in root.iter("{%s}axis" % _ODF["chart"]):
+                shown = styles.get(axis.get("{%s}style-name" % _ODF["chart"]))
+                axes[(name, axis.get("{%s}name" % _ODF["chart"]))] = dict(shown.attrib) if shown is not None else {}
+    return axes
+
+
+@unittest.skipUnless(OFFICE, WHY)
+class LibreOfficeReadsTheChartsAlikeTest(velmora_support.LiveHandlesTestCase):
+    """LibreOffice reads a chart's re-save as the original: each axis with the same tick marks, label
+    placement, crossing and scale."""
+
+    def test_each_axis_reads_as_in_the_original(self):
+        with tempfile.TemporaryDirectory(prefix="velmora-charts-") as folder:
+            paths = []
+            for name, make in CHART_DECKS.items():
+                data = make()
+                for suffix, content in (("", data), ("-again", saved(loaded(data)))):
+                    paths.append(os.path.join(folder, name + suffix + ".pptx"))
+                    with open(paths[-1], "wb") as out:
+                        out.write(content)
+            office_support.convert(*paths, to="odp", folder=folder)
+            for name in CHART_DECKS:
+                with self.subTest(name):
+                    original = chart_axes(os.path.join(folder, name + ".odp"))
+                    self.assertTrue(original)
+                    self.assertEqual(chart_axes(os.path.join(folder, name + "-again.odp")), original)
 
 
 def _case(check, name, why):
