@@ -233,6 +233,13 @@ def label_cells_cache(values):
     return '<c:ptCount val="%d"/>%s' % (len(values), points(values, True))
 
 
+def newer_style(number):
+    """Office 2010's chart style in the choice PowerPoint writes, the style of that number as the fallback."""
+    return ('<mc:AlternateContent xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006">'
+            '<mc:Choice Requires="c14" xmlns:c14="%s"><c14:style val="%d"/></mc:Choice><mc:Fallback>'
+            '<c:style val="%d"/></mc:Fallback></mc:AlternateContent>' % (C14, 100 + number, number))
+
+
 def extended_chart():
     """A chart as PowerPoint writes one: extension lists on the chart space, the chart, the plot area, the
     chart group, a series and its point, the axes and the legend; the chart space's language, date system,
@@ -261,7 +268,8 @@ def extended_chart():
                   '<c16r3:dataDisplayOptions16><c16r3:dispNaAsBlank val="1"/></c16r3:dataDisplayOptions16>')
     chart = chart.replace('<c:plotVisOnly val="1"/></c:chart>', '<c:plotVisOnly val="1"/><c:dispBlanksAs val="gap"/>'
                           '%s</c:chart>' % ext_list(display))
-    head = ('<c:date1904 val="0"/><c:lang val="en-US"/><c:roundedCorners val="0"/><c:clrMapOvr bg1="lt1" tx1="dk1" '
+    head = ('<c:date1904 val="0"/><c:lang val="en-US"/><c:roundedCorners val="0"/>' + newer_style(2) +
+            '<c:clrMapOvr bg1="lt1" tx1="dk1" '
             'bg2="lt2" tx2="dk2" accent1="accent1" accent2="accent2" accent3="accent3" accent4="accent4" '
             'accent5="accent5" accent6="accent6" hlink="hlink" folHlink="folHlink"/>')
     tail = ('<c:printSettings><c:headerFooter/><c:pageMargins b="0.75" l="0.7" r="0.7" t="0.75" header="0.3" '
@@ -499,6 +507,20 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
                     self.assertNotIn(marker, after)
                 for marker in kept:
                     self.assertIn(marker, after)
+
+    def test_the_newer_style_is_read_and_written_in_its_choice_while_it_stands(self):
+        mc = "{http://schemas.openxmlformats.org/markup-compatibility/2006}"
+        p = loaded(deck(extended_chart()))
+        self.assertEqual(chart_of(p).style, charts.StyleType.STYLE2)
+        space = ET.fromstring(parts_of(saved(p))[CHART_PART])
+        alternate = space.find(mc + "AlternateContent")
+        self.assertEqual(alternate.find(mc + "Choice").get("Requires"), "c14")
+        self.assertEqual(alternate.find("%sChoice/{%s}style" % (mc, C14)).get("val"), "102")
+        self.assertEqual(alternate.find(mc + "Fallback/" + C + "style").get("val"), "2")
+        chart_of(p).style = charts.StyleType.STYLE5
+        space = ET.fromstring(parts_of(saved(p))[CHART_PART])
+        self.assertIsNone(space.find(mc + "AlternateContent"))
+        self.assertEqual(space.find(C + "style").get("val"), "5")
 
     def test_axes_write_what_the_file_held(self):
         import resave_support

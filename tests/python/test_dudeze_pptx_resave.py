@@ -44,7 +44,7 @@ KINDS = [
      [(SLIDES, "a:blip"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
     ("chart extension lists and chart space settings", lambda: chart_content.deck(chart_content.extended_chart()),
      [(CHARTS, "c:extLst"), (CHARTS, "c:date1904"), (CHARTS, "c:lang"), (CHARTS, "c:clrMapOvr"),
-      (CHARTS, "c:printSettings"), (CHARTS, "c:dPt")]),
+      (CHARTS, "c:printSettings"), (CHARTS, "c:dPt"), (CHARTS, "mc:AlternateContent")]),
     ("chart data labels of cell ranges and their field tables",
      lambda: chart_content.deck(chart_content.label_range_chart()), [(CHARTS, "c:dLbls"), (CHARTS, "c:extLst")]),
     ("chart axis settings the model does not read", lambda: chart_content.deck(chart_content.bare_axes_chart()),

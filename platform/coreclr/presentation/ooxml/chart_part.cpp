@@ -549,8 +549,8 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
             Gen marker = line_like ? model::get(point, field::Marker) : nullptr;
             std::optional<bool> bubble_3d = element == "bubbleChart" ? held_bool(point, prop::IsBubble3D) : std::nullopt;
             int64_t explosion = pie ? integer(point, prop::Explosion, 0) : 0;
-            bool kept = kept::holds(point, kExtensions) || kept::holds(point, kPointBubble);
-            if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0 && !kept) continue;
+            bool unread = kept::holds(point, kExtensions) || kept::holds(point, kPointBubble);
+            if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0 && !unread) continue;
             xml.open("c:dPt");
             val(xml, "c:idx", static_cast<int64_t>(i));
             if (inverting) val_bool(xml, "c:invertIfNegative", invert.value_or(false));
@@ -999,6 +999,8 @@ constexpr const char* kSpaceHead = "c:chartSpace/head";                  // c:da
 constexpr const char* kSpaceBeforeChart = "c:chartSpace/beforeChart";    // c:clrMapOvr, c:pivotSource, c:protection
 constexpr const char* kSpaceTail = "c:chartSpace/tail";                  // c:printSettings
 constexpr const char* kSpaceExtensions = "c:chartSpace/extLst";
+constexpr const char* kSpaceNewerStyle = "c:chartSpace/c14:style";  // read from a choice requiring c14
+constexpr const char* kC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
 constexpr const char* kChartExtensions = "c:chart/extLst";
 
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
@@ -1006,8 +1008,18 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
     kept::write(xml, sink, chart, kSpaceHead);
     val_bool(xml, "c:roundedCorners", model::get(chart, field::HasRoundedCorners));
-    if (const char* style = chart.has(prop::Style) ? en::StyleType::to_xml(integer(chart, prop::Style, 0)) : nullptr)
+    if (const char* style = chart.has(prop::Style) ? en::StyleType::to_xml(integer(chart, prop::Style, 0)) : nullptr) {
+        // the newer style as read, in its choice, while the style is the one read
+        const bool newer = kept::holds(chart, kSpaceNewerStyle, style);
+        if (newer) {
+            xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+            xml.open("mc:Choice").attr("Requires", "c14").attr("xmlns:c14", kC14);
+            kept::write(xml, chart, kSpaceNewerStyle, style);
+            xml.close().open("mc:Fallback");
+        }
         val(xml, "c:style", style);
+        if (newer) xml.close().close();
+    }
     kept::write(xml, sink, chart, kSpaceBeforeChart);
     xml.open("c:chart");
     bool has_title = model::get(chart, field::HasTitle);
@@ -1846,6 +1858,13 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
         if (std::optional<int64_t> member = en::StyleType::from_xml(std::to_string(*style)))
             chart_shape.set(prop::Style, *member);
+    // Office 2010's style (its number past 100) where the choice requiring it was read
+    if (XmlNode newer = space.child(kC14, "style"); newer && !space.child(ns::c, "style"))
+        if (auto style = newer.int_attr("val"); style && *style > 100)
+            if (std::optional<int64_t> member = en::StyleType::from_xml(std::to_string(*style - 100))) {
+                chart_shape.set(prop::Style, *member);
+                if (const char* token = en::StyleType::to_xml(*member)) kept::keep(chart_shape, kSpaceNewerStyle, {newer}, source, token);
+            }
     if (XmlNode over = chart.child(ns::c, "showDLblsOverMax"))
         model::set(chart_shape, field::ShowDataLabelsOverMaximum, over.bool_attr("val").value_or(true));
     keep_children(chart_shape, space, kSpaceHead, {"date1904", "lang"}, source);
