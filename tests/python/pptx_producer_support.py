@@ -412,8 +412,11 @@ def notes_package(words="Speaker words of the first slide", edits=()):
 
 def powerpoint_deck():
     """Everything above together, as PowerPoint writes a deck."""
-    tree = SHAPE_EXTENSIONS_TREE.replace('id="2"', 'id="9"') + SYSTEM_COLOUR_TREE.replace('id="2"', 'id="4"')
-    return deck(tree, presentation_extensions() + page_extensions() + system_colour_theme() + theme_script_fonts())
+    tree = (SHAPE_EXTENSIONS_TREE.replace('id="2"', 'id="9"') + SYSTEM_COLOUR_TREE.replace('id="2"', 'id="4"')
+            + LINE_EXTENSIONS_TREE.replace('id="2"', 'id="11"') + TABLE_EXTENSIONS_FRAME.replace('id="4"', 'id="12"'))
+    roots = [edit for edit in page_roots() if edit[0] != NOTES_PART]
+    return deck(tree, presentation_extensions() + page_extensions() + system_colour_theme() + theme_script_fonts()
+                + roots)
 
 
 def libreoffice_deck():

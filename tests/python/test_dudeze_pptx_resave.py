@@ -207,6 +207,18 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         width, _, rows = image_support.read_png(png)
         self.assertEqual(rows[100][200][:3], (0x1F, 0x1F, 0x1F))  # the shape's middle, at 720 points wide
 
+    def test_a_pictures_style_is_read_and_draws_its_outline(self):
+        styled = producer.styled_picture_deck()
+        plain = producer.edited(styled, [(producer.SLIDE, producer.SHAPE_STYLE, "")])
+        self.assertEqual(loaded(styled).dudeze[0].shapes[0].shape_style.line_style_index, 2)
+        edges = {}
+        for name, data in (("styled", styled), ("plain", plain)):
+            _, _, rows = image_support.read_png(picture(loaded(data).dudeze[0]))
+            edges[name] = rows[200][99][:3]  # by the picture's left edge
+        self.assertEqual(edges["plain"], (255, 255, 255))
+        r, g, b = edges["styled"]
+        self.assertTrue(r < g < b < 255, edges)  # accent 1's shade
+
 
 
 def _slower(p):
