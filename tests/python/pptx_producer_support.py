@@ -221,10 +221,12 @@ HYPERLINK_TREE = (
     % (hyperlink_colour(), hyperlink_colour(), xfrm(50, 50, 200, 100), RECT, hyperlink_colour()))
 
 
+HYPERLINK_RELS = [("rId2", "hyperlink", "http://example.com/shape", "External"),
+                  ("rId3", "hyperlink", "http://example.com/run", "External")]
+
+
 def hyperlink_deck():
-    return deck(HYPERLINK_TREE, slide_rels=[
-        ("rId2", "hyperlink", "http://example.com/shape", "External"),
-        ("rId3", "hyperlink", "http://example.com/run", "External")])
+    return deck(HYPERLINK_TREE, slide_rels=HYPERLINK_RELS)
 
 
 def a16_id(kind, uri, value):
@@ -411,12 +413,12 @@ def notes_package(words="Speaker words of the first slide", edits=()):
 # ---------------------------------------------------------- whole producers
 
 def powerpoint_deck():
-    """Everything above together, as PowerPoint writes a deck."""
+    """The kinds above together on one slide, as PowerPoint writes a deck."""
     tree = (SHAPE_EXTENSIONS_TREE.replace('id="2"', 'id="9"') + SYSTEM_COLOUR_TREE.replace('id="2"', 'id="4"')
-            + LINE_EXTENSIONS_TREE.replace('id="2"', 'id="11"') + TABLE_EXTENSIONS_FRAME.replace('id="4"', 'id="12"'))
+            + LINE_EXTENSIONS_TREE.replace('id="2"', 'id="11"') + HYPERLINK_TREE.replace('id="2"', 'id="13"'))
     roots = [edit for edit in page_roots() if edit[0] != NOTES_PART]
     return deck(tree, presentation_extensions() + page_extensions() + system_colour_theme() + theme_script_fonts()
-                + roots)
+                + roots, slide_rels=HYPERLINK_RELS)
 
 
 def libreoffice_deck():
