@@ -48,12 +48,13 @@ def body(paragraphs):
 
 # Slide 1: a red Wingdings square at 150 % of the 24 point text and the same
 # square at the text's size and colour. Slide 2: the master's body style's
-# bullet in accent 2, then a paragraph that takes the text's colour instead.
+# bullet in accent 2 at the layout's 150 %, then a paragraph that takes the
+# text's colour and size instead.
 # Slide 3: a lettered list from c, in blue.
 SLIDES = [
     text_box(2, [paragraph("Large", symbol_bullet(RED, 150))], (20, 20, 600, 80))
     + text_box(3, [paragraph("Plain", symbol_bullet())], (20, 140, 600, 80)),
-    body([paragraph("Inherited"), paragraph("Own", "><a:buClrTx/>")]),
+    body([paragraph("Inherited"), paragraph("Own", '><a:buClrTx/><a:buSzPct val="100000"/>')]),
     text_box(2, [paragraph(word, HANG + '<a:buClr><a:srgbClr val="0000FF"/></a:buClr><a:buAutoNum '
                            'type="alphaLcParenR" startAt="3"/>') for word in ("Third", "Fourth")],
              (20, 20, 600, 120)),
@@ -62,11 +63,17 @@ MASTER_BULLET = ('<a:lvl1pPr marL="457200" indent="-457200"><a:buClr><a:schemeCl
                  '<a:buFont typeface="Arial"/><a:buChar char="\u25a0"/><a:defRPr sz="2800"/></a:lvl1pPr>')
 
 
+# The layout's content placeholder sets the size of its first level's bullets.
+LAYOUT_SIZE = ('</p:spPr><p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:buSzPct val="150000"/></a:lvl1pPr>'
+               '</a:lstStyle><a:p><a:endParaRPr lang="en-US"/></a:p></p:txBody></p:sp>')
+
+
 def bullet_deck():
-    from pptx_producer_support import MASTER, edited
+    from pptx_producer_support import LAYOUT, MASTER, edited
     return edited(package([(1, tree) for tree in SLIDES]),
                   [(MASTER, '<p:bodyStyle><a:lvl1pPr><a:defRPr sz="2800"/></a:lvl1pPr></p:bodyStyle>',
-                    "<p:bodyStyle>%s</p:bodyStyle>" % MASTER_BULLET)])
+                    "<p:bodyStyle>%s</p:bodyStyle>" % MASTER_BULLET),
+                   (LAYOUT, solid("00FF00") + "</p:spPr></p:sp>", solid("00FF00") + LAYOUT_SIZE)])
 
 
 def preset(shape_id, prst, frame, fill):
@@ -187,7 +194,15 @@ class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(ink(pictures[1], FIRST, BLACK, 30)[1], 0)
                 # the next paragraph's bullet takes its text's colour
                 self.assertEqual(ink(pictures[1], SECOND, ACCENT2, 30)[1], 0)
-                self.assertIsNotNone(ink(pictures[1], SECOND, BLACK, 30)[0])
+                own, _ = ink(pictures[1], SECOND, BLACK, 30)
+                self.assertIsNotNone(own)
+                # its size from the layout's placeholder, its colour from the master
+                self.assertAlmostEqual((inherited[3] - inherited[1]) / (own[3] - own[1]), 1.5, delta=0.25)
+        # the effective bullets say the same: the nearest level that says whose colour it is decides
+        paragraphs = self.deck.dudeze[1].shapes[0].text_frame.paragraphs
+        bullets = [paragraphs[n].paragraph_format.get_effective().bullet for n in (0, 1)]
+        self.assertEqual([b.is_bullet_hard_color for b in bullets], [True, False])
+        self.assertEqual([b.color.to_argb() & 0xFFFFFF for b in bullets], [0xC0504D, 0])
 
     def test_a_numbered_list_from_its_start_in_its_style(self):
         texts = [t for t, _ in svg_texts(self.deck.dudeze[2])]
