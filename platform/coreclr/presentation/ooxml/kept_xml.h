@@ -61,9 +61,14 @@ void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owne
                       const char* element, bool has_own = false, const std::function<void()>& own = {});
 
 // The attributes of `node` the model does not read: all but the
-// `understood` ones (local names of attributes of no namespace).
+// `understood` ones (local names of attributes of no namespace) and
+// relationship ids (their relationships are not kept).
 void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
                      std::initializer_list<std::string_view> understood);
+// The same for a part's root, with the namespaces it declares (those its
+// mc:Ignorable names among them).
+void keep_root_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& root,
+                          std::initializer_list<std::string_view> understood);
 // Written into the start tag just opened, but those it holds already.
 void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place);
 

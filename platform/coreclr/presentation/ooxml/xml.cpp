@@ -671,6 +671,14 @@ std::vector<XmlNode::Attribute> XmlNode::attributes() const {
     return out;
 }
 
+std::vector<std::pair<std::string, std::string>> XmlNode::declarations() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    const xmlNode* node = as_node(m_node);
+    for (const xmlNs* d = node ? node->nsDef : nullptr; d; d = d->next)
+        out.emplace_back(std::string(text_of(d->prefix)), std::string(text_of(d->href)));
+    return out;
+}
+
 XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
         corrupt_package("the part " + std::string(part_name) + " is too large");
