@@ -12,6 +12,7 @@ import image_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import xfrm
+from test_dudeze_pptx_kept_graphs import swapped_notes_deck
 from velmora import dudeze
 
 SLIDES = "ppt/slides/*.xml"
@@ -40,6 +41,14 @@ KINDS = [
      [(SLIDES, "p:transition")]),
     ("SVG pictures beside their PNG", producer.svg_deck,
      [(SLIDES, "a:blip"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
+    ("an extension's part with the picture it relates", producer.extension_part_deck,
+     [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
+    ("one such part two slides relate", lambda: producer.extension_part_deck(2),
+     [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
+    ("a legacy drawing relating a picture and the embedding its object holds", producer.legacy_ole_deck,
+     [("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"), ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+    ("a notes master's swapped colour map and a notes page's override", swapped_notes_deck,
+     [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
