@@ -103,6 +103,26 @@ class KeptGraphTest(velmora_support.LiveHandlesTestCase):
         kind, target, _ = after.relationships(producer.SLIDE)[rid]
         self.assertEqual((kind, target), (producer.WEBEXTENSION_REL, producer.WEBEXTENSION))
 
+    def test_the_part_goes_with_the_slides_that_relate_it(self):
+        # (what is done to the two slides, how many slides relate the part after)
+        cases = [("the first removed", lambda p: p.dudeze.remove_at(0), 1),
+                 ("both removed", lambda p: (p.dudeze.add_empty_slide(p.layout_dudeze[0]), p.dudeze.remove_at(0),
+                                             p.dudeze.remove_at(0)), 0),
+                 ("the first cloned", lambda p: p.dudeze.add_clone(p.dudeze[0]), 3)]
+        for what, change, count in cases:
+            with self.subTest(what):
+                p = loaded(producer.extension_part_deck(2))
+                change(p)
+                after = resave_support.Package(saved(p))
+                relating = [n for n in range(1, len(p.dudeze) + 1)
+                            if reached(after, "ppt/slides/slide%d.xml" % n, "webextension")]
+                self.assertEqual(len(relating), count)
+                for n in relating:
+                    part, = reached(after, "ppt/slides/slide%d.xml" % n, "webextension")
+                    self.assertEqual([after.parts[t] for t in reached(after, part, "image")], [producer.SNAPSHOT_PNG])
+                if not count:
+                    self.assertFalse([name for name in after.parts if "webextension" in name])
+
     def test_nothing_is_warned_of_what_is_kept(self):
         options = dudeze.LoadOptions()
         callback = recorder()

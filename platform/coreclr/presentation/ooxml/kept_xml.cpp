@@ -202,7 +202,7 @@ void keep_from(gen::GenObject& owner, std::string_view place, const std::vector<
         std::string markup = node.marked_markup(&map_relationship, &g);
         if (g.failed) {
             // a page the model writes, or no part at all
-            if (source) source->warn("an extension or element not read, whose relationship reaches no part kept as read, dropped");
+            if (source) source->warn("an extension or element not read, whose relationship reaches a page or no part, dropped");
             continue;
         }
         if (!kept.empty()) {
