@@ -283,21 +283,32 @@ class LayoutTest(velmora_support.LiveHandlesTestCase):
 
     @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
     def test_category_labels_do_not_overlap(self):
-        # (the categories, whether all are shown: wrapped, else every so many)
+        # (the categories, whether they are wrapped, else turned up (ending at their ticks); all are shown)
         cases = ((["Northern region %d" % i for i in range(6)], True), (["Superlongcategory%d" % i for i in range(8)], False))
-        for names, every_one in cases:
+        for names, wrapped in cases:
             with self.subTest(names[0]):
                 count = len(names)
                 chart = bar_chart(series(0, "S1", str_ref("Sheet1!$A$2:$A$%d" % (count + 1), names),
                                          list(range(1, count + 1))))
-                boxes = [b for b in pdf_boxes(loaded(deck(chart))) if b[2] > 360]  # under the plot
-                self.assert_apart(boxes)
-                labelled = {b[0][-1] for b in boxes if b[0][-1].isdigit() and not b[0].isdigit()} | \
-                    {b[0] for b in boxes if b[0].isdigit()}
-                if every_one:
+                boxes = pdf_boxes(loaded(deck(chart)))
+                if wrapped:
+                    boxes = [b for b in boxes if b[2] > 360]  # under the plot
+                    self.assert_apart(boxes)
+                    labelled = {b[0][-1] for b in boxes if b[0][-1].isdigit() and not b[0].isdigit()} | \
+                        {b[0] for b in boxes if b[0].isdigit()}
                     self.assertEqual(len(labelled), count)
-                else:
-                    self.assertTrue(1 < len(labelled) < count, labelled)
+                    continue
+                # turned text reaches the reader in pieces: each label's last digit at its tick, its
+                # first letters ("Su") well below and left of it, inside the chart and apart
+                plot_bottom = max(b[4] for b in boxes if b[0] == "0" and b[1] < 160)
+                ends = [b for b in boxes if b[0].isdigit() and b[1] > 160 and b[2] > plot_bottom - 2]
+                starts = sorted(b for b in boxes if b[0] == "Su")
+                self.assertEqual(sorted(b[0] for b in ends), [str(i) for i in range(count)])
+                self.assertEqual(len(starts), count)
+                self.assert_apart(starts)
+                for end, start in zip(sorted(ends, key=lambda b: b[1]), starts):
+                    self.assertGreater(start[2] - end[2], 50)
+                    self.assertGreater(end[1] - start[1], 50)
 
     @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
     def test_a_long_title_is_wrapped_inside_the_chart(self):

@@ -219,18 +219,34 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
 
 
 
+// A bullet's colour and font are its own (buClr, buFont) or the text's
+// (buClrTx, buFontTx); its height a percentage of the text's, or points
+// when negative (buSzPts).
 void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) {
-    if (nullable(bullet, prop::IsBulletHardColor) == std::optional<bool>(true))
+    const std::optional<bool> hard_colour = nullable(bullet, prop::IsBulletHardColor);
+    if (hard_colour == std::optional<bool>(true)) {
         if (Gen colour = model::property(bullet, prop::Color); colour && has_colour(*colour)) {
             xml.open("a:buClr");
             write_colour(xml, *colour);
             xml.close();
         }
-    if (std::optional<double> height = defined(bullet, prop::Height)) xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
-    if (nullable(bullet, prop::IsBulletHardFont) == std::optional<bool>(true))
+    } else if (hard_colour == std::optional<bool>(false)) {
+        xml.leaf("a:buClrTx");
+    }
+    if (std::optional<double> height = defined(bullet, prop::Height)) {
+        if (*height >= 0)
+            xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
+        else
+            xml.open("a:buSzPts").attr("val", round_int(-*height * 100)).close();
+    }
+    const std::optional<bool> hard_font = nullable(bullet, prop::IsBulletHardFont);
+    if (hard_font == std::optional<bool>(true)) {
         if (Gen font = model::get(bullet, field::Font))
             if (std::optional<std::string> name = text_value(*font, prop::FontName))
                 xml.open("a:buFont").attr("typeface", *name).close();
+    } else if (hard_font == std::optional<bool>(false)) {
+        xml.leaf("a:buFontTx");
+    }
     std::optional<int64_t> kind = int_value(bullet, prop::Type);
     if (kind == en::BulletType::None) {
         xml.leaf("a:buNone");
@@ -258,7 +274,8 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
 }
 
 void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format) {
-    const char* const kinds[] = {"buClr", "buSzPct", "buFont", "buNone", "buAutoNum", "buChar", "buBlip"};
+    const char* const kinds[] = {"buClrTx", "buClr",  "buSzTx",    "buSzPct", "buSzPts", "buFontTx",
+                                 "buFont",  "buNone", "buAutoNum", "buChar",  "buBlip"};
     bool any = false;
     for (const char* k : kinds) any = any || node.child(ns::a, k);
     if (!any) return;
@@ -267,8 +284,14 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         read_colour(colour, *sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat"), source);
         set_nullable(*bullet, prop::IsBulletHardColor, true);
     }
+    if (node.child(ns::a, "buClrTx")) set_nullable(*bullet, prop::IsBulletHardColor, false);
     if (XmlNode size = node.child(ns::a, "buSzPct"))
         bullet->set(prop::Height, static_cast<double>(size.int_attr("val").value_or(100000)) / 1000.0);
+    else if (XmlNode points = node.child(ns::a, "buSzPts"); points && points.int_attr("val").value_or(0) > 0)
+        bullet->set(prop::Height, -static_cast<double>(*points.int_attr("val")) / 100.0);
+    else if (node.child(ns::a, "buSzTx"))
+        bullet->set(prop::Height, 100.0);
+    if (node.child(ns::a, "buFontTx")) set_nullable(*bullet, prop::IsBulletHardFont, false);
     if (XmlNode font = node.child(ns::a, "buFont")) {
         auto data = gen::make_object(kFontData);
         set_text(*data, prop::FontName, font.attr("typeface").value_or(""));

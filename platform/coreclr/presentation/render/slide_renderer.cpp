@@ -89,11 +89,34 @@ Rgb shaded(Rgb c, uint8_t mode) {
 
 void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
-// The shape's fill of the current path (kept) under the fill mode's shade,
-// which darkens or lightens only what the fill painted.
+fill::Argb shaded(fill::Argb c, uint8_t mode) {
+    Shade s = shade_of(mode);
+    auto channel = [&](uint8_t v) {
+        return static_cast<uint8_t>(std::lround(std::clamp(v + (s.toward * 255 - v) * s.by, 0.0, 255.0)));
+    };
+    return {c.a, channel(c.r), channel(c.g), channel(c.b)};
+}
+
+// The shape's fill of the current path (kept) under the fill mode's shade.
+// Solid, gradient and pattern fills are painted in their shaded colours, so
+// that a document keeps them as vectors; a picture is painted, then only
+// what it painted is darkened or lightened.
 bool paint_shaded_fill(cairo_t* cr, const Look& look, const Box& box, uint8_t mode) {
     Shade s = shade_of(mode);
     if (s.by <= 0) return paint_fill(cr, look, box);
+    const fill::FillKind kind = look.fill.kind;
+    if (kind == fill::FillKind::solid || kind == fill::FillKind::gradient || kind == fill::FillKind::pattern) {
+        Look shade = look;
+        shade.fill.colour = shaded(shade.fill.colour, mode);
+        for (fill::Stop& stop : shade.fill.stops) stop.colour = shaded(stop.colour, mode);
+        shade.fill.fore = shaded(shade.fill.fore, mode);
+        shade.fill.back = shaded(shade.fill.back, mode);
+        // the renderer paints (and shades) the default style fill itself
+        const fill::Argb style_fill = fill::to_argb({kStyleFill.r, kStyleFill.g, kStyleFill.b, 1});
+        if (look.fill.from_style && kind == fill::FillKind::solid && look.fill.colour == style_fill)
+            return paint_fill(cr, look, box);
+        return paint_fill(cr, shade, box);
+    }
     cairo_save(cr);
     cairo_clip_preserve(cr);  // the group as small as the path
     cairo_push_group(cr);
