@@ -5,9 +5,6 @@ that places its points by date and labels its major unit in its number
 format, and category labels turned where they do not fit side by side or
 where the axis turns them; checked against LibreOffice's pictures and words
 of the same files."""
-import os
-import shutil
-import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -17,7 +14,6 @@ import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import package, parts_of
 from velmora import dudeze
-from velmora.dudeze import export
 
 C = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
 CHART_NS = ('xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" '
@@ -244,28 +240,24 @@ def label_deck(turn):
 class DateAxisTest(velmora_support.LiveHandlesTestCase):
     def test_points_are_placed_by_their_dates(self):
         for name, (_, _, _, _, slots, count, _) in DATE_AXES.items():
-            with self.subTest(name):
-                rows = drawn(date_deck(name))
-                centres = bar_centres(rows, 400)
-                self.assertEqual(len(centres), len(slots), centres)
-                # the gaps between the bars as between their dates, in the axis' base unit
-                pitch = (centres[-1] - centres[0]) / (slots[-1] - slots[0])
-                for centre, slot in zip(centres, slots):
-                    self.assertLessEqual(abs(centre - centres[0] - pitch * slot), 1.5, (centres, slots))
-                # the plot holds every slot from the first date to the last
-                self.assertLess(pitch * count, 720)
-                self.assertGreater(pitch * count, 500)
-
-    def test_the_axis_reads_and_saves_its_time_units(self):
-        for name in DATE_AXES:
-            with self.subTest(name):
-                p = loaded(date_deck(name))
-                axis = p.dudeze[0].shapes[0].axes.horizontal_axis
-                self.assertEqual(axis.category_axis_type, dudeze.charts.CategoryAxisType.DATE)
-                self.assertEqual(axis.base_unit_scale, getattr(dudeze.charts.TimeUnitType, name.upper()))
-                part = ET.fromstring(parts_of(saved(p))["ppt/charts/chart1.xml"])
-                self.assertIsNotNone(part.find(C + "chart/" + C + "plotArea/" + C + "dateAx"))
-                del axis, p
+            data = date_deck(name)
+            for what, source in (("read", data), ("saved and read", saved(loaded(data)))):
+                with self.subTest(name, what=what):
+                    p = loaded(source)
+                    axis = p.dudeze[0].shapes[0].axes.horizontal_axis
+                    self.assertEqual(axis.category_axis_type, dudeze.charts.CategoryAxisType.DATE)
+                    self.assertEqual(axis.base_unit_scale, getattr(dudeze.charts.TimeUnitType, name.upper()))
+                    del axis
+                    centres = bar_centres(rows_of(picture(p.dudeze[0])), 400)
+                    del p
+                    self.assertEqual(len(centres), len(slots), centres)
+                    # the gaps between the bars as between their dates, in the axis' base unit
+                    pitch = (centres[-1] - centres[0]) / (slots[-1] - slots[0])
+                    for centre, slot in zip(centres, slots):
+                        self.assertLessEqual(abs(centre - centres[0] - pitch * slot), 1.5, (centres, slots))
+                    # the plot holds every slot from the first date to the last
+                    self.assertLess(pitch * count, 720)
+                    self.assertGreater(pitch * count, 500)
 
 
 def label_depth(rows, width=480):
@@ -291,11 +283,12 @@ class TurnedLabelTest(velmora_support.LiveHandlesTestCase):
                     self.assertLess(depth, 40)
 
     def test_a_long_title_wraps_within_the_chart(self):
+        # wrapped to 80 % of the chart's width, centred: no ink in its outer tenths
         rows = drawn(label_deck("automatic"))
         title = [y for y in range(0, 80) if any(inked(c) for c in rows[y][:480])]
         lines = runs(y in title for y in range(80))
-        self.assertGreaterEqual(len(lines), 2, lines)
-        self.assertFalse(any(inked(c) for row in rows[:80] for c in (row[0], row[1], row[478], row[479])))
+        self.assertEqual(len(lines), 3, lines)
+        self.assertFalse(any(inked(c) for row in rows[:80] for c in row[:44] + row[436:480]))
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)

@@ -13,8 +13,7 @@ import pptx_producer_support as producer
 import resave_support
 import velmora_support
 from pptx_dml_support import loaded, saved
-from pptx_foreign_support import parts_of, rels, xfrm, zipped
-from test_dudeze_pptx_foreign_notes import NOTES_MASTER_PART, NOTES_PART, notes_package
+from pptx_foreign_support import parts_of, rels, zipped
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze
 
@@ -144,44 +143,25 @@ class KeptGraphTest(velmora_support.LiveHandlesTestCase):
 
 # -------------------------------------------------------- notes colour maps
 
-STANDARD = 'bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2"'
-SWAPPED = 'bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2"'
-# A notes page mapping its colours back to the standard ones, its accents swapped.
-OVERRIDE = ('<a:overrideClrMapping bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent2" accent2="accent1" '
-            'accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" hlink="hlink" '
-            'folHlink="folHlink"/>')
-# A shape of the notes page filled with the first background colour.
-BACKGROUND_BOX = ('<p:sp><p:nvSpPr><p:cNvPr id="9" name="Box"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s%s'
-                  '<a:solidFill><a:schemeClr val="bg1"/></a:solidFill></p:spPr></p:sp>'
-                  % (xfrm(10, 10, 40, 40), producer.RECT))
-
-
-def swapped_notes_deck(override=True):
-    """A notes master whose map swaps backgrounds and texts, as a dark
-    notes master of PowerPoint's holds it; its notes page overriding it."""
-    edits = [(NOTES_MASTER_PART, STANDARD, SWAPPED), (NOTES_PART, "</p:spTree>", BACKGROUND_BOX + "</p:spTree>")]
-    if override:
-        edits.append((NOTES_PART, "<a:masterClrMapping/>", OVERRIDE))
-    return producer.edited(notes_package(), edits)
-
 
 class NotesColourMapTest(velmora_support.LiveHandlesTestCase):
     def test_notes_pages_are_drawn_through_their_maps(self):
-        # (the deck, the first background colour as drawn): the master's map
+        # (whether the page overrides the map, bg1 as drawn): the master's map
         # sends it to the first dark colour, the page's override back
         for override, colour in ((False, 0xFF000000), (True, 0xFFFFFFFF)):
             with self.subTest(override=override):
-                for deck in (loaded(swapped_notes_deck(override)), loaded(saved(loaded(swapped_notes_deck(override))))):
+                original = producer.swapped_notes_deck(override)
+                for deck in (loaded(original), loaded(saved(loaded(original)))):
                     notes = deck.dudeze[0].notes_slide_manager.notes_slide
                     box = notes.shapes[0]
                     picture = box.get_thumbnail(dudeze.ShapeThumbnailBounds.SHAPE, 1, 1)
                     self.assertEqual(picture.get_pixel(20, 20).to_argb() & 0xFFFFFFFF, colour)
 
     def test_the_maps_are_written_back_as_read(self):
-        original = swapped_notes_deck()
+        original = producer.swapped_notes_deck()
         after = resaved(original)
-        self.assertIn(SWAPPED.encode(), after.parts[NOTES_MASTER_PART])
-        self.assertIn(OVERRIDE.encode(), after.parts[NOTES_PART])
+        self.assertIn(producer.SWAPPED_MAP.encode(), after.parts[producer.NOTES_MASTER_PART])
+        self.assertIn(producer.NOTES_OVERRIDE.encode(), after.parts[producer.NOTES_PART])
         resave_support.assert_kept(self, original, saved(loaded(original)),
                                    only=[("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")])
 
