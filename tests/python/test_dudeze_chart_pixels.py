@@ -127,8 +127,9 @@ SETUPS = {
 
 
 def pin_axes(chart, top):
-    """The largest value at the plot's top: no room past it."""
+    """The largest value at the plot's top: no room past it, a label every unit."""
     chart.axes.vertical_axis.max_value = top
+    chart.axes.vertical_axis.major_unit = 1
 
 
 class ChartPictureCase(velmora_support.LiveHandlesTestCase):

@@ -130,7 +130,7 @@ DECKS = {
     "styled-title": (styled_title_deck, None, None),
     "group": (group_deck, None, None),
     "table": (table_deck, None, None),
-    "chart": (chart_deck, None, "the chart's axes and their labels are laid out otherwise than LibreOffice lays them out"),
+    "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
 }

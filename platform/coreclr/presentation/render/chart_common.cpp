@@ -213,6 +213,16 @@ Range value_range(const Plot& p) { return charts::data_range(p.values, p.kind.st
 Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};
     m.log = axis && charts::flag(*axis, prop::IsLogarithmic, false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
+    // An automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
+    // times a power of ten that cuts the axis into ten steps at the most.
+    if (!m.log && !r.percent && m.s.max > m.s.min && (!axis || charts::flag(*axis, prop::IsAutomaticMajorUnit, true))) {
+        double raw = (m.s.max - m.s.min) / 10, power = std::pow(10.0, std::floor(std::log10(raw)));
+        double f = raw / power * (1 - 1e-9);
+        if (std::isfinite(power) && power > 0) {
+            m.s.major = (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
+            if (!axis || charts::flag(*axis, prop::IsAutomaticMinorUnit, true)) m.s.minor = m.s.major / 5;
+        }
+    }
     m.base = real_of(axis, prop::LogBase, 10.0);
     if (!(m.base > 1)) m.base = 10;
     return m;
