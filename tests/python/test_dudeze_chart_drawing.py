@@ -352,7 +352,34 @@ def unit_deck(top):
     return deck(part.replace('<c:max val="5"/>', '<c:max val="%d"/>' % top))
 
 
+# the value axis' tick marks as the file holds them (None: left out) -> the ticks left and right
+# of its line above its 0: (major ones, minor ones) on either side
+TICKS = {"left out": (None, None, (5, 0), (0, 0)), "crossing": ("cross", "cross", (5, 5), (5, 5)),
+         "inside": ("in", "in", (0, 0), (5, 5)), "none": ("none", "none", (0, 0), (0, 0))}
+
+
+def tick_counts(rows, first):
+    """The major and minor ticks left and right of the value axis' line (the greyest column left of the first
+    bar): major ones reach 4 points from it, minor ones 2."""
+    grey = lambda c: max(c) - min(c) < 12 and 150 < c[0] < 250
+    line = max(range(first), key=lambda x: sum(grey(row[x]) for row in rows))
+    def count(dx):
+        return len(runs(grey(row[line + dx]) for row in rows[:505]))
+    left, right = (count(-4), count(-2) - count(-4)), (count(4), count(2) - count(4))
+    return left, right
+
+
 class BarSpacingTest(velmora_support.LiveHandlesTestCase):
+    def test_value_axis_ticks_as_the_file_holds_them(self):
+        # those a file leaves out as a new axis has them: major ones outside, no minor ones
+        for name, (major, minor, left, right) in TICKS.items():
+            with self.subTest(name):
+                marks = "".join('<c:%sTickMark val="%s"/>' % (kind, mark)
+                                for kind, mark in (("major", major), ("minor", minor)) if mark)
+                rows = drawn(deck(chart_part(*THREE, value_axis=marks)))
+                first = min(x for x in range(720) if near(rows[300][x], ACCENT1, 8))
+                self.assertEqual(tick_counts(rows, first), (left, right))
+
     def test_bars_take_their_groups_gap_and_overlap(self):
         # each category: its bars and a gap of gapWidth % of a bar, neighbours overlapping by overlap %
         for name, (gap, overlap) in SPACINGS.items():
