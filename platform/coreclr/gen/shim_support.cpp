@@ -181,7 +181,7 @@ std::size_t watched_values() { return watched_count.load(std::memory_order_acqui
 
 void GenObject::count_watched(std::size_t change) {
     if (change == 0) return;  // a change of -1 wraps, as the sums do
-    m_watched.fetch_add(change, std::memory_order_acq_rel);
+    m_watched.fetch_add(static_cast<uint16_t>(change), std::memory_order_acq_rel);
     watched_count.fetch_add(change, std::memory_order_acq_rel);
 }
 
@@ -387,9 +387,14 @@ void GenObject::set(const std::string& name, Value value) {
     PropertyWatch watch = property_watch.load(std::memory_order_acquire);
     {
         std::lock_guard lock(m_mutex);
-        Value& slot = m_properties[name];
-        if (watch) count_watched(static_cast<std::size_t>(watch(type_name(), name, slot, value)));
-        previous = std::exchange(slot, std::move(value));
+        auto it = m_properties.lower_bound(name);
+        const bool held = it != m_properties.end() && it->first == name;
+        const int change = watch ? watch(type_name(), name, held ? it->second : previous, value) : 0;
+        if (!held)
+            m_properties.emplace_hint(it, name, std::move(value));
+        else
+            previous = std::exchange(it->second, std::move(value));
+        count_watched(static_cast<std::size_t>(change));  // once stored
     }
     GenObject* outgoing = as_gen(previous);
     if (outgoing && outgoing != incoming && owns_property(name)) let_go(previous);

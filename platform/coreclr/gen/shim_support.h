@@ -196,7 +196,7 @@ private:
     std::map<std::string, Value> m_properties;
     std::vector<Value> m_items;
     bool m_hash_set = false;
-    std::atomic<std::size_t> m_watched{0};  // the watched values it holds
+    std::atomic<uint16_t> m_watched{0};  // the watched values it holds (at most its type's rows)
     int32_t m_hash = 0;
     std::atomic<GenObject*> m_owner{nullptr};
     std::atomic<uint64_t> m_items_version{0};
