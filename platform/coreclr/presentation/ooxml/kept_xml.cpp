@@ -285,6 +285,15 @@ void drop(gen::GenObject& owner, std::string_view place) {
     if (owner.has(prop::KeptXml)) put_fragment(owner, Fragment{std::string(place), {}, {}, {}});
 }
 
+void note(gen::GenObject& owner, std::string_view place, std::string_view text) {
+    put_fragment(owner, Fragment{std::string(place), {}, std::string(text), {}});
+}
+
+std::string noted(const gen::GenObject& owner, std::string_view place) {
+    std::optional<Fragment> f = fragment_at(owner, place);
+    return f ? f->markup : std::string();
+}
+
 void keep_extensions(gen::GenObject& owner, std::string_view place, const XmlNode& list, PartSource& source,
                      std::initializer_list<std::string_view> understood) {
     std::vector<XmlNode> unread;
@@ -305,14 +314,20 @@ void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owne
     xml.close();
 }
 
-void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
-                     std::initializer_list<std::string_view> understood) {
+namespace {
+
+void keep_attributes_of(gen::GenObject& owner, std::string_view place, const XmlNode& node,
+                        std::initializer_list<std::string_view> understood, bool declarations) {
     std::string pairs;
     auto add = [&](std::string_view name, std::string_view value) {
         pairs.append(name).append(1, kValue).append(value).append(1, kEnd);
     };
+    if (declarations)
+        for (const auto& [prefix, uri] : node.declarations())
+            if (!prefix.empty() && prefix != "xml") add("xmlns:" + prefix, uri);
     for (const XmlNode::Attribute& a : node.attributes()) {
         if (a.ns_uri.empty() && std::find(understood.begin(), understood.end(), a.local) != understood.end()) continue;
+        if (a.ns_uri == ns::r) continue;
         if (a.ns_uri.empty()) {
             add(a.local, a.value);
         } else if (!a.prefix.empty() && a.prefix != "xml") {
@@ -324,6 +339,18 @@ void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNod
     }
     Fragment fragment{std::string(place), {}, std::move(pairs), {}};
     put_fragment(owner, std::move(fragment));
+}
+
+}  // namespace
+
+void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
+                     std::initializer_list<std::string_view> understood) {
+    keep_attributes_of(owner, place, node, understood, false);
+}
+
+void keep_root_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& root,
+                          std::initializer_list<std::string_view> understood) {
+    keep_attributes_of(owner, place, root, understood, true);
 }
 
 void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place) {

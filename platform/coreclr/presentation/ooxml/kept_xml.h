@@ -46,6 +46,10 @@ public:
     void warn(std::string_view what) override { (void)what; }
 };
 void drop(gen::GenObject& owner, std::string_view place);
+// A reader's note for the writer at `place` of `owner` (none for empty
+// `text`), and the note there (empty: none).
+void note(gen::GenObject& owner, std::string_view place, std::string_view text);
+std::string noted(const gen::GenObject& owner, std::string_view place);
 
 // An extension list (p:extLst, a:extLst): its extensions but those of the
 // `understood` URIs, which the readers read.
@@ -57,9 +61,14 @@ void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owne
                       const char* element, bool has_own = false, const std::function<void()>& own = {});
 
 // The attributes of `node` the model does not read: all but the
-// `understood` ones (local names of attributes of no namespace).
+// `understood` ones (local names of attributes of no namespace) and
+// relationship ids (their relationships are not kept).
 void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
                      std::initializer_list<std::string_view> understood);
+// The same for a part's root, with the namespaces it declares (those its
+// mc:Ignorable names among them).
+void keep_root_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& root,
+                          std::initializer_list<std::string_view> understood);
 // Written into the start tag just opened, but those it holds already.
 void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place);
 

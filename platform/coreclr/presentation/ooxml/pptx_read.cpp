@@ -246,12 +246,20 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
     read_fill(properties, source, *fill_format);
 }
 
+// The shape tree's own non-visual properties, written back as read while
+// they hold the id the writer gives the tree.
+void keep_tree_properties(const XmlNode& tree, Source& source, gen::GenObject& page) {
+    XmlNode nv = tree.child(ns::p, "nvGrpSpPr");
+    if (nv.child(ns::p, "cNvPr").int_attr("id") == std::optional<int64_t>(1)) kept::keep(page, "spTree/nvGrpSpPr", {nv}, source);
+}
+
 std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenObject& page) {
     XmlNode common = root.child(ns::p, "cSld");
     if (!common) corrupt_package("the part " + std::string(source.part_name()) + " has no page");
     read_background(common, source, page);
     XmlNode tree = common.child(ns::p, "spTree");
     if (!tree) corrupt_package("the part " + std::string(source.part_name()) + " has no shape tree");
+    keep_tree_properties(tree, source, page);
     Gen shapes = model::collection(page, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
@@ -267,6 +275,7 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     XmlNode common = root.child(ns::p, "cSld");
     read_background(common, source, notes);
     XmlNode tree = common.child(ns::p, "spTree");
+    keep_tree_properties(tree, source, notes);
     for (XmlNode shape : tree.children(ns::p, "sp")) {
         XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
         if (ph && ph.attr("type").value_or("obj") == "body")
@@ -691,7 +700,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId")) {
         PageRead s = listed_page(load, document, ids, *main, entry, "sld", "slide", "Velmora.Dudeze.Slide", false);
         Gen slide = s.page;
-        if (auto show = s.root.bool_attr("show"); show && !*show) model::set(*slide, field::Hidden, true);
+        if (auto show = s.root.bool_attr("show")) model::set(*slide, field::Hidden, !*show);
         if (auto show = s.root.bool_attr("showMasterSp")) model::set(*slide, field::ShowMasterShapes, *show);
         read.push_back(s);
         Gen layout;
@@ -778,6 +787,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
                      "notesStyle", "extLst"});
         Source source(load, page.part);
+        kept::keep_root_attributes(*page.page, "root", page.root, {"show", "showMasterSp", "type", "preserve"});
         kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source, {parts::kCommentRelUri});
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
@@ -792,6 +802,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     }
     for (const PageRead& page : notes_read) {
         Source source(load, page.part);
+        kept::keep_root_attributes(*page.page, "root", page.root, {});
+        kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source);
         read_notes(page.root, source, *page.page);
         read_theme_override(load, page.part, *page.page);
     }

@@ -193,10 +193,12 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     if (!name.empty()) xml.attr("name", name);
     write_background(xml, sink, page);
     xml.open("p:spTree");
-    xml.open("p:nvGrpSpPr");
-    xml.open("p:cNvPr").attr("id", int64_t{1}).attr("name", "").close();
-    xml.leaf("p:cNvGrpSpPr").leaf("p:nvPr");
-    xml.close();
+    if (!kept::write(xml, sink, page, "spTree/nvGrpSpPr")) {
+        xml.open("p:nvGrpSpPr");
+        xml.open("p:cNvPr").attr("id", int64_t{1}).attr("name", "").close();
+        xml.leaf("p:cNvGrpSpPr").leaf("p:nvPr");
+        xml.close();
+    }
     xml.open("p:grpSpPr").open("a:xfrm");
     xml.open("a:off").attr("x", int64_t{0}).attr("y", int64_t{0}).close();
     xml.open("a:ext").attr("cx", int64_t{0}).attr("cy", int64_t{0}).close();
@@ -215,14 +217,17 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     xml.close();
 }
 
-void show_master_shapes(XmlWriter& xml, const gen::GenObject& page) {
-    if (auto show = bool_of(page, prop::ShowMasterShapes); show && !*show) xml.attr("showMasterSp", "0");
+// The root's attributes the model reads (as held) and those kept as read.
+void root_attributes(XmlWriter& xml, const gen::GenObject& page) {
+    if (auto show = bool_of(page, prop::ShowMasterShapes)) xml.attr_bool("showMasterSp", *show);
+    kept::write_attributes(xml, page, "root");
 }
 
 Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const std::vector<std::pair<uint64_t, std::string>>& layouts) {
     XmlWriter xml;
     open_root(xml, "p:sldMaster");
-    if (auto preserve = bool_of(master, prop::Preserve); preserve && *preserve) xml.attr("preserve", "1");
+    if (auto preserve = bool_of(master, prop::Preserve)) xml.attr_bool("preserve", *preserve);
+    kept::write_attributes(xml, master, "root");
     write_tree(xml, sink, master);
     parts::write_colour_map(xml, &master);
     if (!layouts.empty()) {
@@ -249,7 +254,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     XmlWriter xml;
     open_root(xml, element);
     attributes(xml);
-    show_master_shapes(xml, page);
+    root_attributes(xml, page);
     write_tree(xml, sink, page);
     parts::write_colour_override(xml, page);
     parts::write_transition(xml, sink, page, warn);
@@ -268,7 +273,8 @@ Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout
     return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
         if (const char* type = en::SlideLayoutType::to_xml(model::find(layout, field::LayoutType)))
             xml.attr("type", type);
-        if (auto preserve = bool_of(layout, prop::Preserve); !preserve || *preserve) xml.attr("preserve", "1");
+        auto preserve = bool_of(layout, prop::Preserve);
+        xml.attr_bool("preserve", !preserve || *preserve);
     });
 }
 
@@ -277,7 +283,7 @@ Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide, 
     return page_xml(
         sink, warn, slide, "p:sld",
         [&](XmlWriter& xml) {
-            if (auto hidden = bool_of(slide, prop::Hidden); hidden && *hidden) xml.attr("show", "0");
+            if (auto hidden = bool_of(slide, prop::Hidden)) xml.attr_bool("show", !*hidden);
         },
         comments_id);
 }
@@ -287,11 +293,13 @@ Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide, 
 Bytes notes_xml(Sink& sink, const gen::GenObject& notes, const gen::GenObject* master, const parts::NotesSizes& sizes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
+    kept::write_attributes(xml, notes, "root");
     write_tree(xml, sink, notes, [&] {
         parts::write_notes_placeholders(xml, sink, notes, master, sizes);
         if (Gen shapes = model::get(notes, field::Shapes)) write_shapes(xml, sink, *shapes);
     });
     parts::write_colour_override(xml, notes);
+    kept::write_extensions(xml, sink, notes, "extLst", "p:extLst");
     xml.close();
     return xml.finish();
 }
@@ -304,6 +312,7 @@ Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* ele
     const gen::GenObject& page = master ? *master : *blank;
     XmlWriter xml;
     open_root(xml, element);
+    kept::write_attributes(xml, page, "root");
     write_tree(xml, sink, page, [&] {
         if (Gen shapes = model::get(page, field::Shapes)) write_shapes(xml, sink, *shapes);
         if (notes) parts::write_notes_master_placeholders(xml, master, sizes);
@@ -311,6 +320,7 @@ Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* ele
     parts::write_colour_map(xml, master);
     if (master) parts::write_header_footer(xml, *master);
     if (master && notes) parts::write_notes_style(xml, sink, *master);
+    kept::write_extensions(xml, sink, page, "extLst", "p:extLst");
     xml.close();
     return xml.finish();
 }
