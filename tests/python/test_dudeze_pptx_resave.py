@@ -40,6 +40,8 @@ KINDS = [
      [(SLIDES, "p:transition")]),
     ("SVG pictures beside their PNG", producer.svg_deck,
      [(SLIDES, "a:blip"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
+    ("bullets from the text and picture bullets", producer.text_bullets_deck,
+     [(SLIDES, "a:pPr"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
