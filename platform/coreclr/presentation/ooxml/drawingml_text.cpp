@@ -443,6 +443,10 @@ void write_runs(XmlWriter& xml, PartSink& sink, const std::u16string& all, const
     }
 }
 
+// A field's id and the paragraph properties it holds (a:fld/a:pPr), as read.
+constexpr const char* kFieldId = "fld/id";
+constexpr const char* kFieldParagraph = "fld/pPr";
+
 void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, uint64_t& field_count) {
     xml.open("a:p");
     Gen p_format = model::get(paragraph, field::ParagraphFormat);
@@ -452,15 +456,18 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
             Gen format = model::get(*portion, field::PortionFormat);
             if (Gen field = model::get(*portion, field::Field)) {
                 Gen kind = model::property(*field, prop::Type);
-                // a field's id is a GUID of its own; its place in the part makes it unique
+                // a field's id is a GUID of its own (as read, which other parts may name); its
+                // place in the part makes a new one unique
                 char id[48];
                 std::snprintf(id, sizeof id, "{5A3C1E2B-0000-4000-8000-%012llX}",
                               static_cast<unsigned long long>(++field_count));
-                xml.open("a:fld").attr("id", id);
+                std::string read_id = kept::noted(*field, kFieldId);
+                xml.open("a:fld").attr("id", read_id.empty() ? std::string(id) : read_id);
                 if (std::optional<std::string> type = kind ? text_value(*kind, prop::InternalString) : std::nullopt;
                     type && !type->empty())
                     xml.attr("type", *type);
                 write_r_pr(xml, sink, format.get(), "a:rPr");
+                kept::write(xml, sink, *field, kFieldParagraph);
                 xml.open("a:t").text(utf16_to_utf8(text::portion_text(*portion))).close();
                 xml.close();
                 continue;
@@ -540,6 +547,8 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
             auto type = gen::make_object("Velmora.Dudeze.FieldType");
             set_text(*type, prop::InternalString, child.attr("type").value_or(""));
             field->set(prop::Type, ObjectPtr(type));
+            kept::note(*field, kFieldId, child.attr("id").value_or(""));
+            if (XmlNode own = child.child(ns::a, "pPr")) kept::keep(*field, kFieldParagraph, {own}, source);
             model::set(*portion, field::Field, ObjectPtr(field));
             items.push_back(ObjectPtr(portion));
             previous = nullptr;
