@@ -606,3 +606,16 @@ def page_relating_deck():
         ("ppt/webextensions/_rels/webextension1.xml.rels", "</Relationships>",
          '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide" '
          'Target="../slides/slide2.xml"/></Relationships>')])
+
+
+def linked_ole_deck():
+    """A linked document shown as its icon, updated automatically, its icon's picture in the object."""
+    tree = _ole_frame('name="Document" r:id="rId3" imgW="914400" imgH="771525" progId="Word.Document.12" '
+                      'showAsIcon="1"',
+                      '<p:link updateAutomatic="1"/><p:pic><p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/>'
+                      '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId4"/><a:stretch><a:fillRect/></a:stretch>'
+                      '</p:blipFill><p:spPr><a:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" '
+                      'cy="1905000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>')
+    return deck(tree, slide_rels=[("rId3", "oleObject", "file:///C:\\Reports\\Summary.docx", "External"),
+                                  ("rId4", "image", "../media/image1.png")],
+                extra_parts={"ppt/media/image1.png": PNG})

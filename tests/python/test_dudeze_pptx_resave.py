@@ -77,6 +77,7 @@ KINDS = [
     ("an object's choice of its legacy drawing's shape or its picture, its embedding relating a picture",
      producer.ole_choice_deck, [(SLIDES, "*"), ("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"),
                                 ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+    ("a linked object shown as its icon", producer.linked_ole_deck, [(SLIDES, "*"), ("ppt/slides/_rels/*", "*")]),
     ("a notes master's swapped colour map and a notes page's override", producer.swapped_notes_deck,
      [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
     ("bullets from the text and picture bullets", producer.text_bullets_deck,
