@@ -67,6 +67,14 @@ KINDS = [
      lambda: chart_content.deck(chart_content.label_range_chart()), [(CHARTS, "c:dLbls"), (CHARTS, "c:extLst")]),
     ("chart axis settings the model does not read", lambda: chart_content.deck(chart_content.bare_axes_chart()),
      [(CHARTS, "c:catAx"), (CHARTS, "c:valAx")]),
+    ("an extension's part with the picture it relates", producer.extension_part_deck,
+     [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
+    ("one such part two slides relate", lambda: producer.extension_part_deck(2),
+     [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
+    ("a legacy drawing relating a picture and the embedding its object holds", producer.legacy_ole_deck,
+     [("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"), ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+    ("a notes master's swapped colour map and a notes page's override", producer.swapped_notes_deck,
+     [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
