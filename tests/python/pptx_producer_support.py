@@ -431,6 +431,33 @@ def swapped_notes_deck(override=True):
     return notes_package(edits=edits)
 
 
+# A 2 x 1 picture, its top half red and its bottom half blue, for picture bullets.
+STRIPES = image_support.png_bytes(40, 20, [[(255, 0, 0, 255)] * 40] * 10 + [[(0, 0, 255, 255)] * 40] * 10)
+STRIPES_REL = ("rId2", "image", "../media/image1.png")
+
+
+def bulleted(text, bullet):
+    """A paragraph of 24 point text half an inch in, its bullet (the a:pPr's
+    content `bullet`) hanging in front of it."""
+    return ('<a:p><a:pPr marL="457200" indent="-457200">%s</a:pPr><a:r><a:rPr lang="en-US" sz="2400"/><a:t>%s</a:t>'
+            '</a:r></a:p>' % (bullet, text))
+
+
+BLIP = '<a:buBlip><a:blip r:embed="rId2"/></a:buBlip>'
+# The stripes at the text's size and at twice it.
+PICTURE_BULLETS = [bulleted("Picture", BLIP), bulleted("Twice", '<a:buSzPct val="200000"/>' + BLIP)]
+
+
+def text_bullets_deck():
+    """A bullet in the text's colour, size and font, then picture bullets."""
+    tree = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="TextBox 1"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+            '<p:spPr>%s%s</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>%s</p:txBody></p:sp>'
+            % (xfrm(20, 20, 600, 200), RECT, "".join(
+                [bulleted("Text", '<a:buClrTx/><a:buSzTx/><a:buFontTx/><a:buChar char="\u2022"/>')]
+                + PICTURE_BULLETS)))
+    return deck(tree, slide_rels=[STRIPES_REL], extra_parts={"ppt/media/image1.png": STRIPES})
+
+
 # ---------------------------------------------------------- whole producers
 
 def powerpoint_deck():
