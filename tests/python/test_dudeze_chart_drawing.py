@@ -121,6 +121,17 @@ GREY_GRID = ('<c:majorGridlines><c:spPr><a:ln w="9525"><a:solidFill><a:srgbClr v
 MAGENTA_LINE = '<a:ln w="%d"><a:solidFill><a:srgbClr val="FF00FF"/></a:solidFill>%s</a:ln>'
 
 
+def minor_lines_and_bars(rows, upright):
+    """The magenta lines past the bars' ends (columns: in the plot's top tenth; bars: its right tenth) and the
+    bars' centres across."""
+    height, width = len(rows), len(rows[0])
+    if upright:
+        lines = runs(sum(magentaish(row[x]) for row in rows[20:60]) > 30 for x in range(width))
+        return lines, bar_centres(rows, int(height * 0.89))
+    lines = runs(sum(magentaish(c) for c in row[int(width * 0.85):int(width * 0.95)]) > 30 for row in rows)
+    return lines, [(a + b) / 2 for a, b in runs(near(row[int(width * 0.3)], ACCENT1, 40) for row in rows)]
+
+
 class GridlineTest(velmora_support.LiveHandlesTestCase):
     def grey_rows(self, rows, x):
         """The rows of the runs of gridline grey down column x above the axis."""
@@ -176,6 +187,17 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
                 for i, centre in enumerate(sorted(centres)):
                     self.assertLess(middles[i], centre)
                     self.assertLess(centre, middles[i + 1])
+
+    def test_category_axis_minor_gridlines_through_the_categories(self):
+        # one through each category's middle, behind the bars, as LibreOffice draws them
+        grid = "<c:minorGridlines><c:spPr>%s</c:spPr></c:minorGridlines>" % (MAGENTA_LINE % (19050, ""))
+        for bar_dir in ("col", "bar"):
+            with self.subTest(bar_dir):
+                rows = drawn(deck(chart_part(*THREE, bar_dir=bar_dir, category_axis=grid)))
+                lines, centres = minor_lines_and_bars(rows, bar_dir == "col")
+                self.assertEqual(len(lines), 3, lines)
+                for (a, b), centre in zip(lines, sorted(centres)):
+                    self.assertLess(abs((a + b) / 2 - centre), 2, (lines, centres))
 
     def test_a_new_charts_gridlines_answer_as_drawn_and_saved(self):
         for type_name, across in (("CLUSTERED_COLUMN", True), ("CLUSTERED_BAR", False), ("LINE", True)):
@@ -398,7 +420,10 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
              "automatic": lambda: loaded(label_deck("automatic")),
              **{"spacing " + name: (lambda gap=gap, overlap=overlap: loaded(spacing_deck(gap, overlap)))
                 for name, (gap, overlap) in SPACINGS.items()},
-             **{"unit %d" % top: (lambda top=top: loaded(unit_deck(top))) for top in AUTOMATIC_UNITS}}
+             **{"unit %d" % top: (lambda top=top: loaded(unit_deck(top))) for top in AUTOMATIC_UNITS},
+             **{"minor " + bar_dir: (lambda bar_dir=bar_dir: loaded(deck(chart_part(
+                 *THREE, bar_dir=bar_dir, category_axis="<c:minorGridlines><c:spPr>%s</c:spPr></c:minorGridlines>"
+                 % (MAGENTA_LINE % (19050, "")))))) for bar_dir in ("col", "bar")}}
     VELMORA_PDF = True
 
     def test_date_labels_are_libreoffices(self):
@@ -432,6 +457,18 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
                 for pdf in self.pdfs("unit %d" % top):
                     words = " ".join(labels + ["A", "B", "C"]).replace(".", " ").split()  # "0.5": "0", "5"
                     self.assertEqual(office_support.page_words(pdf)[0], sorted(words), pdf)
+
+    def test_category_minor_gridlines_lie_where_libreoffices_do(self):
+        for bar_dir in ("col", "bar"):
+            with self.subTest(bar_dir):
+                for pdf in self.pdfs("minor " + bar_dir):
+                    width, height, data = office_support.page_pixels(pdf, 1, 72)
+                    rows = [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+                            for y in range(height)]
+                    lines, centres = minor_lines_and_bars(rows, bar_dir == "col")
+                    self.assertEqual(len(lines), 3, (pdf, lines))
+                    for (a, b), centre in zip(lines, sorted(centres)):
+                        self.assertLess(abs((a + b) / 2 - centre), 2, (pdf, lines, centres))
 
     def test_bars_are_as_wide_as_libreoffices(self):
         for name in SPACINGS:

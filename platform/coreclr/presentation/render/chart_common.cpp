@@ -533,6 +533,12 @@ double category_reach_left(cairo_t* cr, const Plot& p, double width) {
 
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
     Gen axis = axis_of(p, prop::HorizontalAxis);
+    // Its minor gridlines through the categories' middles (as LibreOffice draws them; none on a date axis).
+    if (Gridlines grid = gridlines_of(axis.get(), false, false); grid.shown && n && !p.time)
+        for (std::size_t k = 0; k < n; ++k) {
+            double t = (k + 0.5) / static_cast<double>(n);
+            stroke_gridline(cr, grid, plot, vertical, vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
+        }
     // Its major gridlines between the categories (on a date axis, where each label's unit starts).
     if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown && n) {
         double slots = p.slot_count(n);
