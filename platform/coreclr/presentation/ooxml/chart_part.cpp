@@ -119,7 +119,7 @@ std::string range_formula(gs::GenObject& data, const std::vector<std::optional<c
     ch::CellRef z{k.sheet, down ? a.row + static_cast<int32_t>(refs.size()) - 1 : a.row,
                   across ? a.column + static_cast<int32_t>(refs.size()) - 1 : a.column};
     if (a.row < 0 || a.column < 0 || z.row >= ch::kMaxRows || z.column >= ch::kMaxColumns) return {};
-    auto sheet = ch::worksheet_at(*ch::workbook_of(data), a.sheet);
+    auto sheet = ch::worksheet_at(*ch::workbook_held(data), a.sheet);
     gs::Value name = sheet->get(prop::Name);
     std::string sheet_name = std::holds_alternative<std::u16string>(name) ? utf16_to_utf8(std::get<std::u16string>(name)) : "";
     bool plain = !sheet_name.empty();
@@ -852,8 +852,10 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
     std::string external = text_of(data, prop::ExternalWorkbookPath);
     if (integer(data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
         return sink.add_external(rel::ole_object, external);
-    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
-                         [&](PartSink&) { return cx::workbook_package(data); });
+    // A workbook kept as read (nothing asked for its cells) is written as read.
+    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package, [&](PartSink&) {
+        return data.has(prop::KeptWorkbook) ? model::get(data, field::KeptWorkbook) : cx::workbook_package(data);
+    });
 }
 
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
@@ -1027,8 +1029,6 @@ std::optional<Source> read_source(const XmlNode& holder, PartSource& source) {
 class DataBuilder {
 public:
     DataBuilder(gs::GenObject& data, PartSource& source) : m_data(data), m_source(source) {}
-    // The workbook was read whole: its cells keep their values and formulas.
-    void keep_cells() { m_keep = m_named = true; }
     // Points about to be made: a chart of more than kMaxChartPoints is damaged.
     void spend(std::size_t points) {
         m_points += points;
@@ -1037,8 +1037,8 @@ public:
     void reset_spent() { m_points = 0; }
 
     // The cells of a source's formula, one per point (none when the formula
-    // names no row or column of that many cells in this workbook). With the
-    // workbook kept, a point its cell does not hold is a literal (none).
+    // names no row or column of that many cells in this workbook), given the
+    // points' values: the package's workbook is read when asked for.
     std::vector<std::optional<ch::CellRef>> cells(const Source& s) {
         std::vector<std::optional<ch::CellRef>> refs;
         if (s.formula.empty()) return refs;
@@ -1061,12 +1061,7 @@ public:
             refs.push_back(rows == 1 ? ch::CellRef{range.first.sheet, range.first.row, range.first.column + static_cast<int32_t>(i)}
                                      : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
         for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
-            if (!m_keep) {
-                ch::set_cell_value(*ch::cell_at(m_data, *refs[i]), s.points[i]);
-            } else if (!same_value(ch::cell_value(*ch::cell_at(m_data, *refs[i])), s.points[i])) {
-                refs[i].reset();
-                continue;
-            }
+            ch::set_cell_value(*ch::cell_at(m_data, *refs[i]), s.points[i]);
             note(*refs[i]);
         }
         return refs;
@@ -1080,12 +1075,6 @@ public:
     }
 
 private:
-    static bool same_value(const gs::Value& cell, const gs::Value& point) {
-        if (std::holds_alternative<std::monostate>(point)) return true;
-        if (std::holds_alternative<std::u16string>(point)) return ch::text_of_value(cell) == std::get<std::u16string>(point);
-        if (std::holds_alternative<std::monostate>(cell) || std::holds_alternative<std::u16string>(cell)) return false;
-        return ch::number_of(cell) == ch::number_of(point);
-    }
     // The first sheet takes the name the data's first formula gives it.
     void name_sheet(const std::u16string& f) {
         std::size_t bang = f.rfind(u'!');
@@ -1110,7 +1099,7 @@ private:
     }
     gs::GenObject& m_data;
     PartSource& m_source;
-    bool m_named = false, m_any = false, m_keep = false;
+    bool m_named = false, m_any = false;
     std::size_t m_points = 0;
     ch::CellRef m_first, m_last;
 };
@@ -1518,20 +1507,21 @@ Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
     return model::get(chart_shape, field::ChartData);
 }
 
-// The data's workbook: the embedded one read whole, or the external one linked.
-void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, DataBuilder& builder) {
+// The data's workbook: the embedded one kept as read (`book`; read when its
+// cells are asked for), or the external one linked.
+void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, std::optional<Bytes>& book) {
     if (!external) return;
     std::optional<std::string> id = external.attr("id", ns::r);
-    std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
-    if (book && cx::read_workbook_package(*book, data, source)) {
-        builder.keep_cells();
-    } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
+    book = id ? source.related_part(*id) : std::nullopt;
+    if (book) return;
+    if (auto target = id ? source.external_target(*id) : std::nullopt) {
         model::set(data, field::ExternalWorkbookPath, utf8_to_utf16(*target));
         data.set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
     }
 }
 
-void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, int64_t& type) {
+void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, int64_t& type,
+                      std::optional<Bytes>& book) {
     XmlNode chart = space.child(ns::c, "chart");
     XmlNode plot = chart ? chart.child(ns::c, "plotArea") : XmlNode{};
     if (!plot) corrupt_package("a chart part has no plot area");
@@ -1568,7 +1558,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     type = groups.front().type;
     Gen data = empty_data(chart_shape, type);
     DataBuilder builder(*data, source);
-    read_external_data(space.child(ns::c, "externalData"), source, *data, builder);
+    read_external_data(space.child(ns::c, "externalData"), source, *data, book);
     bool categories_read = false;
     // Volume first: its series is the first of the stock chart's.
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
@@ -2109,7 +2099,7 @@ int64_t ex_type_of(const std::vector<XmlNode>& series) {
     return -1;
 }
 
-void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape) {
+void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, std::optional<Bytes>& book) {
     XmlNode chart = space.child(ns::cx, "chart");
     XmlNode plot = chart ? chart.child(ns::cx, "plotArea") : XmlNode{};
     XmlNode region = plot ? plot.child(ns::cx, "plotAreaRegion") : XmlNode{};
@@ -2123,7 +2113,7 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
     Gen data = empty_data(chart_shape, type);
     DataBuilder builder(*data, source);
     XmlNode chart_data = space.child(ns::cx, "chartData");
-    read_external_data(chart_data ? chart_data.child(ns::cx, "externalData") : XmlNode{}, source, *data, builder);
+    read_external_data(chart_data ? chart_data.child(ns::cx, "externalData") : XmlNode{}, source, *data, book);
     std::map<int64_t, XmlNode> by_id;
     for (const XmlNode& d : chart_data ? chart_data.children(ns::cx, "data") : std::vector<XmlNode>{})
         if (auto id = d.int_attr("id")) by_id.emplace(*id, d);
@@ -2257,8 +2247,11 @@ bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& sour
     if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
     Gen chart = gen::make_object(kChartClass);
     int64_t type = 0;
-    if (ex) read_chartex_space(space, part ? *part : source, *chart);
-    else read_chart_space(space, part ? *part : source, *chart, type);
+    std::optional<Bytes> book;
+    if (ex) read_chartex_space(space, part ? *part : source, *chart, book);
+    else read_chart_space(space, part ? *part : source, *chart, type, book);
+    // The cells are the caches' until the workbook is asked for.
+    if (Gen data = book ? model::get(*chart, field::ChartData) : nullptr) model::set(*data, field::KeptWorkbook, std::move(*book));
     place_shape(shapes, chart, frame, source);
     return true;
 }
