@@ -441,13 +441,25 @@ void GenObject::set(const std::string& name, Value value) {
     {
         std::lock_guard lock(m_mutex);
         auto it = find_property(name);
-        if (it != m_properties.end() && it->first == &key)
+        if (it != m_properties.end() && it->first == &key) {
             previous = std::exchange(it->second, std::move(value));
-        else
+        } else {
+            // a quarter more room, not twice: most objects hold a few, set once
+            if (std::size_t size = m_properties.size(); size == m_properties.capacity()) {
+                std::ptrdiff_t at = it - m_properties.begin();
+                m_properties.reserve(size + size / 4 + 2);
+                it = m_properties.begin() + at;
+            }
             m_properties.emplace(it, &key, std::move(value));
+        }
     }
     GenObject* outgoing = as_gen(previous);
     if (outgoing && outgoing != incoming && owned) let_go(previous);
+}
+
+void GenObject::reserve_properties(std::size_t count) {
+    std::lock_guard lock(m_mutex);
+    m_properties.reserve(count);
 }
 
 void GenObject::remove(const std::string& name) {

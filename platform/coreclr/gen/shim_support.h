@@ -125,6 +125,8 @@ public:
     Value get(const std::string& name) const;  // empty when never set
     void set(const std::string& name, Value value);
     void remove(const std::string& name);  // back to never set
+    // Room for `count` properties (an object about to be given that many).
+    void reserve_properties(std::size_t count);
     ObjectPtr clone() const override;
     // A copy of this object alone, of its own class (clone() of a model
     // object copies what it owns too).

@@ -1025,10 +1025,21 @@ std::optional<Source> read_source(const XmlNode& holder, PartSource& source) {
     return std::nullopt;
 }
 
+// A read chart's embedded workbook: kept as read, unless the chart's caches
+// disagree over a cell (then read with the chart, `eager`).
+struct ReadWorkbook {
+    bool eager = false;
+    std::optional<Bytes> kept;
+    bool disagree = false;
+};
+
 // The builder of a read chart's data: cells of the first worksheet.
 class DataBuilder {
 public:
-    DataBuilder(gs::GenObject& data, PartSource& source) : m_data(data), m_source(source) {}
+    DataBuilder(gs::GenObject& data, PartSource& source, ReadWorkbook& workbook)
+        : m_data(data), m_source(source), m_workbook(workbook) {}
+    // The workbook was read whole: its cells keep their values and formulas.
+    void keep_cells() { m_keep = m_named = true; }
     // Points about to be made: a chart of more than kMaxChartPoints is damaged.
     void spend(std::size_t points) {
         m_points += points;
@@ -1037,8 +1048,9 @@ public:
     void reset_spent() { m_points = 0; }
 
     // The cells of a source's formula, one per point (none when the formula
-    // names no row or column of that many cells in this workbook), given the
-    // points' values: the package's workbook is read when asked for.
+    // names no row or column of that many cells in this workbook). With the
+    // workbook kept, a point its cell does not hold is a literal (none);
+    // else the cells take the points' values.
     std::vector<std::optional<ch::CellRef>> cells(const Source& s) {
         std::vector<std::optional<ch::CellRef>> refs;
         if (s.formula.empty()) return refs;
@@ -1061,7 +1073,15 @@ public:
             refs.push_back(rows == 1 ? ch::CellRef{range.first.sheet, range.first.row, range.first.column + static_cast<int32_t>(i)}
                                      : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
         for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
-            ch::set_cell_value(*ch::cell_at(m_data, *refs[i]), s.points[i]);
+            Gen cell = ch::cell_at(m_data, *refs[i]);
+            if (!m_keep) {
+                gs::Value held = ch::cell_value(*cell);
+                if (!std::holds_alternative<std::monostate>(held) && !same_value(held, s.points[i])) m_workbook.disagree = true;
+                ch::set_cell_value(*cell, s.points[i]);
+            } else if (!same_value(ch::cell_value(*cell), s.points[i])) {
+                refs[i].reset();
+                continue;
+            }
             note(*refs[i]);
         }
         return refs;
@@ -1075,6 +1095,12 @@ public:
     }
 
 private:
+    static bool same_value(const gs::Value& cell, const gs::Value& point) {
+        if (std::holds_alternative<std::monostate>(point)) return true;
+        if (std::holds_alternative<std::u16string>(point)) return ch::text_of_value(cell) == std::get<std::u16string>(point);
+        if (std::holds_alternative<std::monostate>(cell) || std::holds_alternative<std::u16string>(cell)) return false;
+        return ch::number_of(cell) == ch::number_of(point);
+    }
     // The first sheet takes the name the data's first formula gives it.
     void name_sheet(const std::u16string& f) {
         std::size_t bang = f.rfind(u'!');
@@ -1099,7 +1125,8 @@ private:
     }
     gs::GenObject& m_data;
     PartSource& m_source;
-    bool m_named = false, m_any = false;
+    ReadWorkbook& m_workbook;
+    bool m_named = false, m_any = false, m_keep = false;
     std::size_t m_points = 0;
     ch::CellRef m_first, m_last;
 };
@@ -1507,21 +1534,25 @@ Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
     return model::get(chart_shape, field::ChartData);
 }
 
-// The data's workbook: the embedded one kept as read (`book`; read when its
-// cells are asked for), or the external one linked.
-void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, std::optional<Bytes>& book) {
+// The data's workbook: the embedded one kept as read (read when its cells are
+// asked for) or read whole (`eager`), or the external one linked.
+void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, DataBuilder& builder,
+                        ReadWorkbook& workbook) {
     if (!external) return;
     std::optional<std::string> id = external.attr("id", ns::r);
-    book = id ? source.related_part(*id) : std::nullopt;
-    if (book) return;
-    if (auto target = id ? source.external_target(*id) : std::nullopt) {
+    std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
+    if (book && !workbook.eager) {
+        workbook.kept = std::move(book);
+    } else if (book && cx::read_workbook_package(*book, data, [&](std::string_view what) { source.warn(what); })) {
+        builder.keep_cells();
+    } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
         model::set(data, field::ExternalWorkbookPath, utf8_to_utf16(*target));
         data.set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
     }
 }
 
 void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, int64_t& type,
-                      std::optional<Bytes>& book) {
+                      ReadWorkbook& book) {
     XmlNode chart = space.child(ns::c, "chart");
     XmlNode plot = chart ? chart.child(ns::c, "plotArea") : XmlNode{};
     if (!plot) corrupt_package("a chart part has no plot area");
@@ -1557,8 +1588,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     // whose series were added of other types stays.
     type = groups.front().type;
     Gen data = empty_data(chart_shape, type);
-    DataBuilder builder(*data, source);
-    read_external_data(space.child(ns::c, "externalData"), source, *data, book);
+    DataBuilder builder(*data, source, book);
+    read_external_data(space.child(ns::c, "externalData"), source, *data, builder, book);
     bool categories_read = false;
     // Volume first: its series is the first of the stock chart's.
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
@@ -2099,7 +2130,7 @@ int64_t ex_type_of(const std::vector<XmlNode>& series) {
     return -1;
 }
 
-void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, std::optional<Bytes>& book) {
+void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, ReadWorkbook& book) {
     XmlNode chart = space.child(ns::cx, "chart");
     XmlNode plot = chart ? chart.child(ns::cx, "plotArea") : XmlNode{};
     XmlNode region = plot ? plot.child(ns::cx, "plotAreaRegion") : XmlNode{};
@@ -2111,9 +2142,9 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
         type = en::ChartType::ClusteredColumn;
     }
     Gen data = empty_data(chart_shape, type);
-    DataBuilder builder(*data, source);
+    DataBuilder builder(*data, source, book);
     XmlNode chart_data = space.child(ns::cx, "chartData");
-    read_external_data(chart_data ? chart_data.child(ns::cx, "externalData") : XmlNode{}, source, *data, book);
+    read_external_data(chart_data ? chart_data.child(ns::cx, "externalData") : XmlNode{}, source, *data, builder, book);
     std::map<int64_t, XmlNode> by_id;
     for (const XmlNode& d : chart_data ? chart_data.children(ns::cx, "data") : std::vector<XmlNode>{})
         if (auto id = d.int_attr("id")) by_id.emplace(*id, d);
@@ -2245,13 +2276,19 @@ bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& sour
     XmlDocument doc(*bytes, name);
     XmlNode space = doc.root();
     if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
-    Gen chart = gen::make_object(kChartClass);
-    int64_t type = 0;
-    std::optional<Bytes> book;
-    if (ex) read_chartex_space(space, part ? *part : source, *chart, book);
-    else read_chart_space(space, part ? *part : source, *chart, type, book);
-    // The cells are the caches' until the workbook is asked for.
-    if (Gen data = book ? model::get(*chart, field::ChartData) : nullptr) model::set(*data, field::KeptWorkbook, std::move(*book));
+    Gen chart;
+    for (ReadWorkbook book;; book = ReadWorkbook{true}) {
+        chart = gen::make_object(kChartClass);
+        int64_t type = 0;
+        if (ex) read_chartex_space(space, part ? *part : source, *chart, book);
+        else read_chart_space(space, part ? *part : source, *chart, type, book);
+        // Caches that disagree over a cell: the workbook says which of them its cells hold.
+        if (book.kept && book.disagree) continue;
+        // Else the cells are the caches' until the workbook is asked for.
+        if (Gen data = book.kept ? model::get(*chart, field::ChartData) : nullptr)
+            model::set(*data, field::KeptWorkbook, std::move(*book.kept));
+        break;
+    }
     place_shape(shapes, chart, frame, source);
     return true;
 }

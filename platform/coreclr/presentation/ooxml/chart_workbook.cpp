@@ -280,52 +280,6 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
         }
 }
 
-// The workbook of a package read into `chart_data` (a scratch one); false,
-// with a warning, for a package that cannot be read.
-bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, const Warn& warn) {
-    try {
-        // an embedded workbook is small beside its deck
-        PackageReader package(bytes, PackageLimits{1000, uint64_t{32} << 20, uint64_t{64} << 20});
-        auto main = package.first_of_type("/", rel::office_document);
-        if (!main) corrupt_package("an embedded workbook has no workbook part");
-        XmlDocument workbook(package.part(main->target), main->target);
-        XmlNode list = workbook.root().child(kMain, "sheets");
-        std::vector<XmlNode> sheets = list ? list.children(kMain, "sheet") : std::vector<XmlNode>{};
-        if (sheets.empty() || sheets.size() > kMaxSheets) corrupt_package("an embedded workbook has no or too many sheets");
-        Gen book = ch::workbook_of(chart_data);
-        Gen collection = model::collection(*book, prop::Worksheets, ch::kWorksheets);
-        std::vector<Gen> kept = model::objects(*collection);
-        std::vector<Gen> made;
-        std::size_t cells = 0;
-        for (std::size_t i = 0; i < sheets.size(); ++i) {
-            Gen sheet = i == 0 && !kept.empty() ? kept.front() : gen::make_object(ch::kWorksheet);
-            auto typed = std::dynamic_pointer_cast<ch::Worksheet>(sheet);
-            if (!typed) return false;
-            typed->clear_cells();
-            sheet->set(prop::Name, utf8_to_utf16(sheets[i].attr("name").value_or("Sheet" + std::to_string(i + 1))));
-            made.push_back(sheet);
-        }
-        model::set_objects(*collection, made);
-        ReadStyles styles;
-        if (auto part = package.first_of_type(main->target, kStylesRel)) {
-            XmlDocument document(package.part(part->target), part->target);
-            styles = read_styles(document.root());
-        }
-        const std::vector<std::u16string> strings = shared_strings(package, main->target);
-        for (std::size_t i = 0; i < sheets.size(); ++i) {
-            auto id = sheets[i].attr("id", ns::r);
-            auto target = id ? package.relationship(main->target, *id) : std::nullopt;
-            if (!target) continue;
-            XmlDocument sheet(package.part(target->target), target->target);
-            read_sheet(sheet.root(), *std::dynamic_pointer_cast<ch::Worksheet>(made[i]), static_cast<int32_t>(i), cells,
-                       strings, warn, styles);
-        }
-        return true;
-    } catch (const DotNetException&) {
-        warn("chart workbook that cannot be read (the chart's cached data kept)");
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -472,6 +426,51 @@ const bool registered = [] {
 }();
 
 }  // namespace
+
+bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, const Warn& warn) {
+    try {
+        // an embedded workbook is small beside its deck
+        PackageReader package(bytes, PackageLimits{1000, uint64_t{32} << 20, uint64_t{64} << 20});
+        auto main = package.first_of_type("/", rel::office_document);
+        if (!main) corrupt_package("an embedded workbook has no workbook part");
+        XmlDocument workbook(package.part(main->target), main->target);
+        XmlNode list = workbook.root().child(kMain, "sheets");
+        std::vector<XmlNode> sheets = list ? list.children(kMain, "sheet") : std::vector<XmlNode>{};
+        if (sheets.empty() || sheets.size() > kMaxSheets) corrupt_package("an embedded workbook has no or too many sheets");
+        Gen book = ch::workbook_of(chart_data);
+        Gen collection = model::collection(*book, prop::Worksheets, ch::kWorksheets);
+        std::vector<Gen> kept = model::objects(*collection);
+        std::vector<Gen> made;
+        std::size_t cells = 0;
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            Gen sheet = i == 0 && !kept.empty() ? kept.front() : gen::make_object(ch::kWorksheet);
+            auto typed = std::dynamic_pointer_cast<ch::Worksheet>(sheet);
+            if (!typed) return false;
+            typed->clear_cells();
+            sheet->set(prop::Name, utf8_to_utf16(sheets[i].attr("name").value_or("Sheet" + std::to_string(i + 1))));
+            made.push_back(sheet);
+        }
+        model::set_objects(*collection, made);
+        ReadStyles styles;
+        if (auto part = package.first_of_type(main->target, kStylesRel)) {
+            XmlDocument document(package.part(part->target), part->target);
+            styles = read_styles(document.root());
+        }
+        const std::vector<std::u16string> strings = shared_strings(package, main->target);
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            auto id = sheets[i].attr("id", ns::r);
+            auto target = id ? package.relationship(main->target, *id) : std::nullopt;
+            if (!target) continue;
+            XmlDocument sheet(package.part(target->target), target->target);
+            read_sheet(sheet.root(), *std::dynamic_pointer_cast<ch::Worksheet>(made[i]), static_cast<int32_t>(i), cells,
+                       strings, warn, styles);
+        }
+        return true;
+    } catch (const DotNetException&) {
+        warn("chart workbook that cannot be read (the chart's cached data kept)");
+        return false;
+    }
+}
 
 void read_kept_workbook(gen::GenObject& chart_data, const Bytes& package) {
     const Warn warn = [](std::string_view what) { warnings::warn(warnings::current(), warnings::Type::data_loss, what); };

@@ -8,6 +8,10 @@ namespace velmora::standin::ooxml::charts {
 
 // The package of the chart data's workbook.
 Bytes workbook_package(gen::GenObject& chart_data);
+// The workbook of a package read into the chart data's (its first worksheet
+// and the cells it holds replaced); false, with a warning, for a package
+// that cannot be read.
+bool read_workbook_package(const Bytes& package, gen::GenObject& chart_data, const Warn& warn);
 // A chart data's workbook kept as read (KeptWorkbook), read into its cells
 // when they are first asked for (charts::workbook_of): each cell the package
 // holds takes its value, formula and number format; a chart value whose
