@@ -16,8 +16,10 @@ EMU = 12700  # per point
 
 
 def rels(*entries):
-    body = "".join('<Relationship Id="%s" Type="%s" Target="%s"/>'
-                   % (rid, kind if kind.startswith("http") else _R + kind, target) for rid, kind, target in entries)
+    """A relationships part of (id, type, target) entries; a fourth item the target mode."""
+    body = "".join('<Relationship Id="%s" Type="%s" Target="%s"%s/>'
+                   % (rid, kind if kind.startswith("http") else _R + kind, target,
+                      ' TargetMode="%s"' % mode[0] if mode else "") for rid, kind, target, *mode in entries)
     return _CT + ('<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">%s'
                   '</Relationships>' % body)
 

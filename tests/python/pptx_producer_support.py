@@ -6,7 +6,8 @@ import io
 import zipfile
 
 import image_support
-from pptx_foreign_support import MC, package, placeholder, solid, xfrm, zipped
+import pptx_foreign_support as foreign
+from pptx_foreign_support import MC, package, placeholder, rels, solid, xfrm, zipped
 
 P14 = "http://schemas.microsoft.com/office/powerpoint/2010/main"
 P15 = "http://schemas.microsoft.com/office/powerpoint/2012/main"
@@ -18,6 +19,8 @@ MASTER = "ppt/slideMasters/slideMaster1.xml"
 LAYOUT = "ppt/slideLayouts/slideLayout1.xml"
 SLIDE = "ppt/slides/slide1.xml"
 THEME = "ppt/theme/theme1.xml"
+NOTES_MASTER_PART = "ppt/notesMasters/notesMaster1.xml"
+NOTES_PART = "ppt/notesSlides/notesSlide1.xml"
 
 # A 2 x 2 red PNG and a small SVG.
 PNG = image_support.png_bytes(2, 2, [[(255, 0, 0, 255)] * 2] * 2)
@@ -188,12 +191,282 @@ def svg_deck():
                         '<Default Extension="svg" ContentType="image/svg+xml"/><Default Extension="png"')])
 
 
+ASK = "http://schemas.microsoft.com/office/drawing/2018/sketchyshapes"
+AHYP = "http://schemas.microsoft.com/office/drawing/2018/hyperlinkcolor"
+
+# A line with the sketch style PowerPoint writes (its seed and geometry) and
+# an extension of its own.
+LINE_EXTENSIONS_TREE = shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT + solid("4472C4") + (
+    '<a:ln w="19050"><a:solidFill><a:srgbClr val="C00000"/></a:solidFill>%s</a:ln>' % ext_list(
+        "a", ("{C807C97D-BFC1-408E-A445-0C87EB9F89A2}",
+              '<ask:lineSketchStyleProps xmlns:ask="%s" sd="2512876331"><a:prstGeom prst="rect"><a:avLst/>'
+              '</a:prstGeom><ask:type><ask:lineSketchFreehand/></ask:type></ask:lineSketchStyleProps>' % ASK),
+        ("{B3C4D5E6-0000-4000-8000-00000000000C}", '<a14:lineExtra xmlns:a14="%s" val="1"/>' % A14))))
+
+
+def hyperlink_colour():
+    """The extension list PowerPoint writes in a hyperlink: its colour from the text."""
+    return ext_list("a", ("{A12FA001-AC4F-418D-AE19-62706E023703}",
+                          '<ahyp:hlinkClr xmlns:ahyp="%s" val="tx"/>' % AHYP))
+
+
+# A shape's click and hover links and a run's link, each with its extension
+# list and the attributes the model does not read.
+HYPERLINK_TREE = (
+    '<p:sp><p:nvSpPr><p:cNvPr id="2" name="Rectangle 1"><a:hlinkClick r:id="rId2" invalidUrl="http://old.example/">'
+    '%s</a:hlinkClick><a:hlinkHover r:id="" action="ppaction://hlinkshowjump?jump=nextslide" highlightClick="1">%s'
+    '</a:hlinkHover></p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s%s</p:spPr><p:txBody><a:bodyPr/>'
+    '<a:lstStyle/><a:p><a:r><a:rPr lang="en-US"><a:hlinkClick r:id="rId3">%s</a:hlinkClick></a:rPr>'
+    '<a:t>A link</a:t></a:r></a:p></p:txBody></p:sp>'
+    % (hyperlink_colour(), hyperlink_colour(), xfrm(50, 50, 200, 100), RECT, hyperlink_colour()))
+
+
+HYPERLINK_RELS = [("rId2", "hyperlink", "http://example.com/shape", "External"),
+                  ("rId3", "hyperlink", "http://example.com/run", "External")]
+
+
+def hyperlink_deck():
+    return deck(HYPERLINK_TREE, slide_rels=HYPERLINK_RELS)
+
+
+def a16_id(kind, uri, value):
+    return ext_list("a", (uri, '<a16:%s xmlns:a16="%s" val="%d"/>' % (kind, A16, value)))
+
+
+def cell(words, tc_pr_ext="", tc_ext=""):
+    return ('<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" dirty="0"/><a:t>%s</a:t></a:r>'
+            '</a:p></a:txBody><a:tcPr>%s</a:tcPr>%s</a:tc>' % (words, tc_pr_ext, tc_ext))
+
+
+COLUMN_ID, ROW_ID = "{9D8B030D-6E8A-4147-A177-3AD203B41FA5}", "{0D108BD9-81ED-4DB2-BD59-A6C34878D82A}"
+
+# A table in a content placeholder as PowerPoint writes it: the frame's
+# p:nvPr with the placeholder and its modification id, the columns' and
+# rows' ids, a cell's properties and the cell with extensions of their own.
+TABLE_EXTENSIONS_FRAME = (
+    '<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Content Placeholder 3">%s</p:cNvPr>'
+    '<p:cNvGraphicFramePr><a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr><p:nvPr><p:ph idx="1"/>%s</p:nvPr>'
+    '</p:nvGraphicFramePr><p:xfrm><a:off x="635000" y="1270000"/><a:ext cx="5080000" cy="741680"/></p:xfrm>'
+    '<a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl>'
+    '<a:tblPr firstRow="1" bandRow="1"><a:tableStyleId>{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}</a:tableStyleId>'
+    '</a:tblPr><a:tblGrid><a:gridCol w="2540000">%s</a:gridCol><a:gridCol w="2540000">%s</a:gridCol></a:tblGrid>'
+    '<a:tr h="370840">%s%s%s</a:tr><a:tr h="370840">%s%s%s</a:tr></a:tbl></a:graphicData></a:graphic>'
+    '</p:graphicFrame>' % (
+        a16_creation_id("4D5E6F70-8192-4A3B-9C4D-5E6F708192A3"),
+        ext_list("p", ("{D42A27DB-BD31-4B8C-83A1-F6EECF244321}", '<p14:modId xmlns:p14="%s" val="2712391253"/>' % P14)),
+        a16_id("colId", COLUMN_ID, 2134567890), a16_id("colId", COLUMN_ID, 3987654321),
+        cell("One", tc_pr_ext=ext_list("a", ("{C1F2D3E4-0000-4000-8000-000000000002}",
+                                             '<a14:cellExtra xmlns:a14="%s"/>' % A14))),
+        cell("Two", tc_ext=ext_list("a", ("{C1F2D3E4-0000-4000-8000-000000000003}",
+                                          '<a14:tcExtra xmlns:a14="%s"/>' % A14))),
+        a16_id("rowId", ROW_ID, 10000), cell("Three"), cell("Four"), a16_id("rowId", ROW_ID, 10001)))
+
+
+# Locks as other producers write them: one not set given as such, and an extension.
+FRAME_LOCKS = ('<a:graphicFrameLocks noGrp="1" noChangeAspect="0">%s</a:graphicFrameLocks>'
+               % ext_list("a", ("{C1F2D3E4-0000-4000-8000-000000000004}", '<a14:lockExtra xmlns:a14="%s"/>' % A14)))
+
+
+def graphic_frame_deck():
+    return deck(TABLE_EXTENSIONS_FRAME.replace('<a:graphicFrameLocks noGrp="1"/>', FRAME_LOCKS))
+
+
+def notes_extensions():
+    """The creation ids PowerPoint gives a notes page and its notes master."""
+    return [(NOTES_PART, "</p:notes>", ext_list("p", creation_id(1732050807)) + "</p:notes>"),
+            (NOTES_MASTER_PART, "</p:notesMaster>", ext_list("p", creation_id(2236067977)) + "</p:notesMaster>")]
+
+
+# The shape tree's own non-visual properties, as other producers name them.
+TREE_HEAD = '<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>'
+NAMED_TREE = ('<p:nvGrpSpPr><p:cNvPr id="1" name="Slide Tree" descr="Everything on the slide"/><p:cNvGrpSpPr/>'
+              '<p:nvPr>%s</p:nvPr></p:nvGrpSpPr>'
+              % ext_list("p", ("{B3C4D5E6-0000-4000-8000-00000000000D}", '<p14:treeExtra xmlns:p14="%s"/>' % P14)))
+
+
+def page_roots():
+    """The attributes of the pages' roots the model does not read: a slide's
+    ignorable namespaces (declared on its root), a layout drawn by the user,
+    shapes and animations of the master not shown on the notes page."""
+    ignorable = ' xmlns:p14="%s" xmlns:v="urn:schemas-microsoft-com:vml" mc:Ignorable="p14 v"' % P14
+    root_end = 'presentationml/2006/main"><p:cSld>'
+    return [(SLIDE, 'xmlns:mc="%s">' % MC, 'xmlns:mc="%s"%s showMasterPhAnim="0">' % (MC, ignorable)),
+            (LAYOUT, 'type="obj" preserve="1">', 'type="obj" preserve="1" userDrawn="1" matchingName="Content" '
+                                                 'showMasterSp="1">'),
+            (MASTER, root_end, root_end.replace('">', '" xmlns:mc="%s"%s>' % (MC, ignorable), 1)),
+            (NOTES_PART, root_end, root_end.replace('">', '" showMasterSp="0" showMasterPhAnim="0">', 1))]
+
+
+def styled_picture_deck():
+    """A picture with the style PowerPoint gives a shape: an accent outline."""
+    tree = ('<p:pic><p:nvPicPr><p:cNvPr id="5" name="Picture 4"/><p:cNvPicPr><a:picLocks noChangeAspect="1"/>'
+            '</p:cNvPicPr><p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch>'
+            '</p:blipFill><p:spPr>%s%s</p:spPr>%s</p:pic>' % (xfrm(100, 100, 200, 200), RECT, SHAPE_STYLE))
+    return deck(tree, slide_rels=[("rId2", "image", "../media/image1.png")],
+                extra_parts={"ppt/media/image1.png": PNG})
+
+
+SHAPE_STYLE = ('<p:style><a:lnRef idx="2"><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr></a:lnRef>'
+               '<a:fillRef idx="1"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="0">'
+               '<a:schemeClr val="accent1"/></a:effectRef><a:fontRef idx="minor"><a:schemeClr val="lt1"/>'
+               '</a:fontRef></p:style>')
+
+
+# ------------------------------------------- notes pages, as python-pptx writes them
+
+_PML = "application/vnd.openxmlformats-officedocument.presentationml."
+
+
+def _ph_sp(shape_id, name, ph, locks, sp_pr, body):
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="%s"/><p:cNvSpPr><a:spLocks %s/></p:cNvSpPr>'
+            '<p:nvPr><p:ph %s/></p:nvPr></p:nvSpPr><p:spPr>%s</p:spPr>%s</p:sp>'
+            % (shape_id, name, locks, ph, sp_pr, body))
+
+
+def _box(x, y, w, h, more=""):
+    return ('<a:xfrm><a:off x="%d" y="%d"/><a:ext cx="%d" cy="%d"/></a:xfrm>'
+            '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s' % (x, y, w, h, more))
+
+
+def _text(lst, paragraphs):
+    return ('<p:txBody><a:bodyPr vert="horz" lIns="91440" tIns="45720" rIns="91440" bIns="45720" rtlCol="0"/>'
+            '<a:lstStyle>%s</a:lstStyle>%s</p:txBody>' % (lst, paragraphs))
+
+
+_LEVELS = "".join(
+    '<a:lvl%dpPr marL="%d" algn="l" defTabSz="914400" rtl="0" eaLnBrk="1" latinLnBrk="0" hangingPunct="1">'
+    '<a:defRPr sz="1200" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill>'
+    '<a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:lvl%dpPr>'
+    % (n, (n - 1) * 457200, n) for n in range(1, 10))
+
+MASTER_PLACEHOLDERS = [
+    _ph_sp(2, "Header Placeholder 1", 'type="hdr" sz="quarter"', 'noGrp="1"', _box(0, 0, 2971800, 458788),
+           _text('<a:lvl1pPr algn="l"><a:defRPr sz="1200"/></a:lvl1pPr>', '<a:p><a:endParaRPr lang="en-US"/></a:p>')),
+    _ph_sp(3, "Date Placeholder 2", 'type="dt" idx="1"', 'noGrp="1"', _box(3884613, 0, 2971800, 458788),
+           _text('<a:lvl1pPr algn="r"><a:defRPr sz="1200"/></a:lvl1pPr>',
+                 '<a:p><a:fld id="{A1B2C3D4-0000-4000-8000-000000000001}" type="datetimeFigureOut">'
+                 '<a:rPr lang="en-US"/><a:t>1/1/2024</a:t></a:fld><a:endParaRPr lang="en-US"/></a:p>')),
+    _ph_sp(4, "Slide Image Placeholder 3", 'type="sldImg" idx="2"', 'noGrp="1" noRot="1" noChangeAspect="1"',
+           _box(685800, 1143000, 5486400, 3086100,
+                '<a:noFill/><a:ln w="12700"><a:solidFill><a:prstClr val="black"/></a:solidFill></a:ln>'), ""),
+    _ph_sp(5, "Notes Placeholder 4", 'type="body" sz="quarter" idx="3"', 'noGrp="1"',
+           _box(685800, 4400550, 5486400, 3600450),
+           _text("", '<a:p><a:pPr lvl="0"/><a:r><a:rPr lang="en-US"/><a:t>Click to edit Master text styles</a:t>'
+                     '</a:r></a:p><a:p><a:pPr lvl="1"/><a:r><a:rPr lang="en-US"/><a:t>Second level</a:t></a:r></a:p>')),
+    _ph_sp(6, "Footer Placeholder 5", 'type="ftr" sz="quarter" idx="4"', 'noGrp="1"',
+           _box(0, 8685213, 2971800, 458787),
+           _text('<a:lvl1pPr algn="l"><a:defRPr sz="1200"/></a:lvl1pPr>', '<a:p><a:endParaRPr lang="en-US"/></a:p>')),
+    _ph_sp(7, "Slide Number Placeholder 6", 'type="sldNum" sz="quarter" idx="5"', 'noGrp="1"',
+           _box(3884613, 8685213, 2971800, 458787),
+           _text('<a:lvl1pPr algn="r"><a:defRPr sz="1200"/></a:lvl1pPr>',
+                 '<a:p><a:fld id="{A1B2C3D4-0000-4000-8000-000000000002}" type="slidenum"><a:rPr lang="en-US"/>'
+                 '<a:t>&lt;#&gt;</a:t></a:fld><a:endParaRPr lang="en-US"/></a:p>')),
+]
+
+NOTES_MASTER = foreign._CT + (
+    '<p:notesMaster %s><p:cSld><p:bg><p:bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef></p:bg><p:spTree>'
+    '<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr><a:xfrm>'
+    '<a:off x="0" y="0"/><a:ext cx="0" cy="0"/><a:chOff x="0" y="0"/><a:chExt cx="0" cy="0"/></a:xfrm></p:grpSpPr>'
+    '%s</p:spTree></p:cSld><p:clrMap bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent1" accent2="accent2" '
+    'accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" hlink="hlink" folHlink="folHlink"/>'
+    '<p:notesStyle>%s</p:notesStyle></p:notesMaster>' % (foreign.NS_DECL, "".join(MASTER_PLACEHOLDERS), _LEVELS))
+
+
+def notes_slide(words):
+    return foreign._CT + (
+        '<p:notes %s><p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/>'
+        '</p:nvGrpSpPr><p:grpSpPr/>%s%s%s</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr>'
+        '</p:notes>' % (
+            foreign.NS_DECL,
+            _ph_sp(2, "Slide Image Placeholder 1", 'type="sldImg"', 'noGrp="1" noRot="1" noChangeAspect="1"', "", ""),
+            _ph_sp(3, "Notes Placeholder 2", 'type="body" idx="1"', 'noGrp="1"', "",
+                   '<p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>%s</a:t></a:r></a:p>'
+                   '</p:txBody>' % words),
+            _ph_sp(4, "Slide Number Placeholder 3", 'type="sldNum" sz="quarter" idx="5"', 'noGrp="1"', "",
+                   '<p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:fld id="{A1B2C3D4-0000-4000-8000-000000000003}" '
+                   'type="slidenum"><a:rPr lang="en-US"/><a:t>1</a:t></a:fld><a:endParaRPr lang="en-US"/></a:p>'
+                   '</p:txBody>')))
+
+
+def notes_package(words="Speaker words of the first slide", edits=()):
+    """A one-slide deck with a python-pptx notes master and notes page, its parts then edited."""
+    data = foreign.package([(1, placeholder(2, "Title 1", 'type="title"', text="Slide Title"))],
+                           extra_parts={
+                               NOTES_MASTER_PART: NOTES_MASTER,
+                               "ppt/notesMasters/_rels/notesMaster1.xml.rels": foreign.rels(
+                                   ("rId1", "theme", "../theme/theme1.xml")),
+                               NOTES_PART: notes_slide(words),
+                               "ppt/notesSlides/_rels/notesSlide1.xml.rels": foreign.rels(
+                                   ("rId1", "notesMaster", "../notesMasters/notesMaster1.xml"),
+                                   ("rId2", "slide", "../slides/slide1.xml")),
+                               "slide rels": [(1, ("rId9", "notesSlide", "../notesSlides/notesSlide1.xml"))]},
+                           content_types={NOTES_MASTER_PART: _PML + "notesMaster+xml",
+                                          NOTES_PART: _PML + "notesSlide+xml"})
+    return edited(data, [
+        (PRESENTATION, "</p:sldMasterIdLst>",
+         '</p:sldMasterIdLst><p:notesMasterIdLst><p:notesMasterId r:id="rId9"/></p:notesMasterIdLst>'),
+        ("ppt/_rels/presentation.xml.rels", "</Relationships>",
+         '<Relationship Id="rId9" Type="%snotesMaster" Target="notesMasters/notesMaster1.xml"/></Relationships>'
+         % foreign._R)] + list(edits))
+
+
+# A notes master's map swapping backgrounds and texts (a dark notes master);
+# a notes page mapping them back, its accents swapped.
+STANDARD_MAP = 'bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2"'
+SWAPPED_MAP = 'bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2"'
+NOTES_OVERRIDE = ('<a:overrideClrMapping bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent2" accent2="accent1" '
+                  'accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" hlink="hlink" '
+                  'folHlink="folHlink"/>')
+# A shape of the notes page filled with the first background colour.
+BACKGROUND_BOX = ('<p:sp><p:nvSpPr><p:cNvPr id="9" name="Box"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s%s'
+                  '<a:solidFill><a:schemeClr val="bg1"/></a:solidFill></p:spPr></p:sp>' % (xfrm(10, 10, 40, 40), RECT))
+
+
+def swapped_notes_deck(override=True):
+    """The notes package with the swapped map on its notes master, the
+    override on its notes page (when `override`) and the box on it."""
+    edits = [(NOTES_MASTER_PART, STANDARD_MAP, SWAPPED_MAP), (NOTES_PART, "</p:spTree>", BACKGROUND_BOX + "</p:spTree>")]
+    if override:
+        edits.append((NOTES_PART, "<a:masterClrMapping/>", NOTES_OVERRIDE))
+    return notes_package(edits=edits)
+
+
+# A 2 x 1 picture, its top half red and its bottom half blue, for picture bullets.
+STRIPES = image_support.png_bytes(40, 20, [[(255, 0, 0, 255)] * 40] * 10 + [[(0, 0, 255, 255)] * 40] * 10)
+STRIPES_REL = ("rId2", "image", "../media/image1.png")
+
+
+def bulleted(text, bullet):
+    """A paragraph of 24 point text half an inch in, its bullet (the a:pPr's
+    content `bullet`) hanging in front of it."""
+    return ('<a:p><a:pPr marL="457200" indent="-457200">%s</a:pPr><a:r><a:rPr lang="en-US" sz="2400"/><a:t>%s</a:t>'
+            '</a:r></a:p>' % (bullet, text))
+
+
+BLIP = '<a:buBlip><a:blip r:embed="rId2"/></a:buBlip>'
+# The stripes at the text's size and at twice it.
+PICTURE_BULLETS = [bulleted("Picture", BLIP), bulleted("Twice", '<a:buSzPct val="200000"/>' + BLIP)]
+
+
+def text_bullets_deck():
+    """A bullet in the text's colour, size and font, then picture bullets."""
+    tree = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="TextBox 1"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+            '<p:spPr>%s%s</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>%s</p:txBody></p:sp>'
+            % (xfrm(20, 20, 600, 200), RECT, "".join(
+                [bulleted("Text", '<a:buClrTx/><a:buSzTx/><a:buFontTx/><a:buChar char="\u2022"/>')]
+                + PICTURE_BULLETS)))
+    return deck(tree, slide_rels=[STRIPES_REL], extra_parts={"ppt/media/image1.png": STRIPES})
+
+
 # ---------------------------------------------------------- whole producers
 
 def powerpoint_deck():
-    """Everything above together, as PowerPoint writes a deck."""
-    tree = SHAPE_EXTENSIONS_TREE.replace('id="2"', 'id="9"') + SYSTEM_COLOUR_TREE.replace('id="2"', 'id="4"')
-    return deck(tree, presentation_extensions() + page_extensions() + system_colour_theme() + theme_script_fonts())
+    """The kinds above together on one slide, as PowerPoint writes a deck."""
+    tree = (SHAPE_EXTENSIONS_TREE.replace('id="2"', 'id="9"') + SYSTEM_COLOUR_TREE.replace('id="2"', 'id="4"')
+            + LINE_EXTENSIONS_TREE.replace('id="2"', 'id="11"') + HYPERLINK_TREE.replace('id="2"', 'id="13"'))
+    roots = [edit for edit in page_roots() if edit[0] != NOTES_PART]
+    return deck(tree, presentation_extensions() + page_extensions() + system_colour_theme() + theme_script_fonts()
+                + roots, slide_rels=HYPERLINK_RELS)
 
 
 def libreoffice_deck():
@@ -212,3 +485,70 @@ def python_pptx_deck():
             '<a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>A text box</a:t></a:r></a:p></p:txBody></p:sp>'
             % (xfrm(100, 300, 200, 30), RECT))
     return deck(tree)
+
+
+# ------------------------------------------- parts reached through kept markup
+
+WE = "http://schemas.microsoft.com/office/webextensions/webextension/2010/11"
+WEBEXTENSION = "ppt/webextensions/webextension1.xml"
+WEBEXTENSION_CT = "application/vnd.ms-office.webextension+xml"
+WEBEXTENSION_REL = "http://schemas.microsoft.com/office/2011/relationships/webextension"
+SNAPSHOT_PNG = image_support.png_bytes(2, 2, [[(0, 128, 255, 255)] * 2] * 2)
+
+
+def webextension_part():
+    """An add-in's part as PowerPoint writes it: its properties and the
+    snapshot picture it relates."""
+    return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<we:webextension xmlns:we="%s" '
+            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" '
+            'id="{5C3A2E1F-7B6D-4E8A-9F0B-1C2D3E4F5A6B}"><we:reference id="wa104381063" version="1.0.0.0" '
+            'store="en-US" storeType="OMEX"/><we:alternateReferences/><we:properties><we:property name="mode" '
+            'value="&quot;edit&quot;"/></we:properties><we:bindings/><we:snapshot r:embed="rId1"/></we:webextension>'
+            % WE)
+
+
+def webextension_ext(rid):
+    """A slide's extension relating the add-in part."""
+    return ("{D3B2A1C0-9E8F-4A7B-8C6D-5E4F3A2B1C0D}", '<we:webextensionref xmlns:we="%s" r:id="%s"/>' % (WE, rid))
+
+
+def extension_part_deck(slides=1):
+    """`slides` slides whose p:extLst relate one add-in part (shared when
+    more than one), which relates its snapshot."""
+    extra = {WEBEXTENSION: webextension_part(),
+             "ppt/webextensions/_rels/webextension1.xml.rels": rels(("rId1", "image", "../media/image1.png")),
+             "ppt/media/image1.png": SNAPSHOT_PNG,
+             "slide rels": [(n, ("rId7", WEBEXTENSION_REL, "../webextensions/webextension1.xml"))
+                            for n in range(1, slides + 1)]}
+    data = package([(1, PLAIN_TREE)] * slides, extra_parts=extra, content_types={WEBEXTENSION: WEBEXTENSION_CT})
+    return edited(data, [("ppt/slides/slide%d.xml" % n, "</p:sld>", ext_list("p", webextension_ext("rId7"))
+                          + "</p:sld>") for n in range(1, slides + 1)])
+
+
+VML_CT = "application/vnd.openxmlformats-officedocument.vmlDrawing"
+OLE_BYTES = b"an OLE compound file" * 8
+# An OLE object whose preview is in the slide's legacy drawing, which relates
+# the preview and the object's embedding too, as PowerPoint 2007 writes it.
+OLE_TREE = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Object 3"/><p:cNvGraphicFramePr>'
+            '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+            '<p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/></p:xfrm><a:graphic>'
+            '<a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole"><p:oleObj '
+            'spid="_x0000_s1026" name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" progId="Excel.Sheet.8">'
+            '<p:embed/></p:oleObj></a:graphicData></a:graphic></p:graphicFrame>')
+OLE_VML = ('<xml xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" '
+           'xmlns:p="urn:schemas-microsoft-com:office:powerpoint"><o:shapelayout v:ext="edit"><o:idmap v:ext="edit" '
+           'data="1"/></o:shapelayout><v:shape id="_x0000_s1026" type="#_x0000_t75" style="position:absolute;'
+           'width:200pt;height:150pt"><v:imagedata o:relid="rId1" o:title=""/></v:shape>'
+           '<o:OLEObject Type="Embed" ProgID="Excel.Sheet.8" ShapeID="_x0000_s1026" r:id="rId2" '
+           'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"/></xml>')
+
+
+def legacy_ole_deck():
+    return deck(OLE_TREE, slide_rels=[("rId3", "oleObject", "../embeddings/oleObject1.bin"),
+                                      ("rId4", "vmlDrawing", "../drawings/vmlDrawing1.vml")],
+                extra_parts={"ppt/drawings/vmlDrawing1.vml": OLE_VML,
+                             "ppt/drawings/_rels/vmlDrawing1.vml.rels": rels(
+                                 ("rId1", "image", "../media/image1.png"),
+                                 ("rId2", "oleObject", "../embeddings/oleObject1.bin")),
+                             "ppt/media/image1.png": PNG, "ppt/embeddings/oleObject1.bin": OLE_BYTES},
+                content_types={"ppt/drawings/vmlDrawing1.vml": VML_CT})

@@ -208,6 +208,111 @@ def labelled_chart():
                      series(1, "S2", categories, [1.5, 2.5, 4.5]), group_labels=group)
 
 
+# ---------------------------------------------------------------- what PowerPoint writes beside the model's content
+
+C14, C15, C16 = ("http://schemas.microsoft.com/office/drawing/%s/chart" % year for year in ("2007/8/2", "2012", "2014"))
+C16R3 = "http://schemas.microsoft.com/office/drawing/2017/03/chart"
+LABEL_EXT, SERIES_EXT, ID_EXT = ("{CE6537A1-D6FC-4f65-9D91-7224C49458BB}", "{02D57815-91ED-43cb-92C2-25804820EDAC}",
+                                 "{C3380CC4-5D6E-409C-BE32-E72D297353CC}")
+CELL_FIELD = "{3F1A2B4C-5D6E-4F70-8192-A3B4C5D6E7F8}"
+
+
+def ext(uri, prefix, uri_ns, body):
+    return '<c:ext uri="%s" xmlns:%s="%s">%s</c:ext>' % (uri, prefix, uri_ns, body)
+
+
+def unique_id(n):
+    return ext(ID_EXT, "c16", C16, '<c16:uniqueId val="{0000000%d-1E2D-4C3B-8A59-6877F6E5D4C3}"/>' % n)
+
+
+def ext_list(*extensions):
+    return "<c:extLst>%s</c:extLst>" % "".join(extensions)
+
+
+def label_cells_cache(values):
+    return '<c:ptCount val="%d"/>%s' % (len(values), points(values, True))
+
+
+def newer_style(number):
+    """Office 2010's chart style in the choice PowerPoint writes, the style of that number as the fallback."""
+    return ('<mc:AlternateContent xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006">'
+            '<mc:Choice Requires="c14" xmlns:c14="%s"><c14:style val="%d"/></mc:Choice><mc:Fallback>'
+            '<c:style val="%d"/></mc:Fallback></mc:AlternateContent>' % (C14, 100 + number, number))
+
+
+def extended_chart():
+    """A chart as PowerPoint writes one: extension lists on the chart space, the chart, the plot area, the
+    chart group, a series and its point, the axes and the legend; the chart space's language, date system,
+    colour map override and print settings."""
+    point = ('<c:dPt><c:idx val="1"/><c:invertIfNegative val="0"/><c:bubble3D val="0"/><c:spPr><a:solidFill>'
+             '<a:srgbClr val="FF0000"/></a:solidFill></c:spPr>%s</c:dPt>' % ext_list(unique_id(2)))
+    title = ext(SERIES_EXT, "c15", C15, '<c15:filteredSeriesTitle><c15:tx><c:strRef><c:extLst>%s</c:extLst>'
+                '<c:f>Sheet1!$B$1</c:f></c:strRef></c15:tx></c15:filteredSeriesTitle>'
+                % ext("{02D57815-91ED-43cb-92C2-25804820EDAC}", "c15", C15, "<c15:formulaRef><c15:sqref>Sheet1!$B$1"
+                      "</c15:sqref></c15:formulaRef>"))
+    ser = series(0, "S1", str_ref("Sheet1!$A$2:$A$4", ["A", "B", "C"]), [3, 5, 7], point)
+    ser = ser.replace("</c:val></c:ser>", "</c:val>%s</c:ser>" % ext_list(title, unique_id(1)))
+    filtered = ext(SERIES_EXT, "c15", C15, '<c15:filteredBarSeries><c15:ser><c:idx val="1"/><c:order val="1"/>'
+                   '<c:invertIfNegative val="0"/></c15:ser></c15:filteredBarSeries>')
+    chart = bar_chart(ser).replace('<c:axId val="1"/><c:axId val="2"/></c:barChart>',
+                                   '<c:axId val="1"/><c:axId val="2"/>%s</c:barChart>' % ext_list(filtered))
+    axis_ext = ext_list(ext("{8D5A6B3C-2A1F-4E0D-9C8B-7A6F5E4D3C2B}", "c16", C16, '<c16:axisOptions val="1"/>'))
+    chart = chart.replace('<c:crossAx val="2"/></c:catAx>', '<c:crossAx val="2"/>%s</c:catAx>' % axis_ext)
+    chart = chart.replace('<c:crossAx val="1"/></c:valAx>', '<c:crossAx val="1"/>%s</c:valAx>' % axis_ext)
+    chart = chart.replace("</c:valAx></c:plotArea>", "</c:valAx>%s</c:plotArea><c:legend><c:legendPos val=\"b\"/>"
+                          "<c:overlay val=\"0\"/>%s</c:legend>" % (ext_list(ext(
+                              "{F1A2B3C4-D5E6-4F70-8192-0A1B2C3D4E5F}", "c16", C16, '<c16:plotOptions val="1"/>')),
+                              ext_list(ext("{1B2C3D4E-5F60-4172-8394-A5B6C7D8E9F0}", "c16", C16,
+                                           '<c16:legendOptions val="1"/>'))))
+    display = ext("{56B9EC1D-385E-4148-901F-78D8002777C0}", "c16r3", C16R3,
+                  '<c16r3:dataDisplayOptions16><c16r3:dispNaAsBlank val="1"/></c16r3:dataDisplayOptions16>')
+    chart = chart.replace('<c:plotVisOnly val="1"/></c:chart>', '<c:plotVisOnly val="1"/><c:dispBlanksAs val="gap"/>'
+                          '%s</c:chart>' % ext_list(display))
+    head = ('<c:date1904 val="0"/><c:lang val="en-US"/><c:roundedCorners val="0"/>' + newer_style(2) +
+            '<c:clrMapOvr bg1="lt1" tx1="dk1" '
+            'bg2="lt2" tx2="dk2" accent1="accent1" accent2="accent2" accent3="accent3" accent4="accent4" '
+            'accent5="accent5" accent6="accent6" hlink="hlink" folHlink="folHlink"/>')
+    tail = ('<c:printSettings><c:headerFooter/><c:pageMargins b="0.75" l="0.7" r="0.7" t="0.75" header="0.3" '
+            'footer="0.3"/><c:pageSetup/></c:printSettings>%s'
+            % ext_list(ext("{781A3756-C4B2-4CAC-9D66-4F8BD8637D16}", "c14", C14,
+                           '<c14:pivotOptions><c14:dropZoneFilter val="1"/></c14:pivotOptions>')))
+    return chart.replace("<c:chart>", head + "<c:chart>", 1).replace("</c:chart></c:chartSpace>",
+                                                                     "</c:chart>%s</c:chartSpace>" % tail)
+
+
+def label_range_chart():
+    """Data labels as PowerPoint writes labels of a cell range: the series' range and its cached texts, the
+    labels' flag for them and their leader lines, a point's label of a cell range field and a value field
+    with its field table, and a point's deleted label."""
+    flags = ('<c:showLegendKey val="0"/><c:showVal val="%d"/><c:showCatName val="0"/><c:showSerName val="0"/>'
+             '<c:showPercent val="0"/><c:showBubbleSize val="0"/>')
+    field_table = ('<c15:dlblFieldTable><c15:dlblFTEntry><c15:txfldGUID>%s</c15:txfldGUID><c15:f>Sheet1!$D$3'
+                   '</c15:f><c15:dlblFieldTableCache>%s</c15:dlblFieldTableCache></c15:dlblFTEntry>'
+                   '</c15:dlblFieldTable><c15:showDataLabelsRange val="1"/>' % (CELL_FIELD, label_cells_cache(["b"])))
+    own = ('<c:dLbl><c:idx val="1"/><c:tx><c:rich><a:bodyPr/><a:lstStyle/><a:p><a:fld id="%s" type="CELLRANGE">'
+           '<a:rPr lang="en-US"/><a:pPr/><a:t>[CELLRANGE]</a:t></a:fld><a:r><a:rPr lang="en-US"/><a:t>: </a:t></a:r>'
+           '<a:fld id="{9B8A7C6D-5E4F-4A3B-9C2D-1E0F9A8B7C6D}" type="VALUE"><a:rPr lang="en-US"/><a:pPr/>'
+           '<a:t>[VALUE]</a:t></a:fld></a:p></c:rich></c:tx>%s%s</c:dLbl>'
+           % (CELL_FIELD, flags % 1, ext_list(ext(LABEL_EXT, "c15", C15, field_table), unique_id(3))))
+    gone = '<c:dLbl><c:idx val="2"/><c:delete val="1"/>%s</c:dLbl>' % ext_list(unique_id(4))
+    leader = ('<c15:showDataLabelsRange val="1"/><c15:leaderLines><c:spPr><a:ln w="9525"><a:solidFill>'
+              '<a:srgbClr val="7F7F7F"/></a:solidFill></a:ln></c:spPr></c15:leaderLines>')
+    labels = '<c:dLbls>%s%s%s%s</c:dLbls>' % (own, gone, flags % 0, ext_list(ext(LABEL_EXT, "c15", C15, leader)))
+    cells = ext(SERIES_EXT, "c15", C15, '<c15:datalabelsRange><c15:f>Sheet1!$D$2:$D$4</c15:f><c15:dlblRangeCache>%s'
+                '</c15:dlblRangeCache></c15:datalabelsRange>' % label_cells_cache(["a", "b", "c"]))
+    ser = series(0, "S1", str_ref("Sheet1!$A$2:$A$4", ["A", "B", "C"]), [3, 5, 7], labels)
+    return bar_chart(ser.replace("</c:val></c:ser>", "</c:val>%s</c:ser>" % ext_list(cells, unique_id(1))))
+
+
+def bare_axes_chart():
+    """Axes with the optional elements PowerPoint leaves to their defaults left out, and some the model does
+    not read set otherwise."""
+    chart = bar_chart(series(0, "S1", str_ref("Sheet1!$A$2:$A$3", ["A", "B"]), [2, 4]))
+    return chart.replace('<c:crossAx val="2"/></c:catAx>', '<c:crossAx val="2"/><c:auto val="0"/><c:lblAlgn val="l"/>'
+                         '<c:noMultiLvlLbl val="1"/></c:catAx>').replace(
+        '<c:crossAx val="1"/></c:valAx>', '<c:crossAx val="1"/><c:crossBetween val="midCat"/></c:valAx>')
+
+
 class DataLabelsTest(velmora_support.LiveHandlesTestCase):
     def test_own_texts_and_a_groups_labels_are_read_and_saved_again(self):
         p = loaded(deck(labelled_chart()))
@@ -283,21 +388,32 @@ class LayoutTest(velmora_support.LiveHandlesTestCase):
 
     @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
     def test_category_labels_do_not_overlap(self):
-        # (the categories, whether all are shown: wrapped, else every so many)
+        # (the categories, whether they are wrapped, else turned up (ending at their ticks); all are shown)
         cases = ((["Northern region %d" % i for i in range(6)], True), (["Superlongcategory%d" % i for i in range(8)], False))
-        for names, every_one in cases:
+        for names, wrapped in cases:
             with self.subTest(names[0]):
                 count = len(names)
                 chart = bar_chart(series(0, "S1", str_ref("Sheet1!$A$2:$A$%d" % (count + 1), names),
                                          list(range(1, count + 1))))
-                boxes = [b for b in pdf_boxes(loaded(deck(chart))) if b[2] > 360]  # under the plot
-                self.assert_apart(boxes)
-                labelled = {b[0][-1] for b in boxes if b[0][-1].isdigit() and not b[0].isdigit()} | \
-                    {b[0] for b in boxes if b[0].isdigit()}
-                if every_one:
+                boxes = pdf_boxes(loaded(deck(chart)))
+                if wrapped:
+                    boxes = [b for b in boxes if b[2] > 360]  # under the plot
+                    self.assert_apart(boxes)
+                    labelled = {b[0][-1] for b in boxes if b[0][-1].isdigit() and not b[0].isdigit()} | \
+                        {b[0] for b in boxes if b[0].isdigit()}
                     self.assertEqual(len(labelled), count)
-                else:
-                    self.assertTrue(1 < len(labelled) < count, labelled)
+                    continue
+                # turned text reaches the reader in pieces: each label's last digit at its tick, its
+                # first letters ("Su") well below and left of it, inside the chart and apart
+                plot_bottom = max(b[4] for b in boxes if b[0] == "0" and b[1] < 160)
+                ends = [b for b in boxes if b[0].isdigit() and b[1] > 160 and b[2] > plot_bottom - 2]
+                starts = sorted(b for b in boxes if b[0] == "Su")
+                self.assertEqual(sorted(b[0] for b in ends), [str(i) for i in range(count)])
+                self.assertEqual(len(starts), count)
+                self.assert_apart(starts)
+                for end, start in zip(sorted(ends, key=lambda b: b[1]), starts):
+                    self.assertGreater(start[2] - end[2], 50)
+                    self.assertGreater(end[1] - start[1], 50)
 
     @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
     def test_a_long_title_is_wrapped_inside_the_chart(self):
@@ -350,6 +466,101 @@ class ChartAreaPictureTest(velmora_support.LiveHandlesTestCase):
                     self.assertNotIn((255, 255, 255), self.colours(d), what)
                 space = ET.fromstring(parts_of(again)[CHART_PART])
                 self.assertIsNotNone(space.find(C + "spPr/" + A + "blipFill/" + A + "blip"))
+
+
+class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
+    """What PowerPoint writes of a chart beside what the model reads: read where the model has a place for
+    it, written back where it stood until the user changes what it belongs to."""
+
+    def chart_xml(self, p):
+        return parts_of(saved(p))[CHART_PART].decode()
+
+    def test_labels_of_cell_ranges_are_read_as_showing_their_cells(self):
+        p = loaded(deck(label_range_chart()))
+        for what, q in (("read", p), ("saved and read", loaded(saved(p)))):
+            with self.subTest(what):
+                first = chart_of(q).chart_data.series[0]
+                self.assertTrue(first.labels.default_data_label_format.show_label_value_from_cell)
+                label = first.data_points[1].label
+                self.assertTrue(label.data_label_format.show_label_value_from_cell)
+                self.assertEqual(label.text_frame_for_overriding.text, "[CELLRANGE]: [VALUE]")
+                del first, label
+
+    def test_what_the_user_changed_loses_what_it_kept(self):
+        def series_removed(chart):
+            chart.chart_data.series.remove(chart.chart_data.series[0])
+
+        def cells_hidden(chart):
+            chart.chart_data.series[0].labels.default_data_label_format.show_label_value_from_cell = False
+
+        def text_replaced(chart):
+            chart.chart_data.series[0].data_points[1].label.text_frame_for_overriding.text = "Own"
+
+        def label_shown(chart):
+            chart.chart_data.series[0].data_points[2].label.data_label_format.show_value = True
+
+        # (the change, what the re-save no longer holds, what it still holds)
+        cases = ((series_removed, ["datalabelsRange", "{00000001-"], []),
+                 (cells_hidden, ["leaderLines"], ["datalabelsRange", CELL_FIELD]),
+                 (text_replaced, ["dlblFieldTable", "{00000003-"], ["leaderLines", "{00000004-"]),
+                 (label_shown, ["{00000004-"], ["{00000003-", "leaderLines"]))
+        for change, lost, kept in cases:
+            with self.subTest(change.__name__):
+                p = loaded(deck(label_range_chart()))
+                before = self.chart_xml(p)
+                for marker in lost + kept:
+                    self.assertIn(marker, before)
+                chart = chart_of(p)
+                change(chart)
+                del chart
+                after = self.chart_xml(p)
+                for marker in lost:
+                    self.assertNotIn(marker, after)
+                for marker in kept:
+                    self.assertIn(marker, after)
+
+    def test_a_chart_of_another_type_loses_its_groups_extensions_alone(self):
+        p = loaded(deck(extended_chart()))
+        self.assertIn("filteredBarSeries", self.chart_xml(p))
+        chart_of(p).type = charts.ChartType.LINE
+        after = self.chart_xml(p)
+        self.assertNotIn("filteredBarSeries", after)
+        self.assertIn("{00000001-", after)  # the series' own
+
+    def test_the_newer_style_is_read_and_written_in_its_choice_while_it_stands(self):
+        mc = "{http://schemas.openxmlformats.org/markup-compatibility/2006}"
+        p = loaded(deck(extended_chart()))
+        self.assertEqual(chart_of(p).style, charts.StyleType.STYLE2)
+        space = ET.fromstring(parts_of(saved(p))[CHART_PART])
+        alternate = space.find(mc + "AlternateContent")
+        self.assertEqual(alternate.find(mc + "Choice").get("Requires"), "c14")
+        self.assertEqual(alternate.find("%sChoice/{%s}style" % (mc, C14)).get("val"), "102")
+        self.assertEqual(alternate.find(mc + "Fallback/" + C + "style").get("val"), "2")
+        chart_of(p).style = charts.StyleType.STYLE5
+        space = ET.fromstring(parts_of(saved(p))[CHART_PART])
+        self.assertIsNone(space.find(mc + "AlternateContent"))
+        self.assertEqual(space.find(C + "style").get("val"), "5")
+
+    def test_axes_write_what_the_file_held(self):
+        import resave_support
+        only = [("ppt/charts/*", "c:catAx"), ("ppt/charts/*", "c:valAx")]
+        original = deck(bare_axes_chart())
+        p = loaded(original)
+        resave_support.assert_kept(self, original, saved(p), invented=True, only=only)
+        # what the user sets is written
+        axis = chart_of(p).axes.vertical_axis
+        axis.major_tick_mark = charts.TickMarkType.CROSS
+        del axis
+        value_axis = ET.fromstring(parts_of(saved(p))[CHART_PART]).find(".//" + C + "valAx")
+        self.assertEqual(value_axis.find(C + "majorTickMark").get("val"), "cross")
+        self.assertIsNone(value_axis.find(C + "minorTickMark"))
+        # a new chart's axes still hold every element
+        q = dudeze.Presentation()
+        q.dudeze[0].shapes.add_chart(charts.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+        new_axis = ET.fromstring(parts_of(saved(q))[CHART_PART]).find(".//" + C + "catAx")
+        for element in ("delete", "majorTickMark", "minorTickMark", "tickLblPos", "crosses", "auto", "lblAlgn",
+                        "lblOffset"):
+            self.assertIsNotNone(new_axis.find(C + element), element)
 
 
 if __name__ == "__main__":

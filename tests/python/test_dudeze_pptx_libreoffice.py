@@ -8,10 +8,13 @@ import os
 import shutil
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
+import zipfile
 
 import image_support
 import office_support
 import pptx_producer_support as producer
+import test_dudeze_pptx_foreign_chart_content as chart_content
 import velmora_support
 from pptx_dml_support import loaded, saved
 from pptx_foreign_support import placeholder, solid, xfrm
@@ -82,7 +85,9 @@ def table_deck():
 
 
 def chart_deck():
-    """A column chart of two series, each with its fill as PowerPoint writes it, and no gridlines."""
+    """A column chart of two series, each with its fill as PowerPoint writes it, and no gridlines, its axes
+    leaving their tick marks, label positions and crossings to their defaults; its theme with the formatting
+    scheme PowerPoint writes (LibreOffice draws a chart's lines from it)."""
     import test_dudeze_pptx_foreign_charts as charts
     chart = charts.chart_part()
     for accent, name in ((1, "S1"), (2, "S2")):
@@ -91,7 +96,8 @@ def chart_deck():
                               'val="accent%d"/></a:solidFill></c:spPr>' % (name, accent))
     chart = chart.replace("$B$1</c:f><c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2", "$C$1</c:f>"
                           "<c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2")
-    return producer.edited(charts.deck(), [("ppt/charts/chart1.xml", charts.chart_part(), chart)])
+    return producer.edited(charts.deck(), [("ppt/charts/chart1.xml", charts.chart_part(), chart),
+                                           (producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)])
 
 
 # A picture of four coloured quarters, so that a turn or a mirror shows.
@@ -124,8 +130,7 @@ DECKS = {
     "styled-title": (styled_title_deck, None, None),
     "group": (group_deck, None, None),
     "table": (table_deck, None, None),
-    "chart": (chart_deck, "the re-save writes the axes' tick marks the file leaves to their defaults",
-              "the chart's axes and their labels are laid out otherwise than LibreOffice lays them out"),
+    "chart": (chart_deck, None, "the chart's axes and their labels are laid out otherwise than LibreOffice lays them out"),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
 }
@@ -187,6 +192,52 @@ class LibreOfficeDrawsTheResaveTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(page=page):
                 share = office_support.share_off(page_pixels(self.pdf(name), page), picture)
                 self.assertLess(share, THUMBNAIL_SHARE)
+
+
+# Charts whose re-save LibreOffice must read as it reads the original: name -> the deck.
+CHART_DECKS = {
+    "chart": chart_deck,
+    "bare-axes": lambda: chart_content.deck(chart_content.bare_axes_chart()),
+}
+_ODF = {"style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
+        "chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0"}
+
+
+def chart_axes(odp):
+    """LibreOffice's reading of each chart axis in a presentation it wrote: {(object, axis name): its chart
+    properties}."""
+    axes = {}
+    with zipfile.ZipFile(odp) as z:
+        for name in sorted(n for n in z.namelist() if n.startswith("Object") and n.endswith("/content.xml")):
+            root = ET.fromstring(z.read(name))
+            styles = {style.get("{%s}name" % _ODF["style"]): style.find("style:chart-properties", _ODF)
+                      for style in root.iter("{%s}style" % _ODF["style"])}
+            for axis in root.iter("{%s}axis" % _ODF["chart"]):
+                shown = styles.get(axis.get("{%s}style-name" % _ODF["chart"]))
+                axes[(name, axis.get("{%s}name" % _ODF["chart"]))] = dict(shown.attrib) if shown is not None else {}
+    return axes
+
+
+@unittest.skipUnless(OFFICE, WHY)
+class LibreOfficeReadsTheChartsAlikeTest(velmora_support.LiveHandlesTestCase):
+    """LibreOffice reads a chart's re-save as the original: each axis with the same tick marks, label
+    placement, crossing and scale."""
+
+    def test_each_axis_reads_as_in_the_original(self):
+        with tempfile.TemporaryDirectory(prefix="velmora-charts-") as folder:
+            paths = []
+            for name, make in CHART_DECKS.items():
+                data = make()
+                for suffix, content in (("", data), ("-again", saved(loaded(data)))):
+                    paths.append(os.path.join(folder, name + suffix + ".pptx"))
+                    with open(paths[-1], "wb") as out:
+                        out.write(content)
+            office_support.convert(*paths, to="odp", folder=folder)
+            for name in CHART_DECKS:
+                with self.subTest(name):
+                    original = chart_axes(os.path.join(folder, name + ".odp"))
+                    self.assertTrue(original)
+                    self.assertEqual(chart_axes(os.path.join(folder, name + "-again.odp")), original)
 
 
 def _case(check, name, why):

@@ -7,6 +7,7 @@ import unittest
 import zipfile
 
 import pptx_producer_support as producer
+import test_dudeze_pptx_foreign_chart_content as chart_content
 import resave_support
 import image_support
 import velmora_support
@@ -15,6 +16,7 @@ from pptx_foreign_support import xfrm
 from velmora import dudeze
 
 SLIDES = "ppt/slides/*.xml"
+CHARTS = "ppt/charts/*.xml"
 
 # What the re-save of each kind of content the model does not read must keep
 # of it: (name, the deck, what to watch as resave_support's `only` pairs).
@@ -40,6 +42,41 @@ KINDS = [
      [(SLIDES, "p:transition")]),
     ("SVG pictures beside their PNG", producer.svg_deck,
      [(SLIDES, "a:blip"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
+    ("line extension lists", lambda: producer.deck(producer.LINE_EXTENSIONS_TREE), [(SLIDES, "a:ln")]),
+    ("hyperlinks' extension lists and attributes", producer.hyperlink_deck,
+     [(SLIDES, "a:hlinkClick"), (SLIDES, "a:hlinkHover")]),
+    ("extension lists of table cells, rows and columns", lambda: producer.deck(producer.TABLE_EXTENSIONS_FRAME),
+     [(SLIDES, "a:tbl")]),
+    ("notes pages' and the notes master's extension lists",
+     lambda: producer.notes_package(edits=producer.notes_extensions()), [("ppt/notes*/*.xml", "p:extLst")]),
+    ("a graphic frame's non-visual properties", producer.graphic_frame_deck,
+     [(SLIDES, "p:nvGraphicFramePr")]),
+    ("a shape tree's non-visual properties",
+     lambda: producer.deck(producer.PLAIN_TREE, [(producer.SLIDE, producer.TREE_HEAD, producer.NAMED_TREE)]),
+     [(SLIDES, "p:nvGrpSpPr")]),
+    ("attributes of page roots", lambda: producer.notes_package(edits=producer.page_roots()),
+     [(SLIDES, "p:sld@showMasterPhAnim"), (SLIDES, "p:sld@mc:Ignorable"),
+      ("ppt/slideLayouts/*", "p:sldLayout@userDrawn"), ("ppt/slideLayouts/*", "p:sldLayout@matchingName"),
+      ("ppt/slideLayouts/*", "p:sldLayout@showMasterSp"), ("ppt/slideMasters/*", "p:sldMaster@mc:Ignorable"),
+      ("ppt/notesSlides/*", "p:notes@showMasterSp"), ("ppt/notesSlides/*", "p:notes@showMasterPhAnim")]),
+    ("pictures' styles", producer.styled_picture_deck, [(SLIDES, "p:style")]),
+    ("chart extension lists and chart space settings", lambda: chart_content.deck(chart_content.extended_chart()),
+     [(CHARTS, "c:extLst"), (CHARTS, "c:date1904"), (CHARTS, "c:lang"), (CHARTS, "c:clrMapOvr"),
+      (CHARTS, "c:printSettings"), (CHARTS, "c:dPt"), (CHARTS, "mc:AlternateContent")]),
+    ("chart data labels of cell ranges and their field tables",
+     lambda: chart_content.deck(chart_content.label_range_chart()), [(CHARTS, "c:dLbls"), (CHARTS, "c:extLst")]),
+    ("chart axis settings the model does not read", lambda: chart_content.deck(chart_content.bare_axes_chart()),
+     [(CHARTS, "c:catAx"), (CHARTS, "c:valAx")]),
+    ("an extension's part with the picture it relates", producer.extension_part_deck,
+     [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
+    ("one such part two slides relate", lambda: producer.extension_part_deck(2),
+     [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
+    ("a legacy drawing relating a picture and the embedding its object holds", producer.legacy_ole_deck,
+     [("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"), ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+    ("a notes master's swapped colour map and a notes page's override", producer.swapped_notes_deck,
+     [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
+    ("bullets from the text and picture bullets", producer.text_bullets_deck,
+     [(SLIDES, "a:pPr"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
@@ -189,6 +226,18 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         width, _, rows = image_support.read_png(png)
         self.assertEqual(rows[100][200][:3], (0x1F, 0x1F, 0x1F))  # the shape's middle, at 720 points wide
 
+    def test_a_pictures_style_is_read_and_draws_its_outline(self):
+        styled = producer.styled_picture_deck()
+        plain = producer.edited(styled, [(producer.SLIDE, producer.SHAPE_STYLE, "")])
+        self.assertEqual(loaded(styled).dudeze[0].shapes[0].shape_style.line_style_index, 2)
+        edges = {}
+        for name, data in (("styled", styled), ("plain", plain)):
+            _, _, rows = image_support.read_png(picture(loaded(data).dudeze[0]))
+            edges[name] = rows[200][99][:3]  # by the picture's left edge
+        self.assertEqual(edges["plain"], (255, 255, 255))
+        r, g, b = edges["styled"]
+        self.assertTrue(r < g < b < 255, edges)  # accent 1's shade
+
 
 
 def _slower(p):
@@ -204,6 +253,14 @@ def _other_system_colour(p):
     p.dudeze[0].shapes[0].fill_format.solid_fill_color.system_color = dudeze.SystemColor.WINDOW
 
 
+def _other_sketch(p):
+    p.dudeze[0].shapes[0].line_format.sketch_format.sketch_type = dudeze.LineSketchType.SCRIBBLE
+
+
+def _other_link(p):
+    p.dudeze[0].shapes[0].hyperlink_click = dudeze.Hyperlink("https://example.org/other")
+
+
 # (what, the deck, what its slide keeps, the change that drops it)
 CHANGES = [
     ("a transition given another speed", lambda: producer.deck(producer.PLAIN_TREE, producer.transition("fast")),
@@ -213,6 +270,15 @@ CHANGES = [
      _other_system_colour),
     ("a shape removed", lambda: producer.deck(producer.SHAPE_EXTENSIONS_TREE), "creationId",
      lambda p: p.dudeze[0].shapes.remove_at(0)),
+    ("a line given another sketch type", lambda: producer.deck(producer.LINE_EXTENSIONS_TREE), 'sd="2512876331"',
+     _other_sketch),
+    ("a shape given another link", producer.hyperlink_deck, "old.example", _other_link),
+    ("a table row removed", lambda: producer.deck(producer.TABLE_EXTENSIONS_FRAME), 'val="10001"',
+     lambda p: p.dudeze[0].shapes[0].rows.remove_at(1, False)),
+    ("a table column removed", lambda: producer.deck(producer.TABLE_EXTENSIONS_FRAME), 'val="3987654321"',
+     lambda p: p.dudeze[0].shapes[0].columns.remove_at(1, False)),
+    ("a picture's style set to another line", producer.styled_picture_deck, 'lnRef idx="2"',
+     lambda p: setattr(p.dudeze[0].shapes[0].shape_style, "line_style_index", 1)),
 ]
 
 

@@ -119,6 +119,15 @@ Scale axis_scale(const gs::GenObject& axis) {
     return scale_of(data_range(*chart, x_axis), &axis);
 }
 
+bool shows_gridlines(const gs::GenObject& axis, bool major) {
+    gs::Value held = axis.get(major ? prop::ShowMajorGridLines : prop::ShowMinorGridLines);
+    if (auto* shown = std::get_if<bool>(&held)) return *shown;
+    const gs::GenObject* manager = axis.owner();
+    if (!major || !manager) return false;
+    Gen vertical = model::get(*const_cast<gs::GenObject*>(manager), field::VerticalAxis);
+    return vertical.get() == &axis;
+}
+
 Scale scale_of(const Range& r, const gs::GenObject* axis) {
     auto flag = [&](BoolField field, bool fallback) { return axis ? model::get_or(*axis, field, fallback) : fallback; };
     auto real = [&](FloatField field, double fallback) { return axis ? model::get_or(*axis, field, fallback) : fallback; };
@@ -196,4 +205,7 @@ void set_MajorUnit(Call& c, void* h, double v) { set_fixed(c, h, prop::MajorUnit
 void set_MinorUnit(Call& c, void* h, double v) { set_fixed(c, h, prop::MinorUnit, prop::IsAutomaticMinorUnit, v); }
 double get_LogBase(Call& c, void* h) { return sh::value_or<double>(c, h, prop::LogBase, 10.0); }
 uint8_t get_IsVisible(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::IsVisible, 1); }
+uint8_t get_ShowMajorGridLines(Call& c, void* h) {
+    return guarded<uint8_t>(c, 0, [&]() -> uint8_t { return shows_gridlines(*gs::self(h), true); });
+}
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::Axis

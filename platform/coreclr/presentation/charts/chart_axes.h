@@ -34,5 +34,8 @@ Range data_range(const gs::GenObject& chart, bool x_values);
 Scale scale_of(const Range& range, const gs::GenObject* axis);
 // The actual scale of an axis of a chart.
 Scale axis_scale(const gs::GenObject& axis);
+// Whether an axis shows its major (or minor) gridlines: as it holds it, else
+// major ones on the primary value axis only, as a new chart has them.
+bool shows_gridlines(const gs::GenObject& axis, bool major);
 
 }  // namespace velmora::standin::charts

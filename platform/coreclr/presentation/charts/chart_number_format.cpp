@@ -260,6 +260,23 @@ std::u16string date_text(double serial, const std::vector<Part>& parts) {
 
 }  // namespace
 
+Date date_of(double serial) {
+    Civil c = civil_of(serial);
+    return Date{c.year, c.month, c.day};
+}
+
+double serial_of(int64_t year, int month, int day) {
+    year += (month - 1) / 12, month = (month - 1) % 12 + 1;
+    if (month < 1) month += 12, --year;
+    // days from 1970-01-01 of the civil date, as civil_of counts them back
+    int64_t y = year - (month <= 2);
+    int64_t era = (y >= 0 ? y : y - 399) / 400;
+    int64_t yoe = y - era * 400;
+    int64_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return static_cast<double>(era * 146097 + doe - 719468 + 25569);
+}
+
 std::u16string format_number(double value, std::u16string_view code) {
     if (!std::isfinite(value)) return widen(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
     std::vector<std::u16string> sections = sections_of(code);

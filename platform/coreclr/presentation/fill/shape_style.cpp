@@ -1,6 +1,6 @@
 // Whether a shape has a style: a new auto shape or connector has the default
-// one; a shape read without a style, and a placeholder, have none until one
-// of its references is read or set (a colour read through the API that still
+// one; a shape read without a style, a placeholder and a picture have none
+// until one of its references is read or set (a colour read through the API that still
 // is the default reference does not count).
 #include <cstring>
 
@@ -51,8 +51,10 @@ bool references_set(const gen::GenObject& style) {
 
 bool has_style(const gen::GenObject& shape) {
     const model::Node* node = model::node(&shape);
-    if (!node || (node->kind() != model::Kind::auto_shape && node->kind() != model::Kind::connector)) return false;
-    if (!model::get(shape, field::Placeholder) && !model::get(shape, field::Unstyled)) return true;
+    if (!node) return false;
+    const bool picture = shape.type_name() == "Velmora.Dudeze.PictureFrame";
+    if (node->kind() != model::Kind::auto_shape && node->kind() != model::Kind::connector && !picture) return false;
+    if (!picture && !model::get(shape, field::Placeholder) && !model::get(shape, field::Unstyled)) return true;
     Gen style = model::get(shape, field::ShapeStyle);
     return style && references_set(*style);
 }

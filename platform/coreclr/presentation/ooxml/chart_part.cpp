@@ -20,6 +20,7 @@
 #include "presentation/ooxml/chart_types.h"
 #include "presentation/ooxml/chart_workbook.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
 #include "gen_formatting_enums_delegates.h"
@@ -87,6 +88,34 @@ std::optional<bool> held_bool(const gs::GenObject& object, const char* name) {
 
 using cx::number_text;
 using cx::parse_number;
+
+// ---------------------------------------------------------------- kept markup
+
+// A part's extension list, kept on the object the part is read into.
+constexpr const char* kExtensions = "c:extLst";
+void keep_ext(gs::GenObject& owner, const XmlNode& holder, PartSource& source, std::string guard = {},
+              std::string_view place = kExtensions) {
+    XmlNode list = holder ? holder.child(ns::c, "extLst") : XmlNode{};
+    if (!list) return;
+    std::vector<XmlNode> extensions = list.children(nullptr, "ext");
+    kept::keep(owner, place, extensions, source, std::move(guard));
+}
+void write_ext(XmlWriter& xml, PartSink& sink, const gs::GenObject* owner, std::string_view guard = {},
+               std::string_view place = kExtensions) {
+    if (!owner || !kept::holds(*owner, place, guard)) return;
+    xml.open("c:extLst");
+    kept::write(xml, sink, *owner, place, guard);
+    xml.close();
+}
+// The children of `holder` of these names, which the model does not read, kept at `place`.
+void keep_children(gs::GenObject& owner, const XmlNode& holder, std::string_view place,
+                   std::initializer_list<std::string_view> names, PartSource& source) {
+    std::vector<XmlNode> nodes;
+    for (const XmlNode& child : holder ? holder.children(nullptr, nullptr) : std::vector<XmlNode>{})
+        if (child.namespace_uri() == ns::c && std::find(names.begin(), names.end(), child.local_name()) != names.end())
+            nodes.push_back(child);
+    kept::keep(owner, place, nodes, source);
+}
 
 void val(XmlWriter& xml, const char* element, std::string_view value) { xml.open(element).attr("val", value).close(); }
 void val(XmlWriter& xml, const char* element, int64_t value) { xml.open(element).attr("val", value).close(); }
@@ -339,20 +368,51 @@ void write_label_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& for
     if (format.has(prop::Separator)) xml.open("c:separator").text(text_of(format, prop::Separator)).close();
 }
 
+// Data labels' content the model reads of PowerPoint's label extensions:
+// whether labels show the text of their cells (c15:showDataLabelsRange).
+constexpr const char* kC15 = "http://schemas.microsoft.com/office/drawing/2012/chart";
+void read_label_extensions(const XmlNode& holder, gs::GenObject& format) {
+    XmlNode list = holder.child(ns::c, "extLst");
+    for (const XmlNode& ext : list ? list.children(nullptr, "ext") : std::vector<XmlNode>{})
+        if (XmlNode shown = ext.child(kC15, "showDataLabelsRange"))
+            model::set(format, field::ShowLabelValueFromCell, shown.bool_attr("val").value_or(true));
+}
+// A kept label extension list stands while what the model read of it does.
+std::string cells_guard(const gs::GenObject* format) {
+    std::optional<bool> shown = format ? held_bool(*format, prop::ShowLabelValueFromCell) : std::nullopt;
+    return shown ? (*shown ? "cells" : "no cells") : "";
+}
+// A point's label's: also while its own text does (the extensions name its fields).
+std::string label_guard(const gs::GenObject& label) {
+    std::string guard = cells_guard(model::get(label, field::DataLabelFormat).get());
+    if (Gen frame = model::get(label, field::TextFrameForOverriding)) {
+        XmlWriter xml;
+        kept::GuardSink sink;
+        write_text_body(xml, sink, *frame, "c:rich");
+        Bytes text = xml.finish();
+        guard.append(text.begin(), text.end());
+    }
+    return guard;
+}
+// A point's deleted label, which the model does not read, kept whole.
+constexpr const char* kDeletedLabel = "c:dLbl/deleted";
+
 // The series' labels: the labels of single points, then the series' own format.
 void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
     Gen labels = model::get(series, field::Labels);
     Gen format = labels ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr;
-    std::vector<std::pair<std::size_t, Gen>> own;
+    std::vector<std::pair<std::size_t, Gen>> own;  // a label, or the point whose deleted label is kept
     if (Gen points = model::get(series, field::DataPoints)) {
         std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i)
             if (Gen label = model::get(*all[i], field::Label); has_settings(label)) own.emplace_back(i, label);
+            else if (kept::holds(*all[i], kDeletedLabel)) own.emplace_back(i, all[i]);
     }
     if (!has_settings(format) && own.empty()) return;
     auto empty = gs::make_object(kLabelFormat);
     xml.open("c:dLbls");
     for (const auto& [index, label] : own) {
+        if (kept::write(xml, sink, *label, kDeletedLabel)) continue;
         xml.open("c:dLbl");
         val(xml, "c:idx", static_cast<int64_t>(index));
         cx::write_layout(xml, label.get());
@@ -363,9 +423,11 @@ void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
         }
         Gen label_format = model::get(*label, field::DataLabelFormat);
         write_label_format(xml, sink, label_format ? *label_format : *empty);
+        write_ext(xml, sink, label.get(), label_guard(*label));
         xml.close();
     }
     write_label_format(xml, sink, format ? *format : *empty);
+    write_ext(xml, sink, labels.get(), cells_guard(format.get()));
     xml.close();
 }
 
@@ -433,6 +495,9 @@ void write_categories(XmlWriter& xml, gs::GenObject& data) {
     xml.close().close().close();
 }
 
+// A point's c:bubble3D in a chart element other than a bubble chart's, which the model does not read.
+constexpr const char* kPointBubble = "c:dPt/bubble3D";
+
 void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenObject& series, std::size_t index,
                   const cx::TypeXml& t, int64_t type) {
     ch::TypeInfo info = ch::type_info(type);
@@ -484,14 +549,17 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
             Gen marker = line_like ? model::get(point, field::Marker) : nullptr;
             std::optional<bool> bubble_3d = element == "bubbleChart" ? held_bool(point, prop::IsBubble3D) : std::nullopt;
             int64_t explosion = pie ? integer(point, prop::Explosion, 0) : 0;
-            if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0) continue;
+            bool unread = kept::holds(point, kExtensions) || kept::holds(point, kPointBubble);
+            if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0 && !unread) continue;
             xml.open("c:dPt");
             val(xml, "c:idx", static_cast<int64_t>(i));
             if (inverting) val_bool(xml, "c:invertIfNegative", invert.value_or(false));
             if (marker) write_marker(xml, sink, marker.get(), false);
             if (bubble_3d) val_bool(xml, "c:bubble3D", *bubble_3d);
+            else kept::write(xml, point, kPointBubble);
             if (explosion > 0 && explosion <= 400) val(xml, "c:explosion", explosion);
             write_shape_properties(xml, sink, point);
+            write_ext(xml, sink, &point);
             xml.close();
         }
     }
@@ -535,6 +603,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     }
     if (element == "bar3DChart")
         if (const char* shape = token_of(series, prop::Bar3DShape, en::ChartShapeType::xml)) val(xml, "c:shape", shape);
+    write_ext(xml, sink, &series);
     xml.close();
 }
 
@@ -552,6 +621,31 @@ void write_custom_split(XmlWriter& xml, const gs::GenObject& settings, const Gro
 constexpr int64_t kCategoryAxis = 500000001, kValueAxis = 500000002, kSeriesAxis = 500000003;
 constexpr int64_t kSecondCategoryAxis = 500000004, kSecondValueAxis = 500000005;
 
+// The axes' ids: those they were read with, while they are all apart; else the writer's own.
+constexpr const char* kAxisId = "c:axis/id";
+struct AxisIds {
+    int64_t category = kCategoryAxis, value = kValueAxis, series = kSeriesAxis;
+    int64_t second_category = kSecondCategoryAxis, second_value = kSecondValueAxis;
+};
+AxisIds axis_ids_of(const gs::GenObject& chart) {
+    AxisIds read;
+    Gen axes = model::get(chart, field::Axes);
+    if (!axes) return read;
+    std::pair<const char*, int64_t*> slots[] = {{prop::HorizontalAxis, &read.category}, {prop::VerticalAxis, &read.value},
+                                                {prop::SeriesAxis, &read.series},
+                                                {prop::SecondaryHorizontalAxis, &read.second_category},
+                                                {prop::SecondaryVerticalAxis, &read.second_value}};
+    std::vector<int64_t> seen;
+    for (const auto& [slot, id] : slots) {
+        Gen axis = model::property(*axes, slot);
+        std::string noted = axis ? kept::noted(*axis, kAxisId) : std::string();
+        if (!noted.empty() && std::from_chars(noted.data(), noted.data() + noted.size(), *id).ec != std::errc()) return AxisIds{};
+        if (std::find(seen.begin(), seen.end(), *id) != seen.end()) return AxisIds{};
+        seen.push_back(*id);
+    }
+    return read;
+}
+
 // Whether series of a chart type's element can stand on a second pair of axes (2-D charts with axes).
 bool holds_second_axes(const cx::TypeXml& t) {
     std::string_view element = t.element ? t.element : "";
@@ -560,7 +654,7 @@ bool holds_second_axes(const cx::TypeXml& t) {
 }
 
 void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Group& group, const cx::TypeXml& t,
-                 std::size_t& index) {
+                 std::size_t& index, const AxisIds& ids) {
     std::string element = t.element;
     xml.open("c:" + element);
     if (t.bar_dir) val(xml, "c:barDir", t.bar_dir);
@@ -627,17 +721,58 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         val_bool(xml, "c:showNegBubbles", false);
     }
     if (t.axes > 0) {
-        val(xml, "c:axId", group.secondary ? kSecondCategoryAxis : kCategoryAxis);
-        val(xml, "c:axId", group.secondary ? kSecondValueAxis : kValueAxis);
-        if (t.axes == 3) val(xml, "c:axId", kSeriesAxis);
+        val(xml, "c:axId", group.secondary ? ids.second_category : ids.category);
+        val(xml, "c:axId", group.secondary ? ids.second_value : ids.value);
+        if (t.axes == 3) val(xml, "c:axId", ids.series);
     }
+    write_ext(xml, sink, settings.get(), element);  // kept while the group is of the element it was read from
     xml.close();
+}
+
+// An axis read from a file: the optional elements it left out (a re-save
+// leaves them out too, but those the user set) and those the model does not
+// read, kept as they stood.
+constexpr const char* kAbsentAxisElements = "c:axis/absent";
+constexpr const char* kOptionalAxisElements[] = {"delete", "majorTickMark", "minorTickMark", "tickLblPos", "crosses",
+                                                 "auto", "lblAlgn", "lblOffset", "crossBetween", "orientation"};
+constexpr std::string_view kUnreadAxisValues[] = {"auto", "lblAlgn", "crossBetween", "noMultiLvlLbl"};
+std::string axis_place(std::string_view element) { return "c:axis/" + std::string(element); }
+
+void note_axis(const XmlNode& node, PartSource& source, gs::GenObject& axis) {
+    std::string absent;
+    for (const char* name : kOptionalAxisElements) {
+        XmlNode holder = std::string_view(name) == "orientation" ? node.child(ns::c, "scaling") : node;
+        bool held = holder && holder.child(ns::c, name);
+        if (std::string_view(name) == "crosses") held = held || node.child(ns::c, "crossesAt");
+        if (!held) absent.append(" ").append(name);
+    }
+    kept::note(axis, kAbsentAxisElements, absent.empty() ? absent : absent + " ");
+    std::optional<int64_t> id = node.child(ns::c, "axId") ? node.child(ns::c, "axId").int_attr("val") : std::nullopt;
+    kept::note(axis, kAxisId, id && *id >= 0 && *id <= 4294967295LL ? std::to_string(*id) : std::string());
+    for (std::string_view name : kUnreadAxisValues) keep_children(axis, node, axis_place(name), {name}, source);
+    keep_ext(axis, node, source);
+}
+
+// Whether the file `axis` was read from left `element` out and the user did not set `property` (null: none).
+bool left_out(const gs::GenObject* axis, const char* element, const char* property = nullptr) {
+    if (!axis || (property && axis->has(property))) return false;
+    return kept::noted(*axis, kAbsentAxisElements).find(" " + std::string(element) + " ") != std::string::npos;
+}
+
+// An element of the axis the model does not read: as the file held it, else `fallback` (or left out).
+void axis_value(XmlWriter& xml, const gs::GenObject* axis, const char* element, const char* fallback) {
+    if (axis && kept::write(xml, *axis, axis_place(element))) return;
+    if (fallback && !left_out(axis, element)) val(xml, (std::string("c:") + element).c_str(), fallback);
+}
+void axis_flag(XmlWriter& xml, const gs::GenObject* axis, const char* element, bool fallback) {
+    axis_value(xml, axis, element, fallback ? "1" : "0");
 }
 
 void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
     xml.open("c:scaling");
     if (axis && model::get(*axis, field::IsLogarithmic)) val(xml, "c:logBase", number_text(model::get_or(*axis, field::LogBase, 10)));
-    val(xml, "c:orientation", axis && model::get(*axis, field::IsPlotOrderReversed) ? "maxMin" : "minMax");
+    if (!left_out(axis, "orientation", prop::IsPlotOrderReversed))
+        val(xml, "c:orientation", axis && model::get(*axis, field::IsPlotOrderReversed) ? "maxMin" : "minMax");
     if (axis && !model::get_or(*axis, field::IsAutomaticMaxValue, true)) val(xml, "c:max", number_text(model::get(*axis, field::MaxValue)));
     if (axis && !model::get_or(*axis, field::IsAutomaticMinValue, true)) val(xml, "c:min", number_text(model::get(*axis, field::MinValue)));
     xml.close();
@@ -679,6 +814,7 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     if (title) {
         write_shape_properties(xml, sink, *title);
         write_text_format(xml, sink, *title);
+        write_ext(xml, sink, title);
     }
     xml.close();
 }
@@ -690,9 +826,9 @@ const char* tick_mark(const gs::GenObject* axis, const char* name, const char* f
 
 // A date axis' tail: its label offset, the time unit of its points and the units of its marks.
 void write_date_units(XmlWriter& xml, const gs::GenObject& axis) {
-    val_bool(xml, "c:auto", false);
+    axis_flag(xml, &axis, "auto", false);
     int64_t offset = integer(axis, prop::LabelOffset, 100);
-    val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
+    if (!left_out(&axis, "lblOffset", prop::LabelOffset)) val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
     if (const char* base = token_of(axis, prop::BaseUnitScale, en::TimeUnitType::xml)) val(xml, "c:baseTimeUnit", base);
     for (auto [unit, automatic, scale, element, time] :
          {std::tuple{field::MajorUnit, field::IsAutomaticMajorUnit, prop::MajorUnitScale, "c:majorUnit", "c:majorTimeUnit"},
@@ -704,14 +840,14 @@ void write_date_units(XmlWriter& xml, const gs::GenObject& axis) {
 }
 
 void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id, int64_t cross, const char* position,
-                const gs::GenObject* axis, const gs::GenObject* other, bool value, bool xy) {
+                const gs::GenObject* axis, const gs::GenObject* other, bool value, bool xy, bool primary = false) {
     xml.open(element);
     val(xml, "c:axId", id);
     write_scaling(xml, axis);
-    val_bool(xml, "c:delete", axis && !model::get_or(*axis, field::IsVisible, true));
+    if (!left_out(axis, "delete", prop::IsVisible)) val_bool(xml, "c:delete", axis && !model::get_or(*axis, field::IsVisible, true));
     val(xml, "c:axPos", position);
     // Gridlines as the axis holds them; a new chart's primary value axis has major ones.
-    const bool primary_value = value && std::string(element) == "c:valAx" && id == kValueAxis;
+    const bool primary_value = value && std::string(element) == "c:valAx" && primary;
     for (auto [shown, lines, name, fallback] :
          {std::tuple{field::ShowMajorGridLines, field::MajorGridLinesFormat, "c:majorGridlines", primary_value},
           std::tuple{field::ShowMinorGridLines, field::MinorGridLinesFormat, "c:minorGridlines", false}}) {
@@ -730,10 +866,10 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     gs::Value format = axis ? axis->get(prop::NumberFormat) : gs::Value{};
     if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
         xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && model::get(*axis, field::IsNumberFormatLinkedToSource)).close();
-    val(xml, "c:majorTickMark", tick_mark(axis, prop::MajorTickMark, "out"));
-    val(xml, "c:minorTickMark", tick_mark(axis, prop::MinorTickMark, "none"));
+    if (!left_out(axis, "majorTickMark", prop::MajorTickMark)) val(xml, "c:majorTickMark", tick_mark(axis, prop::MajorTickMark, "out"));
+    if (!left_out(axis, "minorTickMark", prop::MinorTickMark)) val(xml, "c:minorTickMark", tick_mark(axis, prop::MinorTickMark, "none"));
     const char* label_position = axis ? token_of(*axis, prop::TickLabelPosition, en::TickLabelPositionType::xml) : nullptr;
-    val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
+    if (!left_out(axis, "tickLblPos", prop::TickLabelPosition)) val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
     if (axis) {
         write_shape_properties(xml, sink, *axis);
         write_text_format(xml, sink, *axis, model::get(*axis, field::TickLabelRotationAngle));
@@ -743,20 +879,21 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     int64_t crosses = crossing ? integer(*crossing, prop::CrossType, en::CrossesType::AxisCrossesAtZero)
                                : en::CrossesType::AxisCrossesAtZero;
     if (crosses == en::CrossesType::Custom) val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
-    else val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max" : "autoZero");
+    else if (!left_out(axis, "crosses", prop::CrossType)) val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max" : "autoZero");
     if (std::string(element) == "c:dateAx") {
         write_date_units(xml, *axis);
     } else if (std::string(element) == "c:catAx") {
-        val_bool(xml, "c:auto", true);
-        val(xml, "c:lblAlgn", "ctr");
+        axis_flag(xml, axis, "auto", true);
+        axis_value(xml, axis, "lblAlgn", "ctr");
         int64_t offset = axis ? integer(*axis, prop::LabelOffset, 100) : 100;
-        val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
+        if (!left_out(axis, "lblOffset", prop::LabelOffset)) val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
         int64_t skip = axis ? integer(*axis, prop::TickLabelSpacing, 0) : 0;
         if (skip >= 1 && skip <= 32767 && !model::get(*axis, field::IsAutomaticTickLabelSpacing)) val(xml, "c:tickLblSkip", skip);
         if (int64_t marks = axis ? integer(*axis, prop::TickMarksSpacing, 0) : 0; marks >= 1 && marks <= 32767)
             val(xml, "c:tickMarkSkip", marks);
+        axis_value(xml, axis, "noMultiLvlLbl", nullptr);
     } else if (std::string(element) == "c:valAx") {
-        val(xml, "c:crossBetween", xy ? "midCat" : "between");
+        axis_value(xml, axis, "crossBetween", xy ? "midCat" : "between");
         if (axis && !model::get_or(*axis, field::IsAutomaticMajorUnit, true)) val(xml, "c:majorUnit", number_text(model::get_or(*axis, field::MajorUnit, 1)));
         if (axis && !model::get_or(*axis, field::IsAutomaticMinorUnit, true)) val(xml, "c:minorUnit", number_text(model::get_or(*axis, field::MinorUnit, 1)));
         if (const char* unit = axis ? token_of(*axis, prop::DisplayUnit, en::DisplayUnitType::xml) : nullptr)
@@ -764,29 +901,30 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         else if (axis && axis->has(prop::DisplayUnit) && integer(*axis, prop::DisplayUnit, 0) == en::DisplayUnitType::CustomValue)
             xml.open("c:dispUnits").open("c:custUnit").attr("val", 1).close().close();  // the model keeps no factor
     }
+    write_ext(xml, sink, axis);
     xml.close();
 }
 
-void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
+void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy, const AxisIds& ids) {
     Gen axes = model::get(chart, field::Axes);
     Gen horizontal = axes ? model::get(*axes, field::HorizontalAxis) : nullptr;
     const char* category = horizontal && model::get(*horizontal, field::CategoryAxisType) == en::CategoryAxisType::Date ? "c:dateAx" : "c:catAx";
     Gen vertical = axes ? model::get(*axes, field::VerticalAxis) : nullptr;
     Gen series_axis = axes ? model::get(*axes, field::SeriesAxis) : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
-    write_axis(xml, sink, xy ? "c:valAx" : category, kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
-    write_axis(xml, sink, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
-    if (t.axes == 3) write_axis(xml, sink, "c:serAx", kSeriesAxis, kValueAxis, "b", series_axis.get(), nullptr, false, false);
+    write_axis(xml, sink, xy ? "c:valAx" : category, ids.category, ids.value, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
+    write_axis(xml, sink, "c:valAx", ids.value, ids.category, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy, true);
+    if (t.axes == 3) write_axis(xml, sink, "c:serAx", ids.series, ids.value, "b", series_axis.get(), nullptr, false, false);
 }
 
 // The second pair of axes: the value axis across the plot from the first one.
-void write_second_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
+void write_second_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy, const AxisIds& ids) {
     Gen axes = model::get(chart, field::Axes);
     Gen horizontal = axes ? model::get(*axes, field::SecondaryHorizontalAxis) : nullptr;
     Gen vertical = axes ? model::get(*axes, field::SecondaryVerticalAxis) : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
-    write_axis(xml, sink, "c:valAx", kSecondValueAxis, kSecondCategoryAxis, bars ? "t" : "r", vertical.get(), horizontal.get(), true, xy);
-    write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kSecondCategoryAxis, kSecondValueAxis, bars ? "r" : "b", horizontal.get(), vertical.get(), xy, xy);
+    write_axis(xml, sink, "c:valAx", ids.second_value, ids.second_category, bars ? "t" : "r", vertical.get(), horizontal.get(), true, xy);
+    write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", ids.second_category, ids.second_value, bars ? "r" : "b", horizontal.get(), vertical.get(), xy, xy);
 }
 
 // The series by the chart element that holds them and the axes they stand
@@ -858,12 +996,33 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
     });
 }
 
+// What a chart space holds that the model does not read, by its place among the elements it writes.
+constexpr const char* kSpaceHead = "c:chartSpace/head";                  // c:date1904, c:lang
+constexpr const char* kSpaceBeforeChart = "c:chartSpace/beforeChart";    // c:clrMapOvr, c:pivotSource, c:protection
+constexpr const char* kSpaceTail = "c:chartSpace/tail";                  // c:printSettings
+constexpr const char* kSpaceExtensions = "c:chartSpace/extLst";
+constexpr const char* kSpaceNewerStyle = "c:chartSpace/c14:style";  // read from a choice requiring c14
+constexpr const char* kC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
+constexpr const char* kChartExtensions = "c:chart/extLst";
+
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
+    kept::write(xml, sink, chart, kSpaceHead);
     val_bool(xml, "c:roundedCorners", model::get(chart, field::HasRoundedCorners));
-    if (const char* style = chart.has(prop::Style) ? en::StyleType::to_xml(integer(chart, prop::Style, 0)) : nullptr)
+    if (const char* style = chart.has(prop::Style) ? en::StyleType::to_xml(integer(chart, prop::Style, 0)) : nullptr) {
+        // the newer style as read, in its choice, while the style is the one read
+        const bool newer = kept::holds(chart, kSpaceNewerStyle, style);
+        if (newer) {
+            xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+            xml.open("mc:Choice").attr("Requires", "c14").attr("xmlns:c14", kC14);
+            kept::write(xml, chart, kSpaceNewerStyle, style);
+            xml.close().open("mc:Fallback");
+        }
         val(xml, "c:style", style);
+        if (newer) xml.close().close();
+    }
+    kept::write(xml, sink, chart, kSpaceBeforeChart);
     xml.open("c:chart");
     bool has_title = model::get(chart, field::HasTitle);
     if (has_title) write_title(xml, sink, model::get(chart, field::ChartTitle).get());
@@ -879,16 +1038,17 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     xml.open("c:plotArea");
     cx::write_layout(xml, model::get(chart, field::PlotArea).get());
     std::size_t index = 0;
+    const AxisIds ids = axis_ids_of(chart);
     bool axes = false, xy = false, second_axes = false, second_xy = false;
     cx::TypeXml axis_type = cx::type_xml(groups.front().type), second_type = axis_type;
     for (const Group& group : groups) {
         cx::TypeXml t = cx::type_xml(group.type);
         if (cx::has_volume(group.type) && !group.series.empty()) {
             // The volume is a column series beside the price series.
-            write_group(xml, sink, *data, Group{en::ChartType::ClusteredColumn, {group.series.front()}}, cx::type_xml(en::ChartType::ClusteredColumn), index);
-            write_group(xml, sink, *data, Group{group.type, {group.series.begin() + 1, group.series.end()}}, t, index);
+            write_group(xml, sink, *data, Group{en::ChartType::ClusteredColumn, {group.series.front()}}, cx::type_xml(en::ChartType::ClusteredColumn), index, ids);
+            write_group(xml, sink, *data, Group{group.type, {group.series.begin() + 1, group.series.end()}}, t, index, ids);
         } else {
-            write_group(xml, sink, *data, group, t, index);
+            write_group(xml, sink, *data, group, t, index, ids);
         }
         ch::TypeInfo info = ch::type_info(group.type);
         bool scatter = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
@@ -902,10 +1062,13 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
             xy = xy || scatter;
         }
     }
-    if (axes) write_axes(xml, sink, chart, axis_type, xy);
-    if (second_axes) write_second_axes(xml, sink, chart, second_type, second_xy);
+    if (axes) write_axes(xml, sink, chart, axis_type, xy, ids);
+    if (second_axes) write_second_axes(xml, sink, chart, second_type, second_xy, ids);
     cx::write_data_table(xml, chart);
-    if (Gen area = model::get(chart, field::PlotArea)) write_shape_properties(xml, sink, *area);
+    if (Gen area = model::get(chart, field::PlotArea)) {
+        write_shape_properties(xml, sink, *area);
+        write_ext(xml, sink, area.get());
+    }
     xml.close();  // plotArea
     if (model::get_or(chart, field::HasLegend, true)) {
         xml.open("c:legend");
@@ -922,6 +1085,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         if (legend) {
             write_shape_properties(xml, sink, *legend);
             write_text_format(xml, sink, *legend);
+            write_ext(xml, sink, legend.get());
         }
         xml.close();
     }
@@ -929,6 +1093,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     if (const char* blanks = en::DisplayBlanksAsType::to_xml(integer(chart, prop::DisplayBlanksAs, en::DisplayBlanksAsType::Gap)))
         val(xml, "c:dispBlanksAs", blanks);
     if (std::optional<bool> over = held_bool(chart, prop::ShowDataLabelsOverMaximum)) val_bool(xml, "c:showDLblsOverMax", *over);
+    write_ext(xml, sink, &chart, {}, kChartExtensions);
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
     write_text_format(xml, sink, chart);
@@ -936,6 +1101,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     xml.open("c:externalData").attr("r:id", book);
     val_bool(xml, "c:autoUpdate", false);
     xml.close();
+    kept::write(xml, sink, chart, kSpaceTail);
+    write_ext(xml, sink, &chart, {}, kSpaceExtensions);
     xml.close();  // chartSpace
     return xml.finish();
 }
@@ -1259,9 +1426,15 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         if (*explosion >= 0 && *explosion <= 400) model::set(*series, field::Explosion, *explosion);
     if (XmlNode smooth = ser.child(ns::c, "smooth")) model::set(*series, field::Smooth, smooth.bool_attr("val").value_or(true));
     XmlNode labels = ser.child(ns::c, "dLbls");
+    const bool own_labels = bool(labels);
     if (!labels) labels = group_labels;
-    if (labels && !deleted(labels))
-        read_label_format(labels, source, *tx::sub_object(*tx::sub_object(*series, prop::Labels, kLabels), prop::DefaultDataLabelFormat, kLabelFormat));
+    if (labels && !deleted(labels)) {
+        Gen collection = tx::sub_object(*series, prop::Labels, kLabels);
+        Gen format = tx::sub_object(*collection, prop::DefaultDataLabelFormat, kLabelFormat);
+        read_label_format(labels, source, *format);
+        read_label_extensions(labels, *format);
+        if (own_labels) keep_ext(*collection, labels, source, cells_guard(format.get()));
+    }
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     struct Slot {
         const char* element;
@@ -1343,6 +1516,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         gs::Value item;
         if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
         Gen point = model::object_of(item);
+        if (point && deleted(label)) kept::keep(*point, kDeletedLabel, {label}, source);
         if (!point || deleted(label)) continue;
         Gen made = tx::sub_object(*point, prop::Label, kDataLabel);
         cx::read_layout(label, *made);
@@ -1352,7 +1526,10 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             read_text_body(rich, source, *frame);
             model::set(*made, field::TextFrameForOverriding, ObjectPtr(frame));
         }
-        read_label_format(label, source, *tx::sub_object(*made, prop::DataLabelFormat, kLabelFormat));
+        Gen format = tx::sub_object(*made, prop::DataLabelFormat, kLabelFormat);
+        read_label_format(label, source, *format);
+        read_label_extensions(label, *format);
+        keep_ext(*made, label, source, label_guard(*made));
     }
     for (const XmlNode& d_pt : ser.children(ns::c, "dPt")) {
         auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;
@@ -1362,13 +1539,18 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
                 read_shape_properties(d_pt, source, *point);
                 if (XmlNode invert = d_pt.child(ns::c, "invertIfNegative"); invert && invert.bool_attr("val").value_or(true))
                     model::set(*point, field::InvertIfNegative, true);
-                if (XmlNode bubble = d_pt.child(ns::c, "bubble3D")) model::set(*point, field::IsBubble3D, bubble.bool_attr("val").value_or(true));
+                if (XmlNode bubble = d_pt.child(ns::c, "bubble3D")) {
+                    model::set(*point, field::IsBubble3D, bubble.bool_attr("val").value_or(true));
+                    if (info.shape != ch::Shape::bubble) keep_children(*point, d_pt, kPointBubble, {"bubble3D"}, source);
+                }
                 if (auto explosion = d_pt.child(ns::c, "explosion") ? d_pt.child(ns::c, "explosion").int_attr("val") : std::nullopt)
                     if (*explosion > 0 && *explosion <= 400) model::set(*point, field::Explosion, *explosion);
                 read_marker(d_pt, source, *point, true);
+                keep_ext(*point, d_pt, source);
             }
     }
     cx::read_series_extras(ser, *series);
+    keep_ext(*series, ser, source);
     model::collection(data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
     return series;
 }
@@ -1432,6 +1614,7 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
     cx::read_layout(title, into);
     read_shape_properties(title, source, into);
     read_text_format(title, source, into);
+    keep_ext(into, title, source);
     // a paragraph's default runs that are the text format's were written for other readers
     Gen frame = model::get(into, field::TextFrameForOverriding);
     if (Gen portion = frame ? title_portion(into) : nullptr)
@@ -1449,6 +1632,7 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
 
 void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
     Gen axis = tx::sub_object(*tx::sub_object(chart, prop::Axes, kAxes), slot, kAxis);
+    note_axis(node, source, *axis);
     if (node.is(ns::c, "dateAx")) {
         model::set(*axis, field::CategoryAxisType, en::CategoryAxisType::Date);
         read_token(node, "baseTimeUnit", *axis, prop::BaseUnitScale, en::TimeUnitType::xml);
@@ -1642,11 +1826,15 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     builder.store_range();
     ch::series_groups(*data);
     for (const auto& [element, series] : firsts)
-        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group, model::get(*series, field::DataPoints).get());
+        if (Gen group = ch::group_of_series(*series)) {
+            read_group_settings(element, *group, model::get(*series, field::DataPoints).get());
+            keep_ext(*group, element, source, std::string(element.local_name()));
+        }
     cx::read_view3d(chart, chart_shape);
     Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
     cx::read_layout(plot, *plot_area);
     read_shape_properties(plot, source, *plot_area);
+    keep_ext(*plot_area, plot, source);
     if (XmlNode sp_pr = space.child(ns::c, "spPr")) {
         if (dml::holds_fill(sp_pr)) read_fill(sp_pr, source, *tx::sub_object(chart_shape, prop::FillFormat, kFill));
         if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(chart_shape, prop::LineFormat, kLine));
@@ -1669,6 +1857,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         cx::read_layout(legend, *l);
         read_shape_properties(legend, source, *l);
         read_text_format(legend, source, *l);
+        keep_ext(*l, legend, source);
         std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");
         if (!hidden.empty()) {
             Gen entries = tx::sub_object(*l, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
@@ -1690,8 +1879,20 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
         if (std::optional<int64_t> member = en::StyleType::from_xml(std::to_string(*style)))
             chart_shape.set(prop::Style, *member);
+    // Office 2010's style (its number past 100) where the choice requiring it was read
+    if (XmlNode newer = space.child(kC14, "style"); newer && !space.child(ns::c, "style"))
+        if (auto style = newer.int_attr("val"); style && *style > 100)
+            if (std::optional<int64_t> member = en::StyleType::from_xml(std::to_string(*style - 100))) {
+                chart_shape.set(prop::Style, *member);
+                if (const char* token = en::StyleType::to_xml(*member)) kept::keep(chart_shape, kSpaceNewerStyle, {newer}, source, token);
+            }
     if (XmlNode over = chart.child(ns::c, "showDLblsOverMax"))
         model::set(chart_shape, field::ShowDataLabelsOverMaximum, over.bool_attr("val").value_or(true));
+    keep_children(chart_shape, space, kSpaceHead, {"date1904", "lang"}, source);
+    keep_children(chart_shape, space, kSpaceBeforeChart, {"clrMapOvr", "pivotSource", "protection"}, source);
+    keep_children(chart_shape, space, kSpaceTail, {"printSettings"}, source);
+    keep_ext(chart_shape, space, source, {}, kSpaceExtensions);
+    keep_ext(chart_shape, chart, source, {}, kChartExtensions);
 
     // Axes: those the chart elements name by id, else the category (or x) axis first, then the value axis.
     std::map<int64_t, XmlNode> by_id;

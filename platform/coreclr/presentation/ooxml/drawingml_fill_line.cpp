@@ -399,23 +399,37 @@ namespace {
 constexpr const char* kSketchUri = "{C807C97D-BFC1-408E-A445-0C87EB9F89A2}";
 constexpr const char* kSketchNs = "http://schemas.microsoft.com/office/drawing/2018/sketchyshapes";
 
-void write_sketch(XmlWriter& xml, const gen::GenObject& line) {
+// The sketch type's token (null: none).
+const char* sketch_type(const gen::GenObject& line) {
     Gen sketch = model::get(line, field::SketchFormat);
-    const char* type = sketch ? en::LineSketchType::to_xml(model::find(*sketch, field::SketchType)) : nullptr;
-    if (!type) return;
-    xml.open("a:extLst").open("a:ext").attr("uri", kSketchUri);
-    xml.open("ask:lineSketchStyleProps").attr("xmlns:ask", kSketchNs).attr("sd", int64_t{1219033472});
-    xml.open("ask:type").leaf(std::string("ask:") + type).close();
-    xml.close().close().close();
+    return sketch ? en::LineSketchType::to_xml(model::find(*sketch, field::SketchType)) : nullptr;
 }
 
-void read_sketch(const XmlNode& node, gen::GenObject& line) {
-    for (const XmlNode& ext : node.child(ns::a, "extLst").children(ns::a, "ext")) {
+// The line's extension list: its sketch style (as read, with its seed and
+// geometry, while the line has the type it was read with), then the
+// extensions kept.
+void write_line_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& line) {
+    const char* type = sketch_type(line);
+    kept::write_extensions(xml, sink, line, "ln/extLst", "a:extLst", type != nullptr, [&] {
+        if (kept::write(xml, sink, line, "ln/sketch", type)) return;
+        xml.open("a:ext").attr("uri", kSketchUri);
+        xml.open("ask:lineSketchStyleProps").attr("xmlns:ask", kSketchNs).attr("sd", int64_t{1219033472});
+        xml.open("ask:type").leaf(std::string("ask:") + type).close();
+        xml.close().close();
+    });
+}
+
+void read_line_extensions(const XmlNode& node, PartSource& source, gen::GenObject& line) {
+    XmlNode list = node.child(ns::a, "extLst");
+    for (const XmlNode& ext : list.children(ns::a, "ext")) {
+        if (ext.attr("uri") != std::optional<std::string>(kSketchUri)) continue;
         XmlNode type = ext.child(kSketchNs, "lineSketchStyleProps").child(kSketchNs, "type");
         for (const XmlNode& element : type.children(kSketchNs))
             if (auto member = en::LineSketchType::from_xml(element.local_name()))
                 model::set(*sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat"), field::SketchType, *member);
+        if (const char* read = sketch_type(line)) kept::keep(line, "ln/sketch", {ext}, source, read);
     }
+    kept::keep_extensions(line, "ln/extLst", list, source, {kSketchUri});
 }
 
 void write_end(XmlWriter& xml, const char* element, const gen::GenObject& line, const char* style, const char* width,
@@ -471,7 +485,7 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
     }
     write_end(xml, "a:headEnd", line, prop::BeginArrowheadStyle, prop::BeginArrowheadWidth, prop::BeginArrowheadLength);
     write_end(xml, "a:tailEnd", line, prop::EndArrowheadStyle, prop::EndArrowheadWidth, prop::EndArrowheadLength);
-    write_sketch(xml, line);
+    write_line_extensions(xml, sink, line);
     xml.close();
 }
 
@@ -503,7 +517,7 @@ void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
              source);
     read_end(node.child(ns::a, "tailEnd"), line, prop::EndArrowheadStyle, prop::EndArrowheadWidth, prop::EndArrowheadLength,
              source);
-    read_sketch(node, line);
+    read_line_extensions(node, source, line);
 }
 
 }  // namespace velmora::standin::ooxml

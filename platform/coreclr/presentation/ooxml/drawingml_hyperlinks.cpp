@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text_parts/text_parts.h"
 #include "gen_text_enums_delegates.h"
@@ -124,6 +125,8 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     if (std::optional<std::string> tip = text_value(*link, prop::Tooltip); tip && !tip->empty()) xml.attr("tooltip", *tip);
     for (const auto& [attribute, name, fallback] : kLinkFlags)
         if (std::optional<bool> v = bool_value(*link, name); v && *v != fallback) xml.attr_bool(attribute, *v);
+    kept::write_attributes(xml, *link, "hlink");
+    kept::write_extensions(xml, sink, *link, "hlink/extLst", "a:extLst");
     xml.close();
 }
 
@@ -166,6 +169,8 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
     if (std::optional<std::string> frame = node.attr("tgtFrame")) set_text(*link, prop::TargetFrame, *frame);
     for (const auto& [attribute, name, fallback] : kLinkFlags)
         if (std::optional<bool> v = node.bool_attr(attribute)) link->set(name, *v);
+    kept::keep_attributes(*link, "hlink", node, {"action", "tgtFrame", "tooltip", "history", "highlightClick", "endSnd"});
+    kept::keep_extensions(*link, "hlink/extLst", node.child(ns::a, "extLst"), source);
     container.set(property, ObjectPtr(link));
 }
 

@@ -419,6 +419,7 @@ void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
     auto empty = gen::make_object("Velmora.Dudeze.PictureFillFormat");
     write_picture_fill(xml, sink, format ? *format : *empty, "p:blipFill", image.get());
     write_sp_pr(xml, sink, frame, "p:spPr", false);
+    write_style(xml, frame);
     xml.close();
 }
 
@@ -718,6 +719,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
     if (!inherits_frame(node.child(ns::p, "nvPicPr"), node.child(ns::p, "spPr"))) set_frame_checked(*frame, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvPicPr"), source, *frame, reading);
     read_locks(node.child(ns::p, "nvPicPr").child(ns::p, "cNvPicPr"), *frame, "picLocks");
+    if (XmlNode style = node.child(ns::p, "style")) read_style(style, source, *frame);  // none: a picture has none
 }
 
 // p:contentPart: an ink shape keeping its InkML part's bytes, its names and

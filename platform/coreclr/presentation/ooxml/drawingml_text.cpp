@@ -219,18 +219,41 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
 
 
 
+// A bullet's colour and font are its own (buClr, buFont) or the text's
+// (buClrTx, buFontTx); its height a percentage of the text's, or points
+// when negative (buSzPts). The text's size (buSzTx) reads as 100 % and is
+// written back as it stood while the height stays so.
+constexpr double kTextSize = 100.0;
+constexpr const char* kKeptSize = "buSzTx";
+constexpr const char* kTextSizeGuard = "100";
+
 void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) {
-    if (nullable(bullet, prop::IsBulletHardColor) == std::optional<bool>(true))
+    const std::optional<bool> hard_colour = nullable(bullet, prop::IsBulletHardColor);
+    if (hard_colour == std::optional<bool>(true)) {
         if (Gen colour = model::property(bullet, prop::Color); colour && has_colour(*colour)) {
             xml.open("a:buClr");
             write_colour(xml, *colour);
             xml.close();
         }
-    if (std::optional<double> height = defined(bullet, prop::Height)) xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
-    if (nullable(bullet, prop::IsBulletHardFont) == std::optional<bool>(true))
+    } else if (hard_colour == std::optional<bool>(false)) {
+        xml.leaf("a:buClrTx");
+    }
+    if (std::optional<double> height = defined(bullet, prop::Height)) {
+        if (*height == kTextSize && kept::holds(bullet, kKeptSize, kTextSizeGuard))
+            kept::write(xml, bullet, kKeptSize, kTextSizeGuard);
+        else if (*height >= 0)
+            xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
+        else
+            xml.open("a:buSzPts").attr("val", round_int(-*height * 100)).close();
+    }
+    const std::optional<bool> hard_font = nullable(bullet, prop::IsBulletHardFont);
+    if (hard_font == std::optional<bool>(true)) {
         if (Gen font = model::get(bullet, field::Font))
             if (std::optional<std::string> name = text_value(*font, prop::FontName))
                 xml.open("a:buFont").attr("typeface", *name).close();
+    } else if (hard_font == std::optional<bool>(false)) {
+        xml.leaf("a:buFontTx");
+    }
     std::optional<int64_t> kind = int_value(bullet, prop::Type);
     if (kind == en::BulletType::None) {
         xml.leaf("a:buNone");
@@ -258,7 +281,8 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
 }
 
 void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format) {
-    const char* const kinds[] = {"buClr", "buSzPct", "buFont", "buNone", "buAutoNum", "buChar", "buBlip"};
+    const char* const kinds[] = {"buClrTx", "buClr",  "buSzTx",    "buSzPct", "buSzPts", "buFontTx",
+                                 "buFont",  "buNone", "buAutoNum", "buChar",  "buBlip"};
     bool any = false;
     for (const char* k : kinds) any = any || node.child(ns::a, k);
     if (!any) return;
@@ -267,8 +291,16 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         read_colour(colour, *sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat"), source);
         set_nullable(*bullet, prop::IsBulletHardColor, true);
     }
+    if (node.child(ns::a, "buClrTx")) set_nullable(*bullet, prop::IsBulletHardColor, false);
     if (XmlNode size = node.child(ns::a, "buSzPct"))
         bullet->set(prop::Height, static_cast<double>(size.int_attr("val").value_or(100000)) / 1000.0);
+    else if (XmlNode points = node.child(ns::a, "buSzPts"); points && points.int_attr("val").value_or(0) > 0)
+        bullet->set(prop::Height, -static_cast<double>(*points.int_attr("val")) / 100.0);
+    else if (XmlNode text = node.child(ns::a, "buSzTx")) {
+        bullet->set(prop::Height, kTextSize);
+        kept::keep(*bullet, kKeptSize, {text}, kTextSizeGuard);
+    }
+    if (node.child(ns::a, "buFontTx")) set_nullable(*bullet, prop::IsBulletHardFont, false);
     if (XmlNode font = node.child(ns::a, "buFont")) {
         auto data = gen::make_object(kFontData);
         set_text(*data, prop::FontName, font.attr("typeface").value_or(""));
@@ -411,6 +443,10 @@ void write_runs(XmlWriter& xml, PartSink& sink, const std::u16string& all, const
     }
 }
 
+// A field's id and the paragraph properties it holds (a:fld/a:pPr), as read.
+constexpr const char* kFieldId = "fld/id";
+constexpr const char* kFieldParagraph = "fld/pPr";
+
 void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, uint64_t& field_count) {
     xml.open("a:p");
     Gen p_format = model::get(paragraph, field::ParagraphFormat);
@@ -420,15 +456,18 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
             Gen format = model::get(*portion, field::PortionFormat);
             if (Gen field = model::get(*portion, field::Field)) {
                 Gen kind = model::property(*field, prop::Type);
-                // a field's id is a GUID of its own; its place in the part makes it unique
+                // a field's id is a GUID of its own (as read, which other parts may name); its
+                // place in the part makes a new one unique
                 char id[48];
                 std::snprintf(id, sizeof id, "{5A3C1E2B-0000-4000-8000-%012llX}",
                               static_cast<unsigned long long>(++field_count));
-                xml.open("a:fld").attr("id", id);
+                std::string read_id = kept::noted(*field, kFieldId);
+                xml.open("a:fld").attr("id", read_id.empty() ? std::string(id) : read_id);
                 if (std::optional<std::string> type = kind ? text_value(*kind, prop::InternalString) : std::nullopt;
                     type && !type->empty())
                     xml.attr("type", *type);
                 write_r_pr(xml, sink, format.get(), "a:rPr");
+                kept::write(xml, sink, *field, kFieldParagraph);
                 xml.open("a:t").text(utf16_to_utf8(text::portion_text(*portion))).close();
                 xml.close();
                 continue;
@@ -508,6 +547,8 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
             auto type = gen::make_object("Velmora.Dudeze.FieldType");
             set_text(*type, prop::InternalString, child.attr("type").value_or(""));
             field->set(prop::Type, ObjectPtr(type));
+            kept::note(*field, kFieldId, child.attr("id").value_or(""));
+            if (XmlNode own = child.child(ns::a, "pPr")) kept::keep(*field, kFieldParagraph, {own}, source);
             model::set(*portion, field::Field, ObjectPtr(field));
             items.push_back(ObjectPtr(portion));
             previous = nullptr;

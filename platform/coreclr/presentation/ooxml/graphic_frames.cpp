@@ -123,10 +123,18 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, Pa
     xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
     if (Gen lock = model::get(shape, field::ShapeLock))
         for (const auto& [property, attribute] : kLocks)
-            if (flag(*lock, property)) xml.attr_bool(attribute, true);
-    xml.close().close();
+            if (lock->has(property)) xml.attr_bool(attribute, flag(*lock, property));  // as set or read
+    if (sink) kept::write_extensions(xml, *sink, shape, "graphicFrameLocks/extLst", "a:extLst");
+    xml.close();
+    if (sink) kept::write_extensions(xml, *sink, shape, "cNvGraphicFramePr/extLst", "a:extLst");
+    xml.close();
     xml.open("p:nvPr");
-    if (sink) write_customer_data(xml, *sink, shape);
+    kept::write_attributes(xml, shape, "nvPr");
+    if (sink) {
+        kept::write(xml, *sink, shape, "nvPr/content");  // its placeholder, media
+        write_customer_data(xml, *sink, shape);
+        kept::write_extensions(xml, *sink, shape, "nvPr/extLst", "p:extLst");
+    }
     xml.close().close();  // nvGraphicFramePr
 
     write_xfrm(xml, shape, "p:xfrm");
@@ -185,14 +193,24 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
             dml::read_hyperlink(c_nv.child(ns::a, "hlinkHover"), source, *shape, prop::HyperlinkMouseOver);
         }
     }
-    if (nv.is(ns::p, "nvGraphicFramePr"))
-        read_customer_data(nv.child(ns::p, "nvPr").child(ns::p, "custDataLst"), source, *shape);
     XmlNode c_frame = nv ? nv.child(ns::p, "cNvGraphicFramePr") : XmlNode{};
     XmlNode locks = c_frame ? c_frame.child(ns::a, "graphicFrameLocks") : XmlNode{};
+    if (nv.is(ns::p, "nvGraphicFramePr")) {
+        XmlNode nv_pr = nv.child(ns::p, "nvPr");
+        read_customer_data(nv_pr.child(ns::p, "custDataLst"), source, *shape);
+        kept::keep_attributes(*shape, "nvPr", nv_pr, {});
+        std::vector<XmlNode> content;
+        for (const XmlNode& child : nv_pr ? nv_pr.children() : std::vector<XmlNode>{})
+            if (!child.is(ns::p, "custDataLst") && !child.is(ns::p, "extLst")) content.push_back(child);
+        kept::keep(*shape, "nvPr/content", content, source);
+        kept::keep_extensions(*shape, "nvPr/extLst", nv_pr.child(ns::p, "extLst"), source);
+        kept::keep_extensions(*shape, "cNvGraphicFramePr/extLst", c_frame.child(ns::a, "extLst"), source);
+        kept::keep_extensions(*shape, "graphicFrameLocks/extLst", locks.child(ns::a, "extLst"), source);
+    }
     if (locks) {
         Gen lock = sh::lock_of(*shape);
         for (const auto& [property, attribute] : kLocks)
-            if (locks.bool_attr(attribute).value_or(false)) lock->set(property, true);
+            if (std::optional<bool> value = locks.bool_attr(attribute)) lock->set(property, *value);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/render/table_style.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
@@ -197,6 +198,7 @@ void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
                 write_line(xml, sink, *line, std::string("a:") + element);
         if (Gen fill = model::get(*format, field::FillFormat)) write_fill(xml, sink, *fill);
     }
+    kept::write_extensions(xml, sink, cell, "tcPr/extLst", "a:extLst");
     xml.close();
 }
 
@@ -218,6 +220,7 @@ void write_cell(XmlWriter& xml, PartSink& sink, gen::GenObject& table, const Gen
         xml.open("a:txBody").leaf("a:bodyPr").leaf("a:lstStyle").leaf("a:p").close();
     }
     write_cell_properties(xml, sink, *cell);
+    kept::write_extensions(xml, sink, *cell, "tc/extLst", "a:extLst");
     xml.close();
 }
 
@@ -289,13 +292,18 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     xml.close();
     std::vector<Gen> columns = tb::columns(table);
     xml.open("a:tblGrid");
-    for (const Gen& column : columns) xml.open("a:gridCol").attr("w", std::max<int64_t>(0, emu(tb::column_width(*column)))).close();
+    for (const Gen& column : columns) {
+        xml.open("a:gridCol").attr("w", std::max<int64_t>(0, emu(tb::column_width(*column))));
+        kept::write_extensions(xml, sink, *column, "gridCol/extLst", "a:extLst");  // its a16:colId
+        xml.close();
+    }
     xml.close();
     std::vector<Gen> rows = tb::rows(table);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         xml.open("a:tr").attr("h", std::max<int64_t>(0, emu(tb::row_height(*rows[r]))));
         std::vector<Gen> cells = model::objects(*rows[r]);
         for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) write_cell(xml, sink, table, cells[c], r, c);
+        kept::write_extensions(xml, sink, *rows[r], "tr/extLst", "a:extLst");  // its a16:rowId
         xml.close();
     }
     xml.close();  // a:tbl
@@ -327,6 +335,12 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
     place_shape(shapes, table, frame, source);
     if (shapes::Frame given = shapes::frame_of(*table); !(given.width > 0) || !(given.height > 0)) tb::fit_frame(*table);
     if (XmlNode pr = tbl.child(ns::a, "tblPr")) read_properties(pr, source, *table);
+    std::vector<XmlNode> grid = tbl.child(ns::a, "tblGrid").children(ns::a, "gridCol");
+    std::vector<Gen> columns = tb::columns(*table), lines = tb::rows(*table);
+    for (std::size_t c = 0; c < grid.size() && c < columns.size(); ++c)
+        kept::keep_extensions(*columns[c], "gridCol/extLst", grid[c].child(ns::a, "extLst"), source);
+    for (std::size_t r = 0; r < rows.size() && r < lines.size(); ++r)
+        kept::keep_extensions(*lines[r], "tr/extLst", rows[r].child(ns::a, "extLst"), source);
 
     // Spans first (a merge marks the cells it covers), then every cell's content.
     std::vector<tb::SpanAt> spans;
@@ -350,6 +364,8 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
             if (!cell) continue;
             if (XmlNode body = cells[c].child(ns::a, "txBody")) read_text_body(body, source, *tx::ensure_frame(*cell));
             if (XmlNode pr = cells[c].child(ns::a, "tcPr")) read_cell_properties(pr, source, *cell);
+            kept::keep_extensions(*cell, "tcPr/extLst", cells[c].child(ns::a, "tcPr").child(ns::a, "extLst"), source);
+            kept::keep_extensions(*cell, "tc/extLst", cells[c].child(ns::a, "extLst"), source);
         }
     }
 }

@@ -18,8 +18,10 @@
 namespace velmora::standin::ooxml::kept {
 
 // Keeps `nodes` (siblings) at `place` of `owner`, replacing what was kept
-// there; nothing when `nodes` is empty. A node whose relationship reaches a
-// part with relationships of its own is not kept (warned about).
+// there; nothing when `nodes` is empty. A medium a node relates is carried
+// as its bytes; any other part is kept as read with every part it reaches
+// (kept_parts.h), each once however many relate it. A node whose
+// relationship reaches a page or no part is not kept (warned about).
 void keep(gen::GenObject& owner, std::string_view place, const std::vector<XmlNode>& nodes, PartSource& source,
           std::string guard = {});
 // The same where the markup holds no relationships (with any, none is kept).
@@ -42,10 +44,15 @@ public:
     std::string add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
                          std::string_view type, const std::function<Bytes(PartSink&)>& fill) override;
     std::string add_external(std::string_view type, std::string_view target) override;
+    std::string add_kept(const gen::GenObject& relation) override;
     std::string relate_page(const gen::GenObject& page, std::string_view type) override;
     void warn(std::string_view what) override { (void)what; }
 };
 void drop(gen::GenObject& owner, std::string_view place);
+// A reader's note for the writer at `place` of `owner` (none for empty
+// `text`), and the note there (empty: none).
+void note(gen::GenObject& owner, std::string_view place, std::string_view text);
+std::string noted(const gen::GenObject& owner, std::string_view place);
 
 // An extension list (p:extLst, a:extLst): its extensions but those of the
 // `understood` URIs, which the readers read.
@@ -57,9 +64,14 @@ void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owne
                       const char* element, bool has_own = false, const std::function<void()>& own = {});
 
 // The attributes of `node` the model does not read: all but the
-// `understood` ones (local names of attributes of no namespace).
+// `understood` ones (local names of attributes of no namespace) and
+// relationship ids (their relationships are not kept).
 void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
                      std::initializer_list<std::string_view> understood);
+// The same for a part's root, with the namespaces it declares (those its
+// mc:Ignorable names among them).
+void keep_root_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& root,
+                          std::initializer_list<std::string_view> understood);
 // Written into the start tag just opened, but those it holds already.
 void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place);
 

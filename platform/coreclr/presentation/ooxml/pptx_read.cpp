@@ -51,8 +51,19 @@ struct Load {
     std::map<std::string, Gen> pages;  // part name -> page
     std::map<std::string, std::unique_ptr<XmlDocument>> documents;
     std::map<std::string, std::set<std::string>> followed;  // relationship ids read, by source part
+    std::string main;  // the presentation part
+    std::set<std::string> modelled;  // the parts the model reads: the presentation and its pages
+    std::unique_ptr<parts::PartKeeper> kept;
 
     Load(const Bytes& data, const Warn& w) : package(data), warn(w) {}
+
+    // What keeps parts as read, one for the load: a part many relate is kept once.
+    parts::PartKeeper& keeper() {
+        if (!main.empty()) modelled.insert(main);
+        for (const auto& [part, page] : pages) modelled.insert(part);
+        if (!kept) kept = std::make_unique<parts::PartKeeper>(package, modelled, strict);
+        return *kept;
+    }
 
     // A part parsed once; its root must be `root` of the presentation namespace.
     XmlNode root_of(const std::string& part, const char* root, const char* what) {
@@ -161,6 +172,16 @@ public:
         return nullptr;
     }
 
+    bool relates_further(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        return r && !r->external && !m_load.package.relationships(r->target).empty();
+    }
+
+    std::shared_ptr<gen::GenObject> kept_relationship(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        return r ? m_load.keeper().relation(*r) : nullptr;
+    }
+
     void warn(std::string_view what) override { m_load.warn(what); }
 
 private:
@@ -246,12 +267,20 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
     read_fill(properties, source, *fill_format);
 }
 
+// The shape tree's own non-visual properties, written back as read while
+// they hold the id the writer gives the tree.
+void keep_tree_properties(const XmlNode& tree, Source& source, gen::GenObject& page) {
+    XmlNode nv = tree.child(ns::p, "nvGrpSpPr");
+    if (nv.child(ns::p, "cNvPr").int_attr("id") == std::optional<int64_t>(1)) kept::keep(page, "spTree/nvGrpSpPr", {nv}, source);
+}
+
 std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenObject& page) {
     XmlNode common = root.child(ns::p, "cSld");
     if (!common) corrupt_package("the part " + std::string(source.part_name()) + " has no page");
     read_background(common, source, page);
     XmlNode tree = common.child(ns::p, "spTree");
     if (!tree) corrupt_package("the part " + std::string(source.part_name()) + " has no shape tree");
+    keep_tree_properties(tree, source, page);
     Gen shapes = model::collection(page, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
@@ -267,6 +296,7 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     XmlNode common = root.child(ns::p, "cSld");
     read_background(common, source, notes);
     XmlNode tree = common.child(ns::p, "spTree");
+    keep_tree_properties(tree, source, notes);
     for (XmlNode shape : tree.children(ns::p, "sp")) {
         XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
         if (ph && ph.attr("type").value_or("obj") == "body")
@@ -581,9 +611,7 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
 // What the package, the presentation part and each page's part relate that
 // the reader did not follow, kept on the presentation and the pages.
 void keep_unfollowed(Load& load, const std::string& main, gen::GenObject& presentation) {
-    std::set<std::string> modelled{main};
-    for (const auto& [part, page] : load.pages) modelled.insert(part);
-    parts::PartKeeper keeper(load.package, modelled, load.strict);
+    parts::PartKeeper& keeper = load.keeper();
     keeper.keep("/", load.followed["/"], presentation, field::KeptPackageParts);
     keeper.keep(main, load.followed[main], presentation, field::KeptParts);
     for (const auto& [part, page] : load.pages) keeper.keep(part, load.followed[part], *page, field::KeptParts);
@@ -617,6 +645,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     const uint64_t alternates_dropped = XmlDocument::alternates_dropped();
     auto main = parts::main_part(load.package);
     if (!main) corrupt_package("it has no presentation part");
+    load.main = *main;
     for (const Relationship& r : load.package.relationships("/"))
         if (r.type.rfind(kStrictPrefix, 0) == 0) load.strict = true;
     XmlNode presentation_root = load.root_of(*main, "presentation", "presentation");
@@ -691,7 +720,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId")) {
         PageRead s = listed_page(load, document, ids, *main, entry, "sld", "slide", "Velmora.Dudeze.Slide", false);
         Gen slide = s.page;
-        if (auto show = s.root.bool_attr("show"); show && !*show) model::set(*slide, field::Hidden, true);
+        if (auto show = s.root.bool_attr("show")) model::set(*slide, field::Hidden, !*show);
         if (auto show = s.root.bool_attr("showMasterSp")) model::set(*slide, field::ShowMasterShapes, *show);
         read.push_back(s);
         Gen layout;
@@ -778,6 +807,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
                      "notesStyle", "extLst"});
         Source source(load, page.part);
+        kept::keep_root_attributes(*page.page, "root", page.root, {"show", "showMasterSp", "type", "preserve"});
         kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source, {parts::kCommentRelUri});
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
@@ -797,7 +827,10 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     }
     for (PageRead& page : notes_read) {
         Source source(load, page.part);
+        kept::keep_root_attributes(*page.page, "root", page.root, {});
+        kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source);
         read_notes(page.root, source, *page.page);
+        parts::read_colour_map(page.root, *page.page);
         read_theme_override(load, page.part, *page.page);
         page.root = XmlNode{};
         load.documents.erase(page.part);

@@ -343,6 +343,20 @@ bool ink_only(const xmlNode* branch, const xmlChar* href) {
     return xmlStrEqual(href, BAD_CAST ns::p14) && holds_only(branch, "contentPart");
 }
 
+// Of the Office 2010 chart namespace the chart reader takes in a chart's
+// style (c14:style): a choice requiring it is read when the style is all it holds.
+bool chart_style_only(const xmlNode* branch, const xmlChar* href) {
+    constexpr const char* kC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
+    if (!xmlStrEqual(href, BAD_CAST kC14)) return false;
+    bool any = false;
+    for (const xmlNode* c = branch->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!named(c, kC14, "style")) return false;
+        any = true;
+    }
+    return any;
+}
+
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
 // required namespaces are all understood, else the mc:Fallback (null: none).
 xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
@@ -353,7 +367,8 @@ xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
         for (const std::string& prefix : required) {
             xmlNs* found = xmlSearchNs(doc, branch, reinterpret_cast<const xmlChar*>(prefix.c_str()));
             if (!found || !(understood(found->href) || (xmlStrEqual(found->href, BAD_CAST ns::a14) && math_only(branch)) ||
-                            transition_only(branch, found->href) || ink_only(branch, found->href)))
+                            transition_only(branch, found->href) || ink_only(branch, found->href) ||
+                            chart_style_only(branch, found->href)))
                 all = false;
         }
         if (all) return branch;
@@ -653,6 +668,14 @@ std::vector<XmlNode::Attribute> XmlNode::attributes() const {
         out.push_back({a->ns ? std::string(text_of(a->ns->href)) : std::string(),
                        a->ns ? std::string(text_of(a->ns->prefix)) : std::string(), std::string(text_of(a->name)),
                        attribute_value(a)});
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> XmlNode::declarations() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    const xmlNode* node = as_node(m_node);
+    for (const xmlNs* d = node ? node->nsDef : nullptr; d; d = d->next)
+        out.emplace_back(std::string(text_of(d->prefix)), std::string(text_of(d->href)));
     return out;
 }
 

@@ -146,6 +146,8 @@ public:
         std::string ns_uri, prefix, local, value;
     };
     std::vector<Attribute> attributes() const;
+    // The namespaces the element declares: prefix (empty: the default one) and URI.
+    std::vector<std::pair<std::string, std::string>> declarations() const;
 
 private:
     const void* m_node = nullptr;

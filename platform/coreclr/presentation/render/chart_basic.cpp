@@ -118,7 +118,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     bool horizontal = p.kind.family == Family::bar;
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
-    Gen axis = axis_of(p, horizontal ? prop::HorizontalAxis : prop::VerticalAxis);
+    // the value axis, along the bars whichever way they lie
+    Gen axis = axis_of(p, prop::VerticalAxis);
     // In 3-D the bars stand in a box: the grid on its back wall, the bars between its front and back.
     bool deep = !shared && p.kind.three_d;
     View view;
@@ -143,7 +144,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
     bool clustered = p.kind.stacking == Stacking::none;
-    double band = (horizontal ? plot.h : plot.w) / n;
+    // a slot a category (on a date axis, a base unit of time)
+    double band = (horizontal ? plot.h : plot.w) / p.slot_count(n);
     double bar = clustered ? band / (m + 1.5) : band / 2.5;
     double zero = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
     // category by category, so that a bar's side lies behind the next one's front
@@ -153,7 +155,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
             double offset = clustered ? (band - m * bar) / 2 + k * bar : (band - bar) / 2;
-            double along = i * band + offset;
+            double along = p.slot_of(i) * band + offset;
             Rgb shown = p.colour_at(k, i);
             colour(cr, shown);
             if (deep && horizontal) draw_box(cr, view, shown, a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, 0.2, 0.8);
@@ -203,7 +205,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
-    auto x_at = [&](std::size_t i) { return plot.x + plot.w * (i + 0.5) / n; };
+    auto x_at = [&](std::size_t i) { return plot.x + plot.w * (p.slot_of(i) + 0.5) / p.slot_count(n); };
     double floor_value = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
     for (std::size_t k = m; k-- > 0;) {
         const auto& ys = tops[k];
@@ -454,7 +456,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     Mapping mx = mapping_for(p, rx, haxis.get(), plot.x, plot.w);
     Mapping my = mapping_for(p, value_range(p), vaxis.get(), plot.y + plot.h, -plot.h);
     value_axis(cr, my, plot, true, vaxis.get(), source_format(p));
-    value_axis(cr, mx, plot, false, haxis.get(), u"General");
+    value_axis(cr, mx, plot, false, haxis.get(), u"General", false, false);
     const int64_t at_type = p.type;
     double largest = 0;
     for (const auto& s : p.sizes)

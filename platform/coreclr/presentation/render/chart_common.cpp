@@ -11,6 +11,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
+#include "presentation/render/layers.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/access.h"
 #include "gen_ns_charts_enums_delegates.h"
@@ -263,35 +264,79 @@ double category_labels_width(cairo_t* cr, const Plot& p, const TextStyle& style)
 }
 
 namespace {
-// An axis' major gridlines: shown as it holds them (an axis of a new chart: shown), in their line's colour.
-std::optional<Rgb> major_gridlines(const gs::GenObject* axis) {
-    if (axis && !charts::flag(*axis, prop::ShowMajorGridLines, true)) return std::nullopt;
-    Gen lines = axis ? model::get(*axis, field::MajorGridLinesFormat) : nullptr;
-    Gen line = lines ? model::get(*lines, field::Line) : nullptr;
-    Gen line_fill = line ? model::get(*line, field::FillFormat) : nullptr;
-    fill::Fill f = line_fill ? fill::effective_fill(*line_fill) : fill::Fill{};
-    if (f.kind == fill::FillKind::none) return std::nullopt;
-    if (f.kind != fill::FillKind::solid) return kGrid;
-    return Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
+
+// How an axis draws its gridlines of one kind: shown as the axis holds them
+// (an axis never made: as a new chart's, major lines on the primary value
+// axis), in their line's colour, width and dash (the renderer's grey, 0.75 pt
+// and solid where the line sets none).
+struct Gridlines {
+    bool shown = false;
+    Rgb colour = kGrid;
+    lines::Line line;
+};
+
+Gridlines gridlines_of(const gs::GenObject* axis, bool major, bool primary) {
+    Gridlines out;
+    out.shown = axis ? charts::shows_gridlines(*axis, major) : major && primary;
+    Gen format = axis ? model::get(*axis, major ? field::MajorGridLinesFormat : field::MinorGridLinesFormat) : nullptr;
+    Gen line = format ? model::get(*format, field::Line) : nullptr;
+    out.line = line ? lines::effective_line(*line) : lines::Line{};
+    if (!line || !(out.line.width > 0) || !std::isfinite(out.line.width)) out.line.width = 0.75;
+    out.line.width = std::min(out.line.width, 64.0);
+    if (!line || !out.line.defined) return out;
+    if (out.line.paint.kind == fill::FillKind::none) out.shown = false;
+    else if (out.line.paint.kind == fill::FillKind::solid)
+        out.colour = Rgb{out.line.colour.r / 255.0, out.line.colour.g / 255.0, out.line.colour.b / 255.0};
+    return out;
 }
+
+// The values between an axis' steps where its minor gridlines lie: every
+// minor unit (a logarithmic axis: each multiple of a power of its base).
+template <typename Each>
+void each_minor_step(const Mapping& m, Each each) {
+    if (!(m.s.max > m.s.min)) return;
+    int steps = 0;
+    if (m.log) {
+        double factor = m.s.major > 1 ? m.s.major : m.base;
+        for (double decade = m.s.min; decade < m.s.max && steps < 2000; decade *= factor)
+            for (double k = 2; k < factor && k < 64 && steps < 2000; ++k, ++steps)
+                if (decade * k < m.s.max) each(decade * k);
+        return;
+    }
+    if (!(m.s.minor > 0) || !((m.s.max - m.s.min) / m.s.minor < 2000)) return;
+    for (int k = 1;; ++k) {
+        double v = m.s.min + k * m.s.minor;
+        if (v >= m.s.max - m.s.minor * 1e-9) return;
+        // none where a major line lies
+        if (!(m.s.major > 0) || std::fabs(std::remainder(v - m.s.min, m.s.major)) > m.s.minor * 1e-6) each(v);
+    }
+}
+
+void stroke_gridline(cairo_t* cr, const Gridlines& g, const Area& plot, bool vertical, double at) {
+    colour(cr, g.colour);
+    cairo_set_line_width(cr, g.line.width);
+    set_dashes(cr, g.line);
+    if (vertical) cairo_move_to(cr, plot.x, at), cairo_line_to(cr, plot.x + plot.w, at);
+    else cairo_move_to(cr, at, plot.y), cairo_line_to(cr, at, plot.y + plot.h);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 }  // namespace
 
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
-                const std::u16string& source, bool far) {
+                const std::u16string& source, bool far, bool primary) {
     bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
-    std::optional<Rgb> grid = far ? std::nullopt : major_gridlines(axis);
+    Gridlines major = gridlines_of(axis, true, primary && !far), minor = gridlines_of(axis, false, false);
+    if (far) major.shown = minor.shown = false;
     std::u16string code = own_or_source(axis, source);
     TextStyle style = style_of_part(axis, TextRole::labels);
+    if (minor.shown) each_minor_step(m, [&](double v) { stroke_gridline(cr, minor, plot, vertical, m.at(v)); });
+    if (major.shown) each_step(m, [&](double v) { stroke_gridline(cr, major, plot, vertical, m.at(v)); });
     cairo_set_line_width(cr, 0.75);
+    if (!labelled) return;
     each_step(m, [&](double v) {
         double at = m.at(v);
-        if (grid) {
-            colour(cr, *grid);
-            if (vertical) cairo_move_to(cr, plot.x, at), cairo_line_to(cr, plot.x + plot.w, at);
-            else cairo_move_to(cr, at, plot.y), cairo_line_to(cr, at, plot.y + plot.h);
-            cairo_stroke(cr);
-        }
-        if (!labelled) return;
         std::string text = step_text(m, v, code);
         if (vertical) text_at(cr, text, far ? plot.x + plot.w + kTickGap : plot.x - kTickGap, at, style, far ? 0 : 1, 0.5);
         else text_at(cr, text, at, far ? plot.y - kTickGap : plot.y + plot.h + below_gap(style), style, 0.5, far ? 1 : 0);
@@ -322,36 +367,83 @@ std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const Tex
 
 namespace {
 
-// How a horizontal axis lays its category labels out apart: each label's
-// lines (wrapped at word breaks to its share of the axis), and every how
-// many a label is shown (the axis' own spacing, else as many as it takes
-// for the widest to fit beside the next shown).
+// How a horizontal axis lays its category labels out apart: each label at
+// its slot (a category's, or a date axis' label at its major unit) with its
+// lines (wrapped at word breaks to the room between labels), every how many
+// a label is shown (the axis' own spacing, else as many as it takes for the
+// labels to stay apart), and the angle they are turned by (degrees
+// clockwise: the axis' own, else 45 up where a label does not fit its room
+// even wrapped).
 struct CategoryLayout {
+    std::vector<std::pair<double, std::string>> labels;
+    double slots = 1;
     std::vector<std::vector<std::string>> lines;
     std::size_t every = 1;
     std::size_t rows = 1;  // the most lines of a label
+    double angle = 0;
+    double widest = 0;     // the widest label's advance (turned labels: unwrapped)
 };
 constexpr std::size_t kMostLabelLines = 3;
 
-CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double slot, const TextStyle& style,
+CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double width, const TextStyle& style,
                               const gs::GenObject* axis) {
     CategoryLayout out;
+    out.slots = p.slot_count(n);
+    if (p.time) out.labels = p.time->labels;
+    else
+        for (std::size_t i = 0; i < n; ++i)
+            out.labels.emplace_back(static_cast<double>(i), i < p.categories.size() ? p.categories[i] : std::to_string(i + 1));
+    // the room between neighbouring labels
+    double apart = out.slots;
+    for (std::size_t i = 1; i < out.labels.size(); ++i) apart = std::min(apart, out.labels[i].first - out.labels[i - 1].first);
+    double room = width * std::max(apart, 1.0) / std::max(out.slots, 1.0);
+    double spacing = axis && !charts::flag(*axis, prop::IsAutomaticTickLabelSpacing, true) ? real_of(axis, prop::TickLabelSpacing, 0) : 0;
+    bool spaced = spacing >= 1 && spacing <= 32767;
+    bool turned_own = axis && axis->has(prop::TickLabelRotationAngle);
+    double own = turned_own ? real_of(axis, prop::TickLabelRotationAngle, 0) : 0;
+    if (!std::isfinite(own)) own = 0;
+    own = std::clamp(own, -90.0, 90.0);
+    bool fits = true;
     double widest = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
+    for (const auto& [slot, name] : out.labels) {
         std::vector<std::string> lines{name};
-        if (text_width(cr, name, style) > slot) {
-            std::vector<std::string> broken = wrapped(cr, name, style, slot);
+        double w = text_width(cr, name, style);
+        out.widest = std::max(out.widest, w);
+        if (w > room && own == 0) {
+            std::vector<std::string> broken = wrapped(cr, name, style, room);
             if (broken.size() <= kMostLabelLines) lines = std::move(broken);
         }
-        for (const std::string& line : lines) widest = std::max(widest, text_width(cr, line, style));
+        for (const std::string& line : lines) {
+            double lw = text_width(cr, line, style);
+            widest = std::max(widest, lw);
+            fits &= lw <= room;
+        }
         out.rows = std::max(out.rows, lines.size());
         out.lines.push_back(std::move(lines));
     }
-    double spacing = axis && !charts::flag(*axis, prop::IsAutomaticTickLabelSpacing, true) ? real_of(axis, prop::TickLabelSpacing, 0) : 0;
-    if (spacing >= 1 && spacing <= 32767) out.every = static_cast<std::size_t>(spacing);
-    else if (slot > 0 && widest > slot) out.every = std::min<std::size_t>(std::max<std::size_t>(n, 1), static_cast<std::size_t>(std::ceil(widest * 1.1 / slot)));
+    if (turned_own) out.angle = own;
+    else if (!fits && !spaced) out.angle = -45;
+    if (out.angle != 0) {
+        for (std::size_t i = 0; i < out.labels.size(); ++i) out.lines[i] = {out.labels[i].second};
+        out.rows = 1;
+    }
+    std::size_t count = std::max<std::size_t>(out.labels.size(), 1);
+    if (spaced) out.every = static_cast<std::size_t>(spacing);
+    else if (p.time && p.time->fixed) out.every = 1;
+    else if (room > 0 && out.angle != 0) {
+        // turned labels stay apart by a line's height across them
+        double across = 1.2 * style.size / std::max(std::sin(std::fabs(out.angle) * M_PI / 180), 0.05);
+        if (across > room) out.every = std::min(count, static_cast<std::size_t>(std::ceil(across / room)));
+    } else if (room > 0 && widest > room) {
+        out.every = std::min(count, static_cast<std::size_t>(std::ceil(widest * 1.1 / room)));
+    }
     return out;
+}
+
+// How far turned labels reach below the line they hang from, at most `most`.
+double turned_depth(const CategoryLayout& layout, const TextStyle& style, double most) {
+    double a = std::fabs(layout.angle) * M_PI / 180;
+    return std::min(layout.widest * std::sin(a) + style.size * std::cos(a), most);
 }
 
 // The groups of a plot's categories: each group's first and last category.
@@ -367,36 +459,76 @@ std::vector<std::pair<std::size_t, std::size_t>> category_groups(const Plot& p, 
 
 }  // namespace
 
-double category_rows_height(cairo_t* cr, const Plot& p, double width) {
+double category_rows_height(cairo_t* cr, const Plot& p, double width, double most) {
     std::size_t n = point_count(p);
     if (!n) return 0;
     Gen axis = axis_of(p, prop::HorizontalAxis);
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
-    CategoryLayout layout = lay_categories(cr, p, n, width / n, style, axis.get());
-    double rows = static_cast<double>(layout.rows - 1) + (p.parent_names.empty() ? 0 : 1);
-    return rows * 1.2 * style.size;
+    CategoryLayout layout = lay_categories(cr, p, n, width, style, axis.get());
+    double groups = p.parent_names.empty() ? 0 : 1.2 * style.size;
+    if (layout.angle != 0) return std::max(turned_depth(layout, style, most) - 1.2 * style.size, 0.0) + groups;
+    return static_cast<double>(layout.rows - 1) * 1.2 * style.size + groups;
+}
+
+double category_reach_left(cairo_t* cr, const Plot& p, double width) {
+    std::size_t n = point_count(p);
+    if (!n) return 0;
+    Gen axis = axis_of(p, prop::HorizontalAxis);
+    TextStyle style = style_of_part(axis.get(), TextRole::labels);
+    CategoryLayout layout = lay_categories(cr, p, n, width, style, axis.get());
+    if (layout.angle >= 0 || layout.labels.empty()) return 0;
+    double a = std::fabs(layout.angle) * M_PI / 180;
+    const auto& [slot, text] = layout.labels.front();
+    return text_width(cr, text, style) * std::cos(a) - width * (slot + 0.5) / layout.slots;
 }
 
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
+    Gen axis = axis_of(p, prop::HorizontalAxis);
+    // Its major gridlines between the categories (on a date axis, where each label's unit starts).
+    if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown && n) {
+        double slots = p.slot_count(n);
+        auto line_at = [&](double slot) {
+            double t = slot / slots;
+            stroke_gridline(cr, grid, plot, vertical, vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
+        };
+        if (p.time)
+            for (const auto& label : p.time->labels) line_at(label.first);
+        else
+            for (std::size_t k = 0; k <= n; ++k) line_at(static_cast<double>(k));
+    }
     colour(cr, kGrid);
     cairo_set_line_width(cr, 0.75);
     if (vertical) cairo_move_to(cr, plot.x, plot.y), cairo_line_to(cr, plot.x, plot.y + plot.h);
     else cairo_move_to(cr, plot.x, plot.y + plot.h), cairo_line_to(cr, plot.x + plot.w, plot.y + plot.h);
     cairo_stroke(cr);
-    Gen axis = axis_of(p, vertical ? prop::VerticalAxis : prop::HorizontalAxis);
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     if (vertical) {
-        for (std::size_t i = 0; i < n; ++i) {
-            std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
-            text_at(cr, name, plot.x - kTickGap, plot.y + plot.h * (1 - (i + 0.5) / n), style, 1, 0.5);
-        }
+        double slots = p.slot_count(n);
+        if (p.time)
+            for (const auto& [slot, text] : p.time->labels)
+                text_at(cr, text, plot.x - kTickGap, plot.y + plot.h * (1 - (slot + 0.5) / slots), style, 1, 0.5);
+        else
+            for (std::size_t i = 0; i < n; ++i) {
+                std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
+                text_at(cr, name, plot.x - kTickGap, plot.y + plot.h * (1 - (i + 0.5) / n), style, 1, 0.5);
+            }
         return;
     }
     if (!n) return;
-    CategoryLayout layout = lay_categories(cr, p, n, plot.w / n, style, axis.get());
+    CategoryLayout layout = lay_categories(cr, p, n, plot.w, style, axis.get());
     double pitch = 1.2 * style.size, top = plot.y + plot.h + below_gap(style);
-    for (std::size_t i = 0; i < n; i += layout.every) {
-        double c = plot.x + plot.w * (i + 0.5) / n;
+    double depth = pitch;
+    for (std::size_t i = 0; i < layout.labels.size(); i += layout.every) {
+        double c = plot.x + plot.w * (layout.labels[i].first + 0.5) / layout.slots;
+        if (layout.angle != 0) {
+            // turned about the tick: up-turned text ends there, down-turned text starts there
+            cairo_save(cr);
+            cairo_translate(cr, c, top - kTickGap / 2);
+            cairo_rotate(cr, layout.angle * M_PI / 180);
+            text_at(cr, layout.labels[i].second, 0, 0, style, layout.angle < 0 ? 1 : 0, 0);
+            cairo_restore(cr);
+            continue;
+        }
         for (std::size_t k = 0; k < layout.lines[i].size(); ++k) {
             // inside the chart
             double half = text_width(cr, layout.lines[i][k], style) / 2, at = c;
@@ -406,7 +538,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     }
     if (p.parent_names.empty()) return;
     // The groups' names under their categories, a tick between groups.
-    double below = top + layout.rows * pitch;
+    double below = top + (layout.angle != 0 ? std::max(turned_depth(layout, style, plot.h), depth) : layout.rows * pitch);
     std::vector<std::pair<std::size_t, std::size_t>> groups = category_groups(p, n);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         auto [first, last] = groups[g];

@@ -123,8 +123,22 @@ struct Plot {
     Rgb walls[3] = {};
     std::vector<std::string> legend;                     // entries when not series or categories
     std::vector<Rgb> legend_colours;
+    // A date axis' time scale (none: a category a slot): each category's slot
+    // (its date in the axis' base unit, counted from the first date), the
+    // count of slots from the first date to the last, and the labels at the
+    // axis' major unit, each at its slot.
+    struct TimeScale {
+        std::vector<double> slots;
+        double count = 1;
+        std::vector<std::pair<double, std::string>> labels;
+        bool fixed = false;  // the major unit is the axis' own: every label is shown
+    };
+    std::optional<TimeScale> time;
     Gen chart;
     double width = 0;  // the chart's, which its labels stay inside (0: not known)
+    // Where category i lies along its axis, in slots, and how many slots the axis has for `n` categories.
+    double slot_of(std::size_t i) const { return time && i < time->slots.size() ? time->slots[i] : static_cast<double>(i); }
+    double slot_count(std::size_t n) const { return time ? time->count : static_cast<double>(n); }
     const Rgb& accent(std::size_t i) const { return accents.empty() ? chart::accent(i) : accents[i % accents.size()]; }
     const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
     // A point's own fill, else its series' colour.
@@ -165,6 +179,8 @@ void text_at(cairo_t* cr, const std::string& text, double x, double y, const Tex
 void use_style(cairo_t* cr, const TextStyle& style);
 // The advance of a text in a style.
 double text_width(cairo_t* cr, const std::string& text, const TextStyle& style);
+// An axis by its slot: the horizontal one holds the categories (or x values),
+// the vertical one the values, whichever way a bar chart lays them.
 Gen axis_of(const Plot& p, const char* slot);
 std::size_t point_count(const Plot& p);
 // A marker of a point at (x, y), `half` its size across, in the current
@@ -185,19 +201,26 @@ struct Mapping {
 // axis for it.
 Range value_range(const Plot& p);
 Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span);
-// Grid lines at the major unit, labelled in the axis' number format unless
-// the axis is hidden; `far` labels on the right (or top) without grid lines.
+// Grid lines where the axis shows them (major ones at the major unit, minor
+// ones at the minor unit), labelled in the axis' number format unless the
+// axis is hidden; `far` labels on the right (or top) without grid lines.
+// `primary`: the primary value axis, whose major lines a new chart shows.
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
-                const std::u16string& source, bool far = false);
+                const std::u16string& source, bool far = false, bool primary = true);
 // The number format the values of a plot's first series carry ("0%" for percent-stacked).
 std::u16string source_format(const Plot& p);
-// The category axis: its labels (on a horizontal axis wrapped at word
-// breaks, or every so many shown, so that they stay apart) and the groups of
-// grouped categories under them.
+// The category axis: its labels at their slots (on a horizontal axis wrapped
+// at word breaks, or turned as the axis says or where they do not fit, and
+// every so many shown, so that they stay apart) and the groups of grouped
+// categories under them.
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical);
 // The height a horizontal category axis `width` wide takes below its first
-// row of labels: its labels' further lines and its groups' row.
-double category_rows_height(cairo_t* cr, const Plot& p, double width);
+// row of labels: its labels' further lines (turned labels' depth, at most
+// `most`) and its groups' row.
+double category_rows_height(cairo_t* cr, const Plot& p, double width, double most);
+// How far left of a horizontal category axis `width` wide its first label
+// reaches where its labels are turned up (ending at their ticks).
+double category_reach_left(cairo_t* cr, const Plot& p, double width);
 // A text broken at its spaces into lines no wider than `width` (where a word allows).
 std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const TextStyle& style, double width);
 // The room the tick labels of an axis take beside the plot: their widest

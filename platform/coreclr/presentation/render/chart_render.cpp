@@ -136,6 +136,77 @@ bool coloured_by_point(const Plot& p) {
            at == ChartTypes::Sunburst;
 }
 
+using TimeUnits = struct ChartEnums::TimeUnitType;
+
+// A date's place in a time unit: days, months or years from the year 0.
+double unit_index(double serial, int64_t unit) {
+    if (unit == TimeUnits::Days) return serial;
+    ch::Date d = ch::date_of(serial);
+    return unit == TimeUnits::Years ? static_cast<double>(d.year) : static_cast<double>(d.year * 12 + d.month - 1);
+}
+
+// A date `steps` units after `serial`, the day kept where the month has it (else its last).
+double later(double serial, int64_t unit, int64_t steps) {
+    if (unit == TimeUnits::Days) return serial + static_cast<double>(steps);
+    ch::Date d = ch::date_of(serial);
+    int64_t months = d.year * 12 + d.month - 1 + (unit == TimeUnits::Years ? 12 * steps : steps);
+    int64_t year = months / 12;
+    int month = static_cast<int>(months % 12) + 1;
+    double last_day = ch::serial_of(year, month + 1, 1) - ch::serial_of(year, month, 1);
+    return ch::serial_of(year, month, std::min(d.day, static_cast<int>(last_day)));
+}
+
+// A date axis' time scale over the categories' dates: its base unit the axis'
+// own, else the largest the dates allow (years where they all fall on one day
+// of the year, months where on one day of the month); its labels from the
+// first date at the axis' major unit in its own time unit, else every base
+// unit, formatted by `code`.
+Plot::TimeScale time_scale(const gs::GenObject& axis, const std::vector<double>& serials, const std::u16string& code) {
+    auto [low, high] = std::minmax_element(serials.begin(), serials.end());
+    double first = *low, last = *high;
+    int64_t base = model::get(axis, field::BaseUnitScale);
+    if (base != TimeUnits::Days && base != TimeUnits::Months && base != TimeUnits::Years) {
+        ch::Date a = ch::date_of(first);
+        bool same_day = true, same_month = true;
+        for (double s : serials) {
+            ch::Date d = ch::date_of(s);
+            same_day &= d.day == a.day;
+            same_month &= d.month == a.month;
+        }
+        base = same_day && same_month && serials.size() > 1 ? TimeUnits::Years : same_day ? TimeUnits::Months : TimeUnits::Days;
+    }
+    Plot::TimeScale t;
+    double origin = unit_index(first, base);
+    for (double s : serials) t.slots.push_back(unit_index(s, base) - origin);
+    t.count = unit_index(last, base) - origin + 1;
+    // labels start at the first date (in months or years, the first of its unit)
+    double start = base == TimeUnits::Days ? first : base == TimeUnits::Months ? first - (ch::date_of(first).day - 1)
+                                                                              : ch::serial_of(ch::date_of(first).year, 1, 1);
+    int64_t unit = base;
+    int64_t step = 1;
+    if (!ch::flag(axis, prop::IsAutomaticMajorUnit, true)) {
+        double major = real_of(&axis, prop::MajorUnit, 1);
+        int64_t scale = model::get(axis, field::MajorUnitScale);
+        if (scale == TimeUnits::Days || scale == TimeUnits::Months || scale == TimeUnits::Years) unit = scale;
+        // a unit shorter than the base unit steps by the base unit
+        if ((unit == TimeUnits::Days && base != TimeUnits::Days) || (unit == TimeUnits::Months && base == TimeUnits::Years))
+            unit = base;
+        if (std::isfinite(major) && major >= 1) step = static_cast<int64_t>(std::min(std::floor(major), 1e6));
+        t.fixed = true;
+    }
+    // at most a thousand labels: an automatic step grows until they are
+    constexpr double kMostLabels = 1000;
+    if (!t.fixed && t.count > kMostLabels) step = static_cast<int64_t>(std::ceil(t.count / kMostLabels));
+    for (int64_t k = 0; k <= static_cast<int64_t>(kMostLabels); ++k) {
+        double date = later(start, unit, k * step);
+        if (date >= 2958466) break;
+        double slot = unit_index(date, base) - origin;
+        if (slot > t.count - 1) break;
+        t.labels.emplace_back(slot, utf8(ch::format_number(date, code)));
+    }
+    return t;
+}
+
 Plot read_plot(const gs::GenObject& chart_object) {
     Plot p;
     auto& chart = const_cast<gs::GenObject&>(chart_object);
@@ -217,16 +288,20 @@ Plot read_plot(const gs::GenObject& chart_object) {
     }
     // Number categories (dates among them) in the category axis' own number
     // format, else in the format their values carry.
-    Gen axis = axis_of(p, p.kind.family == Family::bar ? prop::VerticalAxis : prop::HorizontalAxis);
+    Gen axis = axis_of(p, prop::HorizontalAxis);
     std::u16string code = axis && !ch::flag(*axis, prop::IsNumberFormatLinkedToSource, false) ? model::get(*axis, field::NumberFormat)
                                                                                          : std::u16string();
     if (code.empty()) code = model::get(*data, field::CategoryFormat);
     // a date axis of no format shows its serial numbers as short dates
     if ((code.empty() || code == u"General") && axis && model::get(*axis, field::CategoryAxisType) == ChartEnums::CategoryAxisType::Date)
         code = u"m/d/yyyy";
+    bool dated = axis && model::get(*axis, field::CategoryAxisType) == ChartEnums::CategoryAxisType::Date;
+    std::vector<double> serials;
     for (const Gen& category : model::objects(*model::collection(*data, prop::Categories, ch::kCategories))) {
         gs::Value value = ch::category_value(*category);
         auto* number = std::get_if<double>(&value);
+        if (dated && number && *number >= 1 && *number < 2958466) serials.push_back(std::floor(*number));
+        else dated = false;
         p.categories.push_back(utf8(number && !code.empty() ? ch::format_number(*number, code) : ch::text_of_value(value)));
         // A group starts where a category names one at its nearest grouping level; the
         // categories after it belong to it.
@@ -240,6 +315,10 @@ Plot read_plot(const gs::GenObject& chart_object) {
         if (!group.empty()) p.parent_names.push_back(utf8(group));
         p.parents.push_back(static_cast<int>(p.parent_names.size()) - 1);
     }
+    // columns, bars, lines and areas stand along the time scale; the other kinds a category a slot
+    bool along_time = p.kind.family == Family::column || p.kind.family == Family::bar || p.kind.family == Family::line ||
+                      p.kind.family == Family::area || p.kind.family == Family::mixed;
+    if (dated && !serials.empty() && along_time) p.time = time_scale(*axis, serials, code);
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
     Gen view = model::get(chart, field::Rotation3D);
@@ -356,7 +435,7 @@ double left_labels(cairo_t* cr, const Plot& p) {
     const int64_t at = p.type;
     bool statistical = at == ChartTypes::Histogram || at == ChartTypes::ParetoLine || at == ChartTypes::BoxAndWhisker || at == ChartTypes::Waterfall;
     if (p.kind.family == Family::bar) {
-        Gen axis = axis_of(p, prop::VerticalAxis);
+        Gen axis = axis_of(p, prop::HorizontalAxis);
         return category_labels_width(cr, p, style_of_part(axis.get(), TextRole::labels));
     }
     bool valued = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
@@ -388,6 +467,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
     g.type = type;
     ch::chart_kind(type, g.kind);
     g.categories = p.categories;
+    g.time = p.time;
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         if (p.series_types[k] != type || p.secondary[k] != secondary) continue;
         g.series_names.push_back(p.series_names[k]);
@@ -500,10 +580,10 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     cairo_new_path(cr);
     Area a{kMargin * width, kMargin * height, (1 - 2 * kMargin) * width, (1 - 2 * kMargin) * height};
     if (ch::flag(chart, prop::HasTitle, false)) {
-        // the title wrapped at word breaks to the chart's width, its lines centred
+        // the title wrapped at word breaks to 80 % of the chart's width, its lines centred
         const TextStyle& style = text_style(TextRole::title);
         double top = a.y + style.size * 2 / 3;
-        std::vector<std::string> lines = wrapped(cr, title_text(p), style, a.w);
+        std::vector<std::string> lines = wrapped(cr, title_text(p), style, 0.8 * width);
         for (std::size_t i = 0; i < lines.size(); ++i) text_at(cr, lines[i], width / 2, top + i * 1.2 * style.size, style, 0.5, 0);
         double below = top + (lines.size() - 1) * 1.2 * style.size + 1.1 * style.size + kTitleGap;
         a.h -= below - a.y;
@@ -522,10 +602,17 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         plot = Area{a.x + left + kTickGap, a.y + labels / 2, a.w - left - kTickGap, a.h - labels / 2 - kTickGap - 1.2 * labels};
         bool categories_below = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
                                 p.kind.family == Family::mixed || p.kind.family == Family::stock;
-        if (categories_below) plot.h -= category_rows_height(cr, p, plot.w);
+        if (categories_below) {
+            // the first up-turned label starts inside the chart: the plot moves right to make it room
+            for (int pass = 0; pass < 2; ++pass) {
+                double over = category_reach_left(cr, p, plot.w) - (plot.x - a.x);
+                if (over > 0 && over < plot.w / 2) plot.x += over, plot.w -= over;
+            }
+            plot.h -= category_rows_height(cr, p, plot.w, plot.h / 2);
+        }
         if (p.kind.family == Family::bar && !p.values.empty()) {
             // the last value label, centred on the plot's right edge, stays inside
-            Gen axis = axis_of(p, prop::HorizontalAxis);
+            Gen axis = axis_of(p, prop::VerticalAxis);
             Mapping m = mapping_for(p, value_range(p), axis.get(), 0, 1);
             plot.w -= value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels)) / 2;
             // no value label centred on the top edge

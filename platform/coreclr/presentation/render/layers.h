@@ -30,6 +30,9 @@ bool paint_fill(cairo_t* cr, const Look& look, const Box& box);
 // Strokes the current path (kept) with the shape's effective line, arrow
 // heads included; true when the shape's line decided what to draw.
 bool paint_line(cairo_t* cr, const Look& look, const Box& box);
+// Sets a line's preset or custom dashes (in multiples of its width), solid
+// where it has none.
+void set_dashes(cairo_t* cr, const lines::Line& line);
 // Paints the page's own background over (0, 0, width, height); true when
 // the page (or what it follows) has one.
 bool paint_background(cairo_t* cr, const model::Page& page, double width, double height);

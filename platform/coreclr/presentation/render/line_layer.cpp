@@ -43,25 +43,6 @@ std::vector<double> preset_dashes(int64_t dash) {
     }
 }
 
-void set_dashes(cairo_t* cr, const ln::Line& line) {
-    const int64_t dash = line.dash_style;
-    std::vector<double> pattern = dash == en::LineDashStyle::Custom && line.custom_dash ? *line.custom_dash : preset_dashes(dash);
-    // round and square caps reach half a width past each dash's ends: the
-    // dashes are drawn that much shorter, the gaps that much longer
-    double cap = line.cap_style == en::LineCapStyle::Flat ? 0 : line.width;
-    double total = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        double d = std::fabs(pattern[i]) * line.width;
-        pattern[i] = i % 2 == 0 ? std::max(d - cap, 0.0) : d + cap;
-        total += pattern[i];
-    }
-    if (pattern.empty() || !(total > 0) || !std::isfinite(total)) {
-        cairo_set_dash(cr, nullptr, 0, 0);
-        return;
-    }
-    cairo_set_dash(cr, pattern.data(), static_cast<int>(pattern.size()), 0);
-}
-
 void set_pen(cairo_t* cr, const ln::Line& line, const Box& box) {
     cairo_set_line_width(cr, line.width);
     switch (line.cap_style) {
@@ -377,6 +358,25 @@ void arrow_head(cairo_t* cr, const ln::Line& line, const End& e, int64_t style_v
 }
 
 }  // namespace
+
+void set_dashes(cairo_t* cr, const ln::Line& line) {
+    const int64_t dash = line.dash_style;
+    std::vector<double> pattern = dash == en::LineDashStyle::Custom && line.custom_dash ? *line.custom_dash : preset_dashes(dash);
+    // round and square caps reach half a width past each dash's ends: the
+    // dashes are drawn that much shorter, the gaps that much longer
+    double cap = line.cap_style == en::LineCapStyle::Flat ? 0 : line.width;
+    double total = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        double d = std::fabs(pattern[i]) * line.width;
+        pattern[i] = i % 2 == 0 ? std::max(d - cap, 0.0) : d + cap;
+        total += pattern[i];
+    }
+    if (pattern.empty() || !(total > 0) || !std::isfinite(total)) {
+        cairo_set_dash(cr, nullptr, 0, 0);
+        return;
+    }
+    cairo_set_dash(cr, pattern.data(), static_cast<int>(pattern.size()), 0);
+}
 
 bool paint_line(cairo_t* cr, const Look& look, const Box& box) {
     const ln::Line& line = look.line;

@@ -150,6 +150,26 @@ Style style_of(gen::GenObject& portion) {
     return style;
 }
 
+Style bullet_style(const Style& text, const std::u16string& font, double size, const Rgba& colour, bool symbol,
+                   std::u16string& shown) {
+    Style style = text;
+    style.size = size;
+    style.colour = colour;
+    style.underline = style.all_caps = false;
+    style.portion = nullptr;
+    if (!font.empty()) {
+        style.family = family_for(font);
+        style.face = face_for(style.family, style.bold, style.italic);
+        style.symbols.clear();
+        if (fonts::is_symbol_font(font) && !drawing::installed_family(font)) style.symbols = font;
+        style.private_codes_only = false;
+    }
+    if (symbol && !style.symbols.empty() && !style.private_codes_only)
+        shown = fonts::symbol_text(style.symbols, shown, true);
+    style.symbols.clear();
+    return style;
+}
+
 Style plain_style(double size) {
     Style style;
     style.size = size;

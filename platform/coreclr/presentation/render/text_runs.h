@@ -60,6 +60,13 @@ Style style_of(gen::GenObject& portion);
 // The style of an empty paragraph's line: the default font at `size`.
 Style plain_style(double size);
 
+// The style a bullet is drawn in: the first run's (`text`), in `font` when
+// it names one (its bold and italic kept), at `size` points in `colour`,
+// neither underlined nor in capitals. A symbol's `shown` becomes what a
+// symbol font's codes show where that font is drawn in another family.
+Style bullet_style(const Style& text, const std::u16string& font, double size, const Rgba& colour, bool symbol,
+                   std::u16string& shown);
+
 // How far `text` advances in `style` at a font scale.
 double advance(cairo_t* cr, const Style& style, double scale, const std::string& text);
 // The font's ascent and descent in `style` at a font scale.

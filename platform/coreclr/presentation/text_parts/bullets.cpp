@@ -20,6 +20,7 @@
 #include "presentation/text/text_effective.h"
 #include "presentation/text_parts/tabs.h"
 #include "presentation/text_parts/text_parts.h"
+#include "presentation/theme/theme_model.h"
 #include "presentation/model/access.h"
 #include "presentation/calls/calls.h"
 #include "gen_model_keys.h"
@@ -72,6 +73,14 @@ std::vector<Gen> chain_of(const gs::GenObject& bullet) {
     for (const Gen& level : velmora::standin::text::paragraph_chain(*paragraph))
         if (level.get() != format)
             if (Gen other = model::get(*level, field::Bullet)) chain.push_back(other);
+    return chain;
+}
+
+// The bullets of a paragraph's levels, nearest first (its own format's, if it has one).
+std::vector<Gen> paragraph_bullets(gs::GenObject& paragraph) {
+    std::vector<Gen> chain;
+    for (const Gen& level : velmora::standin::text::paragraph_chain(paragraph))
+        if (Gen bullet = model::get(*level, field::Bullet)) chain.push_back(bullet);
     return chain;
 }
 
@@ -232,28 +241,70 @@ int64_t numbered_before(const gs::GenObject& bullet) {
     return count;
 }
 
+// The colour format of the nearest bullet whose colour is its own (null: none).
+Gen hard_colour_of(const std::vector<Gen>& chain) {
+    for (const Gen& b : chain)
+        if (Gen format = model::get(*b, of::BulletFormat::Color); format && has_hard_colour(*b)) return format;
+    return nullptr;
+}
+
+// The numbering style the chain gives (arabic with a period when none does).
+int64_t numbering_style(const std::vector<Gen>& chain) {
+    const int64_t undefined_style = en::NumberedBulletStyle::NotDefined;
+    int64_t style = first_defined(chain, field::NumberedBulletStyle, undefined_style, undefined_style);
+    return style == undefined_style || !gs::is_member(en::NumberedBulletStyle, style)
+               ? en::NumberedBulletStyle::BulletArabicPeriod
+               : style;
+}
+
+double height_of(const std::vector<Gen>& chain) {
+    for (const Gen& b : chain)
+        if (double h = model::get_or(*b, of::BulletFormat::Height, std::nan("")); !std::isnan(h)) return h;
+    return kDefaultHeight;
+}
+
+// The nearest font of the chain that names a family (null: none).
+Gen own_font(const std::vector<Gen>& chain) {
+    for (const Gen& b : chain)
+        if (Gen font = model::get(*b, field::Font))
+            if (std::optional<std::u16string> name = velmora::standin::fonts::font_name_of(font.get()); name && !name->empty())
+                return font;
+    return nullptr;
+}
+
+// The font of the text a bullet stands before, as its paragraph's first
+// portion is drawn in it (a standalone bullet's: the theme's body font).
+Gen text_font(const gs::GenObject& bullet) {
+    gs::GenObject* format = paragraph_format_of(bullet);
+    gs::GenObject* paragraph = format ? format->owner() : nullptr;
+    Gen portions = paragraph && paragraph->type_name() == velmora::standin::text::kParagraph
+                       ? model::get(*paragraph, field::Portions)
+                       : nullptr;
+    std::vector<Gen> all = portions ? objects(*portions) : std::vector<Gen>{};
+    return velmora::standin::fonts::new_font_data(
+        all.empty() ? std::u16string(kBodyFont) : velmora::standin::text::effective_latin_font(*all.front()));
+}
+
+// The stored picture of the nearest picture of the chain that holds one.
+Gen image_of(const std::vector<Gen>& chain) {
+    for (const Gen& b : chain)
+        if (Gen picture = model::get(*b, field::Picture))
+            if (Gen image = model::get(*picture, field::Image)) return image;
+    return nullptr;
+}
+
 Gen effective(const gs::GenObject& bullet) {
     const std::vector<Gen> chain = chain_of(bullet);
     auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.BulletFormatEffectiveData");
     const int64_t type = resolved_type(chain);
-    const int64_t undefined_style = en::NumberedBulletStyle::NotDefined;
-    int64_t style = first_defined(chain, field::NumberedBulletStyle, undefined_style, undefined_style);
-    if (style == undefined_style || !gs::is_member(en::NumberedBulletStyle, style))
-        style = en::NumberedBulletStyle::BulletArabicPeriod;
+    const int64_t style = numbering_style(chain);
     int64_t start = first_defined(chain, field::NumberedBulletStartWith, kUnset, 1);
     int64_t symbol = first_defined(chain, field::Char, kUnset, kDefaultChar);
-    double height = kDefaultHeight;
-    for (const Gen& b : chain)
-        if (double h = model::get_or(*b, of::BulletFormat::Height, std::nan("")); !std::isnan(h)) {
-            height = h;
-            break;
-        }
-    Gen font;
-    for (const Gen& b : chain)
-        if ((font = model::get(*b, field::Font))) break;
+    const double height = height_of(chain);
     const int64_t not_defined = en::NullableBool::NotDefined, yes = en::NullableBool::True;
     bool hard_colour = first_defined(chain, of::BulletFormat::IsBulletHardColor, not_defined, not_defined) == yes;
     bool hard_font = first_defined(chain, of::BulletFormat::IsBulletHardFont, not_defined, not_defined) == yes;
+    const Gen font = hard_font ? own_font(chain) : nullptr;
 
     std::u16string shown;
     if (type == en::BulletType::Symbol) shown.push_back(static_cast<char16_t>(symbol));
@@ -262,17 +313,13 @@ Gen effective(const gs::GenObject& bullet) {
     model::set(*data, of::IBulletFormatEffectiveData::Type, type);
     model::set(*data, field::Char, static_cast<uint64_t>(symbol));
     model::set(*data, field::ActualBulletValue, shown);
-    model::set(*data, field::Font, ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
+    model::set(*data, field::Font, ObjectPtr(font ? font->copy_alone() : text_font(bullet)));
     model::set(*data, of::IBulletFormatEffectiveData::Height, height);
     model::set(*data, field::NumberedBulletStartWith, start);
     model::set(*data, field::NumberedBulletStyle, style);
     // A hard colour is the nearest bullet's with one; otherwise the text's default, black.
     fill::Argb colour;
-    for (const Gen& b : chain)
-        if (Gen format = model::get(*b, of::BulletFormat::Color); format && has_hard_colour(*b)) {
-            colour = fill::effective_colour(*format);
-            break;
-        }
+    if (Gen format = hard_colour ? hard_colour_of(chain) : nullptr) colour = fill::effective_colour(*format);
     data->set(prop::Color, std::vector<uint8_t>{colour.a, colour.r, colour.g, colour.b, 0, 0, 0, 0});
     model::set(*data, of::IBulletFormatEffectiveData::IsBulletHardColor, hard_colour);
     model::set(*data, of::IBulletFormatEffectiveData::IsBulletHardFont, hard_font);
@@ -283,6 +330,27 @@ Gen effective(const gs::GenObject& bullet) {
 
 namespace velmora::standin::text_parts {
 Gen effective_bullet(const gen::GenObject& bullet) { return effective(bullet); }
+
+DrawnBullet drawn_bullet(gen::GenObject& paragraph) {
+    const std::vector<Gen> chain = paragraph_bullets(paragraph);
+    DrawnBullet drawn;
+    const int64_t not_defined = en::BulletType::NotDefined;
+    drawn.type = first_defined(chain, of::BulletFormat::Type, not_defined, not_defined);
+    if (drawn.type == not_defined || !gs::is_member(en::BulletType, drawn.type)) drawn.type = en::BulletType::None;
+    drawn.symbol = static_cast<char16_t>(first_defined(chain, field::Char, kUnset, kDefaultChar));
+    drawn.style = numbering_style(chain);
+    drawn.start = first_defined(chain, field::NumberedBulletStartWith, kUnset, 1);
+    drawn.height = height_of(chain);
+    const int64_t unset = en::NullableBool::NotDefined, yes = en::NullableBool::True;
+    if (first_defined(chain, of::BulletFormat::IsBulletHardFont, unset, unset) == yes)
+        if (Gen font = own_font(chain)) drawn.font = theme::resolve_font_reference(&paragraph, *fonts::font_name_of(font.get()));
+    if (drawn.type == en::BulletType::Picture) drawn.image = image_of(chain);
+    if (first_defined(chain, of::BulletFormat::IsBulletHardColor, unset, unset) == yes)
+        drawn.colour = hard_colour_of(chain);
+    return drawn;
+}
+
+std::u16string numbered_text(int64_t style, int64_t number) { return numbered(style, number); }
 
 NumberingPass::NumberingPass() {
     if (g_numbering) return;

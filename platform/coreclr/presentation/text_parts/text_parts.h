@@ -27,6 +27,22 @@ double float_or(const gen::GenObject& object, const char* name, double fallback)
 // its paragraph's levels that sets it.
 Gen effective_bullet(const gen::GenObject& bullet);
 
+// A paragraph's bullet as it is drawn, each value from the nearest bullet of
+// its levels that sets it.
+struct DrawnBullet {
+    int64_t type = 0;  // a BulletType member (None when no level defines one)
+    char16_t symbol = 0x2022;
+    int64_t style = 0;  // a NumberedBulletStyle member
+    int64_t start = 1;
+    std::u16string font;  // the bullet's own font (empty: the text's)
+    double height = 100;  // per cent of the text's size; negative: points
+    Gen colour;           // the bullet's own colour format (null: the text's)
+    Gen image;            // a picture bullet's stored picture (null: none)
+};
+DrawnBullet drawn_bullet(gen::GenObject& paragraph);
+// How a numbering style writes number `number` ("3.", "c)", "(iv)").
+std::u16string numbered_text(int64_t style, int64_t number);
+
 // While a pass lives on a thread, the paragraphs of a collection are
 // numbered once, in one walk, the first time an effective bullet of one of
 // them is read (a layout of every paragraph costs the paragraphs, not their
