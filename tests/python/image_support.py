@@ -86,6 +86,84 @@ def png_bytes(width, height, pixels):
             chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png_filtered(rows, bpp):
+    """Rows of bytes, each led by its filter type: none, sub, up, average
+    and Paeth in turn."""
+    out, previous = bytearray(), bytes(len(rows[0]) if rows else 0)
+    for y, row in enumerate(rows):
+        kind = y % 5
+        out.append(kind)
+        for i, value in enumerate(row):
+            a = row[i - bpp] if i >= bpp else 0
+            b = previous[i]
+            c = previous[i - bpp] if i >= bpp else 0
+            if kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                guess = a if pa <= pb and pa <= pc else b if pb <= pc else c
+            else:
+                guess = (0, a, b, (a + b) // 2)[kind]
+            out.append((value - guess) & 0xFF)
+        previous = row
+    return bytes(out)
+
+
+ADAM7 = ((0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2))
+
+
+def png_file(width, height, depth, colour, samples, chunks=(), interlaced=False, pieces=1):
+    """A PNG file written here: `samples` rows of sample values (depth bits
+    each: packed below 8, two bytes at 16), every filter used in turn,
+    `chunks` ((kind, data)) before the image data, split into `pieces` IDAT
+    chunks; Adam7-interlaced when asked."""
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
+    bpp = max(1, channels * depth // 8)
+
+    def packed(row):
+        if depth == 16:
+            return b"".join(struct.pack(">H", v) for v in row)
+        if depth == 8:
+            return bytes(row)
+        out, per = bytearray(), 8 // depth
+        for i in range(0, len(row), per):
+            byte = 0
+            for k in range(per):
+                byte |= (row[i + k] if i + k < len(row) else 0) << (8 - depth * (k + 1))
+            out.append(byte)
+        return bytes(out)
+
+    if interlaced:
+        raw = b""
+        for x0, y0, dx, dy in ADAM7:
+            if x0 < width and y0 < height:
+                raw += png_filtered([packed([v for x in range(x0, width, dx) for v in samples[y][x * channels:(x + 1) * channels]])
+                                     for y in range(y0, height, dy)], bpp)
+    else:
+        raw = png_filtered([packed(row) for row in samples], bpp)
+    data = zlib.compress(raw, 9)
+    step = -(-len(data) // pieces)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">2I5B", width, height, depth, colour, 0, 0,
+                                                                     1 if interlaced else 0))
+            + b"".join(png_chunk(kind, body) for kind, body in chunks)
+            + b"".join(png_chunk(b"IDAT", data[i:i + step]) for i in range(0, len(data), step))
+            + png_chunk(b"IEND", b""))
+
+
+def png_idat(data):
+    """The IDAT chunks' data of a PNG file, concatenated."""
+    pos, idat = 8, b""
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        if kind == b"IDAT":
+            idat += data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    return idat
+
+
 def read_png(data):
     """(width, height, rows of (r, g, b, a)) of an 8-bit RGB or RGBA PNG,
     every filter undone; AssertionError for anything else."""

@@ -7,7 +7,7 @@ import zipfile
 
 import image_support
 import pptx_foreign_support as foreign
-from pptx_foreign_support import MC, package, placeholder, solid, xfrm, zipped
+from pptx_foreign_support import MC, package, placeholder, rels, solid, xfrm, zipped
 
 P14 = "http://schemas.microsoft.com/office/powerpoint/2010/main"
 P15 = "http://schemas.microsoft.com/office/powerpoint/2012/main"
@@ -526,6 +526,54 @@ def notes_package(words="Speaker words of the first slide", edits=()):
          % foreign._R)] + list(edits))
 
 
+# A notes master's map swapping backgrounds and texts (a dark notes master);
+# a notes page mapping them back, its accents swapped.
+STANDARD_MAP = 'bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2"'
+SWAPPED_MAP = 'bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2"'
+NOTES_OVERRIDE = ('<a:overrideClrMapping bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent2" accent2="accent1" '
+                  'accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" hlink="hlink" '
+                  'folHlink="folHlink"/>')
+# A shape of the notes page filled with the first background colour.
+BACKGROUND_BOX = ('<p:sp><p:nvSpPr><p:cNvPr id="9" name="Box"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s%s'
+                  '<a:solidFill><a:schemeClr val="bg1"/></a:solidFill></p:spPr></p:sp>' % (xfrm(10, 10, 40, 40), RECT))
+
+
+def swapped_notes_deck(override=True):
+    """The notes package with the swapped map on its notes master, the
+    override on its notes page (when `override`) and the box on it."""
+    edits = [(NOTES_MASTER_PART, STANDARD_MAP, SWAPPED_MAP), (NOTES_PART, "</p:spTree>", BACKGROUND_BOX + "</p:spTree>")]
+    if override:
+        edits.append((NOTES_PART, "<a:masterClrMapping/>", NOTES_OVERRIDE))
+    return notes_package(edits=edits)
+
+
+# A 2 x 1 picture, its top half red and its bottom half blue, for picture bullets.
+STRIPES = image_support.png_bytes(40, 20, [[(255, 0, 0, 255)] * 40] * 10 + [[(0, 0, 255, 255)] * 40] * 10)
+STRIPES_REL = ("rId2", "image", "../media/image1.png")
+
+
+def bulleted(text, bullet):
+    """A paragraph of 24 point text half an inch in, its bullet (the a:pPr's
+    content `bullet`) hanging in front of it."""
+    return ('<a:p><a:pPr marL="457200" indent="-457200">%s</a:pPr><a:r><a:rPr lang="en-US" sz="2400"/><a:t>%s</a:t>'
+            '</a:r></a:p>' % (bullet, text))
+
+
+BLIP = '<a:buBlip><a:blip r:embed="rId2"/></a:buBlip>'
+# The stripes at the text's size and at twice it.
+PICTURE_BULLETS = [bulleted("Picture", BLIP), bulleted("Twice", '<a:buSzPct val="200000"/>' + BLIP)]
+
+
+def text_bullets_deck():
+    """A bullet in the text's colour, size and font, then picture bullets."""
+    tree = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="TextBox 1"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+            '<p:spPr>%s%s</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>%s</p:txBody></p:sp>'
+            % (xfrm(20, 20, 600, 200), RECT, "".join(
+                [bulleted("Text", '<a:buClrTx/><a:buSzTx/><a:buFontTx/><a:buChar char="\u2022"/>')]
+                + PICTURE_BULLETS)))
+    return deck(tree, slide_rels=[STRIPES_REL], extra_parts={"ppt/media/image1.png": STRIPES})
+
+
 # ---------------------------------------------------------- whole producers
 
 def powerpoint_deck():
@@ -553,3 +601,70 @@ def python_pptx_deck():
             '<a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>A text box</a:t></a:r></a:p></p:txBody></p:sp>'
             % (xfrm(100, 300, 200, 30), RECT))
     return deck(tree)
+
+
+# ------------------------------------------- parts reached through kept markup
+
+WE = "http://schemas.microsoft.com/office/webextensions/webextension/2010/11"
+WEBEXTENSION = "ppt/webextensions/webextension1.xml"
+WEBEXTENSION_CT = "application/vnd.ms-office.webextension+xml"
+WEBEXTENSION_REL = "http://schemas.microsoft.com/office/2011/relationships/webextension"
+SNAPSHOT_PNG = image_support.png_bytes(2, 2, [[(0, 128, 255, 255)] * 2] * 2)
+
+
+def webextension_part():
+    """An add-in's part as PowerPoint writes it: its properties and the
+    snapshot picture it relates."""
+    return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<we:webextension xmlns:we="%s" '
+            'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" '
+            'id="{5C3A2E1F-7B6D-4E8A-9F0B-1C2D3E4F5A6B}"><we:reference id="wa104381063" version="1.0.0.0" '
+            'store="en-US" storeType="OMEX"/><we:alternateReferences/><we:properties><we:property name="mode" '
+            'value="&quot;edit&quot;"/></we:properties><we:bindings/><we:snapshot r:embed="rId1"/></we:webextension>'
+            % WE)
+
+
+def webextension_ext(rid):
+    """A slide's extension relating the add-in part."""
+    return ("{D3B2A1C0-9E8F-4A7B-8C6D-5E4F3A2B1C0D}", '<we:webextensionref xmlns:we="%s" r:id="%s"/>' % (WE, rid))
+
+
+def extension_part_deck(slides=1):
+    """`slides` slides whose p:extLst relate one add-in part (shared when
+    more than one), which relates its snapshot."""
+    extra = {WEBEXTENSION: webextension_part(),
+             "ppt/webextensions/_rels/webextension1.xml.rels": rels(("rId1", "image", "../media/image1.png")),
+             "ppt/media/image1.png": SNAPSHOT_PNG,
+             "slide rels": [(n, ("rId7", WEBEXTENSION_REL, "../webextensions/webextension1.xml"))
+                            for n in range(1, slides + 1)]}
+    data = package([(1, PLAIN_TREE)] * slides, extra_parts=extra, content_types={WEBEXTENSION: WEBEXTENSION_CT})
+    return edited(data, [("ppt/slides/slide%d.xml" % n, "</p:sld>", ext_list("p", webextension_ext("rId7"))
+                          + "</p:sld>") for n in range(1, slides + 1)])
+
+
+VML_CT = "application/vnd.openxmlformats-officedocument.vmlDrawing"
+OLE_BYTES = b"an OLE compound file" * 8
+# An OLE object whose preview is in the slide's legacy drawing, which relates
+# the preview and the object's embedding too, as PowerPoint 2007 writes it.
+OLE_TREE = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Object 3"/><p:cNvGraphicFramePr>'
+            '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+            '<p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/></p:xfrm><a:graphic>'
+            '<a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole"><p:oleObj '
+            'spid="_x0000_s1026" name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" progId="Excel.Sheet.8">'
+            '<p:embed/></p:oleObj></a:graphicData></a:graphic></p:graphicFrame>')
+OLE_VML = ('<xml xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" '
+           'xmlns:p="urn:schemas-microsoft-com:office:powerpoint"><o:shapelayout v:ext="edit"><o:idmap v:ext="edit" '
+           'data="1"/></o:shapelayout><v:shape id="_x0000_s1026" type="#_x0000_t75" style="position:absolute;'
+           'width:200pt;height:150pt"><v:imagedata o:relid="rId1" o:title=""/></v:shape>'
+           '<o:OLEObject Type="Embed" ProgID="Excel.Sheet.8" ShapeID="_x0000_s1026" r:id="rId2" '
+           'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"/></xml>')
+
+
+def legacy_ole_deck():
+    return deck(OLE_TREE, slide_rels=[("rId3", "oleObject", "../embeddings/oleObject1.bin"),
+                                      ("rId4", "vmlDrawing", "../drawings/vmlDrawing1.vml")],
+                extra_parts={"ppt/drawings/vmlDrawing1.vml": OLE_VML,
+                             "ppt/drawings/_rels/vmlDrawing1.vml.rels": rels(
+                                 ("rId1", "image", "../media/image1.png"),
+                                 ("rId2", "oleObject", "../embeddings/oleObject1.bin")),
+                             "ppt/media/image1.png": PNG, "ppt/embeddings/oleObject1.bin": OLE_BYTES},
+                content_types={"ppt/drawings/vmlDrawing1.vml": VML_CT})

@@ -1,6 +1,6 @@
 """Bullets drawn in their own font, colour and size (set on the paragraph or
 inherited from the master's body style), numbered bullets in their numbering
-style from their start, and shapes whose geometry shades parts of their fill
+style from their start, picture bullets at their size, and shapes whose geometry shades parts of their fill
 (a can's top, a cube's faces) drawn as vector fills in a PDF; each checked by
 velmora's pixels at known places and beside LibreOffice's drawing of the deck."""
 import io
@@ -12,6 +12,7 @@ import unittest
 
 import image_support
 import office_support
+import pptx_producer_support as producer
 import velmora_support
 from pptx_dml_support import loaded
 from pptx_foreign_support import package, placeholder, solid, xfrm
@@ -49,15 +50,17 @@ def body(paragraphs):
 # Slide 1: a red Wingdings square at 150 % of the 24 point text and the same
 # square at the text's size and colour. Slide 2: the master's body style's
 # bullet in accent 2 at the layout's 150 %, then a paragraph that takes the
-# text's colour and size instead.
+# text's colour, size and font instead.
 # Slide 3: a lettered list from c, in blue.
+# Slide 4: red over blue stripes as picture bullets at the text's size and twice it.
 SLIDES = [
     text_box(2, [paragraph("Large", symbol_bullet(RED, 150))], (20, 20, 600, 80))
     + text_box(3, [paragraph("Plain", symbol_bullet())], (20, 140, 600, 80)),
-    body([paragraph("Inherited"), paragraph("Own", '><a:buClrTx/><a:buSzPct val="100000"/>')]),
+    body([paragraph("Inherited"), paragraph("Own", '><a:buClrTx/><a:buSzPct val="100000"/><a:buFontTx/>')]),
     text_box(2, [paragraph(word, HANG + '<a:buClr><a:srgbClr val="0000FF"/></a:buClr><a:buAutoNum '
                            'type="alphaLcParenR" startAt="3"/>') for word in ("Third", "Fourth")],
              (20, 20, 600, 120)),
+    text_box(2, producer.PICTURE_BULLETS, (20, 20, 600, 160)),
 ]
 MASTER_BULLET = ('<a:lvl1pPr marL="457200" indent="-457200"><a:buClr><a:schemeClr val="accent2"/></a:buClr>'
                  '<a:buFont typeface="Arial"/><a:buChar char="\u25a0"/><a:defRPr sz="2800"/></a:lvl1pPr>')
@@ -70,7 +73,8 @@ LAYOUT_SIZE = ('</p:spPr><p:txBody><a:bodyPr/><a:lstStyle><a:lvl1pPr><a:buSzPct 
 
 def bullet_deck():
     from pptx_producer_support import LAYOUT, MASTER, edited
-    return edited(package([(1, tree) for tree in SLIDES]),
+    return edited(package([(1, tree) for tree in SLIDES], extra_parts={
+        "slide rels": [(4, producer.STRIPES_REL)], "ppt/media/image1.png": producer.STRIPES}),
                   [(MASTER, '<p:bodyStyle><a:lvl1pPr><a:defRPr sz="2800"/></a:lvl1pPr></p:bodyStyle>',
                     "<p:bodyStyle>%s</p:bodyStyle>" % MASTER_BULLET),
                    (LAYOUT, solid("00FF00") + "</p:spPr></p:sp>", solid("00FF00") + LAYOUT_SIZE)])
@@ -129,6 +133,13 @@ def ink(picture, box, colour, within=60):
     return (min(xs), min(ys), max(xs) + 1, max(ys) + 1), len(found)
 
 
+def cropped(picture, box):
+    """The part `box` (x0, y0, x1, y1) of a picture, as a picture."""
+    width, _, data = picture
+    rows = [data[(y * width + box[0]) * 3:(y * width + box[2]) * 3] for y in range(box[1], box[3])]
+    return box[2] - box[0], box[3] - box[1], b"".join(rows)
+
+
 def pixel(picture, x, y):
     width, _, data = picture
     i = (y * width + x) * 3
@@ -138,6 +149,12 @@ def pixel(picture, x, y):
 # Where each bullet stands: the room before the text of its frame (pixels, one a point).
 LARGE, PLAIN = (20, 20, 62, 100), (20, 140, 62, 220)
 FIRST, SECOND = (20, 20, 62, 55), (20, 55, 62, 100)
+# Slide 4's lines, and the stripes' sizes in them as LibreOffice draws them:
+# 0.708 of the bullet's size (the text's times its percentage) high, twice
+# that wide, their middle 0.406 of the text's size above the baseline.
+PICTURE_LINES = [((20, 20, 300, 47), 17), ((20, 47, 300, 100), 34)]
+PICTURE_RISE = 9.75
+BLUE = (0, 0, 255)
 
 
 class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
@@ -156,7 +173,7 @@ class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
                 with open(path, "wb") as out:
                     out.write(bullet_deck())
                 pdf, = office_support.convert(path, folder=folder)
-                cls.office = [office_support.page_pixels(pdf, page, 72) for page in (1, 2, 3)]
+                cls.office = [office_support.page_pixels(pdf, page, 72) for page in (1, 2, 3, 4)]
                 cls.office_words = office_support.page_words(pdf)
 
     @classmethod
@@ -215,6 +232,68 @@ class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
                 path = os.path.join(folder, "velmora.pdf")
                 self.deck.save(path, export.SaveFormat.PDF)
                 self.assertEqual(office_support.page_words(path)[2], self.office_words[2])
+
+    def test_picture_bullets_at_their_size_in_place_of_a_character(self):
+        self.assertEqual([t for t, _ in svg_texts(self.deck.dudeze[3])], ["Picture", "Twice"])
+        drawings = list(self.drawings())
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "velmora.pdf")
+            self.deck.save(path, export.SaveFormat.PDF)
+            drawings.append(("velmora's PDF", [None, None, None, office_support.page_pixels(path, 4, 72)]))
+        shown = {}
+        for who, pictures in drawings:
+            for line, height in PICTURE_LINES:
+                with self.subTest(who, height=height):
+                    red, _ = ink(pictures[3], line, RED)
+                    blue, _ = ink(pictures[3], line, BLUE)
+                    self.assertIsNotNone(red)
+                    self.assertIsNotNone(blue)
+                    box = (min(red[0], blue[0]), red[1], max(red[2], blue[2]), blue[3])
+                    self.assertLessEqual(abs(red[3] - blue[1]), 1)  # red over blue, half and half
+                    self.assertAlmostEqual(box[0], 27, delta=1)
+                    self.assertAlmostEqual(box[3] - box[1], height, delta=1.5)
+                    self.assertAlmostEqual(box[2] - box[0], 2 * height, delta=2.5)
+                    text, _ = ink(pictures[3], (box[2], line[1], line[2], line[3]), BLACK)
+                    self.assertIsNotNone(text)
+                    # at the margin, or right after a picture wider than the indent
+                    self.assertAlmostEqual(text[0], max(box[2], 63), delta=4)
+                    self.assertAlmostEqual(text[3] - (box[1] + box[3]) / 2, PICTURE_RISE, delta=1.5)
+                    shown[who, height] = box
+        if self.office:
+            for height in (17, 34):
+                with self.subTest(height=height):
+                    mine, theirs = shown["velmora", height], shown["LibreOffice", height]
+                    self.assertLessEqual(max(abs(a - b) for a, b in zip(mine, theirs)), 3, (mine, theirs))
+            # the pictures' room pixel by pixel (without them, half of it is off)
+            crop = [cropped(pictures[3], (20, 20, 96, 100)) for _, pictures in drawings]
+            self.assertLess(office_support.share_off(crop[0], crop[1], reach=2), 0.03)
+            self.assertLess(office_support.share_off(crop[2], crop[1], reach=2), 0.03)
+
+    def test_the_effective_font_is_the_one_drawn(self):
+        paragraphs = self.deck.dudeze[1].shapes[0].text_frame.paragraphs
+        bullets = [paragraphs[n].paragraph_format.get_effective().bullet for n in (0, 1)]
+        self.assertEqual([b.is_bullet_hard_font for b in bullets], [True, False])
+        # the master's Arial; then, where the level says the text's, the text's font
+        text = paragraphs[1].portions[0].portion_format.get_effective().latin_font.font_name
+        self.assertNotEqual(text, "Arial")
+        self.assertEqual([b.font.font_name for b in bullets], ["Arial", text])
+
+    def test_bullets_from_the_text_and_pictures_come_back_as_they_stood(self):
+        from pptx_dml_support import saved
+        from pptx_foreign_support import parts_of
+        deck = loaded(producer.text_bullets_deck())
+        paragraphs = deck.dudeze[0].shapes[0].text_frame.paragraphs
+        self.assertEqual(paragraphs[0].paragraph_format.bullet.height, 100.0)
+        parts = parts_of(saved(deck))
+        slide = parts["ppt/slides/slide1.xml"].decode()
+        self.assertIn('<a:buClrTx/><a:buSzTx/><a:buFontTx/><a:buChar char="\u2022"/>', slide)
+        self.assertEqual(slide.count("<a:buBlip><a:blip r:embed="), 2)
+        self.assertIn(producer.STRIPES, parts.values())
+        # a size the user sets is written as a percentage
+        paragraphs[0].paragraph_format.bullet.height = 150
+        slide = parts_of(saved(deck))["ppt/slides/slide1.xml"].decode()
+        self.assertIn('<a:buClrTx/><a:buSzPct val="150000"/><a:buFontTx/>', slide)
+        self.assertNotIn("buSzTx", slide)
 
     def test_bullet_size_in_points_and_from_the_text_survive_a_save(self):
         from pptx_dml_support import saved

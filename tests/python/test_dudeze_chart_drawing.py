@@ -156,6 +156,24 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
                     along = runs(magentaish(c) for c in rows[y][:first - 2])
                     self.assertEqual(len(along) > 3, dashed, along)
 
+    def test_category_axis_gridlines_between_the_categories(self):
+        grid = "<c:majorGridlines><c:spPr>%s</c:spPr></c:majorGridlines>" % (MAGENTA_LINE % (19050, ""))
+        for bar_dir in ("col", "bar"):
+            with self.subTest(bar_dir):
+                rows = drawn(deck(chart_part(*THREE, bar_dir=bar_dir, category_axis=grid)))
+                if bar_dir == "col":
+                    lines = runs(sum(magentaish(row[x]) for row in rows[60:480]) > 300 for x in range(720))
+                    centres = bar_centres(rows, 480)
+                else:
+                    lines = runs(sum(magentaish(c) for c in row[60:700]) > 400 for row in rows)
+                    centres = [(a + b) / 2 for a, b in runs(near(row[300], ACCENT1, 8) for row in rows)]
+                # four lines: the plot's two edges and one between each two categories
+                self.assertEqual(len(lines), 4, lines)
+                middles = [(a + b) / 2 for a, b in lines]
+                for i, centre in enumerate(sorted(centres)):
+                    self.assertLess(middles[i], centre)
+                    self.assertLess(centre, middles[i + 1])
+
     def test_a_new_charts_gridlines_answer_as_drawn_and_saved(self):
         for type_name, across in (("CLUSTERED_COLUMN", True), ("CLUSTERED_BAR", False), ("LINE", True)):
             with self.subTest(type_name):

@@ -5,13 +5,16 @@ and bad paths and streams refused with the .NET exception."""
 import datetime
 import io
 import os
+import re
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
 import unittest
 
 import velmora_support
+from image_support import png_chunk, png_file, png_idat
 from velmora import dudeze, mirotal
 
 export = dudeze.export
@@ -257,6 +260,187 @@ class PicturesTest(velmora_support.LiveHandlesTestCase):
         for key, shown in pages_of.items():
             self.assertEqual(shown, set(range(1, pages + 1)), key)
         del picture, deck
+
+
+def ppm_pages(data):
+    """The pages pdftoppm wrote to standard output: (width, height, RGB bytes) each."""
+    pages = []
+    while data:
+        magic, size, top, rest = data.split(b"\n", 3)
+        width, height = map(int, size.split())
+        pages.append((width, height, rest[:width * height * 3]))
+        data = rest[width * height * 3:]
+    return pages
+
+
+def pdf_object(document, number):
+    """(dictionary text, stream bytes) of an indirect stream object written
+    with a direct /Length."""
+    start = document.index(b"\n%d 0 obj" % number)
+    head_end = document.index(b"stream\n", start)
+    head = document[start:head_end].decode("latin-1")
+    length = int(re.search(r"/Length (\d+)", head).group(1))
+    return head, document[head_end + 7:head_end + 7 + length]
+
+
+def expanded(depth, colour, samples, palette=()):
+    """The RGBA rows a decoder shows of PNG samples (16 bits cut to their high byte)."""
+    if colour == 3:
+        return [[tuple(palette[v]) + (255,) if v < len(palette) else (0, 0, 0, 255) for v in row] for row in samples]
+    level = (lambda v: v >> 8) if depth == 16 else (lambda v: v * 255 // ((1 << depth) - 1))
+    channels = 3 if colour == 2 else 1
+    return [[tuple(level(v) for v in row[x:x + channels]) * (3 // channels) + (255,)
+             for x in range(0, len(row), channels)] for row in samples]
+
+
+@unittest.skipUnless(POPPLER and shutil.which("pdfimages"), "poppler-utils is not installed")
+class PngSamplesTest(velmora_support.LiveHandlesTestCase):
+    """A PNG picture of grey, RGB or palette samples, not interlaced and
+    opaque, drawn whole and unchanged, is embedded as its file's compressed
+    samples (Flate with PNG predictors), not decoded and compressed again;
+    it draws as the same pixels decoded (an RGBA file of them) do."""
+
+    W, H = 24, 18
+    PALETTE = ((200, 30, 40), (10, 180, 90), (30, 40, 220), (250, 250, 0), (0, 0, 0), (255, 255, 255))
+
+    def samples(self, depth, channels, seed):
+        top = 1 << depth
+        return [[(x * 2917 + y * 131 + c * 7771 + seed) * (seed | 1) % top for x in range(self.W) for c in range(channels)]
+                for y in range(self.H)]
+
+    def indices(self, count, seed):
+        return [[(x + 2 * y + seed) % count for x in range(self.W)] for y in range(self.H)]
+
+    def export(self, files, frame=None):
+        """The PDF of a slide per file, the file's picture drawn large and
+        small, and (width, height, RGB) of each page at 72 dpi."""
+        deck = dudeze.Presentation()
+        layout = deck.dudeze[0].layout_slide
+        for k, data in enumerate(files):
+            slide = deck.dudeze[0] if k == 0 else deck.dudeze.add_empty_slide(layout)
+            picture = deck.images.add_image(data)
+            for box in ((50, 50, 400, 300), (500, 60, 40, 30)):
+                shape = slide.shapes.add_picture_frame(T.RECTANGLE, *box, picture)
+                if frame:
+                    frame(shape)
+            del slide, picture
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "pictures.pdf")
+            deck.save(path, export.SaveFormat.PDF)
+            rows = [line.split() for line in run("pdfimages", "-list", path).decode().splitlines()[2:]]
+            with open(path, "rb") as f:
+                document = f.read()
+            pages = ppm_pages(run("pdftoppm", "-r", "72", path))
+        del deck
+        images = {}  # page: the object number of its image
+        for row in rows:  # page num type width height color comp bpc enc interp object ID ...
+            if row[2] == "image":
+                images.setdefault(int(row[0]), int(row[10]))
+        return document, images, pages
+
+    def assert_same_pixels(self, page, reference, name):
+        self.assertEqual(page[:2], reference[:2], name)
+        worst = max((abs(a - b) for a, b in zip(page[2], reference[2])), default=0)
+        self.assertLessEqual(worst, 1, name)
+
+    def test_embedded_as_they_are_and_drawn_as_decoded(self):
+        W, H = self.W, self.H
+        plte = lambda n: (b"PLTE", bytes(c for p in self.PALETTE[:n] for c in p))
+        cases = []  # name, file, the RGBA rows it shows, (colours, bits) when embedded as it is
+        for depth in (1, 2, 4, 8, 16):
+            samples = self.samples(depth, 1, depth)
+            cases.append(("grey %d" % depth, png_file(W, H, depth, 0, samples), expanded(depth, 0, samples), (1, depth)))
+        for depth, pieces in ((8, 1), (8, 3), (16, 2)):
+            samples = self.samples(depth, 3, depth + pieces)
+            cases.append(("RGB %d in %d IDAT" % (depth, pieces), png_file(W, H, depth, 2, samples, pieces=pieces),
+                          expanded(depth, 2, samples), (3, depth)))
+        for depth in (1, 2, 4, 8):
+            n = min(len(self.PALETTE), 1 << depth)
+            samples = self.indices(n, depth)
+            cases.append(("palette %d" % depth, png_file(W, H, depth, 3, samples, [plte(n)]),
+                          expanded(depth, 3, samples, self.PALETTE[:n]), (1, depth)))
+        samples = self.indices(9, 1)  # indices past its four entries show black
+        cases.append(("palette past its entries", png_file(W, H, 8, 3, samples, [plte(4)]),
+                      expanded(8, 3, samples, self.PALETTE[:4]), (1, 8)))
+        # decoded as before: interlaced, an alpha channel, a transparency
+        samples = self.samples(8, 3, 40)
+        cases.append(("interlaced", png_file(W, H, 8, 2, samples, interlaced=True), expanded(8, 2, samples), None))
+        rgba = [[c for x in range(W) for c in (x * 9, y * 13, 90, (x * y * 7) % 256)] for y in range(H)]
+        cases.append(("RGBA", png_file(W, H, 8, 6, rgba), [[tuple(r[i:i + 4]) for i in range(0, len(r), 4)] for r in rgba], None))
+        grey_alpha = [[c for x in range(W) for c in (x * 9, 255 - y * 13)] for y in range(H)]
+        cases.append(("grey and alpha", png_file(W, H, 8, 4, grey_alpha),
+                      [[(r[i],) * 3 + (r[i + 1],) for i in range(0, len(r), 2)] for r in grey_alpha], None))
+        samples = self.indices(4, 5)
+        cases.append(("palette with a transparency", png_file(W, H, 8, 3, samples, [plte(4), (b"tRNS", b"\xff\x00")]),
+                      [[row[:3] + (0 if v == 1 else 255,) for row, v in zip(shown, indices)]
+                       for shown, indices in zip(expanded(8, 3, samples, self.PALETTE[:4]), samples)], None))
+        samples = self.samples(8, 1, 77)
+        cases.append(("grey with a transparency", png_file(W, H, 8, 0, samples, [(b"tRNS", struct.pack(">H", samples[0][0]))]),
+                      [[p[:3] + (0 if p[0] == samples[0][0] else 255,) for p in row] for row in expanded(8, 0, samples)],
+                      None))
+        files = []
+        for _, data, shown, _ in cases:
+            files += [data, png_file(W, H, 8, 6, [[c for p in row for c in p] for row in shown])]
+        document, images, pages = self.export(files)
+        for k, (name, data, _, embedded) in enumerate(cases):
+            with self.subTest(name):
+                head, stream = pdf_object(document, images[2 * k + 1])
+                if embedded:
+                    colours, bits = embedded
+                    self.assertIn("/Filter /FlateDecode", head)
+                    self.assertIn("/DecodeParms << /BitsPerComponent %d /Colors %d /Columns %d /Predictor 15 >>"
+                                  % (bits, colours, W), head)
+                    self.assertIn("/BitsPerComponent %d " % bits, head)
+                    self.assertEqual(stream, png_idat(data))
+                else:
+                    self.assertNotIn("/DecodeParms", head)
+                self.assert_same_pixels(pages[2 * k], pages[2 * k + 1], name)
+
+    def test_cropped_or_recoloured_pictures_are_decoded(self):
+        files = [png_file(self.W, self.H, 8, 2, self.samples(8, 3, seed)) for seed in (3, 4)]
+
+        def crop(shape):
+            shape.picture_format.crop_left = 25
+
+        def recolour(shape):
+            shape.picture_format.picture.image_transform.add_gray_scale_effect()
+
+        for name, frame in (("cropped", crop), ("recoloured", recolour)):
+            with self.subTest(name):
+                document, images, _ = self.export(files, frame)
+                for page in (1, 2):
+                    self.assertNotIn("/DecodeParms", pdf_object(document, images[page])[0])
+
+    def test_malformed_files_are_drawn_as_before(self):
+        """Files whose image data the decoder refuses draw nothing, as before;
+        data past the samples' end is kept and read as the decoder reads it."""
+        samples = self.samples(8, 3, 9)
+        good = png_file(self.W, self.H, 8, 2, samples)
+        idat = png_idat(good)
+        header = good[:8 + 25]
+        broken = bytearray(idat)
+        broken[len(broken) // 2] ^= 0xFF
+        broken[len(broken) // 2 + 1] ^= 0x55
+        bad_crc = bytearray(good)
+        bad_crc[8 + 25 + 10] ^= 1
+        cases = (  # name, file, embedded as it is
+            ("bad compressed data", header + png_chunk(b"IDAT", bytes(broken)) + png_chunk(b"IEND", b""), False),
+            ("compressed data cut short", header + png_chunk(b"IDAT", idat[:len(idat) // 2]) + png_chunk(b"IEND", b""),
+             False),
+            ("bad IDAT checksum", bytes(bad_crc), False),
+            ("data past the samples", header + png_chunk(b"IDAT", idat + b"past") + png_chunk(b"IEND", b""), True),
+        )
+        reference = png_file(self.W, self.H, 8, 6, [[c for p in row for c in p] for row in expanded(8, 2, samples)])
+        document, images, pages = self.export([data for _, data, _ in cases] + [reference])
+        blank = bytes([255]) * len(pages[0][2])
+        for k, (name, data, embedded) in enumerate(cases):
+            with self.subTest(name):
+                if embedded:
+                    self.assertEqual(pdf_object(document, images[k + 1])[1], png_idat(data))
+                    self.assert_same_pixels(pages[k], pages[-1], name)
+                else:
+                    self.assertNotIn(k + 1, images)
+                    self.assertEqual(pages[k][2], blank)
 
 
 @unittest.skipUnless(POPPLER, "poppler-utils is not installed")

@@ -519,6 +519,14 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
                 for marker in kept:
                     self.assertIn(marker, after)
 
+    def test_a_chart_of_another_type_loses_its_groups_extensions_alone(self):
+        p = loaded(deck(extended_chart()))
+        self.assertIn("filteredBarSeries", self.chart_xml(p))
+        chart_of(p).type = charts.ChartType.LINE
+        after = self.chart_xml(p)
+        self.assertNotIn("filteredBarSeries", after)
+        self.assertIn("{00000001-", after)  # the series' own
+
     def test_the_newer_style_is_read_and_written_in_its_choice_while_it_stands(self):
         mc = "{http://schemas.openxmlformats.org/markup-compatibility/2006}"
         p = loaded(deck(extended_chart()))

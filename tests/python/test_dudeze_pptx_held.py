@@ -587,6 +587,78 @@ class StillWarnedTest(velmora_support.LiveHandlesTestCase):
                 del deck, read
 
 
+def unheld(what):
+    return "Velmora.Dudeze.%s (not written: a package does not hold it)" % what
+
+
+class UnheldWalkTest(velmora_support.LiveHandlesTestCase):
+    """A save looks through the document for values a package does not hold
+    only while some object holds one: a read deck holds none (what its reader
+    sets is their defaults), one set on it is warned of, and one set back to
+    its default is not looked for again."""
+
+    def deck(self):
+        deck = dudeze.Presentation()
+        slide = deck.dudeze.add_empty_slide(deck.layout_dudeze[1])
+        for shape in slide.shapes:
+            shape.text_frame.text = "Quarter review\rCosts flat"
+        table = slide.shapes.add_table(480, 120, [100.0] * 4, [30.0] * 4)
+        table.rows[1][1].text_frame.text = "1.1"
+        slide.shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 480, 260, 400, 240)
+        for i, kind in enumerate((T.RECTANGLE, T.ELLIPSE, T.RIGHT_ARROW)):
+            slide.shapes.add_auto_shape(kind, 40 + 120 * i, 420, 100, 60).text_frame.text = "step"
+        deck.dudeze.remove(deck.dudeze[0])
+        data, warnings = saved_warned(deck)
+        self.assertEqual(warnings, [])
+        return data
+
+    def test_a_read_deck_is_looked_through_only_while_it_holds_such_a_value(self):
+        control = velmora_support.standin()
+        shapes = lambda back: back.dudeze[0].shapes
+        rows = [  # (what, the object, property, a value the package does not hold)
+            ("AutoShape.UseBackgroundFill", lambda back: shapes(back)[4], "use_background_fill", True),
+            ("Table.BlackWhiteMode", lambda back: shapes(back)[2], "black_white_mode", dudeze.BlackWhiteMode.GRAY),
+            ("PortionFormat.SmartTagClean",
+             lambda back: shapes(back)[5].text_frame.paragraphs[0].portions[0].portion_format, "smart_tag_clean", True),
+            ("MasterSlide.ShowMasterShapes", lambda back: back.masters[0], "show_master_shapes", False),
+        ]
+        data = self.deck()
+        back = loaded(data)
+        self.assertEqual(control.gen_unheld_values(), 0)
+        walks = control.gen_unheld_walks()
+        self.assertEqual(saved_warned(back)[1], [])
+        self.assertEqual(control.gen_unheld_walks(), walks)
+        for what, holder, name, value in rows:
+            with self.subTest(what):
+                target = holder(back)
+                default = getattr(target, name)
+                setattr(target, name, value)
+                self.assertEqual(control.gen_unheld_values(), 1)
+                saved, warnings = saved_warned(back)
+                self.assertEqual(warnings, [unheld(what)])
+                self.assertEqual(getattr(holder(loaded(saved)), name), default)
+                setattr(target, name, default)
+                self.assertEqual(control.gen_unheld_values(), 0)
+                walks = control.gen_unheld_walks()
+                self.assertEqual(saved_warned(back)[1], [])
+                self.assertEqual(control.gen_unheld_walks(), walks)
+                del target
+        # a value held by a disposed deck's object is not counted, though the object lives on
+        target = rows[0][1](back)
+        target.use_background_fill = True
+        copy = loaded(data)
+        copy.dudeze.add_clone(back.dudeze[0])
+        self.assertEqual(control.gen_unheld_values(), 2)
+        self.assertEqual(saved_warned(copy)[1], [unheld(rows[0][0])])
+        with back:
+            pass
+        self.assertEqual(control.gen_unheld_values(), 1)
+        with copy:
+            pass
+        self.assertEqual(control.gen_unheld_values(), 0)
+        del target, back, copy
+
+
 class DamagedTest(velmora_support.LiveHandlesTestCase):
     """Parts of these forms that other programs damaged read as far as they
     make sense, warned, or fail as a damaged file."""

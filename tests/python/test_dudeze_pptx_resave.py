@@ -77,6 +77,16 @@ KINDS = [
       ("ppt/media/*", "(content type)")]),
     ("locks given as not set, on every kind of shape", producer.cleared_locks_deck,
      [(SLIDES, "a:spLocks"), (SLIDES, "a:cxnSpLocks"), (SLIDES, "a:picLocks"), (SLIDES, "a:grpSpLocks")]),
+    ("an extension's part with the picture it relates", producer.extension_part_deck,
+     [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
+    ("one such part two slides relate", lambda: producer.extension_part_deck(2),
+     [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
+    ("a legacy drawing relating a picture and the embedding its object holds", producer.legacy_ole_deck,
+     [("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"), ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+    ("a notes master's swapped colour map and a notes page's override", producer.swapped_notes_deck,
+     [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
+    ("bullets from the text and picture bullets", producer.text_bullets_deck,
+     [(SLIDES, "a:pPr"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [

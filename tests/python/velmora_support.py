@@ -66,6 +66,8 @@ class Standin(object):
         "gen_new_object": (ctypes.c_void_p, [ctypes.c_char_p]),
         "gen_add_text_item": (ctypes.c_int, [ctypes.c_void_p, ctypes.c_char_p]),
         "gen_live_model_objects": (ctypes.c_longlong, []),
+        "gen_unheld_walks": (ctypes.c_longlong, []),
+        "gen_unheld_values": (ctypes.c_longlong, []),
     }
 
     def __init__(self):

@@ -177,7 +177,13 @@ std::atomic<std::size_t> watched_count{0};
 }  // namespace
 
 void set_property_watch(PropertyWatch watch) { property_watch.store(watch); }
-std::size_t watched_objects() { return watched_count.load(std::memory_order_acquire); }
+std::size_t watched_values() { return watched_count.load(std::memory_order_acquire); }
+
+void GenObject::count_watched(std::size_t change) {
+    if (change == 0) return;  // a change of -1 wraps, as the sums do
+    m_watched.fetch_add(static_cast<uint16_t>(change), std::memory_order_acq_rel);
+    watched_count.fetch_add(change, std::memory_order_acq_rel);
+}
 
 uint64_t ownership_changes() { return owners_changed.load(std::memory_order_acquire); }
 
@@ -188,14 +194,11 @@ GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared
     std::lock_guard lock(other.m_mutex);
     m_properties = other.m_properties;
     m_items = other.m_items;
-    if (other.m_watched.load(std::memory_order_relaxed)) {
-        m_watched.store(true, std::memory_order_relaxed);
-        watched_count.fetch_add(1, std::memory_order_acq_rel);
-    }
+    count_watched(other.m_watched.load(std::memory_order_relaxed));
 }
 
 GenObject::~GenObject() {
-    if (m_watched.load(std::memory_order_relaxed)) watched_count.fetch_sub(1, std::memory_order_acq_rel);
+    watched_count.fetch_sub(m_watched.load(std::memory_order_relaxed), std::memory_order_acq_rel);
     const bool outermost = !releasing;
     releasing = true;
     auto take = [this](Value& value) noexcept {
@@ -298,6 +301,7 @@ void GenObject::clear_all() {
     {
         std::lock_guard lock(m_mutex);
         properties.swap(m_properties);
+        watched_count.fetch_sub(m_watched.exchange(0, std::memory_order_acq_rel), std::memory_order_acq_rel);
         items.swap(m_items);
         m_items_version.fetch_add(1, std::memory_order_acq_rel);
     }
@@ -381,12 +385,16 @@ void GenObject::set(const std::string& name, Value value) {
     GenObject* incoming = as_gen(value);
     if (incoming && owns_property(name)) adopt(value, false);
     PropertyWatch watch = property_watch.load(std::memory_order_acquire);
-    if (watch && !m_watched.load(std::memory_order_relaxed) && watch(type_name(), name) &&
-        !m_watched.exchange(true, std::memory_order_acq_rel))
-        watched_count.fetch_add(1, std::memory_order_acq_rel);
     {
         std::lock_guard lock(m_mutex);
-        previous = std::exchange(m_properties[name], std::move(value));
+        auto it = m_properties.lower_bound(name);
+        const bool held = it != m_properties.end() && it->first == name;
+        const int change = watch ? watch(type_name(), name, held ? it->second : previous, value) : 0;
+        if (!held)
+            m_properties.emplace_hint(it, name, std::move(value));
+        else
+            previous = std::exchange(it->second, std::move(value));
+        count_watched(static_cast<std::size_t>(change));  // once stored
     }
     GenObject* outgoing = as_gen(previous);
     if (outgoing && outgoing != incoming && owns_property(name)) let_go(previous);
@@ -398,6 +406,8 @@ void GenObject::remove(const std::string& name) {
         std::lock_guard lock(m_mutex);
         auto it = m_properties.find(name);
         if (it == m_properties.end()) return;
+        if (PropertyWatch watch = property_watch.load(std::memory_order_acquire))
+            count_watched(static_cast<std::size_t>(watch(type_name(), name, it->second, Value{})));
         previous = std::move(it->second);
         m_properties.erase(it);
     }

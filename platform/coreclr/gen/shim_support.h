@@ -188,12 +188,15 @@ private:
     // released after the call.
     static void drop_hold(GenObject* object) noexcept;
     void clear_all();
+    // Adds `change` (-1 wrapped, 0 or 1) to this object's and the process's
+    // counts of watched values.
+    void count_watched(std::size_t change);
 
     mutable std::mutex m_mutex;
     std::map<std::string, Value> m_properties;
     std::vector<Value> m_items;
     bool m_hash_set = false;
-    std::atomic<bool> m_watched{false};  // a watched property was set on it
+    std::atomic<uint16_t> m_watched{0};  // the watched values it holds (at most its type's rows)
     int32_t m_hash = 0;
     std::atomic<GenObject*> m_owner{nullptr};
     std::atomic<uint64_t> m_items_version{0};
@@ -213,12 +216,15 @@ private:
 using OwnershipHook = void (*)(GenObject& owner, GenObject& child);
 void set_ownership_hook(OwnershipHook hook);
 
-// Properties whose setting is counted: a live object that had one set
-// counts once (copies too), so that a question about them over a document
-// is answered without a walk while none is live. One watch; the last set wins.
-using PropertyWatch = bool (*)(const std::string& type_name, const std::string& name);
+// Values that are counted as live objects hold them (copies too), so that a
+// question about them over a document is answered without a walk while none
+// is held: the watch answers how the count changes when the property `name`
+// of an object of `type_name` goes from `before` to `after` (-1, 0 or 1; a
+// never-set property's value is empty). One watch; the last set wins.
+using PropertyWatch = int (*)(const std::string& type_name, const std::string& name, const Value& before,
+                              const Value& after);
 void set_property_watch(PropertyWatch watch);
-std::size_t watched_objects();
+std::size_t watched_values();
 
 // While alive on a thread, values stored there give no owners (a document
 // read first fills every object, then gives the owners itself).

@@ -1,6 +1,16 @@
-// Test control of the presentation model: the live-object count.
+// Test control of the presentation model: the live-object count, and the
+// saves that walked a document for values a package does not hold.
 #include "velmora_standin_gen.h"
 
 #include "presentation/model/model.h"
+#include "presentation/ooxml/pptx_parts.h"
 
 extern "C" long long velmora_standin_gen_live_model_objects(void) { return velmora::standin::model::Node::live(); }
+
+extern "C" long long velmora_standin_gen_unheld_walks(void) {
+    return static_cast<long long>(velmora::standin::ooxml::parts::unheld_walks());
+}
+
+extern "C" long long velmora_standin_gen_unheld_values(void) {
+    return static_cast<long long>(velmora::standin::gen::watched_values());
+}

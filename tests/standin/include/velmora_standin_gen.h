@@ -42,6 +42,10 @@ VELMORA_STANDIN_GEN_API int velmora_standin_gen_set_property_bytes(void* object,
 /* The presentation model objects alive in the process (presentations, pages,
  * shapes, their lists and parts), however they were made. */
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_live_model_objects(void);
+/* How many PPTX saves walked their document for the values a package does
+ * not hold, and how many such values live objects hold now. */
+VELMORA_STANDIN_GEN_API long long velmora_standin_gen_unheld_walks(void);
+VELMORA_STANDIN_GEN_API long long velmora_standin_gen_unheld_values(void);
 
 #ifdef __cplusplus
 }

@@ -7,13 +7,16 @@
 // (slide_annex.h). A password, access permissions, uncompressed text, a JPEG
 // quality, a resolution or a transparent colour for the pictures take a
 // second pass through qpdf; what neither can write soundly (PDF/A or PDF/UA compliance) is
-// refused.
+// refused. A PNG picture drawn whole and unchanged is embedded as its file's
+// compressed samples (cairo writes them as they are, the second pass gives
+// them the image's dictionary) unless the pictures are rewritten.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "presentation/export/export_formats.h"
 #include "presentation/export/pdf_rewrite.h"
 #include "presentation/export/slide_annex.h"
+#include "presentation/render/output_hooks.h"
 #include "presentation/render/slide_renderer.h"
 #include "runtime/byte_sink.h"
 #include "gen_ns_export_members.h"
@@ -100,7 +104,7 @@ void set_metadata(cairo_surface_t* surface, const gs::GenObject& presentation) {
 }  // namespace
 
 Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
-    const PdfRewrite rewrite = rewrite_of(options);
+    PdfRewrite rewrite = rewrite_of(options);
     double width = 720, height = 540;
     model::slide_size(presentation, width, height);
     Bytes out;
@@ -112,6 +116,10 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     cairo_surface_t* surface = owned_surface.get();
     cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
     set_metadata(surface, presentation);
+    render::PassedPngs pngs;
+    render::OutputHooks hooks;
+    if (!rewrites_pictures(rewrite.pictures)) hooks.pngs = &pngs;
+    std::optional<render::ScopedOutputHooks> scope(std::in_place, hooks);
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> owned_cr(cairo_create(surface), &cairo_destroy);
     cairo_t* cr = owned_cr.get();
     const bool frame = option_flag(options, prop::DrawDudezeFrame);
@@ -134,6 +142,7 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     }
     owned_cr.reset();
     cairo_surface_finish(surface);
+    scope.reset();
     const cairo_status_t status = cairo_surface_status(surface);
     owned_surface.reset();
     sink.rethrow(status == CAIRO_STATUS_NO_MEMORY);
@@ -141,6 +150,7 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
         throw DotNetException{"System.InvalidOperationException",
                               std::string("The PDF document could not be written: ") + cairo_status_to_string(status) +
                                   "."};
+    rewrite.pngs = std::move(pngs.streams);
     if (rewrites(rewrite)) return rewrite_pdf(out, rewrite);
     return out;
 }

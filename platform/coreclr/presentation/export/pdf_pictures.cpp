@@ -5,7 +5,8 @@
 // resolution it needs; the rewrite then brings it down to the resolution
 // asked (its soft mask with it), keys out its transparent colour exactly
 // (through its soft mask, or a stencil mask) and stores it as JPEG or Flate,
-// or as the smaller of the two.
+// or as the smaller of the two. A PNG file's samples cairo wrote as a fax
+// image's data get the dictionary that reads them.
 #include "presentation/export/pdf_pictures.h"
 
 #define POINTERHOLDER_TRANSITION 4  // qpdf: std::shared_ptr, no PointerHolder
@@ -265,7 +266,54 @@ std::size_t needed(std::size_t pixels, double drawn, double resolution) {
     return wanted >= 1 && wanted < static_cast<double>(pixels) ? static_cast<std::size_t>(wanted) : pixels;
 }
 
+// ---------------------------------------------------------------- PNG samples
+
+QPDFObjectHandle integer(long long value) { return QPDFObjectHandle::newInteger(value); }
+
+// The image's dictionary for the PNG samples it holds.
+void read_as_png(QPDFObjectHandle dict, const drawing::PngStream& png) {
+    QPDFObjectHandle parameters = QPDFObjectHandle::newDictionary();
+    parameters.replaceKey("/Predictor", integer(15));
+    parameters.replaceKey("/Colors", integer(png.samples));
+    parameters.replaceKey("/BitsPerComponent", integer(png.bit_depth));
+    parameters.replaceKey("/Columns", integer(png.width));
+    QPDFObjectHandle space;
+    if (png.indexed) {
+        const std::string lookup(png.palette.begin(), png.palette.end());
+        space = QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
+            QPDFObjectHandle::newName("/Indexed"), QPDFObjectHandle::newName("/DeviceRGB"),
+            integer(static_cast<long long>(png.palette.size() / 3) - 1), QPDFObjectHandle::newString(lookup)});
+    } else {
+        space = QPDFObjectHandle::newName(png.samples == 3 ? "/DeviceRGB" : "/DeviceGray");
+    }
+    dict.replaceKey("/ColorSpace", space);
+    dict.replaceKey("/BitsPerComponent", integer(png.bit_depth));
+    dict.replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
+    dict.replaceKey("/DecodeParms", parameters);
+    dict.removeKey("/Decode");
+}
+
 }  // namespace
+
+void pass_pngs(QPDF& pdf, const PngStreams& pngs) {
+    for (QPDFObjectHandle& object : pdf.getAllObjects()) {
+        if (!object.isStream()) continue;
+        QPDFObjectHandle dict = object.getDict();
+        if (!is_name(dict.getKey("/Subtype"), "/Image") || !is_name(dict.getKey("/Filter"), "/CCITTFaxDecode") ||
+            is_true(dict.getKey("/ImageMask")))
+            continue;
+        QPDFObjectHandle parameters = dict.getKey("/DecodeParms");
+        QPDFObjectHandle number = parameters.isDictionary() ? parameters.getKey("/DamagedRowsBeforeError") : parameters;
+        if (!number.isInteger() || number.getIntValue() < 1 || static_cast<unsigned long long>(number.getIntValue()) > pngs.size())
+            continue;
+        const drawing::PngStream& png = *pngs[static_cast<std::size_t>(number.getIntValue() - 1)];
+        QPDFObjectHandle width = dict.getKey("/Width"), height = dict.getKey("/Height");
+        if (!width.isInteger() || width.getIntValue() != png.width || !height.isInteger() ||
+            height.getIntValue() != png.height)
+            continue;
+        read_as_png(dict, png);
+    }
+}
 
 void rewrite_pictures(QPDF& pdf, const PictureRewrite& rewrite) {
     std::vector<QPDFObjectHandle> objects = pdf.getAllObjects();

@@ -1,7 +1,8 @@
 // The second pass over a PDF document cairo wrote, through qpdf: AES-256
 // encryption with the user password, a random owner password and the access
 // permissions asked; page contents decompressed when text compression is off;
-// the pictures rewritten as asked (pdf_pictures.h). A plugin library: the
+// the pictures rewritten as asked and the PNG pictures' images given their
+// dictionaries (pdf_pictures.h). A plugin library: the
 // runtime loads it, and qpdf with it, on the first document rewritten.
 #include "presentation/export/pdf_rewrite.h"
 
@@ -76,6 +77,7 @@ Bytes rewrite_with_qpdf(const Bytes& document, const PdfRewrite& rewrite) {
     try {
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("slides.pdf", reinterpret_cast<const char*>(document.data()), document.size());
+        if (!rewrite.pngs.empty()) pass_pngs(pdf, rewrite.pngs);
         if (!rewrite.compress_contents) decompress_contents(pdf);
         if (rewrites_pictures(rewrite.pictures)) rewrite_pictures(pdf, rewrite.pictures);
         QPDFWriter writer(pdf);

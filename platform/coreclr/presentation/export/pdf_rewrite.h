@@ -1,6 +1,7 @@
 // The second pass over a PDF document cairo wrote: qpdf encrypts it with a
 // password and access permissions, writes its page contents uncompressed,
-// rewrites its pictures.
+// rewrites its pictures, gives the PNG pictures cairo wrote as they are
+// their images' dictionaries.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,7 @@ struct PdfRewrite {
     PdfPermissions permissions;
     bool compress_contents = true;
     PictureRewrite pictures;
+    PngStreams pngs;  // numbered from 1 (pdf_pictures.h)
     ~PdfRewrite();  // wipes the password
 };
 

@@ -33,7 +33,7 @@ static_assert(distinct_bits(), "PdfAccessPermissions members must be single dist
 }  // namespace
 
 bool rewrites(const PdfRewrite& rewrite) {
-    return rewrite.encrypt || !rewrite.compress_contents || rewrites_pictures(rewrite.pictures);
+    return rewrite.encrypt || !rewrite.compress_contents || rewrites_pictures(rewrite.pictures) || !rewrite.pngs.empty();
 }
 
 PdfRewrite::~PdfRewrite() {

@@ -1,8 +1,11 @@
 // Colour maps: the scheme colours a page's map sends to other theme slots.
 #include "presentation/fill/colour_map.h"
 
+#include <array>
+#include <optional>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/model/model.h"
@@ -27,6 +30,8 @@ constexpr std::pair<std::string_view, const char*> kSlots[] = {
     {"accent6", prop::Accent6},   {"hlink", prop::Hyperlink},   {"folHlink", prop::FollowedHyperlink},
 };
 
+constexpr std::size_t kMapped = 12;  // the rows of mapped_colours()
+
 }  // namespace
 
 const std::vector<MappedColour>& mapped_colours() {
@@ -47,11 +52,36 @@ const char* slot_of_token(const std::string& token) {
     return nullptr;
 }
 
-std::vector<std::string> colour_map_for(const gen::GenObject* anchor) {
+namespace {
+
+// The `ColorMapping` in effect for `anchor` (see colour_map_for); empty: none.
+gen::Value map_text(const gen::GenObject* anchor) {
     const gen::GenObject* page = t_drawn;
     if (!page && anchor) page = model::page_of(*anchor);
-    if (!page) return {};
-    gen::Value value = model::effective(*page, prop::ColorMapping);
+    return page ? model::effective(*page, prop::ColorMapping) : gen::Value{};
+}
+
+// A map's text as the model's slots, one per mapped colour (null: a name that
+// is no slot); nullopt for a text that is no map. Each text is parsed once
+// on a thread (a deck's pages share a few maps).
+using ParsedMap = std::optional<std::array<const char*, kMapped>>;
+const ParsedMap& parsed_map(const std::u16string& text) {
+    thread_local std::unordered_map<std::u16string, ParsedMap> parsed;
+    if (auto it = parsed.find(text); it != parsed.end()) return it->second;
+    if (parsed.size() >= 256) parsed.clear();  // a file of many distinct maps
+    ParsedMap map;
+    std::vector<std::string> slots = map_slots(text);
+    if (slots.size() == kMapped) {
+        map.emplace();
+        for (std::size_t i = 0; i < kMapped; ++i) (*map)[i] = slot_of_token(slots[i]);
+    }
+    return parsed.emplace(text, map).first->second;
+}
+
+}  // namespace
+
+std::vector<std::string> colour_map_for(const gen::GenObject* anchor) {
+    gen::Value value = map_text(anchor);
     auto* text = std::get_if<std::u16string>(&value);
     return text ? map_slots(*text) : std::vector<std::string>{};
 }
@@ -70,8 +100,10 @@ const char* mapped_slot(int64_t scheme_value, const gen::GenObject* anchor) {
     const std::vector<MappedColour>& rows = mapped_colours();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].scheme != scheme_value) continue;
-        std::vector<std::string> map = colour_map_for(anchor);
-        const char* slot = map.empty() ? nullptr : slot_of_token(map[i]);
+        const char* slot = nullptr;
+        gen::Value value = map_text(anchor);
+        if (auto* text = std::get_if<std::u16string>(&value))
+            if (const ParsedMap& map = parsed_map(*text)) slot = (*map)[i];
         return slot ? slot : slot_of_token(rows[i].standard);
     }
     return nullptr;

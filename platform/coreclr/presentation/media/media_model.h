@@ -13,6 +13,7 @@
 
 #include "gen/shim_support.h"
 #include "drawing/images/bitmap_model.h"
+#include "drawing/images/png_stream.h"
 
 namespace velmora::standin::media {
 
@@ -36,7 +37,9 @@ std::string content_digest(const Bytes& data);
 std::shared_ptr<const drawing::BitmapModel> decoded_picture(const gen::GenObject& picture);
 
 // A decoded picture with what documents embed in its place: the JPEG file
-// it was decoded from (null: it is none), and the hex digest of its
+// it was decoded from (null: it is none), the compressed samples of the PNG
+// file it was decoded from where a PDF image holds them (png_stream.h;
+// null: none), and the hex digest of its
 // content, which names the picture once however often it is drawn. A
 // metafile also keeps its records played onto a recording surface of the
 // model's size (drawn in place of the pixels), and what ended playing them
@@ -44,6 +47,7 @@ std::shared_ptr<const drawing::BitmapModel> decoded_picture(const gen::GenObject
 struct DrawnPicture {
     std::shared_ptr<const drawing::BitmapModel> model;
     std::shared_ptr<const Bytes> jpeg;
+    std::shared_ptr<const drawing::PngStream> png;
     std::string id;
     std::shared_ptr<cairo_surface_t> vectors;
     std::string metafile_problem;

@@ -18,6 +18,7 @@
 #include "drawing/images/media_types.h"
 #include "drawing/images/image_load.h"
 #include "drawing/images/metafile_player.h"
+#include "drawing/images/png_stream.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
@@ -62,13 +63,16 @@ public:
                 return found->second->picture;
             }
         }
-        DrawnPicture picture{decode(data), nullptr, hex(key)};  // decoded outside the lock: it may be long
+        DrawnPicture picture{decode(data), nullptr, nullptr, hex(key)};  // decoded outside the lock: it may be long
         std::size_t cost = kEntryCost;
         if (picture.model) {
             cost += static_cast<std::size_t>(picture.model->stride()) * static_cast<std::size_t>(picture.model->height());
             if (d::sniff(data) == d::RawFormat::jpeg) {
                 picture.jpeg = std::make_shared<const Bytes>(data);
                 cost += data.size();
+            } else if (picture.model->raw_format == d::RawFormat::png) {
+                picture.png = d::png_stream(data);
+                if (picture.png) cost += picture.png->data.size() + picture.png->palette.size();
             }
             const d::RawFormat format = picture.model->raw_format;
             if (format == d::RawFormat::emf || format == d::RawFormat::wmf) {

@@ -725,7 +725,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         val(xml, "c:axId", group.secondary ? ids.second_value : ids.value);
         if (t.axes == 3) val(xml, "c:axId", ids.series);
     }
-    write_ext(xml, sink, settings.get());
+    write_ext(xml, sink, settings.get(), element);  // kept while the group is of the element it was read from
     xml.close();
 }
 
@@ -1807,7 +1807,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     for (const auto& [element, series] : firsts)
         if (Gen group = ch::group_of_series(*series)) {
             read_group_settings(element, *group, model::get(*series, field::DataPoints).get());
-            keep_ext(*group, element, source);
+            keep_ext(*group, element, source, std::string(element.local_name()));
         }
     cx::read_view3d(chart, chart_shape);
     Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");

@@ -221,7 +221,12 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
 
 // A bullet's colour and font are its own (buClr, buFont) or the text's
 // (buClrTx, buFontTx); its height a percentage of the text's, or points
-// when negative (buSzPts).
+// when negative (buSzPts). The text's size (buSzTx) reads as 100 % and is
+// written back as it stood while the height stays so.
+constexpr double kTextSize = 100.0;
+constexpr const char* kKeptSize = "buSzTx";
+constexpr const char* kTextSizeGuard = "100";
+
 void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) {
     const std::optional<bool> hard_colour = nullable(bullet, prop::IsBulletHardColor);
     if (hard_colour == std::optional<bool>(true)) {
@@ -234,7 +239,9 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
         xml.leaf("a:buClrTx");
     }
     if (std::optional<double> height = defined(bullet, prop::Height)) {
-        if (*height >= 0)
+        if (*height == kTextSize && kept::holds(bullet, kKeptSize, kTextSizeGuard))
+            kept::write(xml, bullet, kKeptSize, kTextSizeGuard);
+        else if (*height >= 0)
             xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
         else
             xml.open("a:buSzPts").attr("val", round_int(-*height * 100)).close();
@@ -289,8 +296,10 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         bullet->set(prop::Height, static_cast<double>(size.int_attr("val").value_or(100000)) / 1000.0);
     else if (XmlNode points = node.child(ns::a, "buSzPts"); points && points.int_attr("val").value_or(0) > 0)
         bullet->set(prop::Height, -static_cast<double>(*points.int_attr("val")) / 100.0);
-    else if (node.child(ns::a, "buSzTx"))
-        bullet->set(prop::Height, 100.0);
+    else if (XmlNode text = node.child(ns::a, "buSzTx")) {
+        bullet->set(prop::Height, kTextSize);
+        kept::keep(*bullet, kKeptSize, {text}, kTextSizeGuard);
+    }
     if (node.child(ns::a, "buFontTx")) set_nullable(*bullet, prop::IsBulletHardFont, false);
     if (XmlNode font = node.child(ns::a, "buFont")) {
         auto data = gen::make_object(kFontData);

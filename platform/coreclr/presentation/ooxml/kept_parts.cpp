@@ -92,30 +92,40 @@ Gen PartKeeper::relations_of(const std::string& source, const std::set<std::stri
     Gen relations;
     for (const Relationship& r : m_package.relationships(source)) {
         if (followed && followed->count(r.id)) continue;
-        std::string type = translate_name(r.type, false);
-        if (written_type(type)) continue;
-        Gen target;
-        if (!r.external) {
-            // a part the model reads stands where the model writes it; a
-            // target missing from the package, or climbing out of it, is none
-            if (r.target.empty() || m_modelled.count(r.target) || !m_package.has_part(r.target)) continue;
-            target = part(r.target, depth + 1);
-            if (!target) continue;  // a part on its own way down (a cycle), or too far down
-        }
-        ReadBudget::charge_objects(1);
-        Gen relation = gen::make_object(kRelation);
-        model::set(*relation, field::KeptRelId, u16(r.id));
-        model::set(*relation, field::KeptRelType, u16(type));
-        if (r.external) {
-            model::set(*relation, field::KeptExternal, true);
-            model::set(*relation, field::KeptTarget, u16(r.target));
-        } else {
-            model::set(*relation, field::KeptPart, ObjectPtr(target));
-        }
+        Gen relation = this->relation(r, depth);
+        if (!relation) continue;
         if (!relations) relations = gen::make_object(kRelations);
         relations->add_item(ObjectPtr(relation));
     }
     return relations;
+}
+
+Gen PartKeeper::relation(const Relationship& r, int depth) {
+    std::string type = translate_name(r.type, false);
+    if (written_type(type)) return nullptr;
+    Gen target;
+    if (!r.external) {
+        // a part the model reads stands where the model writes it; a
+        // target missing from the package, or climbing out of it, is none
+        if (r.target.empty() || m_modelled.count(r.target) || !m_package.has_part(r.target)) return nullptr;
+        target = part(r.target, depth + 1);
+        if (!target && !m_parts.count(r.target)) return nullptr;  // too far down
+    }
+    ReadBudget::charge_objects(1);
+    Gen relation = gen::make_object(kRelation);
+    model::set(*relation, field::KeptRelId, u16(r.id));
+    model::set(*relation, field::KeptRelType, u16(type));
+    if (!r.external && !target) {
+        // back to a part on its own way down (a cycle): by its name, which
+        // the writer gives the part written for it
+        model::set(*relation, field::KeptTarget, u16(r.target));
+    } else if (r.external) {
+        model::set(*relation, field::KeptExternal, true);
+        model::set(*relation, field::KeptTarget, u16(r.target));
+    } else {
+        model::set(*relation, field::KeptPart, ObjectPtr(target));
+    }
+    return relation;
 }
 
 Gen PartKeeper::part(const std::string& name, int depth) {
@@ -140,25 +150,40 @@ void KeptWriter::write(const gen::GenObject& holder, ObjectField key, std::strin
 }
 
 void KeptWriter::relate(const gen::GenObject& relations, std::string_view source) {
-    for (const Gen& relation : model::objects(relations)) {
-        std::string id = u8(model::get(*relation, field::KeptRelId));
-        std::string type = u8(model::get(*relation, field::KeptRelType));
-        if (model::get(*relation, field::KeptExternal)) {
-            m_sink.relate_external(source, u8(model::get(*relation, field::KeptTarget)), type, id);
-            continue;
-        }
-        Gen part = model::get(*relation, field::KeptPart);
-        if (!part) continue;
-        auto found = m_written.find(part.get());
-        if (found == m_written.end()) {
-            std::string name = m_sink.add(u8(model::get(*part, field::KeptName)),
-                                          u8(model::get(*part, field::KeptContentType)),
-                                          model::get(*part, field::KeptData));
-            found = m_written.emplace(part.get(), name).first;
-            if (Gen own = model::get(*part, field::KeptParts)) relate(*own, name);
-        }
-        m_sink.relate(source, found->second, type, id);
+    for (const Gen& relation : model::objects(relations)) relate_one(*relation, source);
+}
+
+std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_view source) {
+    std::string id = u8(model::get(relation, field::KeptRelId));
+    std::string type = u8(model::get(relation, field::KeptRelType));
+    if (model::get(relation, field::KeptExternal))
+        return m_sink.relate_external(source, u8(model::get(relation, field::KeptTarget)), type, id);
+    Gen part = model::get(relation, field::KeptPart);
+    if (!part) {
+        std::string target = u8(model::get(relation, field::KeptTarget));
+        if (auto back = m_by_name.find(target); back != m_by_name.end())
+            return m_sink.relate(source, back->second, type, id);
+        if (!target.empty()) m_pending.push_back({std::string(source), target, type, id});
+        return {};
     }
+    auto found = m_written.find(part.get());
+    if (found == m_written.end()) {
+        Gen own = model::get(*part, field::KeptParts);
+        std::string name = m_sink.add(u8(model::get(*part, field::KeptName)), u8(model::get(*part, field::KeptContentType)),
+                                      model::get(*part, field::KeptData), own && own->item_count());
+        // named before its own relationships are written: a cycle comes back to it
+        found = m_written.emplace(part.get(), name).first;
+        m_by_name.emplace(u8(model::get(*part, field::KeptName)), name);
+        if (own) relate(*own, name);
+    }
+    return m_sink.relate(source, found->second, type, id);
+}
+
+void KeptWriter::finish() {
+    for (const Pending& back : m_pending)
+        if (auto found = m_by_name.find(back.target); found != m_by_name.end())
+            m_sink.relate(back.source, found->second, back.type, back.id);
+    m_pending.clear();
 }
 
 }  // namespace velmora::standin::ooxml::parts

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "presentation/model/fields.h"
 #include "presentation/ooxml/package.h"
@@ -21,13 +22,17 @@ namespace velmora::standin::ooxml::parts {
 // Reading: the relationships of `source` not in `followed`, of no type the
 // writer writes on its own, each with the part it targets (and what that
 // part relates, all the way down) unless the target is one of `modelled`;
-// kept on `holder` under `key`. Parts reached twice are kept once.
+// kept on `holder` under `key`. Parts reached twice are kept once; one
+// reached again on its own way down (a cycle) is related by its name.
 class PartKeeper {
 public:
     PartKeeper(const PackageReader& package, const std::set<std::string>& modelled, bool strict)
         : m_package(package), m_modelled(modelled), m_strict(strict) {}
     void keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
               ObjectField key);
+    // One relationship of `source` kept so (kept markup's); null when it is
+    // of a type the writer writes, or its target is modelled or missing.
+    std::shared_ptr<gen::GenObject> relation(const Relationship& r, int depth = 0);
 
 private:
     std::shared_ptr<gen::GenObject> relations_of(const std::string& source, const std::set<std::string>* followed,
@@ -49,8 +54,11 @@ struct KeptSink {
     std::function<std::string(std::string_view source, std::string_view uri, std::string_view type,
                               std::string_view id)>
         relate_external;
-    // Adds a part, named `wanted` when that name is free: the name it was given.
-    std::function<std::string(std::string_view wanted, std::string_view content_type, const Bytes& data)> add;
+    // Adds a part, named `wanted` when that name is free: the name it was
+    // given. `relates`: whether the part relates others.
+    std::function<std::string(std::string_view wanted, std::string_view content_type, const Bytes& data,
+                              bool relates)>
+        add;
 };
 
 // The name a kept part is written under: `wanted` unless `taken` says it is
@@ -68,12 +76,22 @@ class KeptWriter {
 public:
     explicit KeptWriter(KeptSink sink) : m_sink(std::move(sink)) {}
     void write(const gen::GenObject& holder, ObjectField key, std::string_view source);
+    // One kept relationship (`relation`) from `source`: its id there (empty
+    // for one back to a part not written yet).
+    std::string relate_one(const gen::GenObject& relation, std::string_view source);
+    // Relates what goes back to parts written since (cycles).
+    void finish();
 
 private:
     void relate(const gen::GenObject& relations, std::string_view source);
 
+    struct Pending {
+        std::string source, target, type, id;
+    };
     KeptSink m_sink;
     std::map<const gen::GenObject*, std::string> m_written;  // kept part -> its name here
+    std::map<std::string, std::string> m_by_name;  // a kept part's name read -> the first written for it
+    std::vector<Pending> m_pending;
 };
 
 }  // namespace velmora::standin::ooxml::parts

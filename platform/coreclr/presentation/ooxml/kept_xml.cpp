@@ -4,21 +4,27 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "gen_model_keys.h"
+#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 
 namespace velmora::standin::ooxml::kept {
 namespace {
 
-// A relationship of a kept fragment: to an outside target, or to a part
-// carried with it (its content type and bytes).
+using Gen = std::shared_ptr<gen::GenObject>;
+
+// A relationship of a kept fragment: to an outside target, to a part carried
+// with it (its content type and bytes), or to a part kept as read with what
+// it relates (`kept`: the index of its relationship among the owner's).
 struct Relationship {
     std::string type;
     bool external = false;
     std::string target, content_type;
     Bytes data;
+    std::optional<std::size_t> kept;
 };
 
 struct Fragment {
@@ -67,9 +73,12 @@ std::vector<Fragment> fragments_of(const gen::GenObject& owner) {
         Fragment f{r.text(), r.text(), r.text(), {}};
         std::string count = r.text();
         for (std::size_t i = 0; r.ok && i < count.size(); ++i) {
-            Relationship rel{r.text(), count[i] == 'E', r.text(), r.text(), {}};
+            Relationship rel{r.text(), count[i] == 'E', r.text(), r.text(), {}, std::nullopt};
             std::string bytes = r.text();
-            rel.data.assign(bytes.begin(), bytes.end());
+            if (count[i] == 'K')
+                rel.kept = static_cast<std::size_t>(std::strtoull(bytes.c_str(), nullptr, 10));
+            else
+                rel.data.assign(bytes.begin(), bytes.end());
             f.relationships.push_back(std::move(rel));
         }
         if (r.ok) out.push_back(std::move(f));
@@ -88,13 +97,16 @@ void store(gen::GenObject& owner, const std::vector<Fragment>& fragments) {
         put(out, f.guard);
         put(out, f.markup);
         std::string kinds;
-        for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : 'I';
+        for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : rel.kept ? 'K' : 'I';
         put(out, kinds);
         for (const Relationship& rel : f.relationships) {
             put(out, rel.type);
             put(out, rel.target);
             put(out, rel.content_type);
-            put(out, std::string_view(reinterpret_cast<const char*>(rel.data.data()), rel.data.size()));
+            if (rel.kept)
+                put(out, std::to_string(*rel.kept));
+            else
+                put(out, std::string_view(reinterpret_cast<const char*>(rel.data.data()), rel.data.size()));
         }
     }
     model::set(owner, field::KeptXml, std::move(out));
@@ -115,20 +127,32 @@ std::optional<Fragment> fragment_at(const gen::GenObject& owner, std::string_vie
     return std::nullopt;
 }
 
-// A part a kept relationship may carry: one that relates to nothing itself.
-bool carried_whole(std::string_view content_type) {
+// A medium a kept relationship carries as its bytes (written as the medium
+// of those bytes the package holds); any other part, or one that relates
+// others, is kept as read with what it relates.
+bool carried_as_medium(std::string_view content_type) {
     auto starts = [&](std::string_view s) { return content_type.substr(0, s.size()) == s; };
-    auto ends = [&](std::string_view s) {
-        return content_type.size() >= s.size() && content_type.substr(content_type.size() - s.size()) == s;
-    };
-    return starts("image/") || starts("audio/") || starts("video/") || !ends("xml");
+    return starts("image/") || starts("audio/") || starts("video/");
+}
+
+// The owner's relationships to parts kept as read.
+Gen kept_relations(gen::GenObject& owner) {
+    Gen relations = model::get(owner, field::KeptXmlParts);
+    if (!relations) {
+        relations = gen::make_object("Velmora.Standin.KeptRelationships");
+        model::set(owner, field::KeptXmlParts, ObjectPtr(relations));
+    }
+    return relations;
 }
 
 // While a fragment is serialised: its relationship ids become marks, the
-// relationships gathered.
+// relationships gathered; those to kept parts wait in `kept` until the
+// fragment is kept (`first_kept`: how many the owner holds before them).
 struct Gathering {
     PartSource* source;  // null: no relationship may be kept
     std::vector<Relationship>& relationships;
+    std::vector<Gen>& kept;
+    std::size_t first_kept = 0;
     bool failed = false;
 };
 
@@ -145,10 +169,15 @@ std::string map_relationship(void* context, std::string_view ns_uri, std::string
     if (std::optional<std::string> target = g.source->external_target(value)) {
         rel.external = true;
         rel.target = *target;
-    } else if (std::optional<Bytes> data = g.source->related_part(value, &rel.content_type);
-               data && carried_whole(rel.content_type)) {
+    } else if (std::optional<Bytes> data = g.source->related_part(value, &rel.content_type); !data) {
+        g.failed = true;
+        return std::string(value);
+    } else if (carried_as_medium(rel.content_type) && !g.source->relates_further(value)) {
         ReadBudget::charge_bytes(data->size());  // each copy carried counts against the load's bounds
         rel.data = std::move(*data);
+    } else if (Gen kept = g.source->kept_relationship(value)) {
+        rel.kept = g.first_kept + g.kept.size();
+        g.kept.push_back(std::move(kept));
     } else {
         g.failed = true;
         return std::string(value);
@@ -167,11 +196,18 @@ void keep_from(gen::GenObject& owner, std::string_view place, const std::vector<
     Fragment fragment{std::string(place), std::move(guard), {}, {}};
     for (const XmlNode& node : nodes) {
         std::vector<Relationship> relationships = fragment.relationships;
-        Gathering g{source, relationships};
+        std::vector<Gen> kept;
+        Gathering g{source, relationships, kept};
+        if (Gen held = model::get(owner, field::KeptXmlParts)) g.first_kept = held->item_count();
         std::string markup = node.marked_markup(&map_relationship, &g);
         if (g.failed) {
-            if (source) source->warn("an extension or element not read, whose relationship reaches a part of its own, dropped");
+            // a page the model writes, or no part at all
+            if (source) source->warn("an extension or element not read, whose relationship reaches a page or no part, dropped");
             continue;
+        }
+        if (!kept.empty()) {
+            Gen relations = kept_relations(owner);
+            for (Gen& relation : kept) relations->add_item(ObjectPtr(std::move(relation)));
         }
         fragment.markup += markup;
         fragment.relationships = std::move(relationships);
@@ -224,10 +260,19 @@ std::string without_declared(const XmlWriter& xml, std::string_view markup) {
 bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::string_view place, std::string_view guard) {
     std::optional<Fragment> f = fragment_at(owner, place);
     if (!f || f->guard != guard || (!sink && !f->relationships.empty())) return false;
+    Gen kept = f->relationships.empty() ? nullptr : model::get(owner, field::KeptXmlParts);
+    std::vector<Gen> kept_items = kept ? model::objects(*kept) : std::vector<Gen>{};
     std::vector<std::string> ids;
-    for (const Relationship& rel : f->relationships)
-        ids.push_back(rel.external ? sink->add_external(rel.type, rel.target)
-                                   : sink->add_media(rel.data, rel.content_type, rel.type));
+    for (const Relationship& rel : f->relationships) {
+        if (rel.kept) {
+            if (*rel.kept >= kept_items.size()) return false;
+            ids.push_back(sink->add_kept(*kept_items[*rel.kept]));
+            if (ids.back().empty()) return false;  // a sink that keeps no parts
+        } else {
+            ids.push_back(rel.external ? sink->add_external(rel.type, rel.target)
+                                       : sink->add_media(rel.data, rel.content_type, rel.type));
+        }
+    }
     std::string markup;
     std::string_view rest = f->markup;
     for (std::size_t at; (at = rest.find(kRelationshipMark)) != std::string_view::npos;) {
@@ -271,6 +316,12 @@ std::string GuardSink::add_part(std::string_view prefix, std::string_view extens
     (void)extension;
     GuardSink inner;
     return std::string(type) + " " + std::string(content_type) + " " + fingerprint(fill(inner));
+}
+
+std::string GuardSink::add_kept(const gen::GenObject& relation) {
+    Gen part = model::get(relation, field::KeptPart);
+    return utf16_to_utf8(model::get(relation, field::KeptRelType)) + " " +
+           (part ? fingerprint(model::get(*part, field::KeptData)) : utf16_to_utf8(model::get(relation, field::KeptTarget)));
 }
 
 std::string GuardSink::add_external(std::string_view type, std::string_view target) {

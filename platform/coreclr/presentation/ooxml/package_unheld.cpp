@@ -1,8 +1,10 @@
 // The settable properties a package does not hold (gen_package_unheld.h, from
 // idl/presentation/package.unheld): one walk of the document's objects warns
 // of each one set away from its default, but of none its context holds or not;
-// no walk while no live object had one set.
+// no walk while no live object holds such a value.
 #include <algorithm>
+#include <atomic>
+#include <bitset>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -40,28 +42,48 @@ std::pair<const pu::Row*, const pu::Row*> rows_of(std::string_view type) {
     return {first, std::upper_bound(first, std::end(pu::kRows), type, greater)};
 }
 
-// The properties the walk checks, counted as they are set: a key of one
-// (most keys are of none), then its type's rows.
-bool unheld_property(const std::string& type, const std::string& name) {
-    static const std::unordered_set<std::string_view> keys = [] {
-        std::unordered_set<std::string_view> out;
-        for (const pu::Row& row : pu::kRows)
-            if (!row.in_context && *row.key) out.insert(row.key);
+std::atomic<uint64_t> walks{0};
+
+// The values the walk warns of, counted as they are set: those away from the
+// default of a key of one row (most keys are of none) of the object's type.
+int unheld_change(const std::string& type, const std::string& name, const gen::Value& before,
+                  const gen::Value& after) {
+    // Each set of a property asks: the keys' lengths and first letters turn
+    // most names away before their hash.
+    struct Keys {
+        std::unordered_set<std::string_view> names;
+        std::bitset<128> first[64];
+    };
+    static const Keys keys = [] {
+        Keys out;
+        for (const pu::Row& row : pu::kRows) {
+            std::string_view key = row.key;
+            if (row.in_context || key.empty()) continue;
+            out.names.insert(key);
+            if (key.size() < 64) out.first[key.size()].set(static_cast<unsigned char>(key[0]) & 127);
+            else out.first[0].set();  // a long key: any long name is looked up
+        }
         return out;
     }();
-    if (!keys.count(name)) return false;
+    const std::size_t length = name.size();
+    if (length == 0 || !keys.first[length < 64 ? length : 0][static_cast<unsigned char>(name[0]) & 127]) return 0;
+    if (!keys.names.count(name)) return 0;
     auto [first, last] = rows_of(type);
     for (const pu::Row* row = first; row != last; ++row)
-        if (!row->in_context && name == row->key) return true;
-    return false;
+        if (!row->in_context && name == row->key)
+            return (away_from_default(after, *row) ? 1 : 0) - (away_from_default(before, *row) ? 1 : 0);
+    return 0;
 }
-const bool watch_registered = (gen::set_property_watch(&unheld_property), true);
+const bool watch_registered = (gen::set_property_watch(&unheld_change), true);
 
 }  // namespace
 
+uint64_t unheld_walks() { return walks.load(std::memory_order_acquire); }
+
 void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
-    // No live object had such a property set: nothing to warn of, and no walk.
-    if (gen::watched_objects() == 0) return;
+    // No live object holds such a value: nothing to warn of, and no walk.
+    if (gen::watched_values() == 0) return;
+    walks.fetch_add(1, std::memory_order_acq_rel);
     std::unordered_set<const gen::GenObject*> seen{&presentation};
     std::vector<std::shared_ptr<gen::GenObject>> pending = presentation.owned_objects();
     auto check = [&](const gen::GenObject& object) {

@@ -48,6 +48,13 @@ public:
     virtual void warn(std::string_view what) = 0;
     // A table whose built-in style the package's table styles part defines.
     virtual void use_table_style(const gen::GenObject& table) { (void)table; }
+    // A relationship to a part kept as read (`relation`, kept_parts.h), the
+    // part written with what it relates once per package; its id, empty
+    // when this sink keeps no parts.
+    virtual std::string add_kept(const gen::GenObject& relation) {
+        (void)relation;
+        return {};
+    }
 };
 
 // One part being read. Every page object of the document exists before any
@@ -85,6 +92,18 @@ public:
     // none. A part that is no XML raises the corrupt-file exception.
     virtual std::unique_ptr<PartSource> look_into(std::string_view type, XmlNode& root) {
         (void)type, (void)root;
+        return nullptr;
+    }
+    // Whether the part this one relates by `id` relates parts of its own.
+    virtual bool relates_further(std::string_view id) {
+        (void)id;
+        return false;
+    }
+    // The relationship `id` kept with its part and what that part relates,
+    // all the way down, as kept_parts.h keeps them; null when the part is
+    // missing or one the model reads.
+    virtual std::shared_ptr<gen::GenObject> kept_relationship(std::string_view id) {
+        (void)id;
         return nullptr;
     }
     virtual void warn(std::string_view what) = 0;

@@ -95,6 +95,8 @@ void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject
 // Warns of each property of the document's objects that a package does not
 // hold and that is set away from its default (package_unheld.cpp).
 void warn_unheld(const gen::GenObject& presentation, Warnings& warn);
+// How many saves walked a document for them (a test's count).
+uint64_t unheld_walks();
 
 // A page's ActiveX controls (pptx_controls.cpp) as p:controls, after its
 // customer data, each control's ax:ocx a part of its own; read back.

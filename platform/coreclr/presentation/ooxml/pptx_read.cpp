@@ -51,8 +51,19 @@ struct Load {
     std::map<std::string, Gen> pages;  // part name -> page
     std::map<std::string, std::unique_ptr<XmlDocument>> documents;
     std::map<std::string, std::set<std::string>> followed;  // relationship ids read, by source part
+    std::string main;  // the presentation part
+    std::set<std::string> modelled;  // the parts the model reads: the presentation and its pages
+    std::unique_ptr<parts::PartKeeper> kept;
 
     Load(const Bytes& data, const Warn& w) : package(data), warn(w) {}
+
+    // What keeps parts as read, one for the load: a part many relate is kept once.
+    parts::PartKeeper& keeper() {
+        if (!main.empty()) modelled.insert(main);
+        for (const auto& [part, page] : pages) modelled.insert(part);
+        if (!kept) kept = std::make_unique<parts::PartKeeper>(package, modelled, strict);
+        return *kept;
+    }
 
     // A part parsed once; its root must be `root` of the presentation namespace.
     XmlNode root_of(const std::string& part, const char* root, const char* what) {
@@ -159,6 +170,16 @@ public:
             return std::make_unique<Source>(m_load, r.target);
         }
         return nullptr;
+    }
+
+    bool relates_further(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        return r && !r->external && !m_load.package.relationships(r->target).empty();
+    }
+
+    std::shared_ptr<gen::GenObject> kept_relationship(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        return r ? m_load.keeper().relation(*r) : nullptr;
     }
 
     void warn(std::string_view what) override { m_load.warn(what); }
@@ -590,9 +611,7 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
 // What the package, the presentation part and each page's part relate that
 // the reader did not follow, kept on the presentation and the pages.
 void keep_unfollowed(Load& load, const std::string& main, gen::GenObject& presentation) {
-    std::set<std::string> modelled{main};
-    for (const auto& [part, page] : load.pages) modelled.insert(part);
-    parts::PartKeeper keeper(load.package, modelled, load.strict);
+    parts::PartKeeper& keeper = load.keeper();
     keeper.keep("/", load.followed["/"], presentation, field::KeptPackageParts);
     keeper.keep(main, load.followed[main], presentation, field::KeptParts);
     for (const auto& [part, page] : load.pages) keeper.keep(part, load.followed[part], *page, field::KeptParts);
@@ -626,6 +645,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     const uint64_t alternates_dropped = XmlDocument::alternates_dropped();
     auto main = parts::main_part(load.package);
     if (!main) corrupt_package("it has no presentation part");
+    load.main = *main;
     for (const Relationship& r : load.package.relationships("/"))
         if (r.type.rfind(kStrictPrefix, 0) == 0) load.strict = true;
     XmlNode presentation_root = load.root_of(*main, "presentation", "presentation");
@@ -805,6 +825,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         kept::keep_root_attributes(*page.page, "root", page.root, {});
         kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source);
         read_notes(page.root, source, *page.page);
+        parts::read_colour_map(page.root, *page.page);
         read_theme_override(load, page.part, *page.page);
     }
     for (const PageRead& page : read)

@@ -82,6 +82,11 @@ struct Build {
     std::map<Bytes, std::string> media;  // content -> its part
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
     std::map<int64_t, const gen::GenObject*> table_styles;  // a table of each built-in style used
+    std::unique_ptr<parts::KeptWriter> kept;  // the parts kept as read, each written once
+    // Parts relating nothing, by content type and bytes, that a part kept as
+    // read and one the model writes share (an embedding a legacy drawing
+    // relates too): those kept, and those the writer made.
+    std::map<std::pair<std::string, Bytes>, std::string> kept_by_content, made_by_content;
 
     explicit Build(const Warn& w) : warn(w) {}
 
@@ -114,6 +119,7 @@ public:
             m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
             found = m_build.media.emplace(data, name).first;
         }
+        ++m_related;
         return m_build.relate(m_name, found->second, type);
     }
 
@@ -122,13 +128,21 @@ public:
         std::string name = m_build.next_name(prefix, extension);
         Sink inner(m_build, name);
         Bytes data = fill(inner);
-        bool xml = extension == ".xml";
+        ++m_related;
+        const bool xml = extension == ".xml";
+        if (!xml && inner.m_related == 0) {
+            auto key = std::make_pair(std::string(content_type), data);
+            if (auto kept = m_build.kept_by_content.find(key); kept != m_build.kept_by_content.end())
+                return m_build.relate(m_name, kept->second, type);
+            m_build.made_by_content.emplace(std::move(key), name);
+        }
         if (xml && m_build.strict) data = parts::translate_names(data, true);
         m_build.package.add_part(name, content_type, std::move(data));
         return m_build.relate(m_name, name, type);
     }
 
     std::string add_external(std::string_view type, std::string_view target) override {
+        ++m_related;
         return m_build.package.relate_external(m_name, target,
                                                m_build.strict ? parts::translate_name(type, true) : std::string(type));
     }
@@ -136,7 +150,14 @@ public:
     std::string relate_page(const gen::GenObject& page, std::string_view type) override {
         auto found = m_build.page_parts.find(&page);
         if (found == m_build.page_parts.end()) return {};
+        ++m_related;
         return m_build.relate(m_name, found->second, type);
+    }
+
+    std::string add_kept(const gen::GenObject& relation) override {
+        if (!m_build.kept) return {};
+        ++m_related;
+        return m_build.kept->relate_one(relation, m_name);
     }
 
     void warn(std::string_view what) override { m_build.warn(what); }
@@ -148,6 +169,7 @@ public:
 private:
     Build& m_build;
     std::string m_name;
+    int m_related = 0;  // relationships made from this part
 };
 
 // ---------------------------------------------------------------- page parts
@@ -626,22 +648,28 @@ void write_kept(Build& build, const gen::GenObject& presentation, const std::str
         return build.package.relate_external(source, uri, build.strict ? parts::translate_name(type, true)
                                                                         : std::string(type), id);
     };
-    sink.add = [&](std::string_view wanted, std::string_view content_type, const Bytes& data) {
+    sink.add = [&](std::string_view wanted, std::string_view content_type, const Bytes& data, bool relates) {
         const bool medium = wanted.rfind("/ppt/media/", 0) == 0;
-        if (medium)
+        if (medium && !relates)
             if (auto found = build.media.find(data); found != build.media.end()) return found->second;
+        const bool xml = parts::is_xml_type(content_type);
+        auto key = std::make_pair(std::string(content_type), data);
+        if (!xml && !relates)
+            if (auto made = build.made_by_content.find(key); made != build.made_by_content.end()) return made->second;
         std::string name = parts::kept_name(
             wanted, [&](std::string_view candidate) { return build.package.has_part(candidate); },
             [&](std::string_view prefix, std::string_view extension) { return build.next_name(prefix, extension); });
-        Bytes bytes = build.strict && parts::is_xml_type(content_type) ? parts::translate_names(data, true) : data;
+        Bytes bytes = build.strict && xml ? parts::translate_names(data, true) : data;
         build.package.add_part(name, content_type, std::move(bytes));
-        if (medium) build.media.emplace(data, name);
+        if (medium && !relates) build.media.emplace(data, name);
+        if (!xml && !relates) build.kept_by_content.emplace(std::move(key), name);
         return name;
     };
-    parts::KeptWriter writer(std::move(sink));
-    writer.write(presentation, field::KeptPackageParts, "/");
-    writer.write(presentation, field::KeptParts, main);
-    for (const auto& [page, name] : pages) writer.write(*page, field::KeptParts, name);
+    // kept on: markup kept as read relates parts through it as its pages are written
+    build.kept = std::make_unique<parts::KeptWriter>(std::move(sink));
+    build.kept->write(presentation, field::KeptPackageParts, "/");
+    build.kept->write(presentation, field::KeptParts, main);
+    for (const auto& [page, name] : pages) build.kept->write(*page, field::KeptParts, name);
 }
 
 }  // namespace
@@ -867,6 +895,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.warn("write protection is not written: the package holds no password verifier");
     parts::warn_unheld(presentation, build.warn);
     if (repairs.count()) build.warn("characters XML cannot hold are written as U+FFFD");
+    if (build.kept) build.kept->finish();
     return build.package.finish();
 }
 }  // namespace velmora::standin::ooxml

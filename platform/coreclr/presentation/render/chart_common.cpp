@@ -483,12 +483,24 @@ double category_reach_left(cairo_t* cr, const Plot& p, double width) {
 }
 
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
+    Gen axis = axis_of(p, prop::HorizontalAxis);
+    // Its major gridlines between the categories (on a date axis, where each label's unit starts).
+    if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown && n) {
+        double slots = p.slot_count(n);
+        auto line_at = [&](double slot) {
+            double t = slot / slots;
+            stroke_gridline(cr, grid, plot, vertical, vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
+        };
+        if (p.time)
+            for (const auto& label : p.time->labels) line_at(label.first);
+        else
+            for (std::size_t k = 0; k <= n; ++k) line_at(static_cast<double>(k));
+    }
     colour(cr, kGrid);
     cairo_set_line_width(cr, 0.75);
     if (vertical) cairo_move_to(cr, plot.x, plot.y), cairo_line_to(cr, plot.x, plot.y + plot.h);
     else cairo_move_to(cr, plot.x, plot.y + plot.h), cairo_line_to(cr, plot.x + plot.w, plot.y + plot.h);
     cairo_stroke(cr);
-    Gen axis = axis_of(p, prop::HorizontalAxis);
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     if (vertical) {
         double slots = p.slot_count(n);

@@ -1,12 +1,18 @@
 // What a writer asks of the slide renderer while it draws for it: text runs
 // handed over instead of drawn as glyphs, pictures resampled and carried as
-// JPEG. Installed for one thread for the length of a scope.
+// JPEG, PNG pictures' compressed samples passed to a PDF as they are.
+// Installed for one thread for the length of a scope.
 #pragma once
 
 #include <cairo.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "drawing/images/png_stream.h"
 
 #include "gen/shim_support.h"
 
@@ -27,10 +33,21 @@ struct TextRun {
     const gen::GenObject* frame = nullptr;    // the text frame it is in
 };
 
+// The PNG pictures a PDF writer embeds as their files' compressed samples,
+// numbered from 1. cairo writes a picture's samples unchanged as the data of
+// a fax image (CAIRO_MIME_TYPE_CCITT_FAX) that names its number as
+// /DamagedRowsBeforeError; the writer then gives that image the dictionary
+// that reads them (pdf_pictures.h).
+struct PassedPngs {
+    std::vector<std::shared_ptr<const drawing::PngStream>> streams;  // number - 1
+    std::unordered_map<std::string, std::size_t> numbers;              // by the picture's id
+};
+
 struct OutputHooks {
     std::function<void(const TextRun&)> text;  // set: runs are handed over, not drawn
     double picture_dpi = 0;                    // > 0: pictures at most this many pixels an inch of their box
     int jpeg_quality = 0;                      // > 0: pictures carry a JPEG of this quality for the target
+    PassedPngs* pngs = nullptr;                // set: PNG pictures drawn whole and unchanged are passed
 };
 
 // The hooks in force on this thread (null: none).

@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "drawing/geometry/geometry.h"
 #include "drawing/images/bitmap_model.h"
@@ -177,11 +178,12 @@ media::DrawnPicture picture_of(const gen::GenObject& shape) {
 }
 
 // For a document's writer (PDF, SVG): the picture's pixels, unchanged and
-// not copied, carrying the JPEG file it came from (embedded as it is) and
-// its content's id (one image however many pages show it). The surface
-// keeps the picture alive; the file and the id live as long as any
-// snapshot the writer takes of them.
-cairo_surface_t* embeddable(const media::DrawnPicture& picture) {
+// not copied, carrying the JPEG file it came from (embedded as it is), the
+// PNG file's samples as a fax image under `fax` parameters when not empty
+// (output_hooks.h) and its content's id (one image however many pages show
+// it). The surface keeps the picture alive; the file and the id live as
+// long as any snapshot the writer takes of them.
+cairo_surface_t* embeddable(const media::DrawnPicture& picture, const std::string& fax) {
     const drawing::BitmapModel& image = *picture.model;
     auto held = std::make_unique<std::shared_ptr<const drawing::BitmapModel>>(picture.model);
     auto id = std::make_shared<const std::string>(picture.id);
@@ -210,21 +212,56 @@ cairo_surface_t* embeddable(const media::DrawnPicture& picture) {
             keep.release();
     };
     if (picture.jpeg) attach(CAIRO_MIME_TYPE_JPEG, picture.jpeg, picture.jpeg->data(), picture.jpeg->size());
+    if (!fax.empty()) {
+        auto parameters = std::make_shared<const std::string>(fax);
+        attach(CAIRO_MIME_TYPE_CCITT_FAX, picture.png, picture.png->data.data(), picture.png->data.size());
+        attach(CAIRO_MIME_TYPE_CCITT_FAX_PARAMS, parameters, parameters->data(), parameters->size());
+    }
     attach(CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
     return surface;
+}
+
+struct Crops {
+    double left = 0, top = 0, right = 0, bottom = 0;  // fractions of the image's size
+};
+
+Crops crops_of(const gen::GenObject& shape) {
+    Gen format = model::get(shape, field::PictureFormat);
+    if (!format) format = model::get(shape, field::SubstitutePictureFormat);
+    if (!format) return {};
+    return {model::get(*format, field::CropLeft) / 100.0, model::get(*format, field::CropTop) / 100.0,
+            model::get(*format, field::CropRight) / 100.0, model::get(*format, field::CropBottom) / 100.0};
+}
+
+// The fax image parameters under which a PDF writer takes the picture's PNG
+// samples as they are (output_hooks.h), the picture numbered there; empty
+// when it does not: the picture is cropped, or the writer passes none.
+std::string passed_png(const gen::GenObject& shape, const media::DrawnPicture& picture) {
+    const OutputHooks* hooks = output_hooks();
+    const drawing::PngStream* png = picture.png.get();
+    if (!hooks || !hooks->pngs || !png || png->width != static_cast<uint32_t>(picture.model->width()) ||
+        png->height != static_cast<uint32_t>(picture.model->height()))
+        return {};
+    const Crops crops = crops_of(shape);
+    if (crops.left != 0 || crops.top != 0 || crops.right != 0 || crops.bottom != 0) return {};
+    PassedPngs& pngs = *hooks->pngs;
+    std::size_t number = 0;
+    if (auto known = pngs.numbers.find(picture.id); known != pngs.numbers.end()) {
+        number = known->second;
+    } else {
+        pngs.streams.push_back(picture.png);
+        number = pngs.streams.size();
+        pngs.numbers.emplace(picture.id, number);
+    }
+    return "Columns=" + std::to_string(png->width) + " Rows=" + std::to_string(png->height) +
+           " DamagedRowsBeforeError=" + std::to_string(number);
 }
 
 // Maps the part of a `width` x `height` image its frame's crops keep
 // (percentages of its size) onto the box, one unit an image pixel; false
 // when the crops keep nothing.
 bool map_kept_part(cairo_t* cr, const gen::GenObject& shape, int32_t width, int32_t height, const Box& box) {
-    Gen format = model::get(shape, field::PictureFormat);
-    if (!format) format = model::get(shape, field::SubstitutePictureFormat);
-    double left = 0, top = 0, right = 0, bottom = 0;
-    if (format) {
-        left = model::get(*format, field::CropLeft) / 100.0, top = model::get(*format, field::CropTop) / 100.0;
-        right = model::get(*format, field::CropRight) / 100.0, bottom = model::get(*format, field::CropBottom) / 100.0;
-    }
+    const auto [left, top, right, bottom] = crops_of(shape);
     const double kept_w = width * (1.0 - left - right), kept_h = height * (1.0 - top - bottom);
     if (!(kept_w > 0) || !(kept_h > 0)) return false;
     cairo_translate(cr, box.x, box.y);
@@ -271,7 +308,7 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
                     double(height) / cairo_image_surface_get_height(prepared));
         cairo_set_source_surface(cr, prepared, 0, 0);
         cairo_surface_destroy(prepared);  // the source holds it
-    } else if (cairo_surface_t* file = !transformed && !pixels ? embeddable(picture) : nullptr) {
+    } else if (cairo_surface_t* file = !transformed && !pixels ? embeddable(picture, passed_png(shape, picture)) : nullptr) {
         cairo_set_source_surface(cr, file, 0, 0);
         cairo_surface_destroy(file);  // the source holds it
     } else {

@@ -16,6 +16,7 @@
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/fonts/symbol_fonts.h"
+#include "presentation/media/media_model.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/math_render.h"
@@ -67,6 +68,10 @@ struct Line {
     std::string bullet;
     const Style* bullet_style = nullptr;
     double bullet_x = 0;
+    // A picture bullet, in place of `bullet`: its picture, width and height,
+    // and how far its middle stands above the baseline.
+    std::shared_ptr<const drawing::BitmapModel> bullet_picture;
+    double picture_width = 0, picture_height = 0, picture_rise = 0;
     bool last = false;  // the paragraph's last line, or one a line break ends
     bool tabbed = false;
 };
@@ -120,8 +125,7 @@ void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) 
 // The bullet a paragraph shows after `number` numbered paragraphs (empty:
 // none) and the style it is drawn in: its own font, colour and size where
 // its levels set them, else those of its first run (`text`).
-std::u16string bullet_of(gen::GenObject& paragraph, int number, const Style& text, Style& style) {
-    const tp::DrawnBullet drawn = tp::drawn_bullet(paragraph);
+std::u16string bullet_of(const tp::DrawnBullet& drawn, int number, const Style& text, Style& style) {
     std::u16string shown;
     if (drawn.type == en::BulletType::Symbol) shown.assign(1, drawn.symbol);
     else if (drawn.type == en::BulletType::Numbered) shown = tp::numbered_text(drawn.style, drawn.start + number);
@@ -136,7 +140,39 @@ std::u16string bullet_of(gen::GenObject& paragraph, int number, const Style& tex
     return shown;
 }
 
-bool is_numbered(gen::GenObject& paragraph) { return tp::drawn_bullet(paragraph).type == en::BulletType::Numbered; }
+// A picture bullet stands as LibreOffice draws one: 0.708 of its size high
+// (the text's times its percentage), its width kept in proportion, its
+// middle 0.406 of the text's size above the baseline.
+constexpr double kPictureHeight = 0.708, kPictureRise = 0.406;
+
+// Sets `line`'s picture bullet where the paragraph shows one; whether it does.
+bool picture_bullet(const tp::DrawnBullet& drawn, const Style& text, double scale, Line& line) {
+    if (drawn.type != en::BulletType::Picture || !drawn.image) return false;
+    std::shared_ptr<const drawing::BitmapModel> picture = media::decoded_picture(*drawn.image);
+    if (!picture || picture->width() <= 0 || picture->height() <= 0) return false;
+    const double size = drawn.height >= 0 ? text.size * drawn.height / 100.0 : -drawn.height;
+    line.bullet_picture = std::move(picture);
+    line.picture_height = kPictureHeight * size * scale;
+    line.picture_width = line.picture_height * line.bullet_picture->width() / line.bullet_picture->height();
+    line.picture_rise = kPictureRise * text.size * scale;
+    return true;
+}
+
+// The picture bullet stretched over its box, its middle `rise` above the baseline.
+void draw_picture_bullet(cairo_t* cr, const Line& line, double x, double baseline) {
+    const drawing::BitmapModel& picture = *line.bullet_picture;
+    if (!(line.picture_width > 0) || !(line.picture_height > 0)) return;
+    cairo_save(cr);
+    cairo_translate(cr, x, baseline - line.picture_rise - line.picture_height / 2);
+    cairo_rectangle(cr, 0, 0, line.picture_width, line.picture_height);
+    cairo_clip(cr);
+    cairo_scale(cr, line.picture_width / picture.width(), line.picture_height / picture.height());
+    cairo_set_source_surface(cr, picture.surface, 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
 
 // The first tab stop after `at`: the paragraph's stops, then default stops
 // every default tab size past the last of them.
@@ -212,10 +248,11 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         const bool empty = std::all_of(portions.begin(), portions.end(), [](const Gen& portion) {
             return !mathtext::is_math_portion(*portion) && tx::shown_text(*portion).empty();
         });
-        const bool numbered = is_numbered(*paragraph);
+        const tp::DrawnBullet drawn = tp::drawn_bullet(*paragraph);
+        const bool numbered = drawn.type == en::BulletType::Numbered;
         number = numbered ? number : 0;
         auto drawn_style = std::make_unique<Style>();
-        std::u16string bullet = empty ? std::u16string() : bullet_of(*paragraph, number, *first_style, *drawn_style);
+        std::u16string bullet = empty ? std::u16string() : bullet_of(drawn, number, *first_style, *drawn_style);
         if (numbered && !empty) ++number;
 
         laid.lines.emplace_back();
@@ -230,6 +267,10 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             // hanging indent, else a space past the bullet.
             const double bullet_end = margin + indent + advance(cr, *line->bullet_style, scale, line->bullet);
             line->x = bullet_end <= margin ? margin : bullet_end + advance(cr, *first_style, scale, " ");
+        } else if (!empty && picture_bullet(drawn, *first_style, scale, *line)) {
+            // the text starts at the margin, or right after a picture wider than the indent
+            line->bullet_x = margin + indent;
+            line->x = std::max(margin, margin + indent + line->picture_width);
         }
         const double available_for = std::max(1.0, width - laid.right);
         double used = line->x;
@@ -493,6 +534,8 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     const double room = std::max(0.0, width - line.x - paragraph.right);
     if (!line.bullet.empty())
         show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline, line.bullet, 0, frame, true);
+    else if (line.bullet_picture)
+        draw_picture_bullet(cr, line, left + line.bullet_x, baseline);
     if (draw_spread(cr, line, paragraph, x, baseline, room, scale, frame)) return;
     const bool centred = paragraph.alignment == en::TextAlignment::Center;
     if (centred || paragraph.alignment == en::TextAlignment::Right) {

@@ -263,6 +263,36 @@ double height_of(const std::vector<Gen>& chain) {
     return kDefaultHeight;
 }
 
+// The nearest font of the chain that names a family (null: none).
+Gen own_font(const std::vector<Gen>& chain) {
+    for (const Gen& b : chain)
+        if (Gen font = model::get(*b, field::Font))
+            if (std::optional<std::u16string> name = velmora::standin::fonts::font_name_of(font.get()); name && !name->empty())
+                return font;
+    return nullptr;
+}
+
+// The font of the text a bullet stands before, as its paragraph's first
+// portion is drawn in it (a standalone bullet's: the theme's body font).
+Gen text_font(const gs::GenObject& bullet) {
+    gs::GenObject* format = paragraph_format_of(bullet);
+    gs::GenObject* paragraph = format ? format->owner() : nullptr;
+    Gen portions = paragraph && paragraph->type_name() == velmora::standin::text::kParagraph
+                       ? model::get(*paragraph, field::Portions)
+                       : nullptr;
+    std::vector<Gen> all = portions ? objects(*portions) : std::vector<Gen>{};
+    return velmora::standin::fonts::new_font_data(
+        all.empty() ? std::u16string(kBodyFont) : velmora::standin::text::effective_latin_font(*all.front()));
+}
+
+// The stored picture of the nearest picture of the chain that holds one.
+Gen image_of(const std::vector<Gen>& chain) {
+    for (const Gen& b : chain)
+        if (Gen picture = model::get(*b, field::Picture))
+            if (Gen image = model::get(*picture, field::Image)) return image;
+    return nullptr;
+}
+
 Gen effective(const gs::GenObject& bullet) {
     const std::vector<Gen> chain = chain_of(bullet);
     auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.BulletFormatEffectiveData");
@@ -271,12 +301,10 @@ Gen effective(const gs::GenObject& bullet) {
     int64_t start = first_defined(chain, field::NumberedBulletStartWith, kUnset, 1);
     int64_t symbol = first_defined(chain, field::Char, kUnset, kDefaultChar);
     const double height = height_of(chain);
-    Gen font;
-    for (const Gen& b : chain)
-        if ((font = model::get(*b, field::Font))) break;
     const int64_t not_defined = en::NullableBool::NotDefined, yes = en::NullableBool::True;
     bool hard_colour = first_defined(chain, of::BulletFormat::IsBulletHardColor, not_defined, not_defined) == yes;
     bool hard_font = first_defined(chain, of::BulletFormat::IsBulletHardFont, not_defined, not_defined) == yes;
+    const Gen font = hard_font ? own_font(chain) : nullptr;
 
     std::u16string shown;
     if (type == en::BulletType::Symbol) shown.push_back(static_cast<char16_t>(symbol));
@@ -285,7 +313,7 @@ Gen effective(const gs::GenObject& bullet) {
     model::set(*data, of::IBulletFormatEffectiveData::Type, type);
     model::set(*data, field::Char, static_cast<uint64_t>(symbol));
     model::set(*data, field::ActualBulletValue, shown);
-    model::set(*data, field::Font, ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
+    model::set(*data, field::Font, ObjectPtr(font ? font->copy_alone() : text_font(bullet)));
     model::set(*data, of::IBulletFormatEffectiveData::Height, height);
     model::set(*data, field::NumberedBulletStartWith, start);
     model::set(*data, field::NumberedBulletStyle, style);
@@ -315,12 +343,8 @@ DrawnBullet drawn_bullet(gen::GenObject& paragraph) {
     drawn.height = height_of(chain);
     const int64_t unset = en::NullableBool::NotDefined, yes = en::NullableBool::True;
     if (first_defined(chain, of::BulletFormat::IsBulletHardFont, unset, unset) == yes)
-        for (const Gen& b : chain)
-            if (Gen font = model::get(*b, field::Font))
-                if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty()) {
-                    drawn.font = theme::resolve_font_reference(&paragraph, *name);
-                    break;
-                }
+        if (Gen font = own_font(chain)) drawn.font = theme::resolve_font_reference(&paragraph, *fonts::font_name_of(font.get()));
+    if (drawn.type == en::BulletType::Picture) drawn.image = image_of(chain);
     if (first_defined(chain, of::BulletFormat::IsBulletHardColor, unset, unset) == yes)
         drawn.colour = hard_colour_of(chain);
     return drawn;

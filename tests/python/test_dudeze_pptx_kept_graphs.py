@@ -1,0 +1,170 @@
+"""Parts reached through markup velmora keeps as read (an extension relating
+a part that relates a picture, a legacy drawing relating a preview and the
+embedding its object holds too) come back from a re-save with every part
+they reach, each once: shared where they were shared, named as read where
+the name is free, renamed alike for all that relate them where it is not.
+A notes master's colour map and a notes page's override are read, drawn
+and written back."""
+import io
+import re
+import unittest
+
+import pptx_producer_support as producer
+import resave_support
+import velmora_support
+from pptx_dml_support import loaded, saved
+from pptx_foreign_support import parts_of, rels, zipped
+from test_dudeze_warnings import received, recorder
+from velmora import dudeze
+
+WEBEXTENSION_RELS = "ppt/webextensions/_rels/webextension1.xml.rels"
+SLIDE_RELS = "ppt/slides/_rels/slide%d.xml.rels"
+
+
+def resaved(data):
+    """The re-save of `data`, as resave_support reads a package."""
+    return resave_support.Package(saved(loaded(data)))
+
+
+def reached(package, source, kind):
+    """The parts `source` relates by `kind` (a type's last segment)."""
+    return sorted(target for type_, target, _ in package.relationships(source).values()
+                  if type_.rsplit("/", 1)[-1] == kind)
+
+
+def cyclic_deck():
+    """The add-in part relating a second part that relates it back."""
+    return producer.edited(producer.extension_part_deck(), [
+        (WEBEXTENSION_RELS, "</Relationships>",
+         '<Relationship Id="rId2" Type="http://example.com/relationships/more" Target="more1.xml"/></Relationships>'),
+        ("ppt/webextensions/more1.xml", None, '<?xml version="1.0"?>\n<more xmlns="urn:example:more"/>'),
+        ("ppt/webextensions/_rels/more1.xml.rels", None,
+         rels(("rId1", producer.WEBEXTENSION_REL, "webextension1.xml")))])
+
+
+def taken_name_deck():
+    """Two slides relating one add-in part named in a folder the writer names itself."""
+    data = producer.extension_part_deck(2)
+    parts = parts_of(data)
+    parts["ppt/slides/webextension1.xml"] = parts.pop(producer.WEBEXTENSION)
+    parts["ppt/slides/_rels/webextension1.xml.rels"] = parts.pop(WEBEXTENSION_RELS)
+    for n in (1, 2):
+        parts[SLIDE_RELS % n] = parts[SLIDE_RELS % n].replace(b"../webextensions/webextension1.xml",
+                                                              b"webextension1.xml")
+    parts["[Content_Types].xml"] = parts["[Content_Types].xml"].replace(
+        b"/ppt/webextensions/webextension1.xml", b"/ppt/slides/webextension1.xml")
+    return zipped(parts)
+
+
+KEPT_WATCH = [(producer.SLIDE, "p:extLst"), ("ppt/slides/*.xml", "p:extLst"), ("ppt/webextensions/*", "*"),
+              ("ppt/media/*", "*")]
+
+
+class KeptGraphTest(velmora_support.LiveHandlesTestCase):
+    """A part kept markup relates is kept with all it reaches."""
+
+    def test_each_deck_comes_back_with_all_its_kept_parts(self):
+        for name, make in (("one slide", producer.extension_part_deck), ("two slides", lambda: producer.extension_part_deck(2)),
+                           ("a cycle", cyclic_deck), ("a taken name", taken_name_deck)):
+            with self.subTest(name):
+                original = make()
+                again = saved(loaded(saved(loaded(original))))
+                resave_support.assert_kept(self, original, saved(loaded(original)), only=KEPT_WATCH + [
+                    ("ppt/slides/webextension1.xml", "*")])
+                resave_support.assert_kept(self, original, again, only=KEPT_WATCH + [
+                    ("ppt/slides/webextension1.xml", "*")])
+
+    def test_a_shared_part_stays_one_part_under_its_name(self):
+        after = resaved(producer.extension_part_deck(2))
+        self.assertEqual([reached(after, "ppt/slides/slide%d.xml" % n, "webextension") for n in (1, 2)],
+                         [[producer.WEBEXTENSION]] * 2)
+        self.assertEqual(reached(after, producer.WEBEXTENSION, "image"), ["ppt/media/image1.png"])
+        self.assertEqual(after.parts["ppt/media/image1.png"], producer.SNAPSHOT_PNG)
+        self.assertEqual(sorted(name for name in after.parts if name.startswith("ppt/webextensions/")),
+                         [WEBEXTENSION_RELS, producer.WEBEXTENSION])
+
+    def test_a_taken_name_is_given_up_alike_for_all_that_relate_it(self):
+        after = resaved(taken_name_deck())
+        targets = [reached(after, "ppt/slides/slide%d.xml" % n, "webextension") for n in (1, 2)]
+        self.assertEqual(targets[0], targets[1])
+        target, = targets[0]
+        self.assertTrue(target.startswith("ppt/kept/"), target)
+        self.assertEqual(reached(after, target, "image"), ["ppt/media/image1.png"])
+
+    def test_a_cycle_is_kept_once_round(self):
+        after = resaved(cyclic_deck())
+        self.assertEqual(reached(after, "ppt/webextensions/more1.xml", "webextension"), [producer.WEBEXTENSION])
+        self.assertEqual(reached(after, producer.WEBEXTENSION, "more"), ["ppt/webextensions/more1.xml"])
+
+    def test_the_slide_keeps_the_extension_relating_the_part(self):
+        after = resaved(producer.extension_part_deck())
+        rid, = re.findall(r'<we:webextensionref [^>]*r:id="([^"]+)"', after.parts[producer.SLIDE].decode())
+        kind, target, _ = after.relationships(producer.SLIDE)[rid]
+        self.assertEqual((kind, target), (producer.WEBEXTENSION_REL, producer.WEBEXTENSION))
+
+    def test_the_part_goes_with_the_slides_that_relate_it(self):
+        # (what is done to the two slides, how many slides relate the part after)
+        cases = [("the first removed", lambda p: p.dudeze.remove_at(0), 1),
+                 ("both removed", lambda p: (p.dudeze.add_empty_slide(p.layout_dudeze[0]), p.dudeze.remove_at(0),
+                                             p.dudeze.remove_at(0)), 0),
+                 ("the first cloned", lambda p: p.dudeze.add_clone(p.dudeze[0]), 3)]
+        for what, change, count in cases:
+            with self.subTest(what):
+                p = loaded(producer.extension_part_deck(2))
+                change(p)
+                after = resave_support.Package(saved(p))
+                relating = [n for n in range(1, len(p.dudeze) + 1)
+                            if reached(after, "ppt/slides/slide%d.xml" % n, "webextension")]
+                self.assertEqual(len(relating), count)
+                for n in relating:
+                    part, = reached(after, "ppt/slides/slide%d.xml" % n, "webextension")
+                    self.assertEqual([after.parts[t] for t in reached(after, part, "image")], [producer.SNAPSHOT_PNG])
+                if not count:
+                    self.assertFalse([name for name in after.parts if "webextension" in name])
+
+    def test_nothing_is_warned_of_what_is_kept(self):
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        dudeze.Presentation(io.BytesIO(producer.extension_part_deck(2)), options)
+        self.assertFalse([text for _, text in received(callback) if "dropped" in text])
+
+    def test_the_embedding_a_legacy_drawing_relates_stays_the_objects(self):
+        # the slide's object and its legacy drawing relate one embedding
+        after = resaved(producer.legacy_ole_deck())
+        embeddings = [name for name in after.parts if name.startswith("ppt/embeddings/")]
+        self.assertEqual(embeddings, ["ppt/embeddings/oleObject1.bin"])
+        self.assertEqual(after.parts["ppt/embeddings/oleObject1.bin"], producer.OLE_BYTES)
+        drawing, = reached(after, producer.SLIDE, "vmlDrawing")
+        self.assertEqual(reached(after, drawing, "oleObject"), embeddings)
+        self.assertEqual(reached(after, producer.SLIDE, "oleObject"), embeddings)
+        self.assertEqual(reached(after, drawing, "image"), ["ppt/media/image1.png"])
+
+
+# -------------------------------------------------------- notes colour maps
+
+
+class NotesColourMapTest(velmora_support.LiveHandlesTestCase):
+    def test_notes_pages_are_drawn_through_their_maps(self):
+        # (whether the page overrides the map, bg1 as drawn): the master's map
+        # sends it to the first dark colour, the page's override back
+        for override, colour in ((False, 0xFF000000), (True, 0xFFFFFFFF)):
+            with self.subTest(override=override):
+                original = producer.swapped_notes_deck(override)
+                for deck in (loaded(original), loaded(saved(loaded(original)))):
+                    notes = deck.dudeze[0].notes_slide_manager.notes_slide
+                    box = notes.shapes[0]
+                    picture = box.get_thumbnail(dudeze.ShapeThumbnailBounds.SHAPE, 1, 1)
+                    self.assertEqual(picture.get_pixel(20, 20).to_argb() & 0xFFFFFFFF, colour)
+
+    def test_the_maps_are_written_back_as_read(self):
+        original = producer.swapped_notes_deck()
+        after = resaved(original)
+        self.assertIn(producer.SWAPPED_MAP.encode(), after.parts[producer.NOTES_MASTER_PART])
+        self.assertIn(producer.NOTES_OVERRIDE.encode(), after.parts[producer.NOTES_PART])
+        resave_support.assert_kept(self, original, saved(loaded(original)),
+                                   only=[("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")])
+
+
+if __name__ == "__main__":
+    unittest.main()
