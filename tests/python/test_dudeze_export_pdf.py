@@ -295,10 +295,11 @@ def expanded(depth, colour, samples, palette=()):
 
 @unittest.skipUnless(POPPLER and shutil.which("pdfimages"), "poppler-utils is not installed")
 class PngSamplesTest(velmora_support.LiveHandlesTestCase):
-    """A PNG picture of grey, RGB or palette samples, not interlaced and
-    opaque, drawn whole and unchanged, is embedded as its file's compressed
-    samples (Flate with PNG predictors), not decoded and compressed again;
-    it draws as the same pixels decoded (an RGBA file of them) do."""
+    """A PNG picture of grey, RGB or palette samples, not interlaced, without
+    alpha (a palette may have a transparency: a soft mask), drawn whole and
+    unchanged, is embedded as its file's compressed samples (Flate with PNG
+    predictors), not decoded and compressed again; it draws as the same
+    pixels decoded (an RGBA file of them) do."""
 
     W, H = 24, 18
     PALETTE = ((200, 30, 40), (10, 180, 90), (30, 40, 220), (250, 250, 0), (0, 0, 0), (255, 255, 255))
@@ -346,7 +347,7 @@ class PngSamplesTest(velmora_support.LiveHandlesTestCase):
     def test_embedded_as_they_are_and_drawn_as_decoded(self):
         W, H = self.W, self.H
         plte = lambda n: (b"PLTE", bytes(c for p in self.PALETTE[:n] for c in p))
-        cases = []  # name, file, the RGBA rows it shows, (colours, bits) when embedded as it is
+        cases = []  # name, file, the RGBA rows it shows, (colours, bits[, its soft mask's bits]) when embedded as it is
         for depth in (1, 2, 4, 8, 16):
             samples = self.samples(depth, 1, depth)
             cases.append(("grey %d" % depth, png_file(W, H, depth, 0, samples), expanded(depth, 0, samples), (1, depth)))
@@ -370,10 +371,12 @@ class PngSamplesTest(velmora_support.LiveHandlesTestCase):
         grey_alpha = [[c for x in range(W) for c in (x * 9, 255 - y * 13)] for y in range(H)]
         cases.append(("grey and alpha", png_file(W, H, 8, 4, grey_alpha),
                       [[(r[i],) * 3 + (r[i + 1],) for i in range(0, len(r), 2)] for r in grey_alpha], None))
-        samples = self.indices(4, 5)
-        cases.append(("palette with a transparency", png_file(W, H, 8, 3, samples, [plte(4), (b"tRNS", b"\xff\x00")]),
-                      [[row[:3] + (0 if v == 1 else 255,) for row, v in zip(shown, indices)]
-                       for shown, indices in zip(expanded(8, 3, samples, self.PALETTE[:4]), samples)], None))
+        for name, alphas, bits in (("palette with transparent entries", b"\xff\x00\xff\x00", 1),
+                                   ("palette with translucent entries", b"\x00\x01\x07\x40\x80\xc8", 8)):
+            samples = self.indices(6, 5)
+            shown = [[p[:3] + (alphas[v] if v < len(alphas) else 255,) for p, v in zip(row, indices)]
+                     for row, indices in zip(expanded(8, 3, samples, self.PALETTE), samples)]
+            cases.append((name, png_file(W, H, 8, 3, samples, [plte(6), (b"tRNS", alphas)]), shown, (1, 8, bits)))
         samples = self.samples(8, 1, 77)
         cases.append(("grey with a transparency", png_file(W, H, 8, 0, samples, [(b"tRNS", struct.pack(">H", samples[0][0]))]),
                       [[p[:3] + (0 if p[0] == samples[0][0] else 255,) for p in row] for row in expanded(8, 0, samples)],
@@ -386,12 +389,16 @@ class PngSamplesTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(name):
                 head, stream = pdf_object(document, images[2 * k + 1])
                 if embedded:
-                    colours, bits = embedded
+                    colours, bits = embedded[:2]
                     self.assertIn("/Filter /FlateDecode", head)
                     self.assertIn("/DecodeParms << /BitsPerComponent %d /Colors %d /Columns %d /Predictor 15 >>"
                                   % (bits, colours, W), head)
                     self.assertIn("/BitsPerComponent %d " % bits, head)
                     self.assertEqual(stream, png_idat(data))
+                    mask = re.search(r"/SMask (\d+) 0 R", head)
+                    self.assertEqual(bool(mask), len(embedded) > 2)
+                    if mask:
+                        self.assertIn("/BitsPerComponent %d " % embedded[2], pdf_object(document, int(mask.group(1)))[0])
                 else:
                     self.assertNotIn("/DecodeParms", head)
                 self.assert_same_pixels(pages[2 * k], pages[2 * k + 1], name)

@@ -1,8 +1,9 @@
 // A PNG file's compressed samples as they are: libpng reads the chunks
 // before the image data (header, palette, transparency, as it checks them),
-// the IDAT chunks are then taken from the file. A transparency is left to
-// the decoder: a document's image would show the colours under transparent
-// pixels where its reader smooths it, cairo's show black.
+// the IDAT chunks are then taken from the file. A grey or RGB file's
+// transparency is left to the decoder: a document's image would show the
+// colours under transparent pixels where its reader smooths it, cairo's
+// show black; a palette's entries can be shown as cairo shows them.
 #include "drawing/images/png_stream.h"
 
 #include <png.h>
@@ -36,6 +37,8 @@ struct Header {
     png_color palette[PNG_MAX_PALETTE_LENGTH];
     int entries = 0;
     bool transparent = false;
+    png_byte alpha[PNG_MAX_PALETTE_LENGTH];
+    int alphas = 0;  // a palette's transparency
 };
 
 // What libpng reads of the file up to its image data; false when it refuses it.
@@ -56,7 +59,15 @@ bool read_header(const std::vector<uint8_t>& file, Header& header) {
     png_colorp palette = nullptr;
     if (png_get_PLTE(png, info, &palette, &header.entries) & PNG_INFO_PLTE)
         std::memcpy(header.palette, palette, sizeof(png_color) * static_cast<std::size_t>(header.entries));
-    header.transparent = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    png_bytep alpha = nullptr;
+    png_color_16p colour = nullptr;
+    if (png_get_tRNS(png, info, &alpha, &header.alphas, &colour) & PNG_INFO_tRNS) {
+        header.transparent = true;
+        if (header.colour == PNG_COLOR_TYPE_PALETTE && alpha && header.alphas > 0)
+            std::memcpy(header.alpha, alpha, static_cast<std::size_t>(header.alphas));
+        else
+            header.alphas = 0;
+    }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
@@ -87,9 +98,9 @@ bool image_data(const std::vector<uint8_t>& file, std::vector<uint8_t>& out) {
 std::shared_ptr<const PngStream> png_stream(const std::vector<uint8_t>& file) {
     if (file.size() < 8 || std::memcmp(file.data(), "\x89PNG\r\n\x1a\n", 8) != 0) return nullptr;
     Header header;
-    if (!read_header(file, header) || header.interlace != PNG_INTERLACE_NONE || header.transparent || !header.width ||
-        !header.height)
+    if (!read_header(file, header) || header.interlace != PNG_INTERLACE_NONE || !header.width || !header.height)
         return nullptr;
+    if (header.transparent && header.colour != PNG_COLOR_TYPE_PALETTE) return nullptr;
     auto stream = std::make_shared<PngStream>();
     stream->width = header.width;
     stream->height = header.height;
@@ -105,6 +116,11 @@ std::shared_ptr<const PngStream> png_stream(const std::vector<uint8_t>& file) {
             stream->palette[3 * i] = header.palette[i].red;
             stream->palette[3 * i + 1] = header.palette[i].green;
             stream->palette[3 * i + 2] = header.palette[i].blue;
+        }
+        if (header.transparent) {
+            if (header.alphas <= 0) return nullptr;
+            stream->alpha.assign(std::size_t{1} << header.depth, 255);
+            for (int i = 0; i < header.alphas && i < (1 << header.depth); ++i) stream->alpha[i] = header.alpha[i];
         }
         break;
     default: return nullptr;  // an alpha channel

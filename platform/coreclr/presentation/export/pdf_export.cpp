@@ -150,7 +150,7 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
         throw DotNetException{"System.InvalidOperationException",
                               std::string("The PDF document could not be written: ") + cairo_status_to_string(status) +
                                   "."};
-    rewrite.pngs = std::move(pngs.streams);
+    rewrite.pngs = std::move(pngs.pictures);
     if (rewrites(rewrite)) return rewrite_pdf(out, rewrite);
     return out;
 }

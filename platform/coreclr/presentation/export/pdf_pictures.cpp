@@ -270,8 +270,45 @@ std::size_t needed(std::size_t pixels, double drawn, double resolution) {
 
 QPDFObjectHandle integer(long long value) { return QPDFObjectHandle::newInteger(value); }
 
+// A colour as cairo writes it under `alpha`: premultiplied when read, then
+// divided again.
+uint8_t under_alpha(uint8_t colour, uint8_t alpha) {
+    if (alpha == 0) return 0;
+    const unsigned premultiplied = (colour * alpha + 0x80u + ((colour * alpha + 0x80u) >> 8)) >> 8;
+    return static_cast<uint8_t>((premultiplied * 255 + alpha / 2u) / alpha);
+}
+
+// The soft mask of `alpha` (a byte a pixel): 1 bit a pixel when each is 0 or
+// 255, as cairo writes it.
+QPDFObjectHandle soft_mask(QPDF& pdf, const std::vector<uint8_t>& alpha, const drawing::PngStream& png,
+                           QPDFObjectHandle interpolate) {
+    const bool bilevel = std::all_of(alpha.begin(), alpha.end(), [](uint8_t a) { return a == 0 || a == 255; });
+    Samples samples;
+    if (bilevel) {
+        const std::size_t row = (png.width + 7) / 8;
+        samples.assign(row * png.height, 0);
+        for (std::size_t y = 0; y < png.height; ++y)
+            for (std::size_t x = 0; x < png.width; ++x)
+                if (alpha[y * png.width + x]) samples[y * row + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    } else {
+        samples = alpha;
+    }
+    QPDFObjectHandle mask = QPDFObjectHandle::newStream(&pdf);
+    mask.replaceStreamData(flate(samples), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+    QPDFObjectHandle dict = mask.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(png.width));
+    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(png.height));
+    dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
+    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(bilevel ? 1 : 8));
+    if (interpolate.isBool()) dict.replaceKey("/Interpolate", interpolate);
+    return mask;
+}
+
 // The image's dictionary for the PNG samples it holds.
-void read_as_png(QPDFObjectHandle dict, const drawing::PngStream& png) {
+void read_as_png(QPDF& pdf, QPDFObjectHandle dict, const drawing::PngPicture& picture) {
+    const drawing::PngStream& png = *picture.stream;
     QPDFObjectHandle parameters = QPDFObjectHandle::newDictionary();
     parameters.replaceKey("/Predictor", integer(15));
     parameters.replaceKey("/Colors", integer(png.samples));
@@ -279,7 +316,10 @@ void read_as_png(QPDFObjectHandle dict, const drawing::PngStream& png) {
     parameters.replaceKey("/Columns", integer(png.width));
     QPDFObjectHandle space;
     if (png.indexed) {
-        const std::string lookup(png.palette.begin(), png.palette.end());
+        std::string lookup(png.palette.begin(), png.palette.end());
+        for (std::size_t i = 0; i < png.alpha.size() && 3 * i + 2 < lookup.size(); ++i)
+            for (std::size_t k = 0; k < 3; ++k)
+                lookup[3 * i + k] = static_cast<char>(under_alpha(png.palette[3 * i + k], png.alpha[i]));
         space = QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
             QPDFObjectHandle::newName("/Indexed"), QPDFObjectHandle::newName("/DeviceRGB"),
             integer(static_cast<long long>(png.palette.size() / 3) - 1), QPDFObjectHandle::newString(lookup)});
@@ -291,6 +331,7 @@ void read_as_png(QPDFObjectHandle dict, const drawing::PngStream& png) {
     dict.replaceKey("/Filter", QPDFObjectHandle::newName("/FlateDecode"));
     dict.replaceKey("/DecodeParms", parameters);
     dict.removeKey("/Decode");
+    if (!picture.alpha.empty()) dict.replaceKey("/SMask", soft_mask(pdf, picture.alpha, png, dict.getKey("/Interpolate")));
 }
 
 }  // namespace
@@ -306,12 +347,14 @@ void pass_pngs(QPDF& pdf, const PngStreams& pngs) {
         QPDFObjectHandle number = parameters.isDictionary() ? parameters.getKey("/DamagedRowsBeforeError") : parameters;
         if (!number.isInteger() || number.getIntValue() < 1 || static_cast<unsigned long long>(number.getIntValue()) > pngs.size())
             continue;
-        const drawing::PngStream& png = *pngs[static_cast<std::size_t>(number.getIntValue() - 1)];
+        const drawing::PngPicture& picture = pngs[static_cast<std::size_t>(number.getIntValue() - 1)];
+        const drawing::PngStream& png = *picture.stream;
         QPDFObjectHandle width = dict.getKey("/Width"), height = dict.getKey("/Height");
         if (!width.isInteger() || width.getIntValue() != png.width || !height.isInteger() ||
             height.getIntValue() != png.height)
             continue;
-        read_as_png(dict, png);
+        if (!picture.alpha.empty() && picture.alpha.size() != std::size_t{png.width} * png.height) continue;
+        read_as_png(pdf, dict, picture);
     }
 }
 

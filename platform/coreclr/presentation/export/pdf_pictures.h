@@ -32,9 +32,11 @@ void rewrite_pictures(QPDF& pdf, const PictureRewrite& rewrite);
 // The PNG files' samples a document embeds as they are, numbered from 1:
 // cairo writes each as the data of a fax image whose /DecodeParms name its
 // number as /DamagedRowsBeforeError (output_hooks.h).
-using PngStreams = std::vector<std::shared_ptr<const drawing::PngStream>>;
+using PngStreams = std::vector<drawing::PngPicture>;
 // Each such image given the dictionary that reads the samples: Flate with
-// PNG predictors, grey, RGB or indexed.
+// PNG predictors, grey, RGB or indexed, and the pixels' alpha as a soft mask
+// (of 1 bit a pixel when each is 0 or 255), the colours under it as cairo
+// writes them (its premultiplied pixels' colours).
 void pass_pngs(QPDF& pdf, const PngStreams& pngs);
 
 }  // namespace velmora::standin::presentation::exporting

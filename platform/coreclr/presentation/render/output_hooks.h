@@ -39,8 +39,8 @@ struct TextRun {
 // /DamagedRowsBeforeError; the writer then gives that image the dictionary
 // that reads them (pdf_pictures.h).
 struct PassedPngs {
-    std::vector<std::shared_ptr<const drawing::PngStream>> streams;  // number - 1
-    std::unordered_map<std::string, std::size_t> numbers;              // by the picture's id
+    std::vector<drawing::PngPicture> pictures;                  // number - 1
+    std::unordered_map<std::string, std::size_t> numbers;      // by the picture's id
 };
 
 struct OutputHooks {

@@ -233,6 +233,25 @@ Crops crops_of(const gen::GenObject& shape) {
             model::get(*format, field::CropRight) / 100.0, model::get(*format, field::CropBottom) / 100.0};
 }
 
+// The image's alpha, a byte a pixel (empty: every pixel opaque).
+std::vector<uint8_t> alpha_of(const drawing::BitmapModel& image) {
+    cairo_surface_flush(image.surface);
+    const unsigned char* data = cairo_image_surface_get_data(image.surface);
+    const std::size_t width = static_cast<std::size_t>(image.width()), height = static_cast<std::size_t>(image.height());
+    std::vector<uint8_t> alpha(width * height);
+    bool opaque = true;
+    for (std::size_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * static_cast<std::size_t>(image.stride()));
+        for (std::size_t x = 0; x < width; ++x) {
+            const uint8_t a = static_cast<uint8_t>(row[x] >> 24);
+            alpha[y * width + x] = a;
+            opaque = opaque && a == 255;
+        }
+    }
+    if (opaque) alpha.clear();
+    return alpha;
+}
+
 // The fax image parameters under which a PDF writer takes the picture's PNG
 // samples as they are (output_hooks.h), the picture numbered there; empty
 // when it does not: the picture is cropped, or the writer passes none.
@@ -249,8 +268,10 @@ std::string passed_png(const gen::GenObject& shape, const media::DrawnPicture& p
     if (auto known = pngs.numbers.find(picture.id); known != pngs.numbers.end()) {
         number = known->second;
     } else {
-        pngs.streams.push_back(picture.png);
-        number = pngs.streams.size();
+        drawing::PngPicture passed{picture.png, {}};
+        if (!png->alpha.empty()) passed.alpha = alpha_of(*picture.model);
+        pngs.pictures.push_back(std::move(passed));
+        number = pngs.pictures.size();
         pngs.numbers.emplace(picture.id, number);
     }
     return "Columns=" + std::to_string(png->width) + " Rows=" + std::to_string(png->height) +
