@@ -668,3 +668,70 @@ def legacy_ole_deck():
                                  ("rId2", "oleObject", "../embeddings/oleObject1.bin")),
                              "ppt/media/image1.png": PNG, "ppt/embeddings/oleObject1.bin": OLE_BYTES},
                 content_types={"ppt/drawings/vmlDrawing1.vml": VML_CT})
+
+
+# The same object as PowerPoint 2010 writes it: for readers of VML the frame
+# naming its shape in the legacy drawing, for others the frame with its
+# preview picture; the embedding an Excel package relating a picture of its own.
+OLE_PACKAGE = "ppt/embeddings/Microsoft_Excel_Worksheet1.xlsx"
+OLE_PACKAGE_RELS = "ppt/embeddings/_rels/Microsoft_Excel_Worksheet1.xlsx.rels"
+OLE_PACKAGE_BYTES = b"PK an Excel package" * 8
+OLE_OWN_PNG = image_support.png_bytes(2, 2, [[(0, 128, 0, 255)] * 2] * 2)
+XLSX_CT = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"
+
+
+def _ole_frame(ole_attributes, inner):
+    return ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Object 3"/><p:cNvGraphicFramePr>'
+            '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+            '<p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/></p:xfrm><a:graphic>'
+            '<a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole"><p:oleObj %s>%s'
+            '</p:oleObj></a:graphicData></a:graphic></p:graphicFrame>' % (ole_attributes, inner))
+
+
+OLE_CHOICE_TREE = (
+    '<mc:AlternateContent xmlns:mc="%s"><mc:Choice xmlns:v="urn:schemas-microsoft-com:vml" Requires="v">%s'
+    '</mc:Choice><mc:Fallback>%s</mc:Fallback></mc:AlternateContent>' % (
+        MC,
+        _ole_frame('spid="_x0000_s1026" name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" '
+                   'progId="Excel.Sheet.12"', '<p:embed followColorScheme="full"/>'),
+        _ole_frame('name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" progId="Excel.Sheet.12"',
+                   '<p:embed followColorScheme="full"/><p:pic><p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/>'
+                   '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId5"/><a:stretch><a:fillRect/></a:stretch>'
+                   '</p:blipFill><p:spPr><a:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/>'
+                   '</a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>')))
+
+
+def ole_choice_deck():
+    return deck(OLE_CHOICE_TREE, slide_rels=[("rId3", "package", "../embeddings/Microsoft_Excel_Worksheet1.xlsx"),
+                                             ("rId4", "vmlDrawing", "../drawings/vmlDrawing1.vml"),
+                                             ("rId5", "image", "../media/image1.png")],
+                extra_parts={"ppt/drawings/vmlDrawing1.vml": OLE_VML.replace('ProgID="Excel.Sheet.8"',
+                                                                             'ProgID="Excel.Sheet.12"'),
+                             "ppt/drawings/_rels/vmlDrawing1.vml.rels": rels(
+                                 ("rId1", "image", "../media/image1.png"),
+                                 ("rId2", "package", "../embeddings/Microsoft_Excel_Worksheet1.xlsx")),
+                             "ppt/media/image1.png": PNG, OLE_PACKAGE: OLE_PACKAGE_BYTES,
+                             OLE_PACKAGE_RELS: rels(("rId1", "image", "../media/image2.png")),
+                             "ppt/media/image2.png": OLE_OWN_PNG},
+                content_types={"ppt/drawings/vmlDrawing1.vml": VML_CT, OLE_PACKAGE: XLSX_CT})
+
+
+def page_relating_deck():
+    """Two slides relating the add-in part, which relates the second slide."""
+    return edited(extension_part_deck(2), [
+        ("ppt/webextensions/_rels/webextension1.xml.rels", "</Relationships>",
+         '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide" '
+         'Target="../slides/slide2.xml"/></Relationships>')])
+
+
+def linked_ole_deck():
+    """A linked document shown as its icon, updated automatically, its icon's picture in the object."""
+    tree = _ole_frame('name="Document" r:id="rId3" imgW="914400" imgH="771525" progId="Word.Document.12" '
+                      'showAsIcon="1"',
+                      '<p:link updateAutomatic="1"/><p:pic><p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/>'
+                      '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId4"/><a:stretch><a:fillRect/></a:stretch>'
+                      '</p:blipFill><p:spPr><a:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" '
+                      'cy="1905000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>')
+    return deck(tree, slide_rels=[("rId3", "oleObject", "file:///C:\\Reports\\Summary.docx", "External"),
+                                  ("rId4", "image", "../media/image1.png")],
+                extra_parts={"ppt/media/image1.png": PNG})

@@ -82,7 +82,12 @@ KINDS = [
     ("one such part two slides relate", lambda: producer.extension_part_deck(2),
      [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
     ("a legacy drawing relating a picture and the embedding its object holds", producer.legacy_ole_deck,
-     [("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"), ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+     [(SLIDES, "*"), ("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"), ("ppt/media/*", "*"),
+      ("ppt/slides/_rels/*", "*")]),
+    ("an object's choice of its legacy drawing's shape or its picture, its embedding relating a picture",
+     producer.ole_choice_deck, [(SLIDES, "*"), ("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"),
+                                ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+    ("a linked object shown as its icon", producer.linked_ole_deck, [(SLIDES, "*"), ("ppt/slides/_rels/*", "*")]),
     ("a notes master's swapped colour map and a notes page's override", producer.swapped_notes_deck,
      [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
     ("bullets from the text and picture bullets", producer.text_bullets_deck,
@@ -300,8 +305,15 @@ def _other_link(p):
     p.dudeze[0].shapes[0].hyperlink_click = dudeze.Hyperlink("https://example.org/other")
 
 
+def _other_embedding(p):
+    p.dudeze[0].shapes[0].set_embedded_data(dudeze.dom.ole.OleEmbeddedDataInfo(b"other data", "bin"))
+
+
 # (what, the deck, what its slide keeps, the change that drops it)
 CHANGES = [
+    ("an OLE object given other data", producer.legacy_ole_deck, 'imgW="2540000"', _other_embedding),
+    ("an OLE object of PowerPoint 2010 given other data", producer.ole_choice_deck, 'followColorScheme="full"',
+     _other_embedding),
     ("a transition given another speed", lambda: producer.deck(producer.PLAIN_TREE, producer.transition("fast")),
      "p14:dur", _slower),
     ("a picture given another image", producer.svg_deck, "svgBlip", _other_image),

@@ -61,8 +61,24 @@ struct Load {
     parts::PartKeeper& keeper() {
         if (!main.empty()) modelled.insert(main);
         for (const auto& [part, page] : pages) modelled.insert(part);
-        if (!kept) kept = std::make_unique<parts::PartKeeper>(package, modelled, strict);
+        if (!kept)
+            kept = std::make_unique<parts::PartKeeper>(
+                package, modelled, strict, [this](const std::string& part) { return page_name(part); },
+                [this](std::string_view what) { warn(what); });
         return *kept;
+    }
+
+    // The page of part `part` as kept relationships name it (empty: none).
+    std::string page_name(const std::string& part) {
+        auto found = pages.find(part);
+        if (found == pages.end()) return {};
+        const Gen& page = found->second;
+        if (page->type_name() != "Velmora.Dudeze.NotesSlide") return parts::page_name(*page);
+        for (const auto& [name, slide] : pages) {
+            Gen manager = slide->type_name() == "Velmora.Dudeze.Slide" ? model::get(*slide, field::NotesSlideManager) : nullptr;
+            if (manager && model::get(*manager, field::NotesSlide) == page) return parts::page_name(*page, slide.get());
+        }
+        return {};
     }
 
     // A part parsed once; its root must be `root` of the presentation namespace.
