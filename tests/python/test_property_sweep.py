@@ -82,6 +82,7 @@ EXPECTED_BOUNDARY = {key: _CLAMPED for key in [
     ("velmora.dudeze.ShapeStyle", "fill_style_index"),
     ("velmora.dudeze.Slide", "slide_number"),
     ("velmora.dudeze.charts.Axis", "cross_at"),
+    ("velmora.dudeze.dudezehow.DudezEhowTransition", "advance_after_time"),
     ("velmora.dudeze.effects.FillOverlay", "blend"),
 ]}
 

@@ -486,11 +486,12 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
     std::optional<int64_t> join = model::find(line, field::JoinStyle);
     if (join == en::LineJoinStyle::Round) xml.leaf("a:round");
     if (join == en::LineJoinStyle::Bevel) xml.leaf("a:bevel");
+    // a negative limit is none, whatever the join
+    std::optional<double> limit = model::find(line, field::MiterLimit);
+    if (limit) limit = clamped(*limit, 0.0, HUGE_VAL, line, prop::MiterLimit, sink);
     if (join == en::LineJoinStyle::Miter) {
         xml.open("a:miter");
-        if (std::optional<double> limit = model::find(line, field::MiterLimit);
-            limit && clamped(*limit, 0.0, HUGE_VAL, line, prop::MiterLimit, sink) > 0)
-            xml.attr("lim", percent(*limit));
+        if (limit && *limit > 0) xml.attr("lim", percent(*limit));
         xml.close();
     }
     write_end(xml, "a:headEnd", line, prop::BeginArrowheadStyle, prop::BeginArrowheadWidth, prop::BeginArrowheadLength);

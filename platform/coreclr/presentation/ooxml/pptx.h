@@ -39,7 +39,7 @@ std::string clamped_warning(const gen::GenObject& object, std::string_view key);
 // save warns through `warn` (a sink, or a function of the text) when not.
 template <class T, class W>
 bool within(T value, T low, T high, const gen::GenObject& object, std::string_view key, W&& warn) {
-    if (value >= low && value <= high) return true;  // not a NaN
+    if (!(value < low || high < value)) return true;  // a NaN too: the writer's "not set"
     if constexpr (std::is_invocable_v<W&, std::string>) warn(clamped_warning(object, key));
     else warn.warn(clamped_warning(object, key));
     return false;

@@ -348,8 +348,7 @@ void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
         if (speed && (std::string_view(speed) != "fast" || transition->has(prop::Speed))) xml.attr("spd", speed);
         if (!click) xml.attr("advClick", "0");
         if (after)
-            xml.attr("advTm", clamped<int64_t>(number(transition.get(), prop::AdvanceAfterTime).value_or(0), 0, UINT32_MAX,
-                                               *transition, prop::AdvanceAfterTime, sink));
+            xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), prop::AdvanceAfterTime).value_or(0), 0, UINT32_MAX));
         kind();
         write_sound(xml, *transition, sound_rel, stop_sound);
         xml.close();
