@@ -3,6 +3,7 @@
 // A handle is an id, never reused, cast to a pointer: a stale or forged
 // handle is always recognised as unknown instead of aliasing a newer object.
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,15 @@ Objects& objects() {
     return *instance;
 }
 
+// The process's one copy of a type name, with its key.
+std::pair<const std::string*, int64_t> type_entry(std::string_view type_name) {
+    Objects& o = objects();
+    std::lock_guard lock(o.mutex);
+    auto [it, added] = o.type_keys.try_emplace(std::string(type_name), 0);
+    if (added) it->second = 0x7e0000 + static_cast<int64_t>(o.type_keys.size());
+    return {&it->first, it->second};
+}
+
 int32_t new_identity() {
     Objects& o = objects();
     std::lock_guard lock(o.mutex);
@@ -36,8 +46,8 @@ int32_t new_identity() {
 
 }  // namespace
 
-Object::Object(std::string type_name)
-    : type_name_(std::move(type_name)), type_key_(standin::type_key(type_name_)), identity_(new_identity()) {
+Object::Object(std::string type_name) : identity_(new_identity()) {
+    std::tie(type_name_, type_key_) = type_entry(type_name);
     ++made_here;
 }
 
@@ -48,19 +58,13 @@ Object::Object(const Object& other)
 
 uint64_t objects_made_on_this_thread() { return made_here; }
 
-std::u16string Object::to_string() const { return utf8_to_utf16(type_name_); }
+std::u16string Object::to_string() const { return utf8_to_utf16(*type_name_); }
 int32_t Object::hash_code() const { return identity_; }
 bool Object::equals(const Object& other) const { return this == &other; }
 void Object::dispose() { disposed_ = true; }
 std::shared_ptr<Object> Object::clone() const { return std::make_shared<Object>(*this); }
 
-int64_t type_key(std::string_view type_name) {
-    Objects& o = objects();
-    std::lock_guard lock(o.mutex);
-    auto [it, added] = o.type_keys.try_emplace(std::string(type_name), 0);
-    if (added) it->second = 0x7e0000 + static_cast<int64_t>(o.type_keys.size());
-    return it->second;
-}
+int64_t type_key(std::string_view type_name) { return type_entry(type_name).second; }
 
 void* make_handle(ObjectPtr object) {
     if (!object) return nullptr;

@@ -59,7 +59,7 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    const std::string& type_name() const { return type_name_; }
+    const std::string& type_name() const { return *type_name_; }
     int64_t type_key() const { return type_key_; }
     bool disposed() const { return disposed_; }
 
@@ -77,7 +77,7 @@ public:
     virtual int32_t value_hash_code() const { return hash_code(); }
 
 private:
-    std::string type_name_;
+    const std::string* type_name_;  // one copy per type name, for the life of the process
     int64_t type_key_;
     int32_t identity_;
     bool disposed_ = false;

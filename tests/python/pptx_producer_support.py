@@ -312,6 +312,122 @@ SHAPE_STYLE = ('<p:style><a:lnRef idx="2"><a:schemeClr val="accent1"><a:shade va
                '</a:fontRef></p:style>')
 
 
+# ------------------------------------------------ tables on a built-in style
+
+MEDIUM_2_ACCENT_1 = "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"
+
+
+def _style_line(side, width=12700):
+    return ('<a:%s><a:ln w="%d" cmpd="sng"><a:solidFill><a:schemeClr val="lt1"/></a:solidFill></a:ln></a:%s>'
+            % (side, width, side))
+
+
+def _style_text(colour, bold=False):
+    return ('<a:tcTxStyle%s><a:fontRef idx="minor"><a:prstClr val="black"/></a:fontRef><a:schemeClr val="%s"/>'
+            '</a:tcTxStyle>' % (' b="on"' if bold else "", colour))
+
+
+def _style_fill(tint=None):
+    return ('<a:fill><a:solidFill><a:schemeClr val="accent1">%s</a:schemeClr></a:solidFill></a:fill>'
+            % ('<a:tint val="%d"/>' % tint if tint else ""))
+
+
+def _style_part(element, text="", borders="", fill=""):
+    return "<a:%s>%s<a:tcStyle><a:tcBdr>%s</a:tcBdr>%s</a:tcStyle></a:%s>" % (element, text, borders, fill, element)
+
+
+# The definition PowerPoint writes of the style it gives a new table.
+MEDIUM_2_ACCENT_1_STYLE = (
+    '<a:tblStyle styleId="%s" styleName="Medium Style 2 - Accent 1">' % MEDIUM_2_ACCENT_1
+    + _style_part("wholeTbl", _style_text("dk1"), "".join(_style_line(side) for side in (
+        "left", "right", "top", "bottom", "insideH", "insideV")), _style_fill(20000))
+    + _style_part("band1H", fill=_style_fill(40000)) + _style_part("band2H")
+    + _style_part("band1V", fill=_style_fill(40000)) + _style_part("band2V")
+    + _style_part("lastCol", _style_text("lt1", True), fill=_style_fill())
+    + _style_part("firstCol", _style_text("lt1", True), fill=_style_fill())
+    + _style_part("lastRow", _style_text("lt1", True), _style_line("top", 38100), _style_fill())
+    + _style_part("firstRow", _style_text("lt1", True), _style_line("bottom", 38100), _style_fill())
+    + "</a:tblStyle>")
+
+# A master's colour map of a dark deck: the light theme colours behind its text.
+DARK_MAP = (MASTER, '<p:clrMap bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2"', '<p:clrMap bg1="dk1" tx1="lt1" bg2="dk2" tx2="lt2"')
+
+
+def styled_table_deck(defined=False, tbl_pr_ext="", rows=4, columns=3, edits=()):
+    """A table of `rows` by `columns` on the built-in style as python-pptx and
+    PowerPoint write one: its first row set apart and its rows banded, the
+    deck's table styles naming the style its default; `defined` when the part
+    holds the style's definition (PowerPoint's form), `tbl_pr_ext` an
+    extension list in its a:tblPr."""
+    height, width = 370840, 2743200
+    cells = "".join('<a:tr h="%d">%s</a:tr>' % (height, "".join(
+        cell("R%dC%d" % (r, c)) for c in range(columns))) for r in range(rows))
+    frame = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Table 3"/><p:cNvGraphicFramePr>'
+             '<a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+             '<p:xfrm><a:off x="457200" y="1524000"/><a:ext cx="%d" cy="%d"/></p:xfrm><a:graphic>'
+             '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl>'
+             '<a:tblPr firstRow="1" bandRow="1"><a:tableStyleId>%s</a:tableStyleId>%s</a:tblPr><a:tblGrid>%s'
+             '</a:tblGrid>%s</a:tbl></a:graphicData></a:graphic></p:graphicFrame>'
+             % (width * columns, height * rows, MEDIUM_2_ACCENT_1, tbl_pr_ext,
+                '<a:gridCol w="%d"/>' % width * columns, cells))
+    styles = foreign._CT + ('<a:tblStyleLst xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" '
+                            'def="%s"%s' % (MEDIUM_2_ACCENT_1, ">%s</a:tblStyleLst>" % MEDIUM_2_ACCENT_1_STYLE
+                                            if defined else "/>"))
+    return deck(frame, extra_parts={"ppt/tableStyles.xml": styles},
+                content_types={"ppt/tableStyles.xml": _PML + "tableStyles+xml"},
+                edits=[("ppt/_rels/presentation.xml.rels", "</Relationships>",
+                        '<Relationship Id="rId90" Type="%stableStyles" Target="tableStyles.xml"/></Relationships>'
+                        % foreign._R)] + list(edits))
+
+
+TABLE_PROPERTIES_EXTENSIONS = ext_list("a", ("{C1F2D3E4-0000-4000-8000-000000000005}",
+                                             '<a14:tableExtra xmlns:a14="%s" val="1"/>' % A14))
+
+
+# ------------------------------------------------- sounds of links, locks cleared
+
+# A sound a shape plays when clicked, as PowerPoint writes the action: no
+# link of its own, the sound embedded.
+SOUND_LINK_TREE = (
+    '<p:sp><p:nvSpPr><p:cNvPr id="2" name="Rectangle 1"><a:hlinkClick r:id="" action="ppaction://noaction" '
+    'highlightClick="1"><a:snd r:embed="rId2" name="chimes.wav"/></a:hlinkClick></p:cNvPr><p:cNvSpPr/><p:nvPr/>'
+    '</p:nvSpPr><p:spPr>%s%s</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/>'
+    '<a:t>Sounds</a:t></a:r></a:p></p:txBody></p:sp>' % (xfrm(50, 50, 200, 100), RECT))
+# A short RIFF WAVE of silence.
+WAV = (b"RIFF" + (36 + 8).to_bytes(4, "little") + b"WAVEfmt " + (16).to_bytes(4, "little")
+       + bytes([1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0]) + b"data" + (8).to_bytes(4, "little")
+       + bytes([0x80] * 8))
+
+
+def sound_link_deck():
+    return deck(SOUND_LINK_TREE, slide_rels=[("rId2", "audio", "../media/audio1.wav")],
+                extra_parts={"ppt/media/audio1.wav": WAV},
+                edits=[("[Content_Types].xml", '<Default Extension="png"',
+                        '<Default Extension="wav" ContentType="audio/wav"/><Default Extension="png"')])
+
+
+# Locks of every kind of shape, some given as not set ("0"), as other producers write them.
+CLEARED_LOCKS_TREE = (
+    shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT).replace(
+        "<p:cNvSpPr/>", '<p:cNvSpPr><a:spLocks noGrp="1" noRot="0" noChangeArrowheads="0"/></p:cNvSpPr>')
+    + '<p:cxnSp><p:nvCxnSpPr><p:cNvPr id="3" name="Straight Connector 2"/><p:cNvCxnSpPr>'
+    '<a:cxnSpLocks noMove="0" noResize="1"/></p:cNvCxnSpPr><p:nvPr/></p:nvCxnSpPr><p:spPr>%s'
+    '<a:prstGeom prst="line"><a:avLst/></a:prstGeom></p:spPr></p:cxnSp>' % xfrm(50, 200, 200, 0)
+    + '<p:pic><p:nvPicPr><p:cNvPr id="5" name="Picture 4"/><p:cNvPicPr><a:picLocks noChangeAspect="1" noCrop="0"/>'
+    '</p:cNvPicPr><p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch>'
+    '</p:blipFill><p:spPr>%s%s</p:spPr></p:pic>' % (xfrm(300, 50, 100, 100), RECT)
+    + '<p:grpSp><p:nvGrpSpPr><p:cNvPr id="6" name="Group 5"/><p:cNvGrpSpPr><a:grpSpLocks noUngrp="0" noRot="0"/>'
+    '</p:cNvGrpSpPr><p:nvPr/></p:nvGrpSpPr><p:grpSpPr><a:xfrm><a:off x="5080000" y="2540000"/>'
+    '<a:ext cx="1270000" cy="1270000"/><a:chOff x="5080000" y="2540000"/><a:chExt cx="1270000" cy="1270000"/>'
+    '</a:xfrm></p:grpSpPr>%s</p:grpSp>' % shape(7, "Oval 6", xfrm(400, 200, 100, 100)
+                                            + '<a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom>'))
+
+
+def cleared_locks_deck():
+    return deck(CLEARED_LOCKS_TREE, slide_rels=[("rId2", "image", "../media/image1.png")],
+                extra_parts={"ppt/media/image1.png": PNG})
+
+
 # ------------------------------------------- notes pages, as python-pptx writes them
 
 _PML = "application/vnd.openxmlformats-officedocument.presentationml."
@@ -552,3 +668,70 @@ def legacy_ole_deck():
                                  ("rId2", "oleObject", "../embeddings/oleObject1.bin")),
                              "ppt/media/image1.png": PNG, "ppt/embeddings/oleObject1.bin": OLE_BYTES},
                 content_types={"ppt/drawings/vmlDrawing1.vml": VML_CT})
+
+
+# The same object as PowerPoint 2010 writes it: for readers of VML the frame
+# naming its shape in the legacy drawing, for others the frame with its
+# preview picture; the embedding an Excel package relating a picture of its own.
+OLE_PACKAGE = "ppt/embeddings/Microsoft_Excel_Worksheet1.xlsx"
+OLE_PACKAGE_RELS = "ppt/embeddings/_rels/Microsoft_Excel_Worksheet1.xlsx.rels"
+OLE_PACKAGE_BYTES = b"PK an Excel package" * 8
+OLE_OWN_PNG = image_support.png_bytes(2, 2, [[(0, 128, 0, 255)] * 2] * 2)
+XLSX_CT = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"
+
+
+def _ole_frame(ole_attributes, inner):
+    return ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Object 3"/><p:cNvGraphicFramePr>'
+            '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+            '<p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/></p:xfrm><a:graphic>'
+            '<a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole"><p:oleObj %s>%s'
+            '</p:oleObj></a:graphicData></a:graphic></p:graphicFrame>' % (ole_attributes, inner))
+
+
+OLE_CHOICE_TREE = (
+    '<mc:AlternateContent xmlns:mc="%s"><mc:Choice xmlns:v="urn:schemas-microsoft-com:vml" Requires="v">%s'
+    '</mc:Choice><mc:Fallback>%s</mc:Fallback></mc:AlternateContent>' % (
+        MC,
+        _ole_frame('spid="_x0000_s1026" name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" '
+                   'progId="Excel.Sheet.12"', '<p:embed followColorScheme="full"/>'),
+        _ole_frame('name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" progId="Excel.Sheet.12"',
+                   '<p:embed followColorScheme="full"/><p:pic><p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/>'
+                   '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId5"/><a:stretch><a:fillRect/></a:stretch>'
+                   '</p:blipFill><p:spPr><a:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/>'
+                   '</a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>')))
+
+
+def ole_choice_deck():
+    return deck(OLE_CHOICE_TREE, slide_rels=[("rId3", "package", "../embeddings/Microsoft_Excel_Worksheet1.xlsx"),
+                                             ("rId4", "vmlDrawing", "../drawings/vmlDrawing1.vml"),
+                                             ("rId5", "image", "../media/image1.png")],
+                extra_parts={"ppt/drawings/vmlDrawing1.vml": OLE_VML.replace('ProgID="Excel.Sheet.8"',
+                                                                             'ProgID="Excel.Sheet.12"'),
+                             "ppt/drawings/_rels/vmlDrawing1.vml.rels": rels(
+                                 ("rId1", "image", "../media/image1.png"),
+                                 ("rId2", "package", "../embeddings/Microsoft_Excel_Worksheet1.xlsx")),
+                             "ppt/media/image1.png": PNG, OLE_PACKAGE: OLE_PACKAGE_BYTES,
+                             OLE_PACKAGE_RELS: rels(("rId1", "image", "../media/image2.png")),
+                             "ppt/media/image2.png": OLE_OWN_PNG},
+                content_types={"ppt/drawings/vmlDrawing1.vml": VML_CT, OLE_PACKAGE: XLSX_CT})
+
+
+def page_relating_deck():
+    """Two slides relating the add-in part, which relates the second slide."""
+    return edited(extension_part_deck(2), [
+        ("ppt/webextensions/_rels/webextension1.xml.rels", "</Relationships>",
+         '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide" '
+         'Target="../slides/slide2.xml"/></Relationships>')])
+
+
+def linked_ole_deck():
+    """A linked document shown as its icon, updated automatically, its icon's picture in the object."""
+    tree = _ole_frame('name="Document" r:id="rId3" imgW="914400" imgH="771525" progId="Word.Document.12" '
+                      'showAsIcon="1"',
+                      '<p:link updateAutomatic="1"/><p:pic><p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/>'
+                      '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId4"/><a:stretch><a:fillRect/></a:stretch>'
+                      '</p:blipFill><p:spPr><a:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" '
+                      'cy="1905000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>')
+    return deck(tree, slide_rels=[("rId3", "oleObject", "file:///C:\\Reports\\Summary.docx", "External"),
+                                  ("rId4", "image", "../media/image1.png")],
+                extra_parts={"ppt/media/image1.png": PNG})

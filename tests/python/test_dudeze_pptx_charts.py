@@ -314,6 +314,22 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
             del read, points
         del data
 
+    def test_a_literal_over_cells_other_series_read(self):
+        # the scatter series share their x values' cells: one series' literal among them is its own
+        self.deck.dudeze[0].shapes.clear()
+        chart = self.deck.dudeze[0].shapes.add_chart(CT.SCATTER_WITH_MARKERS, 0, 0, 300, 200)
+        data = chart.chart_data
+        data.series[0].data_points[0].x_value.as_literal_double = 0.5
+        held = [(s.data_points[0].x_value.data, s.data_points[0].x_value.data_source_type) for s in data.series]
+        with dudeze.Presentation(saved(self.deck)) as back:
+            thumbnail = back.dudeze[0].get_thumbnail(0.5, 0.5)  # drawn first, its data asked for after
+            read = back.dudeze[0].shapes[0].chart_data
+            self.assertEqual([(s.data_points[0].x_value.data, s.data_points[0].x_value.data_source_type)
+                              for s in read.series], held)
+            self.assertEqual(read.series[1].data_points[0].x_value.as_cell.value, held[1][0])
+            del read, thumbnail
+        del chart, data
+
     def test_a_damaged_workbook_leaves_the_cached_data(self):
         def edit(parts):
             for name in parts:

@@ -364,31 +364,60 @@ CELLS = [("A2", "North", None), ("A3", "South", None), ("A4", "East", None), ("B
          ("C3", "North!", '=A2&"!"'), ("C4", None, None)]
 
 
+def workbook_of(package):
+    """The embedded workbook of a saved deck's (only) chart."""
+    return next(data for name, data in parts_of(package).items() if name.endswith(".xlsx"))
+
+
 class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
-    def test_cells_of_every_kind_are_read_and_saved_again(self):
+    def foreign_deck(self, options=None):
+        """A deck whose chart's workbook is WORKBOOK (shared strings, runs, errors: no writer of
+        velmora's makes it), and that workbook's package."""
         deck = dudeze.Presentation()
         deck.dudeze[0].shapes.clear()
         deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        stream = io.BytesIO()
+        with zipfile.ZipFile(stream, "w") as z:
+            for part, text in WORKBOOK.items():
+                z.writestr(part, text)
 
         def edit(parts):
-            name = next(n for n in parts if n.endswith(".xlsx"))
-            stream = io.BytesIO()
-            with zipfile.ZipFile(stream, "w") as z:
-                for part, text in WORKBOOK.items():
-                    z.writestr(part, text)
-            parts[name] = stream.getvalue()
+            parts[next(n for n in parts if n.endswith(".xlsx"))] = stream.getvalue()
+        with deck:
+            return dudeze.Presentation(repackaged(deck, edit), *([options] if options else [])), stream.getvalue()
+
+    def test_cells_of_every_kind_are_read_and_saved_again(self):
         options = dudeze.LoadOptions()
         callback = recorder()
         options.warning_callback = callback
-        p = dudeze.Presentation(repackaged(deck, edit), options)
-        self.assertIn("chart workbook cells naming no shared string (not read)", [t for _, t in received(callback)])
+        p, _ = self.foreign_deck(options)
+        # read when its chart's data is asked for, not by the load
+        self.assertNotIn("chart workbook cells naming no shared string (not read)", [t for _, t in received(callback)])
         for back in (p, loaded(saved(p))):
             book = back.dudeze[0].shapes[0].chart_data.chart_data_workbook
             for name, value, formula in CELLS:
                 with self.subTest(name):
                     cell = book.get_cell(0, name)
                     self.assertEqual((cell.value, cell.formula or None), (value, formula))
-        del callback, options, deck
+        del callback, options
+
+    def test_an_untouched_workbook_is_saved_as_read(self):
+        p, original = self.foreign_deck()
+        slide = p.dudeze[0]
+        slide.get_thumbnail(0.25, 0.25)  # drawn: the chart's values, not its cells
+        again = saved(p)
+        self.assertEqual(workbook_of(again), original)
+        self.assertEqual(workbook_of(saved(loaded(again))), original)
+        # asked for and changed, the workbook is written from its cells
+        book = slide.shapes[0].chart_data.chart_data_workbook
+        book.get_cell(0, "B2").value = 11.5
+        changed = saved(p)
+        self.assertNotEqual(workbook_of(changed), original)
+        back = loaded(changed)
+        cells = back.dudeze[0].shapes[0].chart_data.chart_data_workbook
+        self.assertEqual([cells.get_cell(0, n).value for n in ("B2", "A3", "B3")], [11.5, "South", 20.0])
+        self.assertEqual(cells.get_cell(0, "B3").formula, "=B2*2")
+        del slide, book, back, cells
 
     def test_without_a_workbook_the_caches_are_read(self):
         deck = dudeze.Presentation()

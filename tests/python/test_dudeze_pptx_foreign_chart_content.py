@@ -59,7 +59,7 @@ def bar_chart(series_xml, group_labels="", category_axis=None):
             % (CHART_NS, series_xml, group_labels, axis))
 
 
-def deck(chart_xml, extra_parts=None, chart_rels=None):
+def deck(chart_xml, extra_parts=None, content_types=None):
     frame = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Chart 2"/><p:cNvGraphicFramePr/><p:nvPr/>'
              '</p:nvGraphicFramePr><p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="5080000" cy="3810000"/>'
              '</p:xfrm><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart">'
@@ -67,8 +67,9 @@ def deck(chart_xml, extra_parts=None, chart_rels=None):
              '</a:graphicData></a:graphic></p:graphicFrame>')
     parts = {CHART_PART: chart_xml, "slide rels": [(1, ("rId2", "chart", "../charts/chart1.xml"))]}
     parts.update(extra_parts or {})
-    return package([(1, frame)], extra_parts=parts,
-                   content_types={CHART_PART: "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"})
+    types = {CHART_PART: "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"}
+    types.update(content_types or {})
+    return package([(1, frame)], extra_parts=parts, content_types=types)
 
 
 def date_axis(own_format=None):
@@ -304,6 +305,46 @@ def label_range_chart():
     return bar_chart(ser.replace("</c:val></c:ser>", "</c:val>%s</c:ser>" % ext_list(cells, unique_id(1))))
 
 
+CHART_DRAWING = "ppt/drawings/drawing1.xml"
+CHART_SHAPES = "application/vnd.openxmlformats-officedocument.drawingml.chartshapes+xml"
+USER_SHAPES_REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chartUserShapes"
+
+
+def user_shapes_deck(png):
+    """A chart with a drawing of its own (c:userShapes), as PowerPoint writes one: a picture anchored at shares
+    of the chart's size, the picture related from the drawing's part."""
+    chart = bar_chart(series(0, "S1", str_ref("Sheet1!$A$2:$A$3", ["A", "B"]), [2, 4])).replace(
+        "</c:chart></c:chartSpace>", '</c:chart><c:userShapes r:id="rId3"/></c:chartSpace>')
+    drawing = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<c:userShapes %s><cdr:relSizeAnchor '
+               'xmlns:cdr="http://schemas.openxmlformats.org/drawingml/2006/chartDrawing"><cdr:from><cdr:x>0.7</cdr:x>'
+               '<cdr:y>0.05</cdr:y></cdr:from><cdr:to><cdr:x>0.95</cdr:x><cdr:y>0.25</cdr:y></cdr:to><cdr:pic>'
+               '<cdr:nvPicPr><cdr:cNvPr id="2" name="Picture 1"/><cdr:cNvPicPr><a:picLocks noChangeAspect="1"/>'
+               '</cdr:cNvPicPr></cdr:nvPicPr><cdr:blipFill><a:blip r:embed="rId1"/><a:stretch><a:fillRect/>'
+               '</a:stretch></cdr:blipFill><cdr:spPr><a:xfrm><a:off x="3556000" y="190500"/><a:ext cx="1270000" '
+               'cy="762000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></cdr:spPr></cdr:pic>'
+               '</cdr:relSizeAnchor></c:userShapes>' % CHART_NS)
+    return deck(chart, {"ppt/charts/_rels/chart1.xml.rels": rels(("rId3", USER_SHAPES_REL, "../drawings/drawing1.xml")),
+                        CHART_DRAWING: drawing, "ppt/drawings/_rels/drawing1.xml.rels":
+                        rels(("rId1", "image", "../media/image2.png")), "ppt/media/image2.png": png},
+                {CHART_DRAWING: CHART_SHAPES})
+
+
+GROUP_LABELS_EXT = ext(LABEL_EXT, "c15", C15, '<c15:showLeaderLines val="1"/><c15:leaderLines><c:spPr><a:ln w="9525">'
+                       '<a:solidFill><a:srgbClr val="A5A5A5"/></a:solidFill></a:ln></c:spPr></c15:leaderLines>')
+
+
+def extras_chart():
+    """A series' trend line and error bars, and the chart element's labels, each with the extension list
+    PowerPoint writes in it."""
+    flags = ('<c:showLegendKey val="0"/><c:showVal val="1"/><c:showCatName val="0"/><c:showSerName val="0"/>'
+             '<c:showPercent val="0"/><c:showBubbleSize val="0"/>')
+    extras = ('<c:trendline><c:trendlineType val="linear"/><c:dispRSqr val="0"/><c:dispEq val="0"/>%s</c:trendline>'
+              '<c:errBars><c:errBarType val="both"/><c:errValType val="fixedVal"/><c:noEndCap val="0"/>'
+              '<c:val val="1"/>%s</c:errBars>' % (ext_list(unique_id(5)), ext_list(unique_id(6))))
+    ser = series(0, "S1", str_ref("Sheet1!$A$2:$A$4", ["A", "B", "C"]), [3, 5, 7], extras)
+    return bar_chart(ser, group_labels="<c:dLbls>%s%s</c:dLbls>" % (flags, ext_list(GROUP_LABELS_EXT)))
+
+
 def bare_axes_chart():
     """Axes with the optional elements PowerPoint leaves to their defaults left out, and some the model does
     not read set otherwise."""
@@ -343,6 +384,15 @@ class DataLabelsTest(velmora_support.LiveHandlesTestCase):
                     self.assertIn(word, words)
                 self.assertNotIn("[VALUE]", words)
                 self.assertNotIn("5.50", words)  # the point's own text in its place
+
+
+    @unittest.skipUnless(shutil.which("pdftotext"), "poppler's pdftotext is not installed")
+    def test_a_cell_range_field_shows_its_points_cached_text(self):
+        for what, data in (("read", deck(label_range_chart())), ("saved", saved(loaded(deck(label_range_chart()))))):
+            with self.subTest(what):
+                words = pdf_words(loaded(data))
+                self.assertIn("b:", words)  # the point's cell, then its value
+                self.assertNotIn("[CELLRANGE]:", words)
 
 
 class CacheFormsTest(velmora_support.LiveHandlesTestCase):
@@ -507,6 +557,54 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
         for change, lost, kept in cases:
             with self.subTest(change.__name__):
                 p = loaded(deck(label_range_chart()))
+                before = self.chart_xml(p)
+                for marker in lost + kept:
+                    self.assertIn(marker, before)
+                chart = chart_of(p)
+                change(chart)
+                del chart
+                after = self.chart_xml(p)
+                for marker in lost:
+                    self.assertNotIn(marker, after)
+                for marker in kept:
+                    self.assertIn(marker, after)
+
+    def test_a_charts_drawing_is_kept_with_its_picture_in_its_place(self):
+        png = image_support.png_bytes(2, 2, [[MAGENTA] * 2] * 2)
+        original = user_shapes_deck(png)
+        parts = parts_of(saved(loaded(original)))
+        space = ET.fromstring(parts[CHART_PART])
+        R = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}"
+        # the schema's order: the workbook's relationship, then the drawing's
+        self.assertEqual([child.tag[len(C):] for child in space][-2:], ["externalData", "userShapes"])
+        chart_rels = {r.get("Id"): r for r in ET.fromstring(parts["ppt/charts/_rels/chart1.xml.rels"])}
+        relation = chart_rels[space.find(C + "userShapes").get(R + "id")]
+        self.assertEqual(relation.get("Type"), USER_SHAPES_REL)
+        drawing = "ppt/" + relation.get("Target").replace("../", "")
+        self.assertEqual(parts[drawing], parts_of(original)[CHART_DRAWING])
+        self.assertIn('PartName="/%s" ContentType="%s"' % (drawing, CHART_SHAPES), parts["[Content_Types].xml"].decode())
+        name, folder = drawing.rsplit("/", 1)[1], drawing.rsplit("/", 1)[0]
+        picture_rel = ET.fromstring(parts["%s/_rels/%s.rels" % (folder, name)])[0]
+        self.assertEqual(parts["ppt/" + picture_rel.get("Target").replace("../", "")], png)
+
+    def test_trend_lines_error_bars_and_group_labels_keep_their_extensions_until_changed(self):
+        def trend_line_changed(chart):
+            chart.chart_data.series[0].trend_lines[0].display_equation = True
+
+        def error_bars_changed(chart):
+            chart.chart_data.series[0].error_bars_y_format.value = 2
+
+        def labels_changed(chart):
+            chart.chart_data.series[0].labels.default_data_label_format.show_category_name = True
+
+        trend, bars = "{00000005-", "{00000006-"
+        # (the change, what the re-save no longer holds, what it still holds)
+        cases = ((trend_line_changed, [trend], [bars, "showLeaderLines"]),
+                 (error_bars_changed, [bars], [trend, "showLeaderLines"]),
+                 (labels_changed, ["showLeaderLines"], [trend, bars]))
+        for change, lost, kept in cases:
+            with self.subTest(change.__name__):
+                p = loaded(deck(extras_chart()))
                 before = self.chart_xml(p)
                 for marker in lost + kept:
                     self.assertIn(marker, before)

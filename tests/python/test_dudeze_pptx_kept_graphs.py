@@ -140,6 +140,44 @@ class KeptGraphTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(reached(after, producer.SLIDE, "oleObject"), embeddings)
         self.assertEqual(reached(after, drawing, "image"), ["ppt/media/image1.png"])
 
+    def test_an_embeddings_own_relationships_go_with_it(self):
+        # the object's embedding relates a picture of its own; the legacy drawing relates the embedding too
+        after = resaved(producer.ole_choice_deck())
+        self.assertEqual(reached(after, producer.SLIDE, "package"), [producer.OLE_PACKAGE])
+        drawing, = reached(after, producer.SLIDE, "vmlDrawing")
+        self.assertEqual(reached(after, drawing, "package"), [producer.OLE_PACKAGE])
+        self.assertEqual(after.parts[producer.OLE_PACKAGE], producer.OLE_PACKAGE_BYTES)
+        self.assertEqual(after.content_type(producer.OLE_PACKAGE), producer.XLSX_CT)
+        own, = reached(after, producer.OLE_PACKAGE, "image")
+        self.assertEqual(after.parts[own], producer.OLE_OWN_PNG)
+        # data of its own, set through the API, relates nothing
+        p = loaded(producer.ole_choice_deck())
+        p.dudeze[0].shapes[0].set_embedded_data(dudeze.dom.ole.OleEmbeddedDataInfo(b"other data", "xlsx"))
+        after = resave_support.Package(saved(p))
+        embedding, = reached(after, producer.SLIDE, "package")
+        self.assertEqual((after.parts[embedding], after.relationships(embedding)), (b"other data", {}))
+
+    def test_a_kept_parts_relationship_to_a_page_follows_the_page(self):
+        # (what is done to the slides, the slide the add-in part relates after: its number, None for none)
+        cases = [("nothing", lambda p: None, 2), ("the first removed", lambda p: p.dudeze.remove_at(0), 1),
+                 ("the second removed", lambda p: p.dudeze.remove_at(1), None)]
+        for what, change, number in cases:
+            with self.subTest(what):
+                p = loaded(producer.page_relating_deck())
+                change(p)
+                options = dudeze.export.PptxOptions()
+                callback = recorder()
+                options.warning_callback = callback
+                stream = io.BytesIO()
+                p.save(stream, dudeze.export.SaveFormat.PPTX, options)
+                warned = [text for _, text in received(callback) if "kept part" in text]
+                after = resave_support.Package(stream.getvalue())
+                slides = reached(after, producer.WEBEXTENSION, "slide")
+                self.assertEqual(slides, ["ppt/slides/slide%d.xml" % number] if number else [])
+                self.assertEqual(len(warned), 0 if number else 1, warned)
+                self.assertEqual(reached(after, producer.WEBEXTENSION, "image"), ["ppt/media/image1.png"])
+                del callback, options
+
 
 # -------------------------------------------------------- notes colour maps
 

@@ -130,6 +130,10 @@ DECKS = {
     "styled-title": (styled_title_deck, None, None),
     "group": (group_deck, None, None),
     "table": (table_deck, None, None),
+    # a built-in table style on a dark deck's colour map, left to the reader (python-pptx's form) or defined
+    # in the package (PowerPoint's)
+    "table-dark-map": (lambda: producer.styled_table_deck(edits=[producer.DARK_MAP]), None, None),
+    "table-style-defined": (lambda: producer.styled_table_deck(defined=True, edits=[producer.DARK_MAP]), None, None),
     "chart": (chart_deck, None, "the chart's axes and their labels are laid out otherwise than LibreOffice lays them out"),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),

@@ -17,6 +17,7 @@ from velmora import dudeze
 
 SLIDES = "ppt/slides/*.xml"
 CHARTS = "ppt/charts/*.xml"
+STYLES = "ppt/tableStyles.xml"
 
 # What the re-save of each kind of content the model does not read must keep
 # of it: (name, the deck, what to watch as resave_support's `only` pairs).
@@ -65,14 +66,34 @@ KINDS = [
       (CHARTS, "c:printSettings"), (CHARTS, "c:dPt"), (CHARTS, "mc:AlternateContent")]),
     ("chart data labels of cell ranges and their field tables",
      lambda: chart_content.deck(chart_content.label_range_chart()), [(CHARTS, "c:dLbls"), (CHARTS, "c:extLst")]),
+    ("a chart's drawing with the picture it relates",
+     lambda: chart_content.user_shapes_deck(image_support.png_bytes(2, 2, [[(255, 0, 255, 255)] * 2] * 2)),
+     [(CHARTS, "c:userShapes"), ("ppt/drawings/*", "*"), ("ppt/media/*", "*"), ("ppt/charts/_rels/*", "*")]),
+    ("extension lists of chart trend lines and error bars and of a chart element's labels",
+     lambda: chart_content.deck(chart_content.extras_chart()),
+     [(CHARTS, "c:trendline"), (CHARTS, "c:errBars"), (CHARTS, "c:dLbls")]),
     ("chart axis settings the model does not read", lambda: chart_content.deck(chart_content.bare_axes_chart()),
      [(CHARTS, "c:catAx"), (CHARTS, "c:valAx")]),
+    ("a built-in table style as the package defines it", lambda: producer.styled_table_deck(defined=True),
+     [(STYLES, "*")]),
+    ("a table's properties' extension list",
+     lambda: producer.styled_table_deck(tbl_pr_ext=producer.TABLE_PROPERTIES_EXTENSIONS), [(SLIDES, "a:tblPr")]),
+    ("the sound a link plays", producer.sound_link_deck,
+     [(SLIDES, "a:hlinkClick"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"),
+      ("ppt/media/*", "(content type)")]),
+    ("locks given as not set, on every kind of shape", producer.cleared_locks_deck,
+     [(SLIDES, "a:spLocks"), (SLIDES, "a:cxnSpLocks"), (SLIDES, "a:picLocks"), (SLIDES, "a:grpSpLocks")]),
     ("an extension's part with the picture it relates", producer.extension_part_deck,
      [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
     ("one such part two slides relate", lambda: producer.extension_part_deck(2),
      [(SLIDES, "p:extLst"), ("ppt/webextensions/*", "*"), ("ppt/media/*", "*")]),
     ("a legacy drawing relating a picture and the embedding its object holds", producer.legacy_ole_deck,
-     [("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"), ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+     [(SLIDES, "*"), ("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"), ("ppt/media/*", "*"),
+      ("ppt/slides/_rels/*", "*")]),
+    ("an object's choice of its legacy drawing's shape or its picture, its embedding relating a picture",
+     producer.ole_choice_deck, [(SLIDES, "*"), ("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"),
+                                ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
+    ("a linked object shown as its icon", producer.linked_ole_deck, [(SLIDES, "*"), ("ppt/slides/_rels/*", "*")]),
     ("a notes master's swapped colour map and a notes page's override", producer.swapped_notes_deck,
      [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
     ("bullets from the text and picture bullets", producer.text_bullets_deck,
@@ -239,6 +260,35 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(r < g < b < 255, edges)  # accent 1's shade
 
 
+    def test_a_built_in_table_style_is_defined_by_the_resave_only_where_it_was_set(self):
+        # python-pptx's form: the style left to the reader, the default named
+        p = loaded(producer.styled_table_deck())
+        self.assertEqual(p.dudeze[0].shapes[0].style_preset, dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1)
+        styles = resave_support.parts_of(saved(p))[STYLES].decode()
+        self.assertNotIn("<a:tblStyle ", styles)
+        self.assertIn('def="%s"' % producer.MEDIUM_2_ACCENT_1, styles)
+        # set to another style, the table has the style's definition written
+        p.dudeze[0].shapes[0].style_preset = dudeze.TableStylePreset.LIGHT_STYLE_1_ACCENT_1
+        styles = resave_support.parts_of(saved(p))[STYLES].decode()
+        self.assertIn('styleName="Light Style 1 - Accent 1"', styles)
+        self.assertIn('def="%s"' % producer.MEDIUM_2_ACCENT_1, styles)
+
+    def test_a_built_in_style_the_package_defines_is_drawn_from_its_definition(self):
+        # the definition's banded rows given red: the first body row takes it
+        band = producer._style_part("band1H", fill=producer._style_fill(40000))
+        red = producer.edited(producer.styled_table_deck(defined=True), [(STYLES, band, producer._style_part(
+            "band1H", fill='<a:fill><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:fill>'))])
+        _, _, rows = image_support.read_png(picture(loaded(red).dudeze[0]))
+        self.assertEqual(rows[164][200][:3], (255, 0, 0))  # at 720 points wide, clear of the cell's text
+
+    def test_a_built_in_styles_light_and_dark_stand_beside_a_dark_colour_map(self):
+        # lt1 and dk1 are the theme's, not the map's: light lines and dark text on the light tint
+        _, _, rows = image_support.read_png(picture(loaded(producer.styled_table_deck(
+            edits=[producer.DARK_MAP])).dudeze[0]))
+        row = rows[193]  # the second body row
+        self.assertTrue(min(row[252][:3]) > 0xE0, row[252])  # the line between the first two columns
+        self.assertTrue(any(max(pixel[:3]) < 100 for pixel in row[40:100]))  # its text
+
 
 def _slower(p):
     p.dudeze[0].slide_show_transition.speed = dudeze.dudezehow.TransitionSpeed.SLOW
@@ -261,8 +311,15 @@ def _other_link(p):
     p.dudeze[0].shapes[0].hyperlink_click = dudeze.Hyperlink("https://example.org/other")
 
 
+def _other_embedding(p):
+    p.dudeze[0].shapes[0].set_embedded_data(dudeze.dom.ole.OleEmbeddedDataInfo(b"other data", "bin"))
+
+
 # (what, the deck, what its slide keeps, the change that drops it)
 CHANGES = [
+    ("an OLE object given other data", producer.legacy_ole_deck, 'imgW="2540000"', _other_embedding),
+    ("an OLE object of PowerPoint 2010 given other data", producer.ole_choice_deck, 'followColorScheme="full"',
+     _other_embedding),
     ("a transition given another speed", lambda: producer.deck(producer.PLAIN_TREE, producer.transition("fast")),
      "p14:dur", _slower),
     ("a picture given another image", producer.svg_deck, "svgBlip", _other_image),
@@ -279,6 +336,7 @@ CHANGES = [
      lambda p: p.dudeze[0].shapes[0].columns.remove_at(1, False)),
     ("a picture's style set to another line", producer.styled_picture_deck, 'lnRef idx="2"',
      lambda p: setattr(p.dudeze[0].shapes[0].shape_style, "line_style_index", 1)),
+    ("a shape playing a sound given a link", producer.sound_link_deck, 'name="chimes.wav"', _other_link),
 ]
 
 

@@ -126,9 +126,16 @@ class OwnTableStyleTest(velmora_support.LiveHandlesTestCase):
     def test_a_built_in_style_beside_it_keeps_working(self):
         p = loaded(deck(BUILT_IN_ID))
         self.assertEqual(p.dudeze[0].shapes[0].style_preset, dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1)
-        again = parts_of(saved(p))
-        ids = [s.get("styleId") for s in ET.fromstring(again[STYLES_PART]).findall(A + "tblStyle")]
-        self.assertEqual(sorted(ids), sorted([BUILT_IN_ID, OWN_ID]))
+
+        def ids():
+            return [s.get("styleId") for s in ET.fromstring(parts_of(saved(p))[STYLES_PART]).findall(A + "tblStyle")]
+
+        # the package left the built-in style to its readers: so does the re-save
+        self.assertEqual(ids(), [OWN_ID])
+        # a table set to it has its definition beside the package's own
+        p.dudeze[0].shapes.add_table(10, 400, [40.0], [20.0]).style_preset = \
+            dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1
+        self.assertEqual(sorted(ids()), sorted([BUILT_IN_ID, OWN_ID]))
 
 
 if __name__ == "__main__":

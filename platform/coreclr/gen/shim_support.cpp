@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <unordered_map>
 #include <unordered_set>
@@ -138,6 +139,16 @@ bool refers_to_other(const std::string& name) {
     return names.count(name) != 0;
 }
 
+struct PropertyNames {
+    std::mutex mutex;
+    std::unordered_map<std::string, std::unique_ptr<PropertyName>> names;
+};
+
+PropertyNames& property_names() {
+    static auto* names = new PropertyNames;  // never destroyed: objects may die at exit
+    return *names;
+}
+
 std::atomic<OwnershipHook> ownership_hook{nullptr};
 
 // The lock of every object's holds and of the owners they change with.
@@ -168,6 +179,14 @@ thread_local GenObject* release_head = nullptr;
 thread_local bool releasing = false;
 
 }  // namespace
+
+const PropertyName& property_name(const std::string& name) {
+    PropertyNames& table = property_names();
+    std::lock_guard lock(table.mutex);
+    auto& entry = table.names[name];
+    if (!entry) entry.reset(new PropertyName{name, refers_to_other(name)});
+    return *entry;
+}
 
 void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 
@@ -228,8 +247,6 @@ GenObject::~GenObject() {
     }
     releasing = false;
 }
-
-bool GenObject::owns_property(const std::string& name) const { return !refers_to_other(name); }
 
 bool GenObject::take_ownership(GenObject& child, bool checked) {
     for (GenObject* up = checked ? this : nullptr; up; up = up->owner())
@@ -295,18 +312,20 @@ void GenObject::handle_made() {
 
 void GenObject::handle_freed() noexcept { drop_hold(this); }
 
+void GenObject::take_all(std::vector<std::pair<const PropertyName*, Value>>& properties, std::vector<Value>& items) {
+    std::lock_guard lock(m_mutex);
+    properties.swap(m_properties);
+    watched_count.fetch_sub(m_watched.exchange(0, std::memory_order_acq_rel), std::memory_order_acq_rel);
+    items.swap(m_items);
+    m_items_version.fetch_add(1, std::memory_order_acq_rel);
+}
+
 void GenObject::clear_all() {
-    std::map<std::string, Value> properties;  // released outside the lock
+    std::vector<std::pair<const PropertyName*, Value>> properties;  // released outside the lock
     std::vector<Value> items;
-    {
-        std::lock_guard lock(m_mutex);
-        properties.swap(m_properties);
-        watched_count.fetch_sub(m_watched.exchange(0, std::memory_order_acq_rel), std::memory_order_acq_rel);
-        items.swap(m_items);
-        m_items_version.fetch_add(1, std::memory_order_acq_rel);
-    }
+    take_all(properties, items);
     for (const auto& [name, value] : properties)
-        if (owns_property(name)) let_go(value);
+        if (owns_named(*name)) let_go(value);
     if (owns_items())
         for (const Value& item : items) let_go(item);
 }
@@ -317,7 +336,7 @@ std::vector<std::shared_ptr<GenObject>> GenObject::drop_references() {
     std::lock_guard lock(m_mutex);
     for (auto it = m_properties.begin(); it != m_properties.end();) {
         GenObject* child = as_gen(it->second);
-        if (owns_property(it->first)) {
+        if (owns_named(*it->first)) {
             if (child && child->owner() == this) owned.push_back(child->shared_from_this());
             ++it;
         } else if (std::holds_alternative<ObjectPtr>(it->second)) {
@@ -339,20 +358,34 @@ std::vector<std::shared_ptr<GenObject>> GenObject::drop_references() {
 }
 
 void GenObject::close_tree() {
+    // Each object of the tree, once closed, lets go of what it holds, and
+    // what it owned is closed in turn: nothing of the tree but the objects
+    // still held from outside stays, and those stay empty. One pass; an
+    // object goes as soon as it is emptied, unless held from outside.
     m_closed.store(true, std::memory_order_release);
-    std::vector<std::shared_ptr<GenObject>> closed;
-    std::vector<std::shared_ptr<GenObject>> pending = owned_objects();
+    std::vector<std::shared_ptr<GenObject>> pending;
+    auto empty = [&](GenObject& object) {
+        std::vector<std::pair<const PropertyName*, Value>> properties;  // released outside the object's lock
+        std::vector<Value> items;
+        object.take_all(properties, items);
+        auto owned = [&](Value& value) {
+            GenObject* child = as_gen(value);
+            if (!child || child->owner() != &object) return;
+            change_owner(*child, false, &object, nullptr);
+            if (!child->m_closed.exchange(true, std::memory_order_acq_rel))
+                pending.push_back(std::static_pointer_cast<GenObject>(std::move(std::get<ObjectPtr>(value))));
+        };
+        for (auto& [name, value] : properties)
+            if (object.owns_named(*name)) owned(value);
+        if (object.owns_items())
+            for (Value& item : items) owned(item);
+    };
+    empty(*this);
     while (!pending.empty()) {
         std::shared_ptr<GenObject> object = std::move(pending.back());
         pending.pop_back();
-        if (object->m_closed.exchange(true, std::memory_order_acq_rel)) continue;
-        for (auto& owned : object->owned_objects()) pending.push_back(std::move(owned));
-        closed.push_back(std::move(object));
+        empty(*object);
     }
-    // Each object lets go of what it holds: nothing of the tree but the
-    // objects still held from outside stays, and those stay empty.
-    clear_all();
-    for (const auto& object : closed) object->clear_all();
 }
 
 void GenObject::adopt(const Value& value, bool take_over) {
@@ -369,43 +402,76 @@ void GenObject::let_go(const Value& value) {
     if (GenObject* child = as_gen(value)) change_owner(*child, false, this, nullptr);
 }
 
+namespace {
+
+template <typename Properties>
+auto find_named(Properties& properties, const std::string& name) {
+    return std::lower_bound(properties.begin(), properties.end(), name,
+                            [](const auto& property, const std::string& wanted) { return property.first->name < wanted; });
+}
+
+}  // namespace
+
+std::vector<std::pair<const PropertyName*, Value>>::iterator GenObject::find_property(const std::string& name) {
+    return find_named(m_properties, name);
+}
+
+std::vector<std::pair<const PropertyName*, Value>>::const_iterator GenObject::find_property(const std::string& name) const {
+    return find_named(m_properties, name);
+}
+
 Value GenObject::get(const std::string& name) const {
     std::lock_guard lock(m_mutex);
-    auto it = m_properties.find(name);
-    return it == m_properties.end() ? Value{} : it->second;
+    auto it = find_property(name);
+    return it == m_properties.end() || it->first->name != name ? Value{} : it->second;
 }
 
 bool GenObject::has(const std::string& name) const {
     std::lock_guard lock(m_mutex);
-    return m_properties.count(name) != 0;
+    auto it = find_property(name);
+    return it != m_properties.end() && it->first->name == name;
 }
 
 void GenObject::set(const std::string& name, Value value) {
     Value previous;  // an object released here may run its destructor: outside the lock
     GenObject* incoming = as_gen(value);
-    if (incoming && owns_property(name)) adopt(value, false);
+    const PropertyName& key = property_name(name);
+    const bool owned = owns_named(key);
+    if (incoming && owned) adopt(value, false);
     PropertyWatch watch = property_watch.load(std::memory_order_acquire);
     {
         std::lock_guard lock(m_mutex);
-        auto it = m_properties.lower_bound(name);
-        const bool held = it != m_properties.end() && it->first == name;
+        auto it = find_property(name);
+        const bool held = it != m_properties.end() && it->first == &key;
         const int change = watch ? watch(type_name(), name, held ? it->second : previous, value) : 0;
-        if (!held)
-            m_properties.emplace_hint(it, name, std::move(value));
-        else
+        if (held) {
             previous = std::exchange(it->second, std::move(value));
+        } else {
+            // a quarter more room, not twice: most objects hold a few, set once
+            if (std::size_t size = m_properties.size(); size == m_properties.capacity()) {
+                std::ptrdiff_t at = it - m_properties.begin();
+                m_properties.reserve(size + size / 4 + 2);
+                it = m_properties.begin() + at;
+            }
+            m_properties.emplace(it, &key, std::move(value));
+        }
         count_watched(static_cast<std::size_t>(change));  // once stored
     }
     GenObject* outgoing = as_gen(previous);
-    if (outgoing && outgoing != incoming && owns_property(name)) let_go(previous);
+    if (outgoing && outgoing != incoming && owned) let_go(previous);
+}
+
+void GenObject::reserve_properties(std::size_t count) {
+    std::lock_guard lock(m_mutex);
+    m_properties.reserve(count);
 }
 
 void GenObject::remove(const std::string& name) {
     Value previous;
     {
         std::lock_guard lock(m_mutex);
-        auto it = m_properties.find(name);
-        if (it == m_properties.end()) return;
+        auto it = find_property(name);
+        if (it == m_properties.end() || it->first->name != name) return;
         if (PropertyWatch watch = property_watch.load(std::memory_order_acquire))
             count_watched(static_cast<std::size_t>(watch(type_name(), name, it->second, Value{})));
         previous = std::move(it->second);
@@ -429,7 +495,7 @@ int32_t GenObject::value_hash_code() const {
     std::size_t hash = std::hash<std::string>{}(type_name());
     std::lock_guard lock(m_mutex);
     for (const auto& [name, value] : m_properties) {
-        std::size_t part = std::hash<std::string>{}(name);
+        std::size_t part = std::hash<std::string>{}(name->name);
         if (auto* number = std::get_if<int64_t>(&value)) part ^= std::hash<int64_t>{}(*number) * 31;
         if (auto* text = std::get_if<std::u16string>(&value)) part ^= std::hash<std::u16string>{}(*text) * 31;
         hash = hash * 1000003 ^ part;
@@ -490,8 +556,10 @@ bool GenObject::item(std::size_t index, Value& out) const {
 }
 
 std::map<std::string, Value> GenObject::properties() const {
+    std::map<std::string, Value> out;
     std::lock_guard lock(m_mutex);
-    return m_properties;
+    for (const auto& [name, value] : m_properties) out.emplace_hint(out.end(), name->name, value);
+    return out;
 }
 
 std::vector<Value> GenObject::items() const {

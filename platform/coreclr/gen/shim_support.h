@@ -91,6 +91,14 @@ struct Unheld {
 using Value = std::variant<std::monostate, int64_t, uint64_t, double, bool, std::u16string, ObjectPtr,
                            std::vector<uint8_t>, Unheld>;
 
+// A property's name, one copy per name for the life of the process, with
+// whether an object held under it is only referred to (another holds it).
+struct PropertyName {
+    std::string name;
+    bool reference;
+};
+const PropertyName& property_name(const std::string& name);
+
 // The object the generated shims make: a .NET object with named properties.
 //
 // An object held by a property or an item is owned by its first holder
@@ -117,6 +125,8 @@ public:
     Value get(const std::string& name) const;  // empty when never set
     void set(const std::string& name, Value value);
     void remove(const std::string& name);  // back to never set
+    // Room for `count` properties (an object about to be given that many).
+    void reserve_properties(std::size_t count);
     ObjectPtr clone() const override;
     // A copy of this object alone, of its own class (clone() of a model
     // object copies what it owns too).
@@ -155,7 +165,8 @@ public:
     // The object that holds this one as its own (null: none).
     GenObject* owner() const { return m_owner.load(std::memory_order_acquire); }
     // True when a value under `name` is held as this object's own.
-    virtual bool owns_property(const std::string& name) const;
+    bool owns_property(const std::string& name) const { return owns_named(property_name(name)); }
+    virtual bool owns_named(const PropertyName& name) const { return !name.reference; }
     // True when the items are this object's own (a view's are another's).
     virtual bool owns_items() const { return true; }
     // True when, once disposed, the object refuses its members (self() gives
@@ -187,13 +198,19 @@ private:
     // One hold less on `object`, and up its owners; those let go of are
     // released after the call.
     static void drop_hold(GenObject* object) noexcept;
+    // Gives up what the object holds: its properties and items, taken out.
+    void take_all(std::vector<std::pair<const PropertyName*, Value>>& properties, std::vector<Value>& items);
     void clear_all();
+    // The property named `name`, or where it would stand.
+    std::vector<std::pair<const PropertyName*, Value>>::iterator find_property(const std::string& name);
+    std::vector<std::pair<const PropertyName*, Value>>::const_iterator find_property(const std::string& name) const;
     // Adds `change` (-1 wrapped, 0 or 1) to this object's and the process's
     // counts of watched values.
     void count_watched(std::size_t change);
 
     mutable std::mutex m_mutex;
-    std::map<std::string, Value> m_properties;
+    // In name order; a few a object, so a sorted vector (no node per property).
+    std::vector<std::pair<const PropertyName*, Value>> m_properties;
     std::vector<Value> m_items;
     bool m_hash_set = false;
     std::atomic<uint16_t> m_watched{0};  // the watched values it holds (at most its type's rows)

@@ -58,6 +58,8 @@ Bytes read_file(const gen::StringArg* path, const char* parameter, std::size_t l
     const bool sized = fstat(fileno(file.get()), &facts) == 0 && S_ISREG(facts.st_mode);
     if (sized && limit == kMaxFileBytes && static_cast<uint64_t>(facts.st_size) > kMaxFileBytes) too_long();
     Bytes data;
+    // one allocation for the file (its size a hint: it may change while read)
+    if (sized && facts.st_size > 0) data.reserve(std::min<std::size_t>(static_cast<std::size_t>(facts.st_size), limit));
     uint8_t buffer[65536];
     std::size_t n;
     while (data.size() < limit &&

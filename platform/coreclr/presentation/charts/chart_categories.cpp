@@ -30,7 +30,7 @@ Gen new_category() {
 }
 
 gs::Value value_of(gs::GenObject& category) {
-    if (auto ref = ref_of(category)) return cell_value(*cell_at(*data_or_fail(category), *ref));
+    if (auto ref = ref_of(category)) return cell_value(*cell_held(*data_or_fail(category), *ref));
     return category.get(prop::AsLiteral);
 }
 

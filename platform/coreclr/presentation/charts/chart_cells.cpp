@@ -3,6 +3,7 @@
 // row and column or by name; cells read and written by value; collections
 // of cells; the spreadsheet errors a bad reference or value raises.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -198,7 +199,26 @@ RangeRef parse_range_ref(gs::GenObject& workbook, std::u16string text, int32_t s
     return RangeRef{first, last};
 }
 
-Gen workbook_of(gs::GenObject& chart_data) { return model::collection(chart_data, prop::ChartDataWorkbook, kWorkbook); }
+namespace {
+std::atomic<WorkbookReader> workbook_reader{nullptr};
+}  // namespace
+
+void set_workbook_reader(WorkbookReader reader) { workbook_reader.store(reader); }
+
+Gen workbook_of(gs::GenObject& chart_data) {
+    if (chart_data.has(prop::KeptWorkbook)) {
+        std::vector<uint8_t> package = model::get(chart_data, field::KeptWorkbook);
+        chart_data.remove(prop::KeptWorkbook);  // from now on the cells are the workbook
+        if (WorkbookReader reader = workbook_reader.load()) reader(chart_data, package);
+    }
+    return workbook_held(chart_data);
+}
+
+Gen workbook_held(gs::GenObject& chart_data) { return model::collection(chart_data, prop::ChartDataWorkbook, kWorkbook); }
+
+Gen cell_held(gs::GenObject& chart_data, const CellRef& ref) {
+    return worksheet_at(*workbook_held(chart_data), ref.sheet)->cell(ref.row, ref.column, true);
+}
 
 std::vector<Gen> worksheets_of(gs::GenObject& workbook) {
     return model::objects(*model::collection(workbook, prop::Worksheets, kWorksheets));

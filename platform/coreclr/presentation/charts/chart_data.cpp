@@ -367,6 +367,9 @@ struct ChartShims {
                 fill_new_chart(*chart, type);
                 data = model::get(*chart, field::ChartData);
             }
+            // Asked for, the data reads its workbook (a package's kept as read
+            // till now): its values then say which still read cells.
+            workbook_of(*data);
             set_result(out, data);
         });
     }

@@ -137,7 +137,18 @@ public:
 // form: InvalidOperationException).
 Gen chart_data_of(const gs::GenObject& object);
 Gen data_or_fail(const gs::GenObject& object);
+// The chart data's workbook; one a package read kept as read (KeptWorkbook)
+// is read into it first, by the reader the package code registers.
 Gen workbook_of(gs::GenObject& chart_data);
+// Reads `package`, a chart data's workbook as read, into its cells (the
+// values its chart values read stay what they were).
+using WorkbookReader = void (*)(gs::GenObject& chart_data, const std::vector<uint8_t>& package);
+void set_workbook_reader(WorkbookReader reader);
+// The workbook and a cell as the chart data holds them now, a workbook kept
+// as read not read for them: for reading what its values read (the caches'
+// values, which reading the workbook leaves as they are), never for a change.
+Gen workbook_held(gs::GenObject& chart_data);
+Gen cell_held(gs::GenObject& chart_data, const CellRef& ref);
 std::vector<Gen> worksheets_of(gs::GenObject& workbook);
 // The worksheet of that index; ArgumentOutOfRangeException when there is none.
 std::shared_ptr<Worksheet> worksheet_at(gs::GenObject& workbook, int32_t index);

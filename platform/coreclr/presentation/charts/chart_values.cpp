@@ -50,11 +50,11 @@ gs::Value current(gs::GenObject& value) {
     std::vector<CellRef> refs = refs_of(value);
     if (refs.empty()) return value.get(prop::Literal);
     Gen data = data_or_fail(value);
-    if (refs.size() == 1) return cell_value(*cell_at(*data, refs.front()));
+    if (refs.size() == 1) return cell_value(*cell_held(*data, refs.front()));
     std::u16string text;
     for (const CellRef& ref : refs) {
         if (!text.empty()) text += u" ";
-        text += text_of_value(cell_value(*cell_at(*data, ref)));
+        text += text_of_value(cell_value(*cell_held(*data, ref)));
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "presentation/model/access.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx.h"
 #include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
@@ -81,7 +82,40 @@ void read_member(gen::GenObject& object, const char* name, const std::optional<s
 
 std::string text(double v) { return number_text(v); }
 
+// A trend line's or error bars' settings as a guard of what they keep: each
+// value the model holds of them.
+std::string settings_guard(const gen::GenObject& part) {
+    std::string out;
+    for (const auto& [name, value] : part.properties()) {
+        if (name == prop::KeptXml) continue;
+        std::string shown;
+        if (auto* b = std::get_if<bool>(&value)) shown = *b ? "true" : "false";
+        else if (auto* i = std::get_if<int64_t>(&value)) shown = std::to_string(*i);
+        else if (auto* u = std::get_if<uint64_t>(&value)) shown = std::to_string(*u);
+        else if (auto* d = std::get_if<double>(&value)) shown = number_text(*d);
+        else if (auto* t = std::get_if<std::u16string>(&value)) shown = utf16_to_utf8(*t);
+        else continue;
+        out += name + "=" + shown + ";";
+    }
+    return out;
+}
+
 }  // namespace
+
+void keep_ext(gen::GenObject& owner, const XmlNode& holder, PartSource& source, std::string guard,
+              std::string_view place) {
+    XmlNode list = holder ? holder.child(ns::c, "extLst") : XmlNode{};
+    if (!list) return;
+    kept::keep(owner, place, list.children(nullptr, "ext"), source, std::move(guard));
+}
+
+void write_ext(XmlWriter& xml, PartSink& sink, const gen::GenObject* owner, std::string_view guard,
+               std::string_view place) {
+    if (!owner || !kept::holds(*owner, place, guard)) return;
+    xml.open("c:extLst");
+    kept::write(xml, sink, *owner, place, guard);
+    xml.close();
+}
 
 std::string number_text(double v) {
     char buffer[64];
@@ -205,8 +239,8 @@ void read_data_table(const XmlNode& plot_area, gen::GenObject& chart) {
         if (auto v = val_bool(node, element)) table->set(property, *v);
 }
 
-void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
-                         const CustomBars& custom) {
+void write_series_extras(XmlWriter& xml, PartSink& sink, const gen::GenObject& series, bool trend_lines,
+                         bool error_bars, bool xy, const CustomBars& custom) {
     if (Gen lines = trend_lines ? model::get(series, field::TrendLines) : nullptr)
         for (const Gen& line : model::objects(*lines)) {
             const char* type = token_of(en::TrendlineType::xml, *line, prop::TrendlineType);
@@ -223,6 +257,7 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
             if (has_number(*line, prop::Intercept)) val(xml, "c:intercept", text(real_of(*line, prop::Intercept, 0)));
             xml.open("c:dispRSqr").attr_bool("val", real_of(*line, prop::DisplayRSquaredValue, 0) != 0).close();
             xml.open("c:dispEq").attr_bool("val", real_of(*line, prop::DisplayEquation, 0) != 0).close();
+            write_ext(xml, sink, line.get(), settings_guard(*line));
             xml.close();
         }
     if (!error_bars) return;
@@ -250,11 +285,12 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
         if (has_number(*bars, prop::Value)) val(xml, "c:val", text(real_of(*bars, prop::Value, 0)));
         // Hidden bars keep their settings without drawing: no line.
         if (!visible) xml.open("c:spPr").open("a:ln").leaf("a:noFill").close().close();
+        write_ext(xml, sink, bars.get(), settings_guard(*bars));
         xml.close();
     }
 }
 
-void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
+void read_series_extras(const XmlNode& ser, PartSource& source, gen::GenObject& series) {
     std::vector<XmlNode> lines = ser.children(ns::c, "trendline");
     if (!lines.empty()) {
         Gen list = tx::sub_object(series, prop::TrendLines, kTrendlines);
@@ -272,6 +308,7 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
                 if (auto v = val_number(node, element)) line->set(property, *v);
             if (auto v = val_bool(node, "dispRSqr")) model::set(*line, field::DisplayRSquaredValue, *v);
             if (auto v = val_bool(node, "dispEq")) model::set(*line, field::DisplayEquation, *v);
+            keep_ext(*line, node, source, settings_guard(*line));
             list->add_item(ObjectPtr(line));
         }
     }
@@ -286,6 +323,7 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
         XmlNode sp_pr = node.child(ns::c, "spPr");
         XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
         model::set(*bars, field::IsVisible, !(ln && ln.child(ns::a, "noFill")));
+        keep_ext(*bars, node, source, settings_guard(*bars));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "presentation/ooxml/pptx.h"
 #include "presentation/ooxml/xml.h"
 #include "gen/shim_support.h"
 
@@ -41,10 +42,20 @@ struct CustomBars {
     std::function<bool(bool x)> any;
     std::function<void(XmlWriter& xml, bool x)> write;
 };
-// c:trendline and c:errBars of a series (`xy`: x and y error bars).
-void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
-                         const CustomBars& custom);
-void read_series_extras(const XmlNode& ser, gen::GenObject& series);
+// c:trendline and c:errBars of a series (`xy`: x and y error bars), each
+// with the extension list it was read with while its settings stand.
+void write_series_extras(XmlWriter& xml, PartSink& sink, const gen::GenObject& series, bool trend_lines,
+                         bool error_bars, bool xy, const CustomBars& custom);
+void read_series_extras(const XmlNode& ser, PartSource& source, gen::GenObject& series);
+
+// The extensions of a chart element's extension list (c:extLst of `holder`),
+// kept on the object read from it at `place` with `guard` (kept_xml.h), and
+// written back in their list.
+constexpr const char* kExtensions = "c:extLst";
+void keep_ext(gen::GenObject& owner, const XmlNode& holder, PartSource& source, std::string guard = {},
+              std::string_view place = kExtensions);
+void write_ext(XmlWriter& xml, PartSink& sink, const gen::GenObject* owner, std::string_view guard = {},
+               std::string_view place = kExtensions);
 
 // Whether a part of a chart holds a setting a new part of its type does not:
 // a value that differs, an item, or such a part it owns (names in `ignored` aside).

@@ -91,22 +91,9 @@ using cx::parse_number;
 
 // ---------------------------------------------------------------- kept markup
 
-// A part's extension list, kept on the object the part is read into.
-constexpr const char* kExtensions = "c:extLst";
-void keep_ext(gs::GenObject& owner, const XmlNode& holder, PartSource& source, std::string guard = {},
-              std::string_view place = kExtensions) {
-    XmlNode list = holder ? holder.child(ns::c, "extLst") : XmlNode{};
-    if (!list) return;
-    std::vector<XmlNode> extensions = list.children(nullptr, "ext");
-    kept::keep(owner, place, extensions, source, std::move(guard));
-}
-void write_ext(XmlWriter& xml, PartSink& sink, const gs::GenObject* owner, std::string_view guard = {},
-               std::string_view place = kExtensions) {
-    if (!owner || !kept::holds(*owner, place, guard)) return;
-    xml.open("c:extLst");
-    kept::write(xml, sink, *owner, place, guard);
-    xml.close();
-}
+using cx::kExtensions;
+using cx::keep_ext;
+using cx::write_ext;
 // The children of `holder` of these names, which the model does not read, kept at `place`.
 void keep_children(gs::GenObject& owner, const XmlNode& holder, std::string_view place,
                    std::initializer_list<std::string_view> names, PartSource& source) {
@@ -148,7 +135,7 @@ std::string range_formula(gs::GenObject& data, const std::vector<std::optional<c
     ch::CellRef z{k.sheet, down ? a.row + static_cast<int32_t>(refs.size()) - 1 : a.row,
                   across ? a.column + static_cast<int32_t>(refs.size()) - 1 : a.column};
     if (a.row < 0 || a.column < 0 || z.row >= ch::kMaxRows || z.column >= ch::kMaxColumns) return {};
-    auto sheet = ch::worksheet_at(*ch::workbook_of(data), a.sheet);
+    auto sheet = ch::worksheet_at(*ch::workbook_held(data), a.sheet);
     gs::Value name = sheet->get(prop::Name);
     std::string sheet_name = std::holds_alternative<std::u16string>(name) ? utf16_to_utf8(std::get<std::u16string>(name)) : "";
     bool plain = !sheet_name.empty();
@@ -396,6 +383,27 @@ std::string label_guard(const gs::GenObject& label) {
 }
 // A point's deleted label, which the model does not read, kept whole.
 constexpr const char* kDeletedLabel = "c:dLbl/deleted";
+// A chart element's own labels, kept whole on its group while it is of that
+// element and the labels of the series that show them (noted) stand.
+constexpr const char* kGroupLabels = "c:dLbls/group";
+constexpr const char* kFromGroup = "c:dLbls/fromGroup";
+std::string group_labels_guard(std::string_view element, const std::vector<Gen>& series) {
+    std::string guard(element);
+    for (const Gen& one : series) {
+        Gen labels = model::get(*one, field::Labels);
+        if (!labels || kept::noted(*labels, kFromGroup).empty()) continue;
+        Gen format = model::get(*labels, field::DefaultDataLabelFormat);
+        if (!format) continue;
+        XmlWriter xml;
+        kept::GuardSink sink;
+        xml.open("c:dLbls");
+        write_label_format(xml, sink, *format);
+        xml.close();
+        Bytes text = xml.finish();
+        guard.append(text.begin(), text.end());
+    }
+    return guard;
+}
 
 // The series' labels: the labels of single points, then the series' own format.
 void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
@@ -588,7 +596,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
                 if (any_value(column)) write_source(w, data, plus ? "c:plus" : "c:minus", column, false);
             }
         }};
-    cx::write_series_extras(xml, series, bars_allowed, bars_allowed, xy, custom);
+    cx::write_series_extras(xml, sink, series, bars_allowed, bars_allowed, xy, custom);
     if (xy) {
         write_source(xml, data, "c:xVal", point_column(series, prop::XValue), true);
         write_source(xml, data, "c:yVal", point_column(series, prop::YValue), false);
@@ -675,6 +683,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         write_series(xml, sink, data, *series, at >= 0 ? static_cast<std::size_t>(at) : index, t, group.type);
         ++index;
     }
+    if (settings) kept::write(xml, sink, *settings, kGroupLabels, group_labels_guard(element, group.series));
     auto setting = [&](const char* name, int64_t fallback, int64_t low, int64_t high) {
         int64_t v = settings ? integer(*settings, name, fallback) : fallback;
         return settings && !within(v, low, high, *settings, name, sink) ? fallback : v;
@@ -996,14 +1005,16 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
     std::string external = text_of(data, prop::ExternalWorkbookPath);
     if (integer(data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
         return sink.add_external(rel::ole_object, external);
-    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
-                         [&](PartSink&) { return cx::workbook_package(data); });
+    // A workbook kept as read (nothing asked for its cells) is written as read.
+    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package, [&](PartSink&) {
+        return data.has(prop::KeptWorkbook) ? model::get(data, field::KeptWorkbook) : cx::workbook_package(data);
+    });
 }
 
 // What a chart space holds that the model does not read, by its place among the elements it writes.
 constexpr const char* kSpaceHead = "c:chartSpace/head";                  // c:date1904, c:lang
 constexpr const char* kSpaceBeforeChart = "c:chartSpace/beforeChart";    // c:clrMapOvr, c:pivotSource, c:protection
-constexpr const char* kSpaceTail = "c:chartSpace/tail";                  // c:printSettings
+constexpr const char* kSpaceTail = "c:chartSpace/tail";                  // c:printSettings, c:userShapes
 constexpr const char* kSpaceExtensions = "c:chartSpace/extLst";
 constexpr const char* kSpaceNewerStyle = "c:chartSpace/c14:style";  // read from a choice requiring c14
 constexpr const char* kC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
@@ -1196,10 +1207,19 @@ std::optional<Source> read_source(const XmlNode& holder, PartSource& source) {
     return std::nullopt;
 }
 
+// A read chart's embedded workbook: kept as read, unless the chart's caches
+// disagree over a cell (then read with the chart, `eager`).
+struct ReadWorkbook {
+    bool eager = false;
+    std::optional<Bytes> kept;
+    bool disagree = false;
+};
+
 // The builder of a read chart's data: cells of the first worksheet.
 class DataBuilder {
 public:
-    DataBuilder(gs::GenObject& data, PartSource& source) : m_data(data), m_source(source) {}
+    DataBuilder(gs::GenObject& data, PartSource& source, ReadWorkbook& workbook)
+        : m_data(data), m_source(source), m_workbook(workbook) {}
     // The workbook was read whole: its cells keep their values and formulas.
     void keep_cells() { m_keep = m_named = true; }
     // Points about to be made: a chart of more than kMaxChartPoints is damaged.
@@ -1211,8 +1231,10 @@ public:
 
     // The cells of a source's formula, one per point (none when the formula
     // names no row or column of that many cells in this workbook). With the
-    // workbook kept, a point its cell does not hold is a literal (none).
-    std::vector<std::optional<ch::CellRef>> cells(const Source& s) {
+    // workbook kept, a point its cell does not hold is a literal (none);
+    // else the cells take the points' values. `in_range`: the cells are of
+    // the chart's data range (not a label range's).
+    std::vector<std::optional<ch::CellRef>> cells(const Source& s, bool in_range = true) {
         std::vector<std::optional<ch::CellRef>> refs;
         if (s.formula.empty()) return refs;
         std::u16string f = utf8_to_utf16(s.formula);
@@ -1234,13 +1256,16 @@ public:
             refs.push_back(rows == 1 ? ch::CellRef{range.first.sheet, range.first.row, range.first.column + static_cast<int32_t>(i)}
                                      : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
         for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
+            Gen cell = ch::cell_at(m_data, *refs[i]);
             if (!m_keep) {
-                ch::set_cell_value(*ch::cell_at(m_data, *refs[i]), s.points[i]);
-            } else if (!same_value(ch::cell_value(*ch::cell_at(m_data, *refs[i])), s.points[i])) {
+                gs::Value held = ch::cell_value(*cell);
+                if (!std::holds_alternative<std::monostate>(held) && !same_value(held, s.points[i])) m_workbook.disagree = true;
+                ch::set_cell_value(*cell, s.points[i]);
+            } else if (!same_value(ch::cell_value(*cell), s.points[i])) {
                 refs[i].reset();
                 continue;
             }
-            note(*refs[i]);
+            if (in_range) note(*refs[i]);
         }
         return refs;
     }
@@ -1283,6 +1308,7 @@ private:
     }
     gs::GenObject& m_data;
     PartSource& m_source;
+    ReadWorkbook& m_workbook;
     bool m_named = false, m_any = false, m_keep = false;
     std::size_t m_points = 0;
     ch::CellRef m_first, m_last;
@@ -1424,6 +1450,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         read_label_format(labels, source, *format);
         read_label_extensions(labels, *format);
         if (own_labels) keep_ext(*collection, labels, source, cells_guard(format.get()));
+        else kept::note(*collection, kFromGroup, "1");
     }
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     struct Slot {
@@ -1501,6 +1528,18 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             }
         }
     }
+    // The cells of the series' label range (c15:datalabelsRange) holding their cached texts, one per point:
+    // a point's label takes its own, which its text's cell range field shows.
+    std::vector<std::optional<ch::CellRef>> label_cells;
+    for (const XmlNode& ext : ser.child(ns::c, "extLst") ? ser.child(ns::c, "extLst").children(nullptr, "ext") : std::vector<XmlNode>{})
+        if (XmlNode range = ext.child(kC15, "datalabelsRange"); range && range.child(kC15, "f")) {
+            Source cells;
+            cells.formula = range.child(kC15, "f").text();
+            if (XmlNode cache = range.child(kC15, "dlblRangeCache")) {
+                read_cache(cache, true, cells, source);
+                label_cells = builder.cells(cells, false);
+            }
+        }
     for (const XmlNode& label : labels ? labels.children(ns::c, "dLbl") : std::vector<XmlNode>{}) {
         auto idx = label.child(ns::c, "idx") ? label.child(ns::c, "idx").int_attr("val") : std::nullopt;
         gs::Value item;
@@ -1516,6 +1555,8 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             read_text_body(rich, source, *frame);
             model::set(*made, field::TextFrameForOverriding, ObjectPtr(frame));
         }
+        if (static_cast<std::size_t>(*idx) < label_cells.size() && label_cells[*idx])
+            model::set(*made, field::ValueFromCell, ObjectPtr(ch::cell_at(data, *label_cells[*idx])));
         Gen format = tx::sub_object(*made, prop::DataLabelFormat, kLabelFormat);
         read_label_format(label, source, *format);
         read_label_extensions(label, *format);
@@ -1539,7 +1580,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
                 keep_ext(*point, d_pt, source);
             }
     }
-    cx::read_series_extras(ser, *series);
+    cx::read_series_extras(ser, source, *series);
     keep_ext(*series, ser, source);
     model::collection(data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
     return series;
@@ -1708,12 +1749,16 @@ Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
     return model::get(chart_shape, field::ChartData);
 }
 
-// The data's workbook: the embedded one read whole, or the external one linked.
-void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, DataBuilder& builder) {
+// The data's workbook: the embedded one kept as read (read when its cells are
+// asked for) or read whole (`eager`), or the external one linked.
+void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, DataBuilder& builder,
+                        ReadWorkbook& workbook) {
     if (!external) return;
     std::optional<std::string> id = external.attr("id", ns::r);
     std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
-    if (book && cx::read_workbook_package(*book, data, source)) {
+    if (book && !workbook.eager) {
+        workbook.kept = std::move(book);
+    } else if (book && cx::read_workbook_package(*book, data, [&](std::string_view what) { source.warn(what); })) {
         builder.keep_cells();
     } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
         model::set(data, field::ExternalWorkbookPath, utf8_to_utf16(*target));
@@ -1721,7 +1766,8 @@ void read_external_data(const XmlNode& external, PartSource& source, gs::GenObje
     }
 }
 
-void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, int64_t& type) {
+void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, int64_t& type,
+                      ReadWorkbook& book) {
     XmlNode chart = space.child(ns::c, "chart");
     XmlNode plot = chart ? chart.child(ns::c, "plotArea") : XmlNode{};
     if (!plot) corrupt_package("a chart part has no plot area");
@@ -1757,8 +1803,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     // whose series were added of other types stays.
     type = groups.front().type;
     Gen data = empty_data(chart_shape, type);
-    DataBuilder builder(*data, source);
-    read_external_data(space.child(ns::c, "externalData"), source, *data, builder);
+    DataBuilder builder(*data, source, book);
+    read_external_data(space.child(ns::c, "externalData"), source, *data, builder, book);
     bool categories_read = false;
     // Volume first: its series is the first of the stock chart's.
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
@@ -1781,6 +1827,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         }
     builder.reset_spent();
     std::vector<std::pair<XmlNode, Gen>> firsts;
+    std::vector<std::vector<Gen>> members;  // each element's series, by the firsts
     // The first element's axes are the first pair; an element on others stands on the second.
     const std::vector<int64_t> first_axes = axis_ids(groups.front().element);
     std::vector<int64_t> second_axes;
@@ -1791,14 +1838,19 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         bool secondary = ids.size() >= 2 && !first_axes.empty() && ids != first_axes && !cx::is_stock(g.type);
         if (secondary) second_axes = ids;
         Gen first;
+        std::vector<Gen> read;
         for (const XmlNode& ser : g.element.children(ns::c, "ser")) {
             Gen series = read_series(ser, g.type, builder, *data, source, categories_read, g.element.child(ns::c, "dLbls"));
             if (secondary) model::set(*series, field::PlotOnSecondAxis, true);
             XmlNode order = ser.child(ns::c, "order");
             ordered.emplace_back(order ? order.int_attr("val").value_or(0) : static_cast<int64_t>(ordered.size()), series);
             if (!first) first = series;
+            read.push_back(series);
         }
-        if (first) firsts.emplace_back(g.element, first);
+        if (first) {
+            firsts.emplace_back(g.element, first);
+            members.push_back(std::move(read));
+        }
     }
     // The series in the order the chart gives them, its groups apart.
     Gen series_list = model::collection(*data, prop::Series, ch::kSeriesList);
@@ -1810,10 +1862,13 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     builder.store_range();
     ch::series_groups(*data);
-    for (const auto& [element, series] : firsts)
-        if (Gen group = ch::group_of_series(*series)) {
+    for (std::size_t i = 0; i < firsts.size(); ++i)
+        if (const auto& [element, series] = firsts[i]; Gen group = ch::group_of_series(*series)) {
             read_group_settings(element, *group, model::get(*series, field::DataPoints).get());
-            keep_ext(*group, element, source, std::string(element.local_name()));
+            const std::string name(element.local_name());
+            keep_ext(*group, element, source, name);
+            if (XmlNode labels = element.child(ns::c, "dLbls"))
+                kept::keep(*group, kGroupLabels, {labels}, source, group_labels_guard(name, members[i]));
         }
     cx::read_view3d(chart, chart_shape);
     Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
@@ -1875,7 +1930,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         model::set(chart_shape, field::ShowDataLabelsOverMaximum, over.bool_attr("val").value_or(true));
     keep_children(chart_shape, space, kSpaceHead, {"date1904", "lang"}, source);
     keep_children(chart_shape, space, kSpaceBeforeChart, {"clrMapOvr", "pivotSource", "protection"}, source);
-    keep_children(chart_shape, space, kSpaceTail, {"printSettings"}, source);
+    keep_children(chart_shape, space, kSpaceTail, {"printSettings", "userShapes"}, source);
     keep_ext(chart_shape, space, source, {}, kSpaceExtensions);
     keep_ext(chart_shape, chart, source, {}, kChartExtensions);
 
@@ -2316,7 +2371,7 @@ int64_t ex_type_of(const std::vector<XmlNode>& series) {
     return -1;
 }
 
-void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape) {
+void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, ReadWorkbook& book) {
     XmlNode chart = space.child(ns::cx, "chart");
     XmlNode plot = chart ? chart.child(ns::cx, "plotArea") : XmlNode{};
     XmlNode region = plot ? plot.child(ns::cx, "plotAreaRegion") : XmlNode{};
@@ -2328,9 +2383,9 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
         type = en::ChartType::ClusteredColumn;
     }
     Gen data = empty_data(chart_shape, type);
-    DataBuilder builder(*data, source);
+    DataBuilder builder(*data, source, book);
     XmlNode chart_data = space.child(ns::cx, "chartData");
-    read_external_data(chart_data ? chart_data.child(ns::cx, "externalData") : XmlNode{}, source, *data, builder);
+    read_external_data(chart_data ? chart_data.child(ns::cx, "externalData") : XmlNode{}, source, *data, builder, book);
     std::map<int64_t, XmlNode> by_id;
     for (const XmlNode& d : chart_data ? chart_data.children(ns::cx, "data") : std::vector<XmlNode>{})
         if (auto id = d.int_attr("id")) by_id.emplace(*id, d);
@@ -2462,10 +2517,19 @@ bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& sour
     XmlDocument doc(*bytes, name);
     XmlNode space = doc.root();
     if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
-    Gen chart = gen::make_object(kChartClass);
-    int64_t type = 0;
-    if (ex) read_chartex_space(space, part ? *part : source, *chart);
-    else read_chart_space(space, part ? *part : source, *chart, type);
+    Gen chart;
+    for (ReadWorkbook book;; book = ReadWorkbook{true}) {
+        chart = gen::make_object(kChartClass);
+        int64_t type = 0;
+        if (ex) read_chartex_space(space, part ? *part : source, *chart, book);
+        else read_chart_space(space, part ? *part : source, *chart, type, book);
+        // Caches that disagree over a cell: the workbook says which of them its cells hold.
+        if (book.kept && book.disagree) continue;
+        // Else the cells are the caches' until the workbook is asked for.
+        if (Gen data = book.kept ? model::get(*chart, field::ChartData) : nullptr)
+            model::set(*data, field::KeptWorkbook, std::move(*book.kept));
+        break;
+    }
     place_shape(shapes, chart, frame, source);
     return true;
 }

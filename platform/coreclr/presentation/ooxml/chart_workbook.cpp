@@ -8,12 +8,15 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "presentation/charts/chart_model.h"
 #include "presentation/ooxml/chart_options.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/model/access.h"
+#include "presentation/warnings/warnings.h"
+#include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -217,7 +220,7 @@ std::vector<std::u16string> shared_strings(const PackageReader& package, const s
 
 // A cell's value by its type: a shared or inline text, a formula's text, an
 // error, a boolean, a number.
-gen::Value value_of(const XmlNode& c, const std::vector<std::u16string>& strings, PartSource& source) {
+gen::Value value_of(const XmlNode& c, const std::vector<std::u16string>& strings, const Warn& warn) {
     std::string type = c.attr("t").value_or("n");
     XmlNode v = c.child(kMain, "v");
     if (type == "inlineStr") {
@@ -231,7 +234,7 @@ gen::Value value_of(const XmlNode& c, const std::vector<std::u16string>& strings
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
         if (error == std::errc() && end == text.data() + text.size() && !text.empty() && index < strings.size())
             return strings[index];
-        source.warn("chart workbook cells naming no shared string (not read)");
+        warn("chart workbook cells naming no shared string (not read)");
         return {};
     }
     if (type == "str" || type == "e") return utf8_to_utf16(v.text());
@@ -241,7 +244,7 @@ gen::Value value_of(const XmlNode& c, const std::vector<std::u16string>& strings
 }
 
 void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::size_t& cells,
-                const std::vector<std::u16string>& strings, PartSource& source, const ReadStyles& styles) {
+                const std::vector<std::u16string>& strings, const Warn& warn, const ReadStyles& styles) {
     XmlNode data = root.child(kMain, "sheetData");
     if (!data) return;
     std::vector<std::string> bare;
@@ -268,7 +271,7 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
                 continue;
             }
             Gen cell = sheet.cell(ref.row, ref.column, true);
-            ch::set_cell_value(*cell, value_of(c, strings, source));
+            ch::set_cell_value(*cell, value_of(c, strings, warn));
             if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) {
                 bool given_bare = std::find(bare.begin(), bare.end(), *name) != bare.end();
                 model::set(*cell, field::Formula, utf8_to_utf16((given_bare ? "" : "=") + f.text()));
@@ -276,6 +279,7 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
             styles.apply(c, *cell);
         }
 }
+
 
 }  // namespace
 
@@ -304,7 +308,126 @@ Bytes workbook_package(gen::GenObject& chart_data) {
     return package.finish();
 }
 
-bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartSource& source) {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
+
+// A chart value, category or series name that reads cells, with what those
+// cells held before the workbook was read (the chart's caches).
+struct Bound {
+    Gen object;
+    std::vector<ch::CellRef> refs;
+    std::vector<gen::Value> held;
+    bool literal = false;
+};
+
+std::vector<ch::CellRef> refs_held(const gen::GenObject& object) {
+    std::vector<ch::CellRef> refs;
+    if (std::optional<int64_t> packed = model::find(object, field::CellRef)) refs.push_back(ch::decode(*packed));
+    if (object.type_name() == ch::kStringValue)
+        for (const gen::Value& item : object.items())
+            if (auto* packed = std::get_if<int64_t>(&item)) refs.push_back(ch::decode(*packed));
+    return refs;
+}
+
+// What the chart data's objects (its workbook aside) read from cells.
+std::vector<Bound> bound_values(gen::GenObject& data, const gen::GenObject* workbook) {
+    std::vector<Bound> out;
+    std::unordered_set<const gen::GenObject*> seen;
+    std::vector<Gen> pending = data.owned_objects();
+    while (!pending.empty()) {
+        Gen object = std::move(pending.back());
+        pending.pop_back();
+        if (object.get() == workbook || !seen.insert(object.get()).second) continue;
+        if (std::vector<ch::CellRef> refs = refs_held(*object); !refs.empty()) {
+            Bound bound{object, refs, {}};
+            for (const ch::CellRef& ref : refs) bound.held.push_back(ch::cell_value(*ch::cell_at(data, ref)));
+            out.push_back(std::move(bound));
+        }
+        for (Gen& owned : object->owned_objects()) pending.push_back(std::move(owned));
+    }
+    return out;
+}
+
+// Whether a cell read from the workbook holds what the cache gave (no cached point: any).
+bool same_value(const gen::Value& cell, const gen::Value& cached) {
+    if (std::holds_alternative<std::monostate>(cached)) return true;
+    if (std::holds_alternative<std::u16string>(cached)) return ch::text_of_value(cell) == std::get<std::u16string>(cached);
+    if (std::holds_alternative<std::monostate>(cell) || std::holds_alternative<std::u16string>(cell)) return false;
+    return ch::number_of(cell) == ch::number_of(cached);
+}
+
+// The value the cache gave, kept as a literal: the cells no longer hold it.
+void keep_as_literal(Bound& bound) {
+    gen::GenObject& object = *bound.object;
+    const gen::Value& cached = bound.held.front();
+    bound.literal = true;
+    object.remove(prop::CellRef);
+    if (object.type_name() == ch::kCategory) {
+        object.set(prop::AsLiteral, cached);
+    } else if (object.type_name() == ch::kStringValue) {
+        object.set_items({});
+        object.set(prop::Literal, std::u16string(ch::text_of_value(cached)));
+        object.set(prop::DataSourceType, en::DataSourceType::StringLiterals);
+    } else {
+        object.set(prop::Literal, cached);
+        object.set(prop::DataSourceType, std::holds_alternative<std::u16string>(cached) ? en::DataSourceType::StringLiterals
+                                                                                        : en::DataSourceType::DoubleLiterals);
+    }
+}
+
+// The read workbook's sheets into the chart data's: each cell the package
+// holds replaces what the cell held (the cell objects stay, grouping levels
+// hold some); sheets beyond the chart data's are added.
+void merge_sheets(gen::GenObject& data, gen::GenObject& read) {
+    Gen collection = model::collection(*ch::workbook_of(data), prop::Worksheets, ch::kWorksheets);
+    std::vector<Gen> sheets = model::objects(*collection);
+    std::vector<Gen> read_sheets = ch::worksheets_of(*ch::workbook_of(read));
+    for (std::size_t i = 0; i < read_sheets.size(); ++i) {
+        auto into = i < sheets.size() ? std::dynamic_pointer_cast<ch::Worksheet>(sheets[i]) : nullptr;
+        if (!into) {
+            if (i >= sheets.size()) sheets.push_back(read_sheets[i]);
+            continue;
+        }
+        into->set(prop::Name, read_sheets[i]->get(prop::Name));
+        for (const Gen& cell : model::objects(*read_sheets[i])) {
+            Gen target = into->cell(static_cast<int32_t>(ch::int_of(*cell, prop::Row)),
+                                    static_cast<int32_t>(ch::int_of(*cell, prop::Column)), true);
+            target->remove(prop::Value);
+            for (const auto& [name, value] : cell->properties())
+                if (name != prop::Row && name != prop::Column) target->set(name, value);
+        }
+    }
+    model::set_objects(*collection, sheets);
+}
+
+// The data's range: the cells its values still read.
+void store_range(gen::GenObject& data, const std::vector<Bound>& bound) {
+    std::optional<ch::CellRef> first, last;
+    for (const Bound& b : bound)
+        for (const ch::CellRef& r : b.literal ? std::vector<ch::CellRef>{} : b.refs) {
+            if (!first) first = last = r;
+            first->row = std::min(first->row, r.row), first->column = std::min(first->column, r.column);
+            last->row = std::max(last->row, r.row), last->column = std::max(last->column, r.column);
+        }
+    if (!first) {
+        for (const char* name : {prop::RangeSheet, prop::RangeFirst, prop::RangeLast}) data.remove(name);
+        return;
+    }
+    model::set(data, field::RangeSheet, int64_t{0});
+    model::set(data, field::RangeFirst, ch::encode(ch::CellRef{0, first->row, first->column}));
+    model::set(data, field::RangeLast, ch::encode(ch::CellRef{0, last->row, last->column}));
+}
+
+const bool registered = [] {
+    ch::set_workbook_reader([](gen::GenObject& data, const Bytes& package) { read_kept_workbook(data, package); });
+    return true;
+}();
+
+}  // namespace
+
+bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, const Warn& warn) {
     try {
         // an embedded workbook is small beside its deck
         PackageReader package(bytes, PackageLimits{1000, uint64_t{32} << 20, uint64_t{64} << 20});
@@ -340,13 +463,31 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
             if (!target) continue;
             XmlDocument sheet(package.part(target->target), target->target);
             read_sheet(sheet.root(), *std::dynamic_pointer_cast<ch::Worksheet>(made[i]), static_cast<int32_t>(i), cells,
-                       strings, source, styles);
+                       strings, warn, styles);
         }
         return true;
     } catch (const DotNetException&) {
-        source.warn("chart workbook that cannot be read (the chart's cached data kept)");
+        warn("chart workbook that cannot be read (the chart's cached data kept)");
         return false;
     }
+}
+
+void read_kept_workbook(gen::GenObject& chart_data, const Bytes& package) {
+    const Warn warn = [](std::string_view what) { warnings::warn(warnings::current(), warnings::Type::data_loss, what); };
+    Gen workbook = ch::workbook_of(chart_data);
+    std::vector<Bound> bound = bound_values(chart_data, workbook.get());
+    auto read = std::make_shared<gen::GenObject>(ch::kChartData);
+    if (!read_workbook_package(package, *read, warn)) return;
+    merge_sheets(chart_data, *read);
+    bool changed = false;
+    for (Bound& b : bound)
+        for (std::size_t i = 0; i < b.refs.size(); ++i)
+            if (!same_value(ch::cell_value(*ch::cell_at(chart_data, b.refs[i])), b.held[i])) {
+                keep_as_literal(b);
+                changed = true;
+                break;
+            }
+    if (changed) store_range(chart_data, bound);
 }
 
 }  // namespace velmora::standin::ooxml::charts

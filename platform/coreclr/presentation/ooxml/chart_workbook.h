@@ -11,6 +11,13 @@ Bytes workbook_package(gen::GenObject& chart_data);
 // The workbook of a package read into the chart data's (its first worksheet
 // and the cells it holds replaced); false, with a warning, for a package
 // that cannot be read.
-bool read_workbook_package(const Bytes& package, gen::GenObject& chart_data, PartSource& source);
+bool read_workbook_package(const Bytes& package, gen::GenObject& chart_data, const Warn& warn);
+// A chart data's workbook kept as read (KeptWorkbook), read into its cells
+// when they are first asked for (charts::workbook_of): each cell the package
+// holds takes its value, formula and number format; a chart value whose
+// cells then hold other values than the chart's caches gave keeps the
+// cached values as literals. A package that cannot be read leaves the cells
+// as the caches made them. Warnings go to the operation running, if any.
+void read_kept_workbook(gen::GenObject& chart_data, const Bytes& package);
 
 }  // namespace velmora::standin::ooxml::charts

@@ -1,6 +1,7 @@
 // Hyperlinks of shapes and text as DrawingML: external URLs, slide jumps,
 // the predefined show actions by their action URIs, and the macro, program,
-// file, presentation, custom show and media actions.
+// file, presentation, custom show and media actions; the sound a link plays
+// is kept as read.
 #include <cstring>
 #include <iterator>
 
@@ -126,6 +127,7 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     for (const auto& [attribute, name, fallback] : kLinkFlags)
         if (std::optional<bool> v = bool_value(*link, name); v && *v != fallback) xml.attr_bool(attribute, *v);
     kept::write_attributes(xml, *link, "hlink");
+    kept::write(xml, sink, *link, "hlink/snd");  // the sound it plays, with its part
     kept::write_extensions(xml, sink, *link, "hlink/extLst", "a:extLst");
     xml.close();
 }
@@ -170,6 +172,7 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
     for (const auto& [attribute, name, fallback] : kLinkFlags)
         if (std::optional<bool> v = node.bool_attr(attribute)) link->set(name, *v);
     kept::keep_attributes(*link, "hlink", node, {"action", "tgtFrame", "tooltip", "history", "highlightClick", "endSnd"});
+    if (XmlNode sound = node.child(ns::a, "snd")) kept::keep(*link, "hlink/snd", {sound}, source);
     kept::keep_extensions(*link, "hlink/extLst", node.child(ns::a, "extLst"), source);
     container.set(property, ObjectPtr(link));
 }

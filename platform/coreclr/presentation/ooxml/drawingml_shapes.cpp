@@ -105,11 +105,12 @@ void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* elemen
     if (!lock) return;
     bool open = false;
     for (const LockFlag& flag : kLockFlags) {
-        bool set = bool_value(*lock, lock_name(flag, lock->type_name())).value_or(false);
+        // a lock set, or one cleared as read or set
+        std::optional<bool> set = bool_value(*lock, lock_name(flag, lock->type_name()));
         if (!set) continue;
         if (!open) xml.open(element);
         open = true;
-        xml.attr(flag.attribute, "1");
+        xml.attr(flag.attribute, *set ? "1" : "0");
     }
     if (open) xml.close();
 }

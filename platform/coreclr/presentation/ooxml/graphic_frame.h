@@ -50,11 +50,13 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
 XmlNode graphic_data(const XmlNode& frame, std::string* uri);
 
 void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& table);
-// The table styles part defining the built-in styles of these tables (each
-// style once: the caller gives one table per style), then the styles of its
-// package's own the presentation keeps, as they were read.
+// The table styles part: the styles the presentation keeps, as they were
+// read, and its default; then the built-in styles of these tables the kept
+// ones do not define (each style once: the caller gives one table per style).
+// A table keeping the built-in style it was read with is not given.
 Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables, const gen::GenObject& presentation);
-// The table styles a package defines of its own (a:tblStyleLst) onto its presentation.
+// The table styles a package defines (a:tblStyleLst), built-in ones among
+// them, and its default style, onto its presentation.
 void read_table_styles(const XmlNode& list, PartSource& source, gen::GenObject& presentation);
 // The table of a:tbl, placed in `shapes`.
 void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, gen::GenObject& shapes);

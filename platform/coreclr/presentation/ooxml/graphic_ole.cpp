@@ -5,6 +5,7 @@
 
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/model/access.h"
@@ -44,6 +45,70 @@ std::string clean_extension(std::string extension) {
     return out.empty() ? "bin" : out;
 }
 
+// What the writer gives of the object itself (its data, class, link and
+// icon): what the object's markup keeps of its own (the preview's extent)
+// stands while it does.
+std::string ole_guard(const gen::GenObject& frame) {
+    std::string guard = text_of(frame, prop::ObjectProgId) + "\n" + text_of(frame, prop::LinkPathLong) + "\n" +
+                        (model::get(frame, field::IsObjectIcon) ? "icon" : "") + "\n";
+    if (Gen data = model::get(frame, field::EmbeddedData)) {
+        gen::Value bytes = data->get(prop::EmbeddedFileData);
+        if (auto* b = std::get_if<std::vector<uint8_t>>(&bytes)) guard += kept::fingerprint(*b);
+        guard += "\n" + text_of(*data, prop::EmbeddedFileExtension);
+    }
+    return guard;
+}
+
+// The embedding as read, kept with the parts it relates, while the object
+// holds the same data under the same extension: null otherwise.
+Gen kept_embedding(const gen::GenObject& data, const Bytes& content, const std::string& extension) {
+    Gen relations = model::get(data, field::KeptParts);
+    Gen relation = relations && relations->item_count() == 1 ? model::objects(*relations).front() : nullptr;
+    Gen part = relation ? model::get(*relation, field::KeptPart) : nullptr;
+    if (!part || model::get(*part, field::KeptData) != content) return nullptr;
+    std::string name = utf16_to_utf8(model::get(*part, field::KeptName));
+    std::size_t dot = name.rfind('.'), slash = name.rfind('/');
+    std::string read = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
+    return clean_extension(read) == extension ? relation : nullptr;
+}
+
+// p:oleObj: `spid` the shape of the object in the legacy drawing, when
+// given; `picture` the preview, when given.
+void write_object(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, const std::string& id, bool linked,
+                  bool spid, const gen::GenObject* picture) {
+    std::string guard = ole_guard(frame);
+    xml.open("p:oleObj");
+    // the shape of the page's kept legacy drawing that shows the object
+    if (std::u16string shape = model::get(frame, field::LegacyShapeId); spid && !shape.empty())
+        xml.attr("spid", utf16_to_utf8(shape));
+    if (std::string name = text_of(frame, prop::ObjectName); !name.empty()) xml.attr("name", name);
+    if (!id.empty()) xml.attr("r:id", id);
+    if (std::string prog = text_of(frame, prop::ObjectProgId); !prog.empty()) xml.attr("progId", prog);
+    if (model::get(frame, field::IsObjectIcon)) xml.attr_bool("showAsIcon", true);
+    kept::write_attributes(xml, frame, "oleObj", guard);  // imgW, imgH as read
+    if (linked) {
+        xml.open("p:link").attr_bool("updateAutomatic", model::get(frame, field::UpdateAutomatic));
+        kept::write_attributes(xml, frame, "oleObj/link", guard);
+        xml.close();
+    } else {
+        xml.open("p:embed");
+        kept::write_attributes(xml, frame, "oleObj/embed", guard);  // followColorScheme
+        xml.close();
+    }
+    // the picture shown in place of the object, over the frame
+    if (picture) {
+        xml.open("p:pic").open("p:nvPicPr");
+        xml.open("p:cNvPr").attr("id", int64_t{0}).attr("name", "").close().leaf("p:cNvPicPr").leaf("p:nvPr");
+        xml.close();
+        dml::write_picture_fill(xml, sink, *picture, "p:blipFill", nullptr);
+        xml.open("p:spPr");
+        write_xfrm(xml, frame, "a:xfrm");
+        xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
+        xml.close().close();
+    }
+    xml.close();
+}
+
 }  // namespace
 
 void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
@@ -61,35 +126,34 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
         for (const Embedded& e : kPackages)
             if (extension == e.extension) content_type = e.content_type, type = rel::package;
         std::string prefix = type == rel::package ? "/ppt/embeddings/package" : "/ppt/embeddings/oleObject";
-        id = sink.add_part(prefix, "." + extension, content_type, type, [&](PartSink&) { return content; });
+        // an embedding relating parts of its own goes as read with them
+        Gen kept = kept_embedding(*data, content, extension);
+        if (kept) id = sink.add_kept(*kept);
+        if (id.empty()) id = sink.add_part(prefix, "." + extension, content_type, type, [&](PartSink&) { return content; });
     } else if (!link.empty()) {
         id = sink.add_external(rel::ole_object, link);
         linked = true;
     }
-    open_frame(xml, frame, kOleUri, &sink);
-    xml.open("p:oleObj");
-    // the shape of the page's kept legacy drawing that shows the object
-    if (std::u16string spid = model::get(frame, field::LegacyShapeId); !spid.empty()) xml.attr("spid", utf16_to_utf8(spid));
-    if (std::string name = text_of(frame, prop::ObjectName); !name.empty()) xml.attr("name", name);
-    if (!id.empty()) xml.attr("r:id", id);
-    if (std::string prog = text_of(frame, prop::ObjectProgId); !prog.empty()) xml.attr("progId", prog);
-    if (model::get(frame, field::IsObjectIcon)) xml.attr_bool("showAsIcon", true);
-    if (linked) xml.open("p:link").attr_bool("updateAutomatic", model::get(frame, field::UpdateAutomatic)).close();
-    else xml.leaf("p:embed");
-    // the picture shown in place of the object, over the frame
     Gen substitute = model::get(frame, field::SubstitutePictureFormat);
     Gen picture = substitute ? model::get(*substitute, field::Picture) : nullptr;
-    if (picture && model::get(*picture, field::Image)) {
-        xml.open("p:pic").open("p:nvPicPr");
-        xml.open("p:cNvPr").attr("id", int64_t{0}).attr("name", "").close().leaf("p:cNvPicPr").leaf("p:nvPr");
-        xml.close();
-        dml::write_picture_fill(xml, sink, *substitute, "p:blipFill", nullptr);
-        xml.open("p:spPr");
-        write_xfrm(xml, frame, "a:xfrm");
-        xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
-        xml.close().close();
+    const gen::GenObject* preview = picture && model::get(*picture, field::Image) ? substitute.get() : nullptr;
+    if (preview && !model::get(frame, field::LegacyShapeId).empty() && kept::noted(frame, "oleObj/choice") == "v") {
+        // as PowerPoint writes an object its legacy drawing shows: for
+        // readers of VML the object's shape, for others its picture
+        xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+        xml.open("mc:Choice").attr("xmlns:v", "urn:schemas-microsoft-com:vml").attr("Requires", "v");
+        open_frame(xml, frame, kOleUri, &sink);
+        write_object(xml, sink, frame, id, linked, true, nullptr);
+        close_frame(xml);
+        xml.close().open("mc:Fallback");
+        open_frame(xml, frame, kOleUri, &sink);
+        write_object(xml, sink, frame, id, linked, false, preview);
+        close_frame(xml);
+        xml.close().close();  // Fallback, AlternateContent
+        return;
     }
-    xml.close();
+    open_frame(xml, frame, kOleUri, &sink);
+    write_object(xml, sink, frame, id, linked, true, preview);
     close_frame(xml);
 }
 
@@ -112,16 +176,30 @@ void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen:
             std::string extension = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
             model::set(*data, field::EmbeddedFileExtension, utf8_to_utf16(extension));
             model::set(*shape, field::EmbeddedData, ObjectPtr(data));
+            // its own relationships kept with it
+            if (source.relates_further(*id))
+                if (Gen kept = source.kept_relationship(*id)) {
+                    Gen relations = gen::make_object("Velmora.Standin.KeptRelationships");
+                    relations->add_item(ObjectPtr(kept));
+                    model::set(*data, field::KeptParts, ObjectPtr(relations));
+                }
         } else {
             source.warn("OLE object without its embedded data");
         }
     }
     std::string spid = ole.attr("spid").value_or("");
     if (!spid.empty()) model::set(*shape, field::LegacyShapeId, utf8_to_utf16(spid));
+    if (ole.attr("choice", kReadMark) == std::optional<std::string>("v")) kept::note(*shape, "oleObj/choice", "v");
     if (XmlNode fill = ole.child(ns::p, "pic").child(ns::p, "blipFill"))
         dml::read_picture_fill(fill, source, *model::collection(*shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat"));
     else
         read_legacy_preview(source, spid, *shape);  // its preview in the legacy drawing alone
+    // what the model does not read of the object (the preview's extent)
+    std::string guard = ole_guard(*shape);
+    kept::keep_attributes(*shape, "oleObj", ole, {"spid", "name", "progId", "showAsIcon"}, guard);
+    if (XmlNode embed = ole.child(ns::p, "embed")) kept::keep_attributes(*shape, "oleObj/embed", embed, {}, guard);
+    if (XmlNode link = ole.child(ns::p, "link"))
+        kept::keep_attributes(*shape, "oleObj/link", link, {"updateAutomatic"}, guard);
     place_shape(shapes, shape, frame, source);
 }
 

@@ -41,6 +41,8 @@ constexpr const char* kLineFormat = "Velmora.Dudeze.LineFormat";
 constexpr const char* kOwnTableStyles = "Velmora.Dudeze.TableStyleCollection";
 constexpr const char* kOwnTableStyle = "Velmora.Dudeze.TableStyle";
 constexpr const char* kOwnTableStylePart = "Velmora.Dudeze.TableStylePart";
+// Where a table notes the style identifier it was read with.
+constexpr const char* kReadStyle = "tableStyleId";
 // A grid beyond these is damaged.
 constexpr std::size_t kMaxGrid = 1000, kMaxCells = 1 << 16;
 constexpr double kGridWidth = 1.0;  // a style's absent line, in points
@@ -103,7 +105,8 @@ void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& table) {
     if (!gen::is_member(en::TableStylePreset, preset) || preset == en::TableStylePreset::None) return;
     if (const char* id = style_id_of(table)) {
         xml.open("a:tableStyleId").text(id).close();
-        sink.use_table_style(table);
+        // a style the table was read with stands as its package defined it (or left it to the reader)
+        if (kept::noted(table, kReadStyle) != id) sink.use_table_style(table);
         return;
     }
     sink.warn("table style preset (written without its style)");
@@ -259,6 +262,7 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
         if (auto v = tbl_pr.bool_attr(attribute)) table.set(property, *v);
     if (XmlNode style = tbl_pr.child(ns::a, "tableStyleId")) {
         std::string id = style.text();
+        kept::note(table, kReadStyle, id);
         if (std::optional<int64_t> known = style_of_id(id)) {
             model::set(table, field::StylePreset, *known);
         } else if (!id.empty()) {
@@ -295,6 +299,7 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         sink.warn("a table format's fill beside another fill of the table's own (the table's own written)");
     if (Gen fill = defined(own) ? own : format_fill) write_fill(xml, sink, *fill);
     write_style(xml, sink, table);
+    kept::write_extensions(xml, sink, table, "tblPr/extLst", "a:extLst");
     xml.close();
     std::vector<Gen> columns = tb::columns(table);
     xml.open("a:tblGrid");
@@ -340,7 +345,10 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
     tb::build_grid(*table, widths, heights);
     place_shape(shapes, table, frame, source);
     if (shapes::Frame given = shapes::frame_of(*table); !(given.width > 0) || !(given.height > 0)) tb::fit_frame(*table);
-    if (XmlNode pr = tbl.child(ns::a, "tblPr")) read_properties(pr, source, *table);
+    if (XmlNode pr = tbl.child(ns::a, "tblPr")) {
+        read_properties(pr, source, *table);
+        kept::keep_extensions(*table, "tblPr/extLst", pr.child(ns::a, "extLst"), source);
+    }
     std::vector<XmlNode> grid = tbl.child(ns::a, "tblGrid").children(ns::a, "gridCol");
     std::vector<Gen> columns = tb::columns(*table), lines = tb::rows(*table);
     for (std::size_t c = 0; c < grid.size() && c < columns.size(); ++c)
@@ -382,10 +390,21 @@ Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables, const g
     Gen own = model::get(presentation, field::TableStyles);
     std::string fallback = own ? utf16_to_utf8(model::get(*own, field::TableStyleId)) : std::string();
     xml.attr("def", fallback.empty() ? en::TableStylePreset::to_xml(en::TableStylePreset::MediumStyle2Accent1) : fallback.c_str());
+    // the package's styles as read, built-in ones among them
+    std::vector<Gen> held = own ? model::objects(*own) : std::vector<Gen>{};
+    for (const Gen& style : held) {
+        std::vector<uint8_t> markup = model::get(*style, field::TableStyleXml);
+        xml.raw(std::string_view(reinterpret_cast<const char*>(markup.data()), markup.size()));
+    }
+    // then the built-in styles of tables set to them, as drawn, but those the package defines
     for (const gen::GenObject* table : tables) {
         const char* id = style_id_of(*table);
         render::StyleParts parts;
-        if (!id || !render::style_parts(*table, parts)) continue;
+        if (!id || std::any_of(held.begin(), held.end(), [&](const Gen& style) {
+                return model::get(*style, field::TableStyleId) == utf8_to_utf16(id);
+            }))
+            continue;
+        if (!render::style_parts(*table, parts)) continue;
         xml.open("a:tblStyle").attr("styleId", id);
         xml.attr("styleName", en::TableStylePreset::to_xml_name(integer(*table, prop::StylePreset, 0)));
         write_style_part(xml, "a:wholeTbl", parts, render::kWholeTable);
@@ -396,10 +415,6 @@ Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables, const g
         write_style_part(xml, "a:lastRow", parts, render::kLastRow);
         write_style_part(xml, "a:firstRow", parts, render::kFirstRow);
         xml.close();
-    }
-    for (const Gen& style : own ? model::objects(*own) : std::vector<Gen>{}) {
-        std::vector<uint8_t> markup = model::get(*style, field::TableStyleXml);
-        xml.raw(std::string_view(reinterpret_cast<const char*>(markup.data()), markup.size()));
     }
     xml.close();
     return xml.finish();
@@ -415,7 +430,7 @@ void read_table_styles(const XmlNode& list, PartSource& source, gen::GenObject& 
     std::vector<gen::Value> styles;
     for (const XmlNode& node : list.children(ns::a, "tblStyle")) {
         std::string id = node.attr("styleId").value_or("");
-        if (id.empty() || style_of_id(id)) continue;  // a built-in style is its preset's
+        if (id.empty()) continue;
         Gen style = gen::make_object(kOwnTableStyle);
         model::set(*style, field::TableStyleId, utf8_to_utf16(id));
         std::string markup = node.markup();
@@ -446,7 +461,7 @@ void read_table_styles(const XmlNode& list, PartSource& source, gen::GenObject& 
         styles.emplace_back(ObjectPtr(style));
     }
     std::string fallback = list.attr("def").value_or("");
-    if (styles.empty() && (fallback.empty() || style_of_id(fallback))) return;
+    if (styles.empty() && fallback.empty()) return;
     Gen held = gen::make_object(kOwnTableStyles);
     if (!fallback.empty()) model::set(*held, field::TableStyleId, utf8_to_utf16(fallback));
     held->set_items(std::move(styles));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "presentation/model/access.h"
+#include "presentation/model/model.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "standin.h"
@@ -82,6 +83,20 @@ std::string kept_name(std::string_view wanted, const std::function<bool(std::str
     return next(prefix, wanted.substr(dot));
 }
 
+std::string page_name(const gen::GenObject& page, const gen::GenObject* slide) {
+    std::string_view type = page.type_name();
+    if (type == "Velmora.Dudeze.MasterNotesSlide") return "notes master";
+    if (type == "Velmora.Dudeze.MasterHandoutSlide") return "handout master";
+    if (type == "Velmora.Dudeze.NotesSlide") {
+        uint64_t id = slide ? model::slide_id_of(*slide) : 0;
+        return id ? "notes " + std::to_string(id) : std::string();
+    }
+    if (type != "Velmora.Dudeze.Slide" && type != "Velmora.Dudeze.LayoutSlide" && type != "Velmora.Dudeze.MasterSlide")
+        return {};
+    uint64_t id = model::slide_id_of(page);
+    return id ? "page " + std::to_string(id) : std::string();
+}
+
 void PartKeeper::keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
                       ObjectField key) {
     Gen relations = relations_of(source, &followed, 0);
@@ -102,7 +117,25 @@ Gen PartKeeper::relations_of(const std::string& source, const std::set<std::stri
 
 Gen PartKeeper::relation(const Relationship& r, int depth) {
     std::string type = translate_name(r.type, false);
-    if (written_type(type)) return nullptr;
+    if (depth > 0 && !r.external && m_modelled.count(r.target)) {
+        // a kept part's, to a page: kept naming the page, written to it
+        // where it stands in the package written
+        std::string page = m_page_of ? m_page_of(r.target) : std::string();
+        if (page.empty()) {
+            if (m_warn) m_warn("a kept part's relationship to the presentation or a page it cannot name, dropped");
+            return nullptr;
+        }
+        ReadBudget::charge_objects(1);
+        Gen relation = gen::make_object(kRelation);
+        model::set(*relation, field::KeptRelId, u16(r.id));
+        model::set(*relation, field::KeptRelType, u16(type));
+        model::set(*relation, field::KeptPage, u16(page));
+        return relation;
+    }
+    if (written_type(type)) {
+        if (depth > 0 && m_warn) m_warn("a kept part's relationship to a part the writer writes, dropped");
+        return nullptr;
+    }
     Gen target;
     if (!r.external) {
         // a part the model reads stands where the model writes it; a
@@ -158,6 +191,14 @@ std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_v
     std::string type = u8(model::get(relation, field::KeptRelType));
     if (model::get(relation, field::KeptExternal))
         return m_sink.relate_external(source, u8(model::get(relation, field::KeptTarget)), type, id);
+    if (std::u16string page = model::get(relation, field::KeptPage); !page.empty()) {
+        std::string name = m_sink.page ? m_sink.page(u8(page)) : std::string();
+        if (name.empty()) {
+            if (m_sink.warn) m_sink.warn("a kept part's relationship to a page no longer in the presentation, dropped");
+            return {};
+        }
+        return m_sink.relate(source, name, type, id);
+    }
     Gen part = model::get(relation, field::KeptPart);
     if (!part) {
         std::string target = u8(model::get(relation, field::KeptTarget));

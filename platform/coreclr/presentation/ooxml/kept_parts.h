@@ -23,11 +23,17 @@ namespace velmora::standin::ooxml::parts {
 // writer writes on its own, each with the part it targets (and what that
 // part relates, all the way down) unless the target is one of `modelled`;
 // kept on `holder` under `key`. Parts reached twice are kept once; one
-// reached again on its own way down (a cycle) is related by its name.
+// reached again on its own way down (a cycle) is related by its name. A
+// kept part's relationship to a page is kept naming the page (`page_of`
+// gives its name, page_name() below; empty: the part is no page), one to
+// another part the writer writes is dropped with a warning.
 class PartKeeper {
 public:
-    PartKeeper(const PackageReader& package, const std::set<std::string>& modelled, bool strict)
-        : m_package(package), m_modelled(modelled), m_strict(strict) {}
+    PartKeeper(const PackageReader& package, const std::set<std::string>& modelled, bool strict,
+               std::function<std::string(const std::string&)> page_of = {},
+               std::function<void(std::string_view)> warn = {})
+        : m_package(package), m_modelled(modelled), m_strict(strict), m_page_of(std::move(page_of)),
+          m_warn(std::move(warn)) {}
     void keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
               ObjectField key);
     // One relationship of `source` kept so (kept markup's); null when it is
@@ -42,6 +48,8 @@ private:
     const PackageReader& m_package;
     const std::set<std::string>& m_modelled;
     bool m_strict;
+    std::function<std::string(const std::string&)> m_page_of;
+    std::function<void(std::string_view)> m_warn;
     std::map<std::string, std::shared_ptr<gen::GenObject>> m_parts;  // by name, once made
 };
 
@@ -59,7 +67,16 @@ struct KeptSink {
     std::function<std::string(std::string_view wanted, std::string_view content_type, const Bytes& data,
                               bool relates)>
         add;
+    // The part written for the page of this name (page_name()); empty: none.
+    std::function<std::string(std::string_view page)> page;
+    std::function<void(std::string_view what)> warn;
 };
+
+// How kept relationships name a page, the same across a read and a write:
+// a slide, layout or master by its slide id, a notes page by its slide's
+// (`slide`), a notes or handout master by its kind; empty for a page of
+// none of these or without its id.
+std::string page_name(const gen::GenObject& page, const gen::GenObject* slide = nullptr);
 
 // The name a kept part is written under: `wanted` unless `taken` says it is
 // or the writer names such parts on its own (pages, themes, settings).

@@ -368,7 +368,8 @@ void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owne
 namespace {
 
 void keep_attributes_of(gen::GenObject& owner, std::string_view place, const XmlNode& node,
-                        std::initializer_list<std::string_view> understood, bool declarations) {
+                        std::initializer_list<std::string_view> understood, bool declarations,
+                        std::string guard = {}) {
     std::string pairs;
     auto add = [&](std::string_view name, std::string_view value) {
         pairs.append(name).append(1, kValue).append(value).append(1, kEnd);
@@ -378,7 +379,7 @@ void keep_attributes_of(gen::GenObject& owner, std::string_view place, const Xml
             if (!prefix.empty() && prefix != "xml") add("xmlns:" + prefix, uri);
     for (const XmlNode::Attribute& a : node.attributes()) {
         if (a.ns_uri.empty() && std::find(understood.begin(), understood.end(), a.local) != understood.end()) continue;
-        if (a.ns_uri == ns::r) continue;
+        if (a.ns_uri == ns::r || a.ns_uri == kReadMark) continue;
         if (a.ns_uri.empty()) {
             add(a.local, a.value);
         } else if (!a.prefix.empty() && a.prefix != "xml") {
@@ -388,15 +389,15 @@ void keep_attributes_of(gen::GenObject& owner, std::string_view place, const Xml
             add("xml:" + a.local, a.value);
         }
     }
-    Fragment fragment{std::string(place), {}, std::move(pairs), {}};
+    Fragment fragment{std::string(place), std::move(guard), std::move(pairs), {}};
     put_fragment(owner, std::move(fragment));
 }
 
 }  // namespace
 
 void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
-                     std::initializer_list<std::string_view> understood) {
-    keep_attributes_of(owner, place, node, understood, false);
+                     std::initializer_list<std::string_view> understood, std::string guard) {
+    keep_attributes_of(owner, place, node, understood, false, std::move(guard));
 }
 
 void keep_root_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& root,
@@ -404,9 +405,9 @@ void keep_root_attributes(gen::GenObject& owner, std::string_view place, const X
     keep_attributes_of(owner, place, root, understood, true);
 }
 
-void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place) {
+void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place, std::string_view guard) {
     std::optional<Fragment> f = fragment_at(owner, place);
-    if (!f) return;
+    if (!f || f->guard != guard) return;
     std::string_view rest = f->markup;
     while (!rest.empty()) {
         std::size_t value = rest.find(kValue), end = rest.find(kEnd);

@@ -67,12 +67,13 @@ void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owne
 // `understood` ones (local names of attributes of no namespace) and
 // relationship ids (their relationships are not kept).
 void keep_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& node,
-                     std::initializer_list<std::string_view> understood);
+                     std::initializer_list<std::string_view> understood, std::string guard = {});
 // The same for a part's root, with the namespaces it declares (those its
 // mc:Ignorable names among them).
 void keep_root_attributes(gen::GenObject& owner, std::string_view place, const XmlNode& root,
                           std::initializer_list<std::string_view> understood);
-// Written into the start tag just opened, but those it holds already.
-void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place);
+// Written into the start tag just opened, but those it holds already (and
+// all of them while the writer gives another guard than they were kept with).
+void write_attributes(XmlWriter& xml, const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
 
 }  // namespace velmora::standin::ooxml::kept

@@ -61,8 +61,24 @@ struct Load {
     parts::PartKeeper& keeper() {
         if (!main.empty()) modelled.insert(main);
         for (const auto& [part, page] : pages) modelled.insert(part);
-        if (!kept) kept = std::make_unique<parts::PartKeeper>(package, modelled, strict);
+        if (!kept)
+            kept = std::make_unique<parts::PartKeeper>(
+                package, modelled, strict, [this](const std::string& part) { return page_name(part); },
+                [this](std::string_view what) { warn(what); });
         return *kept;
+    }
+
+    // The page of part `part` as kept relationships name it (empty: none).
+    std::string page_name(const std::string& part) {
+        auto found = pages.find(part);
+        if (found == pages.end()) return {};
+        const Gen& page = found->second;
+        if (page->type_name() != "Velmora.Dudeze.NotesSlide") return parts::page_name(*page);
+        for (const auto& [name, slide] : pages) {
+            Gen manager = slide->type_name() == "Velmora.Dudeze.Slide" ? model::get(*slide, field::NotesSlideManager) : nullptr;
+            if (manager && model::get(*manager, field::NotesSlide) == page) return parts::page_name(*page, slide.get());
+        }
+        return {};
     }
 
     // A part parsed once; its root must be `root` of the presentation namespace.
@@ -800,7 +816,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     // Contents, every page being there.
     std::map<const gen::GenObject*, std::map<int64_t, Gen>> shapes_by_id;  // of each slide, by their ids in its part
-    for (const PageRead& page : read) {
+    for (PageRead& page : read) {
         // A slide's timeline is read; another page's is reported ("" names no element).
         const bool slide = page.root.is(ns::p, "sld");
         warn_unread(load, page.root,
@@ -819,17 +835,25 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (page.root.is(ns::p, "sldMaster"))
             if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
         if (page.root.is(ns::p, "notesMaster")) parts::read_notes_style(page.root, source, *page.page);
+        // A slide's markup is read: its tree goes (a deck's slides are never all parsed at once).
+        if (slide) {
+            page.root = XmlNode{};
+            load.documents.erase(page.part);
+        }
     }
-    for (const PageRead& page : notes_read) {
+    for (PageRead& page : notes_read) {
         Source source(load, page.part);
         kept::keep_root_attributes(*page.page, "root", page.root, {});
         kept::keep_extensions(*page.page, "extLst", page.root.child(ns::p, "extLst"), source);
         read_notes(page.root, source, *page.page);
         parts::read_colour_map(page.root, *page.page);
         read_theme_override(load, page.part, *page.page);
+        page.root = XmlNode{};
+        load.documents.erase(page.part);
     }
+    auto is_master = [](const PageRead& page) { return page.page->type_name() == "Velmora.Dudeze.MasterSlide"; };
     for (const PageRead& page : read)
-        if (!page.root.is(ns::p, "sldMaster")) read_theme_override(load, page.part, *page.page);
+        if (!is_master(page)) read_theme_override(load, page.part, *page.page);
 
     // Comments, their authors first.
     std::map<int64_t, Gen> authors;
@@ -870,7 +894,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     // own, as its theme manager holds one set on it.
     bool first = true;
     for (const PageRead& page : read) {
-        if (!page.root.is(ns::p, "sldMaster")) continue;
+        if (!is_master(page)) continue;
         auto tr = load.first_of(page.part, rel::theme);
         if (tr && first) {
             read_theme(load, tr->target, *model::collection(*presentation, prop::MasterTheme, "Velmora.Dudeze.Theme.MasterTheme"));

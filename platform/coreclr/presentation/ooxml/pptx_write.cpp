@@ -638,8 +638,14 @@ void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
 // and the pages' parts as they were; a kept picture is the medium of the
 // same bytes the pages use.
 void write_kept(Build& build, const gen::GenObject& presentation, const std::string& main,
-                const std::vector<std::pair<const gen::GenObject*, std::string>>& pages) {
+                const std::vector<std::pair<const gen::GenObject*, std::string>>& pages,
+                const std::map<std::string, std::string>& page_names) {
     parts::KeptSink sink;
+    sink.page = [&page_names](std::string_view page) {
+        auto found = page_names.find(std::string(page));
+        return found == page_names.end() ? std::string() : found->second;
+    };
+    sink.warn = [&build](std::string_view what) { build.warn(what); };
     sink.relate = [&](std::string_view source, std::string_view target, std::string_view type, std::string_view id) {
         return build.relate(source, target, type, id);
     };
@@ -712,7 +718,19 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         for (const auto& [page, name] : *list) pages.emplace_back(page.get(), name);
     if (notes_master) pages.emplace_back(notes_master.get(), names.notes_master);
     if (handout_master) pages.emplace_back(handout_master.get(), names.handout_master);
-    write_kept(build, presentation, main, pages);
+    // The pages as kept relationships name them.
+    std::map<std::string, std::string> page_names;
+    for (const auto& [page, name] : pages)
+        if (std::string kept = parts::page_name(*page); !kept.empty()) page_names.emplace(kept, name);
+    for (const auto& [slide, name] : names.slides) {
+        Gen manager = model::get(*slide, field::NotesSlideManager);
+        Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;
+        auto written = notes ? build.page_parts.find(notes.get()) : build.page_parts.end();
+        if (written != build.page_parts.end())
+            if (std::string kept = parts::page_name(*notes, slide.get()); !kept.empty())
+                page_names.emplace(kept, written->second);
+    }
+    write_kept(build, presentation, main, pages, page_names);
 
     // The presentation part's relationships, in the order its lists give.
     std::vector<std::pair<uint64_t, std::string>> master_ids, slide_ids;

@@ -357,6 +357,62 @@ bool chart_style_only(const xmlNode* branch, const xmlChar* href) {
     return any;
 }
 
+constexpr const char* kVml = "urn:schemas-microsoft-com:vml";
+
+// The p:oleObj of a p:graphicFrame (null: none).
+xmlNode* ole_object_of(const xmlNode* frame) {
+    if (!named(frame, ns::p, "graphicFrame")) return nullptr;
+    for (xmlNode* graphic = frame->children; graphic; graphic = graphic->next)
+        if (named(graphic, ns::a, "graphic"))
+            for (xmlNode* data = graphic->children; data; data = data->next)
+                if (named(data, ns::a, "graphicData"))
+                    for (xmlNode* ole = data->children; ole; ole = ole->next)
+                        if (named(ole, ns::p, "oleObj")) return ole;
+    return nullptr;
+}
+
+// Of VML the OLE reader takes in the shape ids of the objects' shapes in
+// the page's legacy drawing: a choice requiring it is read when OLE object
+// frames are all it holds.
+bool ole_only(const xmlNode* branch, const xmlChar* href) {
+    if (!xmlStrEqual(href, BAD_CAST kVml)) return false;
+    bool any = false;
+    for (xmlNode* c = branch->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!ole_object_of(c)) return false;
+        any = true;
+    }
+    return any;
+}
+
+// The frames of an OLE choice read: each object given the picture the
+// fallback's object of the same place shows (where it has none) and the
+// mark of the choice.
+void mark_ole_choice(xmlNode* alternate, xmlNode* choice) {
+    xmlNode* fallback = nullptr;
+    for (xmlNode* c = alternate->children; c && !fallback; c = c->next)
+        if (is_mc(c, "Fallback")) fallback = c;
+    xmlNode* other = fallback ? fallback->children : nullptr;
+    for (xmlNode* frame = choice->children; frame; frame = frame->next) {
+        xmlNode* ole = ole_object_of(frame);
+        if (!ole) continue;
+        while (other && other->type != XML_ELEMENT_NODE) other = other->next;
+        xmlNode* held = other ? ole_object_of(other) : nullptr;
+        if (other) other = other->next;
+        bool has_picture = false;
+        for (xmlNode* c = ole->children; c; c = c->next) has_picture = has_picture || named(c, ns::p, "pic");
+        for (xmlNode* c = held ? held->children : nullptr; c && !has_picture; c = c->next)
+            if (named(c, ns::p, "pic")) {
+                xmlUnlinkNode(c);
+                xmlAddChild(ole, c);
+                xmlDOMWrapReconcileNamespaces(nullptr, c, 0);
+                has_picture = true;
+            }
+        xmlNs* mark = xmlNewNs(ole, BAD_CAST kReadMark, BAD_CAST "velmora-read");
+        xmlNewNsProp(ole, mark, BAD_CAST "choice", BAD_CAST "v");
+    }
+}
+
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
 // required namespaces are all understood, else the mc:Fallback (null: none).
 xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
@@ -368,7 +424,7 @@ xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
             xmlNs* found = xmlSearchNs(doc, branch, reinterpret_cast<const xmlChar*>(prefix.c_str()));
             if (!found || !(understood(found->href) || (xmlStrEqual(found->href, BAD_CAST ns::a14) && math_only(branch)) ||
                             transition_only(branch, found->href) || ink_only(branch, found->href) ||
-                            chart_style_only(branch, found->href)))
+                            chart_style_only(branch, found->href) || ole_only(branch, found->href)))
                 all = false;
         }
         if (all) return branch;
@@ -392,6 +448,8 @@ void apply_compatibility(xmlDoc* doc, xmlNode* parent, const std::vector<const x
         }
         if (is_mc(child, "AlternateContent")) {
             xmlNode* branch = chosen_branch(doc, child);
+            if (branch && is_mc(branch, "Choice") && prefixes_of(branch, "Requires") == std::vector<std::string>{"v"})
+                if (xmlNs* v = xmlSearchNs(doc, branch, BAD_CAST "v"); v && ole_only(branch, v->href)) mark_ole_choice(child, branch);
             if (!branch)
                 for (xmlNode* c = child->children; c; c = c->next)
                     if (c->type == XML_ELEMENT_NODE && c->children) {

@@ -16,6 +16,10 @@ namespace velmora::standin::ooxml {
 using Bytes = std::vector<uint8_t>;
 
 // The namespaces the parts use.
+// Attributes the parser gives elements of what it read around them (never
+// written: kept attributes leave them out).
+inline constexpr const char* kReadMark = "urn:velmora:read";
+
 namespace ns {
 inline constexpr const char* p = "http://schemas.openxmlformats.org/presentationml/2006/main";
 inline constexpr const char* a = "http://schemas.openxmlformats.org/drawingml/2006/main";
@@ -168,8 +172,11 @@ public:
     // Markup compatibility is applied as a part is parsed: each
     // mc:AlternateContent reads as its first mc:Choice whose namespaces the
     // readers understand, else its mc:Fallback; elements of namespaces the
-    // part declares ignorable are left out. How many blocks this thread
-    // parsed with content but neither.
+    // part declares ignorable are left out. A choice of OLE object frames
+    // requiring VML (their shapes in the page's legacy drawing) reads as its
+    // frames, each object given the fallback's picture of it and the
+    // attribute `choice` of kReadMark naming what the choice required.
+    // How many blocks this thread parsed with content but neither.
     static uint64_t alternates_dropped();
 
 private:

@@ -105,8 +105,10 @@ Labels labels_of(const Gen& format, const TextStyle& style) {
 }
 
 // A label's own text: its paragraphs' runs joined, each field of a value,
-// series name, category name or percentage as a piece the point fills in.
-void own_text(gs::GenObject& frame, Labels& l) {
+// series name, category name or percentage as a piece the point fills in; a
+// cell range field shows the text of the label's cell.
+void own_text(gs::GenObject& frame, Labels& l, const gs::GenObject& label) {
+    Gen cell = model::get(label, field::ValueFromCell);
     using Piece = Labels::Piece;
     constexpr std::pair<const char*, Piece> kFields[] = {
         {"VALUE", Piece::value}, {"SERIESNAME", Piece::series}, {"CATEGORYNAME", Piece::category}, {"PERCENTAGE", Piece::percent}};
@@ -118,13 +120,17 @@ void own_text(gs::GenObject& frame, Labels& l) {
         Gen portions = model::get(*paragraph, field::Portions);
         for (const Gen& portion : portions ? text::items_of(*portions) : std::vector<Gen>{}) {
             Piece piece = Piece::text;
+            std::string type;
             Gen shown = model::get(*portion, field::Field);
             if (Gen kind = shown ? model::property(*shown, prop::Type) : nullptr) {
-                std::string type = utf8(model::get(*kind, field::InternalString));
+                type = utf8(model::get(*kind, field::InternalString));
                 for (const auto& [name, known] : kFields)
                     if (type == name) piece = known;
             }
-            l.pieces.emplace_back(piece, piece == Piece::text ? utf8(text::portion_text(*portion)) : std::string());
+            std::string said = piece != Piece::text ? std::string()
+                               : type == "CELLRANGE" && cell ? utf8(ch::text_of_value(ch::cell_value(*cell)))
+                                                             : utf8(text::portion_text(*portion));
+            l.pieces.emplace_back(piece, said);
         }
     }
 }
@@ -283,7 +289,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 Gen label = model::get(*point, field::Label);
                 p.point_labels.back().push_back(
                     labels_of(label ? model::get(*label, field::DataLabelFormat) : nullptr, p.labels.back().style));
-                if (Gen frame = label ? model::get(*label, field::TextFrameForOverriding) : nullptr) own_text(*frame, p.point_labels.back().back());
+                if (Gen frame = label ? model::get(*label, field::TextFrameForOverriding) : nullptr) own_text(*frame, p.point_labels.back().back(), *label);
             }
     }
     // Number categories (dates among them) in the category axis' own number

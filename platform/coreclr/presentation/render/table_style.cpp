@@ -128,11 +128,13 @@ bool flag(const gen::GenObject& table, const char* name) {
 
 struct Palette {
     fill::Context context;
+    // An accent goes through the page's colour map; the dark and light theme
+    // colours a style names (dk1, lt1) do not.
     fill::Argb slot(uint8_t accent) const {
-        std::string name = accent ? "Accent" + std::to_string(accent) : std::string(prop::Dark1);
-        return fill::mapped_colour(name.c_str(), context);
+        if (!accent) return fill::theme_colour(prop::Dark1, context);
+        return fill::mapped_colour(("Accent" + std::to_string(accent)).c_str(), context);
     }
-    fill::Argb light() const { return fill::mapped_colour(prop::Light1, context); }
+    fill::Argb light() const { return fill::theme_colour(prop::Light1, context); }
     // A tint keeps that share of the colour over white; a shade that share over black.
     static fill::Argb mixed(const fill::Argb& c, double share, bool over_white) {
         auto part = [&](uint8_t v) {
@@ -222,17 +224,23 @@ Parts parts_of(const Preset& p, const Palette& palette) {
             rule(first_row, light, 2.0), rule(last_row, light, 2.0), rule(first_col, light, 1.0), rule(last_col, light, 1.0);
             break;
     }
+    // the whole table's text is dark where the style sets it no other colour
+    if (p.style != Style::none && p.style != Style::grid && !parts.light[whole]) text(whole, dark);
     // a preset bands its columns as its rows
     parts.set[kBandColumn] = parts.set[band], parts.fills[kBandColumn] = parts.fills[band];
     parts.light[kBandColumn] = parts.light[band], parts.texts[kBandColumn] = parts.texts[band];
     return parts;
 }
 
-// The parts of the package's own style a table of the Custom preset names
-// (false: none, or its presentation holds no style of that identifier).
+// The parts of the style the package defines for the table's: its own one
+// (of the Custom preset), or the built-in one the package holds a definition
+// of (false: none, or its presentation holds no style of that identifier).
 bool own_parts(const gen::GenObject& table, Parts& out) {
-    if (model::get(table, field::StylePreset) != en::TableStylePreset::Custom) return false;
-    std::u16string id = model::get(table, field::TableStyleId);
+    if (!table.has(prop::StylePreset)) return false;
+    int64_t preset = model::get(table, field::StylePreset);
+    std::u16string id;
+    if (preset == en::TableStylePreset::Custom) id = model::get(table, field::TableStyleId);
+    else if (const char* built_in = en::TableStylePreset::to_xml(preset)) id = utf8_to_utf16(built_in);
     Gen document = id.empty() ? nullptr : model::document_holding(table);
     Gen styles = document ? model::get(*document, field::TableStyles) : nullptr;
     Gen style;

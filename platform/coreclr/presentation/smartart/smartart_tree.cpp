@@ -35,8 +35,8 @@ using model::property;
 class NodeShape : public model::NodeOf<NodeShape, model::Shape> {
 public:
     NodeShape() : NodeOf(kShape, model::Kind::auto_shape) {}
-    bool owns_property(const std::string& name) const override {
-        return name != prop::TextFrame && model::Shape::owns_property(name);
+    bool owns_named(const gen::PropertyName& name) const override {
+        return name.name != prop::TextFrame && model::Shape::owns_named(name);
     }
 };
 

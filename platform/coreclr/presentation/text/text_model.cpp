@@ -31,6 +31,7 @@ class Format : public gen::GenObject {
 public:
     Format(std::string type, const std::vector<std::pair<const char*, gen::Value>>& unset)
         : gen::GenObject(std::move(type)) {
+        reserve_properties(unset.size() + 2);  // and a few a file or a user sets
         for (const auto& [name, value] : unset) set(name, value);
     }
     std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<Format>(*this); }
