@@ -2,8 +2,9 @@
 colour, width and dash (and a new chart's answering as it is drawn), bars
 whose value axis is the vertical slot whichever way they lie, a date axis
 that places its points by date and labels its major unit in its number
-format, and category labels turned where they do not fit side by side or
-where the axis turns them; checked against LibreOffice's pictures and words
+format, category labels turned where they do not fit side by side or
+where the axis turns them, and bars as wide as their group's gap and overlap
+leave them; checked against LibreOffice's pictures and words
 of the same files."""
 import unittest
 import xml.etree.ElementTree as ET
@@ -120,6 +121,17 @@ GREY_GRID = ('<c:majorGridlines><c:spPr><a:ln w="9525"><a:solidFill><a:srgbClr v
 MAGENTA_LINE = '<a:ln w="%d"><a:solidFill><a:srgbClr val="FF00FF"/></a:solidFill>%s</a:ln>'
 
 
+def minor_lines_and_bars(rows, upright):
+    """The magenta lines past the bars' ends (columns: in the plot's top tenth; bars: its right tenth) and the
+    bars' centres across."""
+    height, width = len(rows), len(rows[0])
+    if upright:
+        lines = runs(sum(magentaish(row[x]) for row in rows[20:60]) > 30 for x in range(width))
+        return lines, bar_centres(rows, int(height * 0.89))
+    lines = runs(sum(magentaish(c) for c in row[int(width * 0.85):int(width * 0.95)]) > 30 for row in rows)
+    return lines, [(a + b) / 2 for a, b in runs(near(row[int(width * 0.3)], ACCENT1, 40) for row in rows)]
+
+
 class GridlineTest(velmora_support.LiveHandlesTestCase):
     def grey_rows(self, rows, x):
         """The rows of the runs of gridline grey down column x above the axis."""
@@ -149,7 +161,9 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
                     grid = "<c:%sGridlines><c:spPr>%s</c:spPr></c:%sGridlines>" % (kind, line, kind)
                     rows = drawn(deck(chart_part(*THREE, value_axis=grid)))
                     first = min(x for x in range(720) if near(rows[300][x], ACCENT1, 8))
-                    down = runs(magentaish(row[first - 20]) for row in rows[:505])
+                    # the nearest column left of the first bar that a dash crosses
+                    x = next(x for x in range(first - 2, 0, -1) if any(magentaish(row[x]) for row in rows[:505]))
+                    down = runs(magentaish(row[x]) for row in rows[:505])
                     self.assertTrue(down)
                     self.assertTrue(all(thick[0] <= b - a + 1 <= thick[1] for a, b in down), down)
                     y = (down[0][0] + down[0][1]) // 2
@@ -173,6 +187,17 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
                 for i, centre in enumerate(sorted(centres)):
                     self.assertLess(middles[i], centre)
                     self.assertLess(centre, middles[i + 1])
+
+    def test_category_axis_minor_gridlines_through_the_categories(self):
+        # one through each category's middle, behind the bars, as LibreOffice draws them
+        grid = "<c:minorGridlines><c:spPr>%s</c:spPr></c:minorGridlines>" % (MAGENTA_LINE % (19050, ""))
+        for bar_dir in ("col", "bar"):
+            with self.subTest(bar_dir):
+                rows = drawn(deck(chart_part(*THREE, bar_dir=bar_dir, category_axis=grid)))
+                lines, centres = minor_lines_and_bars(rows, bar_dir == "col")
+                self.assertEqual(len(lines), 3, lines)
+                for (a, b), centre in zip(lines, sorted(centres)):
+                    self.assertLess(abs((a + b) / 2 - centre), 2, (lines, centres))
 
     def test_a_new_charts_gridlines_answer_as_drawn_and_saved(self):
         for type_name, across in (("CLUSTERED_COLUMN", True), ("CLUSTERED_BAR", False), ("LINE", True)):
@@ -309,12 +334,96 @@ class TurnedLabelTest(velmora_support.LiveHandlesTestCase):
         self.assertFalse(any(inked(c) for row in rows[:80] for c in row[:44] + row[436:480]))
 
 
+# name -> (the group's c:gapWidth and c:overlap, none where the file leaves it out)
+SPACINGS = {"default": (None, None), "narrow gap": (50, None), "overlapping": (300, 50), "apart": (100, -50)}
+
+
+def spacing_deck(gap, overlap):
+    """Columns of two series (the second magenta) over three categories, the group's gap and overlap as given."""
+    second = ('<c:ser><c:idx val="1"/><c:order val="1"/><c:spPr><a:solidFill><a:srgbClr val="FF00FF"/></a:solidFill>'
+              '</c:spPr><c:invertIfNegative val="0"/><c:val><c:numRef><c:f>Sheet1!$C$2:$C$4</c:f>%s</c:numRef>'
+              '</c:val></c:ser>' % cache([4, 4, 4], True))
+    part = chart_part(*THREE).replace("</c:ser>", "</c:ser>" + second, 1)
+    spacing = "" if gap is None else '<c:gapWidth val="%d"/>' % gap
+    spacing += "" if overlap is None else '<c:overlap val="%d"/>' % overlap
+    return deck(part.replace('<c:gapWidth val="50"/>', spacing))
+
+
+def cluster_shares(rows, y):
+    """Along row y: the width of a category's two bars (first to second) and of the second, as shares of a
+    category's width (measured from one category's first bar to the next's)."""
+    first = runs(near(c, ACCENT1, 8) for c in rows[y])
+    second = runs(near(c, MAGENTA, 8) for c in rows[y])
+    band = first[1][0] - first[0][0]
+    return (second[0][1] + 1 - first[0][0]) / band, (second[0][1] + 1 - second[0][0]) / band
+
+
+def expected_shares(gap, overlap):
+    gap, overlap = (150 if gap is None else gap) / 100, (overlap or 0) / 100
+    slot = 2 - overlap + gap  # bar widths a category takes
+    return (2 - overlap) / slot, 1 / slot
+
+
+# the value axis' top (its major unit automatic) -> the labels LibreOffice draws: ten steps at the most
+AUTOMATIC_UNITS = {5: ["0", "0.5", "1", "1.5", "2", "2.5", "3", "3.5", "4", "4.5", "5"], 7: [str(v) for v in range(8)],
+                   20: [str(v) for v in range(0, 21, 2)]}
+
+
+def unit_deck(top):
+    part = chart_part(*THREE).replace('<c:majorUnit val="1"/><c:minorUnit val="0.5"/>', "")
+    return deck(part.replace('<c:max val="5"/>', '<c:max val="%d"/>' % top))
+
+
+# the value axis' tick marks as the file holds them (None: left out) -> the ticks left and right
+# of its line above its 0: (major ones, minor ones) on either side
+TICKS = {"left out": (None, None, (5, 0), (0, 0)), "crossing": ("cross", "cross", (5, 5), (5, 5)),
+         "inside": ("in", "in", (0, 0), (5, 5)), "none": ("none", "none", (0, 0), (0, 0))}
+
+
+def tick_counts(rows, first):
+    """The major and minor ticks left and right of the value axis' line (the greyest column left of the first
+    bar): major ones reach 4 points from it, minor ones 2."""
+    grey = lambda c: max(c) - min(c) < 12 and 150 < c[0] < 250
+    line = max(range(first), key=lambda x: sum(grey(row[x]) for row in rows))
+    def count(dx):
+        return len(runs(grey(row[line + dx]) for row in rows[:505]))
+    left, right = (count(-4), count(-2) - count(-4)), (count(4), count(2) - count(4))
+    return left, right
+
+
+class BarSpacingTest(velmora_support.LiveHandlesTestCase):
+    def test_value_axis_ticks_as_the_file_holds_them(self):
+        # those a file leaves out as a new axis has them: major ones outside, no minor ones
+        for name, (major, minor, left, right) in TICKS.items():
+            with self.subTest(name):
+                marks = "".join('<c:%sTickMark val="%s"/>' % (kind, mark)
+                                for kind, mark in (("major", major), ("minor", minor)) if mark)
+                rows = drawn(deck(chart_part(*THREE, value_axis=marks)))
+                first = min(x for x in range(720) if near(rows[300][x], ACCENT1, 8))
+                self.assertEqual(tick_counts(rows, first), (left, right))
+
+    def test_bars_take_their_groups_gap_and_overlap(self):
+        # each category: its bars and a gap of gapWidth % of a bar, neighbours overlapping by overlap %
+        for name, (gap, overlap) in SPACINGS.items():
+            with self.subTest(name):
+                rows = drawn(spacing_deck(gap, overlap))
+                got = cluster_shares(rows, 480)
+                for a, b in zip(got, expected_shares(gap, overlap)):
+                    self.assertAlmostEqual(a, b, delta=0.01, msg=got)
+
+
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
 class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
     """The same files as LibreOffice draws them: the same label words on the
     date axes (where velmora's PDF has them), the bars at the same places."""
     DECKS = {"days": lambda: loaded(date_deck("days")), "months": lambda: loaded(date_deck("months")),
-             "automatic": lambda: loaded(label_deck("automatic"))}
+             "automatic": lambda: loaded(label_deck("automatic")),
+             **{"spacing " + name: (lambda gap=gap, overlap=overlap: loaded(spacing_deck(gap, overlap)))
+                for name, (gap, overlap) in SPACINGS.items()},
+             **{"unit %d" % top: (lambda top=top: loaded(unit_deck(top))) for top in AUTOMATIC_UNITS},
+             **{"minor " + bar_dir: (lambda bar_dir=bar_dir: loaded(deck(chart_part(
+                 *THREE, bar_dir=bar_dir, category_axis="<c:minorGridlines><c:spPr>%s</c:spPr></c:minorGridlines>"
+                 % (MAGENTA_LINE % (19050, "")))))) for bar_dir in ("col", "bar")}}
     VELMORA_PDF = True
 
     def test_date_labels_are_libreoffices(self):
@@ -341,6 +450,37 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
                 span = [c[-1] - c[0] for c in centres]
                 for a, b in zip(centres[0], centres[1]):
                     self.assertLess(abs((a - centres[0][0]) / span[0] - (b - centres[1][0]) / span[1]), 0.03, centres)
+
+    def test_an_automatic_major_unit_is_libreoffices(self):
+        for top, labels in AUTOMATIC_UNITS.items():
+            with self.subTest(top):
+                for pdf in self.pdfs("unit %d" % top):
+                    words = " ".join(labels + ["A", "B", "C"]).replace(".", " ").split()  # "0.5": "0", "5"
+                    self.assertEqual(office_support.page_words(pdf)[0], sorted(words), pdf)
+
+    def test_category_minor_gridlines_lie_where_libreoffices_do(self):
+        for bar_dir in ("col", "bar"):
+            with self.subTest(bar_dir):
+                for pdf in self.pdfs("minor " + bar_dir):
+                    width, height, data = office_support.page_pixels(pdf, 1, 72)
+                    rows = [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+                            for y in range(height)]
+                    lines, centres = minor_lines_and_bars(rows, bar_dir == "col")
+                    self.assertEqual(len(lines), 3, (pdf, lines))
+                    for (a, b), centre in zip(lines, sorted(centres)):
+                        self.assertLess(abs((a + b) / 2 - centre), 2, (pdf, lines, centres))
+
+    def test_bars_are_as_wide_as_libreoffices(self):
+        for name in SPACINGS:
+            with self.subTest(name):
+                shares = []
+                for pdf in self.pdfs("spacing " + name):
+                    width, height, data = office_support.page_pixels(pdf, 1, 72)
+                    rows = [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+                            for y in (480,)]
+                    shares.append(cluster_shares(rows, 0))
+                for a, b in zip(*shares):
+                    self.assertAlmostEqual(a, b, delta=0.015, msg=shares)
 
     def test_turned_labels_reach_as_deep_as_libreoffices(self):
         depths = []

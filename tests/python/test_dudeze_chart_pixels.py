@@ -126,9 +126,10 @@ SETUPS = {
 }
 
 
-def pin_axes(chart, top):
-    """The largest value at the plot's top: no room past it."""
+def pin_axes(chart, top, unit=1):
+    """The largest value at the plot's top: no room past it, a label every `unit`."""
     chart.axes.vertical_axis.max_value = top
+    chart.axes.vertical_axis.major_unit = unit
 
 
 class ChartPictureCase(velmora_support.LiveHandlesTestCase):
@@ -219,7 +220,8 @@ class ChartTypesTest(ChartPictureCase):
                                         (M.NONE, [], [(348, 15)])):
             with self.subTest(symbol):
                 chart = self.make(CT.SCATTER_WITH_MARKERS, [[2, 2, 2, 2]])
-                pin_axes(chart, 2)
+                pin_axes(chart, 2, 0.5)
+                chart.axes.horizontal_axis.major_unit = 1
                 point = chart.chart_data.series[0].data_points[1]
                 fill = point.marker.format.fill
                 fill.fill_type = dudeze.FillType.SOLID

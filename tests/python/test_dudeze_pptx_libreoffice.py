@@ -134,7 +134,7 @@ DECKS = {
     # in the package (PowerPoint's)
     "table-dark-map": (lambda: producer.styled_table_deck(edits=[producer.DARK_MAP]), None, None),
     "table-style-defined": (lambda: producer.styled_table_deck(defined=True, edits=[producer.DARK_MAP]), None, None),
-    "chart": (chart_deck, None, "the chart's axes and their labels are laid out otherwise than LibreOffice lays them out"),
+    "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
 }

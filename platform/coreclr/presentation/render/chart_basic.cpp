@@ -144,9 +144,13 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
     bool clustered = p.kind.stacking == Stacking::none;
-    // a slot a category (on a date axis, a base unit of time)
+    // A slot a category (on a date axis, a base unit of time) holds its bars and the gap, both
+    // in bar widths; neighbouring bars overlap by their share (stacked ones wholly).
     double band = (horizontal ? plot.h : plot.w) / p.slot_count(n);
-    double bar = clustered ? band / (m + 1.5) : band / 2.5;
+    double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
+    double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
+    std::size_t across = clustered ? m : 1;
+    double bar = band / (across - (across - 1) * overlap + gap), pitch = bar * (1 - overlap);
     double zero = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
     // category by category, so that a bar's side lies behind the next one's front
     for (std::size_t i = 0; i < n; ++i)
@@ -154,7 +158,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             if (i >= p.values[k].size()) continue;
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
-            double offset = clustered ? (band - m * bar) / 2 + k * bar : (band - bar) / 2;
+            double offset = gap * bar / 2 + (clustered ? k * pitch : 0);
             double along = p.slot_of(i) * band + offset;
             Rgb shown = p.colour_at(k, i);
             colour(cr, shown);

@@ -213,6 +213,16 @@ Range value_range(const Plot& p) { return charts::data_range(p.values, p.kind.st
 Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};
     m.log = axis && charts::flag(*axis, prop::IsLogarithmic, false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
+    // An automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
+    // times a power of ten that cuts the axis into ten steps at the most.
+    if (!m.log && !r.percent && m.s.max > m.s.min && (!axis || charts::flag(*axis, prop::IsAutomaticMajorUnit, true))) {
+        double raw = (m.s.max - m.s.min) / 10, power = std::pow(10.0, std::floor(std::log10(raw)));
+        double f = raw / power * (1 - 1e-9);
+        if (std::isfinite(power) && power > 0) {
+            m.s.major = (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
+            if (!axis || charts::flag(*axis, prop::IsAutomaticMinorUnit, true)) m.s.minor = m.s.major / 5;
+        }
+    }
     m.base = real_of(axis, prop::LogBase, 10.0);
     if (!(m.base > 1)) m.base = 10;
     return m;
@@ -312,6 +322,34 @@ void each_minor_step(const Mapping& m, Each each) {
     }
 }
 
+// An axis' tick marks of one kind (a TickMarkType value): its own, else a new axis' (major ones
+// outside, minor ones none), as its chart part is written.
+int64_t tick_mark(const gs::GenObject* axis, bool major) {
+    const char* name = major ? prop::MajorTickMark : prop::MinorTickMark;
+    if (axis && axis->has(name)) return model::int_of(*axis, name);
+    return major ? en::TickMarkType::Outside : en::TickMarkType::None;
+}
+
+// Ticks of an axis' kind at each of `places` along its line (vertical: at x = `line`, else at
+// y = `line`), `length` long on the side its mark says (`out`: the page direction away from the plot).
+template <typename Places>
+void stroke_ticks(cairo_t* cr, int64_t mark, double length, double line, bool vertical, double out, Places places) {
+    double from = 0, to = 0;
+    if (mark == en::TickMarkType::Cross) from = -length, to = length;
+    else if (mark == en::TickMarkType::Outside) to = length;
+    else if (mark == en::TickMarkType::Inside) from = -length;
+    else return;
+    colour(cr, kGrid);
+    cairo_set_line_width(cr, 0.75);
+    places([&](double at) {
+        if (vertical) cairo_move_to(cr, line + out * from, at), cairo_line_to(cr, line + out * to, at);
+        else cairo_move_to(cr, at, line + out * from), cairo_line_to(cr, at, line + out * to);
+    });
+    cairo_stroke(cr);
+}
+// LibreOffice's lengths of major and minor ticks: 1.5 mm and 1 mm.
+constexpr double kMajorTick = 4.25, kMinorTick = 2.83;
+
 void stroke_gridline(cairo_t* cr, const Gridlines& g, const Area& plot, bool vertical, double at) {
     colour(cr, g.colour);
     cairo_set_line_width(cr, g.line.width);
@@ -335,6 +373,17 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     if (major.shown) each_step(m, [&](double v) { stroke_gridline(cr, major, plot, vertical, m.at(v)); });
     cairo_set_line_width(cr, 0.75);
     if (!labelled) return;
+    // the axis' line along the plot's edge, its ticks across it
+    double line = vertical ? (far ? plot.x + plot.w : plot.x) : (far ? plot.y : plot.y + plot.h);
+    double out = vertical == far ? 1 : -1;
+    colour(cr, kGrid);
+    if (vertical) cairo_move_to(cr, line, plot.y), cairo_line_to(cr, line, plot.y + plot.h);
+    else cairo_move_to(cr, plot.x, line), cairo_line_to(cr, plot.x + plot.w, line);
+    cairo_stroke(cr);
+    stroke_ticks(cr, tick_mark(axis, false), kMinorTick, line, vertical, out,
+                 [&](auto add) { each_minor_step(m, [&](double v) { add(m.at(v)); }); });
+    stroke_ticks(cr, tick_mark(axis, true), kMajorTick, line, vertical, out,
+                 [&](auto add) { each_step(m, [&](double v) { add(m.at(v)); }); });
     each_step(m, [&](double v) {
         double at = m.at(v);
         std::string text = step_text(m, v, code);
@@ -484,6 +533,12 @@ double category_reach_left(cairo_t* cr, const Plot& p, double width) {
 
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
     Gen axis = axis_of(p, prop::HorizontalAxis);
+    // Its minor gridlines through the categories' middles (as LibreOffice draws them; none on a date axis).
+    if (Gridlines grid = gridlines_of(axis.get(), false, false); grid.shown && n && !p.time)
+        for (std::size_t k = 0; k < n; ++k) {
+            double t = (k + 0.5) / static_cast<double>(n);
+            stroke_gridline(cr, grid, plot, vertical, vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
+        }
     // Its major gridlines between the categories (on a date axis, where each label's unit starts).
     if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown && n) {
         double slots = p.slot_count(n);
@@ -501,6 +556,20 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     if (vertical) cairo_move_to(cr, plot.x, plot.y), cairo_line_to(cr, plot.x, plot.y + plot.h);
     else cairo_move_to(cr, plot.x, plot.y + plot.h), cairo_line_to(cr, plot.x + plot.w, plot.y + plot.h);
     cairo_stroke(cr);
+    // major ticks between the categories (on a date axis, where each label's unit starts)
+    if (n && (!axis || charts::flag(*axis, prop::IsVisible, true)))
+        stroke_ticks(cr, tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
+                     vertical ? -1 : 1, [&](auto add) {
+                         double slots = p.slot_count(n);
+                         auto at = [&](double slot) {
+                             double t = slot / slots;
+                             add(vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
+                         };
+                         if (p.time)
+                             for (const auto& label : p.time->labels) at(label.first);
+                         else
+                             for (std::size_t k = 0; k <= n; ++k) at(static_cast<double>(k));
+                     });
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     if (vertical) {
         double slots = p.slot_count(n);

@@ -106,6 +106,8 @@ struct Plot {
     std::vector<Rgb> accents;                            // the chart's theme accents (empty: the default's)
     std::vector<int64_t> series_types;                   // each series' ChartType value
     std::vector<bool> secondary;                         // each series on the secondary axes
+    // Each series' group's gap between categories and overlap of its bars, as shares of a bar's width.
+    std::vector<double> gaps, overlaps;
     std::vector<std::vector<bool>> totals;               // waterfall points set as totals
     double first_slice = 0;  // a pie's first slice angle, degrees clockwise from the top
     double hole = 0.5;       // a doughnut's hole, a share of its radius

@@ -241,6 +241,9 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.formats.push_back(text_of(*series, xy ? prop::NumberFormatOfYValues : prop::NumberFormatOfValues));
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, prop::PlotOnSecondAxis, false));
+        Gen group = ch::group_of_series(*series);
+        p.gaps.push_back(std::clamp(real_of(group.get(), prop::GapWidth, 150), 0.0, 500.0) / 100);
+        p.overlaps.push_back(std::clamp(real_of(group.get(), prop::Overlap, 0), -100.0, 100.0) / 100);
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
         p.point_colours.emplace_back();
         p.marker_colours.emplace_back();
@@ -494,6 +497,8 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.smooth.push_back(p.smooth[k]);
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);
+        g.gaps.push_back(p.gaps[k]);
+        g.overlaps.push_back(p.overlaps[k]);
     }
     return g;
 }
