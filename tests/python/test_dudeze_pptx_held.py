@@ -7,6 +7,7 @@ without a warning, loaded and compared; the XML keeps the schema's order;
 what a package still cannot hold stays warned; LibreOffice opens the deck."""
 import datetime
 import io
+import math
 import os
 import re
 import shutil
@@ -657,6 +658,62 @@ class UnheldWalkTest(velmora_support.LiveHandlesTestCase):
             pass
         self.assertEqual(control.gen_unheld_values(), 0)
         del target, back, copy
+
+
+def clamped(what):
+    return "Velmora.Dudeze.%s (not kept as set: a package does not hold the value)" % what
+
+
+class ClampedTest(velmora_support.LiveHandlesTestCase):
+    """A value beyond what its attribute holds is written as the writer holds
+    it to the attribute's range, and the save warns of it once per property
+    and type, however many objects hold one."""
+
+    def test_a_value_beyond_its_attribute_is_warned(self):
+        an = dudeze.animation
+
+        def cells(deck):
+            table = deck.dudeze[0].shapes.add_table(10, 10, [50.0, 50.0], [20.0])
+            return [table.rows[0][0], table.rows[0][1]]
+
+        def lines(deck):
+            return [box(deck).line_format, box(deck, T.ELLIPSE).line_format]
+
+        def timings(deck):
+            shape = box(deck)
+            return [deck.dudeze[0].timeline.main_sequence.add_effect(
+                shape, an.EffectType.FADE, an.EffectSubtype.NONE, an.EffectTriggerType.ON_CLICK).timing]
+
+        def axes(deck):
+            chart = deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200)
+            return [chart.axes.horizontal_axis]
+
+        rows = [  # (what, the objects, property, a value beyond, what reads back (None: a fresh object's), one in range)
+            ("Cell.MarginLeft", cells, lambda back: back.dudeze[0].shapes[2].rows[0][0], "margin_left", -5.0, None,
+             3.0),
+            ("LineFormat.Width", lines, lambda back: back.dudeze[0].shapes[2].line_format, "width", -2.0, None, 2.0),
+            ("Animation.Timing.Duration", timings, lambda back: back.dudeze[0].timeline.main_sequence[0].timing,
+             "duration", -1.0, 0.001, 2.0),
+            ("Charts.Axis.LabelOffset", axes, lambda back: back.dudeze[0].shapes[2].axes.horizontal_axis,
+             "label_offset", 5000, None, 300),
+        ]
+        for what, holders, back_of, name, beyond, read, inside in rows:
+            with self.subTest(what):
+                fresh = dudeze.Presentation()
+                if read is None:
+                    read = getattr(holders(fresh)[0], name)
+                deck = dudeze.Presentation()
+                targets = holders(deck)
+                for target in targets:
+                    setattr(target, name, inside)
+                self.assertEqual(saved_warned(deck)[1], [])
+                for target in targets:
+                    setattr(target, name, beyond)
+                data, warnings = saved_warned(deck)
+                self.assertEqual(warnings, [clamped(what)])
+                got = getattr(back_of(loaded(data)), name)
+                self.assertTrue(math.isclose(got, read, abs_tol=1e-5) or math.isnan(got) and math.isnan(read), (got, read))
+                del fresh, deck, targets
 
 
 class DamagedTest(velmora_support.LiveHandlesTestCase):

@@ -9,6 +9,7 @@
 
 #include "presentation/model/access.h"
 #include "presentation/ooxml/kept_xml.h"
+#include "presentation/ooxml/pptx.h"
 #include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
@@ -146,7 +147,7 @@ bool has_number(const gen::GenObject& object, const char* name) {
            std::holds_alternative<bool>(v);
 }
 
-void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
+void write_view3d(XmlWriter& xml, const gen::GenObject& chart, const std::function<void(std::string_view)>& warn) {
     if (Gen view = model::get(chart, field::Rotation3D)) {
         xml.open("c:view3D");
         for (const ViewField& f : kView) {
@@ -154,7 +155,7 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
                 xml.open("c:rAngAx").attr_bool("val", real_of(*view, prop::RightAngleAxes, 0) != 0).close();
             if (!has_number(*view, f.property)) continue;
             double v = real_of(*view, f.property, 0);
-            if (v >= f.low && v <= f.high) val(xml, std::string("c:") + f.element, text(v));
+            if (within(v, f.low, f.high, *view, f.property, warn)) val(xml, std::string("c:") + f.element, text(v));
         }
         xml.close();
     }
@@ -164,7 +165,7 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
         xml.open(std::string("c:") + element);
         if (has_number(*wall, prop::Thickness)) {
             double t = real_of(*wall, prop::Thickness, 0);
-            if (t >= 0 && t <= 100) val(xml, "c:thickness", text(t));
+            if (within(t, 0.0, 100.0, *wall, prop::Thickness, warn)) val(xml, "c:thickness", text(t));
         }
         if (const char* picture = token_of(en::PictureType::xml, *wall, prop::PictureType))
             xml.open("c:pictureOptions").open("c:pictureFormat").attr("val", picture).close().close();

@@ -24,7 +24,9 @@ std::optional<double> parse_number(std::string_view text);
 double real_of(const gen::GenObject& object, const char* name, double fallback);
 bool has_number(const gen::GenObject& object, const char* name);
 
-void write_view3d(XmlWriter& xml, const gen::GenObject& chart);  // c:view3D, then c:floor, c:sideWall, c:backWall
+// c:view3D, then c:floor, c:sideWall, c:backWall; `warn` has a value beyond
+// what its element holds (left out).
+void write_view3d(XmlWriter& xml, const gen::GenObject& chart, const std::function<void(std::string_view)>& warn);
 void read_view3d(const XmlNode& chart_element, gen::GenObject& chart);
 
 // c:layout, manual when the part (the plot area, a title, the legend) has a place of its own.

@@ -686,7 +686,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (settings) kept::write(xml, sink, *settings, kGroupLabels, group_labels_guard(element, group.series));
     auto setting = [&](const char* name, int64_t fallback, int64_t low, int64_t high) {
         int64_t v = settings ? integer(*settings, name, fallback) : fallback;
-        return v < low || v > high ? fallback : v;
+        return settings && !within(v, low, high, *settings, name, sink) ? fallback : v;
     };
     if (element == "barChart" || element == "bar3DChart") {
         val(xml, "c:gapWidth", setting(prop::GapWidth, 150, 0, 500));
@@ -834,10 +834,11 @@ const char* tick_mark(const gs::GenObject* axis, const char* name, const char* f
 }
 
 // A date axis' tail: its label offset, the time unit of its points and the units of its marks.
-void write_date_units(XmlWriter& xml, const gs::GenObject& axis) {
+void write_date_units(XmlWriter& xml, PartSink& sink, const gs::GenObject& axis) {
     axis_flag(xml, &axis, "auto", false);
     int64_t offset = integer(axis, prop::LabelOffset, 100);
-    if (!left_out(&axis, "lblOffset", prop::LabelOffset)) val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
+    if (!left_out(&axis, "lblOffset", prop::LabelOffset))
+        val(xml, "c:lblOffset", within(offset, int64_t{0}, int64_t{1000}, axis, prop::LabelOffset, sink) ? offset : 100);
     if (const char* base = token_of(axis, prop::BaseUnitScale, en::TimeUnitType::xml)) val(xml, "c:baseTimeUnit", base);
     for (auto [unit, automatic, scale, element, time] :
          {std::tuple{field::MajorUnit, field::IsAutomaticMajorUnit, prop::MajorUnitScale, "c:majorUnit", "c:majorTimeUnit"},
@@ -890,15 +891,20 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     if (crosses == en::CrossesType::Custom) val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
     else if (!left_out(axis, "crosses", prop::CrossType)) val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max" : "autoZero");
     if (std::string(element) == "c:dateAx") {
-        write_date_units(xml, *axis);
+        write_date_units(xml, sink, *axis);
     } else if (std::string(element) == "c:catAx") {
         axis_flag(xml, axis, "auto", true);
         axis_value(xml, axis, "lblAlgn", "ctr");
         int64_t offset = axis ? integer(*axis, prop::LabelOffset, 100) : 100;
-        if (!left_out(axis, "lblOffset", prop::LabelOffset)) val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
+        if (!left_out(axis, "lblOffset", prop::LabelOffset))
+            val(xml, "c:lblOffset", !axis || within(offset, int64_t{0}, int64_t{1000}, *axis, prop::LabelOffset, sink) ? offset : 100);
+        // a spacing of 0 is none; one beyond the element's range is left out
         int64_t skip = axis ? integer(*axis, prop::TickLabelSpacing, 0) : 0;
-        if (skip >= 1 && skip <= 32767 && !model::get(*axis, field::IsAutomaticTickLabelSpacing)) val(xml, "c:tickLblSkip", skip);
-        if (int64_t marks = axis ? integer(*axis, prop::TickMarksSpacing, 0) : 0; marks >= 1 && marks <= 32767)
+        if (skip >= 1 && !model::get(*axis, field::IsAutomaticTickLabelSpacing) &&
+            within(skip, int64_t{1}, int64_t{32767}, *axis, prop::TickLabelSpacing, sink))
+            val(xml, "c:tickLblSkip", skip);
+        if (int64_t marks = axis ? integer(*axis, prop::TickMarksSpacing, 0) : 0;
+            marks >= 1 && within(marks, int64_t{1}, int64_t{32767}, *axis, prop::TickMarksSpacing, sink))
             val(xml, "c:tickMarkSkip", marks);
         axis_value(xml, axis, "noMultiLvlLbl", nullptr);
     } else if (std::string(element) == "c:valAx") {
@@ -1036,7 +1042,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     bool has_title = model::get(chart, field::HasTitle);
     if (has_title) write_title(xml, sink, model::get(chart, field::ChartTitle).get());
     val_bool(xml, "c:autoTitleDeleted", !has_title);
-    cx::write_view3d(xml, chart);
+    cx::write_view3d(xml, chart, [&](std::string_view what) { sink.warn(what); });
     Gen data = model::get(chart, field::ChartData);
     if (!data) {
         ch::fill_new_chart(chart, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));

@@ -1,4 +1,6 @@
 // Fills and lines as DrawingML.
+#include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -46,7 +48,7 @@ void read_colour_into(const XmlNode& holder, gen::GenObject& owner, const char* 
     read_colour(holder, *colour, source);
 }
 
-void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
+void write_gradient(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
     Gen gradient = model::get(fill, field::GradientFormat);
     xml.open("a:gradFill");
     nullable_attr(xml, "rotWithShape", fill, prop::RotateWithShape);
@@ -61,7 +63,10 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
             auto* p = std::get_if<ObjectPtr>(&item);
             auto stop = p ? std::dynamic_pointer_cast<gen::GenObject>(*p) : nullptr;
             if (!stop) continue;
-            xml.open("a:gs").attr("pos", percent(number_value(*stop, prop::Position).value_or(0)));
+            // written as set; read back within 0 to 1
+            double position = number_value(*stop, prop::Position).value_or(0);
+            within(position, 0.0, 1.0, *stop, prop::Position, sink);
+            xml.open("a:gs").attr("pos", percent(position));
             write_required_colour(xml, model::property(*stop, prop::Color).get());
             xml.close();
         }
@@ -259,7 +264,9 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
 void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
                         const gen::GenObject* frame_image) {
     xml.open(element);
-    if (std::optional<int64_t> dpi = model::find(format, field::Dpi); dpi && *dpi > 0) xml.attr("dpi", *dpi);
+    if (std::optional<int64_t> dpi = model::find(format, field::Dpi);
+        dpi && clamped(*dpi, int64_t{0}, INT64_MAX, format, prop::Dpi, sink) > 0)
+        xml.attr("dpi", *dpi);
     nullable_attr(xml, "rotWithShape", format, prop::RotateWithShape);
     Gen image = image_of(format);
     const gen::GenObject* stored = image ? image.get() : frame_image;
@@ -339,7 +346,7 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
             break;
         }
         case en::FillType::Gradient:
-            write_gradient(xml, fill);
+            write_gradient(xml, sink, fill);
             break;
         case en::FillType::Pattern:
             write_pattern(xml, fill);
@@ -457,7 +464,9 @@ void read_end(const XmlNode& node, gen::GenObject& line, const char* style, cons
 
 void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std::string_view element) {
     xml.open(element);
-    if (std::optional<double> width = number_value(line, prop::Width); width && *width > 0) xml.attr("w", emu(*width));
+    if (std::optional<double> width = number_value(line, prop::Width);
+        width && clamped(*width, 0.0, HUGE_VAL, line, prop::Width, sink) > 0)
+        xml.attr("w", emu(*width));
     enum_attr(xml, "cap", line, prop::CapStyle, en::LineCapStyle::xml);
     enum_attr(xml, "cmpd", line, prop::Style, en::LineStyle::xml);
     enum_attr(xml, "algn", line, prop::Alignment, en::LineAlignment::xml);
@@ -477,10 +486,12 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
     std::optional<int64_t> join = model::find(line, field::JoinStyle);
     if (join == en::LineJoinStyle::Round) xml.leaf("a:round");
     if (join == en::LineJoinStyle::Bevel) xml.leaf("a:bevel");
+    // a negative limit is none, whatever the join
+    std::optional<double> limit = model::find(line, field::MiterLimit);
+    if (limit) limit = clamped(*limit, 0.0, HUGE_VAL, line, prop::MiterLimit, sink);
     if (join == en::LineJoinStyle::Miter) {
         xml.open("a:miter");
-        if (std::optional<double> limit = model::find(line, field::MiterLimit); limit && *limit > 0)
-            xml.attr("lim", percent(*limit));
+        if (limit && *limit > 0) xml.attr("lim", percent(*limit));
         xml.close();
     }
     write_end(xml, "a:headEnd", line, prop::BeginArrowheadStyle, prop::BeginArrowheadWidth, prop::BeginArrowheadLength);

@@ -2,6 +2,7 @@
 // with their spans, margins, anchoring, borders, fill and text.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -189,7 +190,12 @@ bool same_fill(PartSink& sink, const Gen& a, const Gen& b) {
 void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& cell) {
     xml.open("a:tcPr");
     for (const auto& [property, attribute] : kMargins)
-        if (cell.has(property)) xml.attr(attribute, emu(number(cell, property, 0)));
+        if (cell.has(property)) {
+            // read back only in [0, 1e6) points
+            double value = number(cell, property, 0);
+            within(value, 0.0, std::nextafter(1e6, 0.0), cell, property, sink);
+            xml.attr(attribute, emu(value));
+        }
     if (const char* vert = en::TextVerticalType::to_xml(integer(cell, prop::TextVerticalType, en::TextVerticalType::NotDefined)))
         xml.attr("vert", vert);
     if (const char* anchor = en::TextAnchorType::to_xml(integer(cell, prop::TextAnchorType, en::TextAnchorType::NotDefined)))

@@ -95,14 +95,15 @@ Bytes picture_of(const gen::GenObject& zoom, const Gen& slide) {
 
 // p166:CT_ZoomObjectProperties as `element`, the picture `image_id`, the
 // frame `frame` (of its part's coordinates).
-void write_properties(XmlWriter& xml, const gen::GenObject& zoom, const char* element, const std::string& guid,
-                      const std::string& image_id, const sh::Frame& frame) {
+void write_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& zoom, const char* element,
+                      const std::string& guid, const std::string& image_id, const sh::Frame& frame) {
     bool cover = frames::integer(zoom, prop::ImageType, en::ZoomImageType::Preview) == en::ZoomImageType::Cover;
     xml.open(element).attr("xmlns:p166", kP166).attr("id", guid);
     xml.attr_bool("returnToParent", frames::flag(zoom, prop::ReturnToParent));
     xml.attr("imageType", cover ? "cover" : "preview");
     double duration = frames::number(zoom, prop::TransitionDuration, 1.0);
-    xml.attr("transitionDur", static_cast<int64_t>(std::llround(std::clamp(duration, 0.0, 86400.0) * 1000)));
+    duration = clamped(duration, 0.0, 86400.0, zoom, prop::TransitionDuration, sink);
+    xml.attr("transitionDur", static_cast<int64_t>(std::llround(duration * 1000)));
     xml.attr_bool("showBg", frames::flag(zoom, prop::ShowBackground, true));
     blip_fill(xml, "p166:blipFill", image_id);
     xml.open("p166:spPr").open("a:xfrm");
@@ -185,7 +186,7 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
     frames::open_frame(xml, zoom, form.ns);
     xml.open(form.zoom).open(form.object);
     target(xml);
-    write_properties(xml, zoom, form.properties, zoom_guid(id, 0), image_id, sh::frame_of(zoom));
+    write_properties(xml, sink, zoom, form.properties, zoom_guid(id, 0), image_id, sh::frame_of(zoom));
     xml.close().close();  // object, zoom
     frames::close_frame(xml);
     xml.close();  // Choice
@@ -265,7 +266,7 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
         if (auto* text = std::get_if<std::u16string>(&title)) xml.attr("title", utf16_to_utf8(*text));
         if (std::string description = frames::text_of(item, prop::Description); !description.empty())
             xml.attr("descr", description);
-        write_properties(xml, item, "psuz:zmPr", zoom_guid(id, i + 1), tiles[i].image_id, local_frame(outer, item));
+        write_properties(xml, sink, item, "psuz:zmPr", zoom_guid(id, i + 1), tiles[i].image_id, local_frame(outer, item));
         xml.close();
     }
     bool fixed = frames::integer(zoom, prop::Layout, en::ZoomLayout::GridLayout) == en::ZoomLayout::FixedLayout;

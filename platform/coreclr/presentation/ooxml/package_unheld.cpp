@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bitset>
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -102,3 +103,11 @@ void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
 }
 
 }  // namespace velmora::standin::ooxml::parts
+
+namespace velmora::standin::ooxml {
+
+std::string clamped_warning(const gen::GenObject& object, std::string_view key) {
+    return object.type_name() + "." + std::string(key) + " (not kept as set: a package does not hold the value)";
+}
+
+}  // namespace velmora::standin::ooxml

@@ -5,12 +5,14 @@
 // and the graphic frames of tables and charts (graphic_frames.cpp).
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "gen/shim_support.h"
 #include "presentation/ooxml/xml.h"
@@ -26,6 +28,29 @@ Bytes write_pptx(const gen::GenObject& presentation, const Warn& warn = {});
 // The corrupt-file exception for a damaged or hostile package; content not
 // understood is dropped and reported through `warn`.
 std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn = {});
+
+// What the save warns of a property whose value lies beyond its attribute's
+// range (the writer clamps it, or leaves it out, or the reader drops it):
+// "<type>.<Property> (not kept as set: a package does not hold the value)",
+// once per property and type.
+std::string clamped_warning(const gen::GenObject& object, std::string_view key);
+
+// Whether `value` lies in [low, high] (the range its attribute holds); the
+// save warns through `warn` (a sink, or a function of the text) when not.
+template <class T, class W>
+bool within(T value, T low, T high, const gen::GenObject& object, std::string_view key, W&& warn) {
+    if (!(value < low || high < value)) return true;  // a NaN too: the writer's "not set"
+    if constexpr (std::is_invocable_v<W&, std::string>) warn(clamped_warning(object, key));
+    else warn.warn(clamped_warning(object, key));
+    return false;
+}
+
+// `value` held to [low, high], warning as `within` when that changes it.
+template <class T, class W>
+T clamped(T value, T low, T high, const gen::GenObject& object, std::string_view key, W&& warn) {
+    within(value, low, high, object, key, warn);
+    return std::clamp(value, low, high);
+}
 
 // One part being written (a slide, layout, master, notes page, chart) as the
 // DrawingML writers see it: relationships from it, and parts it brings.

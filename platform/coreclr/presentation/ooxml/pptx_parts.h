@@ -63,8 +63,11 @@ Bytes new_guid();
 void write_modify_verifier(XmlWriter& xml, const gen::GenObject& presentation);
 bool read_modify_verifier(const XmlNode& root, gen::GenObject& presentation);
 
-// The view settings (viewProps) and the slide show settings (presProps).
-Bytes view_props_xml(const gen::GenObject& presentation);
+class Warnings;
+
+// The view settings (viewProps; a value beyond what its attribute holds is
+// warned of) and the slide show settings (presProps).
+Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn);
 void read_view_props(const XmlNode& root, gen::GenObject& presentation);
 Bytes pres_props_xml(const gen::GenObject& presentation);
 void read_pres_props(const XmlNode& root, gen::GenObject& presentation);

@@ -315,29 +315,34 @@ public:
     // One effect: its time node and a visibility behaviour on its target.
     void effect(const Written& w) {
         const gen::GenObject* timing = model::get(*w.effect, field::Timing).get();
-        double duration = real_of(timing, prop::Duration, 0.5);
+        // A negative value is written as none (as its default).
+        auto at_least_0 = [&](const char* key, double fallback) {
+            double v = real_of(timing, key, fallback);
+            return timing ? clamped(v, 0.0, HUGE_VAL, *timing, key, m_warn) : v;
+        };
+        double duration = at_least_0(prop::Duration, 0.5);
         m_xml.open("p:par");
         common().attr("presetID", w.preset).attr("presetClass", en::EffectPresetClassType::to_xml(w.klass));
         m_xml.attr("presetSubtype", w.subtype).attr("fill", "hold");
         m_xml.attr("dur", std::max<int64_t>(1, milliseconds(duration)));
-        if (double a = real_of(timing, prop::Accelerate, 0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
-        if (double d = real_of(timing, prop::Decelerate, 0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
+        if (double a = at_least_0(prop::Accelerate, 0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
+        if (double d = at_least_0(prop::Decelerate, 0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
         if (flag_of(timing, prop::AutoReverse)) m_xml.attr("autoRev", "1");
         bool until_end = flag_of(timing, prop::RepeatUntilEndSlide), until_click = flag_of(timing, prop::RepeatUntilNextClick);
-        double repeat = real_of(timing, prop::RepeatCount, 1);
+        double repeat = at_least_0(prop::RepeatCount, 1);
         if (until_end || until_click)
             m_xml.attr("repeatCount", "indefinite");
         else if (repeat > 0 && repeat != 1)
             m_xml.attr("repeatCount", int64_t{std::llround(repeat * 1000)});
-        if (double r = real_of(timing, prop::RepeatDuration, 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
+        if (double r = at_least_0(prop::RepeatDuration, 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
         if (const char* restart = timing ? en::EffectRestartType::to_xml(model::get_or(*timing, field::Restart, 0)) : nullptr)
             m_xml.attr("restart", restart);
-        if (double s = real_of(timing, prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
+        if (double s = at_least_0(prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
         int64_t id = m_id;
         const char* node_type = en::EffectTriggerType::to_xml(trigger_of(w));
         m_xml.attr("nodeType", node_type ? node_type : en::EffectTriggerType::to_xml(en::EffectTriggerType::AfterPrevious));
         if (w.group >= 0) m_xml.attr("grpId", w.group);
-        delay(std::to_string(milliseconds(std::max(0.0, real_of(timing, prop::TriggerDelayTime, 0)))));
+        delay(std::to_string(milliseconds(at_least_0(prop::TriggerDelayTime, 0))));
         if (until_click) slide_condition(m_xml, "p:endCondLst", "onNext");
         m_xml.open("p:childTnLst");
         // The shape shows as the effect starts; an exit hides it as it ends.

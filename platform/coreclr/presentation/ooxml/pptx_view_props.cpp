@@ -50,10 +50,10 @@ void read_flag(const XmlNode& node, const char* attribute, gen::GenObject& objec
 }
 
 // A restored region's size: a fraction of the window, as 1000ths of a percent.
-void restored(XmlWriter& xml, const char* element, const Gen& region) {
+void restored(XmlWriter& xml, const char* element, const Gen& region, Warnings& warn) {
     xml.open(element);
     auto size = held<double>(region.get(), prop::DimensionSize);
-    double fraction = size && std::isfinite(*size) ? std::clamp(*size, 0.0, 1.0) : 0.0;
+    double fraction = size && std::isfinite(*size) ? clamped(*size, 0.0, 1.0, *region, prop::DimensionSize, warn) : 0.0;
     xml.attr("sz", static_cast<int64_t>(std::lround(fraction * 100000)));
     flag(xml, "autoAdjust", region.get(), prop::AutoAdjust);
     xml.close();
@@ -66,11 +66,11 @@ void read_restored(const XmlNode& node, gen::GenObject& normal, const char* name
     read_flag(node, "autoAdjust", *region, prop::AutoAdjust);
 }
 
-void common_view(XmlWriter& xml, const char* element, const Gen& view) {
+void common_view(XmlWriter& xml, const char* element, const Gen& view, Warnings& warn) {
     xml.open(element).open("p:cSldViewPr").open("p:cViewPr");
     flag(xml, "varScale", view.get(), prop::VariableScale);
     int64_t scale = held<int64_t>(view.get(), prop::Scale).value_or(100);
-    if (scale <= 0 || scale > 100000) scale = 100;
+    if (view && !within(scale, int64_t{1}, int64_t{100000}, *view, prop::Scale, warn)) scale = 100;
     xml.open("p:scale");
     xml.open("a:sx").attr("n", scale).attr("d", int64_t{100}).close();
     xml.open("a:sy").attr("n", scale).attr("d", int64_t{100}).close();
@@ -91,7 +91,7 @@ void read_common_view(const XmlNode& node, gen::GenObject& view_properties, cons
 
 }  // namespace
 
-Bytes view_props_xml(const gen::GenObject& presentation) {
+Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn) {
     Gen view = model::get(presentation, field::ViewProperties);
     XmlWriter xml;
     xml.open("p:viewPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
@@ -108,11 +108,11 @@ Bytes view_props_xml(const gen::GenObject& presentation) {
     if (const char* bar = en::SplitterBarStateType::to_xml(held<int64_t>(normal.get(), prop::HorizontalBarState)))
         xml.attr("horzBarState", bar);
     flag(xml, "preferSingleView", normal.get(), prop::PreferSingleView);
-    restored(xml, "p:restoredLeft", normal ? model::get(*normal, field::RestoredLeft) : nullptr);
-    restored(xml, "p:restoredTop", normal ? model::get(*normal, field::RestoredTop) : nullptr);
+    restored(xml, "p:restoredLeft", normal ? model::get(*normal, field::RestoredLeft) : nullptr, warn);
+    restored(xml, "p:restoredTop", normal ? model::get(*normal, field::RestoredTop) : nullptr, warn);
     xml.close();
-    common_view(xml, "p:slideViewPr", view ? model::get(*view, field::SlideViewProperties) : nullptr);
-    common_view(xml, "p:notesViewPr", view ? model::get(*view, field::NotesViewProperties) : nullptr);
+    common_view(xml, "p:slideViewPr", view ? model::get(*view, field::SlideViewProperties) : nullptr, warn);
+    common_view(xml, "p:notesViewPr", view ? model::get(*view, field::NotesViewProperties) : nullptr, warn);
     xml.close();
     return xml.finish();
 }

@@ -846,7 +846,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     build.relate(main, "/ppt/tableStyles.xml", rel::table_styles);
     build.add("/ppt/presProps.xml", ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
-    build.add("/ppt/viewProps.xml", ct::view_props, parts::view_props_xml(presentation));
+    build.add("/ppt/viewProps.xml", ct::view_props, parts::view_props_xml(presentation, build.warn));
     build.relate(main, "/ppt/viewProps.xml", rel::view_props);
 
     // The presentation part.
