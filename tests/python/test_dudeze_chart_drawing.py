@@ -361,7 +361,7 @@ def unit_deck(top):
 
 # the value axis' tick marks as the file holds them (None: left out) -> the ticks left and right
 # of its line above its 0: (major ones, minor ones) on either side
-TICKS = {"left out": (None, None, (5, 0), (0, 0)), "crossing": ("cross", "cross", (5, 5), (5, 5)),
+TICKS = {"left out": (None, None, (5, 5), (5, 5)), "crossing": ("cross", "cross", (5, 5), (5, 5)),
          "inside": ("in", "in", (0, 0), (5, 5)), "none": ("none", "none", (0, 0), (0, 0))}
 
 
@@ -378,7 +378,7 @@ def tick_counts(rows, first):
 
 class BarSpacingTest(velmora_support.LiveHandlesTestCase):
     def test_value_axis_ticks_as_the_file_holds_them(self):
-        # those a file leaves out as a new axis has them: major ones outside, no minor ones
+        # those a file leaves out cross the axis, the schema's default, as LibreOffice draws them
         for name, (major, minor, left, right) in TICKS.items():
             with self.subTest(name):
                 marks = "".join('<c:%sTickMark val="%s"/>' % (kind, mark)

@@ -634,6 +634,14 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
         value_axis = ET.fromstring(parts_of(saved(p))[CHART_PART]).find(".//" + C + "valAx")
         self.assertEqual(value_axis.find(C + "majorTickMark").get("val"), "cross")
         self.assertIsNone(value_axis.find(C + "minorTickMark"))
+        # the other axis' marks read as the file means them, crossing, and a re-save leaves them out
+        category_axis = chart_of(p).axes.horizontal_axis
+        self.assertEqual((category_axis.major_tick_mark, category_axis.minor_tick_mark),
+                         (charts.TickMarkType.CROSS, charts.TickMarkType.CROSS))
+        del category_axis
+        again = chart_of(loaded(saved(p))).axes.horizontal_axis
+        self.assertEqual(again.major_tick_mark, charts.TickMarkType.CROSS)
+        del again
         # a new chart's axes still hold every element
         q = dudeze.Presentation()
         q.dudeze[0].shapes.add_chart(charts.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
@@ -641,6 +649,17 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
         for element in ("delete", "majorTickMark", "minorTickMark", "tickLblPos", "crosses", "auto", "lblAlgn",
                         "lblOffset"):
             self.assertIsNotNone(new_axis.find(C + element), element)
+        # and answer the tick marks they are written and drawn with, before and after a save
+        for what, deck_ in (("new", q), ("saved and read", loaded(saved(q)))):
+            with self.subTest(what):
+                shapes = deck_.dudeze[0].shapes
+                chart = shapes[len(shapes) - 1]
+                for axis in (chart.axes.horizontal_axis, chart.axes.vertical_axis):
+                    self.assertEqual((axis.major_tick_mark, axis.minor_tick_mark),
+                                     (charts.TickMarkType.OUTSIDE, charts.TickMarkType.NONE))
+                del axis, chart, shapes
+        self.assertEqual((new_axis.find(C + "majorTickMark").get("val"), new_axis.find(C + "minorTickMark").get("val")),
+                         ("out", "none"))
 
 
 if __name__ == "__main__":

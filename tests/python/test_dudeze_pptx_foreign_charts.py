@@ -113,7 +113,7 @@ class ForeignChartTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(what):
                 rows = image_support.rgb_rows(picture(loaded(data).dudeze[0]))
                 x, y, w, h = FRAME
-                middle = rows[y + h // 2]
+                middle = rows[y + h // 2 + 2]  # a row between the value axis' tick marks, which cross it
                 # left to right: category 1's two bars, category 2's; the chart area lets the shape behind show
                 self.assertEqual(runs(middle, x + 40, x + w - 6), [BEHIND, ACCENT1, ACCENT2, BEHIND, OWN, ACCENT2,
                                                                    BEHIND])

@@ -13,6 +13,7 @@
 #include "presentation/shapes/frames_common.h"
 #include "presentation/model/access.h"
 #include "gen_ns_charts_axes_delegates.h"
+#include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -20,6 +21,7 @@ namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
 namespace of = velmora::standin::of;
+namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 
 using velmora::standin::Call;
 
@@ -128,6 +130,14 @@ bool shows_gridlines(const gs::GenObject& axis, bool major) {
     return vertical.get() == &axis;
 }
 
+int64_t tick_mark(const gs::GenObject* axis, bool major) {
+    const char* name = major ? prop::MajorTickMark : prop::MinorTickMark;
+    if (axis && axis->has(name)) return model::int_of(*axis, name);
+    if (axis && model::get_or(*axis, major ? field::MajorTicksLeftOut : field::MinorTicksLeftOut, false))
+        return en::TickMarkType::Cross;
+    return major ? en::TickMarkType::Outside : en::TickMarkType::None;
+}
+
 Scale scale_of(const Range& r, const gs::GenObject* axis) {
     auto flag = [&](BoolField field, bool fallback) { return axis ? model::get_or(*axis, field, fallback) : fallback; };
     auto real = [&](FloatField field, double fallback) { return axis ? model::get_or(*axis, field, fallback) : fallback; };
@@ -205,6 +215,12 @@ void set_MajorUnit(Call& c, void* h, double v) { set_fixed(c, h, prop::MajorUnit
 void set_MinorUnit(Call& c, void* h, double v) { set_fixed(c, h, prop::MinorUnit, prop::IsAutomaticMinorUnit, v); }
 double get_LogBase(Call& c, void* h) { return sh::value_or<double>(c, h, prop::LogBase, 10.0); }
 uint8_t get_IsVisible(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::IsVisible, 1); }
+int32_t get_MajorTickMark(Call& c, void* h) {
+    return guarded<int32_t>(c, 0, [&] { return static_cast<int32_t>(tick_mark(gs::self(h).get(), true)); });
+}
+int32_t get_MinorTickMark(Call& c, void* h) {
+    return guarded<int32_t>(c, 0, [&] { return static_cast<int32_t>(tick_mark(gs::self(h).get(), false)); });
+}
 uint8_t get_ShowMajorGridLines(Call& c, void* h) {
     return guarded<uint8_t>(c, 0, [&]() -> uint8_t { return shows_gridlines(*gs::self(h), true); });
 }

@@ -1703,8 +1703,11 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
         model::set(*axis, field::NumberFormat, utf8_to_utf16(format.attr("formatCode").value_or("")));
         model::set(*axis, field::IsNumberFormatLinkedToSource, format.bool_attr("sourceLinked").value_or(false));
     }
-    for (auto [element, property] : {std::pair{"majorTickMark", prop::MajorTickMark}, std::pair{"minorTickMark", prop::MinorTickMark}}) {
-        if (std::optional<int64_t> mark = en::TickMarkType::from_xml(val_of(node, element, ""))) axis->set(property, *mark);
+    // Tick marks the file leaves out cross the axis (the schema's default) until set.
+    for (auto [element, property, absent] : {std::tuple{"majorTickMark", prop::MajorTickMark, field::MajorTicksLeftOut},
+                                             std::tuple{"minorTickMark", prop::MinorTickMark, field::MinorTicksLeftOut}}) {
+        if (!node.child(ns::c, element)) model::set(*axis, absent, true);
+        else if (std::optional<int64_t> mark = en::TickMarkType::from_xml(val_of(node, element, "cross"))) axis->set(property, *mark);
     }
     if (auto at = parse_number(val_of(node, "crossesAt", ""))) {
         model::set(*axis, field::CrossType, en::CrossesType::Custom);

@@ -322,14 +322,6 @@ void each_minor_step(const Mapping& m, Each each) {
     }
 }
 
-// An axis' tick marks of one kind (a TickMarkType value): its own, else a new axis' (major ones
-// outside, minor ones none), as its chart part is written.
-int64_t tick_mark(const gs::GenObject* axis, bool major) {
-    const char* name = major ? prop::MajorTickMark : prop::MinorTickMark;
-    if (axis && axis->has(name)) return model::int_of(*axis, name);
-    return major ? en::TickMarkType::Outside : en::TickMarkType::None;
-}
-
 // Ticks of an axis' kind at each of `places` along its line (vertical: at x = `line`, else at
 // y = `line`), `length` long on the side its mark says (`out`: the page direction away from the plot).
 template <typename Places>
@@ -380,9 +372,9 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     if (vertical) cairo_move_to(cr, line, plot.y), cairo_line_to(cr, line, plot.y + plot.h);
     else cairo_move_to(cr, plot.x, line), cairo_line_to(cr, plot.x + plot.w, line);
     cairo_stroke(cr);
-    stroke_ticks(cr, tick_mark(axis, false), kMinorTick, line, vertical, out,
+    stroke_ticks(cr, charts::tick_mark(axis, false), kMinorTick, line, vertical, out,
                  [&](auto add) { each_minor_step(m, [&](double v) { add(m.at(v)); }); });
-    stroke_ticks(cr, tick_mark(axis, true), kMajorTick, line, vertical, out,
+    stroke_ticks(cr, charts::tick_mark(axis, true), kMajorTick, line, vertical, out,
                  [&](auto add) { each_step(m, [&](double v) { add(m.at(v)); }); });
     each_step(m, [&](double v) {
         double at = m.at(v);
@@ -558,7 +550,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     cairo_stroke(cr);
     // major ticks between the categories (on a date axis, where each label's unit starts)
     if (n && (!axis || charts::flag(*axis, prop::IsVisible, true)))
-        stroke_ticks(cr, tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
+        stroke_ticks(cr, charts::tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
                      vertical ? -1 : 1, [&](auto add) {
                          double slots = p.slot_count(n);
                          auto at = [&](double slot) {
