@@ -19,12 +19,11 @@ import gc
 import io
 import os
 import shutil
-import subprocess
 import tempfile
 import time
 
 from bench_pptx_scale import deck_of, png, saved
-from model_support import cpu_cost, print_ratios
+from model_support import cpu_cost, print_ratios, soffice_pdf
 from velmora import dudeze, mirotal
 
 WIDTH = 1280
@@ -45,19 +44,6 @@ def pngs_of(deck):
         slide.get_thumbnail(scale, scale).save(out, mirotal.imaging.ImageFormat.png)
         total += len(out.getvalue())
     return total
-
-
-def soffice_seconds(package, folder):
-    """Wall seconds of LibreOffice converting the package to PDF (None: it failed)."""
-    path = os.path.join(folder, "deck.pptx")
-    with open(path, "wb") as f:
-        f.write(package)
-    profile = "file://" + os.path.join(folder, "profile")
-    start = time.perf_counter()
-    done = subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf",
-                           "--outdir", folder, path], capture_output=True, timeout=3600)
-    seconds = time.perf_counter() - start
-    return seconds if done.returncode == 0 and os.path.exists(os.path.join(folder, "deck.pdf")) else None
 
 
 def main():
@@ -86,7 +72,8 @@ def main():
                     pdf_of(back)
                 ours = time.perf_counter() - start
                 with tempfile.TemporaryDirectory() as folder:
-                    theirs = soffice_seconds(package, folder)
+                    theirs = soffice_pdf(package, folder)
+                    theirs = theirs and theirs[0]
                 peers.append(("%d slides%s" % (size, label), ours, theirs))
             del deck
     gc.enable()

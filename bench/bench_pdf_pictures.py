@@ -22,12 +22,11 @@ import math
 import os
 import shutil
 import struct
-import subprocess
 import tempfile
 import time
 import zlib
 
-from model_support import cpu_cost
+from model_support import cpu_cost, soffice_pdf
 from velmora import dudeze
 
 W, H = 640, 480
@@ -78,20 +77,6 @@ def pdf_of(deck):
     out = io.BytesIO()
     deck.save(out, dudeze.export.SaveFormat.PDF)
     return out.getvalue()
-
-
-def soffice_pdf(package, folder):
-    """(wall seconds, bytes) of LibreOffice converting the package to PDF (None: it failed)."""
-    path = os.path.join(folder, "deck.pptx")
-    with open(path, "wb") as f:
-        f.write(package)
-    profile = "file://" + os.path.join(folder, "profile")
-    start = time.perf_counter()
-    done = subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf",
-                           "--outdir", folder, path], capture_output=True, timeout=3600)
-    seconds = time.perf_counter() - start
-    pdf = os.path.join(folder, "deck.pdf")
-    return (seconds, os.path.getsize(pdf)) if done.returncode == 0 and os.path.exists(pdf) else None
 
 
 def main():

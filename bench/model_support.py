@@ -6,6 +6,7 @@ Needs the environment of `tools/velmora.sh python 3.X` (VELMORA_STANDIN_LIB,
 or NETCORE_WRAPPER_NETCORE_DIR_velmora, naming the build's stand-in)."""
 import ctypes
 import os
+import subprocess
 import time
 
 from velmora import dudeze
@@ -83,3 +84,18 @@ def print_ratios(sizes, rows, label="slides in deck"):
         ratio = costs[-1] / costs[0]
         print("%-16s" % name + "".join("%10.0fus" % (c * 1e6) for c in costs)
               + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))
+
+
+def soffice_pdf(package, folder):
+    """(wall seconds, bytes) of LibreOffice converting the package to PDF in
+    `folder` (None: it failed)."""
+    path = os.path.join(folder, "deck.pptx")
+    with open(path, "wb") as f:
+        f.write(package)
+    profile = "file://" + os.path.join(folder, "profile")
+    start = time.perf_counter()
+    done = subprocess.run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf",
+                           "--outdir", folder, path], capture_output=True, timeout=3600)
+    seconds = time.perf_counter() - start
+    pdf = os.path.join(folder, "deck.pdf")
+    return (seconds, os.path.getsize(pdf)) if done.returncode == 0 and os.path.exists(pdf) else None

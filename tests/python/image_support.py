@@ -209,6 +209,11 @@ def read_png(data):
     return width, height, rows
 
 
+def rgb_rows(png):
+    """Rows of (r, g, b) of an 8-bit RGB or RGBA PNG."""
+    return [[tuple(px[:3]) for px in row] for row in read_png(png)[2]]
+
+
 def gif_bytes(width, height, palette, frames, transparent=None):
     """A GIF file of frames (rows of indices into a palette of four (r, g, b)
     colours), each frame covering the screen. Its LZW data sends a clear code

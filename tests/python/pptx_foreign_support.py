@@ -155,6 +155,27 @@ def package(slides, core=None, extra_parts=None, content_types=None):
     return zipped(parts)
 
 
+CHART_PART = "ppt/charts/chart1.xml"
+CHART_CONTENT = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"
+
+
+def chart_deck(chart_xml, frame=(100, 100, 400, 300), behind="", extra_parts=None, content_types=None):
+    """A one-slide package whose slide holds the shapes `behind`, then a chart
+    frame at `frame` (points) of the chart part `chart_xml`, with
+    `extra_parts` and `content_types` as `package` takes them."""
+    x, y, w, h = (v * EMU for v in frame)
+    shape = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Chart 2"/><p:cNvGraphicFramePr/><p:nvPr/>'
+             '</p:nvGraphicFramePr><p:xfrm><a:off x="%d" y="%d"/><a:ext cx="%d" cy="%d"/></p:xfrm><a:graphic>'
+             '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart xmlns:c="http://'
+             'schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId2"/></a:graphicData></a:graphic>'
+             '</p:graphicFrame>' % (x, y, w, h))
+    parts = {CHART_PART: chart_xml, "slide rels": [(1, ("rId2", "chart", "../charts/chart1.xml"))]}
+    parts.update(extra_parts or {})
+    types = {CHART_PART: CHART_CONTENT}
+    types.update(content_types or {})
+    return package([(1, behind + shape)], extra_parts=parts, content_types=types)
+
+
 def zipped(parts):
     """A zip of `parts` (name -> bytes or text), in their order."""
     stream = io.BytesIO()

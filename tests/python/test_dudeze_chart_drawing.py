@@ -13,7 +13,7 @@ import image_support
 import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from pptx_foreign_support import package, parts_of
+from pptx_foreign_support import chart_deck, parts_of
 from velmora import dudeze
 
 C = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
@@ -64,26 +64,11 @@ def chart_part(categories, values, bar_dir="col", date_code=None, category_axis=
 
 def deck(part, frame=(0, 0, 720, 540)):
     """A one-slide package whose slide is a chart of that part in `frame` (points)."""
-    x, y, w, h = (v * 12700 for v in frame)
-    shape = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Chart 2"/><p:cNvGraphicFramePr/><p:nvPr/>'
-             '</p:nvGraphicFramePr><p:xfrm><a:off x="%d" y="%d"/><a:ext cx="%d" cy="%d"/></p:xfrm><a:graphic>'
-             '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart xmlns:c="http://'
-             'schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId2"/></a:graphicData></a:graphic>'
-             '</p:graphicFrame>' % (x, y, w, h))
-    return package([(1, shape)],
-                   extra_parts={"ppt/charts/chart1.xml": part,
-                                "slide rels": [(1, ("rId2", "chart", "../charts/chart1.xml"))]},
-                   content_types={"ppt/charts/chart1.xml":
-                                  "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"})
-
-
-def rows_of(png):
-    _, _, rows = image_support.read_png(png)
-    return [[tuple(px[:3]) for px in row] for row in rows]
+    return chart_deck(part, frame)
 
 
 def drawn(data):
-    return rows_of(picture(loaded(data).dudeze[0]))
+    return image_support.rgb_rows(picture(loaded(data).dudeze[0]))
 
 
 def near(c, target, by=40):
@@ -205,7 +190,7 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
                 p = dudeze.Presentation()
                 chart = p.dudeze[0].shapes.add_chart(getattr(dudeze.charts.ChartType, type_name), 0, 0, 720, 540)
                 chart.has_legend = False
-                rows = rows_of(picture(p.dudeze[0]))
+                rows = image_support.rgb_rows(picture(p.dudeze[0]))
                 axes = chart.axes
                 answered = [(axis.show_major_grid_lines, axis.show_minor_grid_lines)
                             for axis in (axes.vertical_axis, axes.horizontal_axis)]
@@ -230,7 +215,7 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(what):
                 p = loaded(source)
                 self.assertTrue(p.dudeze[0].shapes[0].axes.vertical_axis.show_major_grid_lines)
-                rows = rows_of(picture(p.dudeze[0]))
+                rows = image_support.rgb_rows(picture(p.dudeze[0]))
                 # six magenta lines up the plot (0 to 5), the last bar's 4 reaching the fifth
                 across = [x for x in range(720) if sum(magentaish(row[x]) for row in rows[100:440]) > 100]
                 lines = runs(x in across for x in range(720))
@@ -291,7 +276,7 @@ class DateAxisTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual(axis.category_axis_type, dudeze.charts.CategoryAxisType.DATE)
                     self.assertEqual(axis.base_unit_scale, getattr(dudeze.charts.TimeUnitType, name.upper()))
                     del axis
-                    centres = bar_centres(rows_of(picture(p.dudeze[0])), 400)
+                    centres = bar_centres(image_support.rgb_rows(picture(p.dudeze[0])), 400)
                     del p
                     self.assertEqual(len(centres), len(slots), centres)
                     # the gaps between the bars as between their dates, in the axis' base unit

@@ -10,7 +10,7 @@ import xml.etree.ElementTree as ET
 import image_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from pptx_foreign_support import package, parts_of, rels
+from pptx_foreign_support import CHART_PART, chart_deck, parts_of, rels
 from velmora import dudeze
 from velmora.dudeze import charts
 
@@ -19,7 +19,6 @@ A = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
 CHART_NS = ('xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" '
             'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" '
             'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"')
-CHART_PART = "ppt/charts/chart1.xml"
 # 2024-01-01, 2024-02-01, 2024-03-01 as spreadsheet serial numbers
 DAYS = (45292, 45323, 45352)
 
@@ -60,16 +59,7 @@ def bar_chart(series_xml, group_labels="", category_axis=None):
 
 
 def deck(chart_xml, extra_parts=None, content_types=None):
-    frame = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Chart 2"/><p:cNvGraphicFramePr/><p:nvPr/>'
-             '</p:nvGraphicFramePr><p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="5080000" cy="3810000"/>'
-             '</p:xfrm><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart">'
-             '<c:chart xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId2"/>'
-             '</a:graphicData></a:graphic></p:graphicFrame>')
-    parts = {CHART_PART: chart_xml, "slide rels": [(1, ("rId2", "chart", "../charts/chart1.xml"))]}
-    parts.update(extra_parts or {})
-    types = {CHART_PART: "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"}
-    types.update(content_types or {})
-    return package([(1, frame)], extra_parts=parts, content_types=types)
+    return chart_deck(chart_xml, (100, 100, 400, 300), extra_parts=extra_parts, content_types=content_types)
 
 
 def date_axis(own_format=None):
@@ -525,6 +515,24 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
     def chart_xml(self, p):
         return parts_of(saved(p))[CHART_PART].decode()
 
+    def assert_changes_drop(self, make, cases):
+        """Each (change, markers the re-save no longer holds, markers it still holds) made to a
+        deck of the chart part `make()` builds."""
+        for change, lost, kept in cases:
+            with self.subTest(change.__name__):
+                p = loaded(deck(make()))
+                before = self.chart_xml(p)
+                for marker in lost + kept:
+                    self.assertIn(marker, before)
+                chart = chart_of(p)
+                change(chart)
+                del chart
+                after = self.chart_xml(p)
+                for marker in lost:
+                    self.assertNotIn(marker, after)
+                for marker in kept:
+                    self.assertIn(marker, after)
+
     def test_labels_of_cell_ranges_are_read_as_showing_their_cells(self):
         p = loaded(deck(label_range_chart()))
         for what, q in (("read", p), ("saved and read", loaded(saved(p)))):
@@ -554,20 +562,7 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
                  (cells_hidden, ["leaderLines"], ["datalabelsRange", CELL_FIELD]),
                  (text_replaced, ["dlblFieldTable", "{00000003-"], ["leaderLines", "{00000004-"]),
                  (label_shown, ["{00000004-"], ["{00000003-", "leaderLines"]))
-        for change, lost, kept in cases:
-            with self.subTest(change.__name__):
-                p = loaded(deck(label_range_chart()))
-                before = self.chart_xml(p)
-                for marker in lost + kept:
-                    self.assertIn(marker, before)
-                chart = chart_of(p)
-                change(chart)
-                del chart
-                after = self.chart_xml(p)
-                for marker in lost:
-                    self.assertNotIn(marker, after)
-                for marker in kept:
-                    self.assertIn(marker, after)
+        self.assert_changes_drop(label_range_chart, cases)
 
     def test_a_charts_drawing_is_kept_with_its_picture_in_its_place(self):
         png = image_support.png_bytes(2, 2, [[MAGENTA] * 2] * 2)
@@ -602,20 +597,7 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
         cases = ((trend_line_changed, [trend], [bars, "showLeaderLines"]),
                  (error_bars_changed, [bars], [trend, "showLeaderLines"]),
                  (labels_changed, ["showLeaderLines"], [trend, bars]))
-        for change, lost, kept in cases:
-            with self.subTest(change.__name__):
-                p = loaded(deck(extras_chart()))
-                before = self.chart_xml(p)
-                for marker in lost + kept:
-                    self.assertIn(marker, before)
-                chart = chart_of(p)
-                change(chart)
-                del chart
-                after = self.chart_xml(p)
-                for marker in lost:
-                    self.assertNotIn(marker, after)
-                for marker in kept:
-                    self.assertIn(marker, after)
+        self.assert_changes_drop(extras_chart, cases)
 
     def test_a_chart_of_another_type_loses_its_groups_extensions_alone(self):
         p = loaded(deck(extended_chart()))

@@ -7,7 +7,7 @@ import xml.etree.ElementTree as ET
 import image_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from pptx_foreign_support import package, parts_of, solid, xfrm
+from pptx_foreign_support import chart_deck, parts_of, solid, xfrm
 from velmora import dudeze
 
 C = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
@@ -50,22 +50,7 @@ def deck(text_size=True, grid=""):
     behind = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="Behind"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s'
               '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s<a:ln><a:noFill/></a:ln></p:spPr></p:sp>'
               % (xfrm(*FRAME), solid("00FF00")))
-    x, y, w, h = (v * 12700 for v in FRAME)
-    frame = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Chart 2"/><p:cNvGraphicFramePr/><p:nvPr/>'
-             '</p:nvGraphicFramePr><p:xfrm><a:off x="%d" y="%d"/><a:ext cx="%d" cy="%d"/></p:xfrm><a:graphic>'
-             '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart xmlns:c="http://'
-             'schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId2"/></a:graphicData></a:graphic>'
-             '</p:graphicFrame>' % (x, y, w, h))
-    return package([(1, behind + frame)],
-                   extra_parts={"ppt/charts/chart1.xml": chart_part(text_size, grid),
-                                "slide rels": [(1, ("rId2", "chart", "../charts/chart1.xml"))]},
-                   content_types={"ppt/charts/chart1.xml":
-                                  "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"})
-
-
-def rows_of(png):
-    _, _, rows = image_support.read_png(png)
-    return [[tuple(px[:3]) for px in row] for row in rows]
+    return chart_deck(chart_part(text_size, grid), FRAME, behind)
 
 
 def runs(row, x0, x1):
@@ -126,7 +111,7 @@ class ForeignChartTest(velmora_support.LiveHandlesTestCase):
     def test_the_bars_take_the_theme_accents_and_their_own_fills(self):
         for what, data in (("read", deck()), ("saved and read", saved(loaded(deck())))):
             with self.subTest(what):
-                rows = rows_of(picture(loaded(data).dudeze[0]))
+                rows = image_support.rgb_rows(picture(loaded(data).dudeze[0]))
                 x, y, w, h = FRAME
                 middle = rows[y + h // 2]
                 # left to right: category 1's two bars, category 2's; the chart area lets the shape behind show
@@ -137,7 +122,7 @@ class ForeignChartTest(velmora_support.LiveHandlesTestCase):
     def test_the_labels_are_drawn_at_the_charts_text_size(self):
         heights = {}
         for sized in (True, False):
-            rows = rows_of(picture(loaded(deck(sized)).dudeze[0]))
+            rows = image_support.rgb_rows(picture(loaded(deck(sized)).dudeze[0]))
             x, y, w, h = FRAME
             middle = rows[y + h // 2]
             bars = [i for i in range(x, x + w) if middle[i] in (ACCENT1, ACCENT2)]
@@ -160,7 +145,7 @@ class ForeignChartTest(velmora_support.LiveHandlesTestCase):
                         line = axis.major_grid_lines_format.line
                         self.assertEqual(line.fill_format.solid_fill_color.color.to_argb() & 0xFFFFFF, 0xFF00FF)
                     del axis
-                    column = set(gap_column(rows_of(picture(p.dudeze[0]))))
+                    column = set(gap_column(image_support.rgb_rows(picture(p.dudeze[0]))))
                     # between the bars: the shape behind the chart, and the major lines where there are some
                     self.assertEqual(column - {BEHIND} == set(), colour is None, column)
                     if colour:  # anti-aliased: red and blue well over green

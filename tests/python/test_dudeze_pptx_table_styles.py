@@ -68,10 +68,6 @@ def deck(style_id=OWN_ID, flags='firstRow="1" bandRow="1"'):
                                                "tableStyles+xml"})
 
 
-def rows_of(png):
-    return [[tuple(px[:3]) for px in row] for row in image_support.read_png(png)[2]]
-
-
 def cell_centre(row, column):
     """A point of a cell left of its text (the thumbnail draws a pixel a point)."""
     x, y, _, _ = FRAME
@@ -95,12 +91,12 @@ class OwnTableStyleTest(velmora_support.LiveHandlesTestCase):
         for flags, expected in cases:
             for what, data in (("read", deck(flags=flags)), ("saved", saved(loaded(deck(flags=flags))))):
                 with self.subTest(flags=flags, what=what):
-                    rows = rows_of(picture(loaded(data).dudeze[0]))
+                    rows = image_support.rgb_rows(picture(loaded(data).dudeze[0]))
                     got = [tuple(rows[cell_centre(r, c)[1]][cell_centre(r, c)[0]] for c in range(2)) for r in range(3)]
                     self.assertEqual(got, expected)
 
     def test_lines_and_text_colours_are_drawn(self):
-        rows = rows_of(picture(loaded(deck()).dudeze[0]))
+        rows = image_support.rgb_rows(picture(loaded(deck()).dudeze[0]))
         x, y, w, h = FRAME
         # the inside line between the second and third rows, three points wide
         self.assertEqual(rows[y + 80][x + 50], LINE)
