@@ -78,8 +78,6 @@ EXPECTED_BOUNDARY = {key: _CLAMPED for key in [
     ("velmora.dudeze.BulletFormat", "numbered_bullet_start_with"),
     ("velmora.dudeze.Connector", "end_shape_connection_site_index"),
     ("velmora.dudeze.Connector", "start_shape_connection_site_index"),
-    ("velmora.dudeze.ShapeStyle", "effect_style_index"),
-    ("velmora.dudeze.ShapeStyle", "fill_style_index"),
     ("velmora.dudeze.Slide", "slide_number"),
     ("velmora.dudeze.charts.Axis", "cross_at"),
     ("velmora.dudeze.dudezehow.DudezEhowTransition", "advance_after_time"),

@@ -143,7 +143,7 @@ constexpr StyleRef kStyleRefs[] = {{"a:lnRef", prop::LineStyleIndex, prop::LineC
                                    {"a:effectRef", prop::EffectStyleIndex, prop::EffectColor},
                                    {"a:fontRef", prop::FontCollectionIndex, prop::FontColor}};
 
-void write_style(XmlWriter& xml, const gen::GenObject& shape) {
+void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     if (!fill::has_style(shape)) return;
     bool connector = model::node(&shape)->kind() == model::Kind::connector;
     Gen style = model::get(shape, field::ShapeStyle);
@@ -156,6 +156,8 @@ void write_style(XmlWriter& xml, const gen::GenObject& shape) {
             xml.attr("idx", token ? token : "minor");
         } else {
             int64_t fallback = ref.index[0] == 'L' ? (connector ? 1 : 2) : ref.index[0] == 'F' ? (connector ? 0 : 1) : 0;
+            // written as set; read back within 0 to 65535
+            if (index) within(*index, int64_t{0}, int64_t{0xFFFF}, *style, ref.index, sink);
             xml.attr("idx", index.value_or(fallback));
         }
         Gen colour = style ? model::property(*style, ref.colour) : nullptr;
@@ -377,7 +379,7 @@ void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, con
     xml.open("p:sp");
     write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr", "a:spLocks");
     write_sp_pr(xml, sink, shape, "p:spPr", false);
-    write_style(xml, shape);
+    write_style(xml, sink, shape);
     Gen own = text ? nullptr : model::get(shape, field::TextFrame);
     if (const gen::GenObject* frame = text ? text : own.get()) write_text_body(xml, sink, *frame, "p:txBody");
     xml.close();
@@ -408,7 +410,7 @@ void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) 
         write_connection(xml, connector, "a:endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex);
     });
     write_sp_pr(xml, sink, connector, "p:spPr", false);
-    write_style(xml, connector);
+    write_style(xml, sink, connector);
     xml.close();
 }
 
@@ -420,7 +422,7 @@ void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
     auto empty = gen::make_object("Velmora.Dudeze.PictureFillFormat");
     write_picture_fill(xml, sink, format ? *format : *empty, "p:blipFill", image.get());
     write_sp_pr(xml, sink, frame, "p:spPr", false);
-    write_style(xml, frame);
+    write_style(xml, sink, frame);
     xml.close();
 }
 
