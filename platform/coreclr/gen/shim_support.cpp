@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <shared_mutex>
 #include <utility>
 #include <unordered_map>
 #include <unordered_set>
@@ -140,7 +141,7 @@ bool refers_to_other(const std::string& name) {
 }
 
 struct PropertyNames {
-    std::mutex mutex;
+    std::shared_mutex mutex;  // names are only added: most lookups find one under the shared lock
     std::unordered_map<std::string, std::unique_ptr<PropertyName>> names;
 };
 
@@ -182,7 +183,12 @@ thread_local bool releasing = false;
 
 const PropertyName& property_name(const std::string& name) {
     PropertyNames& table = property_names();
-    std::lock_guard lock(table.mutex);
+    {
+        std::shared_lock lock(table.mutex);
+        // (an entry a failed allocation left empty is filled below)
+        if (auto it = table.names.find(name); it != table.names.end() && it->second) return *it->second;
+    }
+    std::unique_lock lock(table.mutex);
     auto& entry = table.names[name];
     if (!entry) entry.reset(new PropertyName{name, refers_to_other(name)});
     return *entry;
@@ -318,16 +324,6 @@ void GenObject::take_all(std::vector<std::pair<const PropertyName*, Value>>& pro
     watched_count.fetch_sub(m_watched.exchange(0, std::memory_order_acq_rel), std::memory_order_acq_rel);
     items.swap(m_items);
     m_items_version.fetch_add(1, std::memory_order_acq_rel);
-}
-
-void GenObject::clear_all() {
-    std::vector<std::pair<const PropertyName*, Value>> properties;  // released outside the lock
-    std::vector<Value> items;
-    take_all(properties, items);
-    for (const auto& [name, value] : properties)
-        if (owns_named(*name)) let_go(value);
-    if (owns_items())
-        for (const Value& item : items) let_go(item);
 }
 
 std::vector<std::shared_ptr<GenObject>> GenObject::drop_references() {
@@ -468,16 +464,18 @@ void GenObject::reserve_properties(std::size_t count) {
 
 void GenObject::remove(const std::string& name) {
     Value previous;
+    bool owned = false;
     {
         std::lock_guard lock(m_mutex);
         auto it = find_property(name);
         if (it == m_properties.end() || it->first->name != name) return;
         if (PropertyWatch watch = property_watch.load(std::memory_order_acquire))
             count_watched(static_cast<std::size_t>(watch(type_name(), name, it->second, Value{})));
+        owned = owns_named(*it->first);
         previous = std::move(it->second);
         m_properties.erase(it);
     }
-    if (as_gen(previous) && owns_property(name)) let_go(previous);
+    if (owned && as_gen(previous)) let_go(previous);
 }
 
 ObjectPtr GenObject::clone() const { return copy_alone(); }

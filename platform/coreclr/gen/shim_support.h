@@ -200,7 +200,6 @@ private:
     static void drop_hold(GenObject* object) noexcept;
     // Gives up what the object holds: its properties and items, taken out.
     void take_all(std::vector<std::pair<const PropertyName*, Value>>& properties, std::vector<Value>& items);
-    void clear_all();
     // The property named `name`, or where it would stand.
     std::vector<std::pair<const PropertyName*, Value>>::iterator find_property(const std::string& name);
     std::vector<std::pair<const PropertyName*, Value>>::const_iterator find_property(const std::string& name) const;

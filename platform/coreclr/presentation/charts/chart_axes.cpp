@@ -27,18 +27,11 @@ using velmora::standin::Call;
 
 namespace velmora::standin::charts {
 
-namespace {
-
-namespace sh = velmora::standin::shapes;
-
-// A step of 1, 2 or 5 times a power of ten, at least `raw`.
 double nice_step(double raw) {
     double power = std::pow(10.0, std::floor(std::log10(raw)));
     double f = raw / power;
     return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
 }
-
-}  // namespace
 
 double number_at(gs::GenObject& point, const char* name) {
     Gen value = model::property(point, name);

@@ -37,6 +37,8 @@ Scale axis_scale(const gs::GenObject& axis);
 // Whether an axis shows its major (or minor) gridlines: as it holds it, else
 // major ones on the primary value axis only, as a new chart has them.
 bool shows_gridlines(const gs::GenObject& axis, bool major);
+// A step of 1, 2 or 5 times a power of ten, at least `raw`.
+double nice_step(double raw);
 // An axis' tick marks of one kind (a TickMarkType value): its own, else crossing where the file it
 // was read from left them out, else a new axis' (major ones outside, minor ones none).
 int64_t tick_mark(const gs::GenObject* axis, bool major);

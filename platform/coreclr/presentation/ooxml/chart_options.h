@@ -23,6 +23,8 @@ std::optional<double> parse_number(std::string_view text);
 // A number, integer or bool property of any stored kind (`fallback` when unset).
 double real_of(const gen::GenObject& object, const char* name, double fallback);
 bool has_number(const gen::GenObject& object, const char* name);
+// Whether a cell read from a chart's workbook holds what the part's cache gave (no cached value: any).
+bool same_value(const gen::Value& cell, const gen::Value& cached);
 
 // c:view3D, then c:floor, c:sideWall, c:backWall; `warn` has a value beyond
 // what its element holds (left out).

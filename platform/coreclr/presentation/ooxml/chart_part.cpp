@@ -1259,9 +1259,9 @@ public:
             Gen cell = ch::cell_at(m_data, *refs[i]);
             if (!m_keep) {
                 gs::Value held = ch::cell_value(*cell);
-                if (!std::holds_alternative<std::monostate>(held) && !same_value(held, s.points[i])) m_workbook.disagree = true;
+                if (!std::holds_alternative<std::monostate>(held) && !cx::same_value(held, s.points[i])) m_workbook.disagree = true;
                 ch::set_cell_value(*cell, s.points[i]);
-            } else if (!same_value(ch::cell_value(*cell), s.points[i])) {
+            } else if (!cx::same_value(ch::cell_value(*cell), s.points[i])) {
                 refs[i].reset();
                 continue;
             }
@@ -1278,12 +1278,6 @@ public:
     }
 
 private:
-    static bool same_value(const gs::Value& cell, const gs::Value& point) {
-        if (std::holds_alternative<std::monostate>(point)) return true;
-        if (std::holds_alternative<std::u16string>(point)) return ch::text_of_value(cell) == std::get<std::u16string>(point);
-        if (std::holds_alternative<std::monostate>(cell) || std::holds_alternative<std::u16string>(cell)) return false;
-        return ch::number_of(cell) == ch::number_of(point);
-    }
     // The first sheet takes the name the data's first formula gives it.
     void name_sheet(const std::u16string& f) {
         std::size_t bang = f.rfind(u'!');

@@ -308,6 +308,13 @@ Bytes workbook_package(gen::GenObject& chart_data) {
     return package.finish();
 }
 
+bool same_value(const gen::Value& cell, const gen::Value& cached) {
+    namespace ch = velmora::standin::charts;
+    if (std::holds_alternative<std::monostate>(cached)) return true;
+    if (std::holds_alternative<std::u16string>(cached)) return ch::text_of_value(cell) == std::get<std::u16string>(cached);
+    if (std::holds_alternative<std::monostate>(cell) || std::holds_alternative<std::u16string>(cell)) return false;
+    return ch::number_of(cell) == ch::number_of(cached);
+}
 
 namespace {
 
@@ -348,14 +355,6 @@ std::vector<Bound> bound_values(gen::GenObject& data, const gen::GenObject* work
         for (Gen& owned : object->owned_objects()) pending.push_back(std::move(owned));
     }
     return out;
-}
-
-// Whether a cell read from the workbook holds what the cache gave (no cached point: any).
-bool same_value(const gen::Value& cell, const gen::Value& cached) {
-    if (std::holds_alternative<std::monostate>(cached)) return true;
-    if (std::holds_alternative<std::u16string>(cached)) return ch::text_of_value(cell) == std::get<std::u16string>(cached);
-    if (std::holds_alternative<std::monostate>(cell) || std::holds_alternative<std::u16string>(cell)) return false;
-    return ch::number_of(cell) == ch::number_of(cached);
 }
 
 // The value the cache gave, kept as a literal: the cells no longer hold it.

@@ -216,10 +216,9 @@ Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, doub
     // An automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
     // times a power of ten that cuts the axis into ten steps at the most.
     if (!m.log && !r.percent && m.s.max > m.s.min && (!axis || charts::flag(*axis, prop::IsAutomaticMajorUnit, true))) {
-        double raw = (m.s.max - m.s.min) / 10, power = std::pow(10.0, std::floor(std::log10(raw)));
-        double f = raw / power * (1 - 1e-9);
-        if (std::isfinite(power) && power > 0) {
-            m.s.major = (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
+        // (a step a hair finer than a tenth keeps an exact tenth its own)
+        if (double step = charts::nice_step((m.s.max - m.s.min) / 10 * (1 - 1e-9)); std::isfinite(step) && step > 0) {
+            m.s.major = step;
             if (!axis || charts::flag(*axis, prop::IsAutomaticMinorUnit, true)) m.s.minor = m.s.major / 5;
         }
     }

@@ -301,10 +301,9 @@ Plot read_plot(const gs::GenObject& chart_object) {
     std::u16string code = axis && !ch::flag(*axis, prop::IsNumberFormatLinkedToSource, false) ? model::get(*axis, field::NumberFormat)
                                                                                          : std::u16string();
     if (code.empty()) code = model::get(*data, field::CategoryFormat);
-    // a date axis of no format shows its serial numbers as short dates
-    if ((code.empty() || code == u"General") && axis && model::get(*axis, field::CategoryAxisType) == ChartEnums::CategoryAxisType::Date)
-        code = u"m/d/yyyy";
     bool dated = axis && model::get(*axis, field::CategoryAxisType) == ChartEnums::CategoryAxisType::Date;
+    // a date axis of no format shows its serial numbers as short dates
+    if ((code.empty() || code == u"General") && dated) code = u"m/d/yyyy";
     std::vector<double> serials;
     for (const Gen& category : model::objects(*model::collection(*data, prop::Categories, ch::kCategories))) {
         gs::Value value = ch::category_value(*category);

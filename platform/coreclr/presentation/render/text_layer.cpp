@@ -122,6 +122,11 @@ void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) 
         }
 }
 
+// A bullet's size in points: its percentage of its first run's (`text`), or its own points.
+double bullet_size(const tp::DrawnBullet& drawn, const Style& text) {
+    return drawn.height >= 0 ? text.size * drawn.height / 100.0 : -drawn.height;
+}
+
 // The bullet a paragraph shows after `number` numbered paragraphs (empty:
 // none) and the style it is drawn in: its own font, colour and size where
 // its levels set them, else those of its first run (`text`).
@@ -130,7 +135,7 @@ std::u16string bullet_of(const tp::DrawnBullet& drawn, int number, const Style& 
     if (drawn.type == en::BulletType::Symbol) shown.assign(1, drawn.symbol);
     else if (drawn.type == en::BulletType::Numbered) shown = tp::numbered_text(drawn.style, drawn.start + number);
     if (shown.empty()) return {};
-    const double size = drawn.height >= 0 ? text.size * drawn.height / 100.0 : -drawn.height;
+    const double size = bullet_size(drawn, text);
     Rgba colour = text.colour;
     if (drawn.colour) {
         const fill::Argb own = fill::effective_colour(*drawn.colour);
@@ -150,7 +155,7 @@ bool picture_bullet(const tp::DrawnBullet& drawn, const Style& text, double scal
     if (drawn.type != en::BulletType::Picture || !drawn.image) return false;
     std::shared_ptr<const drawing::BitmapModel> picture = media::decoded_picture(*drawn.image);
     if (!picture || picture->width() <= 0 || picture->height() <= 0) return false;
-    const double size = drawn.height >= 0 ? text.size * drawn.height / 100.0 : -drawn.height;
+    const double size = bullet_size(drawn, text);
     line.bullet_picture = std::move(picture);
     line.picture_height = kPictureHeight * size * scale;
     line.picture_width = line.picture_height * line.bullet_picture->width() / line.bullet_picture->height();

@@ -334,9 +334,7 @@ Gen effective_bullet(const gen::GenObject& bullet) { return effective(bullet); }
 DrawnBullet drawn_bullet(gen::GenObject& paragraph) {
     const std::vector<Gen> chain = paragraph_bullets(paragraph);
     DrawnBullet drawn;
-    const int64_t not_defined = en::BulletType::NotDefined;
-    drawn.type = first_defined(chain, of::BulletFormat::Type, not_defined, not_defined);
-    if (drawn.type == not_defined || !gs::is_member(en::BulletType, drawn.type)) drawn.type = en::BulletType::None;
+    drawn.type = resolved_type(chain);
     drawn.symbol = static_cast<char16_t>(first_defined(chain, field::Char, kUnset, kDefaultChar));
     drawn.style = numbering_style(chain);
     drawn.start = first_defined(chain, field::NumberedBulletStartWith, kUnset, 1);
