@@ -1,7 +1,8 @@
 """Bullets drawn in their own font, colour and size (set on the paragraph or
 inherited from the master's body style), numbered bullets in their numbering
 style from their start, picture bullets at their size, and shapes whose geometry shades parts of their fill
-(a can's top, a cube's faces) drawn as vector fills in a PDF; each checked by
+(a can's top, a cube's faces) drawn as vector fills in a PDF (a picture fill as its picture once under
+translucent shades); each checked by
 velmora's pixels at known places and beside LibreOffice's drawing of the deck."""
 import io
 import os

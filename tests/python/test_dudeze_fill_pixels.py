@@ -176,13 +176,15 @@ class FillPixelsTest(OneRectangleCase):
         for what, settings, points in cases:
             with self.subTest(what):
                 frame = self.slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, *BOX, picture)
-                settings(frame)
-                shown = self.slide.get_thumbnail(1, 1)
-                for (x, y), colour in points.items():
-                    got = argb(shown, x, y)
-                    self.assertTrue(close(got, colour), "%r: %08X, not %08X" % ((x, y), got, colour))
-                self.slide.shapes.remove(frame)
-                del frame
+                try:
+                    settings(frame)
+                    shown = self.slide.get_thumbnail(1, 1)
+                    for (x, y), colour in points.items():
+                        got = argb(shown, x, y)
+                        self.assertTrue(close(got, colour), "%r: %08X, not %08X" % ((x, y), got, colour))
+                finally:
+                    self.slide.shapes.remove(frame)
+                    del frame
 
 
 if __name__ == "__main__":
