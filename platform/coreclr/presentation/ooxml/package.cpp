@@ -152,6 +152,16 @@ std::string relative_target(std::string_view source, std::string_view target) {
 
 // ---------------------------------------------------------------- writing
 
+namespace {
+
+// Pictures whose format compresses them already: stored, as deflate gains
+// next to nothing on them.
+bool compressed_already(std::string_view content_type) {
+    return content_type == "image/jpeg" || content_type == "image/png" || content_type == "image/gif";
+}
+
+}  // namespace
+
 PackageWriter::PackageWriter() {
     m_defaults["rels"] = ct::relationships;
     m_defaults["xml"] = ct::xml;
@@ -209,17 +219,15 @@ Bytes PackageWriter::finish() {
     }
     types.close();
 
-    std::vector<std::pair<std::string, Bytes>> entries;
-    entries.emplace_back("[Content_Types].xml", types.finish());
+    std::vector<ZipEntry> zipped;
+    zipped.reserve(1 + m_relationships.size() + m_parts.size());
+    zipped.push_back({"[Content_Types].xml", types.finish(), false});
     for (const auto& [source, list] : m_relationships)
-        entries.emplace_back(relationships_part_of(source).substr(1), relationships_xml(list, source));
-    for (Part& p : m_parts) entries.emplace_back(p.name.substr(1), std::move(p.data));
+        zipped.push_back({relationships_part_of(source).substr(1), relationships_xml(list, source), false});
+    for (Part& p : m_parts) zipped.push_back({p.name.substr(1), std::move(p.data), compressed_already(p.content_type)});
     m_parts.clear();
     m_names.clear();
     m_ids.clear();
-
-    std::vector<ZipEntry> zipped;
-    for (auto& [name, data] : entries) zipped.push_back({name, std::move(data), false});
     return write_zip(zipped);
 }
 
@@ -363,6 +371,7 @@ struct PackageReader::State {
     struct Entry {
         zip_uint64_t index;
         uint64_t compressed;  // its stored size, 0 when not said
+        uint64_t size;        // its size as the directory says, 0 when not said
     };
     struct Relationships {
         std::vector<Relationship> list;
@@ -408,7 +417,8 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
         if (claimed > limits.max_total_bytes) corrupt_package("its parts are too large");
         std::string key = "/" + lowered(name);
         uint64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : 0;
-        if (!m->entries.emplace(key, State::Entry{i, compressed}).second) corrupt_package("a part name is held twice");
+        uint64_t size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+        if (!m->entries.emplace(key, State::Entry{i, compressed, size}).second) corrupt_package("a part name is held twice");
         m->names.push_back("/" + name);
     }
     if (packaging == Packaging::plain) return;
@@ -440,6 +450,9 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
     uint64_t most = found->second.compressed * m->limits.max_ratio;
     if (!file) corrupt_package("a part cannot be opened");
     Bytes out;
+    // the size the directory says in one allocation, within what the limits let it grow to
+    uint64_t expected = std::min({found->second.size, m->limits.max_part_bytes, std::max(most, m->limits.ratio_from_bytes)});
+    out.reserve(static_cast<std::size_t>(expected));
     uint8_t chunk[1 << 16];
     for (;;) {
         zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
@@ -462,6 +475,7 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
         }
     }
     if (zip_fclose(file) != 0) corrupt_package("a part's data is damaged");
+    if (out.size() < expected) out.shrink_to_fit();  // the directory claimed more
     return out;
 }
 
