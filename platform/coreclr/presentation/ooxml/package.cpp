@@ -2,6 +2,7 @@
 #include "presentation/ooxml/package.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -309,6 +310,86 @@ Bytes write_zip(const std::vector<ZipEntry>& entries) {
 
 namespace {
 
+// An entry's data deflated here, handed to libzip as its compressed stream
+// with its sizes and CRC: one deflate state for all entries, at zlib's
+// defaults (level 6, memory level 8), where libzip sets up its own for each
+// entry at memory level 9 and clears its 128 KB hash table every time.
+struct Deflated {
+    Bytes packed;
+    zip_uint64_t size = 0;
+    uint32_t crc = 0;
+    zip_uint64_t at = 0;
+    zip_error_t error;
+};
+
+class Deflater {
+public:
+    Deflater() {
+        if (deflateInit2(&m_stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) zip_failed("no memory");
+    }
+    ~Deflater() { deflateEnd(&m_stream); }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    // `data` within the part limit, so that zlib's 32-bit counts hold it whole
+    void deflate_into(const Bytes& data, Deflated& out) {
+        static_assert(PackageLimits{}.max_part_bytes < (uint64_t{1} << 31), "a part zlib's counts cannot hold");
+        Bytes packed(deflateBound(&m_stream, static_cast<uLong>(data.size())));
+        m_stream.next_in = const_cast<Bytef*>(data.data());
+        m_stream.avail_in = static_cast<uInt>(data.size());
+        m_stream.next_out = packed.data();
+        m_stream.avail_out = static_cast<uInt>(packed.size());
+        const int status = deflate(&m_stream, Z_FINISH);
+        const uLong written = m_stream.total_out;
+        deflateReset(&m_stream);
+        if (status != Z_STREAM_END) zip_failed("an entry could not be deflated");
+        packed.resize(written);
+        out.packed = std::move(packed);
+        out.size = data.size();
+        out.crc = static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+    }
+
+private:
+    z_stream m_stream{};
+};
+
+zip_int64_t deflated_source(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* entry = static_cast<Deflated*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        entry->at = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        zip_uint64_t n = std::min<zip_uint64_t>(length, entry->packed.size() - entry->at);
+        if (n) std::memcpy(data, entry->packed.data() + entry->at, n);
+        entry->at += n;
+        return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &entry->error);
+        if (!stat) return -1;
+        zip_stat_init(stat);
+        stat->size = entry->size;
+        stat->comp_size = entry->packed.size();
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = entry->crc;
+        stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&entry->error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&entry->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
 Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t>& stored) {
     zip_error_t error;
     zip_error_init(&error);
@@ -324,12 +405,24 @@ Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t
         zip_discard(archive);
         zip_source_free(buffer);
     };
+    // each entry's deflated stream lives until the archive is closed
+    std::vector<Deflated> deflated(entries.size());
+    for (Deflated& packed : deflated) zip_error_init(&packed.error);
+    std::optional<Deflater> deflater;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const ZipEntry& entry = entries[at];
         const bool store = entry.stored || std::find(stored.begin(), stored.end(), at) != stored.end();
         const std::string& name = entry.name;
         const Bytes& data = entry.data;
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        zip_source_t* source = nullptr;
+        if (store) {
+            source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        } else {
+            if (!deflater) deflater.emplace();
+            Deflated& packed = deflated[at];
+            deflater->deflate_into(data, packed);
+            source = zip_source_function(archive, &deflated_source, &packed);
+        }
         zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
@@ -342,8 +435,10 @@ Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t
     }
     if (zip_close(archive) != 0) {
         discard();
+        for (Deflated& packed : deflated) zip_error_fini(&packed.error);
         zip_failed("the archive did not close");
     }
+    for (Deflated& packed : deflated) zip_error_fini(&packed.error);
     Bytes out;
     if (zip_source_open(buffer) == 0) {
         zip_source_seek(buffer, 0, SEEK_END);
