@@ -878,13 +878,11 @@ def embedded_fonts_deck():
     return data
 
 
-# Write protection as PowerPoint 2010 keeps its password: a salted SHA-512 hash.
+# Write protection as PowerPoint keeps its password: a salted hash of the
+# algorithm its id names (14: SHA-512), the hash and salt made up.
 MODIFY_VERIFIER = ('<p:modifyVerifier cryptProviderType="rsaAES" cryptAlgorithmClass="hash" cryptAlgorithmType="typeAny" '
                    'cryptAlgorithmSid="14" spinCount="100000" saltData="ZXhhbXBsZSBzYWx0IDE2Yg==" '
                    'hashData="bm90IGEgcmVhbCBoYXNoIGJ1dCBzaXh0eS1mb3VyIGJ5dGVzIGxvbmcgZm9yIHRoZSB0ZXN0cyBvbmx5IQ=="/>')
-MODIFY_VERIFIER_2010 = ('<p:modifyVerifier algorithmName="SHA-512" spinValue="100000" '
-                        'saltValue="ZXhhbXBsZSBzYWx0IDE2Yg==" hashValue="bm90IGEgcmVhbCBoYXNoIGJ1dCBzaXh0eS1mb3VyIGJ5'
-                        'dGVzIGxvbmcgZm9yIHRoZSB0ZXN0cyBvbmx5IQ=="/>')
 
 
 def verifier_deck(verifier=MODIFY_VERIFIER):

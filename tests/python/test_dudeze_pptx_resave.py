@@ -114,6 +114,12 @@ KINDS = [
      producer.timing_deck, [(SLIDES, "p:timing"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)")]),
     ("the application's statistics and the titles of the parts, and custom properties",
      producer.document_properties_deck, [("docProps/app.xml", "*"), ("docProps/custom.xml", "*")]),
+    ("write protection in the form PowerPoint writes, its hash as read", producer.verifier_deck,
+     [(PRESENTATION, "p:modifyVerifier")]),
+    ("3-D scenes of shapes and of their text, flat text's depth and effect graphs", producer.three_d_deck,
+     [(SLIDES, "a:scene3d"), (SLIDES, "a:sp3d"), (SLIDES, "a:flatTx"), (SLIDES, "a:effectDag")]),
+    ("comments as PowerPoint 2013 writes them: their authors' ids and presence, their times, threads of replies",
+     producer.legacy_comments_deck, [("ppt/commentAuthors.xml", "*"), ("ppt/comments/*", "*")]),
     ("fonts embedded in files the model does not read", producer.embedded_fonts_deck,
      [(PRESENTATION, "p:embeddedFontLst"), (PRESENTATION, "p:presentation@embedTrueTypeFonts"),
       ("ppt/fonts/*", "*")]),
@@ -266,6 +272,13 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         width, _, rows = image_support.read_png(png)
         self.assertEqual(rows[100][200][:3], (0x1F, 0x1F, 0x1F))  # the shape's middle, at 720 points wide
 
+    def test_a_reply_powerpoint_threads_answers_its_comment(self):
+        author = loaded(producer.legacy_comments_deck()).comment_authors[0]
+        self.assertEqual([c.text for c in author.comments], ["First", "Reply"])
+        self.assertIsNone(author.comments[0].parent_comment)
+        self.assertEqual(author.comments[1].parent_comment.text, "First")
+        del author
+
     def test_a_pictures_style_is_read_and_draws_its_outline(self):
         styled = producer.styled_picture_deck()
         plain = producer.edited(styled, [(producer.SLIDE, producer.SHAPE_STYLE, "")])
@@ -362,6 +375,12 @@ CHANGES = [
      lambda p: setattr(p.view_properties, "last_view", dudeze.ViewType.NOTES_VIEW)),
     ("a slide of a custom show removed", producer.custom_show_deck, (PRESENTATION, "custShowLst"),
      lambda p: p.dudeze.remove_at(1)),
+    ("a password set on a deck PowerPoint protected", producer.verifier_deck, (PRESENTATION, "cryptAlgorithmSid"),
+     lambda p: p.protection_manager.set_write_protection("other")),
+    ("a shape of an effect graph given a shadow", producer.three_d_deck, "fillOverlay",
+     lambda p: p.dudeze[0].shapes[1].effect_format.enable_outer_shadow_effect()),
+    ("a reply made a comment of its own", producer.legacy_comments_deck, ("ppt/comments/comment1.xml", "parentCm"),
+     lambda p: setattr(p.comment_authors[0].comments[1], "parent_comment", None)),
     ("an animation removed", producer.timing_deck, 'ptsTypes="AA"',
      lambda p: p.dudeze[0].timeline.main_sequence.remove_at(0)),
     ("a slide added to a deck of statistics", producer.document_properties_deck, ("docProps/app.xml", "TitlesOfParts"),

@@ -553,7 +553,7 @@ void read_app(Load& load, gen::GenObject& p, const gen::GenObject& presentation)
     for (XmlNode node : root->children()) {
         std::string_view name = node.local_name();
         bool own = std::any_of(std::begin(kTexts), std::end(kTexts), [&](const auto& t) { return name == t.first; });
-        for (const char* counted : {"SharedDoc", "TotalTime", "Slides", "Notes", "HiddenSlides"}) own = own || name == counted;
+        for (const char* counted : {prop::SharedDoc, "TotalTime", "Slides", "Notes", "HiddenSlides"}) own = own || name == counted;
         if (!own || node.namespace_uri() != ns::ep) unread.push_back(node);
     }
     parts::keep_app(p, presentation, unread);
