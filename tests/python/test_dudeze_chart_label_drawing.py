@@ -12,7 +12,7 @@ import unittest
 import image_support
 import office_support
 import velmora_support
-from pptx_dml_support import loaded, picture
+from pptx_dml_support import loaded, picture, saved
 from test_dudeze_chart_drawing import ACCENT1, CHART_NS, SERIAL_2024, cache, chart_part, deck, runs
 from velmora.dudeze import export
 
@@ -126,17 +126,21 @@ def cells_deck(own_fields=False):
     return deck(part.replace("</c:val></c:ser>", "</c:val>%s</c:ser>" % cells, 1))
 
 
-# High-low lines of a stock chart on the first, second, tenth and thirty-first of January.
+# Points on the first, second, tenth and thirty-first of January.
 STOCK_DAYS = [0, 1, 9, 30]
 
 
-def stock_deck():
+def dated_deck(kind):
+    """A chart of points on those days along a date axis labelled every week: a stock chart's high-low lines
+    (its highs 4, its lows 1), or a contour chart of two series."""
     def ser(i, values):
         dates = ('<c:numRef><c:f>Sheet1!$A$2:$A$5</c:f>%s</c:numRef>'
                  % cache([SERIAL_2024 + d for d in STOCK_DAYS], True, "d mmm"))
-        return ('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:spPr><a:ln w="19050"><a:noFill/></a:ln></c:spPr>'
-                '<c:marker><c:symbol val="none"/></c:marker><c:cat>%s</c:cat><c:val><c:numRef><c:f>Sheet1!$%s$2:$%s$5'
-                '</c:f>%s</c:numRef></c:val></c:ser>' % (i, i, dates, "BCD"[i], "BCD"[i], cache(values, True)))
+        return ('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx><c:v>S%d</c:v></c:tx><c:spPr><a:ln w="19050">'
+                '<a:noFill/></a:ln></c:spPr>%s<c:cat>%s</c:cat><c:val><c:numRef><c:f>Sheet1!$%s$2:$%s$5</c:f>%s'
+                '</c:numRef></c:val></c:ser>' % (i, i, i + 1, '<c:marker><c:symbol val="none"/></c:marker>'
+                                                 if kind == "stock" else "", dates, "BCD"[i], "BCD"[i],
+                                                 cache(values, True)))
     axes = ('<c:dateAx><c:axId val="1"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
             '<c:axPos val="b"/><c:numFmt formatCode="d mmm" sourceLinked="0"/><c:majorTickMark val="out"/>'
             '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/><c:crossAx val="2"/><c:auto val="0"/>'
@@ -144,11 +148,28 @@ def stock_deck():
             '</c:dateAx><c:valAx><c:axId val="2"/><c:scaling><c:orientation val="minMax"/><c:max val="5"/>'
             '<c:min val="0"/></c:scaling><c:delete val="0"/><c:axPos val="l"/><c:crossAx val="1"/>'
             '<c:crossBetween val="between"/><c:majorUnit val="1"/></c:valAx>')
+    if kind == "stock":
+        group = ('<c:stockChart>%s<c:hiLowLines/><c:axId val="1"/><c:axId val="2"/></c:stockChart>'
+                 % (ser(0, [4] * 4) + ser(1, [1] * 4) + ser(2, [2] * 4)))
+    else:
+        group = ('<c:surfaceChart><c:wireframe val="0"/>%s<c:axId val="1"/><c:axId val="2"/><c:axId val="3"/>'
+                 '</c:surfaceChart>' % (ser(0, [1, 4, 4, 1]) + ser(1, [1, 4, 4, 1])))
+        axes = axes.replace('"between"', '"midCat"') + (
+            '<c:serAx><c:axId val="3"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
+            '<c:axPos val="b"/><c:crossAx val="2"/></c:serAx>')
     part = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<c:chartSpace %s><c:chart>'
-            '<c:autoTitleDeleted val="1"/><c:plotArea><c:layout/><c:stockChart>%s<c:hiLowLines/><c:axId val="1"/>'
-            '<c:axId val="2"/></c:stockChart>%s</c:plotArea><c:plotVisOnly val="1"/></c:chart></c:chartSpace>'
-            % (CHART_NS, ser(0, [4] * 4) + ser(1, [1] * 4) + ser(2, [2] * 4), axes))
+            '<c:autoTitleDeleted val="1"/><c:plotArea><c:layout/>%s%s</c:plotArea><c:plotVisOnly val="1"/></c:chart>'
+            '</c:chartSpace>' % (CHART_NS, group, axes))
     return deck(part)
+
+
+def date_labels(boxes):
+    """The date labels ("d Jan") of a page's words: each day and its label's centre across, left to right."""
+    out = []
+    for (w, x0, y0, x1, _), (month, _, _, mx1, _) in zip(boxes, boxes[1:]):
+        if w.isdigit() and month == "Jan":
+            out.append((int(w), (x0 + mx1) / 2))
+    return sorted(out, key=lambda label: label[1])
 
 
 def dark_columns(row):
@@ -191,14 +212,20 @@ class UprightLabelTest(velmora_support.LiveHandlesTestCase):
 
 class LabelCellsTest(velmora_support.LiveHandlesTestCase):
     def test_series_labels_of_cells_show_each_points_cell(self):
-        words = [w for w, *_ in velmora_boxes(cells_deck())]
-        for text in CELL_TEXTS:
-            self.assertEqual(words.count(text), 1, words)
+        data = cells_deck()
+        for what, source in (("read", data), ("saved and read", saved(loaded(data)))):
+            with self.subTest(what):
+                at = centres(velmora_boxes(source))
+                # each over its point's column, as high as a value's label
+                for text, category in zip(CELL_TEXTS, "ABC"):
+                    self.assertAlmostEqual(at[text][0], at[category][0], delta=1)
+                self.assertGreater(at["Alpha"][1], at["Beta"][1])
+                self.assertGreater(at["Beta"][1], at["Gamma"][1])
 
 
-class StockDateAxisTest(velmora_support.LiveHandlesTestCase):
+class DateAxisTest(velmora_support.LiveHandlesTestCase):
     def test_high_low_lines_stand_at_their_dates(self):
-        rows = image_support.rgb_rows(picture(loaded(stock_deck()).dudeze[0]))
+        rows = image_support.rgb_rows(picture(loaded(dated_deck("stock")).dudeze[0]))
         # halfway between the lows (1) and highs (4)
         found = dark_columns(rows[int(540 * 0.5)])
         self.assertEqual(len(found), len(STOCK_DAYS), found)
@@ -206,13 +233,20 @@ class StockDateAxisTest(velmora_support.LiveHandlesTestCase):
         for x, day in zip(found, STOCK_DAYS):
             self.assertLessEqual(abs(x - found[0] - pitch * day), 1.5, found)
 
+    def test_a_surface_is_labelled_along_the_time_scale(self):
+        labels = date_labels(velmora_boxes(dated_deck("contour")))
+        self.assertEqual([day for day, _ in labels], [1, 8, 15, 22, 29])
+        steps = [b - a for (_, a), (_, b) in zip(labels, labels[1:])]
+        self.assertLess(max(steps) - min(steps), 1.5, labels)
+
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
 class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
     DECKS = {"grouped": lambda: loaded(grouped_deck()), "grouped out": lambda: loaded(grouped_deck("out")),
              "grouped none": lambda: loaded(grouped_deck("none")),
              "upright": lambda: loaded(upright_deck(-5400000)), "cells": lambda: loaded(cells_deck()),
-             "cell fields": lambda: loaded(cells_deck(True)), "stock": lambda: loaded(stock_deck())}
+             "cell fields": lambda: loaded(cells_deck(True)), "stock": lambda: loaded(dated_deck("stock")),
+             "contour": lambda: loaded(dated_deck("contour"))}
     VELMORA_PDF = True
 
     def test_grouped_categories_are_where_libreoffice_draws_them(self):
@@ -255,6 +289,14 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
                 self.assertAlmostEqual(office[text][0] - office[category][0], ours[text][0] - ours[category][0],
                                        delta=2)
                 self.assertAlmostEqual(office[text][1], ours[text][1], delta=6)
+
+    def test_a_surfaces_date_labels_are_libreoffices(self):
+        office, ours = (date_labels(office_support.page_boxes(pdf)[0]) for pdf in self.pdfs("contour"))
+        self.assertEqual([day for day, _ in office], [day for day, _ in ours])
+        # at the same shares of the first label to the last
+        for (_, a), (_, b) in zip(office, ours):
+            self.assertAlmostEqual((a - office[0][1]) / (office[-1][1] - office[0][1]),
+                                   (b - ours[0][1]) / (ours[-1][1] - ours[0][1]), delta=0.01)
 
     def test_stock_lines_stand_where_libreoffice_places_them(self):
         found = []

@@ -145,6 +145,15 @@ struct Plot {
     // Where category i lies along its axis, in slots, and how many slots the axis has for `n` categories.
     double slot_of(std::size_t i) const { return time && i < time->slots.size() ? time->slots[i] : static_cast<double>(i); }
     double slot_count(std::size_t n) const { return time ? time->count : static_cast<double>(n); }
+    // The slot of a fractional category between two (before the first and after the last: a slot a category).
+    double slot_between(double fi) const {
+        if (!time || time->slots.empty()) return fi;
+        double last = static_cast<double>(time->slots.size() - 1);
+        if (!(fi > 0)) return time->slots.front() + fi;
+        if (!(fi < last)) return time->slots.back() + (fi - last);
+        std::size_t i = static_cast<std::size_t>(fi);
+        return time->slots[i] + (time->slots[i + 1] - time->slots[i]) * (fi - static_cast<double>(i));
+    }
     const Rgb& accent(std::size_t i) const { return accents.empty() ? chart::accent(i) : accents[i % accents.size()]; }
     const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
     // A point's own fill, else its series' colour.

@@ -354,10 +354,11 @@ Plot read_plot(const gs::GenObject& chart_object) {
             p.levels[level].emplace_back(p.categories.size() - 1, utf8(name));
         }
     }
-    // columns, bars, lines, areas and stock stand along the time scale (as LibreOffice places them); the other
-    // kinds a category a slot
+    // columns, bars, lines, areas, stock and surfaces stand along the time scale (as LibreOffice places them);
+    // the other kinds a category a slot
     bool along_time = p.kind.family == Family::column || p.kind.family == Family::bar || p.kind.family == Family::line ||
-                      p.kind.family == Family::area || p.kind.family == Family::mixed || p.kind.family == Family::stock;
+                      p.kind.family == Family::area || p.kind.family == Family::mixed || p.kind.family == Family::stock ||
+                      p.kind.family == Family::surface;
     if (dated && !serials.empty() && along_time) p.time = time_scale(*axis, serials, code);
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
