@@ -26,9 +26,9 @@ GROUPS = {name: (first, (LEVELS[level][k + 1][0] if k + 1 < len(LEVELS[level]) e
           for level in (1, 2) for k, (first, name) in enumerate(LEVELS[level])}
 
 
-def grouped_deck(mark=None):
-    """Columns over the months, their categories of three levels; the category axis' major tick mark `mark`
-    (none: left out) and a red line where a mark is given."""
+def grouped_deck(mark=None, bar_dir="col"):
+    """Columns (or bars) over the months, their categories of three levels; the category axis' major tick mark
+    `mark` (none: left out) and a red line where a mark is given."""
     n = len(MONTHS)
     levels = "".join("<c:lvl>%s</c:lvl>" % "".join('<c:pt idx="%d"><c:v>%s</c:v></c:pt>' % point for point in level)
                      for level in LEVELS)
@@ -36,7 +36,8 @@ def grouped_deck(mark=None):
                   '</c:multiLvlStrCache></c:multiLvlStrRef>' % (n + 1, n, levels))
     axis = ('<c:majorTickMark val="%s"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>%s' % (mark, RED_LINE)
             if mark else "")
-    part = chart_part(MONTHS, [1, 2, 3, 4, 3, 2, 1, 2], category_axis=axis).replace("Sheet1!$B$", "Sheet1!$D$")
+    part = chart_part(MONTHS, [1, 2, 3, 4, 3, 2, 1, 2], bar_dir=bar_dir, category_axis=axis).replace(
+        "Sheet1!$B$", "Sheet1!$D$")
     return deck(re.sub("<c:cat>.*?</c:cat>", "<c:cat>%s</c:cat>" % categories, part))
 
 
@@ -187,6 +188,16 @@ class GroupedCategoryTest(velmora_support.LiveHandlesTestCase):
                 # a row a level, below the categories' row
                 self.assertAlmostEqual(y - at["Jan"][1], 11.3 * level, delta=2)
 
+    def test_bars_levels_are_columns_of_names_turned_up_beside_their_groups(self):
+        boxes = velmora_boxes(grouped_deck(bar_dir="bar"))
+        at, right = centres(boxes), {w: x1 for w, _, _, x1, _ in boxes}
+        for name, (first, last, level) in GROUPS.items():
+            with self.subTest(name):
+                x, y = at[name]
+                self.assertAlmostEqual(y, (at[MONTHS[first]][1] + at[MONTHS[last]][1]) / 2, delta=1.5)
+                # a column a level, left of the categories' labels (which end together)
+                self.assertAlmostEqual(right["Jan"] - x, 33.5 + 18.4 * (level - 1), delta=2)
+
     def test_ticks_between_groups_reach_through_the_rows_of_their_levels(self):
         # the mark -> the ticks' lengths left to right as LibreOffice draws them: through the categories' row
         # (15), the quarters' (26) or the years' (37); the mark "none" only between groups, from below its place
@@ -242,7 +253,8 @@ class DateAxisTest(velmora_support.LiveHandlesTestCase):
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
 class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
-    DECKS = {"grouped": lambda: loaded(grouped_deck()), "grouped out": lambda: loaded(grouped_deck("out")),
+    DECKS = {"grouped": lambda: loaded(grouped_deck()), "grouped bars": lambda: loaded(grouped_deck(bar_dir="bar")),
+             "grouped out": lambda: loaded(grouped_deck("out")),
              "grouped none": lambda: loaded(grouped_deck("none")),
              "upright": lambda: loaded(upright_deck(-5400000)), "cells": lambda: loaded(cells_deck()),
              "cell fields": lambda: loaded(cells_deck(True)), "stock": lambda: loaded(dated_deck("stock")),
@@ -258,6 +270,18 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
                 share = [(at[name][0] - at["Jan"][0]) / (at["Aug"][0] - at["Jan"][0]) for at in (office, ours)]
                 self.assertAlmostEqual(share[0], share[1], delta=0.01)
                 self.assertAlmostEqual(office[name][1] - office["Jan"][1], ours[name][1] - ours["Jan"][1], delta=2)
+
+    def test_bars_grouped_categories_are_where_libreoffice_draws_them(self):
+        (office, office_right), (ours, our_right) = (
+            (centres(boxes), {w: x1 for w, _, _, x1, _ in boxes})
+            for boxes in (office_support.page_boxes(pdf)[0] for pdf in self.pdfs("grouped bars")))
+        self.assertEqual(sorted(office), sorted(ours))
+        for name in GROUPS:
+            with self.subTest(name):
+                # along: as a share of the first category to the last; across: from the labels' end
+                share = [(at[name][1] - at["Jan"][1]) / (at["Aug"][1] - at["Jan"][1]) for at in (office, ours)]
+                self.assertAlmostEqual(share[0], share[1], delta=0.01)
+                self.assertAlmostEqual(office_right["Jan"] - office[name][0], our_right["Jan"] - ours[name][0], delta=2)
 
     def test_ticks_between_groups_reach_as_libreoffices(self):
         for mark in ("out", "none"):

@@ -265,11 +265,20 @@ double value_labels_width(cairo_t* cr, const Mapping& m, const gs::GenObject* ax
     return widest;
 }
 
+namespace {
+
+// A vertical category axis' grouping levels stand in columns of turned names left of its labels, their middles
+// apart by LibreOffice's pitch, shares of their text's size.
+constexpr double kGroupColumn = 1.84, kFirstColumn = 1.25;
+
+}  // namespace
+
 double category_labels_width(cairo_t* cr, const Plot& p, const TextStyle& style) {
     double widest = 0;
     for (std::size_t i = 0; i < point_count(p); ++i)
         widest = std::max(widest, text_width(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), style));
-    return widest;
+    double columns = static_cast<double>(std::count_if(p.levels.begin(), p.levels.end(), [](const auto& l) { return !l.empty(); }));
+    return widest + columns * kGroupColumn * style.size;
 }
 
 namespace {
@@ -498,11 +507,22 @@ double turned_depth(const CategoryLayout& layout, const TextStyle& style, double
 constexpr double kGroupPitch = 1.13;
 
 // The grouping levels that hold groups, nearest first.
-std::vector<const std::vector<std::pair<std::size_t, std::string>>*> group_rows(const Plot& p) {
-    std::vector<const std::vector<std::pair<std::size_t, std::string>>*> out;
+using GroupRows = std::vector<const std::vector<std::pair<std::size_t, std::string>>*>;
+GroupRows group_rows(const Plot& p) {
+    GroupRows out;
     for (const auto& level : p.levels)
         if (!level.empty()) out.push_back(&level);
     return out;
+}
+
+// The outermost of the grouping levels `rows` whose groups the boundary before category k (of n) parts (the
+// plot's edges part all; -1: none, only categories).
+int tick_reach(const GroupRows& rows, std::size_t k, std::size_t n) {
+    int reach = k == 0 || k == n ? static_cast<int>(rows.size()) - 1 : -1;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const auto& group : *rows[r])
+            if (group.first == k) reach = std::max(reach, static_cast<int>(r));
+    return reach;
 }
 
 }  // namespace
@@ -558,8 +578,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     // major ticks between the categories (on a date axis, where each label's unit starts); a horizontal axis'
     // grouped categories have theirs drawn with their groups' rows
     bool ticked = n && (!axis || charts::flag(*axis, prop::IsVisible, true));
-    std::vector<const std::vector<std::pair<std::size_t, std::string>>*> rows;
-    if (!vertical) rows = group_rows(p);
+    GroupRows rows = group_rows(p);
     if (ticked && rows.empty())
         stroke_ticks(cr, charts::tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
                      vertical ? -1 : 1, [&](auto add) {
@@ -584,6 +603,41 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
                 std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
                 text_at(cr, name, plot.x - kTickGap, plot.y + plot.h * (1 - (i + 0.5) / n), style, 1, 0.5);
             }
+        if (rows.empty() || !n) return;
+        // Each level's column left of the labels: its groups' names turned up, centred along their categories.
+        double widest = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            widest = std::max(widest, text_width(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), style));
+        double left = plot.x - kTickGap - widest;
+        auto column = [&](std::size_t r) { return left - (kFirstColumn + r * kGroupColumn) * style.size; };
+        auto y_at = [&](double slot) { return plot.y + plot.h * (1 - slot / slots); };
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const auto& groups = *rows[r];
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                std::size_t first = groups[g].first, last = g + 1 < groups.size() ? groups[g + 1].first - 1 : n - 1;
+                if (first >= n || last < first) continue;
+                cairo_save(cr);
+                cairo_translate(cr, column(r), (y_at(p.slot_of(first)) + y_at(p.slot_of(last) + 1)) / 2);
+                cairo_rotate(cr, -M_PI / 2);
+                text_at(cr, groups[g].second, 0, 0, style, 0.5, 0.5);
+                cairo_restore(cr);
+            }
+        }
+        if (!ticked) return;
+        // the ticks between categories leftward, as under a horizontal axis
+        int64_t mark = charts::tick_mark(axis.get(), true);
+        colour(cr, kGrid);
+        cairo_set_line_width(cr, 0.75);
+        for (std::size_t k = 0; k <= n; ++k) {
+            int reach = tick_reach(rows, k, n);
+            if (mark == en::TickMarkType::None && reach < 0) continue;
+            double from = mark == en::TickMarkType::None ? plot.x - kMajorTick
+                          : mark == en::TickMarkType::Cross ? plot.x + kMajorTick : plot.x;
+            double to = reach < 0 ? left - 0.4 * style.size : column(static_cast<std::size_t>(reach)) - style.size;
+            double y = k == n ? plot.y : y_at(p.slot_of(k));
+            cairo_move_to(cr, from, y), cairo_line_to(cr, to, y);
+        }
+        cairo_stroke(cr);
         return;
     }
     if (!n) return;
@@ -639,10 +693,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     colour(cr, kGrid);
     cairo_set_line_width(cr, 0.75);
     for (std::size_t k = 0; k <= n; ++k) {
-        int reach = k == 0 || k == n ? static_cast<int>(rows.size()) - 1 : -1;
-        for (std::size_t r = 0; r < rows.size() && reach < static_cast<int>(rows.size()) - 1; ++r)
-            for (const auto& group : *rows[r])
-                if (group.first == k) reach = std::max(reach, static_cast<int>(r));
+        int reach = tick_reach(rows, k, n);
         if (mark == en::TickMarkType::None && reach < 0) continue;
         double from = mark == en::TickMarkType::None ? line + kMajorTick
                       : mark == en::TickMarkType::Cross ? line - kMajorTick : line;
