@@ -183,6 +183,7 @@ class GroupedCategoryTest(velmora_support.LiveHandlesTestCase):
         at = centres(velmora_boxes(grouped_deck()))
         for name, (first, last, level) in GROUPS.items():
             with self.subTest(name):
+                self.assertIn(name, at)
                 x, y = at[name]
                 self.assertAlmostEqual(x, (at[MONTHS[first]][0] + at[MONTHS[last]][0]) / 2, delta=1.5)
                 # a row a level, below the categories' row
@@ -193,6 +194,7 @@ class GroupedCategoryTest(velmora_support.LiveHandlesTestCase):
         at, right = centres(boxes), {w: x1 for w, _, _, x1, _ in boxes}
         for name, (first, last, level) in GROUPS.items():
             with self.subTest(name):
+                self.assertIn(name, at)
                 x, y = at[name]
                 self.assertAlmostEqual(y, (at[MONTHS[first]][1] + at[MONTHS[last]][1]) / 2, delta=1.5)
                 # a column a level, left of the categories' labels (which end together)
@@ -229,6 +231,7 @@ class LabelCellsTest(velmora_support.LiveHandlesTestCase):
                 at = centres(velmora_boxes(source))
                 # each over its point's column, as high as a value's label
                 for text, category in zip(CELL_TEXTS, "ABC"):
+                    self.assertIn(text, at)
                     self.assertAlmostEqual(at[text][0], at[category][0], delta=1)
                 self.assertGreater(at["Alpha"][1], at["Beta"][1])
                 self.assertGreater(at["Beta"][1], at["Gamma"][1])
@@ -310,6 +313,7 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
         self.assertNotIn("Alpha", centres(office_support.page_boxes(self.pdfs("cells")[0])[0]))
         for text, category in zip(CELL_TEXTS, "ABC"):
             with self.subTest(text):
+                self.assertIn(text, ours)
                 self.assertAlmostEqual(office[text][0] - office[category][0], ours[text][0] - ours[category][0],
                                        delta=2)
                 self.assertAlmostEqual(office[text][1], ours[text][1], delta=6)
