@@ -83,10 +83,6 @@ using model::int_of;
 // A reference kept in one int64 (a chart value's or category's cell).
 int64_t encode(const CellRef& ref);
 CellRef decode(int64_t packed);
-// Where a series read from a file notes the cells of its labels' range
-// (c15:datalabelsRange), one per point: each packed reference followed by
-// ';' (nothing before it where a point has none).
-inline constexpr const char* kLabelCellsNote = "c15:datalabelsRange/cells";
 
 // "B3" (or "$B$3") as a row and column; CellInvalidReferenceException for
 // a name that names no cell of the grid.

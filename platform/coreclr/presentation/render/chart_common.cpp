@@ -474,7 +474,7 @@ CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double 
     else if (!fits && !spaced) out.angle = -45;
     if (out.angle != 0) {
         // labels turned upright wrap at two thirds of the chart's height (as LibreOffice's do); others stay whole
-        double limit = std::fabs(out.angle) == 90 && p.height > 0 ? p.height * 2 / 3 : 0;
+        double limit = std::fabs(std::fabs(out.angle) - 90) < 1e-6 && p.height > 0 ? p.height * 2 / 3 : 0;
         out.rows = 1, out.widest = 0;
         for (std::size_t i = 0; i < out.labels.size(); ++i) {
             const std::string& name = out.labels[i].second;
@@ -513,6 +513,18 @@ GroupRows group_rows(const Plot& p) {
     for (const auto& level : p.levels)
         if (!level.empty()) out.push_back(&level);
     return out;
+}
+
+// Each group of each of `rows` over `n` categories: its row, its first and last category and its name.
+template <typename Each>
+void each_group(const GroupRows& rows, std::size_t n, Each each) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& groups = *rows[r];
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            std::size_t first = groups[g].first, last = g + 1 < groups.size() ? groups[g + 1].first - 1 : n - 1;
+            if (first < n && last >= first) each(r, first, last, groups[g].second);
+        }
+    }
 }
 
 // The outermost of the grouping levels `rows` whose groups the boundary before category k (of n) parts (the
@@ -611,18 +623,13 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
         double left = plot.x - kTickGap - widest;
         auto column = [&](std::size_t r) { return left - (kFirstColumn + r * kGroupColumn) * style.size; };
         auto y_at = [&](double slot) { return plot.y + plot.h * (1 - slot / slots); };
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const auto& groups = *rows[r];
-            for (std::size_t g = 0; g < groups.size(); ++g) {
-                std::size_t first = groups[g].first, last = g + 1 < groups.size() ? groups[g + 1].first - 1 : n - 1;
-                if (first >= n || last < first) continue;
-                cairo_save(cr);
-                cairo_translate(cr, column(r), (y_at(p.slot_of(first)) + y_at(p.slot_of(last) + 1)) / 2);
-                cairo_rotate(cr, -M_PI / 2);
-                text_at(cr, groups[g].second, 0, 0, style, 0.5, 0.5);
-                cairo_restore(cr);
-            }
-        }
+        each_group(rows, n, [&](std::size_t r, std::size_t first, std::size_t last, const std::string& name) {
+            cairo_save(cr);
+            cairo_translate(cr, column(r), (y_at(p.slot_of(first)) + y_at(p.slot_of(last) + 1)) / 2);
+            cairo_rotate(cr, -M_PI / 2);
+            text_at(cr, name, 0, 0, style, 0.5, 0.5);
+            cairo_restore(cr);
+        });
         if (!ticked) return;
         // the ticks between categories leftward, as under a horizontal axis
         int64_t mark = charts::tick_mark(axis.get(), true);
@@ -675,15 +682,10 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     double below = top + (layout.angle != 0 ? std::max(turned_depth(layout, style, plot.h), depth) : layout.rows * pitch);
     double slots = p.slot_count(n);
     auto x_at = [&](double slot) { return plot.x + plot.w * slot / slots; };
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const auto& groups = *rows[r];
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            std::size_t first = groups[g].first, last = g + 1 < groups.size() ? groups[g + 1].first - 1 : n - 1;
-            if (first >= n || last < first) continue;
-            double x0 = x_at(p.slot_of(first)), x1 = x_at(p.slot_of(last) + 1);
-            text_at(cr, groups[g].second, (x0 + x1) / 2, below + r * kGroupPitch * style.size, style, 0.5, 0);
-        }
-    }
+    each_group(rows, n, [&](std::size_t r, std::size_t first, std::size_t last, const std::string& name) {
+        double x0 = x_at(p.slot_of(first)), x1 = x_at(p.slot_of(last) + 1);
+        text_at(cr, name, (x0 + x1) / 2, below + r * kGroupPitch * style.size, style, 0.5, 0);
+    });
     if (!ticked) return;
     // The ticks between categories, as LibreOffice draws them: each reaching down through the labels' row and
     // the rows of the levels whose groups it parts (the plot's edges through all); none of the marks "none"

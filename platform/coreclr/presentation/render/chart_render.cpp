@@ -15,7 +15,6 @@
 
 #include "presentation/fill/fill_model.h"
 #include "presentation/charts/chart_number_format.h"
-#include "presentation/ooxml/kept_xml.h"
 #include "presentation/render/chart_plot.h"
 #include "presentation/render/fill_source.h"
 #include "presentation/text/text_model.h"
@@ -141,7 +140,7 @@ void own_text(gs::GenObject& frame, Labels& l, const gs::GenObject& label) {
 // The texts of the cells of a series' label range, by point (none: its labels have no range).
 std::vector<std::string> label_cells(gs::GenObject& data, const gs::GenObject& series) {
     std::vector<std::string> out;
-    std::string noted = ooxml::kept::noted(series, ch::kLabelCellsNote);
+    std::string noted = utf8(model::get(series, field::LabelCells));
     for (std::size_t at = 0, end; (end = noted.find(';', at)) != std::string::npos; at = end + 1) {
         int64_t packed = 0;
         std::string_view item(noted.data() + at, end - at);
