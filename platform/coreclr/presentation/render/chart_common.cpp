@@ -564,45 +564,34 @@ double category_reach_left(cairo_t* cr, const Plot& p, double width) {
 
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
     Gen axis = axis_of(p, prop::HorizontalAxis);
+    // Where a share `t` of the axis lies along it.
+    auto along = [&](double t) { return vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t; };
+    // Where the categories meet (on a date axis, where each label's unit starts): major gridlines and ticks.
+    std::vector<double> bounds;
+    if (n) {
+        double slots = p.slot_count(n);
+        if (p.time)
+            for (const auto& label : p.time->labels) bounds.push_back(along(label.first / slots));
+        else
+            for (std::size_t k = 0; k <= n; ++k) bounds.push_back(along(static_cast<double>(k) / slots));
+    }
     // Its minor gridlines through the categories' middles (as LibreOffice draws them; none on a date axis).
     if (Gridlines grid = gridlines_of(axis.get(), false, false); grid.shown && n && !p.time)
-        for (std::size_t k = 0; k < n; ++k) {
-            double t = (k + 0.5) / static_cast<double>(n);
-            stroke_gridline(cr, grid, plot, vertical, vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
-        }
-    // Its major gridlines between the categories (on a date axis, where each label's unit starts).
-    if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown && n) {
-        double slots = p.slot_count(n);
-        auto line_at = [&](double slot) {
-            double t = slot / slots;
-            stroke_gridline(cr, grid, plot, vertical, vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
-        };
-        if (p.time)
-            for (const auto& label : p.time->labels) line_at(label.first);
-        else
-            for (std::size_t k = 0; k <= n; ++k) line_at(static_cast<double>(k));
-    }
+        for (std::size_t k = 0; k < n; ++k) stroke_gridline(cr, grid, plot, vertical, along((k + 0.5) / static_cast<double>(n)));
+    if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown)
+        for (double at : bounds) stroke_gridline(cr, grid, plot, vertical, at);
     colour(cr, kGrid);
     cairo_set_line_width(cr, 0.75);
     if (vertical) cairo_move_to(cr, plot.x, plot.y), cairo_line_to(cr, plot.x, plot.y + plot.h);
     else cairo_move_to(cr, plot.x, plot.y + plot.h), cairo_line_to(cr, plot.x + plot.w, plot.y + plot.h);
     cairo_stroke(cr);
-    // major ticks between the categories (on a date axis, where each label's unit starts); a horizontal axis'
-    // grouped categories have theirs drawn with their groups' rows
+    // major ticks between the categories; grouped categories have theirs drawn with their groups' names
     bool ticked = n && (!axis || charts::flag(*axis, prop::IsVisible, true));
     GroupRows rows = group_rows(p);
     if (ticked && rows.empty())
         stroke_ticks(cr, charts::tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
                      vertical ? -1 : 1, [&](auto add) {
-                         double slots = p.slot_count(n);
-                         auto at = [&](double slot) {
-                             double t = slot / slots;
-                             add(vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
-                         };
-                         if (p.time)
-                             for (const auto& label : p.time->labels) at(label.first);
-                         else
-                             for (std::size_t k = 0; k <= n; ++k) at(static_cast<double>(k));
+                         for (double at : bounds) add(at);
                      });
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     if (vertical) {
@@ -622,7 +611,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
             widest = std::max(widest, text_width(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), style));
         double left = plot.x - kTickGap - widest;
         auto column = [&](std::size_t r) { return left - (kFirstColumn + r * kGroupColumn) * style.size; };
-        auto y_at = [&](double slot) { return plot.y + plot.h * (1 - slot / slots); };
+        auto y_at = [&](double slot) { return along(slot / slots); };
         each_group(rows, n, [&](std::size_t r, std::size_t first, std::size_t last, const std::string& name) {
             cairo_save(cr);
             cairo_translate(cr, column(r), (y_at(p.slot_of(first)) + y_at(p.slot_of(last) + 1)) / 2);
@@ -681,7 +670,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     // Each level's row: its groups' names centred under their categories.
     double below = top + (layout.angle != 0 ? std::max(turned_depth(layout, style, plot.h), depth) : layout.rows * pitch);
     double slots = p.slot_count(n);
-    auto x_at = [&](double slot) { return plot.x + plot.w * slot / slots; };
+    auto x_at = [&](double slot) { return along(slot / slots); };
     each_group(rows, n, [&](std::size_t r, std::size_t first, std::size_t last, const std::string& name) {
         double x0 = x_at(p.slot_of(first)), x1 = x_at(p.slot_of(last) + 1);
         text_at(cr, name, (x0 + x1) / 2, below + r * kGroupPitch * style.size, style, 0.5, 0);
