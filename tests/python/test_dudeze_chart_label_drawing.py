@@ -219,6 +219,7 @@ class UprightLabelTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(len(columns), 12, columns)
                 for words, top, bottom in columns:
                     self.assertLessEqual(bottom - top, 240, words)
+                    self.assertLessEqual(bottom, 360, words)  # inside the chart
                 self.assertEqual(sorted(" ".join(w for w, _, _ in columns).split()),
                                  sorted(" ".join(LONG_WORDS).split()))
 
@@ -305,6 +306,8 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
         self.assertEqual([words for words, _, _ in office], [words for words, _, _ in ours])
         for (_, top, bottom), (_, our_top, our_bottom) in zip(office, ours):
             self.assertAlmostEqual(bottom - top, our_bottom - our_top, delta=0.05 * (bottom - top))
+            # reaching as far down the chart, the plot shrunk to make them room
+            self.assertAlmostEqual(bottom, our_bottom, delta=8)
 
     def test_cell_texts_stand_where_libreoffice_draws_its_cell_fields(self):
         office = centres(office_support.page_boxes(self.pdfs("cell fields")[0])[0])

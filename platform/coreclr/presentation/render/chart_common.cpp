@@ -434,6 +434,8 @@ struct CategoryLayout {
 };
 constexpr std::size_t kMostLabelLines = 3;
 
+bool upright(double angle) { return std::fabs(std::fabs(angle) - 90) < 1e-6; }
+
 CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double width, const TextStyle& style,
                               const gs::GenObject* axis) {
     CategoryLayout out;
@@ -474,7 +476,7 @@ CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double 
     else if (!fits && !spaced) out.angle = -45;
     if (out.angle != 0) {
         // labels turned upright wrap at two thirds of the chart's height (as LibreOffice's do); others stay whole
-        double limit = std::fabs(std::fabs(out.angle) - 90) < 1e-6 && p.height > 0 ? p.height * 2 / 3 : 0;
+        double limit = upright(out.angle) && p.height > 0 ? p.height * 2 / 3 : 0;
         out.rows = 1, out.widest = 0;
         for (std::size_t i = 0; i < out.labels.size(); ++i) {
             const std::string& name = out.labels[i].second;
@@ -546,6 +548,8 @@ double category_rows_height(cairo_t* cr, const Plot& p, double width, double mos
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     CategoryLayout layout = lay_categories(cr, p, n, width, style, axis.get());
     double groups = static_cast<double>(group_rows(p).size()) * kGroupPitch * style.size;
+    // labels turned upright reach as far as their wrapping lets them, as LibreOffice's do
+    if (upright(layout.angle) && p.height > 0) most = std::max(most, p.height * 2 / 3);
     if (layout.angle != 0) return std::max(turned_depth(layout, style, most) - 1.2 * style.size, 0.0) + groups;
     return static_cast<double>(layout.rows - 1) * 1.2 * style.size + groups;
 }
