@@ -240,10 +240,10 @@ class ColourKindsTest(velmora_support.LiveHandlesTestCase):
         source.color_transform.add(OP.SHADE, 0.5)
         target = shape.shape_style.fill_color
         self.assertIsNone(target.copy_from(color=source))
-        self.assertEqual(argb(target.color), (255, 128, 0, 0))
+        self.assertEqual(argb(target.color), (255, 188, 0, 0))  # half of red's linear value
         source.color_transform.clear()  # the copy holds its own operations
         self.assertEqual(len(target.color_transform), 1)
-        self.assertEqual(target.to_string(dudeze.ColorStringFormat.VML), "#800000")
+        self.assertEqual(target.to_string(dudeze.ColorStringFormat.VML), "#bc0000")
         with self.assertRaisesRegex(TypeError, "^can't build IColorFormat value from 'int'$"):
             target.copy_from(5)
         with self.assertRaisesRegex(RuntimeError, "ArgumentNullException"):

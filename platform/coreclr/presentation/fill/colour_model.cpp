@@ -248,15 +248,21 @@ Rgba from_hsl(const Hsl& hsl, double alpha) {
 
 namespace {
 
-// The operations on linear RGB (the channels expanded by kGamma): tint and
-// shade, inverse, gamma and inverse gamma, and setting, offsetting or scaling
-// a red, green or blue channel. The alpha operations leave the channels be.
-bool is_linear(const std::string& name) {
-    return name == "Tint" || name == "Shade" || name == "Inverse" || name == "Gamma" || name == "InverseGamma" ||
-           name.find("Red") != std::string::npos || name.find("Green") != std::string::npos ||
-           name.find("Blue") != std::string::npos;
+// Where an operation works: on linear RGB (the channels expanded by kGamma:
+// tint and shade, inverse, gamma and inverse gamma, setting, offsetting or
+// scaling a red, green or blue channel), on the alpha alone, or on the
+// colour as it is.
+enum class Space { linear, alpha, plain };
+Space space_of(int64_t type) {
+    using op = struct en::ColorTransformOperation;
+    switch (type) {
+        case op::Tint: case op::Shade: case op::Inverse: case op::Gamma: case op::InverseGamma:
+        case op::SetRed: case op::AddRed: case op::MultiplyRed: case op::SetGreen: case op::AddGreen:
+        case op::MultiplyGreen: case op::SetBlue: case op::AddBlue: case op::MultiplyBlue: return Space::linear;
+        case op::SetAlpha: case op::AddAlpha: case op::MultiplyAlpha: return Space::alpha;
+        default: return Space::plain;
+    }
 }
-bool is_alpha(const std::string& name) { return name.find("Alpha") != std::string::npos; }
 
 // One operation on `c`: its channels linear for the linear operations, as
 // they are else.
@@ -351,13 +357,13 @@ Rgba apply(const Rgba& colour, const std::vector<Operation>& ops) {
     for (const Operation& op : ops) {
         const char* const* named = gen::member_row(kOperations, op.type);
         if (!named) continue;
-        const std::string name = *named;
         // linear operations in a row share one expansion, compressed once after them
-        if (!is_alpha(name) && is_linear(name) != linear) {
+        const Space space = space_of(op.type);
+        if (space != Space::alpha && (space == Space::linear) != linear) {
             c = linear ? compressed(c) : expanded(c);
             linear = !linear;
         }
-        c = apply_one(c, name, op.parameter);
+        c = apply_one(c, *named, op.parameter);
     }
     return linear ? compressed(c) : c;
 }
