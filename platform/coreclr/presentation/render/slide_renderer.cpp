@@ -104,8 +104,9 @@ fill::Argb shaded(fill::Argb c, uint8_t mode) {
 
 // The shape's fill of the current path (kept) under the fill mode's shade.
 // Solid, gradient and pattern fills are painted in their shaded colours, so
-// that a document keeps them as vectors; a picture is painted, then only
-// what it painted is darkened or lightened.
+// that a document keeps them as vectors; a picture is painted as it is, the
+// shade laid over it as a translucent path (a document keeps the picture
+// once and the shade as a vector).
 bool paint_shaded_fill(cairo_t* cr, const Look& look, const Box& box, uint8_t mode) {
     Shade s = shade_of(mode);
     if (s.by <= 0) return paint_fill(cr, look, box);
@@ -122,17 +123,8 @@ bool paint_shaded_fill(cairo_t* cr, const Look& look, const Box& box, uint8_t mo
             return paint_fill(cr, look, box);
         return paint_fill(cr, shade, box);
     }
-    cairo_save(cr);
-    cairo_clip_preserve(cr);  // the group as small as the path
-    cairo_push_group(cr);
-    bool decided = paint_fill(cr, look, box);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr, s.toward, s.toward, s.toward, s.by);
-    cairo_fill_preserve(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    return decided;
+    if (kind == fill::FillKind::picture) return paint_fill(cr, look, box, Overlay{s.toward, s.by});
+    return paint_fill(cr, look, box);  // nothing of its own to shade
 }
 
 bool closed(const sh::Outline& outline) {
@@ -324,6 +316,17 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     if (!map_kept_part(cr, shape, width, height, box)) {
         cairo_restore(cr);
         return;
+    }
+    // A negative crop leaves part of the box to what is behind the picture
+    // (its fill): the padded pixels stop at the picture's edges.
+    const Crops crops = crops_of(shape);
+    if (pixels && std::min({crops.left, crops.top, crops.right, crops.bottom}) < 0) {
+        cairo_path_t* outline = cairo_copy_path(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, width, height);
+        cairo_clip(cr);
+        cairo_append_path(cr, outline);
+        cairo_path_destroy(outline);
     }
     cairo_surface_flush(image.surface);
     cairo_surface_t* source = transformed ? transformed : image.surface;
@@ -549,12 +552,14 @@ struct Painter {
             build_path(cr, outline);
             const bool filled = outline.fill != sh::fill_mode::none;
             bool decided = typed && filled && paint_shaded_fill(cr, look_once(), box, outline.fill);
+            // the default style fill (behind a styled picture too)
+            if (!decided && !placeholder && filled && (typed || !frame_kind)) {
+                set_colour(cr, shaded(kStyleFill, outline.fill));
+                cairo_fill_preserve(cr);
+            }
             if (frame_kind) {
                 if (media::DrawnPicture picture = picture_of(shape); picture.model) paint_picture(cr, shape, picture, box);
                 else paint_zoom(cr, shape, f);
-            } else if (!decided && !placeholder && filled) {
-                set_colour(cr, shaded(kStyleFill, outline.fill));
-                cairo_fill_preserve(cr);
             }
             if (effects) paint_effects_inside(cr, shape, base);
             if (typed && filled && !frame_kind) paint_bevel(cr, shape);
