@@ -128,7 +128,7 @@ def filled_pictures_deck():
     tree = (pic(2, (40, 60, 200, 200), solid("00FF00"), crop='<a:srcRect b="-50000"/>')
             + pic(3, (270, 60, 200, 200), "", producer.SHAPE_STYLE)
             + pic(4, (500, 60, 180, 200), gradient, producer.SHAPE_STYLE, '<a:srcRect l="-50000"/>'))
-    return producer.deck(tree, [(producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)],
+    return producer.deck(tree, [producer.FORMATTED_THEME],
                          slide_rels=[("rId2", "image", "../media/image1.png")],
                          extra_parts={"ppt/media/image1.png": HALF_CLEAR})
 
