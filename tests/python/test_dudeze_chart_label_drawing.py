@@ -72,10 +72,6 @@ def tick_lengths(rows, ticky):
     return [length for _, length in found]
 
 
-def grey(c):
-    return max(c) - min(c) < 12 and 150 < c[0] < 250
-
-
 def reddish(c):
     return c[0] > 200 and c[1] < 190 and abs(c[1] - c[2]) < 20
 
@@ -205,7 +201,7 @@ class GroupedCategoryTest(velmora_support.LiveHandlesTestCase):
         # (15), the quarters' (26) or the years' (37); the mark "none" only between groups, from below its place
         for mark, expected in (("out", [37, 15, 15, 26, 15, 15, 37, 15, 37]), ("none", [33, 22, 33, 33])):
             with self.subTest(mark):
-                lengths = tick_lengths(image_support.rgb_rows(picture(loaded(grouped_deck(mark)).dudeze[0])), grey)
+                lengths = tick_lengths(image_support.rgb_rows(picture(loaded(grouped_deck(mark)).dudeze[0])), reddish)
                 self.assertEqual(len(lengths), len(expected), lengths)
                 for length, reach in zip(lengths, expected):
                     self.assertAlmostEqual(length, reach, delta=3.5, msg=lengths)
@@ -296,7 +292,7 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
                                        for y in range(height)], reddish)
                 width, height, data = office_support.page_pixels(ours, 1, 72)
                 mine = tick_lengths([[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
-                                     for y in range(height)], grey)
+                                     for y in range(height)], reddish)
                 self.assertEqual(len(theirs), len(mine), (theirs, mine))
                 for a, b in zip(theirs, mine):
                     self.assertLessEqual(abs(a - b), 3.5, (theirs, mine))

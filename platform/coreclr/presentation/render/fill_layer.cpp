@@ -6,10 +6,7 @@
 // offsets) or tiled at its own size; no fill draws nothing. A sketched
 // outline is filled along its sketch.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,44 +87,27 @@ cairo_pattern_t* pattern_cells(cairo_t* cr, const fl::Fill& fill) {
     return pattern;
 }
 
-// The whole pixels of the part (x, y, w, h) of a decoded picture, as an
-// image of them sharing its pixels (null: none), which holds the picture.
-cairo_surface_t* kept_pixels(const std::shared_ptr<const drawing::BitmapModel>& decoded, double x, double y, double w,
-                             double h) {
+// The pixels a picture fill draws of its picture: the whole pixels of its
+// part (x, y, w, h), sharing them (null: none), carrying the JPEG file they
+// are when they are all of one, named by the picture and the part (so that a
+// document embeds them once however many paths and pages show them).
+cairo_surface_t* kept_pixels(const media::DrawnPicture& drawn, double x, double y, double w, double h) {
     const int x0 = int(std::ceil(x)), y0 = int(std::ceil(y));
     const int kept_w = int(std::floor(x + w)) - x0, kept_h = int(std::floor(y + h)) - y0;
-    if (kept_w <= 0 || kept_h <= 0 || x0 + kept_w > decoded->width() || y0 + kept_h > decoded->height()) return nullptr;
-    cairo_surface_flush(decoded->surface);
-    unsigned char* data = cairo_image_surface_get_data(decoded->surface) +
-                          std::ptrdiff_t(y0) * decoded->stride() + std::ptrdiff_t(x0) * 4;
-    cairo_surface_t* kept =
-        cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, kept_w, kept_h, decoded->stride());
-    static const cairo_user_data_key_t kHeld{};
-    auto held = std::make_unique<std::shared_ptr<const drawing::BitmapModel>>(decoded);
-    auto release = [](void* p) { delete static_cast<std::shared_ptr<const drawing::BitmapModel>*>(p); };
-    if (cairo_surface_status(kept) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(kept, &kHeld, held.get(), release) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_t* kept = shared_pixels(drawn.model, x0, y0, kept_w, kept_h);
+    if (!kept || drawn.id.empty()) return kept;
+    try {
+        if (drawn.jpeg && x0 == 0 && y0 == 0 && kept_w == drawn.model->width() && kept_h == drawn.model->height())
+            attach_mime(kept, CAIRO_MIME_TYPE_JPEG, drawn.jpeg, drawn.jpeg->data(), drawn.jpeg->size());
+        auto id = std::make_shared<const std::string>("fill:" + drawn.id + ":" + std::to_string(x0) + ":" +
+                                                      std::to_string(y0) + ":" + std::to_string(kept_w) + ":" +
+                                                      std::to_string(kept_h));
+        attach_mime(kept, CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
+    } catch (...) {
         cairo_surface_destroy(kept);
-        return nullptr;
+        throw;
     }
-    held.release();
     return kept;
-}
-
-// Names the pixels a fill draws of a picture (`kept`, `size` pixels of the
-// picture's `part`) by the picture and the part, so that a document embeds
-// them once however many paths and pages show them.
-void name_kept(cairo_surface_t* kept, const std::string& picture, std::array<double, 4> part, std::array<int, 2> size) {
-    if (picture.empty()) return;
-    std::string id = "fill:" + picture;
-    for (double v : part) id += ":" + std::to_string(v);
-    for (int v : size) id += ":" + std::to_string(v);
-    auto* copy = static_cast<unsigned char*>(std::malloc(id.size()));
-    if (!copy) return;  // unnamed: embedded where drawn
-    std::memcpy(copy, id.data(), id.size());
-    if (cairo_surface_set_mime_data(kept, CAIRO_MIME_TYPE_UNIQUE_ID, copy, id.size(), std::free, copy) !=
-        CAIRO_STATUS_SUCCESS)
-        std::free(copy);
 }
 
 // The picture of a picture fill as a source (null: no picture to draw).
@@ -165,22 +145,29 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         sw = std::min(sw, w - sx), sh = std::min(sh, h - sy);
         if (!(sw > 0 && sh > 0)) return nullptr;
         // a metafile's records as vectors, else the pixels
-        cairo_surface_t* kept = drawn.vectors ? cairo_surface_create_for_rectangle(drawn.vectors.get(), sx, sy, sw, sh)
-                                              : kept_pixels(drawn.model, sx, sy, sw, sh);
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> kept(
+            drawn.vectors ? cairo_surface_create_for_rectangle(drawn.vectors.get(), sx, sy, sw, sh)
+                          : kept_pixels(drawn, sx, sy, sw, sh),
+            &cairo_surface_destroy);
         if (!kept) return nullptr;
-        // a writer may ask the kept part at another resolution
+        // a writer may ask the kept part at another resolution (a surface each use)
         const bool photo = decoded->raw_format == drawing::RawFormat::jpeg;
         const int kept_w = int(std::ceil(sw)), kept_h = int(std::ceil(sh));
-        cairo_surface_t* prepared = drawn.vectors ? nullptr : prepared_picture(cr, kept, kept_w, kept_h, dw, dh, photo);
-        const std::array<double, 4> part{sx, sy, sw, sh};
-        if (prepared) {
-            cairo_surface_destroy(kept);
-            kept = prepared;
+        if (cairo_surface_t* prepared =
+                drawn.vectors ? nullptr : prepared_picture(cr, kept.get(), kept_w, kept_h, dw, dh, photo)) {
+            const unsigned char* name = nullptr;
+            unsigned long length = 0;
+            cairo_surface_get_mime_data(kept.get(), CAIRO_MIME_TYPE_UNIQUE_ID, &name, &length);
+            std::string id = name ? std::string(reinterpret_cast<const char*>(name), length) : std::string();
+            kept.reset(prepared);
             sw = cairo_image_surface_get_width(prepared), sh = cairo_image_surface_get_height(prepared);
+            if (!id.empty()) {  // the same pixels wherever the same box shows them
+                auto sized = std::make_shared<const std::string>(id + "@" + std::to_string(int(sw)) + "x" +
+                                                                 std::to_string(int(sh)));
+                attach_mime(prepared, CAIRO_MIME_TYPE_UNIQUE_ID, sized, sized->data(), sized->size());
+            }
         }
-        if (!drawn.vectors) name_kept(kept, drawn.id, part, {int(std::ceil(sw)), int(std::ceil(sh))});
-        pattern = cairo_pattern_create_for_surface(kept);
-        cairo_surface_destroy(kept);
+        pattern = cairo_pattern_create_for_surface(kept.get());
         cairo_matrix_scale(&m, sw / dw, sh / dh);
         cairo_matrix_translate(&m, -dx, -dy);
         // Vectors stay vectors where a document keeps them unpadded; a

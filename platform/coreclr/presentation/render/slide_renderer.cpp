@@ -56,9 +56,13 @@ struct Rgb {
 };
 
 // The colours of a shape style with no colours of its own: the theme's
-// first accent for fills and lines, a darker shade of it for outlines.
+// first accent for fills and lines, its half shade for outlines.
 constexpr Rgb kStyleFill{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0};
-constexpr Rgb kStyleOutline{0x2F / 255.0, 0x52 / 255.0, 0x8F / 255.0};
+const Rgb kStyleOutline = [] {
+    fill::Rgba c = fill::apply(fill::Rgba{kStyleFill.r, kStyleFill.g, kStyleFill.b, 1},
+                               fill::Operation{enums::Velmora::Dudeze::ColorTransformOperation::Shade, 0.5});
+    return Rgb{c.r, c.g, c.b};
+}();
 constexpr double kOutlineWidth = 1;
 constexpr double kLineWidth = 1.5;
 
@@ -177,39 +181,23 @@ media::DrawnPicture picture_of(const gen::GenObject& shape) {
 // long as any snapshot the writer takes of them.
 cairo_surface_t* embeddable(const media::DrawnPicture& picture, const std::string& fax) {
     const drawing::BitmapModel& image = *picture.model;
-    auto held = std::make_unique<std::shared_ptr<const drawing::BitmapModel>>(picture.model);
-    auto id = std::make_shared<const std::string>(picture.id);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(cairo_image_surface_get_data(image.surface),
-                                                                   CAIRO_FORMAT_ARGB32, image.width(),
-                                                                   image.height(), image.stride());
-    static const cairo_user_data_key_t kHeld{};
-    auto release = [](void* p) { delete static_cast<std::shared_ptr<const drawing::BitmapModel>*>(p); };
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(surface, &kHeld, held.get(), release) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    held.release();
-    auto attach = [&](const char* type, std::shared_ptr<const void> owner, const void* bytes, std::size_t size) {
-        std::unique_ptr<std::shared_ptr<const void>> keep;
-        try {
-            keep = std::make_unique<std::shared_ptr<const void>>(std::move(owner));
-        } catch (...) {
-            cairo_surface_destroy(surface);
-            throw;
+    cairo_surface_t* surface = shared_pixels(picture.model, 0, 0, image.width(), image.height());
+    if (!surface) return nullptr;
+    try {
+        if (picture.jpeg)
+            attach_mime(surface, CAIRO_MIME_TYPE_JPEG, picture.jpeg, picture.jpeg->data(), picture.jpeg->size());
+        if (!fax.empty()) {
+            auto parameters = std::make_shared<const std::string>(fax);
+            attach_mime(surface, CAIRO_MIME_TYPE_CCITT_FAX, picture.png, picture.png->data.data(),
+                        picture.png->data.size());
+            attach_mime(surface, CAIRO_MIME_TYPE_CCITT_FAX_PARAMS, parameters, parameters->data(), parameters->size());
         }
-        if (cairo_surface_set_mime_data(surface, type, static_cast<const unsigned char*>(bytes), size,
-                                        [](void* p) { delete static_cast<std::shared_ptr<const void>*>(p); },
-                                        keep.get()) == CAIRO_STATUS_SUCCESS)
-            keep.release();
-    };
-    if (picture.jpeg) attach(CAIRO_MIME_TYPE_JPEG, picture.jpeg, picture.jpeg->data(), picture.jpeg->size());
-    if (!fax.empty()) {
-        auto parameters = std::make_shared<const std::string>(fax);
-        attach(CAIRO_MIME_TYPE_CCITT_FAX, picture.png, picture.png->data.data(), picture.png->data.size());
-        attach(CAIRO_MIME_TYPE_CCITT_FAX_PARAMS, parameters, parameters->data(), parameters->size());
+        auto id = std::make_shared<const std::string>(picture.id);
+        attach_mime(surface, CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
+    } catch (...) {
+        cairo_surface_destroy(surface);
+        throw;
     }
-    attach(CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
     return surface;
 }
 
