@@ -620,6 +620,7 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     if (width <= 0 || (turned && height <= 0)) return;
 
     cairo_save(cr);
+    unhinted(cr);
     const double x0 = box.x + left, y0 = box.y + top;
     if (stacked) {
         cairo_translate(cr, x0, y0);
@@ -666,8 +667,11 @@ double text_height(cairo_t* cr, const model::Shape& shape, double width) {
     const double inner = width - left - right;
     if (!(inner > 0)) return 0;
     std::vector<std::unique_ptr<Style>> styles;
+    cairo_save(cr);
+    unhinted(cr);
     std::vector<Paragraph> paragraphs =
         lay_out(cr, *frame, inner, bool_of(effective->get(prop::WrapText), true), 1, 0, styles);
+    cairo_restore(cr);
     return flow(paragraphs, INFINITY, 1).heights[0] + top + bottom;
 }
 

@@ -239,6 +239,16 @@ bool stands_upright(char32_t c) {
     return false;
 }
 
+void unhinted(cairo_t* cr) {
+    static cairo_font_options_t* const options = [] {
+        cairo_font_options_t* made = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(made, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(made, CAIRO_HINT_STYLE_NONE);
+        return made;
+    }();
+    cairo_set_font_options(cr, options);
+}
+
 double advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
     if (!style.upright) return plain_advance(cr, style, scale, text);
     double total = 0;

@@ -67,6 +67,11 @@ Style plain_style(double size);
 Style bullet_style(const Style& text, const std::u16string& font, double size, const Rgba& colour, bool symbol,
                    std::u16string& shown);
 
+// Lays text out and draws it on `cr` with unhinted metrics and outlines, so
+// that advances and extents scale with the drawing: lines break at the same
+// words and stand at the same places at every scale.
+void unhinted(cairo_t* cr);
+
 // How far `text` advances in `style` at a font scale.
 double advance(cairo_t* cr, const Style& style, double scale, const std::string& text);
 // The font's ascent and descent in `style` at a font scale.
