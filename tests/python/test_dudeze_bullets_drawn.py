@@ -310,6 +310,49 @@ class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
         self.assertGreater(box[3] - box[1], 14)  # a 36 point square, over the 24 point text's
 
 
+# Large bullets before 24 point text: (the bullet's a:pPr content, its size in per cent); each on a slide of its own.
+LARGE_BULLETS = [(font + '<a:buChar char="%s"/>' % char, percent)
+                 for font, char in (('<a:buFont typeface="Arial"/>', "\u25a0"), ('<a:buFont typeface="Arial"/>', "\u2022"),
+                                    ('<a:buFont typeface="Wingdings" pitchFamily="2" charset="2"/>', "\u00a7"))
+                 for percent in (200, 300, 400)] + [("<a:buAutoNum type=\"arabicPeriod\"/>", 300)]
+
+
+def large_bullet_deck():
+    slides = []
+    for bullet, percent in LARGE_BULLETS:
+        p_pr = HANG + '<a:buClr><a:srgbClr val="FF0000"/></a:buClr><a:buSzPct val="%d"/>%s' % (percent * 1000, bullet)
+        slides.append((1, text_box(2, [paragraph("Text", p_pr)], (20, 200, 600, 100))))
+    return package(slides)
+
+
+def bullet_middle(picture):
+    """How far the middle of the red bullet stands below the baseline of the
+    black text after it (negative: above), in pixels."""
+    red, _ = ink(picture, (0, 0, picture[0], picture[1]), RED)
+    text, _ = ink(picture, (red[2] + 1, 0, picture[0], picture[1]), BLACK)
+    return (red[1] + red[3]) / 2 - text[3]
+
+
+@unittest.skipUnless(OFFICE, office_support.WHY + " or poppler is not")
+class LargeBulletsTest(velmora_support.LiveHandlesTestCase):
+    def test_a_large_bullet_stands_where_libreoffice_draws_it(self):
+        """A symbol's font box centred on its text's (a symbol font's character drawn in
+        another family where LibreOffice's symbol font puts it), a number on the baseline."""
+        deck = loaded(large_bullet_deck())
+        mine = [bullet_middle(thumbnail(slide)) for slide in deck.dudeze]
+        del deck
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "large.pptx")
+            with open(path, "wb") as out:
+                out.write(large_bullet_deck())
+            pdf, = office_support.convert(path, folder=folder)
+            theirs = [bullet_middle(office_support.page_pixels(pdf, page, 72))
+                      for page in range(1, len(LARGE_BULLETS) + 1)]
+        for (bullet, percent), a, b in zip(LARGE_BULLETS, mine, theirs):
+            with self.subTest(bullet, percent=percent):
+                self.assertLessEqual(abs(a - b), 2, (a, b))
+
+
 @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
 class ShadedFillsInPdfTest(velmora_support.LiveHandlesTestCase):
     def test_shaded_parts_of_a_fill_are_vectors_in_the_shaded_colours(self):

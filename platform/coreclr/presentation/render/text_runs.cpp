@@ -164,8 +164,10 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
         if (fonts::is_symbol_font(font) && !drawing::installed_family(font)) style.symbols = font;
         style.private_codes_only = false;
     }
-    if (symbol && !style.symbols.empty() && !style.private_codes_only)
+    if (symbol && !style.symbols.empty() && !style.private_codes_only) {
         shown = fonts::symbol_text(style.symbols, shown, true);
+        style.recoded = true;
+    }
     style.symbols.clear();
     return style;
 }
@@ -263,6 +265,14 @@ void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent,
     cairo_font_extents_t extents;
     cairo_font_extents(cr, &extents);
     ascent = extents.ascent, descent = extents.descent;
+}
+
+double ink_middle(cairo_t* cr, const Style& style, double scale, const std::string& text) {
+    cairo_set_font_face(cr, style.face.get());
+    cairo_set_font_size(cr, style.size * scale);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.y_bearing + extents.height / 2;
 }
 
 void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,

@@ -37,6 +37,8 @@ struct Style {
     // its private-use codes only.
     std::u16string symbols;
     bool private_codes_only = false;
+    // A bullet whose symbol font's character is drawn as what that font shows, in another family.
+    bool recoded = false;
 };
 
 // The characters a run of `text` shows in `style`: a symbol font's codes as
@@ -76,6 +78,8 @@ void unhinted(cairo_t* cr);
 double advance(cairo_t* cr, const Style& style, double scale, const std::string& text);
 // The font's ascent and descent in `style` at a font scale.
 void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent, double& descent);
+// How far below the baseline the middle of `text`'s ink stands in `style` (negative: above).
+double ink_middle(cairo_t* cr, const Style& style, double scale, const std::string& text);
 
 // Shows `text` with its baseline at (x, y); `width` is the run's width for
 // its underline. A bullet run is handed over without its portion.
