@@ -278,6 +278,32 @@ class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
         self.assertNotEqual(text, "Arial")
         self.assertEqual([b.font.font_name for b in bullets], ["Arial", text])
 
+    def test_the_effective_bullet_is_the_one_drawn(self):
+        """Its colour and fill are its own, else its text's; a picture bullet's picture is the one drawn."""
+        from velmora import dudeze
+        blue = ('<a:p><a:pPr %s<a:buClrTx/><a:buChar char="\u25a0"/></a:pPr><a:r><a:rPr lang="en-US" sz="2400">'
+                '<a:solidFill><a:srgbClr val="0000FF"/></a:solidFill></a:rPr><a:t>Blue</a:t></a:r></a:p>' % HANG)
+        tree = text_box(2, [blue, paragraph("Red", symbol_bullet(RED))] + producer.PICTURE_BULLETS, (20, 20, 600, 300))
+        deck = loaded(package([(1, tree)], extra_parts={"slide rels": [(1, producer.STRIPES_REL)],
+                                                        "ppt/media/image1.png": producer.STRIPES}))
+        slide = deck.dudeze[0]
+        self.assertIsNotNone(ink(thumbnail(slide), (20, 20, 62, 55), BLUE)[0])  # drawn in its text's blue
+        # (its colour, whether it is a picture bullet) paragraph by paragraph
+        expected = [(0x0000FF, False), (0xFF0000, False), (0, True), (0, True)]
+        for n, (colour, pictured) in enumerate(expected):
+            paragraph_format = slide.shapes[0].text_frame.paragraphs[n].paragraph_format
+            for way, bullet in (("bullet", paragraph_format.bullet.get_effective()),
+                                ("paragraph", paragraph_format.get_effective().bullet)):
+                with self.subTest(paragraph=n, way=way):
+                    self.assertEqual(bullet.color.to_argb() & 0xFFFFFF, colour)
+                    self.assertEqual(bullet.fill_format.fill_type, dudeze.FillType.SOLID)
+                    self.assertEqual(bullet.fill_format.solid_fill_color.to_argb() & 0xFFFFFF, colour)
+                    image = bullet.picture.image
+                    self.assertEqual(image is not None, pictured)
+                    if pictured:
+                        self.assertEqual(bytes(image.binary_data), producer.STRIPES)
+        del slide, deck
+
     def test_bullets_from_the_text_and_pictures_come_back_as_they_stood(self):
         from pptx_dml_support import saved
         from pptx_foreign_support import parts_of

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -670,19 +671,23 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     }
 }
 
-// A bullet's text properties: its own colour, else the text's, and its size
-// as a percentage of its first run's (a size in points too: LibreOffice reads
-// no other form).
+// A bullet's text properties: its own colour, else its first run's (LibreOffice
+// draws a bullet of no colour in the window's text colour), and its size as a
+// percentage of that run's (a size in points too: LibreOffice reads no other form).
 std::string bullet_text_properties(gen::GenObject& paragraph) {
     const velmora::standin::text_parts::DrawnBullet drawn = velmora::standin::text_parts::drawn_bullet(paragraph);
+    std::vector<Gen> runs = items(*tx::portions_of(paragraph));
+    std::optional<fill::Argb> colour;
+    if (drawn.colour) {
+        colour = fill::effective_colour(*drawn.colour);
+    } else if (!runs.empty()) {
+        fill::Fill paint = tx::effective_text_fill(*runs.front());
+        if (paint.kind == fill::FillKind::solid) colour = paint.colour;
+    }
     std::string out = "<style:text-properties fo:font-family=\"Arial\"";
-    if (drawn.colour)
-        out += " fo:color=\"" + hex_colour(fill::effective_colour(*drawn.colour)) + "\"";
-    else
-        out += " style:use-window-font-color=\"true\"";
+    out += colour ? " fo:color=\"" + hex_colour(*colour) + "\"" : std::string(" style:use-window-font-color=\"true\"");
     double percent = drawn.height;
     if (percent < 0) {
-        std::vector<Gen> runs = items(*tx::portions_of(paragraph));
         Gen first = runs.empty() ? model::get(paragraph, field::EndParagraphPortionFormat)
                                  : tx::sub_object(*runs.front(), prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
         const double text = first ? ox::dml::number_value(*tx::effective_portion(*first), prop::FontHeight).value_or(18) : 18;
