@@ -241,7 +241,8 @@ def full_size(slide):
 @unittest.skipUnless(OFFICE, WHY)
 class LibreOfficesMarksDrawnTest(velmora_support.LiveHandlesTestCase):
     """What LibreOffice writes as its own habits, drawn as LibreOffice draws it: a line of width 0 as a
-    hairline, a bent connector along its bends, a StarBats bullet as the bullet it stands for."""
+    hairline, a bent connector along its bends, a hyperlink in the theme's colour, a StarBats bullet as the
+    bullet it stands for."""
 
     def test_a_line_of_width_0_is_a_hairline(self):
         # the box "End" at 340.2 pt across, 255.1 to 326.0 pt down, outlined in #3465A4 at width 0
@@ -254,6 +255,21 @@ class LibreOfficesMarksDrawnTest(velmora_support.LiveHandlesTestCase):
         for x, y in ((300, 120), (411, 121), (411, 200)):
             with self.subTest(x=x, y=y):
                 self.assertTrue(near_colour(picture, x, y, (0, 0, 0), by=90))
+
+    def test_a_hyperlinked_run_is_drawn_in_the_themes_hyperlink_colour_unless_it_takes_its_texts(self):
+        # "the report", at about 130 to 190 pt across and 115 to 132 pt down, black in its run; the theme's
+        # hyperlink colour #0000FF
+        data = fodp_support.written()["lo-text"]
+        own = producer.edited(data, [("ppt/slides/slide1.xml", '<a:hlinkClick r:id="rId1"/>',
+                                      '<a:hlinkClick r:id="rId1"><a:extLst><a:ext uri="{A12FA001-AC4F-418D-AE19-'
+                                      '62706E023703}"><ahyp:hlinkClr xmlns:ahyp="http://schemas.microsoft.com/office/'
+                                      'drawing/2018/hyperlinkcolor" val="tx"/></a:ext></a:extLst></a:hlinkClick>')])
+        for deck, blue in ((data, True), (own, False)):
+            with self.subTest(blue=blue):
+                picture = thumbnail_pixels(loaded(deck).dudeze[0])
+                found = any(near_colour(picture, x, y, (0, 0, 255), by=60, reach=0)
+                            for x in range(130, 190) for y in range(115, 132))
+                self.assertEqual(found, blue)
 
     def test_a_starbats_bullet_is_drawn_as_the_bullet(self):
         data = fodp_support.written()["lo-text"]
