@@ -185,13 +185,13 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     if (hard_line == std::optional<bool>(false)) {
         xml.leaf("a:uLnTx");
     } else if (hard_line == std::optional<bool>(true)) {
-        if (Gen line = model::property(*format, prop::UnderlineLineFormat)) write_line(xml, sink, *line, "a:uLn");
+        if (Gen line = model::get(*format, field::UnderlineLineFormat)) write_line(xml, sink, *line, "a:uLn");
         else xml.leaf("a:uLn");
     }
     const std::optional<bool> hard_fill = nullable(*format, prop::IsHardUnderlineFill);
     if (hard_fill == std::optional<bool>(false)) {
         xml.leaf("a:uFillTx");
-    } else if (Gen fill = model::property(*format, prop::UnderlineFillFormat); fill && hard_fill) {
+    } else if (Gen fill = model::get(*format, field::UnderlineFillFormat); fill && hard_fill) {
         // a wrapper of exactly one fill: none while the fill is not defined
         std::optional<int64_t> kind = model::find(*fill, field::FillType);
         if (kind && *kind != en::FillType::NotDefined) {
