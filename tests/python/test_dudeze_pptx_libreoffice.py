@@ -151,6 +151,8 @@ DECKS = {
     # in the package (PowerPoint's)
     "table-dark-map": (lambda: producer.styled_table_deck(edits=[producer.DARK_MAP]), None, None),
     "table-style-defined": (lambda: producer.styled_table_deck(defined=True, edits=[producer.DARK_MAP]), None, None),
+    # eight rows of small text: at half size its lines stand where they do at full size
+    "table-8x4": (lambda: producer.styled_table_deck(rows=8, columns=4), None, None),
     "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
