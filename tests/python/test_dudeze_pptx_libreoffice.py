@@ -293,7 +293,9 @@ class LibreOfficesMarksDrawnTest(velmora_support.LiveHandlesTestCase):
         plain = every_replaced(data, "ppt/slides/slide1.xml", '<a:buFont typeface="starbats" charset="2"/>'
                                '<a:buChar char="\uf095"/>', '<a:buFont typeface="DejaVu Sans"/><a:buChar char="\u2022"/>')
         self.assertNotEqual(plain, data)
-        self.assertEqual(thumbnail_pixels(loaded(data).dudeze[0]), thumbnail_pixels(loaded(plain).dudeze[0]))
+        # alike but for anti-aliasing (a pixel off by at most 64, or matched a pixel away)
+        self.assertEqual(office_support.share_off(thumbnail_pixels(loaded(data).dudeze[0]),
+                                                  thumbnail_pixels(loaded(plain).dudeze[0])), 0)
 
 
 # Charts whose re-save LibreOffice must read as it reads the original: name -> the deck.
