@@ -1,6 +1,7 @@
 """LibreOffice as the independent reader of what velmora writes: a file
 converted headless, with a profile of its own, out of the sanitizers' reach
 (the suites run again under them, and LibreOffice is not what they test)."""
+import html
 import os
 import re
 import shutil
@@ -103,6 +104,17 @@ def page_words(pdf):
     if pages and not pages[-1].strip():
         pages.pop()
     return [sorted(re.findall(r"\w+", page)) for page in pages]
+
+
+def page_boxes(pdf):
+    """The words of each page of a PDF file with their boxes in points: (word, x0, y0, x1, y1) in reading order."""
+    xml = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, check=True, timeout=60).stdout.decode()
+    pages = []
+    for page in re.findall(r"<page\b.*?</page>", xml, re.S):
+        pages.append([(html.unescape(word), float(x0), float(y0), float(x1), float(y1)) for x0, y0, x1, y1, word in
+                      re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</word>',
+                                 page)])
+    return pages
 
 
 def page_pixels(pdf, page, dpi):
