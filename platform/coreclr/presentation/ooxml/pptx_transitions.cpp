@@ -319,7 +319,8 @@ std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode&
 
 namespace {
 
-// `fallback`: a newer type's fallback alone, for a choice kept as read.
+// `fallback`: as a newer choice's fallback: the element even when it says
+// nothing but its speed, a newer type's older one alone.
 void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn,
                           bool fallback = false) {
     Gen transition = model::get(page, field::DudezEhowTransition);
@@ -333,7 +334,7 @@ void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     std::optional<int64_t> mode = number(transition.get(), prop::SoundMode);
     bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
     bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
-    if (!type && click && !after && !start_sound && !stop_sound) return;  // nothing to say
+    if (!type && click && !after && !start_sound && !stop_sound && !fallback) return;  // nothing to say
     const NewerElement* newer = nullptr;
     for (const NewerElement& kind : kNewer)
         if (type == kind.type) newer = &kind;
