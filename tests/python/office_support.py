@@ -123,6 +123,21 @@ def page_pixels(pdf, page, dpi):
                                      check=True, capture_output=True, timeout=240).stdout)
 
 
+def cropped_alike(first, second):
+    """Two pictures (width, height, RGB bytes) cut to the size they share when
+    they differ by a pixel at most each way, as a page whose size in pixels
+    is fractional is rounded one way by one drawer and the other by another;
+    as given otherwise."""
+    width, height = min(first[0], second[0]), min(first[1], second[1])
+    if abs(first[0] - second[0]) > 1 or abs(first[1] - second[1]) > 1:
+        return first, second
+
+    def cut(picture):
+        row = picture[0] * 3
+        return width, height, b"".join(picture[2][y * row:y * row + width * 3] for y in range(height))
+    return cut(first), cut(second)
+
+
 def share_off(first, second, by=64, reach=1):
     """The share of the pixels of either picture that no pixel of the other
     within `reach` pixels of it matches within `by` in every channel (an edge
