@@ -123,6 +123,10 @@ KINDS = [
     ("fonts embedded in files the model does not read", producer.embedded_fonts_deck,
      [(PRESENTATION, "p:embeddedFontLst"), (PRESENTATION, "p:presentation@embedTrueTypeFonts"),
       ("ppt/fonts/*", "*")]),
+    ("LibreOffice's habits", producer.libreoffice_habits_deck,
+     [(SLIDES, "a:ln"), (SLIDES, "a:custGeom"), (SLIDES, "a:rPr"), (SLIDES, "a:buFont"), (SLIDES, "p:cNvPr@descr"),
+      (SLIDES, "p:cNvPr@name"), (SLIDES, "mc:AlternateContent"), ("docProps/core.xml", "*"),
+      ("ppt/theme/*.xml", "a:fillToRect"), ("ppt/theme/*.xml", "a:alpha")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
