@@ -200,12 +200,16 @@ UnsetTable::UnsetTable(std::initializer_list<UnsetRow> rows) {
         m_rows.emplace_back(&property_name(row.name), row);
         m_makes = m_makes || row.make;
     }
-    std::sort(m_rows.begin(), m_rows.end(), [](const auto& a, const auto& b) { return a.first->name < b.first->name; });
+    std::sort(m_rows.begin(), m_rows.end(), [](const auto& a, const auto& b) { return shorter_first(a.first->name, b.first->name); });
+}
+
+bool UnsetTable::shorter_first(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;  // most names differ in length
 }
 
 const UnsetRow* UnsetTable::find(const std::string& name) const {
     auto it = std::lower_bound(m_rows.begin(), m_rows.end(), name,
-                               [](const auto& row, const std::string& wanted) { return row.first->name < wanted; });
+                               [](const auto& row, const std::string& wanted) { return shorter_first(row.first->name, wanted); });
     return it != m_rows.end() && it->first->name == name ? &it->second : nullptr;
 }
 
@@ -454,9 +458,8 @@ std::vector<std::pair<const PropertyName*, Value>>::const_iterator GenObject::fi
 // Unheld value: it reads as never set.
 
 const UnsetRow* GenObject::unset_row(const std::string& name) const {
-    if (closed()) return nullptr;  // emptied: nothing answers
     const UnsetTable* table = unset();
-    return table ? table->find(name) : nullptr;
+    return table && !closed() ? table->find(name) : nullptr;  // emptied: nothing answers
 }
 
 Value GenObject::get(const std::string& name) const {

@@ -118,7 +118,8 @@ public:
     bool makes() const { return m_makes; }
 
 private:
-    std::vector<std::pair<const PropertyName*, UnsetRow>> m_rows;  // in name order
+    static bool shorter_first(const std::string& a, const std::string& b);
+    std::vector<std::pair<const PropertyName*, UnsetRow>> m_rows;  // by length, then name
     bool m_makes = false;
 };
 
