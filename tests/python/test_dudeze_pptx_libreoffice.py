@@ -36,15 +36,7 @@ def styled_title_deck():
     subtitle = placeholder(3, "Subtitle 2", 'type="subTitle" idx="1"', xfrm(60, 300, 600, 100), text="Styled words")
     return producer.deck(title + subtitle.replace("</p:spPr>", "</p:spPr>" + style),
                          [("ppt/slides/_rels/slide1.xml.rels", "slideLayout1.xml", "slideLayout2.xml"),
-                          (producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)])
-
-
-# A theme's formatting scheme: three fills, lines, effects and backgrounds, in the placeholder colour.
-_PH = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
-FORMAT_SCHEME = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
-                 '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
-                 % (_PH * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, _PH) for w in (9525, 25400, 38100)),
-                    "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, _PH * 3))
+                          producer.FORMATTED_THEME])
 
 
 def group_deck():
@@ -97,7 +89,7 @@ def chart_deck():
     chart = chart.replace("$B$1</c:f><c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2", "$C$1</c:f>"
                           "<c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2")
     return producer.edited(charts.deck(), [("ppt/charts/chart1.xml", charts.chart_part(), chart),
-                                           (producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)])
+                                           producer.FORMATTED_THEME])
 
 
 # A picture of four coloured quarters, so that a turn or a mirror shows.
@@ -119,6 +111,28 @@ def cropped_picture_deck():
     return producer.edited(picture_deck(), [(producer.SLIDE, "<a:stretch>", '<a:srcRect l="25000" t="25000"/><a:stretch>')])
 
 
+# A picture whose left half is transparent, its right half red.
+HALF_CLEAR = image_support.png_bytes(20, 20, [[(0, 0, 255, 0)] * 10 + [(255, 0, 0, 255)] * 10] * 20)
+
+
+def filled_pictures_deck():
+    """Pictures over fills: its own solid fill, where the transparent half and
+    a negative bottom crop leave the frame; its style's fill; its own gradient
+    over its style's, a negative left crop moving the picture right."""
+    def pic(shape_id, frame, sp_pr, style="", crop=""):
+        return ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="Picture %d"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>'
+                '<p:blipFill><a:blip r:embed="rId2"/>%s<a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s%s'
+                '</p:spPr>%s</p:pic>' % (shape_id, shape_id, crop, xfrm(*frame), RECT, sp_pr, style))
+    gradient = ('<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="00FF00"/></a:gs><a:gs pos="100000"><a:srgbClr '
+                'val="0000FF"/></a:gs></a:gsLst><a:lin ang="5400000" scaled="0"/></a:gradFill>')
+    tree = (pic(2, (40, 60, 200, 200), solid("00FF00"), crop='<a:srcRect b="-50000"/>')
+            + pic(3, (270, 60, 200, 200), "", producer.SHAPE_STYLE)
+            + pic(4, (500, 60, 180, 200), gradient, producer.SHAPE_STYLE, '<a:srcRect l="-50000"/>'))
+    return producer.deck(tree, [producer.FORMATTED_THEME],
+                         slide_rels=[("rId2", "image", "../media/image1.png")],
+                         extra_parts={"ppt/media/image1.png": HALF_CLEAR})
+
+
 # name -> (the deck, why LibreOffice draws the re-save otherwise or None,
 # why velmora's picture of it is not LibreOffice's or None).
 DECKS = {
@@ -137,6 +151,7 @@ DECKS = {
     "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
+    "filled-pictures": (filled_pictures_deck, None, None),
 }
 # How far apart two pictures may be: a pixel differs when no pixel of the
 # other within a pixel of it is within 64 of it in every channel.
