@@ -604,6 +604,46 @@ def libreoffice_deck():
     return deck(tree, transition("slow"))
 
 
+def libreoffice_habits_deck():
+    """What LibreOffice writes that other producers seldom do: lines of width 0, a custom geometry of guides in
+    its own coordinates, an underline following its text, a bullet font's character set, a picture's empty
+    description, empty and unread document properties, a transition saying nothing but its speed and its
+    fallback, a theme's path focus of no direction and a shadow's alpha to the last digit."""
+    geometry = ('<a:custGeom><a:avLst/><a:gdLst><a:gd name="textAreaLeft" fmla="*/ 0 w 1800000"/><a:gd '
+                'name="textAreaRight" fmla="*/ 1800360 w 1800000"/><a:gd name="textAreaTop" fmla="*/ 360 h 900000"/>'
+                '<a:gd name="textAreaBottom" fmla="*/ 900720 h 900000"/></a:gdLst><a:ahLst/><a:rect l="textAreaLeft" '
+                't="textAreaTop" r="textAreaRight" b="textAreaBottom"/><a:pathLst><a:path w="21600" h="21600"><a:moveTo>'
+                '<a:pt x="0" y="0"/></a:moveTo><a:lnTo><a:pt x="16200" y="0"/></a:lnTo><a:lnTo><a:pt x="21600" '
+                'y="10800"/></a:lnTo><a:lnTo><a:pt x="0" y="21600"/></a:lnTo><a:close/></a:path></a:pathLst></a:custGeom>')
+    hairline = '<a:ln w="0"><a:solidFill><a:srgbClr val="3465a4"/></a:solidFill></a:ln>'
+    tree = (shape(2, "", xfrm(50, 50, 200, 100) + geometry + solid("729FCF") + hairline)
+            .replace('<a:rPr lang="en-US" dirty="0"/>', '<a:rPr lang="en-US" u="sng"><a:uLnTx/><a:uFillTx/></a:rPr>')
+            .replace("<a:p><a:r>", '<a:p><a:pPr><a:buFont typeface="starbats" charset="2"/><a:buChar char="\uf095"/>'
+                                   '</a:pPr><a:r>')
+            + SVG_TREE.replace('name="Graphic 4"', 'name="" descr=""').replace(
+                '<a:extLst><a:ext uri="{96DAC541-7B7A-43D3-8B79-37D633B846F1}"><asvg:svgBlip xmlns:asvg="%s" '
+                'r:embed="rId3"/></a:ext></a:extLst>' % ASVG, ""))
+    scheme = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
+              '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s<a:gradFill rotWithShape="1"><a:gsLst>'
+              '<a:gs pos="0"><a:schemeClr val="phClr"/></a:gs><a:gs pos="100000"><a:schemeClr val="phClr"><a:shade '
+              'val="20000"/></a:schemeClr></a:gs></a:gsLst><a:path path="circle"><a:fillToRect l="50000" t="-80000" '
+              'r="50000" b="180000"/></a:path></a:gradFill>%s</a:bgFillStyleLst></a:fmtScheme>'
+              % (solid("FFFFFF") * 3, ('<a:ln w="9525">%s</a:ln>' % solid("000000")) * 3,
+                 '<a:effectStyle><a:effectLst><a:outerShdw blurRad="40000" dist="20000" dir="5400000" '
+                 'rotWithShape="0"><a:srgbClr val="000000"><a:alpha val="35000"/></a:srgbClr></a:outerShdw>'
+                 '</a:effectLst></a:effectStyle>' * 3, solid("FFFFFF"), solid("FFFFFF")))
+    core = ('<dc:creator></dc:creator><dc:description></dc:description><dc:language>en-US</dc:language>'
+            '<cp:lastModifiedBy></cp:lastModifiedBy><cp:revision>0</cp:revision><dc:subject></dc:subject>'
+            '<dc:title></dc:title>')
+    return edited(package([(1, tree)], core=core, extra_parts={"slide rels": [(1, ("rId2", "image",
+                                                                                    "../media/image1.png"))],
+                                                                "ppt/media/image1.png": SNAPSHOT_PNG}),
+                  [(THEME, '<a:fmtScheme name="Office"/>', scheme),
+                   (SLIDE, "</p:clrMapOvr>", '</p:clrMapOvr><mc:AlternateContent><mc:Choice xmlns:p14="%s" '
+                    'Requires="p14"><p:transition spd="slow" p14:dur="2000"></p:transition></mc:Choice><mc:Fallback>'
+                    '<p:transition spd="slow"></p:transition></mc:Fallback></mc:AlternateContent>' % P14)])
+
+
 def python_pptx_deck():
     """Placeholders with empty p:spPr on the default template's layout."""
     tree = (placeholder(2, "Title 1", 'type="title"', text="A title")

@@ -98,6 +98,10 @@ KINDS = [
      [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
     ("bullets from the text and picture bullets", producer.text_bullets_deck,
      [(SLIDES, "a:pPr"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
+    ("LibreOffice's habits", producer.libreoffice_habits_deck,
+     [(SLIDES, "a:ln"), (SLIDES, "a:custGeom"), (SLIDES, "a:rPr"), (SLIDES, "a:buFont"), (SLIDES, "p:cNvPr@descr"),
+      (SLIDES, "p:cNvPr@name"), (SLIDES, "mc:AlternateContent"), ("docProps/core.xml", "*"),
+      ("ppt/theme/*.xml", "a:fillToRect"), ("ppt/theme/*.xml", "a:alpha")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
