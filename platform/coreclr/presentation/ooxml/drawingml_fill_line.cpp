@@ -276,11 +276,7 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         xml.open("a:blip").attr("r:embed", id);
         Gen picture = model::get(format, field::Picture);
         write_blip_operations(xml, sink, picture.get());
-        if (std::string guard = kept::fingerprint(data); picture && kept::holds(*picture, "blip/extLst", guard)) {
-            xml.open("a:extLst");
-            kept::write(xml, sink, *picture, "blip/extLst", guard);
-            xml.close();
-        }
+        write_blip_extensions(xml, sink, picture.get(), data);
         xml.close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
@@ -304,6 +300,19 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     xml.close();
 }
 
+void dml::keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture, const Bytes& data) {
+    if (XmlNode list = blip.child(ns::a, "extLst"))
+        kept::keep(picture, "blip/extLst", list.children(), source, kept::fingerprint(data));
+}
+
+void dml::write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data) {
+    std::string guard = kept::fingerprint(data);
+    if (!picture || !kept::holds(*picture, "blip/extLst", guard)) return;
+    xml.open("a:extLst");
+    kept::write(xml, sink, *picture, "blip/extLst", guard);
+    xml.close();
+}
+
 // Reads a blip fill into a picture fill format; the image becomes a new
 // stored picture of the bytes the relationship names.
 void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& format) {
@@ -316,9 +325,7 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
             Gen picture = sub(format, prop::Picture, "Velmora.Dudeze.Picture");
             model::set(*picture, field::Image, ObjectPtr(read_image(*data, source)));
             read_blip_operations(blip, source, *picture);
-            // its extensions (an SVG beside the image) belong to this image
-            if (XmlNode list = blip.child(ns::a, "extLst"))
-                kept::keep(*picture, "blip/extLst", list.children(), source, kept::fingerprint(*data));
+            keep_blip_extensions(blip, source, *picture, *data);
         } else {
             source.warn("a picture without its image part dropped");
         }

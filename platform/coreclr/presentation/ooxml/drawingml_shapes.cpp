@@ -100,6 +100,8 @@ const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
     return flag.property;
 }
 
+}  // namespace
+
 void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
     Gen lock = model::get(shape, field::ShapeLock);
     if (!lock) return;
@@ -126,6 +128,8 @@ void read_locks(const XmlNode& holder, gen::GenObject& shape, const char* elemen
         lock->set(name, *value);
     }
 }
+
+namespace {
 
 // ---------------------------------------------------------------- shape style
 

@@ -275,6 +275,7 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
             sink.warn("a picture bullet without its image dropped");
         } else {
             xml.open("a:buBlip").open("a:blip").attr("r:embed", sink.add_media(data, media::image_content_type(data), rel::image));
+            write_blip_extensions(xml, sink, picture.get(), data);
             xml.close().close();
         }
     }
@@ -320,12 +321,15 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         if (!c.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(c[0]));
     } else if (XmlNode blip = node.child(ns::a, "buBlip")) {
         bullet->set(prop::Type, en::BulletType::Picture);
-        std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
+        XmlNode picture = blip.child(ns::a, "blip");
+        std::optional<std::string> id = picture.attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         Gen image = data ? read_image(*data, source) : nullptr;
-        if (image)
-            model::set(*sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(image));
-        else
+        if (image) {
+            Gen held = sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture");
+            model::set(*held, field::Image, ObjectPtr(image));
+            keep_blip_extensions(picture, source, *held, *data);
+        } else
             source.warn("a picture bullet without its image dropped");
     }
 }
