@@ -153,11 +153,15 @@ Gen image_of(const gen::GenObject& picture_fill) {
 
 const char* const kRect[] = {"l", "t", "r", "b"};
 
-void write_rect(XmlWriter& xml, const char* element, const gen::GenObject& format, const char* const (&names)[4]) {
+void write_rect(XmlWriter& xml, PartSink& sink, const char* element, const gen::GenObject& format,
+                const char* const (&names)[4]) {
     int64_t v[4];
     bool any = false;
     for (int i = 0; i < 4; ++i) {
-        v[i] = std::llround(number_value(format, names[i]).value_or(0) * 1000.0);
+        // thousandths of a percent, 32-bit: beyond, left out and warned of
+        double scaled = number_value(format, names[i]).value_or(0) * 1000.0;
+        v[i] = std::isfinite(scaled) && within(scaled, double{INT32_MIN}, double{INT32_MAX}, format, names[i], sink)
+                   ? std::llround(scaled) : 0;
         any = any || v[i] != 0;
     }
     if (!any) return;
@@ -283,7 +287,7 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     } else if (element == "p:blipFill") {
         sink.warn("a picture frame without a picture written without one");
     }
-    write_rect(xml, "a:srcRect", format, kCrops);
+    write_rect(xml, sink, "a:srcRect", format, kCrops);
     bool tile = model::find(format, field::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
     if (tile) {
         xml.leaf("a:tile");
@@ -292,7 +296,7 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         int64_t any = 0;
         for (const char* name : kStretches) any |= std::llround(number_value(format, name).value_or(0) * 1000.0);
         if (any)
-            write_rect(xml, "a:fillRect", format, kStretches);
+            write_rect(xml, sink, "a:fillRect", format, kStretches);
         else
             xml.leaf("a:fillRect");
         xml.close();
