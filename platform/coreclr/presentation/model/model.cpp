@@ -1,6 +1,7 @@
 // The model classes, how objects of the modelled .NET types are made, their
 // deep copies, and the ids a document gives what enters it.
 #include "presentation/model/model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -104,38 +105,29 @@ void give_ids(Presentation& document, gen::GenObject& object) {
 constexpr const char* kKeptRelation = "Velmora.Standin.KeptRelationship";
 using Copies = std::unordered_map<const gen::GenObject*, std::shared_ptr<gen::GenObject>>;
 
-std::shared_ptr<gen::GenObject> object_in(const gen::GenObject& holder, const char* name) {
-    gen::Value value = holder.get(name);
-    auto* object = std::get_if<ObjectPtr>(&value);
-    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
-}
-
 std::shared_ptr<gen::GenObject> copied_part(const gen::GenObject& part, Copies& copies) {
     std::shared_ptr<gen::GenObject>& made = copies[&part];
     if (made) return made;
     std::shared_ptr<gen::GenObject> copy = part.copy_alone();
     made = copy;
-    if (std::shared_ptr<gen::GenObject> relations = object_in(part, prop::KeptParts)) {
+    if (std::shared_ptr<gen::GenObject> relations = get(part, field::KeptParts)) {
         std::shared_ptr<gen::GenObject> own = relations->copy_alone();
         std::vector<gen::Value> items;
-        for (const gen::Value& item : relations->items()) {
-            auto* held = std::get_if<ObjectPtr>(&item);
-            auto relation = held ? std::dynamic_pointer_cast<gen::GenObject>(*held) : nullptr;
-            if (!relation) continue;
+        for (const std::shared_ptr<gen::GenObject>& relation : objects(*relations)) {
             std::shared_ptr<gen::GenObject> copied = relation->copy_alone();
-            if (std::shared_ptr<gen::GenObject> target = object_in(*relation, prop::KeptPart))
-                copied->set(prop::KeptPart, ObjectPtr(copied_part(*target, copies)));
+            if (std::shared_ptr<gen::GenObject> target = get(*relation, field::KeptPart))
+                set(*copied, field::KeptPart, ObjectPtr(copied_part(*target, copies)));
             items.push_back(ObjectPtr(copied));
         }
         own->set_items(std::move(items));
-        copy->set(prop::KeptParts, ObjectPtr(own));
+        set(*copy, field::KeptParts, ObjectPtr(own));
     }
     return copy;
 }
 
 void own_kept_part(Presentation& document, gen::GenObject& relation, Copies& copies) {
-    std::shared_ptr<gen::GenObject> part = object_in(relation, prop::KeptPart);
-    if (part && document_of(*part) != &document) relation.set(prop::KeptPart, ObjectPtr(copied_part(*part, copies)));
+    std::shared_ptr<gen::GenObject> part = get(relation, field::KeptPart);
+    if (part && document_of(*part) != &document) set(relation, field::KeptPart, ObjectPtr(copied_part(*part, copies)));
 }
 
 // What enters a document (a new owner in its tree) gets the ids it lacks,
