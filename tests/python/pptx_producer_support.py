@@ -731,14 +731,28 @@ def extension_part_deck(slides=1):
 
 VML_CT = "application/vnd.openxmlformats-officedocument.vmlDrawing"
 OLE_BYTES = b"an OLE compound file" * 8
-# An OLE object whose preview is in the slide's legacy drawing, which relates
-# the preview and the object's embedding too, as PowerPoint 2007 writes it.
-OLE_TREE = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Object 3"/><p:cNvGraphicFramePr>'
+
+
+def _ole_frame(ole_attributes, inner):
+    return ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Object 3"/><p:cNvGraphicFramePr>'
             '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
             '<p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/></p:xfrm><a:graphic>'
-            '<a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole"><p:oleObj '
-            'spid="_x0000_s1026" name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" progId="Excel.Sheet.8">'
-            '<p:embed/></p:oleObj></a:graphicData></a:graphic></p:graphicFrame>')
+            '<a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole"><p:oleObj %s>%s'
+            '</p:oleObj></a:graphicData></a:graphic></p:graphicFrame>' % (ole_attributes, inner))
+
+
+# The object's preview picture in the frame, its picture related as `rid`.
+def _ole_preview(rid):
+    return ('<p:pic><p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>'
+            '<a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr><a:xfrm>'
+            '<a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/></a:xfrm><a:prstGeom prst="rect">'
+            '<a:avLst/></a:prstGeom></p:spPr></p:pic>' % rid)
+
+
+# An OLE object whose preview is in the slide's legacy drawing, which relates
+# the preview and the object's embedding too, as PowerPoint 2007 writes it.
+OLE_TREE = _ole_frame('spid="_x0000_s1026" name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" '
+                      'progId="Excel.Sheet.8"', '<p:embed/>')
 OLE_VML = ('<xml xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office" '
            'xmlns:p="urn:schemas-microsoft-com:office:powerpoint"><o:shapelayout v:ext="edit"><o:idmap v:ext="edit" '
            'data="1"/></o:shapelayout><v:shape id="_x0000_s1026" type="#_x0000_t75" style="position:absolute;'
@@ -766,16 +780,6 @@ OLE_PACKAGE_RELS = "ppt/embeddings/_rels/Microsoft_Excel_Worksheet1.xlsx.rels"
 OLE_PACKAGE_BYTES = b"PK an Excel package" * 8
 OLE_OWN_PNG = image_support.png_bytes(2, 2, [[(0, 128, 0, 255)] * 2] * 2)
 XLSX_CT = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"
-
-
-def _ole_frame(ole_attributes, inner):
-    return ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Object 3"/><p:cNvGraphicFramePr>'
-            '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
-            '<p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/></p:xfrm><a:graphic>'
-            '<a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole"><p:oleObj %s>%s'
-            '</p:oleObj></a:graphicData></a:graphic></p:graphicFrame>' % (ole_attributes, inner))
-
-
 OLE_CHOICE_TREE = (
     '<mc:AlternateContent xmlns:mc="%s"><mc:Choice xmlns:v="urn:schemas-microsoft-com:vml" Requires="v">%s'
     '</mc:Choice><mc:Fallback>%s</mc:Fallback></mc:AlternateContent>' % (
@@ -783,10 +787,7 @@ OLE_CHOICE_TREE = (
         _ole_frame('spid="_x0000_s1026" name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" '
                    'progId="Excel.Sheet.12"', '<p:embed followColorScheme="full"/>'),
         _ole_frame('name="Worksheet" r:id="rId3" imgW="2540000" imgH="1905000" progId="Excel.Sheet.12"',
-                   '<p:embed followColorScheme="full"/><p:pic><p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/>'
-                   '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId5"/><a:stretch><a:fillRect/></a:stretch>'
-                   '</p:blipFill><p:spPr><a:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="1905000"/>'
-                   '</a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>')))
+                   '<p:embed followColorScheme="full"/>' + _ole_preview("rId5"))))
 
 
 def ole_choice_deck():
@@ -816,10 +817,7 @@ def linked_ole_deck():
     """A linked document shown as its icon, updated automatically, its icon's picture in the object."""
     tree = _ole_frame('name="Document" r:id="rId3" imgW="914400" imgH="771525" progId="Word.Document.12" '
                       'showAsIcon="1"',
-                      '<p:link updateAutomatic="1"/><p:pic><p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/>'
-                      '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId4"/><a:stretch><a:fillRect/></a:stretch>'
-                      '</p:blipFill><p:spPr><a:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" '
-                      'cy="1905000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>')
+                      '<p:link updateAutomatic="1"/>' + _ole_preview("rId4"))
     return deck(tree, slide_rels=[("rId3", "oleObject", "file:///C:\\Reports\\Summary.docx", "External"),
                                   ("rId4", "image", "../media/image1.png")],
                 extra_parts={"ppt/media/image1.png": PNG})

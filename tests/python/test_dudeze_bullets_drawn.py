@@ -1,7 +1,8 @@
 """Bullets drawn in their own font, colour and size (set on the paragraph or
 inherited from the master's body style), numbered bullets in their numbering
 style from their start, picture bullets at their size, and shapes whose geometry shades parts of their fill
-(a can's top, a cube's faces) drawn as vector fills in a PDF; each checked by
+(a can's top, a cube's faces) drawn as vector fills in a PDF (a picture fill as its picture once under
+translucent shades); each checked by
 velmora's pixels at known places and beside LibreOffice's drawing of the deck."""
 import io
 import os
@@ -108,6 +109,27 @@ MIDDLE = (128, 0, 127)  # the gradient half way along
 SHADES = [((140, 55), towards(FILL, 255, 0.4)), ((140, 200), FILL), ((380, 45), towards(FILL, 255, 0.2)),
           ((350, 150), FILL), ((490, 150), towards(FILL, 0, 0.2)), ((615, 55), towards(MIDDLE, 255, 0.4)),
           ((615, 200), MIDDLE)]
+
+
+# A picture of two bands, blue over orange, filling a can and a cube.
+BLUE_BAND, ORANGE_BAND = (0x33, 0x66, 0xCC), (0xCC, 0x66, 0x33)
+BANDS = image_support.png_bytes(16, 12, [[BLUE_BAND + (255,)] * 16] * 6 + [[ORANGE_BAND + (255,)] * 16] * 6)
+BLIP = '<a:blipFill><a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch></a:blipFill>'
+
+
+def shaded_picture_deck():
+    return package([(1, preset(2, "can", (40, 40, 200, 300), BLIP) + preset(3, "cube", (300, 40, 200, 200), BLIP))],
+                   extra_parts={"slide rels": [(1, ("rId2", "image", "../media/image1.png"))],
+                                "ppt/media/image1.png": BANDS})
+
+
+# (where (points), the colour there, whether shaded): the can's top lightened,
+# its body as the picture; the cube's top lightened less, its side darkened
+# less, its front as the picture.
+PICTURE_SHADES = [((140, 55), towards(BLUE_BAND, 255, 0.4), True), ((140, 150), BLUE_BAND, False),
+                  ((140, 300), ORANGE_BAND, False), ((380, 45), towards(BLUE_BAND, 255, 0.2), True),
+                  ((490, 100), towards(BLUE_BAND, 0, 0.2), True), ((480, 185), towards(ORANGE_BAND, 0, 0.2), True),
+                  ((350, 210), ORANGE_BAND, False)]
 
 
 def thumbnail(slide):
@@ -329,6 +351,31 @@ class ShadedFillsInPdfTest(velmora_support.LiveHandlesTestCase):
                 drawings.append(("LibreOffice", office_support.page_pixels(office, 1, 72)))
             for who, picture in drawings:
                 for (x, y), expected in SHADES:
+                    with self.subTest(who, at=(x, y)):
+                        got = pixel(picture, x, y)
+                        self.assertLessEqual(max(abs(a - b) for a, b in zip(got, expected)), 3, got)
+
+    def test_a_shaded_picture_fill_is_its_picture_once_under_vector_shades(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "shaded.pdf")
+            deck = loaded(shaded_picture_deck())
+            deck.save(path, export.SaveFormat.PDF)
+            listed = subprocess.run(["pdfimages", "-list", path], capture_output=True, check=True,
+                                    timeout=60).stdout.decode().splitlines()[2:]
+            rows = [line.split() for line in listed]  # page num type width height color comp bpc enc interp object
+            self.assertTrue(rows)
+            self.assertEqual({(row[2], row[3], row[4], row[10]) for row in rows}, {("image", "16", "12", rows[0][10])})
+            drawings = [("velmora", office_support.page_pixels(path, 1, 72))]
+            if OFFICE:
+                source = os.path.join(folder, "shaded.pptx")
+                with open(source, "wb") as out:
+                    out.write(shaded_picture_deck())
+                office, = office_support.convert(source, folder=folder)
+                drawings.append(("LibreOffice", office_support.page_pixels(office, 1, 72)))
+            for who, picture in drawings:
+                for (x, y), expected, shaded in PICTURE_SHADES:
+                    if shaded and who == "LibreOffice":
+                        continue  # LibreOffice draws a picture fill unshaded
                     with self.subTest(who, at=(x, y)):
                         got = pixel(picture, x, y)
                         self.assertLessEqual(max(abs(a - b) for a, b in zip(got, expected)), 3, got)

@@ -208,6 +208,27 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
                 self.assertGreaterEqual(len(lines), 4)
                 del axes, chart, p
 
+    def test_every_new_charts_saved_gridlines_are_what_its_axes_answer(self):
+        # written before the axes are asked: asking makes no axis the writer would not have
+        grids = lambda axis: (axis.find(C + "majorGridlines") is not None, axis.find(C + "minorGridlines") is not None)
+        types = [name for name in dir(dudeze.charts.ChartType) if name.isupper()]
+        for type_name in types:
+            p = dudeze.Presentation()
+            chart = p.dudeze[0].shapes.add_chart(getattr(dudeze.charts.ChartType, type_name), 0, 0, 720, 540)
+            part = next((v for k, v in parts_of(saved(p)).items() if k.startswith("ppt/charts/chart") and
+                         "chartEx" not in k), None)
+            plot = ET.fromstring(part).find(C + "chart/" + C + "plotArea") if part else None
+            written = [grids(axis) for axis in plot if axis.tag.endswith("Ax")] if plot is not None else []
+            if not written:
+                continue  # a pie's or a chartex part's
+            with self.subTest(type_name):
+                axes = chart.axes
+                slots = [axes.horizontal_axis, axes.vertical_axis, axes.series_axis][:len(written)]
+                self.assertEqual(written, [(a.show_major_grid_lines, a.show_minor_grid_lines) for a in slots])
+                self.assertEqual(written[:2], [(False, False), (True, False)])
+                del axes, slots
+            del chart, p
+
     def test_a_bar_charts_value_axis_is_its_vertical_slot(self):
         grid = "<c:majorGridlines><c:spPr>%s</c:spPr></c:majorGridlines>" % (MAGENTA_LINE % (19050, ""))
         data = deck(chart_part(*THREE, bar_dir="bar", value_axis=grid))

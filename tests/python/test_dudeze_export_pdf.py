@@ -228,6 +228,38 @@ class PicturesTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(encodings, [("image", 64), ("jpeg", 64)])
         del pictures, deck
 
+    def test_a_picture_fill_is_written_once_and_jpeg_as_it_is(self):
+        """However many shapes, paths (a can's two, a cube's three) and
+        pages it fills, a picture fill is one image of the picture's size."""
+        imaging = mirotal.imaging.ImageFormat
+        files = {"jpeg": picture_bytes(imaging.jpeg, mirotal.Color.navy),
+                 "image": picture_bytes(imaging.png, mirotal.Color.red)}
+        deck = dudeze.Presentation()
+        layout = deck.dudeze[0].layout_slide
+        for _ in range(2):
+            deck.dudeze.add_empty_slide(layout)
+        pictures = {enc: deck.images.add_image(data) for enc, data in files.items()}
+        for slide in deck.dudeze:
+            for k, picture in enumerate(pictures.values()):
+                for n, kind in enumerate((T.RECTANGLE, T.CAN, T.CUBE)):
+                    fill = slide.shapes.add_auto_shape(kind, 40 + 220 * n, 40 + 240 * k, 200, 200).fill_format
+                    fill.fill_type = dudeze.FillType.PICTURE
+                    fill.picture_fill_format.picture.image = picture
+                    del fill
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "fills.pdf")
+            deck.save(path, export.SaveFormat.PDF)
+            rows = [line.split() for line in run("pdfimages", "-list", path).decode().splitlines()[2:]]
+        uses = {}
+        for row in rows:  # page num type width height color comp bpc enc interp object ID ...
+            uses.setdefault((row[10], row[11]), []).append((int(row[0]), row[2], row[8], row[3], row[4]))
+        self.assertEqual(len(uses), 2, rows)
+        self.assertEqual(sorted({use[1:] for shown in uses.values() for use in shown}),
+                         [("image", "image", "64", "48"), ("image", "jpeg", "64", "48")], rows)
+        for shown in uses.values():
+            self.assertEqual({use[0] for use in shown}, {1, 2, 3})
+        del pictures, deck
+
     def test_rasters_the_pages_repeat_are_written_once(self):
         """Shadows, glows and soft edges are drawn on pixels: the same ones on
         every page are one image each (their soft masks too)."""

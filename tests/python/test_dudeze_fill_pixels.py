@@ -1,11 +1,14 @@
 """Slide pictures paint each shape's effective fill and each page's
 background: a gradient's ends show its first and last stop colours along
 its angle or from its centre, a pattern shows both its colours, a picture
-fill its image stretched or tiled, no fill leaves the background, and a
-background follows the layout and master."""
+fill its image stretched or tiled, no fill leaves the background, a
+picture frame's own or style fill shows behind its transparent pixels and
+where negative crops leave its box, and a background follows the layout and
+master."""
 import io
 import unittest
 
+import image_support
 from dudeze_shape_support import OneRectangleCase
 from test_dudeze_render import argb, image_of
 from velmora import dudeze, mirotal
@@ -138,6 +141,50 @@ class FillPixelsTest(OneRectangleCase):
         tiled = self.slide.get_thumbnail(1, 1)
         colours = {argb(tiled, x, 150) for x in range(101, 299)}
         self.assertTrue(any(close(c, RED, 8) for c in colours) and any(close(c, BLUE, 8) for c in colours))
+
+    def test_a_pictures_fill_shows_behind_it(self):
+        """Its left half transparent, its right half red: what the frame's
+        fill (its own, else its style's) paints shows through the left half
+        and below the picture a negative bottom crop moves up."""
+        left = [[(0, 0, 255, 0)] * 4 + [(255, 0, 0, 255)] * 4] * 8
+        picture = self.deck.images.add_image(image_support.png_bytes(8, 8, left))
+
+        def own(frame, colour=dudeze.PresetColor.LIME):
+            frame.fill_format.fill_type = FT.SOLID
+            frame.fill_format.solid_fill_color.preset_color = colour
+
+        def cropped(frame):
+            own(frame)
+            frame.picture_format.crop_bottom = -100  # the picture over the box's top half
+
+        def styled(frame, colour=None):
+            frame.shape_style.fill_style_index = 1
+            if colour is not None:
+                frame.shape_style.fill_color.preset_color = colour
+
+        GREEN, ACCENT1, TEAL = 0xFF00FF00, 0xFF4472C4, 0xFF008080
+        # (what, the frame's settings, {point: colour})
+        cases = [("no fill", lambda f: None, {(150, 150): WHITE, (250, 150): RED, (250, 190): RED}),
+                 ("its own fill", own, {(150, 150): GREEN, (250, 150): RED}),
+                 ("a negative crop", cropped, {(150, 120): GREEN, (250, 120): RED, (250, 180): GREEN,
+                                               (150, 180): GREEN}),
+                 ("its style's fill", styled, {(150, 150): ACCENT1, (250, 150): RED}),
+                 ("its style's fill in a colour of its own", lambda f: styled(f, dudeze.PresetColor.TEAL),
+                  {(150, 150): TEAL, (250, 150): RED}),
+                 ("its own fill over its style's", lambda f: (styled(f), own(f)), {(150, 150): GREEN})]
+        self.slide.shapes.clear()
+        for what, settings, points in cases:
+            with self.subTest(what):
+                frame = self.slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, *BOX, picture)
+                try:
+                    settings(frame)
+                    shown = self.slide.get_thumbnail(1, 1)
+                    for (x, y), colour in points.items():
+                        got = argb(shown, x, y)
+                        self.assertTrue(close(got, colour), "%r: %08X, not %08X" % ((x, y), got, colour))
+                finally:
+                    self.slide.shapes.remove(frame)
+                    del frame
 
 
 if __name__ == "__main__":

@@ -10,7 +10,8 @@ import xml.etree.ElementTree as ET
 import image_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from pptx_foreign_support import CHART_PART, chart_deck, parts_of, rels
+from pptx_foreign_support import CHART_PART, chart_deck, parts_of, rels, zipped
+from test_dudeze_pptx_foreign import _XL, WORKBOOK
 from velmora import dudeze
 from velmora.dudeze import charts
 
@@ -543,6 +544,26 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
                 self.assertTrue(label.data_label_format.show_label_value_from_cell)
                 self.assertEqual(label.text_frame_for_overriding.text, "[CELLRANGE]: [VALUE]")
                 del first, label
+
+    def test_a_label_shows_its_cell_while_the_workbook_holds_its_cached_text(self):
+        # the label range's cache says "b" for D3; the workbook, read when its data is asked for, may not
+        sheet = ('<worksheet xmlns="%s"><sheetData>%s</sheetData></worksheet>'
+                 % (_XL, "".join('<row r="%d"><c r="D%d" t="inlineStr"><is><t>%s</t></is></c></row>' % (n, n, t)
+                                 for n, t in ((2, "a"), (3, "%s"), (4, "c")))))
+        chart = label_range_chart().replace("</c:chart></c:chartSpace>",
+                                            '</c:chart><c:externalData r:id="rId1"/></c:chartSpace>')
+        for held, shown in (("b", "b"), ("changed", None)):
+            with self.subTest(held):
+                book = dict(WORKBOOK, **{"xl/worksheets/sheet1.xml": sheet % held})
+                p = loaded(deck(chart, {"ppt/charts/_rels/chart1.xml.rels": rels(
+                    ("rId1", "package", "../embeddings/Microsoft_Excel_Worksheet.xlsx")),
+                    "ppt/embeddings/Microsoft_Excel_Worksheet.xlsx": zipped(book)}))
+                workbook = chart_of(p).chart_data.chart_data_workbook
+                label = chart_of(p).chart_data.series[0].data_points[1].label
+                self.assertEqual(workbook.get_cell(0, "D3").value, held)
+                cell = label.value_from_cell
+                self.assertEqual(cell.value if cell else None, shown)
+                del label, workbook, cell
 
     def test_what_the_user_changed_loses_what_it_kept(self):
         def series_removed(chart):

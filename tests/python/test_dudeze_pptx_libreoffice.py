@@ -119,6 +119,28 @@ def cropped_picture_deck():
     return producer.edited(picture_deck(), [(producer.SLIDE, "<a:stretch>", '<a:srcRect l="25000" t="25000"/><a:stretch>')])
 
 
+# A picture whose left half is transparent, its right half red.
+HALF_CLEAR = image_support.png_bytes(20, 20, [[(0, 0, 255, 0)] * 10 + [(255, 0, 0, 255)] * 10] * 20)
+
+
+def filled_pictures_deck():
+    """Pictures over fills: its own solid fill, where the transparent half and
+    a negative bottom crop leave the frame; its style's fill; its own gradient
+    over its style's, a negative left crop moving the picture right."""
+    def pic(shape_id, frame, sp_pr, style="", crop=""):
+        return ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="Picture %d"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr>'
+                '<p:blipFill><a:blip r:embed="rId2"/>%s<a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s%s'
+                '</p:spPr>%s</p:pic>' % (shape_id, shape_id, crop, xfrm(*frame), RECT, sp_pr, style))
+    gradient = ('<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="00FF00"/></a:gs><a:gs pos="100000"><a:srgbClr '
+                'val="0000FF"/></a:gs></a:gsLst><a:lin ang="5400000" scaled="0"/></a:gradFill>')
+    tree = (pic(2, (40, 60, 200, 200), solid("00FF00"), crop='<a:srcRect b="-50000"/>')
+            + pic(3, (270, 60, 200, 200), "", producer.SHAPE_STYLE)
+            + pic(4, (500, 60, 180, 200), gradient, producer.SHAPE_STYLE, '<a:srcRect l="-50000"/>'))
+    return producer.deck(tree, [(producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)],
+                         slide_rels=[("rId2", "image", "../media/image1.png")],
+                         extra_parts={"ppt/media/image1.png": HALF_CLEAR})
+
+
 # name -> (the deck, why LibreOffice draws the re-save otherwise or None,
 # why velmora's picture of it is not LibreOffice's or None).
 DECKS = {
@@ -137,6 +159,7 @@ DECKS = {
     "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
+    "filled-pictures": (filled_pictures_deck, None, None),
 }
 # How far apart two pictures may be: a pixel differs when no pixel of the
 # other within a pixel of it is within 64 of it in every channel.

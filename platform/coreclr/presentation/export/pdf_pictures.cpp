@@ -202,6 +202,31 @@ std::shared_ptr<Buffer> flate(const Samples& samples) {
     return out.getBufferSharedPointer();
 }
 
+// A mask of 1 bit a pixel, each row whole bytes: set where `on` takes the
+// pixel (its index).
+template <class On>
+Samples packed_bits(std::size_t w, std::size_t h, On on) {
+    const std::size_t row = (w + 7) / 8;
+    Samples bits(row * h, 0);
+    for (std::size_t y = 0; y < h; ++y)
+        for (std::size_t x = 0; x < w; ++x)
+            if (on(y * w + x)) bits[y * row + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    return bits;
+}
+
+// A new image of `samples`, Flate-compressed, `w` by `h` at `bits` a sample.
+QPDFObjectHandle new_image(QPDF& pdf, const Samples& samples, std::size_t w, std::size_t h, int bits) {
+    QPDFObjectHandle image = QPDFObjectHandle::newStream(&pdf);
+    image.replaceStreamData(flate(samples), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+    QPDFObjectHandle dict = image.getDict();
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(static_cast<long long>(w)));
+    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(static_cast<long long>(h)));
+    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(bits));
+    return image;
+}
+
 // The stream's samples replaced, Flate-compressed, at the picture's size.
 void store_flate(QPDFObjectHandle stream, const Picture& picture) {
     QPDFObjectHandle dict = stream.getDict();
@@ -243,20 +268,8 @@ void key_out(QPDF& pdf, QPDFObjectHandle picture_stream, const Picture& picture,
             if (keyed(at)) soft_mask->samples[at] = 0;
         return;
     }
-    const std::size_t row = (w + 7) / 8;
-    Samples bits(row * h, 0);  // 0: painted
-    for (std::size_t y = 0; y < h; ++y)
-        for (std::size_t x = 0; x < w; ++x)
-            if (keyed(y * w + x)) bits[y * row + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-    QPDFObjectHandle stencil = QPDFObjectHandle::newStream(&pdf);
-    stencil.replaceStreamData(flate(bits), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
-    QPDFObjectHandle dict = stencil.getDict();
-    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
-    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
-    dict.replaceKey("/ImageMask", QPDFObjectHandle::newBool(true));
-    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(static_cast<long long>(w)));
-    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(static_cast<long long>(h)));
-    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(1));
+    QPDFObjectHandle stencil = new_image(pdf, packed_bits(w, h, keyed), w, h, 1);  // 0: painted
+    stencil.getDict().replaceKey("/ImageMask", QPDFObjectHandle::newBool(true));
     picture_stream.getDict().replaceKey("/Mask", stencil);
 }
 
@@ -283,25 +296,11 @@ uint8_t under_alpha(uint8_t colour, uint8_t alpha) {
 QPDFObjectHandle soft_mask(QPDF& pdf, const std::vector<uint8_t>& alpha, const drawing::PngStream& png,
                            QPDFObjectHandle interpolate) {
     const bool bilevel = std::all_of(alpha.begin(), alpha.end(), [](uint8_t a) { return a == 0 || a == 255; });
-    Samples samples;
-    if (bilevel) {
-        const std::size_t row = (png.width + 7) / 8;
-        samples.assign(row * png.height, 0);
-        for (std::size_t y = 0; y < png.height; ++y)
-            for (std::size_t x = 0; x < png.width; ++x)
-                if (alpha[y * png.width + x]) samples[y * row + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-    } else {
-        samples = alpha;
-    }
-    QPDFObjectHandle mask = QPDFObjectHandle::newStream(&pdf);
-    mask.replaceStreamData(flate(samples), QPDFObjectHandle::newName("/FlateDecode"), QPDFObjectHandle::newNull());
+    const Samples samples =
+        bilevel ? packed_bits(png.width, png.height, [&](std::size_t at) { return alpha[at] != 0; }) : alpha;
+    QPDFObjectHandle mask = new_image(pdf, samples, png.width, png.height, bilevel ? 1 : 8);
     QPDFObjectHandle dict = mask.getDict();
-    dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
-    dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
-    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(png.width));
-    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(png.height));
     dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceGray"));
-    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(bilevel ? 1 : 8));
     if (interpolate.isBool()) dict.replaceKey("/Interpolate", interpolate);
     return mask;
 }

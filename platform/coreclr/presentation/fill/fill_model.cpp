@@ -1,9 +1,9 @@
 // Effective fills: a fill format's own settings when its type is defined;
 // a placeholder whose fill was never set follows the placeholders it fills;
-// a shape whose fill was never set follows its style (an auto shape's fill
-// reference: the theme's fill style, else solid in the style's colour; no
-// fill for the other kinds); a group fill follows the group; a page's
-// background follows its layout and master.
+// a shape whose fill was never set follows its style (an auto shape's or a
+// picture's fill reference: the theme's fill style, else solid in the
+// style's colour; no fill for the other kinds); a group fill follows the
+// group; a page's background follows its layout and master.
 #include "presentation/fill/fill_model.h"
 
 #include <cstring>
@@ -174,9 +174,12 @@ Fill shape_fill(const GenObject& shape) {
         Fill inherited = format ? format_fill(*format, Context{followed[i], &style}) : Fill{};
         if (inherited.kind != FillKind::not_defined && inherited.kind != FillKind::group) return inherited;
     }
-    // Else its style's fill; a connector's style fills nothing.
+    // Else its style's fill (behind a picture's transparent pixels); a
+    // connector's style fills nothing.
     const model::Node* node = model::node(&shape);
-    bool styled = node && node->kind() == model::Kind::auto_shape && has_style(shape);
+    const bool fillable =
+        node && (node->kind() == model::Kind::auto_shape || shape.type_name() == "Velmora.Dudeze.PictureFrame");
+    bool styled = fillable && has_style(shape);
     Gen shape_style = model::get(shape, field::ShapeStyle);
     int64_t index = shape_style && shape_style->has(prop::FillStyleIndex) ? model::get_or(*shape_style, field::FillStyleIndex, 1) : 1;
     Fill styled_fill;

@@ -105,16 +105,12 @@ std::string settings_guard(const gen::GenObject& part) {
 void keep_ext(gen::GenObject& owner, const XmlNode& holder, PartSource& source, std::string guard,
               std::string_view place) {
     XmlNode list = holder ? holder.child(ns::c, "extLst") : XmlNode{};
-    if (!list) return;
-    kept::keep(owner, place, list.children(nullptr, "ext"), source, std::move(guard));
+    if (list) kept::keep_extensions(owner, place, list, source, {}, std::move(guard));
 }
 
 void write_ext(XmlWriter& xml, PartSink& sink, const gen::GenObject* owner, std::string_view guard,
                std::string_view place) {
-    if (!owner || !kept::holds(*owner, place, guard)) return;
-    xml.open("c:extLst");
-    kept::write(xml, sink, *owner, place, guard);
-    xml.close();
+    if (owner) kept::write_extensions(xml, sink, *owner, place, kExtensions, false, {}, guard);
 }
 
 std::string number_text(double v) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/charts/chart_axes.h"
 #include "presentation/charts/chart_model.h"
 #include "presentation/model/model.h"
 #include "presentation/fill/fill_model.h"
@@ -859,12 +860,11 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     write_scaling(xml, axis);
     if (!left_out(axis, "delete", prop::IsVisible)) val_bool(xml, "c:delete", axis && !model::get_or(*axis, field::IsVisible, true));
     val(xml, "c:axPos", position);
-    // Gridlines as the axis holds them; a new chart's primary value axis has major ones.
+    // Gridlines as the axis shows them; with no axis, major ones on the primary value axis.
     const bool primary_value = value && std::string(element) == "c:valAx" && primary;
-    for (auto [shown, lines, name, fallback] :
-         {std::tuple{field::ShowMajorGridLines, field::MajorGridLinesFormat, "c:majorGridlines", primary_value},
-          std::tuple{field::ShowMinorGridLines, field::MinorGridLinesFormat, "c:minorGridlines", false}}) {
-        if (!(axis && axis->has(shown.name) ? model::get(*axis, shown) : fallback)) continue;
+    for (auto [major, lines, name] : {std::tuple{true, field::MajorGridLinesFormat, "c:majorGridlines"},
+                                      std::tuple{false, field::MinorGridLinesFormat, "c:minorGridlines"}}) {
+        if (!(axis ? ch::shows_gridlines(*axis, major) : major && primary_value)) continue;
         Gen format = axis ? model::get(*axis, lines) : nullptr;
         Gen line = format ? model::get(*format, field::Line) : nullptr;
         if (!line) {

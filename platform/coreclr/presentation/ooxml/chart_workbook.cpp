@@ -329,6 +329,13 @@ struct Bound {
     bool literal = false;
 };
 
+// A data label showing a cell's text (a cell range field), with what the
+// cell held before the workbook was read (the label range's cache).
+struct ShownCell {
+    Gen label, cell;
+    gen::Value held;
+};
+
 std::vector<ch::CellRef> refs_held(const gen::GenObject& object) {
     std::vector<ch::CellRef> refs;
     if (std::optional<int64_t> packed = model::find(object, field::CellRef)) refs.push_back(ch::decode(*packed));
@@ -338,8 +345,9 @@ std::vector<ch::CellRef> refs_held(const gen::GenObject& object) {
     return refs;
 }
 
-// What the chart data's objects (its workbook aside) read from cells.
-std::vector<Bound> bound_values(gen::GenObject& data, const gen::GenObject* workbook) {
+// What the chart data's objects (its workbook aside) read from cells, and
+// the labels that show cells (`shown`).
+std::vector<Bound> bound_values(gen::GenObject& data, const gen::GenObject* workbook, std::vector<ShownCell>& shown) {
     std::vector<Bound> out;
     std::unordered_set<const gen::GenObject*> seen;
     std::vector<Gen> pending = data.owned_objects();
@@ -352,6 +360,7 @@ std::vector<Bound> bound_values(gen::GenObject& data, const gen::GenObject* work
             for (const ch::CellRef& ref : refs) bound.held.push_back(ch::cell_value(*ch::cell_at(data, ref)));
             out.push_back(std::move(bound));
         }
+        if (Gen cell = model::get(*object, field::ValueFromCell)) shown.push_back({object, cell, ch::cell_value(*cell)});
         for (Gen& owned : object->owned_objects()) pending.push_back(std::move(owned));
     }
     return out;
@@ -474,10 +483,14 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, const
 void read_kept_workbook(gen::GenObject& chart_data, const Bytes& package) {
     const Warn warn = [](std::string_view what) { warnings::warn(warnings::current(), warnings::Type::data_loss, what); };
     Gen workbook = ch::workbook_of(chart_data);
-    std::vector<Bound> bound = bound_values(chart_data, workbook.get());
+    std::vector<ShownCell> shown;
+    std::vector<Bound> bound = bound_values(chart_data, workbook.get(), shown);
     auto read = std::make_shared<gen::GenObject>(ch::kChartData);
     if (!read_workbook_package(package, *read, warn)) return;
     merge_sheets(chart_data, *read);
+    // A label whose cell no longer holds its cached text shows no cell, as one read with the workbook.
+    for (const ShownCell& s : shown)
+        if (!same_value(ch::cell_value(*s.cell), s.held)) s.label->remove(prop::ValueFromCell);
     bool changed = false;
     for (Bound& b : bound)
         for (std::size_t i = 0; i < b.refs.size(); ++i)

@@ -16,8 +16,10 @@ bool read_workbook_package(const Bytes& package, gen::GenObject& chart_data, con
 // when they are first asked for (charts::workbook_of): each cell the package
 // holds takes its value, formula and number format; a chart value whose
 // cells then hold other values than the chart's caches gave keeps the
-// cached values as literals. A package that cannot be read leaves the cells
-// as the caches made them. Warnings go to the operation running, if any.
+// cached values as literals, and a data label whose cell then holds another
+// text than its cache gave shows no cell. A package that cannot be read
+// leaves the cells as the caches made them. Warnings go to the operation
+// running, if any.
 void read_kept_workbook(gen::GenObject& chart_data, const Bytes& package);
 
 }  // namespace velmora::standin::ooxml::charts

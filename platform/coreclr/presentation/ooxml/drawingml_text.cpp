@@ -245,12 +245,14 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
         xml.leaf("a:buClrTx");
     }
     if (std::optional<double> height = defined(bullet, prop::Height)) {
-        if (*height == kTextSize && kept::holds(bullet, kKeptSize, kTextSizeGuard))
-            kept::write(xml, bullet, kKeptSize, kTextSizeGuard);
-        else if (*height >= 0 && held_int(*height * 1000, bullet, prop::Height, sink))
-            xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
-        else if (*height < 0 && held_int(-*height * 100, bullet, prop::Height, sink))
+        if (*height == kTextSize && kept::write(xml, bullet, kKeptSize, kTextSizeGuard)) {
+            // the text's size, as it stood
+        } else if (*height >= 0) {
+            if (held_int(*height * 1000, bullet, prop::Height, sink))
+                xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
+        } else if (held_int(-*height * 100, bullet, prop::Height, sink)) {
             xml.open("a:buSzPts").attr("val", round_int(-*height * 100)).close();
+        }
     }
     const std::optional<bool> hard_font = nullable(bullet, prop::IsBulletHardFont);
     if (hard_font == std::optional<bool>(true)) {

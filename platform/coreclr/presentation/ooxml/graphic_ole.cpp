@@ -45,6 +45,12 @@ std::string clean_extension(std::string extension) {
     return out.empty() ? "bin" : out;
 }
 
+// The extension a part name ends with, as it stands (empty: none).
+std::string name_extension(const std::string& name) {
+    std::size_t dot = name.rfind('.'), slash = name.rfind('/');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
+}
+
 // What the writer gives of the object itself (its data, class, link and
 // icon): what the object's markup keeps of its own (the preview's extent)
 // stands while it does.
@@ -66,9 +72,7 @@ Gen kept_embedding(const gen::GenObject& data, const Bytes& content, const std::
     Gen relation = relations && relations->item_count() == 1 ? model::objects(*relations).front() : nullptr;
     Gen part = relation ? model::get(*relation, field::KeptPart) : nullptr;
     if (!part || model::get(*part, field::KeptData) != content) return nullptr;
-    std::string name = utf16_to_utf8(model::get(*part, field::KeptName));
-    std::size_t dot = name.rfind('.'), slash = name.rfind('/');
-    std::string read = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
+    std::string read = name_extension(utf16_to_utf8(model::get(*part, field::KeptName)));
     return clean_extension(read) == extension ? relation : nullptr;
 }
 
@@ -172,9 +176,7 @@ void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen:
         if (auto bytes = source.related_part(*id, &content_type, &name)) {
             Gen data = gen::make_object(kOleData);
             model::set(*data, field::EmbeddedFileData, *bytes);
-            std::size_t dot = name.rfind('.'), slash = name.rfind('/');
-            std::string extension = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
-            model::set(*data, field::EmbeddedFileExtension, utf8_to_utf16(extension));
+            model::set(*data, field::EmbeddedFileExtension, utf8_to_utf16(name_extension(name)));
             model::set(*shape, field::EmbeddedData, ObjectPtr(data));
             // its own relationships kept with it
             if (source.relates_further(*id))

@@ -346,22 +346,22 @@ std::string noted(const gen::GenObject& owner, std::string_view place) {
 }
 
 void keep_extensions(gen::GenObject& owner, std::string_view place, const XmlNode& list, PartSource& source,
-                     std::initializer_list<std::string_view> understood) {
+                     std::initializer_list<std::string_view> understood, std::string guard) {
     std::vector<XmlNode> unread;
     for (const XmlNode& ext : list.children(nullptr, "ext")) {
         std::string uri = ext.attr("uri").value_or("");
         if (std::find(understood.begin(), understood.end(), uri) == understood.end()) unread.push_back(ext);
     }
-    keep(owner, place, unread, source);
+    keep(owner, place, unread, source, std::move(guard));
 }
 
 void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place,
-                      const char* element, bool has_own, const std::function<void()>& own) {
-    bool kept = holds(owner, place);
+                      const char* element, bool has_own, const std::function<void()>& own, std::string_view guard) {
+    bool kept = holds(owner, place, guard);
     if (!has_own && !kept) return;
     xml.open(element);
     if (has_own && own) own();
-    write(xml, sink, owner, place);
+    write(xml, sink, owner, place, guard);
     xml.close();
 }
 

@@ -55,13 +55,15 @@ void note(gen::GenObject& owner, std::string_view place, std::string_view text);
 std::string noted(const gen::GenObject& owner, std::string_view place);
 
 // An extension list (p:extLst, a:extLst): its extensions but those of the
-// `understood` URIs, which the readers read.
+// `understood` URIs, which the readers read, kept with `guard`.
 void keep_extensions(gen::GenObject& owner, std::string_view place, const XmlNode& list, PartSource& source,
-                     std::initializer_list<std::string_view> understood = {});
+                     std::initializer_list<std::string_view> understood = {}, std::string guard = {});
 // The list `element` ("p:extLst"): the writer's own extensions (`own`, when
-// `has_own`), then the kept ones; nothing when there are neither.
+// `has_own`), then the kept ones (kept with `guard`); nothing when there are
+// neither.
 void write_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place,
-                      const char* element, bool has_own = false, const std::function<void()>& own = {});
+                      const char* element, bool has_own = false, const std::function<void()>& own = {},
+                      std::string_view guard = {});
 
 // The attributes of `node` the model does not read: all but the
 // `understood` ones (local names of attributes of no namespace) and

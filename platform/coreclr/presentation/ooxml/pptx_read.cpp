@@ -51,7 +51,6 @@ struct Load {
     std::map<std::string, Gen> pages;  // part name -> page
     std::map<std::string, std::unique_ptr<XmlDocument>> documents;
     std::map<std::string, std::set<std::string>> followed;  // relationship ids read, by source part
-    std::string main;  // the presentation part
     std::set<std::string> modelled;  // the parts the model reads: the presentation and its pages
     std::unique_ptr<parts::PartKeeper> kept;
 
@@ -59,13 +58,17 @@ struct Load {
 
     // What keeps parts as read, one for the load: a part many relate is kept once.
     parts::PartKeeper& keeper() {
-        if (!main.empty()) modelled.insert(main);
-        for (const auto& [part, page] : pages) modelled.insert(part);
         if (!kept)
             kept = std::make_unique<parts::PartKeeper>(
                 package, modelled, strict, [this](const std::string& part) { return page_name(part); },
                 [this](std::string_view what) { warn(what); });
         return *kept;
+    }
+
+    // The page read from `part`, one of the parts the model reads.
+    void add_page(const std::string& part, Gen page) {
+        pages[part] = std::move(page);
+        modelled.insert(part);
     }
 
     // The page of part `part` as kept relationships name it (empty: none).
@@ -650,7 +653,7 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
     Gen page = new_page(document, ids, type, listed_id(entry, master), master);
     if (!entry.attr("id")) parts::mark_listed_without_id(*page);
     name_page(*page, root);
-    load.pages[r->target] = page;
+    load.add_page(r->target, page);
     return {page, r->target, root};
 }
 
@@ -661,7 +664,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     const uint64_t alternates_dropped = XmlDocument::alternates_dropped();
     auto main = parts::main_part(load.package);
     if (!main) corrupt_package("it has no presentation part");
-    load.main = *main;
+    load.modelled.insert(*main);
     for (const Relationship& r : load.package.relationships("/"))
         if (r.type.rfind(kStrictPrefix, 0) == 0) load.strict = true;
     XmlNode presentation_root = load.root_of(*main, "presentation", "presentation");
@@ -721,7 +724,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (!r || r->external || load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is missing");
         XmlNode root = load.root_of(r->target, root_name, what);
         Gen page = new_page(document, ids, type, std::nullopt, false);
-        load.pages[r->target] = page;
+        load.add_page(r->target, page);
         read.push_back({page, r->target, root});
         Gen manager = model::collection(*presentation, manager_name, (std::string("Velmora.Dudeze.") + manager_name).c_str());
         manager->set(property_name, ObjectPtr(page));
@@ -755,7 +758,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             Gen notes = new_page(document, ids, "Velmora.Dudeze.NotesSlide", std::nullopt, false);
             Gen manager = model::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
             model::set(*manager, field::NotesSlide, ObjectPtr(notes));
-            load.pages[nr->target] = notes;
+            load.add_page(nr->target, notes);
             notes_read.push_back({notes, nr->target, notes_root});
         }
         model::set(*slide, field::SlideNumber, static_cast<int64_t>(slide_list->item_count() + 1));  // as the list numbers its slides

@@ -298,18 +298,13 @@ std::vector<std::string> prefixes_of(const xmlNode* node, const char* attribute)
     return out;
 }
 
-// Of the 2010 drawing namespace the text reader takes in Office Math (a14:m
-// holding m:oMath or m:oMathPara): a choice requiring it is read when such
-// math is all it holds.
-bool math_only(const xmlNode* branch) {
+// Whether a branch holds elements, each one that `is` takes.
+template <class Is>
+bool holds_only(const xmlNode* branch, Is is) {
     bool any = false;
     for (const xmlNode* c = branch->children; c; c = c->next) {
         if (c->type != XML_ELEMENT_NODE) continue;
-        if (!named(c, ns::a14, "m")) return false;
-        bool math = false;
-        for (const xmlNode* o = c->children; o; o = o->next)
-            math = math || named(o, ns::math, "oMath") || named(o, ns::math, "oMathPara");
-        if (!math) return false;
+        if (!is(c)) return false;
         any = true;
     }
     return any;
@@ -317,13 +312,19 @@ bool math_only(const xmlNode* branch) {
 
 // Whether a branch holds elements, each a PresentationML `local`.
 bool holds_only(const xmlNode* branch, const char* local) {
-    bool any = false;
-    for (const xmlNode* c = branch->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        if (!named(c, ns::p, local)) return false;
-        any = true;
-    }
-    return any;
+    return holds_only(branch, [&](const xmlNode* c) { return named(c, ns::p, local); });
+}
+
+// Of the 2010 drawing namespace the text reader takes in Office Math (a14:m
+// holding m:oMath or m:oMathPara): a choice requiring it is read when such
+// math is all it holds.
+bool math_only(const xmlNode* branch) {
+    return holds_only(branch, [](const xmlNode* c) {
+        if (!named(c, ns::a14, "m")) return false;
+        for (const xmlNode* o = c->children; o; o = o->next)
+            if (named(o, ns::math, "oMath") || named(o, ns::math, "oMathPara")) return true;
+        return false;
+    });
 }
 
 // Of the PowerPoint 2010, 2012 and 2015 namespaces the transition reader
@@ -347,14 +348,8 @@ bool ink_only(const xmlNode* branch, const xmlChar* href) {
 // style (c14:style): a choice requiring it is read when the style is all it holds.
 bool chart_style_only(const xmlNode* branch, const xmlChar* href) {
     constexpr const char* kC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
-    if (!xmlStrEqual(href, BAD_CAST kC14)) return false;
-    bool any = false;
-    for (const xmlNode* c = branch->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        if (!named(c, kC14, "style")) return false;
-        any = true;
-    }
-    return any;
+    return xmlStrEqual(href, BAD_CAST kC14) &&
+           holds_only(branch, [&](const xmlNode* c) { return named(c, kC14, "style"); });
 }
 
 constexpr const char* kVml = "urn:schemas-microsoft-com:vml";
@@ -375,14 +370,8 @@ xmlNode* ole_object_of(const xmlNode* frame) {
 // the page's legacy drawing: a choice requiring it is read when OLE object
 // frames are all it holds.
 bool ole_only(const xmlNode* branch, const xmlChar* href) {
-    if (!xmlStrEqual(href, BAD_CAST kVml)) return false;
-    bool any = false;
-    for (xmlNode* c = branch->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        if (!ole_object_of(c)) return false;
-        any = true;
-    }
-    return any;
+    return xmlStrEqual(href, BAD_CAST kVml) &&
+           holds_only(branch, [](const xmlNode* c) { return ole_object_of(c) != nullptr; });
 }
 
 // The frames of an OLE choice read: each object given the picture the

@@ -524,42 +524,32 @@ double category_reach_left(cairo_t* cr, const Plot& p, double width) {
 
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
     Gen axis = axis_of(p, prop::HorizontalAxis);
+    // Where a share `t` of the axis lies along it.
+    auto along = [&](double t) { return vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t; };
+    // Where the categories meet (on a date axis, where each label's unit starts): major gridlines and ticks.
+    std::vector<double> bounds;
+    if (n) {
+        double slots = p.slot_count(n);
+        if (p.time)
+            for (const auto& label : p.time->labels) bounds.push_back(along(label.first / slots));
+        else
+            for (std::size_t k = 0; k <= n; ++k) bounds.push_back(along(static_cast<double>(k) / slots));
+    }
     // Its minor gridlines through the categories' middles (as LibreOffice draws them; none on a date axis).
     if (Gridlines grid = gridlines_of(axis.get(), false, false); grid.shown && n && !p.time)
-        for (std::size_t k = 0; k < n; ++k) {
-            double t = (k + 0.5) / static_cast<double>(n);
-            stroke_gridline(cr, grid, plot, vertical, vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
-        }
-    // Its major gridlines between the categories (on a date axis, where each label's unit starts).
-    if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown && n) {
-        double slots = p.slot_count(n);
-        auto line_at = [&](double slot) {
-            double t = slot / slots;
-            stroke_gridline(cr, grid, plot, vertical, vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
-        };
-        if (p.time)
-            for (const auto& label : p.time->labels) line_at(label.first);
-        else
-            for (std::size_t k = 0; k <= n; ++k) line_at(static_cast<double>(k));
-    }
+        for (std::size_t k = 0; k < n; ++k) stroke_gridline(cr, grid, plot, vertical, along((k + 0.5) / static_cast<double>(n)));
+    if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown)
+        for (double at : bounds) stroke_gridline(cr, grid, plot, vertical, at);
     colour(cr, kGrid);
     cairo_set_line_width(cr, 0.75);
     if (vertical) cairo_move_to(cr, plot.x, plot.y), cairo_line_to(cr, plot.x, plot.y + plot.h);
     else cairo_move_to(cr, plot.x, plot.y + plot.h), cairo_line_to(cr, plot.x + plot.w, plot.y + plot.h);
     cairo_stroke(cr);
-    // major ticks between the categories (on a date axis, where each label's unit starts)
+    // major ticks between the categories
     if (n && (!axis || charts::flag(*axis, prop::IsVisible, true)))
         stroke_ticks(cr, charts::tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
                      vertical ? -1 : 1, [&](auto add) {
-                         double slots = p.slot_count(n);
-                         auto at = [&](double slot) {
-                             double t = slot / slots;
-                             add(vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t);
-                         };
-                         if (p.time)
-                             for (const auto& label : p.time->labels) at(label.first);
-                         else
-                             for (std::size_t k = 0; k <= n; ++k) at(static_cast<double>(k));
+                         for (double at : bounds) add(at);
                      });
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     if (vertical) {

@@ -7,7 +7,9 @@
 // outline is filled along its sketch.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
@@ -85,6 +87,29 @@ cairo_pattern_t* pattern_cells(cairo_t* cr, const fl::Fill& fill) {
     return pattern;
 }
 
+// The pixels a picture fill draws of its picture: the whole pixels of its
+// part (x, y, w, h), sharing them (null: none), carrying the JPEG file they
+// are when they are all of one, named by the picture and the part (so that a
+// document embeds them once however many paths and pages show them).
+cairo_surface_t* kept_pixels(const media::DrawnPicture& drawn, double x, double y, double w, double h) {
+    const int x0 = int(std::ceil(x)), y0 = int(std::ceil(y));
+    const int kept_w = int(std::floor(x + w)) - x0, kept_h = int(std::floor(y + h)) - y0;
+    cairo_surface_t* kept = shared_pixels(drawn.model, x0, y0, kept_w, kept_h);
+    if (!kept || drawn.id.empty()) return kept;
+    try {
+        if (drawn.jpeg && x0 == 0 && y0 == 0 && kept_w == drawn.model->width() && kept_h == drawn.model->height())
+            attach_mime(kept, CAIRO_MIME_TYPE_JPEG, drawn.jpeg, drawn.jpeg->data(), drawn.jpeg->size());
+        auto id = std::make_shared<const std::string>("fill:" + drawn.id + ":" + std::to_string(x0) + ":" +
+                                                      std::to_string(y0) + ":" + std::to_string(kept_w) + ":" +
+                                                      std::to_string(kept_h));
+        attach_mime(kept, CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
+    } catch (...) {
+        cairo_surface_destroy(kept);
+        throw;
+    }
+    return kept;
+}
+
 // The picture of a picture fill as a source (null: no picture to draw).
 // Stretched: the image less its crops (percentages of its size) maps onto
 // the box less its stretch offsets (percentages of the box). Tiled: the
@@ -120,23 +145,37 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         sw = std::min(sw, w - sx), sh = std::min(sh, h - sy);
         if (!(sw > 0 && sh > 0)) return nullptr;
         // a metafile's records as vectors, else the pixels
-        cairo_surface_t* kept = cairo_surface_create_for_rectangle(drawn.vectors ? drawn.vectors.get() : decoded->surface,
-                                                                   sx, sy, sw, sh);
-        // a writer may ask the kept part at another resolution
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> kept(
+            drawn.vectors ? cairo_surface_create_for_rectangle(drawn.vectors.get(), sx, sy, sw, sh)
+                          : kept_pixels(drawn, sx, sy, sw, sh),
+            &cairo_surface_destroy);
+        if (!kept) return nullptr;
+        // a writer may ask the kept part at another resolution (a surface each use)
         const bool photo = decoded->raw_format == drawing::RawFormat::jpeg;
         const int kept_w = int(std::ceil(sw)), kept_h = int(std::ceil(sh));
-        cairo_surface_t* prepared = drawn.vectors ? nullptr : prepared_picture(cr, kept, kept_w, kept_h, dw, dh, photo);
-        if (prepared) {
-            cairo_surface_destroy(kept);
-            kept = prepared;
+        if (cairo_surface_t* prepared =
+                drawn.vectors ? nullptr : prepared_picture(cr, kept.get(), kept_w, kept_h, dw, dh, photo)) {
+            const unsigned char* name = nullptr;
+            unsigned long length = 0;
+            cairo_surface_get_mime_data(kept.get(), CAIRO_MIME_TYPE_UNIQUE_ID, &name, &length);
+            std::string id = name ? std::string(reinterpret_cast<const char*>(name), length) : std::string();
+            kept.reset(prepared);
             sw = cairo_image_surface_get_width(prepared), sh = cairo_image_surface_get_height(prepared);
+            if (!id.empty()) {  // the same pixels wherever the same box shows them
+                auto sized = std::make_shared<const std::string>(id + "@" + std::to_string(int(sw)) + "x" +
+                                                                 std::to_string(int(sh)));
+                attach_mime(prepared, CAIRO_MIME_TYPE_UNIQUE_ID, sized, sized->data(), sized->size());
+            }
         }
-        pattern = cairo_pattern_create_for_surface(kept);
-        cairo_surface_destroy(kept);
+        pattern = cairo_pattern_create_for_surface(kept.get());
         cairo_matrix_scale(&m, sw / dw, sh / dh);
         cairo_matrix_translate(&m, -dx, -dy);
-        // vectors stay vectors where a document keeps them unpadded
-        cairo_pattern_set_extend(pattern, drawn.vectors ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+        // Vectors stay vectors where a document keeps them unpadded; a
+        // document's reader samples pixels itself, and embeds them once
+        // unpadded (cairo pads a copy for each use).
+        const bool pixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+        const bool covers = dx <= box.x && dy <= box.y && dx + dw >= box.x + box.width && dy + dh >= box.y + box.height;
+        cairo_pattern_set_extend(pattern, drawn.vectors || (!pixels && covers) ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
         media::warn_if_cut(drawn);
     }
     cairo_pattern_set_matrix(pattern, &m);
@@ -164,9 +203,9 @@ cairo_pattern_t* fill_source(cairo_t* cr, const fl::Fill& fill, const Box& box) 
 
 namespace {
 
-// Fills the current path (kept); false when the fill leaves the choice to
-// the renderer.
-bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
+// Fills the current path (kept), the overlay over it; false when the fill
+// leaves the choice to the renderer.
+bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box, Overlay overlay = {}) {
     if (fill.kind == fl::FillKind::not_defined || fill.kind == fl::FillKind::group) return false;
     // no fill, a gradient without stops, a picture fill without a picture: nothing
     cairo_pattern_t* source = fill_source(cr, fill, box);
@@ -174,6 +213,10 @@ bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
     cairo_save(cr);
     cairo_set_source(cr, source);
     cairo_fill_preserve(cr);
+    if (overlay.alpha > 0) {
+        cairo_set_source_rgba(cr, overlay.grey, overlay.grey, overlay.grey, overlay.alpha);
+        cairo_fill_preserve(cr);
+    }
     cairo_restore(cr);
     cairo_pattern_destroy(source);
     return true;
@@ -210,7 +253,7 @@ constexpr fl::Argb kRendererStyleFill{255, 0x44, 0x72, 0xC4};
 
 Look look_of(const model::Shape& shape) { return {fl::shape_fill(shape), lines::shape_line(shape)}; }
 
-bool paint_fill(cairo_t* cr, const Look& look, const Box& box) {
+bool paint_fill(cairo_t* cr, const Look& look, const Box& box, Overlay overlay) {
     const fl::Fill& fill = look.fill;
     bool closed = closed_path(cr);
     // A sketched outline is filled as it is drawn: here, style fill or not.
@@ -219,7 +262,7 @@ bool paint_fill(cairo_t* cr, const Look& look, const Box& box) {
     if (sketch && fill.kind != fl::FillKind::none) {
         cairo_path_t* outline = cairo_copy_path(cr);
         sketch_current_path(cr, *sketch, line.width, true);
-        bool done = paint(cr, fill, box);
+        bool done = paint(cr, fill, box, overlay);
         cairo_new_path(cr);
         cairo_append_path(cr, outline);
         cairo_path_destroy(outline);
@@ -230,7 +273,7 @@ bool paint_fill(cairo_t* cr, const Look& look, const Box& box) {
     // shape's own is painted here.
     if (fill.from_style && (!closed || (fill.kind == fl::FillKind::solid && fill.colour == kRendererStyleFill)))
         return false;
-    return paint(cr, fill, box);
+    return paint(cr, fill, box, overlay);
 }
 
 bool paint_background(cairo_t* cr, const model::Page& page, double width, double height) {

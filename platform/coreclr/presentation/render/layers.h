@@ -24,9 +24,15 @@ struct Look {
     lines::Line line;
 };
 Look look_of(const model::Shape& shape);
-// Fills the current path (kept) with the shape's effective fill; true when
-// the shape's fill decided what to draw (a "no fill" draws nothing).
-bool paint_fill(cairo_t* cr, const Look& look, const Box& box);
+// A grey laid translucently over what a fill paints (a path's shading):
+// 0 black, 1 white; `alpha` 0 lays nothing.
+struct Overlay {
+    double grey = 0, alpha = 0;
+};
+// Fills the current path (kept) with the shape's effective fill, then the
+// overlay over it where the fill painted; true when the shape's fill decided
+// what to draw (a "no fill" draws nothing).
+bool paint_fill(cairo_t* cr, const Look& look, const Box& box, Overlay overlay = {});
 // Strokes the current path (kept) with the shape's effective line, arrow
 // heads included; true when the shape's line decided what to draw.
 bool paint_line(cairo_t* cr, const Look& look, const Box& box);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "drawing/images/image_codecs.h"
@@ -66,6 +67,38 @@ cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, int pixe
             std::free(copy);
     }
     return cairo_surface_reference(model.surface);
+}
+
+cairo_surface_t* shared_pixels(std::shared_ptr<const drawing::BitmapModel> picture, int x, int y, int width,
+                               int height) {
+    if (!picture || x < 0 || y < 0 || width <= 0 || height <= 0 || width > picture->width() - x ||
+        height > picture->height() - y)
+        return nullptr;
+    auto held = std::make_unique<std::shared_ptr<const drawing::BitmapModel>>(std::move(picture));
+    const drawing::BitmapModel& image = **held;
+    cairo_surface_flush(image.surface);
+    unsigned char* data = cairo_image_surface_get_data(image.surface) + std::ptrdiff_t(y) * image.stride() +
+                          std::ptrdiff_t(x) * 4;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height,
+                                                                   image.stride());
+    static const cairo_user_data_key_t kHeld{};
+    auto release = [](void* p) { delete static_cast<std::shared_ptr<const drawing::BitmapModel>*>(p); };
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kHeld, held.get(), release) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    held.release();
+    return surface;
+}
+
+void attach_mime(cairo_surface_t* surface, const char* type, std::shared_ptr<const void> owner, const void* bytes,
+                 std::size_t size) {
+    auto keep = std::make_unique<std::shared_ptr<const void>>(std::move(owner));
+    if (cairo_surface_set_mime_data(surface, type, static_cast<const unsigned char*>(bytes), size,
+                                    [](void* p) { delete static_cast<std::shared_ptr<const void>*>(p); },
+                                    keep.get()) == CAIRO_STATUS_SUCCESS)
+        keep.release();
 }
 
 }  // namespace velmora::standin::render

@@ -6,12 +6,14 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "drawing/images/bitmap_model.h"
 #include "drawing/images/png_stream.h"
 
 #include "gen/shim_support.h"
@@ -59,6 +61,17 @@ const OutputHooks* output_hooks();
 // surface, or null to draw `source`.
 cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, int pixels_w, int pixels_h, double width,
                                   double height, bool photo);
+
+// For a document's writer: an image of the whole pixels (x, y) to (x + width,
+// y + height) of a decoded picture, sharing them and holding the picture
+// (null: a part outside it, or one cairo refuses).
+cairo_surface_t* shared_pixels(std::shared_ptr<const drawing::BitmapModel> picture, int x, int y, int width,
+                               int height);
+// Attaches the `size` bytes at `bytes` to `surface` as its `type` MIME data,
+// `owner` keeping them alive as long as cairo holds them (left off when cairo
+// refuses them); throws std::bad_alloc with the surface as it was.
+void attach_mime(cairo_surface_t* surface, const char* type, std::shared_ptr<const void> owner, const void* bytes,
+                 std::size_t size);
 
 class ScopedOutputHooks {
 public:

@@ -100,8 +100,9 @@ fill::Argb shaded(fill::Argb c, uint8_t mode) {
 
 // The shape's fill of the current path (kept) under the fill mode's shade.
 // Solid, gradient and pattern fills are painted in their shaded colours, so
-// that a document keeps them as vectors; a picture is painted, then only
-// what it painted is darkened or lightened.
+// that a document keeps them as vectors; a picture is painted as it is, the
+// shade laid over it as a translucent path (a document keeps the picture
+// once and the shade as a vector).
 bool paint_shaded_fill(cairo_t* cr, const Look& look, const Box& box, uint8_t mode) {
     Shade s = shade_of(mode);
     if (s.by <= 0) return paint_fill(cr, look, box);
@@ -118,17 +119,8 @@ bool paint_shaded_fill(cairo_t* cr, const Look& look, const Box& box, uint8_t mo
             return paint_fill(cr, look, box);
         return paint_fill(cr, shade, box);
     }
-    cairo_save(cr);
-    cairo_clip_preserve(cr);  // the group as small as the path
-    cairo_push_group(cr);
-    bool decided = paint_fill(cr, look, box);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(cr, s.toward, s.toward, s.toward, s.by);
-    cairo_fill_preserve(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    return decided;
+    if (kind == fill::FillKind::picture) return paint_fill(cr, look, box, Overlay{s.toward, s.by});
+    return paint_fill(cr, look, box);  // nothing of its own to shade
 }
 
 bool closed(const sh::Outline& outline) {
@@ -185,39 +177,23 @@ media::DrawnPicture picture_of(const gen::GenObject& shape) {
 // long as any snapshot the writer takes of them.
 cairo_surface_t* embeddable(const media::DrawnPicture& picture, const std::string& fax) {
     const drawing::BitmapModel& image = *picture.model;
-    auto held = std::make_unique<std::shared_ptr<const drawing::BitmapModel>>(picture.model);
-    auto id = std::make_shared<const std::string>(picture.id);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(cairo_image_surface_get_data(image.surface),
-                                                                   CAIRO_FORMAT_ARGB32, image.width(),
-                                                                   image.height(), image.stride());
-    static const cairo_user_data_key_t kHeld{};
-    auto release = [](void* p) { delete static_cast<std::shared_ptr<const drawing::BitmapModel>*>(p); };
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(surface, &kHeld, held.get(), release) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    held.release();
-    auto attach = [&](const char* type, std::shared_ptr<const void> owner, const void* bytes, std::size_t size) {
-        std::unique_ptr<std::shared_ptr<const void>> keep;
-        try {
-            keep = std::make_unique<std::shared_ptr<const void>>(std::move(owner));
-        } catch (...) {
-            cairo_surface_destroy(surface);
-            throw;
+    cairo_surface_t* surface = shared_pixels(picture.model, 0, 0, image.width(), image.height());
+    if (!surface) return nullptr;
+    try {
+        if (picture.jpeg)
+            attach_mime(surface, CAIRO_MIME_TYPE_JPEG, picture.jpeg, picture.jpeg->data(), picture.jpeg->size());
+        if (!fax.empty()) {
+            auto parameters = std::make_shared<const std::string>(fax);
+            attach_mime(surface, CAIRO_MIME_TYPE_CCITT_FAX, picture.png, picture.png->data.data(),
+                        picture.png->data.size());
+            attach_mime(surface, CAIRO_MIME_TYPE_CCITT_FAX_PARAMS, parameters, parameters->data(), parameters->size());
         }
-        if (cairo_surface_set_mime_data(surface, type, static_cast<const unsigned char*>(bytes), size,
-                                        [](void* p) { delete static_cast<std::shared_ptr<const void>*>(p); },
-                                        keep.get()) == CAIRO_STATUS_SUCCESS)
-            keep.release();
-    };
-    if (picture.jpeg) attach(CAIRO_MIME_TYPE_JPEG, picture.jpeg, picture.jpeg->data(), picture.jpeg->size());
-    if (!fax.empty()) {
-        auto parameters = std::make_shared<const std::string>(fax);
-        attach(CAIRO_MIME_TYPE_CCITT_FAX, picture.png, picture.png->data.data(), picture.png->data.size());
-        attach(CAIRO_MIME_TYPE_CCITT_FAX_PARAMS, parameters, parameters->data(), parameters->size());
+        auto id = std::make_shared<const std::string>(picture.id);
+        attach_mime(surface, CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
+    } catch (...) {
+        cairo_surface_destroy(surface);
+        throw;
     }
-    attach(CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
     return surface;
 }
 
@@ -320,6 +296,17 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     if (!map_kept_part(cr, shape, width, height, box)) {
         cairo_restore(cr);
         return;
+    }
+    // A negative crop leaves part of the box to what is behind the picture
+    // (its fill): the padded pixels stop at the picture's edges.
+    const Crops crops = crops_of(shape);
+    if (pixels && std::min({crops.left, crops.top, crops.right, crops.bottom}) < 0) {
+        cairo_path_t* outline = cairo_copy_path(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, width, height);
+        cairo_clip(cr);
+        cairo_append_path(cr, outline);
+        cairo_path_destroy(outline);
     }
     cairo_surface_flush(image.surface);
     cairo_surface_t* source = transformed ? transformed : image.surface;
@@ -545,12 +532,14 @@ struct Painter {
             build_path(cr, outline);
             const bool filled = outline.fill != sh::fill_mode::none;
             bool decided = typed && filled && paint_shaded_fill(cr, look_once(), box, outline.fill);
+            // the default style fill (behind a styled picture too)
+            if (!decided && !placeholder && filled && (typed || !frame_kind)) {
+                set_colour(cr, shaded(kStyleFill, outline.fill));
+                cairo_fill_preserve(cr);
+            }
             if (frame_kind) {
                 if (media::DrawnPicture picture = picture_of(shape); picture.model) paint_picture(cr, shape, picture, box);
                 else paint_zoom(cr, shape, f);
-            } else if (!decided && !placeholder && filled) {
-                set_colour(cr, shaded(kStyleFill, outline.fill));
-                cairo_fill_preserve(cr);
             }
             if (effects) paint_effects_inside(cr, shape, base);
             if (typed && filled && !frame_kind) paint_bevel(cr, shape);
