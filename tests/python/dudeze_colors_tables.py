@@ -1,6 +1,7 @@
 """The colour types' tables: their Python bases and marker sets, their
 member tables in order, and a reference of the colour arithmetic (the
-standard library's colorsys) over every colour kind and operation."""
+standard library's colorsys, tint, shade and the channel operations in
+linear RGB) over every colour kind and operation."""
 import colorsys
 import math
 import struct
@@ -76,14 +77,30 @@ def _in_hls(rgba, change):
     return r, g, b, a
 
 
-def apply(rgba, operation, p):
-    """One colour operation on an (r, g, b, a) colour of 0..1 channels."""
+# Linear RGB as the linear operations work on it (LibreOffice's drawing of
+# them): a channel expanded by this gamma, compressed back to its 8-bit step
+# at or below.
+GAMMA = 2.3
+LINEAR = {"TINT", "SHADE", "INVERSE", "GAMMA", "INVERSE_GAMMA"} | {
+    how + "_" + channel for how in ("SET", "ADD", "MULTIPLY") for channel in ("RED", "GREEN", "BLUE")}
+
+
+def to_linear(v):
+    return _clamp(v) ** GAMMA
+
+
+def from_linear(v):
+    return math.floor(_clamp(v) ** (1 / GAMMA) * 255 + 1e-6) / 255
+
+
+def _one(rgba, operation, p):
+    """One operation on an (r, g, b, a) colour, its channels linear for the linear operations."""
     r, g, b, a = rgba
     hls = {
         "COMPLEMENT": lambda h, l, s: (h + 0.5, l, s),
         "SET_HUE": lambda h, l, s: (p / 360.0, l, s),
-        "ADD_HUE": lambda h, l, s: (h + p / 360.0, l, s),
-        "MULTIPLY_HUE": lambda h, l, s: (h * p, l, s),
+        "ADD_HUE": lambda h, l, s: (_clamp(h + p / 360.0), l, s),
+        "MULTIPLY_HUE": lambda h, l, s: (_clamp(h * p), l, s),
         "SET_SATURATION": lambda h, l, s: (h, l, p),
         "ADD_SATURATION": lambda h, l, s: (h, l, s + p),
         "MULTIPLY_SATURATION": lambda h, l, s: (h, l, s * p),
@@ -94,17 +111,17 @@ def apply(rgba, operation, p):
     if operation in hls:
         return _in_hls(rgba, hls[operation])
     if operation == "TINT":
-        r, g, b = (v * p + (1 - p) for v in (r, g, b))
+        r, g, b = (1 - (1 - v) * _clamp(p) for v in (r, g, b))
     elif operation == "SHADE":
-        r, g, b = (v * p for v in (r, g, b))
+        r, g, b = (v * _clamp(p) for v in (r, g, b))
     elif operation == "INVERSE":
         r, g, b = (1 - v for v in (r, g, b))
     elif operation == "GRAYSCALE":
-        r = g = b = 0.3 * r + 0.59 * g + 0.11 * b
+        r = g = b = 0.22 * r + 0.72 * g + 0.06 * b
     elif operation == "GAMMA":
-        r, g, b = (_clamp(v) ** (1 / 2.2) for v in (r, g, b))
+        r, g, b = (_clamp(v) ** (1 / GAMMA) for v in (r, g, b))
     elif operation == "INVERSE_GAMMA":
-        r, g, b = (_clamp(v) ** 2.2 for v in (r, g, b))
+        r, g, b = (_clamp(v) ** GAMMA for v in (r, g, b))
     else:
         how, channel = operation.split("_", 1)
         values = {"RED": r, "GREEN": g, "BLUE": b, "ALPHA": a}
@@ -113,6 +130,27 @@ def apply(rgba, operation, p):
         values[channel] = _clamp(v)
         r, g, b, a = values["RED"], values["GREEN"], values["BLUE"], values["ALPHA"]
     return _clamp(r), _clamp(g), _clamp(b), a
+
+
+def transformed(rgba, steps):
+    """An (r, g, b, a) colour of 0..1 channels under (operation, parameter)
+    steps in order: linear operations in a row share one expansion."""
+    linear = False
+    for operation, p in steps:
+        if not operation.endswith("_ALPHA") and (operation in LINEAR) != linear:
+            r, g, b, a = rgba
+            r, g, b = (from_linear(v) if linear else to_linear(v) for v in (r, g, b))
+            rgba, linear = (r, g, b, a), not linear
+        rgba = _one(rgba, operation, p)
+    if linear:
+        r, g, b, a = rgba
+        rgba = (from_linear(r), from_linear(g), from_linear(b), a)
+    return rgba
+
+
+def apply(rgba, operation, p):
+    """One colour operation on an (r, g, b, a) colour of 0..1 channels."""
+    return transformed(rgba, [(operation, p)])
 
 
 def to_argb(rgba):

@@ -80,6 +80,18 @@ def deck(tree, edits=(), slide_rels=(), extra_parts=None, content_types=None):
     return edited(package([(1, tree)], extra_parts=extra, content_types=content_types), list(edits))
 
 
+# A theme's formatting scheme as PowerPoint writes one: three fills, lines,
+# effects and backgrounds, in the placeholder colour (LibreOffice draws a
+# chart's lines from its lines); `FORMATTED_THEME` the edit that gives a
+# package's theme it.
+_PH = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
+FORMAT_SCHEME = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
+                 '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
+                 % (_PH * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, _PH) for w in (9525, 25400, 38100)),
+                    "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, _PH * 3))
+FORMATTED_THEME = (THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)
+
+
 PLAIN_TREE = shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT + solid("4472C4"))
 
 

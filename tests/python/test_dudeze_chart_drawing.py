@@ -1,20 +1,27 @@
 """How a chart's axes are drawn: major and minor gridlines in their line's
-colour, width and dash (and a new chart's answering as it is drawn), bars
+colour, width and dash (and a new chart's answering as it is drawn), axis
+lines in their own colour or the default chart style's, bars
 whose value axis is the vertical slot whichever way they lie, a date axis
 that places its points by date and labels its major unit in its number
 format, category labels turned where they do not fit side by side or
 where the axis turns them, and bars as wide as their group's gap and overlap
 leave them; checked against LibreOffice's pictures and words
 of the same files."""
+import collections
+import io
+import os
+import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
+import dudeze_colors_tables as colours
 import image_support
 import office_support
+import pptx_producer_support as producer
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import chart_deck, parts_of
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 C = "{http://schemas.openxmlformats.org/drawingml/2006/chart}"
 CHART_NS = ('xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" '
@@ -416,6 +423,82 @@ class BarSpacingTest(velmora_support.LiveHandlesTestCase):
                 got = cluster_shares(rows, 480)
                 for a, b in zip(got, expected_shares(gap, overlap)):
                     self.assertAlmostEqual(a, b, delta=0.01, msg=got)
+
+
+# Axis lines: (what both axes hold after their tick marks, the theme's text 1
+# colour, the colour the lines are drawn in or None). A line a file leaves out
+# is the default chart style's, text 1 at a 75% tint (as LibreOffice draws it,
+# from the theme's first line).
+_AXIS_MARKS = '<c:majorTickMark val="out"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
+AXIS_LINES = {
+    "none of its own": ("", "000000", (0x8B, 0x8B, 0x8B)),
+    "a dark blue text 1": ("", "1F3864", None),  # the reference's tint
+    "its own": ("<c:spPr>%s</c:spPr>" % (MAGENTA_LINE % (9525, "")), "000000", MAGENTA),
+    "its width alone": ('<c:spPr><a:ln w="28575"/></c:spPr>', "000000", (0x8B, 0x8B, 0x8B)),
+    "no line": ("<c:spPr><a:ln><a:noFill/></a:ln></c:spPr>", "000000", None),
+}
+AXIS_FRAME, AXIS_SCALE = (0, 0, 240, 180), 3
+
+
+def axis_deck(line, text1):
+    part = chart_part(*THREE, category_axis=_AXIS_MARKS + line, value_axis=_AXIS_MARKS + line)
+    # on a slide of the chart's size
+    return producer.edited(chart_deck(part, AXIS_FRAME), [producer.FORMATTED_THEME, (
+        producer.THEME, '<a:dk1><a:srgbClr val="000000"/></a:dk1>', '<a:dk1><a:srgbClr val="%s"/></a:dk1>' % text1), (
+        producer.PRESENTATION, '<p:sldSz cx="9144000" cy="6858000" type="screen4x3"/>',
+        '<p:sldSz cx="%d" cy="%d"/>' % (AXIS_FRAME[2] * 12700, AXIS_FRAME[3] * 12700))])
+
+
+def axis_colour(name):
+    line, text1, colour = AXIS_LINES[name]
+    if colour or "noFill" in line:
+        return colour
+    rgb = int(text1, 16)
+    return colours.to_argb(colours.transformed(colours.from_rgb(rgb), [("TINT", 0.75)]))[1:]
+
+
+def colour_counts(data):
+    """How many pixels of RGB bytes are of each colour."""
+    return collections.Counter(zip(data[0::3], data[1::3], data[2::3]))
+
+
+def scaled_picture(data):
+    """The pixels of velmora's picture of the deck's slide at AXIS_SCALE, by colour."""
+    stream = io.BytesIO()
+    loaded(data).dudeze[0].get_thumbnail(AXIS_SCALE, AXIS_SCALE).save(stream, mirotal.imaging.ImageFormat.png)
+    _, _, rows = image_support.read_png(stream.getvalue())
+    return collections.Counter(tuple(pixel[:3]) for row in rows for pixel in row)
+
+
+class AxisLineTest(velmora_support.LiveHandlesTestCase):
+    def test_axis_lines_in_their_own_colour_else_the_chart_styles(self):
+        others = {(0x8B, 0x8B, 0x8B), (0xD9, 0xD9, 0xD9), MAGENTA}
+        for name in AXIS_LINES:
+            with self.subTest(name):
+                counts = scaled_picture(axis_deck(*AXIS_LINES[name][:2]))
+                colour = axis_colour(name)
+                if colour:
+                    self.assertGreater(counts[colour], 300)
+                for other in others - {colour}:
+                    self.assertLess(counts[other], 20, other)
+
+    @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+    def test_libreoffice_draws_them_alike(self):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for n, name in enumerate(AXIS_LINES):
+                paths.append(os.path.join(folder, "axis%d.pptx" % n))
+                with open(paths[-1], "wb") as out:
+                    out.write(axis_deck(*AXIS_LINES[name][:2]))
+            pdfs = office_support.convert(*paths, folder=folder)
+            for name, pdf in zip(AXIS_LINES, pdfs):
+                with self.subTest(name):
+                    counts = colour_counts(office_support.page_pixels(pdf, 1, 72 * AXIS_SCALE)[2])
+                    colour = axis_colour(name)
+                    if colour:
+                        self.assertGreater(counts[colour], 300)
+                    else:
+                        self.assertLess(counts[(0x8B, 0x8B, 0x8B)], 20)
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)

@@ -11,7 +11,7 @@ import unittest
 
 import velmora_support
 from dudeze_colors_tables import (DEFAULT_SCHEME, MEMBERS, OPERATIONS, SYSTEM_COLORS, TYPES, apply, f32, from_hsl,
-                                  from_rgb, to_argb)
+                                  from_rgb, to_argb, transformed)
 from dudeze_generic_support import handle_of
 from dudeze_shape_support import wrapped
 from velmora import dudeze
@@ -134,13 +134,15 @@ class ColourArithmeticTest(velmora_support.LiveHandlesTestCase):
         base = _rgb(fmt)
         steps = [("SET_LUMINANCE", 0.25), ("TINT", 0.5), ("MULTIPLY_SATURATION", 0.5), ("SET_ALPHA", 0.25),
                  ("COMPLEMENT", 0.0), ("INVERSE", 0.0), ("GRAYSCALE", 0.0), ("GAMMA", 0.0)]
-        for order in (steps, list(reversed(steps))):
+        # linear operations in a row share one expansion
+        runs = [("TINT", 0.5), ("SHADE", 0.75), ("INVERSE", 0.0), ("MULTIPLY_SATURATION", 1.5), ("TINT", 0.4),
+                ("SET_ALPHA", 0.5), ("MULTIPLY_LUMINANCE", 0.75)]
+        for order in (steps, list(reversed(steps)), runs):
             with self.subTest(first=order[0][0]):
                 fmt.color_transform.clear()
-                expected = base
                 for operation, parameter in order:
                     fmt.color_transform.add(getattr(OP, operation), parameter)
-                    expected = apply(expected, operation, f32(parameter))
+                expected = transformed(base, [(operation, f32(parameter)) for operation, parameter in order])
                 self.assertEqual(argb(fmt.color), to_argb(expected))
 
     def test_hsl_parts_read_from_the_effective_colour(self):
@@ -238,10 +240,10 @@ class ColourKindsTest(velmora_support.LiveHandlesTestCase):
         source.color_transform.add(OP.SHADE, 0.5)
         target = shape.shape_style.fill_color
         self.assertIsNone(target.copy_from(color=source))
-        self.assertEqual(argb(target.color), (255, 128, 0, 0))
+        self.assertEqual(argb(target.color), (255, 188, 0, 0))  # half of red's linear value
         source.color_transform.clear()  # the copy holds its own operations
         self.assertEqual(len(target.color_transform), 1)
-        self.assertEqual(target.to_string(dudeze.ColorStringFormat.VML), "#800000")
+        self.assertEqual(target.to_string(dudeze.ColorStringFormat.VML), "#bc0000")
         with self.assertRaisesRegex(TypeError, "^can't build IColorFormat value from 'int'$"):
             target.copy_from(5)
         with self.assertRaisesRegex(RuntimeError, "ArgumentNullException"):

@@ -94,7 +94,7 @@ class FillPixelsTest(OneRectangleCase):
         self.fill.fill_type = FT.SOLID
         self.fill.solid_fill_color.preset_color = dudeze.PresetColor.RED
         self.fill.solid_fill_color.color_transform.add(dudeze.ColorTransformOperation.SHADE, 0.5)
-        self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 200, 150), 0xFF800000)
+        self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 200, 150), 0xFFBC0000)  # half of red's linear value
 
     def test_open_figures_are_not_filled(self):
         self.slide.shapes.clear()

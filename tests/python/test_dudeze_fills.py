@@ -170,7 +170,7 @@ class GradientStopsTest(velmora_support.LiveHandlesTestCase):
         self.assertIs(type(stops), dudeze.GradientStopCollectionEffectiveData)
         self.assertEqual([(type(s), s.position, argb(s.color)) for s in stops],
                          [(dudeze.GradientStopEffectiveData, 0.0, (255, 255, 255, 255)),
-                          (dudeze.GradientStopEffectiveData, 0.5, (255, 128, 128, 128))])
+                          (dudeze.GradientStopEffectiveData, 0.5, (255, 188, 188, 188))])  # half white, linear
         self.assertEqual(effective.gradient_format.linear_gradient_angle, 90.0)
         self.assertEqual(effective.gradient_format.gradient_shape, dudeze.GradientShape.RADIAL)
         self.assertIs(effective.gradient_format.linear_gradient_scaled, False)
@@ -219,7 +219,7 @@ class EffectiveFillTest(velmora_support.LiveHandlesTestCase):
         _, shapes = new_deck()
         style = rectangle(shapes).shape_style
         for reference, kind, colour in [("fill_color", "SCHEME", ACCENT1), ("effect_color", "SCHEME", ACCENT1),
-                                        ("line_color", "SCHEME", (255, 0x22, 0x39, 0x62)),
+                                        ("line_color", "SCHEME", (255, 0x32, 0x54, 0x91)),  # accent 1 at a 50% shade
                                         ("font_color", "SCHEME", (255, 255, 255, 255))]:
             with self.subTest(reference):
                 fmt = getattr(style, reference)

@@ -36,15 +36,7 @@ def styled_title_deck():
     subtitle = placeholder(3, "Subtitle 2", 'type="subTitle" idx="1"', xfrm(60, 300, 600, 100), text="Styled words")
     return producer.deck(title + subtitle.replace("</p:spPr>", "</p:spPr>" + style),
                          [("ppt/slides/_rels/slide1.xml.rels", "slideLayout1.xml", "slideLayout2.xml"),
-                          (producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)])
-
-
-# A theme's formatting scheme: three fills, lines, effects and backgrounds, in the placeholder colour.
-_PH = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
-FORMAT_SCHEME = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
-                 '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
-                 % (_PH * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, _PH) for w in (9525, 25400, 38100)),
-                    "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, _PH * 3))
+                          producer.FORMATTED_THEME])
 
 
 def group_deck():
@@ -97,7 +89,7 @@ def chart_deck():
     chart = chart.replace("$B$1</c:f><c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2", "$C$1</c:f>"
                           "<c:strCache><c:ptCount val=\"1\"/><c:pt idx=\"0\"><c:v>S2")
     return producer.edited(charts.deck(), [("ppt/charts/chart1.xml", charts.chart_part(), chart),
-                                           (producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)])
+                                           producer.FORMATTED_THEME])
 
 
 # A picture of four coloured quarters, so that a turn or a mirror shows.
@@ -136,7 +128,7 @@ def filled_pictures_deck():
     tree = (pic(2, (40, 60, 200, 200), solid("00FF00"), crop='<a:srcRect b="-50000"/>')
             + pic(3, (270, 60, 200, 200), "", producer.SHAPE_STYLE)
             + pic(4, (500, 60, 180, 200), gradient, producer.SHAPE_STYLE, '<a:srcRect l="-50000"/>'))
-    return producer.deck(tree, [(producer.THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)],
+    return producer.deck(tree, [producer.FORMATTED_THEME],
                          slide_rels=[("rId2", "image", "../media/image1.png")],
                          extra_parts={"ppt/media/image1.png": HALF_CLEAR})
 
@@ -156,6 +148,8 @@ DECKS = {
     # in the package (PowerPoint's)
     "table-dark-map": (lambda: producer.styled_table_deck(edits=[producer.DARK_MAP]), None, None),
     "table-style-defined": (lambda: producer.styled_table_deck(defined=True, edits=[producer.DARK_MAP]), None, None),
+    # eight rows of small text: at half size its lines stand where they do at full size
+    "table-8x4": (lambda: producer.styled_table_deck(rows=8, columns=4), None, None),
     "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),

@@ -169,8 +169,8 @@ class OfficeReadsTheDeckTest(office_support.ConvertedDecksTestCase):
                 self.assertGreater(min(mean), 200, mean)
 
     def test_a_styled_tables_rows(self):
-        # the header in accent 1, then the bands: accent 1 at 40% and 20% over white
-        rows = [(0, (0x44, 0x72, 0xC4)), (1, (0xB4, 0xC7, 0xE7)), (2, (0xDA, 0xE3, 0xF3)), (3, (0xB4, 0xC7, 0xE7))]
+        # the header in accent 1, then the bands: accent 1 at 40% and 20% over white (mixed in linear RGB)
+        rows = [(0, (0x44, 0x72, 0xC4)), (1, (0xCF, 0xD5, 0xE9)), (2, (0xE8, 0xEB, 0xF4)), (3, (0xCF, 0xD5, 0xE9))]
         for by in ("office", "velmora"):
             pixel = page_pixels(self.pdf("table", by))
             for row, colour in rows:

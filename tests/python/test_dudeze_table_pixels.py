@@ -118,7 +118,8 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
 
 
 ACCENT1 = 0xFF4472C4
-ACCENT1_TINT_20, ACCENT1_TINT_40 = 0xFFDAE3F3, 0xFFB4C7E7
+# accent 1 at a 20% and a 40% tint (mixed with white in linear RGB)
+ACCENT1_TINT_20, ACCENT1_TINT_40 = 0xFFE8EBF4, 0xFFCFD5E9
 
 # (preset, flags set, {(row, column): colour at the cell's centre})
 STYLE_CASES = (

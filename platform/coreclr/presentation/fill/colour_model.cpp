@@ -2,8 +2,9 @@
 // RGB percentage, HSL, a scheme colour through the document's theme or the
 // default scheme, a system or preset colour by its standard value), then its
 // colour operations in the order they are listed, each as the DrawingML
-// colour transforms define it (tint mixes with white, shade with black,
-// modulations multiply, offsets add, HSL parts are changed in HSL space).
+// colour transforms define it (tint mixes with white, shade with black, both
+// in linear RGB as the channel operations are; modulations multiply, offsets
+// add, HSL parts are changed in HSL space).
 #include "presentation/fill/colour_model.h"
 
 #include <algorithm>
@@ -245,11 +246,27 @@ Rgba from_hsl(const Hsl& hsl, double alpha) {
     return Rgba{v(hsl.h + 1.0 / 3.0), v(hsl.h), v(hsl.h - 1.0 / 3.0), alpha};
 }
 
-Rgba apply(const Rgba& colour, const Operation& op) {
-    const char* const* named = gen::member_row(kOperations, op.type);
-    if (!named) return colour;
-    const std::string name = *named;
-    const double p = op.parameter;
+namespace {
+
+// Where an operation works: on linear RGB (the channels expanded by kGamma:
+// tint and shade, inverse, gamma and inverse gamma, setting, offsetting or
+// scaling a red, green or blue channel), on the alpha alone, or on the
+// colour as it is.
+enum class Space { linear, alpha, plain };
+Space space_of(int64_t type) {
+    using op = struct en::ColorTransformOperation;
+    switch (type) {
+        case op::Tint: case op::Shade: case op::Inverse: case op::Gamma: case op::InverseGamma:
+        case op::SetRed: case op::AddRed: case op::MultiplyRed: case op::SetGreen: case op::AddGreen:
+        case op::MultiplyGreen: case op::SetBlue: case op::AddBlue: case op::MultiplyBlue: return Space::linear;
+        case op::SetAlpha: case op::AddAlpha: case op::MultiplyAlpha: return Space::alpha;
+        default: return Space::plain;
+    }
+}
+
+// One operation on `c`: its channels linear for the linear operations, as
+// they are else.
+Rgba apply_one(const Rgba& colour, const std::string& name, double p) {
     Rgba c = colour;
     auto in_hsl = [&](auto change) {
         Hsl hsl = to_hsl(c);
@@ -265,15 +282,16 @@ Rgba apply(const Rgba& colour, const Operation& op) {
         v = clamp01(v);
     };
     if (name == "Tint") {
-        for (double* v : {&c.r, &c.g, &c.b}) *v = *v * p + (1.0 - p);
+        // a share of the colour over white; beyond 0..1, as far as it goes
+        for (double* v : {&c.r, &c.g, &c.b}) *v = 1.0 - (1.0 - *v) * clamp01(p);
     } else if (name == "Shade") {
-        for (double* v : {&c.r, &c.g, &c.b}) *v = *v * p;
+        for (double* v : {&c.r, &c.g, &c.b}) *v = *v * clamp01(p);
     } else if (name == "Complement") {
         return in_hsl([](Hsl& h) { h.h = wrap01(h.h + 0.5); });
     } else if (name == "Inverse") {
         for (double* v : {&c.r, &c.g, &c.b}) *v = 1.0 - *v;
     } else if (name == "Grayscale") {
-        double gray = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+        double gray = 0.22 * c.r + 0.72 * c.g + 0.06 * c.b;
         c.r = c.g = c.b = gray;
     } else if (name == "SetAlpha") {
         channel(c.a, 'S');
@@ -284,9 +302,10 @@ Rgba apply(const Rgba& colour, const Operation& op) {
     } else if (name == "SetHue") {
         return in_hsl([&](Hsl& h) { h.h = wrap01(p / 360.0); });
     } else if (name == "AddHue") {
-        return in_hsl([&](Hsl& h) { h.h = wrap01(h.h + p / 360.0); });
+        // a shift or modulation past either end of the circle stops there
+        return in_hsl([&](Hsl& h) { h.h = clamp01(h.h + p / 360.0); });
     } else if (name == "MultiplyHue") {
-        return in_hsl([&](Hsl& h) { h.h = wrap01(h.h * p); });
+        return in_hsl([&](Hsl& h) { h.h = clamp01(h.h * p); });
     } else if (name == "SetSaturation") {
         return in_hsl([&](Hsl& h) { h.s = p; });
     } else if (name == "AddSaturation") {
@@ -300,9 +319,9 @@ Rgba apply(const Rgba& colour, const Operation& op) {
     } else if (name == "MultiplyLuminance") {
         return in_hsl([&](Hsl& h) { h.l *= p; });
     } else if (name == "Gamma") {
-        for (double* v : {&c.r, &c.g, &c.b}) *v = std::pow(clamp01(*v), 1.0 / 2.2);
+        for (double* v : {&c.r, &c.g, &c.b}) *v = std::pow(clamp01(*v), 1.0 / kGamma);
     } else if (name == "InverseGamma") {
-        for (double* v : {&c.r, &c.g, &c.b}) *v = std::pow(clamp01(*v), 2.2);
+        for (double* v : {&c.r, &c.g, &c.b}) *v = std::pow(clamp01(*v), kGamma);
     } else {
         // SetRed ... MultiplyBlue: the channel named, as set, add or multiply.
         double* v = name.find("Red") != std::string::npos     ? &c.r
@@ -313,6 +332,43 @@ Rgba apply(const Rgba& colour, const Operation& op) {
     for (double* v : {&c.r, &c.g, &c.b}) *v = clamp01(*v);
     return c;
 }
+
+Rgba expanded(Rgba c) {
+    for (double* v : {&c.r, &c.g, &c.b}) *v = to_linear(*v);
+    return c;
+}
+Rgba compressed(Rgba c) {
+    for (double* v : {&c.r, &c.g, &c.b}) *v = from_linear(*v);
+    return c;
+}
+
+}  // namespace
+
+double to_linear(double channel) { return std::pow(clamp01(channel), kGamma); }
+
+double from_linear(double channel) {
+    // the 8-bit step at or below; the margin keeps a channel that comes back unchanged on its own step
+    return std::floor(std::pow(clamp01(channel), 1.0 / kGamma) * 255.0 + 1e-6) / 255.0;
+}
+
+Rgba apply(const Rgba& colour, const std::vector<Operation>& ops) {
+    Rgba c = colour;
+    bool linear = false;
+    for (const Operation& op : ops) {
+        const char* const* named = gen::member_row(kOperations, op.type);
+        if (!named) continue;
+        // linear operations in a row share one expansion, compressed once after them
+        const Space space = space_of(op.type);
+        if (space != Space::alpha && (space == Space::linear) != linear) {
+            c = linear ? compressed(c) : expanded(c);
+            linear = !linear;
+        }
+        c = apply_one(c, *named, op.parameter);
+    }
+    return linear ? compressed(c) : c;
+}
+
+Rgba apply(const Rgba& colour, const Operation& op) { return fill::apply(colour, std::vector<Operation>(1, op)); }
 
 int64_t colour_type_of(const GenObject& format) { return model::get(format, field::ColorType); }
 
@@ -401,9 +457,7 @@ Rgba base_colour(const GenObject& format, const Context& context) {
 Argb effective_colour(const GenObject& format, const Context& context) {
     Context here = context;
     if (!here.anchor) here.anchor = &format;
-    Rgba c = base_colour(format, here);
-    for (const Operation& op : operations(format)) c = apply(c, op);
-    return to_argb(c);
+    return to_argb(fill::apply(base_colour(format, here), operations(format)));
 }
 
 Argb effective_colour(const GenObject& format) { return effective_colour(format, Context{&format, nullptr}); }

@@ -44,7 +44,18 @@ struct Operation {
     int64_t type = 0;
     double parameter = 0;
 };
+// Operations in their order. Tint, shade, inverse, gamma and the red, green
+// and blue ones work on linear RGB, the others on the colour as it is
+// (gray from its weighted channels, HSL parts in HSL).
+Rgba apply(const Rgba& colour, const std::vector<Operation>& ops);
 Rgba apply(const Rgba& colour, const Operation& op);
+
+// Linear RGB as those operations and scRGB colours hold it: a channel
+// expanded by kGamma, and compressed back to its 8-bit step (the one at or
+// below), as office readers draw them.
+inline constexpr double kGamma = 2.3;
+double to_linear(double channel);
+double from_linear(double channel);
 
 // What a colour is resolved in: the object a scheme colour finds its scheme
 // through (its presentation's theme) and the style colour a scheme colour of

@@ -256,9 +256,9 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 return false;
             }
         } else if (name == "scrgbClr") {
+            // linear channels, compressed as the linear colour operations' are
             auto channel = [&](const char* a) {
-                double v = std::clamp(fraction(node.int_attr(a).value_or(0)), 0.0, 1.0);
-                return static_cast<uint8_t>(std::lround(std::pow(v, 1 / 2.2) * 255));
+                return fill::to_argb(fill::Rgba{fill::from_linear(fraction(node.int_attr(a).value_or(0))), 0, 0, 1}).r;
             };
             rgb = fill::Argb{255, channel("r"), channel("g"), channel("b")};
         } else if (name == "prstClr") {

@@ -14,6 +14,7 @@
 #include "presentation/render/layers.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/access.h"
+#include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -284,10 +285,12 @@ struct Gridlines {
     lines::Line line;
 };
 
-Gridlines gridlines_of(const gs::GenObject* axis, bool major, bool primary) {
+// A chart part's line as its format (null: none) holds it: `fallback`, 0.75 pt
+// and solid where it sets none, not shown where it has no fill.
+Gridlines line_of(const gs::GenObject* format, bool shown, const Rgb& fallback) {
     Gridlines out;
-    out.shown = axis ? charts::shows_gridlines(*axis, major) : major && primary;
-    Gen format = axis ? model::get(*axis, major ? field::MajorGridLinesFormat : field::MinorGridLinesFormat) : nullptr;
+    out.shown = shown;
+    out.colour = fallback;
     Gen line = format ? model::get(*format, field::Line) : nullptr;
     out.line = line ? lines::effective_line(*line) : lines::Line{};
     if (!line || !(out.line.width > 0) || !std::isfinite(out.line.width)) out.line.width = 0.75;
@@ -297,6 +300,21 @@ Gridlines gridlines_of(const gs::GenObject* axis, bool major, bool primary) {
     else if (out.line.paint.kind == fill::FillKind::solid)
         out.colour = Rgb{out.line.colour.r / 255.0, out.line.colour.g / 255.0, out.line.colour.b / 255.0};
     return out;
+}
+
+Gridlines gridlines_of(const gs::GenObject* axis, bool major, bool primary) {
+    Gen format = axis ? model::get(*axis, major ? field::MajorGridLinesFormat : field::MinorGridLinesFormat) : nullptr;
+    return line_of(format.get(), axis ? charts::shows_gridlines(*axis, major) : major && primary, kGrid);
+}
+
+// An axis' line and its ticks, as its format holds them; where it sets no
+// line, as the chart style a file leaves out (the second) draws one: text 1
+// at a 75% tint.
+Gridlines axis_line_of(const gs::GenObject* axis) {
+    fill::Rgba text1 = fill::to_rgba(fill::mapped_colour(prop::Dark1, fill::Context{axis, nullptr}));
+    fill::Argb c = fill::to_argb(fill::apply(text1, fill::Operation{tn::ColorTransformOperation::Tint, 0.75}));
+    Gen format = axis ? model::get(*axis, field::Format) : nullptr;
+    return line_of(format.get(), true, Rgb{c.r / 255.0, c.g / 255.0, c.b / 255.0});
 }
 
 // The values between an axis' steps where its minor gridlines lie: every
@@ -322,16 +340,19 @@ void each_minor_step(const Mapping& m, Each each) {
 }
 
 // Ticks of an axis' kind at each of `places` along its line (vertical: at x = `line`, else at
-// y = `line`), `length` long on the side its mark says (`out`: the page direction away from the plot).
+// y = `line`), `length` long on the side its mark says (`out`: the page direction away from the plot),
+// in the colour and width of the axis' line `edge`.
 template <typename Places>
-void stroke_ticks(cairo_t* cr, int64_t mark, double length, double line, bool vertical, double out, Places places) {
+void stroke_ticks(cairo_t* cr, const Gridlines& edge, int64_t mark, double length, double line, bool vertical, double out,
+                  Places places) {
     double from = 0, to = 0;
+    if (!edge.shown) return;
     if (mark == en::TickMarkType::Cross) from = -length, to = length;
     else if (mark == en::TickMarkType::Outside) to = length;
     else if (mark == en::TickMarkType::Inside) from = -length;
     else return;
-    colour(cr, kGrid);
-    cairo_set_line_width(cr, 0.75);
+    colour(cr, edge.colour);
+    cairo_set_line_width(cr, edge.line.width);
     places([&](double at) {
         if (vertical) cairo_move_to(cr, line + out * from, at), cairo_line_to(cr, line + out * to, at);
         else cairo_move_to(cr, at, line + out * from), cairo_line_to(cr, at, line + out * to);
@@ -351,6 +372,18 @@ void stroke_gridline(cairo_t* cr, const Gridlines& g, const Area& plot, bool ver
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// An axis' line from (x0, y0) to (x1, y1), where it is shown.
+void stroke_axis_line(cairo_t* cr, const Gridlines& edge, double x0, double y0, double x1, double y1) {
+    if (!edge.shown) return;
+    colour(cr, edge.colour);
+    cairo_set_line_width(cr, edge.line.width);
+    set_dashes(cr, edge.line);
+    cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_width(cr, 0.75);
+}
+
 }  // namespace
 
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
@@ -367,13 +400,12 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     // the axis' line along the plot's edge, its ticks across it
     double line = vertical ? (far ? plot.x + plot.w : plot.x) : (far ? plot.y : plot.y + plot.h);
     double out = vertical == far ? 1 : -1;
-    colour(cr, kGrid);
-    if (vertical) cairo_move_to(cr, line, plot.y), cairo_line_to(cr, line, plot.y + plot.h);
-    else cairo_move_to(cr, plot.x, line), cairo_line_to(cr, plot.x + plot.w, line);
-    cairo_stroke(cr);
-    stroke_ticks(cr, charts::tick_mark(axis, false), kMinorTick, line, vertical, out,
+    Gridlines edge = axis_line_of(axis);
+    if (vertical) stroke_axis_line(cr, edge, line, plot.y, line, plot.y + plot.h);
+    else stroke_axis_line(cr, edge, plot.x, line, plot.x + plot.w, line);
+    stroke_ticks(cr, edge, charts::tick_mark(axis, false), kMinorTick, line, vertical, out,
                  [&](auto add) { each_minor_step(m, [&](double v) { add(m.at(v)); }); });
-    stroke_ticks(cr, charts::tick_mark(axis, true), kMajorTick, line, vertical, out,
+    stroke_ticks(cr, edge, charts::tick_mark(axis, true), kMajorTick, line, vertical, out,
                  [&](auto add) { each_step(m, [&](double v) { add(m.at(v)); }); });
     each_step(m, [&](double v) {
         double at = m.at(v);
@@ -540,14 +572,12 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
         for (std::size_t k = 0; k < n; ++k) stroke_gridline(cr, grid, plot, vertical, along((k + 0.5) / static_cast<double>(n)));
     if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown)
         for (double at : bounds) stroke_gridline(cr, grid, plot, vertical, at);
-    colour(cr, kGrid);
-    cairo_set_line_width(cr, 0.75);
-    if (vertical) cairo_move_to(cr, plot.x, plot.y), cairo_line_to(cr, plot.x, plot.y + plot.h);
-    else cairo_move_to(cr, plot.x, plot.y + plot.h), cairo_line_to(cr, plot.x + plot.w, plot.y + plot.h);
-    cairo_stroke(cr);
+    Gridlines edge = axis_line_of(axis.get());
+    if (vertical) stroke_axis_line(cr, edge, plot.x, plot.y, plot.x, plot.y + plot.h);
+    else stroke_axis_line(cr, edge, plot.x, plot.y + plot.h, plot.x + plot.w, plot.y + plot.h);
     // major ticks between the categories
     if (n && (!axis || charts::flag(*axis, prop::IsVisible, true)))
-        stroke_ticks(cr, charts::tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
+        stroke_ticks(cr, edge, charts::tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
                      vertical ? -1 : 1, [&](auto add) {
                          for (double at : bounds) add(at);
                      });

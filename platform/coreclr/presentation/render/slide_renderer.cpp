@@ -56,9 +56,13 @@ struct Rgb {
 };
 
 // The colours of a shape style with no colours of its own: the theme's
-// first accent for fills and lines, a darker shade of it for outlines.
+// first accent for fills and lines, its half shade for outlines.
 constexpr Rgb kStyleFill{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0};
-constexpr Rgb kStyleOutline{0x2F / 255.0, 0x52 / 255.0, 0x8F / 255.0};
+const Rgb kStyleOutline = [] {
+    fill::Rgba c = fill::apply(fill::Rgba{kStyleFill.r, kStyleFill.g, kStyleFill.b, 1},
+                               fill::Operation{enums::Velmora::Dudeze::ColorTransformOperation::Shade, 0.5});
+    return Rgb{c.r, c.g, c.b};
+}();
 constexpr double kOutlineWidth = 1;
 constexpr double kLineWidth = 1.5;
 

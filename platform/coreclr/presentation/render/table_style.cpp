@@ -15,6 +15,7 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
+#include "gen_formatting_enums_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -135,13 +136,13 @@ struct Palette {
         return fill::mapped_colour(("Accent" + std::to_string(accent)).c_str(), context);
     }
     fill::Argb light() const { return fill::theme_colour(prop::Light1, context); }
-    // A tint keeps that share of the colour over white; a shade that share over black.
+    // A tint keeps that share of the colour over white, a shade that share
+    // over black, as the colour operations mix them.
     static fill::Argb mixed(const fill::Argb& c, double share, bool over_white) {
-        auto part = [&](uint8_t v) {
-            double x = over_white ? 255 - (255 - v) * share : v * share;
-            return static_cast<uint8_t>(x + 0.5);
-        };
-        return fill::Argb{255, part(c.r), part(c.g), part(c.b)};
+        const int64_t kind = over_white ? en::ColorTransformOperation::Tint : en::ColorTransformOperation::Shade;
+        fill::Argb out = fill::to_argb(fill::apply(fill::to_rgba(c), fill::Operation{kind, share}));
+        out.a = 255;
+        return out;
     }
 };
 
