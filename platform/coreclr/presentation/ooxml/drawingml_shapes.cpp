@@ -226,7 +226,7 @@ void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
 // p:cNvPr: the shape's id among its page's, name, description, hidden flag and title, and its hyperlinks.
 void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char* element = "p:cNvPr") {
     xml.open(element).attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, prop::Name).value_or(""));
-    if (std::optional<std::string> alt = text_value(shape, prop::AlternativeText); alt && !alt->empty())
+    if (std::optional<std::string> alt = text_value(shape, prop::AlternativeText); alt)  // empty too where read so
         xml.attr("descr", *alt);
     if (model::find(shape, field::Hidden).value_or(false)) xml.attr("hidden", "1");
     if (std::optional<std::string> title = text_value(shape, prop::AlternativeTextTitle); title && !title->empty())
@@ -336,13 +336,28 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
     xml.close();
 }
 
+// What the writer gives of a custom geometry: while it gives what it gave as
+// the geometry was read, the geometry is written as read (its guides, text
+// rectangle and paths in their own coordinates).
+constexpr const char* kKeptCustom = "custGeom";
+std::string custom_guard(const gen::GenObject& shape, const sh::Frame& frame) {
+    XmlWriter xml;
+    write_custom_geometry(xml, shape, frame);
+    Bytes bytes = xml.finish();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
     gen::Value paths = shape.get(prop::GeometryPaths);
     // a shape that never had a shape type (a placeholder) follows the one it fills
     if (!shape.has(prop::ShapeType) && !std::holds_alternative<ObjectPtr>(paths)) return;
     int64_t type = sh::shape_type_of(shape);
     if (std::holds_alternative<ObjectPtr>(paths) || type == en::ShapeType::Custom) {
-        write_custom_geometry(xml, shape, frame);
+        if (std::string guard; shape.has(prop::KeptXml) &&
+                               kept::holds(shape, kKeptCustom, guard = custom_guard(shape, frame)))
+            kept::write(xml, shape, kKeptCustom, guard);
+        else
+            write_custom_geometry(xml, shape, frame);
         return;
     }
     const char* token = en::ShapeType::to_xml(type);
@@ -676,6 +691,7 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
     }
     model::set(shape, field::ShapeType, en::ShapeType::Custom);
     model::set(shape, field::GeometryPaths, array);
+    kept::keep(shape, kKeptCustom, {geometry}, custom_guard(shape, frame));
 }
 
 // p:spPr: frame (returned, set by the caller once the shape is placed), geometry, fill and line.

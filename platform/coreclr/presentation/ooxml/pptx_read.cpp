@@ -508,8 +508,22 @@ void read_core(Load& load, gen::GenObject& p) {
         {ns::cp, "lastModifiedBy", prop::LastSavedBy}, {ns::cp, "contentStatus", prop::ContentStatus},
         {ns::cp, "contentType", prop::ContentType},
     };
+    std::string empty;  // the elements read empty, which the writer writes empty again
     for (const Text& t : kTexts)
-        if (XmlNode node = root->child(t.ns_uri, t.element)) p.set(t.property, utf8_to_utf16(node.text()));
+        if (XmlNode node = root->child(t.ns_uri, t.element)) {
+            p.set(t.property, utf8_to_utf16(node.text()));
+            if (node.text().empty()) empty += std::string(node.local_name()) + " ";
+        }
+    kept::note(p, "core/empty", empty);
+    // what the model does not read (dc:language, dc:identifier, cp:version), kept as read
+    std::vector<XmlNode> unread;
+    for (XmlNode node : root->children()) {
+        bool known = node.is(ns::cp, "revision") || node.is(ns::dcterms, "created") ||
+                     node.is(ns::dcterms, "modified") || node.is(ns::cp, "lastPrinted");
+        for (const Text& t : kTexts) known = known || node.is(t.ns_uri, t.element);
+        if (!known) unread.push_back(node);
+    }
+    kept::keep(p, "core", unread);
     if (XmlNode revision = root->child(ns::cp, "revision")) {
         std::string text = trimmed(revision.text());
         char* end = nullptr;
@@ -540,8 +554,13 @@ void read_app(Load& load, gen::GenObject& p) {
         {"Template", prop::ApplicationTemplate}, {"Application", prop::NameOfApplication},
         {prop::PresentationFormat, prop::PresentationFormat}, {prop::Manager, prop::Manager}, {prop::Company, prop::Company},
         {prop::HyperlinkBase, prop::HyperlinkBase}, {prop::AppVersion, prop::AppVersion}};
+    std::string empty;
     for (const auto& [element, property] : kTexts)
-        if (XmlNode node = root->child(ns::ep, element)) p.set(property, utf8_to_utf16(node.text()));
+        if (XmlNode node = root->child(ns::ep, element)) {
+            p.set(property, utf8_to_utf16(node.text()));
+            if (node.text().empty()) empty += std::string(element) + " ";
+        }
+    kept::note(p, "app/empty", empty);
     if (XmlNode shared = root->child(ns::ep, prop::SharedDoc)) model::set(p, field::SharedDoc, shared.text() == "true" || shared.text() == "1");
     if (XmlNode total = root->child(ns::ep, "TotalTime")) {
         std::string text = trimmed(total.text());

@@ -319,7 +319,10 @@ std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode&
 
 namespace {
 
-void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
+// `always`: the element even when it says nothing but its speed (a newer
+// choice's fallback).
+void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn,
+                          bool always = false) {
     Gen transition = model::get(page, field::DudezEhowTransition);
     if (!transition) return;
     std::optional<int64_t> type = number(transition.get(), prop::Type);
@@ -334,7 +337,7 @@ void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     // a time is held by a slide that advances after it alone
     if (std::optional<int64_t> time = number(transition.get(), prop::AdvanceAfterTime); time && !after)
         within(*time, int64_t{0}, int64_t{0}, *transition, prop::AdvanceAfterTime, warn);
-    if (!type && click && !after && !start_sound && !stop_sound) return;  // nothing to say
+    if (!type && click && !after && !start_sound && !stop_sound && !always) return;  // nothing to say
     const NewerElement* newer = nullptr;
     for (const NewerElement& kind : kNewer)
         if (type == kind.type) newer = &kind;
@@ -399,7 +402,7 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
         xml.open("mc:Choice").attr("xmlns:p14", ns::p14).attr("Requires", "p14");
         kept::write(xml, sink, *transition, kKeptNewerTransition, guard);
         xml.close().open("mc:Fallback");
-        write_own_transition(xml, sink, page, warn);
+        write_own_transition(xml, sink, page, warn, true);
         xml.close().close();
     } else {
         write_own_transition(xml, sink, page, warn);

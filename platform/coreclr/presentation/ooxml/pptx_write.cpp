@@ -494,6 +494,15 @@ void text_element(XmlWriter& xml, const char* element, const std::string& text) 
     if (!text.empty()) xml.open(element).text(text).close();
 }
 
+// The same, written empty where it was read empty (`empty` the local names
+// of those, each followed by a space).
+void text_element(XmlWriter& xml, const char* element, const std::string& text, const std::string& empty) {
+    const char* local = std::strchr(element, ':');
+    local = local ? local + 1 : element;
+    if (text.empty() && empty.find(std::string(local) + " ") != std::string::npos) xml.leaf(element);
+    else text_element(xml, element, text);
+}
+
 void date_element(XmlWriter& xml, const char* element, const gen::GenObject& properties, const char* name) {
     auto value = integer_of(properties, name);
     if (!value || (*value & ((int64_t{1} << 62) - 1)) == 0) return;
@@ -510,19 +519,21 @@ Bytes core_xml(const gen::GenObject& p) {
         .attr("xmlns:dcterms", ns::dcterms)
         .attr("xmlns:dcmitype", parts::kDcmiTypeNs)
         .attr("xmlns:xsi", ns::xsi);
-    text_element(xml, "dc:title", utf8_of(p, prop::Title));
-    text_element(xml, "dc:subject", utf8_of(p, prop::Subject));
-    text_element(xml, "dc:creator", utf8_of(p, prop::Author));
-    text_element(xml, "cp:keywords", utf8_of(p, prop::Keywords));
-    text_element(xml, "dc:description", utf8_of(p, prop::Comments));
-    text_element(xml, "cp:category", utf8_of(p, prop::Category));
-    text_element(xml, "cp:lastModifiedBy", utf8_of(p, prop::LastSavedBy));
+    const std::string empty = kept::noted(p, "core/empty");
+    text_element(xml, "dc:title", utf8_of(p, prop::Title), empty);
+    text_element(xml, "dc:subject", utf8_of(p, prop::Subject), empty);
+    text_element(xml, "dc:creator", utf8_of(p, prop::Author), empty);
+    text_element(xml, "cp:keywords", utf8_of(p, prop::Keywords), empty);
+    text_element(xml, "dc:description", utf8_of(p, prop::Comments), empty);
+    text_element(xml, "cp:category", utf8_of(p, prop::Category), empty);
+    text_element(xml, "cp:lastModifiedBy", utf8_of(p, prop::LastSavedBy), empty);
     if (auto revision = model::find(p, field::RevisionNumber)) xml.open("cp:revision").text(std::to_string(*revision)).close();
     date_element(xml, "cp:lastPrinted", p, prop::LastPrinted);
     date_element(xml, "dcterms:created", p, prop::CreatedTime);
     date_element(xml, "dcterms:modified", p, prop::LastSavedTime);
-    text_element(xml, "cp:contentStatus", utf8_of(p, prop::ContentStatus));
-    text_element(xml, "cp:contentType", utf8_of(p, prop::ContentType));
+    text_element(xml, "cp:contentStatus", utf8_of(p, prop::ContentStatus), empty);
+    text_element(xml, "cp:contentType", utf8_of(p, prop::ContentType), empty);
+    kept::write(xml, p, "core");
     xml.close();
     return xml.finish();
 }
@@ -537,7 +548,7 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     }
     XmlWriter xml;
     xml.open(prop::Properties).attr("xmlns", ns::ep).attr("xmlns:vt", ns::vt);
-    text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate));
+    text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate), kept::noted(p, "app/empty"));
     if (auto ticks = model::find(p, field::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
     text_element(xml, "Application", utf8_of(p, prop::NameOfApplication));
     text_element(xml, prop::PresentationFormat, utf8_of(p, prop::PresentationFormat));

@@ -147,6 +147,20 @@ Style style_of(gen::GenObject& portion) {
     }
     style.portion = &portion;
     style.colour = colour_of(portion);
+    // a run that links somewhere is drawn in the theme's hyperlink colour, underlined, unless
+    // its link takes the colour of its text
+    const gen::Value own = portion.get(prop::PortionFormat);
+    auto* format = std::get_if<ObjectPtr>(&own);
+    auto* object = format ? dynamic_cast<gen::GenObject*>(format->get()) : nullptr;
+    const gen::Value link = object ? object->get(prop::HyperlinkClick) : gen::Value{};
+    auto* held = std::get_if<ObjectPtr>(&link);
+    if (auto* hyperlink = held ? dynamic_cast<gen::GenObject*>(held->get()) : nullptr;
+        hyperlink && int_of(hyperlink->get(prop::ColorSource), en::HyperlinkColorSource::Styles) !=
+                         en::HyperlinkColorSource::PortionFormat) {
+        fill::Argb shown = fill::scheme_colour(en::SchemeColor::Hyperlink, fill::Context{&portion, nullptr});
+        style.colour = {shown.r / 255.0, shown.g / 255.0, shown.b / 255.0, style.colour.a};
+        style.underline = true;
+    }
     return style;
 }
 
