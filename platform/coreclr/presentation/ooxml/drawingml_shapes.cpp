@@ -385,7 +385,11 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     if (Gen fill = model::get(shape, field::FillFormat)) write_fill(xml, sink, *fill);
     if (!group)
         if (Gen line = model::get(shape, field::LineFormat)) write_line(xml, sink, *line);
-    if (Gen effects = model::get(shape, field::EffectFormat)) write_effects(xml, sink, *effects);
+    Gen effects = model::get(shape, field::EffectFormat);
+    if (effects && has_effects(*effects))
+        write_effects(xml, sink, *effects);
+    else
+        kept::write(xml, sink, shape, "spPr/effectDag");
     if (Gen three_d = model::get(shape, field::ThreeDFormat)) write_three_d(xml, *three_d);
     kept::write_extensions(xml, sink, shape, "spPr/extLst", "a:extLst");
     xml.close();
@@ -699,7 +703,7 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
     Xfrm x = read_xfrm(sp_pr.child(ns::a, "xfrm"));
     if (!sp_pr) return x;
     read_enum(sp_pr, "bwMode", shape, prop::BlackWhiteMode, en::BlackWhiteMode::xml, source);
-    warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "scene3d", "sp3d"});
+    warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "effectDag", "scene3d", "sp3d"});
     if (geometry) {
         if (XmlNode prst = sp_pr.child(ns::a, "prstGeom"))
             read_preset(prst, source, shape);
@@ -710,6 +714,8 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"));
+    // an effect graph (the model reads lists of effects) stays while the shape is given no effects
+    kept::keep(shape, "spPr/effectDag", {sp_pr.child(ns::a, "effectDag")}, source);
     read_three_d(sp_pr, source, shape);
     kept::keep_extensions(shape, "spPr/extLst", sp_pr.child(ns::a, "extLst"), source);
     return x;

@@ -117,14 +117,21 @@ void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
         }
         xml.close();
     }
-    if (gen::Value flat = format->get(prop::KeepTextFlat); std::get_if<bool>(&flat) && std::get<bool>(flat)) xml.leaf("a:flatTx");
+    kept::write(xml, *format, "bodyPr/scene3d");
+    if (gen::Value flat = format->get(prop::KeepTextFlat); std::get_if<bool>(&flat) && std::get<bool>(flat)) {
+        xml.open("a:flatTx");
+        kept::write_attributes(xml, *format, "bodyPr/flatTx");
+        xml.close();
+    } else {
+        kept::write(xml, *format, "bodyPr/sp3d");
+    }
     kept::write_extensions(xml, sink, *format, "bodyPr/extLst", "a:extLst");
     xml.close();
 }
 
 void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame) {
     if (!node) return;
-    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit", "flatTx"});
+    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit", "scene3d", "sp3d", "flatTx"});
     Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);
     if (std::optional<int64_t> rot = node.int_attr("rot")) model::set(*format, field::RotationAngle, degrees(*rot));
     if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, prop::WrapText, *wrap != "none");
@@ -143,7 +150,13 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     // a shrunk text's scale is the text layer's to find again from the text and its frame
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // the a: element of each member
         if (node.child(ns::a, autofit.token + 2)) model::set(*format, field::AutofitType, autofit.value);
-    if (node.child(ns::a, "flatTx")) model::set(*format, field::KeepTextFlat, true);
+    if (XmlNode flat = node.child(ns::a, "flatTx")) {
+        model::set(*format, field::KeepTextFlat, true);
+        kept::keep_attributes(*format, "bodyPr/flatTx", flat, {});  // its depth
+    }
+    // the text's own 3-D scene and extrusion, kept as read (an extrusion goes once the text is set flat)
+    kept::keep(*format, "bodyPr/scene3d", {node.child(ns::a, "scene3d")});
+    kept::keep(*format, "bodyPr/sp3d", {node.child(ns::a, "sp3d")});
     kept::keep_attributes(*format, "bodyPr", node,
                           {"rot", "wrap", "lIns", "tIns", "rIns", "bIns", "numCol", "spcCol", "vert", "anchor", "anchorCtr"});
     kept::keep_extensions(*format, "bodyPr/extLst", node.child(ns::a, "extLst"), source);
