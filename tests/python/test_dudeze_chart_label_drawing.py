@@ -72,6 +72,12 @@ def tick_lengths(rows, ticky):
     return [length for _, length in found]
 
 
+def leftward(rows):
+    """A picture turned so that what lies left of its bars lies below them (for tick_lengths)."""
+    width = len(rows[0])
+    return [[row[width - 1 - y] for row in rows] for y in range(width)]
+
+
 def reddish(c):
     return c[0] > 200 and c[1] < 190 and abs(c[1] - c[2]) < 20
 
@@ -198,10 +204,15 @@ class GroupedCategoryTest(velmora_support.LiveHandlesTestCase):
 
     def test_ticks_between_groups_reach_through_the_rows_of_their_levels(self):
         # the mark -> the ticks' lengths left to right as LibreOffice draws them: through the categories' row
-        # (15), the quarters' (26) or the years' (37); the mark "none" only between groups, from below its place
-        for mark, expected in (("out", [37, 15, 15, 26, 15, 15, 37, 15, 37]), ("none", [33, 22, 33, 33])):
+        # (15), the quarters' (26) or the years' (37); the mark "none" only between groups, from below its place;
+        # beside bars, top down, through the categories' labels (30) and the columns of the levels
+        for mark, expected in (("out", [37, 15, 15, 26, 15, 15, 37, 15, 37]), ("none", [33, 22, 33, 33]),
+                               ("bars out", [67, 30, 67, 30, 30, 49, 30, 30, 67])):
             with self.subTest(mark):
-                lengths = tick_lengths(image_support.rgb_rows(picture(loaded(grouped_deck(mark)).dudeze[0])), reddish)
+                bars = mark.startswith("bars")
+                rows = image_support.rgb_rows(picture(loaded(grouped_deck(mark.split()[-1], "bar" if bars else "col"))
+                                                      .dudeze[0]))
+                lengths = tick_lengths(leftward(rows) if bars else rows, reddish)
                 self.assertEqual(len(lengths), len(expected), lengths)
                 for length, reach in zip(lengths, expected):
                     self.assertAlmostEqual(length, reach, delta=3.5, msg=lengths)
@@ -255,6 +266,7 @@ class DateAxisTest(velmora_support.LiveHandlesTestCase):
 class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
     DECKS = {"grouped": lambda: loaded(grouped_deck()), "grouped bars": lambda: loaded(grouped_deck(bar_dir="bar")),
              "grouped out": lambda: loaded(grouped_deck("out")),
+             "grouped bars out": lambda: loaded(grouped_deck("out", "bar")),
              "grouped none": lambda: loaded(grouped_deck("none")),
              "upright": lambda: loaded(upright_deck(-5400000)), "cells": lambda: loaded(cells_deck()),
              "cell fields": lambda: loaded(cells_deck(True)), "stock": lambda: loaded(dated_deck("stock")),
@@ -284,15 +296,15 @@ class LibreOfficeComparisonTest(office_support.ConvertedDecksTestCase):
                 self.assertAlmostEqual(office_right["Jan"] - office[name][0], our_right["Jan"] - ours[name][0], delta=2)
 
     def test_ticks_between_groups_reach_as_libreoffices(self):
-        for mark in ("out", "none"):
+        for mark in ("out", "none", "bars out"):
             with self.subTest(mark):
-                office, ours = self.pdfs("grouped " + mark)
-                width, height, data = office_support.page_pixels(office, 1, 72)
-                theirs = tick_lengths([[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
-                                       for y in range(height)], reddish)
-                width, height, data = office_support.page_pixels(ours, 1, 72)
-                mine = tick_lengths([[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
-                                     for y in range(height)], reddish)
+                found = []
+                for pdf in self.pdfs("grouped " + mark):
+                    width, height, data = office_support.page_pixels(pdf, 1, 72)
+                    rows = [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+                            for y in range(height)]
+                    found.append(tick_lengths(leftward(rows) if mark.startswith("bars") else rows, reddish))
+                theirs, mine = found
                 self.assertEqual(len(theirs), len(mine), (theirs, mine))
                 for a, b in zip(theirs, mine):
                     self.assertLessEqual(abs(a - b), 3.5, (theirs, mine))

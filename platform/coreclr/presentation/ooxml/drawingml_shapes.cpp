@@ -100,6 +100,8 @@ const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
     return flag.property;
 }
 
+}  // namespace
+
 void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
     Gen lock = model::get(shape, field::ShapeLock);
     if (!lock) return;
@@ -126,6 +128,8 @@ void read_locks(const XmlNode& holder, gen::GenObject& shape, const char* elemen
         lock->set(name, *value);
     }
 }
+
+namespace {
 
 // ---------------------------------------------------------------- shape style
 
@@ -381,7 +385,11 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     if (Gen fill = model::get(shape, field::FillFormat)) write_fill(xml, sink, *fill);
     if (!group)
         if (Gen line = model::get(shape, field::LineFormat)) write_line(xml, sink, *line);
-    if (Gen effects = model::get(shape, field::EffectFormat)) write_effects(xml, sink, *effects);
+    Gen effects = model::get(shape, field::EffectFormat);
+    if (effects && has_effects(*effects))
+        write_effects(xml, sink, *effects);
+    else
+        kept::write(xml, sink, shape, "spPr/effectDag");
     if (Gen three_d = model::get(shape, field::ThreeDFormat)) write_three_d(xml, *three_d);
     kept::write_extensions(xml, sink, shape, "spPr/extLst", "a:extLst");
     xml.close();
@@ -408,21 +416,37 @@ void write_group(XmlWriter& xml, PartSink& sink, gen::GenObject& group) {
     xml.close();
 }
 
-void write_connection(XmlWriter& xml, const gen::GenObject& connector, const char* element, const char* shape_name,
-                      const char* site_name) {
+// Whether `shape` has connection site `site`; a shape of custom geometry is
+// taken to have it.
+bool has_site(const gen::GenObject& shape, int64_t site) {
+    if (site < 0 || site > UINT32_MAX) return false;
+    if (shape.has(prop::GeometryPaths)) return true;
+    sh::Point at;
+    return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
+}
+
+void write_connection(XmlWriter& xml, PartSink& sink, const gen::GenObject& connector, const char* element,
+                      const char* shape_name, const char* site_name) {
     Gen target = model::property(connector, shape_name);
-    if (!target) return;
-    xml.open(element)
-        .attr("id", model::shape_id_of(*target))
-        .attr("idx", int_value(connector, site_name).value_or(0))
-        .close();
+    int64_t site = int_value(connector, site_name).value_or(0);
+    // a connection site is held by a connected end alone, at a site its shape
+    // has (the reader leaves an end at another unconnected): else the first
+    if (!target) {
+        within(site, int64_t{0}, int64_t{0}, connector, site_name, sink);
+        return;
+    }
+    if (!has_site(*target, site)) {
+        sink.warn(clamped_warning(connector, site_name));
+        site = 0;
+    }
+    xml.open(element).attr("id", model::shape_id_of(*target)).attr("idx", site).close();
 }
 
 void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) {
     xml.open("p:cxnSp");
     write_nv(xml, sink, connector, "p:nvCxnSpPr", "p:cNvCxnSpPr", "a:cxnSpLocks", [&] {
-        write_connection(xml, connector, "a:stCxn", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex);
-        write_connection(xml, connector, "a:endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex);
+        write_connection(xml, sink, connector, "a:stCxn", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex);
+        write_connection(xml, sink, connector, "a:endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex);
     });
     write_sp_pr(xml, sink, connector, "p:spPr", false);
     write_style(xml, sink, connector);
@@ -679,7 +703,7 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
     Xfrm x = read_xfrm(sp_pr.child(ns::a, "xfrm"));
     if (!sp_pr) return x;
     read_enum(sp_pr, "bwMode", shape, prop::BlackWhiteMode, en::BlackWhiteMode::xml, source);
-    warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "scene3d", "sp3d"});
+    warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "effectDag", "scene3d", "sp3d"});
     if (geometry) {
         if (XmlNode prst = sp_pr.child(ns::a, "prstGeom"))
             read_preset(prst, source, shape);
@@ -690,6 +714,8 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"));
+    // an effect graph (the model reads lists of effects) stays while the shape is given no effects
+    kept::keep(shape, "spPr/effectDag", {sp_pr.child(ns::a, "effectDag")}, source);
     read_three_d(sp_pr, source, shape);
     kept::keep_extensions(shape, "spPr/extLst", sp_pr.child(ns::a, "extLst"), source);
     return x;
@@ -843,15 +869,6 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
         } else if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "extLst")
             source.warn("unsupported shape element " + std::string(name) + " dropped");
     }
-}
-
-// Whether `shape` has connection site `site`; a shape of custom geometry is
-// taken to have it.
-bool has_site(const gen::GenObject& shape, int64_t site) {
-    if (site < 0 || site > UINT32_MAX) return false;
-    if (shape.has(prop::GeometryPaths)) return true;
-    sh::Point at;
-    return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/ooxml/pptx_time_nodes.h"
 #include "presentation/model/access.h"
@@ -35,6 +36,9 @@ namespace model = velmora::standin::model;
 namespace velmora::standin::ooxml::parts {
 
 namespace {
+
+// The longest time a node holds, in seconds: its attributes are 32-bit milliseconds.
+constexpr double kLongest = INT32_MAX / 1000.0;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 namespace an = velmora::standin::animation;
@@ -315,21 +319,22 @@ public:
     // One effect: its time node and a visibility behaviour on its target.
     void effect(const Written& w) {
         const gen::GenObject* timing = model::get(*w.effect, field::Timing).get();
-        // A negative value is written as none (as its default).
-        auto at_least_0 = [&](const char* key, double fallback) {
+        // A negative value is written as none (as its default); one beyond its
+        // attribute (times in 32-bit milliseconds, fractions in 100,000ths) as the largest.
+        auto at_least_0 = [&](const char* key, double fallback, double high = kLongest) {
             double v = real_of(timing, key, fallback);
-            return timing ? clamped(v, 0.0, HUGE_VAL, *timing, key, m_warn) : v;
+            return timing ? clamped(v, 0.0, high, *timing, key, m_warn) : v;
         };
         double duration = at_least_0(prop::Duration, 0.5);
         m_xml.open("p:par");
         common().attr("presetID", w.preset).attr("presetClass", en::EffectPresetClassType::to_xml(w.klass));
         m_xml.attr("presetSubtype", w.subtype).attr("fill", "hold");
         m_xml.attr("dur", std::max<int64_t>(1, milliseconds(duration)));
-        if (double a = at_least_0(prop::Accelerate, 0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
-        if (double d = at_least_0(prop::Decelerate, 0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
+        if (double a = at_least_0(prop::Accelerate, 0, 1.0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
+        if (double d = at_least_0(prop::Decelerate, 0, 1.0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
         if (flag_of(timing, prop::AutoReverse)) m_xml.attr("autoRev", "1");
         bool until_end = flag_of(timing, prop::RepeatUntilEndSlide), until_click = flag_of(timing, prop::RepeatUntilNextClick);
-        double repeat = at_least_0(prop::RepeatCount, 1);
+        double repeat = at_least_0(prop::RepeatCount, 1, INT32_MAX / 1000.0);
         if (until_end || until_click)
             m_xml.attr("repeatCount", "indefinite");
         else if (repeat > 0 && repeat != 1)
@@ -337,7 +342,7 @@ public:
         if (double r = at_least_0(prop::RepeatDuration, 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
         if (const char* restart = timing ? en::EffectRestartType::to_xml(model::get_or(*timing, field::Restart, 0)) : nullptr)
             m_xml.attr("restart", restart);
-        if (double s = at_least_0(prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
+        if (double s = at_least_0(prop::Speed, 1, INT32_MAX / 100000.0); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
         int64_t id = m_id;
         const char* node_type = en::EffectTriggerType::to_xml(trigger_of(w));
         m_xml.attr("nodeType", node_type ? node_type : en::EffectTriggerType::to_xml(en::EffectTriggerType::AfterPrevious));
@@ -703,7 +708,9 @@ void read_time_node(const XmlNode& node, gen::GenObject& timing) {
 
 }  // namespace timing
 
-void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
+namespace {
+
+void write_own_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
     Gen timeline = model::get(slide, field::Timeline);
     Builds builds;
     std::vector<Written> main =
@@ -732,6 +739,28 @@ void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, W
     xml.close();                  // tnLst
     builds.write(xml);
     xml.close();  // timing
+}
+
+// A page's timing is kept as read (what the reader does not read of its time
+// nodes, their ids and order) while the writer gives what it gave once read.
+constexpr const char* kKeptTiming = "timing";
+
+std::string own_timing(const gen::GenObject& page) {
+    XmlWriter xml;
+    kept::GuardSink sink;
+    Warnings silent{Warn{}};
+    xml.open("guard");
+    write_own_timing(xml, sink, page, silent);
+    xml.close();
+    Bytes bytes = xml.finish();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
+    if (slide.has(prop::KeptXml) && kept::write(xml, sink, slide, kKeptTiming, own_timing(slide))) return;
+    write_own_timing(xml, sink, slide, warn);
 }
 
 void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide, const std::map<int64_t, Gen>& shapes,
@@ -768,6 +797,7 @@ void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
         }
     }
     reader.builds(node.child(ns::p, "bldLst"));
+    kept::keep(slide, kKeptTiming, {node}, source, own_timing(slide));
 }
 
 }  // namespace velmora::standin::ooxml::parts

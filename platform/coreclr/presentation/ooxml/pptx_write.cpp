@@ -79,6 +79,7 @@ struct Build {
     bool strict = false;
     parts::Warnings warn;
     std::map<const gen::GenObject*, std::string> page_parts;
+    std::map<std::string, std::string> page_names;  // each page's part, by the name kept markup gives it
     std::map<Bytes, std::string> media;  // content -> its part
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
     std::map<int64_t, const gen::GenObject*> table_styles;  // a table of each built-in style used
@@ -154,6 +155,15 @@ public:
         return m_build.relate(m_name, found->second, type);
     }
 
+    std::string relate_named_page(std::string_view page, std::string_view type) override {
+        auto found = m_build.page_names.find(std::string(page));
+        if (found == m_build.page_names.end()) return {};
+        ++m_related;
+        std::string held = m_build.package.related_id(  // the part's own relationship to it
+            m_name, found->second, m_build.strict ? parts::translate_name(type, true) : std::string(type));
+        return held.empty() ? m_build.relate(m_name, found->second, type) : held;
+    }
+
     std::string add_kept(const gen::GenObject& relation) override {
         if (!m_build.kept) return {};
         ++m_related;
@@ -189,6 +199,10 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
     Gen background = model::get(page, field::Background);
     if (!background) return;
     Gen fill_format = model::get(*background, field::FillFormat);
+    // a style index is held by a themed background's reference alone
+    std::optional<int64_t> index = integer_of(*background, prop::StyleIndex);
+    if (index && (fill_defined(fill_format) || integer_of(*background, prop::Type) != en::BackgroundType::Themed))
+        within(*index, int64_t{0}, int64_t{0}, *background, prop::StyleIndex, sink);
     if (fill_defined(fill_format)) {
         xml.open("p:bg").open("p:bgPr");
         write_fill(xml, sink, *fill_format);
@@ -198,8 +212,7 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
     }
     if (integer_of(*background, prop::Type) != en::BackgroundType::Themed) return;
     // themed: the theme's background fill style (1001 the first) in the style colour
-    int64_t index = integer_of(*background, prop::StyleIndex).value_or(0);
-    xml.open("p:bg").open("p:bgRef").attr("idx", index > 0 ? index : int64_t{1001});
+    xml.open("p:bg").open("p:bgRef").attr("idx", index.value_or(0) > 0 ? *index : int64_t{1001});
     Gen colour = model::get(*background, field::StyleColor);
     if (colour && dml::has_colour(*colour))
         dml::write_colour(xml, *colour);
@@ -535,7 +548,11 @@ Bytes core_xml(const gen::GenObject& p) {
     return xml.finish();
 }
 
-Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
+constexpr const char* kKeptApp = "app";
+
+// What the model holds of the extended properties; with `guard`, the
+// elements of the part read it does not read (kept with that guard) too.
+Bytes own_app_xml(const gen::GenObject& presentation, const gen::GenObject& p, const std::string* guard) {
     std::vector<Gen> all = items_of(model::get(presentation, field::Dudeze));
     int64_t hidden = 0, notes = 0;
     for (const Gen& slide : all) {
@@ -557,9 +574,28 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     if (auto shared = bool_of(p, prop::SharedDoc)) xml.open(prop::SharedDoc).text(*shared ? "true" : "false").close();
     text_element(xml, prop::HyperlinkBase, utf8_of(p, prop::HyperlinkBase));
     text_element(xml, prop::AppVersion, utf8_of(p, prop::AppVersion));
+    if (guard) kept::write(xml, p, kKeptApp, *guard);
     xml.close();
     return xml.finish();
 }
+
+}  // namespace
+
+namespace parts {
+
+Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
+    Bytes own = own_app_xml(presentation, p, nullptr);
+    std::string guard = p.has(prop::KeptXml) ? kept::fingerprint(own) : std::string();
+    return !guard.empty() && kept::holds(p, kKeptApp, guard) ? own_app_xml(presentation, p, &guard) : own;
+}
+
+void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::vector<XmlNode>& unread) {
+    kept::keep(p, kKeptApp, unread, kept::fingerprint(own_app_xml(presentation, p, nullptr)));
+}
+
+}  // namespace parts
+
+namespace {
 
 // Custom properties in their order; empty when there are none.
 Bytes custom_xml(const gen::GenObject& p) {
@@ -741,6 +777,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             if (std::string kept = parts::page_name(*notes, slide.get()); !kept.empty())
                 page_names.emplace(kept, written->second);
     }
+    build.page_names = page_names;
     write_kept(build, presentation, main, pages, page_names);
 
     // The presentation part's relationships, in the order its lists give.
@@ -794,8 +831,13 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     size_of(model::get(presentation, field::NotesSize).get(), notes_sizes.notes_width, notes_sizes.notes_height);
     model::slide_size(presentation, notes_sizes.slide_width, notes_sizes.slide_height);
     const std::string fallback_layout = names.layouts.empty() ? std::string() : names.layouts.front().second;
+    int64_t place = 0;
     for (const auto& [slide, name] : names.slides) {
         Sink sink(build, name);
+        // a slide's number is its place in the package
+        ++place;
+        if (std::optional<int64_t> number = model::find(*slide, field::SlideNumber))
+            within(*number, place, place, *slide, prop::SlideNumber, build.warn);
         Gen layout = model::get(*slide, field::LayoutSlide);
         auto found = layout ? build.page_parts.find(layout.get()) : build.page_parts.end();
         if (found != build.page_parts.end()) {
@@ -867,6 +909,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (auto first = model::find(presentation, field::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
     if (parts::embeds_fonts(presentation)) xml.attr("embedTrueTypeFonts", "1");
     if (parts::subset_fonts(presentation)) xml.attr("saveSubsetFonts", "1");
+    kept::write_attributes(xml, presentation, "root");
     xml.open("p:sldMasterIdLst");
     for (const auto& [id, rid] : master_ids) {
         xml.open("p:sldMasterId");
@@ -885,8 +928,12 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     write_size(xml, "p:sldSz", model::get(presentation, field::DudezEize).get(), 720, 540, true);
     write_size(xml, "p:notesSz", model::get(presentation, field::NotesSize).get(), 540, 720, false);
+    kept::write(xml, main_sink, presentation, "smartTags");
     parts::write_embedded_fonts(xml, main_sink, presentation);
+    kept::write(xml, main_sink, presentation, "custShowLst");
+    kept::write(xml, main_sink, presentation, "photoAlbum");
     write_customer_data(xml, main_sink, presentation);
+    kept::write(xml, main_sink, presentation, "kinsoku");
     if (Gen style = model::get(presentation, field::DefaultTextStyle))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
     parts::write_modify_verifier(xml, presentation);
@@ -903,7 +950,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     const gen::GenObject& p = properties ? *properties : *empty;
     build.add("/docProps/core.xml", ct::core, core_xml(p));
     build.package.relate("/", "/docProps/core.xml", rel::core_properties);
-    build.add("/docProps/app.xml", ct::app, app_xml(presentation, p));
+    build.add("/docProps/app.xml", ct::app, parts::app_xml(presentation, p));
     build.relate("/", "/docProps/app.xml", rel::extended_properties);
     if (Bytes custom = custom_xml(p); !custom.empty()) {
         build.add("/docProps/custom.xml", ct::custom, std::move(custom));
