@@ -180,10 +180,10 @@ ObjectPtr Node::clone() const {
             }
             return ObjectPtr(made);
         };
-        for (const auto& [name, value] : source->properties()) {
+        for (const auto& [name, value] : source->held_properties()) {
             gen::Value copied = copy_of(value);
             if (std::get_if<ObjectPtr>(&copied) && std::get<ObjectPtr>(copied) != std::get<ObjectPtr>(value))
-                copy->set(name, std::move(copied));
+                copy->set(name->name, std::move(copied));
         }
         std::vector<gen::Value> items = source->items();
         bool changed = false;
@@ -358,7 +358,7 @@ void each_held(gen::GenObject& object, Visit&& visit) {
         auto* held = std::get_if<ObjectPtr>(&value);
         if (auto* child = held ? dynamic_cast<gen::GenObject*>(held->get()) : nullptr) visit(*child, owned);
     };
-    for (const auto& [name, value] : object.properties()) one(value, object.owns_property(name));
+    for (const auto& [name, value] : object.held_properties()) one(value, object.owns_named(*name));
     bool items = object.owns_items();
     for (const auto& item : object.items()) one(item, items);
 }

@@ -580,7 +580,8 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         Column column;
         Gen points = model::get(series, field::DataPoints);
         for (const Gen& point : points ? model::objects(*points) : std::vector<Gen>{}) {
-            Gen values = model::get(*point, field::ErrorBarsCustomValues);
+            // values never read were never given: nothing to make for the asking
+            Gen values = point->stores(prop::ErrorBarsCustomValues) ? model::get(*point, field::ErrorBarsCustomValues) : nullptr;
             Gen value = values ? model::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
             column.refs.push_back(value ? single_ref(*value) : std::nullopt);
             column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
