@@ -1,6 +1,7 @@
 """LibreOffice as the independent reader of what velmora writes: a file
 converted headless, with a profile of its own, out of the sanitizers' reach
 (the suites run again under them, and LibreOffice is not what they test)."""
+import html
 import os
 import re
 import shutil
@@ -105,10 +106,36 @@ def page_words(pdf):
     return [sorted(re.findall(r"\w+", page)) for page in pages]
 
 
+def page_boxes(pdf):
+    """The words of each page of a PDF file with their boxes in points: (word, x0, y0, x1, y1) in reading order."""
+    xml = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, check=True, timeout=60).stdout.decode()
+    pages = []
+    for page in re.findall(r"<page\b.*?</page>", xml, re.S):
+        pages.append([(html.unescape(word), float(x0), float(y0), float(x1), float(y1)) for x0, y0, x1, y1, word in
+                      re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</word>',
+                                 page)])
+    return pages
+
+
 def page_pixels(pdf, page, dpi):
     """(width, height, RGB bytes) of page `page` of a PDF file drawn by pdftoppm at `dpi`."""
     return ppm_pixels(subprocess.run(["pdftoppm", "-r", str(dpi), "-f", str(page), "-l", str(page), pdf],
                                      check=True, capture_output=True, timeout=240).stdout)
+
+
+def cropped_alike(first, second):
+    """Two pictures (width, height, RGB bytes) cut to the size they share when
+    they differ by a pixel at most each way, as a page whose size in pixels
+    is fractional is rounded one way by one drawer and the other by another;
+    as given otherwise."""
+    width, height = min(first[0], second[0]), min(first[1], second[1])
+    if abs(first[0] - second[0]) > 1 or abs(first[1] - second[1]) > 1:
+        return first, second
+
+    def cut(picture):
+        row = picture[0] * 3
+        return width, height, b"".join(picture[2][y * row:y * row + width * 3] for y in range(height))
+    return cut(first), cut(second)
 
 
 def share_off(first, second, by=64, reach=1):

@@ -167,7 +167,7 @@ FOREIGN_PACKAGE = {
         '<pr:sldMasterIdLst><pr:sldMasterId id="2147483700" rel:id="rId1"/></pr:sldMasterIdLst>'
         '<pr:sldIdLst><pr:sldId id="300" rel:id="rId2"/></pr:sldIdLst>'
         '<pr:sldSz cx="9144000" cy="5143500"/><pr:notesSz cx="6858000" cy="9144000"/>'
-        '<pr:kinsoku lang="ja-JP" invalStChars="x"/>'
+        '<pr:kinsoku lang="ja-JP" invalStChars="x"/><pr:laterList/>'  # kept; of no schema the reader knows
         '</pr:presentation>'),
     "ppt/_rels/presentation.xml.rels": _rels(("rId1", _R, "slideMaster", "slideMasters/slideMaster1.xml"),
                                              ("rId2", _R, "slide", "/ppt/slides/slide1.xml")),

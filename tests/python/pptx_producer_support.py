@@ -604,6 +604,46 @@ def libreoffice_deck():
     return deck(tree, transition("slow"))
 
 
+def libreoffice_habits_deck():
+    """What LibreOffice writes that other producers seldom do: lines of width 0, a custom geometry of guides in
+    its own coordinates, an underline following its text, a bullet font's character set, a picture's empty
+    description, empty and unread document properties, a transition saying nothing but its speed and its
+    fallback, a theme's path focus of no direction and a shadow's alpha to the last digit."""
+    geometry = ('<a:custGeom><a:avLst/><a:gdLst><a:gd name="textAreaLeft" fmla="*/ 0 w 1800000"/><a:gd '
+                'name="textAreaRight" fmla="*/ 1800360 w 1800000"/><a:gd name="textAreaTop" fmla="*/ 360 h 900000"/>'
+                '<a:gd name="textAreaBottom" fmla="*/ 900720 h 900000"/></a:gdLst><a:ahLst/><a:rect l="textAreaLeft" '
+                't="textAreaTop" r="textAreaRight" b="textAreaBottom"/><a:pathLst><a:path w="21600" h="21600"><a:moveTo>'
+                '<a:pt x="0" y="0"/></a:moveTo><a:lnTo><a:pt x="16200" y="0"/></a:lnTo><a:lnTo><a:pt x="21600" '
+                'y="10800"/></a:lnTo><a:lnTo><a:pt x="0" y="21600"/></a:lnTo><a:close/></a:path></a:pathLst></a:custGeom>')
+    hairline = '<a:ln w="0"><a:solidFill><a:srgbClr val="3465a4"/></a:solidFill></a:ln>'
+    tree = (shape(2, "", xfrm(50, 50, 200, 100) + geometry + solid("729FCF") + hairline)
+            .replace('<a:rPr lang="en-US" dirty="0"/>', '<a:rPr lang="en-US" u="sng"><a:uLnTx/><a:uFillTx/></a:rPr>')
+            .replace("<a:p><a:r>", '<a:p><a:pPr><a:buFont typeface="starbats" charset="2"/><a:buChar char="\uf095"/>'
+                                   '</a:pPr><a:r>')
+            + SVG_TREE.replace('name="Graphic 4"', 'name="" descr=""').replace(
+                '<a:extLst><a:ext uri="{96DAC541-7B7A-43D3-8B79-37D633B846F1}"><asvg:svgBlip xmlns:asvg="%s" '
+                'r:embed="rId3"/></a:ext></a:extLst>' % ASVG, ""))
+    scheme = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
+              '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s<a:gradFill rotWithShape="1"><a:gsLst>'
+              '<a:gs pos="0"><a:schemeClr val="phClr"/></a:gs><a:gs pos="100000"><a:schemeClr val="phClr"><a:shade '
+              'val="20000"/></a:schemeClr></a:gs></a:gsLst><a:path path="circle"><a:fillToRect l="50000" t="-80000" '
+              'r="50000" b="180000"/></a:path></a:gradFill>%s</a:bgFillStyleLst></a:fmtScheme>'
+              % (solid("FFFFFF") * 3, ('<a:ln w="9525">%s</a:ln>' % solid("000000")) * 3,
+                 '<a:effectStyle><a:effectLst><a:outerShdw blurRad="40000" dist="20000" dir="5400000" '
+                 'rotWithShape="0"><a:srgbClr val="000000"><a:alpha val="35000"/></a:srgbClr></a:outerShdw>'
+                 '</a:effectLst></a:effectStyle>' * 3, solid("FFFFFF"), solid("FFFFFF")))
+    core = ('<dc:creator></dc:creator><dc:description></dc:description><dc:language>en-US</dc:language>'
+            '<cp:lastModifiedBy></cp:lastModifiedBy><cp:revision>0</cp:revision><dc:subject></dc:subject>'
+            '<dc:title></dc:title>')
+    return edited(package([(1, tree)], core=core, extra_parts={"slide rels": [(1, ("rId2", "image",
+                                                                                    "../media/image1.png"))],
+                                                                "ppt/media/image1.png": SNAPSHOT_PNG}),
+                  [(THEME, '<a:fmtScheme name="Office"/>', scheme),
+                   (SLIDE, "</p:clrMapOvr>", '</p:clrMapOvr><mc:AlternateContent><mc:Choice xmlns:p14="%s" '
+                    'Requires="p14"><p:transition spd="slow" p14:dur="2000"></p:transition></mc:Choice><mc:Fallback>'
+                    '<p:transition spd="slow"></p:transition></mc:Fallback></mc:AlternateContent>' % P14)])
+
+
 def python_pptx_deck():
     """Placeholders with empty p:spPr on the default template's layout."""
     tree = (placeholder(2, "Title 1", 'type="title"', text="A title")
@@ -745,3 +785,290 @@ def linked_ole_deck():
     return deck(tree, slide_rels=[("rId3", "oleObject", "file:///C:\\Reports\\Summary.docx", "External"),
                                   ("rId4", "image", "../media/image1.png")],
                 extra_parts={"ppt/media/image1.png": PNG})
+
+
+# ------------------------------------ settings and lists PowerPoint writes
+
+def presentation_parts(parts, tree=PLAIN_TREE, edits=()):
+    """A deck whose presentation relates `parts`: (name under ppt/, relationship
+    type, content type, XML)."""
+    extra = {"ppt/" + name: foreign._CT + xml for name, _, _, xml in parts}
+    related = "".join('<Relationship Id="rId%d" Type="%s" Target="%s"/>' % (
+        80 + n, kind if kind.startswith("http") else foreign._R + kind, name)
+        for n, (name, kind, _, _) in enumerate(parts))
+    return deck(tree, extra_parts=extra, content_types={"ppt/" + name: kind for name, _, kind, _ in parts},
+                edits=[("ppt/_rels/presentation.xml.rels", "</Relationships>", related + "</Relationships>")]
+                + list(edits))
+
+
+# The slide show, printing and recent colours as PowerPoint writes them, with
+# its extensions (a laser pointer's colour, media controls shown, picture
+# settings).
+PRES_PROPS = (
+    '<p:presentationPr %s><p:showPr loop="1" showNarration="1"><p:present/><p:sldAll/><p:penClr>'
+    '<a:prstClr val="red"/></p:penClr>%s</p:showPr><p:prnPr prnWhat="handouts6" clrMode="gray" frameSlides="1"/>'
+    '<p:clrMru><a:srgbClr val="FF6600"/><a:srgbClr val="0066CC"/></p:clrMru>%s</p:presentationPr>' % (
+        foreign.NS_DECL,
+        ext_list("p", ("{EC167BDD-8182-4AB7-AECC-EB403E3ABB37}",
+                       '<p14:laserClr xmlns:p14="%s"><a:srgbClr val="FF0000"/></p14:laserClr>' % P14),
+                 ("{2FDB2607-1784-4EEB-B798-7EB5836EED8A}", '<p14:showMediaCtrls xmlns:p14="%s" val="1"/>' % P14)),
+        ext_list("p", ("{E76CE94A-603C-4142-B9EB-6D1370010A27}",
+                       '<p14:discardImageEditData xmlns:p14="%s" val="0"/>' % P14),
+                 ("{D31A062A-798A-4329-ABDD-BBA856620510}", '<p14:defaultImageDpi xmlns:p14="%s" val="220"/>' % P14),
+                 ("{FD5EFAAD-0ECE-453E-9831-46B23BE46B34}",
+                  '<p15:chartTrackingRefBased xmlns:p15="%s" val="1"/>' % P15))))
+PRES_PROPS_PART = ("presProps.xml", "presProps", _PML + "presProps+xml", PRES_PROPS)
+
+# The views as PowerPoint leaves them: where the slide view scrolled to, its
+# guides, the notes text view and the grid.
+VIEW_PROPS = (
+    '<p:viewPr %s><p:normalViewPr horzBarState="maximized"><p:restoredLeft sz="15987" autoAdjust="0"/>'
+    '<p:restoredTop sz="94660"/></p:normalViewPr><p:slideViewPr><p:cSldViewPr snapToGrid="0"><p:cViewPr '
+    'varScale="1"><p:scale><a:sx n="110" d="100"/><a:sy n="110" d="100"/></p:scale><p:origin x="594" y="96"/>'
+    '</p:cViewPr><p:guideLst><p:guide orient="horz" pos="2160"/></p:guideLst></p:cSldViewPr></p:slideViewPr>'
+    '<p:notesTextViewPr><p:cViewPr><p:scale><a:sx n="1" d="1"/><a:sy n="1" d="1"/></p:scale><p:origin x="0" '
+    'y="0"/></p:cViewPr></p:notesTextViewPr><p:gridSpacing cx="76200" cy="76200"/></p:viewPr>' % foreign.NS_DECL)
+VIEW_PROPS_PART = ("viewProps.xml", "viewProps", _PML + "viewProps+xml", VIEW_PROPS)
+
+
+def settings_deck():
+    return presentation_parts([PRES_PROPS_PART, VIEW_PROPS_PART])
+
+
+# A photo album's settings and the line breaking of East Asian text.
+PRESENTATION_SETTINGS = ('<p:photoAlbum bw="1" showCaptions="1" layout="2pic" frame="frameStyle3"/>'
+                         '<p:kinsoku lang="ja-JP" invalStChars="!%),." invalEndChars="$([\\{"/>')
+
+
+def presentation_settings_deck():
+    return deck(PLAIN_TREE, [(PRESENTATION, "</p:presentation>", PRESENTATION_SETTINGS.replace("\\", "")
+                              + "</p:presentation>")])
+
+
+# A custom show of the deck's second slide, then its first.
+CUSTOM_SHOWS = ('<p:custShowLst><p:custShow name="Short" id="0"><p:sldLst><p:sld r:id="rId3"/><p:sld r:id="rId2"/>'
+                '</p:sldLst></p:custShow></p:custShowLst>')
+
+
+def custom_show_deck():
+    data = package([(1, PLAIN_TREE), (1, PLAIN_TREE)])
+    return edited(data, [(PRESENTATION, '<p:notesSz cx="6858000" cy="9144000"/>',
+                          '<p:notesSz cx="6858000" cy="9144000"/>' + CUSTOM_SHOWS)])
+
+
+# Headers and footers shown on a master, a layout and the notes master.
+def headers_footers():
+    return [(MASTER, "<p:txStyles>", '<p:hf hdr="0" ftr="0" dt="0"/><p:txStyles>'),
+            (LAYOUT, "</p:clrMapOvr>", '</p:clrMapOvr><p:hf sldNum="0" hdr="0"/>'),
+            (NOTES_MASTER_PART, "<p:notesStyle>", '<p:hf hdr="0" dt="0"/><p:notesStyle>')]
+
+
+# Document properties of the kinds PowerPoint writes: the application's
+# statistics and the titles of the parts, a custom property of each type.
+APP_XML = (
+    '<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties" '
+    'xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes"><TotalTime>12</TotalTime>'
+    '<Words>42</Words><Application>Microsoft Office PowerPoint</Application><PresentationFormat>On-screen Show '
+    '(4:3)</PresentationFormat><Paragraphs>7</Paragraphs><Slides>1</Slides><Notes>0</Notes><HiddenSlides>0'
+    '</HiddenSlides><MMClips>0</MMClips><ScaleCrop>false</ScaleCrop><HeadingPairs><vt:vector size="4" '
+    'baseType="variant"><vt:variant><vt:lpstr>Fonts Used</vt:lpstr></vt:variant><vt:variant><vt:i4>1</vt:i4>'
+    '</vt:variant><vt:variant><vt:lpstr>Slide Titles</vt:lpstr></vt:variant><vt:variant><vt:i4>1</vt:i4>'
+    '</vt:variant></vt:vector></HeadingPairs><TitlesOfParts><vt:vector size="2" baseType="lpstr"><vt:lpstr>'
+    'Calibri</vt:lpstr><vt:lpstr>PowerPoint Presentation</vt:lpstr></vt:vector></TitlesOfParts><Company>Example'
+    '</Company><LinksUpToDate>false</LinksUpToDate><SharedDoc>false</SharedDoc><HyperlinksChanged>false'
+    '</HyperlinksChanged><AppVersion>16.0000</AppVersion></Properties>')
+CUSTOM_XML = (
+    '<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/custom-properties" '
+    'xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">'
+    '<property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid="2" name="Client"><vt:lpwstr>Acme</vt:lpwstr>'
+    '</property><property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid="3" name="Pages"><vt:i4>3</vt:i4>'
+    '</property><property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid="4" name="Checked"><vt:bool>true'
+    '</vt:bool></property><property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid="5" name="Due">'
+    '<vt:filetime>2026-01-02T03:04:05Z</vt:filetime></property><property fmtid="{D5CDD505-2E9C-101B-9397-'
+    '08002B2CF9AE}" pid="6" name="Rate"><vt:r8>1.5</vt:r8></property></Properties>')
+
+
+def document_properties_deck():
+    data = deck(PLAIN_TREE, extra_parts={"docProps/app.xml": foreign._CT + APP_XML,
+                                         "docProps/custom.xml": foreign._CT + CUSTOM_XML},
+                content_types={"docProps/app.xml": "application/vnd.openxmlformats-officedocument.extended-properties"
+                                                   "+xml",
+                               "docProps/custom.xml": "application/vnd.openxmlformats-officedocument.custom-properties"
+                                                      "+xml"})
+    return edited(data, [("_rels/.rels", "</Relationships>",
+                          '<Relationship Id="rId7" Type="%sextended-properties" Target="docProps/app.xml"/>'
+                          '<Relationship Id="rId8" Type="%scustom-properties" Target="docProps/custom.xml"/>'
+                          '</Relationships>' % (foreign._R, foreign._R))])
+
+
+def presentation_root_attributes():
+    """The presentation's settings PowerPoint writes on its root."""
+    return [(PRESENTATION, "<p:presentation %s>" % foreign.NS_DECL,
+             '<p:presentation %s showSpecialPlsOnTitleSld="0" removePersonalInfoOnSave="1" strictFirstAndLastChars="0" '
+             'autoCompressPictures="0" bookmarkIdSeed="3" compatMode="1">' % foreign.NS_DECL)]
+
+
+# Fonts embedded as PowerPoint embeds them: each style's file of its own, in
+# its own form (not a font file the model reads).
+FONT_DATA = b"\x00\x01an embedded font's data" * 4
+
+
+def embedded_fonts_deck():
+    fonts = ('<p:embeddedFontLst><p:embeddedFont><p:font typeface="Segoe Print" panose="02000600000000000000" '
+             'pitchFamily="2" charset="0"/><p:regular r:id="rId30"/><p:bold r:id="rId31"/></p:embeddedFont>'
+             '</p:embeddedFontLst>')
+    data = deck(PLAIN_TREE, extra_parts={"ppt/fonts/font1.fntdata": FONT_DATA, "ppt/fonts/font2.fntdata": FONT_DATA[::-1]},
+                edits=[("[Content_Types].xml", '<Default Extension="png"',
+                        '<Default Extension="fntdata" ContentType="application/x-fontdata"/><Default Extension="png"'),
+                       (PRESENTATION, '<p:notesSz cx="6858000" cy="9144000"/>',
+                        '<p:notesSz cx="6858000" cy="9144000"/>' + fonts),
+                       (PRESENTATION, "<p:presentation %s>" % foreign.NS_DECL,
+                        '<p:presentation %s embedTrueTypeFonts="1" saveSubsetFonts="1">' % foreign.NS_DECL),
+                       ("ppt/_rels/presentation.xml.rels", "</Relationships>",
+                        '<Relationship Id="rId30" Type="%sfont" Target="fonts/font1.fntdata"/><Relationship Id="rId31" '
+                        'Type="%sfont" Target="fonts/font2.fntdata"/></Relationships>' % (foreign._R, foreign._R))])
+    return data
+
+
+# Write protection as PowerPoint keeps its password: a salted hash of the
+# algorithm its id names (14: SHA-512), the hash and salt made up.
+MODIFY_VERIFIER = ('<p:modifyVerifier cryptProviderType="rsaAES" cryptAlgorithmClass="hash" cryptAlgorithmType="typeAny" '
+                   'cryptAlgorithmSid="14" spinCount="100000" saltData="ZXhhbXBsZSBzYWx0IDE2Yg==" '
+                   'hashData="bm90IGEgcmVhbCBoYXNoIGJ1dCBzaXh0eS1mb3VyIGJ5dGVzIGxvbmcgZm9yIHRoZSB0ZXN0cyBvbmx5IQ=="/>')
+
+
+def verifier_deck(verifier=MODIFY_VERIFIER):
+    return deck(PLAIN_TREE, [(PRESENTATION, "</p:presentation>", verifier + "</p:presentation>")])
+
+
+# 3-D: a shape's scene and extrusion, a text body's, flat text, an effect graph.
+THREE_D = ('<a:scene3d><a:camera prst="perspectiveRelaxedModerately" fov="3000000"><a:rot lat="19800000" lon="0" '
+           'rev="0"/></a:camera><a:lightRig rig="threePt" dir="t"><a:rot lat="0" lon="0" rev="1200000"/></a:lightRig>'
+           '<a:backdrop><a:anchor x="0" y="0" z="-210000"/><a:norm dx="0" dy="0" dz="914400"/><a:up dx="0" dy="914400" '
+           'dz="0"/></a:backdrop></a:scene3d><a:sp3d z="12700" extrusionH="76200" contourW="12700" prstMaterial="plastic">'
+           '<a:bevelT w="63500" h="25400" prst="circle"/><a:bevelB w="38100" h="12700" prst="angle"/><a:extrusionClr>'
+           '<a:srgbClr val="FF0000"/></a:extrusionClr><a:contourClr><a:schemeClr val="accent2"/></a:contourClr></a:sp3d>')
+TEXT_THREE_D = ('<a:scene3d><a:camera prst="orthographicFront"/><a:lightRig rig="balanced" dir="t"/></a:scene3d>'
+                '<a:sp3d extrusionH="57150"><a:bevelT w="25400" h="12700"/></a:sp3d>')
+EFFECT_DAG = ('<a:effectDag><a:cont type="tree" name="top"><a:blur rad="25400" grow="0"/></a:cont><a:fillOverlay '
+              'blend="mult"><a:solidFill><a:srgbClr val="00FF00"/></a:solidFill></a:fillOverlay></a:effectDag>')
+
+
+def three_d_deck():
+    tree = (shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT + solid("4472C4") + THREE_D,
+                  body_ext="").replace('<a:bodyPr wrap="square" rtlCol="0">',
+                                       '<a:bodyPr wrap="square" rtlCol="0">' + TEXT_THREE_D)
+            + shape(3, "Rectangle 2", xfrm(300, 50, 200, 100) + RECT + solid("ED7D31") + EFFECT_DAG).replace(
+                '<a:bodyPr wrap="square" rtlCol="0">', '<a:bodyPr wrap="square" rtlCol="0"><a:flatTx z="25400"/>'))
+    return deck(tree)
+
+
+# ------------------------------------------------ animations, transitions
+
+def _cond(delay="0", inner=""):
+    return '<p:cond delay="%s">%s</p:cond>' % (delay, inner)
+
+
+def _behaviour(node_id, spid, dur="500", names=(), extra=""):
+    return ('<p:cBhvr%s><p:cTn id="%d" dur="%s" fill="hold"/><p:tgtEl><p:spTgt spid="%d"/></p:tgtEl>%s</p:cBhvr>'
+            % (extra, node_id, dur, spid, '<p:attrNameLst>%s</p:attrNameLst>' % "".join(
+                "<p:attrName>%s</p:attrName>" % n for n in names) if names else ""))
+
+
+def _effect(node_id, preset, cls, spid, behaviours, node_type="clickEffect", more="", sub=""):
+    return ('<p:par><p:cTn id="%d" fill="hold"><p:stCondLst>%s</p:stCondLst><p:childTnLst><p:par><p:cTn id="%d" '
+            'fill="hold"><p:stCondLst>%s</p:stCondLst><p:childTnLst><p:par><p:cTn id="%d" presetID="%d" '
+            'presetClass="%s" presetSubtype="0"%s fill="hold" grpId="0" nodeType="%s"><p:stCondLst>%s</p:stCondLst>'
+            '<p:childTnLst>%s</p:childTnLst>%s</p:cTn></p:par></p:childTnLst></p:cTn></p:par></p:childTnLst></p:cTn>'
+            '</p:par>' % (node_id, _cond("indefinite"), node_id + 1, _cond(), node_id + 2, preset, cls, more, node_type,
+                          _cond(), behaviours, sub))
+
+
+# An entrance (fade, with a sound), an emphasis (spin) and a motion path on
+# click, as PowerPoint writes their time nodes, and the shapes' builds.
+TIMING = (
+    '<p:timing><p:tnLst><p:par><p:cTn id="1" dur="indefinite" restart="never" nodeType="tmRoot"><p:childTnLst>'
+    '<p:seq concurrent="1" nextAc="seek"><p:cTn id="2" dur="indefinite" nodeType="mainSeq"><p:childTnLst>%s%s%s'
+    '</p:childTnLst></p:cTn><p:prevCondLst>%s</p:prevCondLst><p:nextCondLst>%s</p:nextCondLst></p:seq>'
+    '</p:childTnLst></p:cTn></p:par></p:tnLst><p:bldLst><p:bldP spid="2" grpId="0" animBg="1"/>'
+    '<p:bldP spid="3" grpId="0" animBg="1"/></p:bldLst></p:timing>' % (
+        _effect(3, 10, "entr", 2,
+                '<p:set>%s<p:to><p:strVal val="visible"/></p:to></p:set><p:animEffect transition="in" filter="fade">'
+                '%s</p:animEffect>' % (_behaviour(6, 2, "1", ["style.visibility"]), _behaviour(7, 2)),
+                sub='<p:subTnLst><p:audio><p:cMediaNode showWhenStopped="0"><p:cTn id="8" display="0" '
+                    'masterRel="sameClick"><p:stCondLst><p:cond evt="begin" delay="0"><p:tn val="5"/></p:cond>'
+                    '</p:stCondLst><p:endCondLst><p:cond evt="onNext" delay="0"><p:tgtEl><p:sldTgt/></p:tgtEl>'
+                    '</p:cond></p:endCondLst></p:cTn><p:tgtEl><p:sndTgt r:embed="rId3" name="chimes.wav"/></p:tgtEl>'
+                    '</p:cMediaNode></p:audio></p:subTnLst>'),
+        _effect(9, 8, "emph", 3, '<p:animRot by="21600000">%s</p:animRot>' % _behaviour(12, 3, "2000", ["r"])),
+        _effect(13, 0, "path", 2, '<p:animMotion origin="layout" path="M 0 0 L 0.25 0.33 E" pathEditMode="relative" '
+                'rAng="0" ptsTypes="AA">%s<p:rCtr x="12500" y="16667"/></p:animMotion>'
+                % _behaviour(16, 2, "2000", ["ppt_x", "ppt_y"]), more=' accel="50000" decel="50000"'),
+        _cond(inner='<p:tgtEl><p:sldTgt/></p:tgtEl>').replace("<p:cond ", '<p:cond evt="onPrev" '),
+        _cond(inner='<p:tgtEl><p:sldTgt/></p:tgtEl>').replace("<p:cond ", '<p:cond evt="onNext" ')))
+
+TWO_SHAPES = PLAIN_TREE + shape(3, "Rectangle 2", xfrm(300, 50, 200, 100) + RECT + solid("ED7D31"))
+
+
+def timing_deck():
+    return deck(TWO_SHAPES, [(SLIDE, "</p:clrMapOvr>", "</p:clrMapOvr>" + TIMING),
+                             ("[Content_Types].xml", '<Default Extension="png"',
+                              '<Default Extension="wav" ContentType="audio/wav"/><Default Extension="png"')],
+                slide_rels=[("rId3", "audio", "../media/audio1.wav")], extra_parts={"ppt/media/audio1.wav": WAV})
+
+
+# Transitions of PowerPoint 2010 and 2013 (a vortex, a curtain), with the fade
+# older readers take.
+def modern_transition(choice):
+    return [(SLIDE, "</p:clrMapOvr>", '</p:clrMapOvr><mc:AlternateContent><mc:Choice xmlns:p14="%s" xmlns:p15="%s" '
+             'Requires="%s"><p:transition spd="slow" p14:dur="%d">%s</p:transition></mc:Choice><mc:Fallback>'
+             '<p:transition spd="slow"><p:fade/></p:transition></mc:Fallback></mc:AlternateContent>' % (
+                 P14, P15, *choice))]
+
+
+VORTEX = ("p14", 3000, '<p14:vortex dir="r"/>')
+CURTAINS = ("p15", 2000, '<p15:prstTrans prst="curtains"/>')
+
+
+# ------------------------------------------------------------ comments
+
+def legacy_comments_deck():
+    """Comments as PowerPoint 2013 writes them: authors numbered from one with
+    their presence, a reply threaded to its comment."""
+    authors = ('<p:cmAuthorLst %s><p:cmAuthor id="1" name="Ann Example" initials="AE" lastIdx="2" clrIdx="0">%s'
+               '</p:cmAuthor></p:cmAuthorLst>' % (foreign.NS_DECL, ext_list("p", (
+                   "{19B8F6BF-5375-455C-9EA6-DF929625EA0E}", '<p15:presenceInfo xmlns:p15="%s" userId="ann@example.com" '
+                   'providerId="AD"/>' % P15))))
+    comments = ('<p:cmLst %s><p:cm authorId="1" dt="2026-03-04T05:06:07.089" idx="1"><p:pos x="10" y="20"/><p:text>'
+                'First</p:text>%s</p:cm><p:cm authorId="1" dt="2026-03-04T06:06:07.089" idx="2"><p:pos x="10" y="20"/>'
+                '<p:text>Reply</p:text>%s</p:cm></p:cmLst>' % (
+                    foreign.NS_DECL,
+                    ext_list("p", ("{C676402C-5697-4E1C-873F-D02D1690AC5C}",
+                                   '<p15:threadingInfo xmlns:p15="%s" timeZoneBias="-60"/>' % P15)),
+                    ext_list("p", ("{C676402C-5697-4E1C-873F-D02D1690AC5C}",
+                                   '<p15:threadingInfo xmlns:p15="%s" timeZoneBias="-60"><p15:parentCm authorId="1" '
+                                   'idx="1"/></p15:threadingInfo>' % P15))))
+    return deck(PLAIN_TREE, extra_parts={"ppt/commentAuthors.xml": foreign._CT + authors,
+                                         "ppt/comments/comment1.xml": foreign._CT + comments},
+                content_types={"ppt/commentAuthors.xml": _PML + "commentAuthors+xml",
+                               "ppt/comments/comment1.xml": _PML + "comments+xml"},
+                slide_rels=[("rId5", "comments", "../comments/comment1.xml")],
+                edits=[("ppt/_rels/presentation.xml.rels", "</Relationships>",
+                        '<Relationship Id="rId70" Type="%scommentAuthors" Target="commentAuthors.xml"/>'
+                        '</Relationships>' % foreign._R)])
+
+
+# A macro-enabled deck with its VBA project.
+VBA_BYTES = b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1 a VBA project" * 8
+
+
+def macro_deck():
+    return deck(PLAIN_TREE, extra_parts={"ppt/vbaProject.bin": VBA_BYTES},
+                edits=[("[Content_Types].xml", _PML + "presentation.main+xml",
+                        "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml"),
+                       ("[Content_Types].xml", '<Default Extension="png"',
+                        '<Default Extension="bin" ContentType="application/vnd.ms-office.vbaProject"/>'
+                        '<Default Extension="png"'),
+                       ("ppt/_rels/presentation.xml.rels", "</Relationships>",
+                        '<Relationship Id="rId60" Type="http://schemas.microsoft.com/office/2006/relationships/'
+                        'vbaProject" Target="vbaProject.bin"/></Relationships>')])

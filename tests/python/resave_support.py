@@ -10,7 +10,8 @@ for image7.png) is still compared with the part it was; relationship ids are
 read through their relationships, so an r:embed holding rId3 in one package
 and rId7 in the other compares equal when both reach the same part.
 Content types are compared part by part, however the package declares them
-(Default or Override)."""
+(Default or Override). A colour's hexadecimal digits compare in either case
+(the schema's hexBinary: "ff8000" and "FF8000" are one value)."""
 import collections
 import fnmatch
 import io
@@ -233,6 +234,10 @@ def _show(entry):
     return "<%s %s=%r>" % (short(element), short(key), value)
 
 
+_A = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
+_HEX_COLOURS = {(_A + "srgbClr", "val"), (_A + "sysClr", "lastClr")}
+
+
 def _entries(package, part, names_back, where):
     """The multiset of `part`'s entries; a relationship id given as the part
     it reaches, named as the original names it (through `names_back`)."""
@@ -279,6 +284,8 @@ def _entries(package, part, names_back, where):
             if key.startswith("{%s}" % R) and value in rels:
                 kind, target, external = rels[value]
                 value = "-> " + (target if external else names_back(target))
+            elif (item.tag, key) in _HEX_COLOURS:
+                value = value.upper()
             elif key in ("{%s}Ignorable" % MC, "{%s}MustUnderstand" % MC) or (
                     item.tag == "{%s}Choice" % MC and key == "Requires"):
                 value = " ".join(sorted(scope.get(p, p) for p in value.split()))

@@ -300,6 +300,32 @@ class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
         self.assertNotEqual(text, "Arial")
         self.assertEqual([b.font.font_name for b in bullets], ["Arial", text])
 
+    def test_the_effective_bullet_is_the_one_drawn(self):
+        """Its colour and fill are its own, else its text's; a picture bullet's picture is the one drawn."""
+        from velmora import dudeze
+        blue = ('<a:p><a:pPr %s<a:buClrTx/><a:buChar char="\u25a0"/></a:pPr><a:r><a:rPr lang="en-US" sz="2400">'
+                '<a:solidFill><a:srgbClr val="0000FF"/></a:solidFill></a:rPr><a:t>Blue</a:t></a:r></a:p>' % HANG)
+        tree = text_box(2, [blue, paragraph("Red", symbol_bullet(RED))] + producer.PICTURE_BULLETS, (20, 20, 600, 300))
+        deck = loaded(package([(1, tree)], extra_parts={"slide rels": [(1, producer.STRIPES_REL)],
+                                                        "ppt/media/image1.png": producer.STRIPES}))
+        slide = deck.dudeze[0]
+        self.assertIsNotNone(ink(thumbnail(slide), (20, 20, 62, 55), BLUE)[0])  # drawn in its text's blue
+        # (its colour, whether it is a picture bullet) paragraph by paragraph
+        expected = [(0x0000FF, False), (0xFF0000, False), (0, True), (0, True)]
+        for n, (colour, pictured) in enumerate(expected):
+            paragraph_format = slide.shapes[0].text_frame.paragraphs[n].paragraph_format
+            for way, bullet in (("bullet", paragraph_format.bullet.get_effective()),
+                                ("paragraph", paragraph_format.get_effective().bullet)):
+                with self.subTest(paragraph=n, way=way):
+                    self.assertEqual(bullet.color.to_argb() & 0xFFFFFF, colour)
+                    self.assertEqual(bullet.fill_format.fill_type, dudeze.FillType.SOLID)
+                    self.assertEqual(bullet.fill_format.solid_fill_color.to_argb() & 0xFFFFFF, colour)
+                    image = bullet.picture.image
+                    self.assertEqual(image is not None, pictured)
+                    if pictured:
+                        self.assertEqual(bytes(image.binary_data), producer.STRIPES)
+        del slide, deck
+
     def test_bullets_from_the_text_and_pictures_come_back_as_they_stood(self):
         from pptx_dml_support import saved
         from pptx_foreign_support import parts_of
@@ -330,6 +356,49 @@ class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
         box, _ = ink(thumbnail(deck.dudeze[0]), LARGE, BLACK)
         self.assertIsNotNone(box)
         self.assertGreater(box[3] - box[1], 14)  # a 36 point square, over the 24 point text's
+
+
+# Large bullets before 24 point text: (the bullet's a:pPr content, its size in per cent); each on a slide of its own.
+LARGE_BULLETS = [(font + '<a:buChar char="%s"/>' % char, percent)
+                 for font, char in (('<a:buFont typeface="Arial"/>', "\u25a0"), ('<a:buFont typeface="Arial"/>', "\u2022"),
+                                    ('<a:buFont typeface="Wingdings" pitchFamily="2" charset="2"/>', "\u00a7"))
+                 for percent in (200, 300, 400)] + [("<a:buAutoNum type=\"arabicPeriod\"/>", 300)]
+
+
+def large_bullet_deck():
+    slides = []
+    for bullet, percent in LARGE_BULLETS:
+        p_pr = HANG + '<a:buClr><a:srgbClr val="FF0000"/></a:buClr><a:buSzPct val="%d"/>%s' % (percent * 1000, bullet)
+        slides.append((1, text_box(2, [paragraph("Text", p_pr)], (20, 200, 600, 100))))
+    return package(slides)
+
+
+def bullet_middle(picture):
+    """How far the middle of the red bullet stands below the baseline of the
+    black text after it (negative: above), in pixels."""
+    red, _ = ink(picture, (0, 0, picture[0], picture[1]), RED)
+    text, _ = ink(picture, (red[2] + 1, 0, picture[0], picture[1]), BLACK)
+    return (red[1] + red[3]) / 2 - text[3]
+
+
+@unittest.skipUnless(OFFICE, office_support.WHY + " or poppler is not")
+class LargeBulletsTest(velmora_support.LiveHandlesTestCase):
+    def test_a_large_bullet_stands_where_libreoffice_draws_it(self):
+        """A symbol's font box centred on its text's (a symbol font's character drawn in
+        another family where LibreOffice's symbol font puts it), a number on the baseline."""
+        deck = loaded(large_bullet_deck())
+        mine = [bullet_middle(thumbnail(slide)) for slide in deck.dudeze]
+        del deck
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "large.pptx")
+            with open(path, "wb") as out:
+                out.write(large_bullet_deck())
+            pdf, = office_support.convert(path, folder=folder)
+            theirs = [bullet_middle(office_support.page_pixels(pdf, page, 72))
+                      for page in range(1, len(LARGE_BULLETS) + 1)]
+        for (bullet, percent), a, b in zip(LARGE_BULLETS, mine, theirs):
+            with self.subTest(bullet, percent=percent):
+                self.assertLessEqual(abs(a - b), 2, (a, b))
 
 
 @unittest.skipUnless(POPPLER, "poppler-utils is not installed")

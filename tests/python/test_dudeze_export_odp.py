@@ -448,6 +448,93 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
         del deck
 
 
+STYLE = "urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+FO = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+GREEN = (0, 160, 0)
+# Bullets in their own colour and size, one a frame: (the a:pPr content, the text's colour, the bullet's
+# colour as LibreOffice draws it, the text properties its level is written with).
+OWN_BULLETS = [
+    ('<a:buClr><a:srgbClr val="FF0000"/></a:buClr><a:buSzPct val="150000"/>', "000000", (255, 0, 0),
+     {"color": "#ff0000", "font-size": "150%"}),
+    # 36 points before 24 point text: half as large again
+    ('<a:buClr><a:srgbClr val="0000FF"/></a:buClr><a:buSzPts val="3600"/>', "000000", (0, 0, 255),
+     {"color": "#0000ff", "font-size": "150%"}),
+    # the text's colour and size (LibreOffice draws a level of no colour in the window's text colour)
+    ("<a:buClrTx/><a:buSzTx/>", "00A000", GREEN, {"color": "#00a000", "font-size": "100%"}),
+]
+
+
+def own_bullets_deck():
+    from pptx_foreign_support import package, xfrm
+    boxes = []
+    for n, (p_pr, text, _, _) in enumerate(OWN_BULLETS):
+        boxes.append('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Box %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+                     '<p:spPr>%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr><p:txBody><a:bodyPr/>'
+                     '<a:lstStyle/><a:p><a:pPr marL="457200" indent="-457200">%s<a:buFont typeface="Arial"/>'
+                     '<a:buChar char="\u25a0"/></a:pPr><a:r><a:rPr lang="en-US" sz="2400"><a:solidFill><a:srgbClr '
+                     'val="%s"/></a:solidFill></a:rPr><a:t>Bullet</a:t></a:r></a:p></p:txBody></p:sp>'
+                     % (n + 2, n + 2, xfrm(20, 20 + 120 * n, 600, 100), p_pr, text))
+    return package([(1, "".join(boxes))])
+
+
+class BulletColourAndSizeTest(velmora_support.LiveHandlesTestCase):
+    """A bullet's own colour and size (a percentage of its text's, or points)
+    written on its list level, the text's where it takes them; LibreOffice
+    draws the ODP's bullets as it draws the deck's."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from pptx_dml_support import loaded
+        deck = loaded(own_bullets_deck())
+        stream = io.BytesIO()
+        deck.save(stream, export.SaveFormat.ODP)
+        del deck
+        cls.odp = stream.getvalue()
+
+    def test_each_level_carries_its_bullets_colour_and_size(self):
+        root = ET.fromstring(zipfile.ZipFile(io.BytesIO(self.odp)).read("content.xml"))
+        levels = [style.find("{%s}list-level-style-bullet" % TEXT) for style in root.iter("{%s}list-style" % TEXT)]
+        self.assertEqual(len(levels), len(OWN_BULLETS))
+        for level, (_, _, _, want) in zip(levels, OWN_BULLETS):
+            with self.subTest(want):
+                shown = level.find("{%s}text-properties" % STYLE)
+                got = {name: shown.get("{%s}%s" % (FO, name)) for name in want}
+                self.assertEqual({k: v.lower() for k, v in got.items() if v}, want)
+        # and they come back: the colour as the bullet's own, the size as a percentage
+        deck = dudeze.Presentation(io.BytesIO(self.odp))
+        for shape, (_, _, colour, want) in zip(deck.dudeze[0].shapes, OWN_BULLETS):
+            with self.subTest(want, loaded=True):
+                bullet = shape.text_frame.paragraphs[0].paragraph_format.bullet
+                self.assertEqual(bullet.is_bullet_hard_color, dudeze.NullableBool.TRUE)
+                self.assertEqual(bullet.color.color.to_argb() & 0xFFFFFF, int(want["color"][1:], 16))
+                self.assertEqual(bullet.height, float(want["font-size"][:-1]))
+                del bullet
+        del deck, shape
+
+    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftoppm"), office_support.WHY + " or poppler is not")
+    def test_libreoffice_draws_the_odp_bullets_as_the_decks(self):
+        from test_dudeze_bullets_drawn import ink
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, "deck.pptx"), os.path.join(folder, "saved.odp")]
+            for path, data in zip(paths, (own_bullets_deck(), self.odp)):
+                with open(path, "wb") as out:
+                    out.write(data)
+            pdfs = office_support.convert(*paths, folder=folder)
+            deck, saved = (office_support.page_pixels(pdf, 1, 72) for pdf in pdfs)
+        shown = [[ink(picture, (20, 20 + 120 * n, 62, 120 + 120 * n), colour)[0]
+                  for n, (_, _, colour, _) in enumerate(OWN_BULLETS)] for picture in (deck, saved)]
+        for n in range(len(OWN_BULLETS)):
+            with self.subTest(n):
+                self.assertIsNotNone(shown[1][n])
+        # LibreOffice reads a size in points as the text's; the ODP's is the first's, half as large again
+        theirs = [shown[0][0], shown[0][0], shown[0][2]]
+        for n, (box, want) in enumerate(zip(shown[1], theirs)):
+            with self.subTest(n):
+                self.assertLessEqual(abs((box[3] - box[1]) - (want[3] - want[1])), 1, (box, want))
+                self.assertLessEqual(abs((box[2] - box[0]) - (want[2] - want[0])), 1, (box, want))
+
+
 class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
     def test_what_has_no_form_is_warned(self):
         deck = dudeze.Presentation()

@@ -144,7 +144,11 @@ class MathPicturesTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(above)
         a_left, _, a_right, _ = bounds(above)
         self.assertLessEqual(abs((a_left + a_right) - (b_left + b_right)), 6)
-        self.assertEqual(bounds(accented)[3], b_bottom)
+        # the base stays on the baseline, as low as an x beside it (the line grows where the accent
+        # reaches above the font's ascent)
+        pair = ink(t("x").join(t("x").accent("\u0303")))
+        middle = (min(x for x, _ in pair) + max(x for x, _ in pair)) / 2
+        self.assertEqual(max(y for x, y in pair if x > middle), max(y for x, y in pair if x < middle))
 
 
 if __name__ == "__main__":

@@ -296,7 +296,7 @@ class GrownTableTest(velmora_support.LiveHandlesTestCase):
         blue = [y for y, rgb in enumerate(column) if rgb == (0, 0, 255)]
         self.assertTrue(blue)
         self.assertGreater(blue[0], 100 + 90)  # past the three rows as stored
-        dark = [y for y in range(100 + 60, blue[0]) if max(rows[y][x][0] for x in range(105, 160)) < 128]
+        dark = [y for y in range(100 + 60, blue[0]) if min(rows[y][x][0] for x in range(105, 160)) < 128]
         self.assertTrue(dark, "the second row's later lines are drawn")
 
 

@@ -1,8 +1,9 @@
-"""Decks in the forms other producers write, loaded by velmora and saved
-back unchanged, then drawn by LibreOffice beside their originals (one
-conversion for the whole suite): the same words on every page, pixels within
-a small share; and velmora's own picture of each slide close to LibreOffice's
-picture of the original."""
+"""Decks in the forms other producers write, and decks LibreOffice itself
+wrote (fodp_support), loaded by velmora and saved back unchanged: every
+element and attribute kept, and drawn by LibreOffice beside their originals
+(one conversion for the whole suite): the same words on every page, pixels
+within a small share; and velmora's own picture of each slide close to
+LibreOffice's picture of the original."""
 import io
 import os
 import shutil
@@ -11,13 +12,15 @@ import unittest
 import xml.etree.ElementTree as ET
 import zipfile
 
+import fodp_support
 import image_support
 import office_support
 import pptx_producer_support as producer
+import resave_support
 import test_dudeze_pptx_foreign_chart_content as chart_content
 import velmora_support
 from pptx_dml_support import loaded, saved
-from pptx_foreign_support import placeholder, solid, xfrm
+from pptx_foreign_support import parts_of, placeholder, solid, xfrm
 from velmora import mirotal
 
 OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
@@ -148,11 +151,25 @@ DECKS = {
     # in the package (PowerPoint's)
     "table-dark-map": (lambda: producer.styled_table_deck(edits=[producer.DARK_MAP]), None, None),
     "table-style-defined": (lambda: producer.styled_table_deck(defined=True, edits=[producer.DARK_MAP]), None, None),
+    # eight rows of small text: at half size its lines stand where they do at full size
+    "table-8x4": (lambda: producer.styled_table_deck(rows=8, columns=4), None, None),
     "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
     "filled-pictures": (filled_pictures_deck, None, None),
 }
+# Decks LibreOffice wrote of flat ODP documents and of velmora's charts.
+WRITTEN = list(fodp_support.FODP) + list(fodp_support.THROUGH_LIBREOFFICE)
+DECKS.update({name: (fodp_support.deck(name), None, None) for name in WRITTEN})
+# Why a re-save loses what a deck held: name -> the reason.
+KEPT_WHY = {
+    "lo-charts": "LibreOffice's series formulas name no cells of a workbook ('label 0'): the re-save writes their "
+                 "caches as literals, and drops the labels' c:showLeaderLines and a zero c:explosion",
+}
+# What a re-save changes of a deck on purpose (resave_support's `excepted` pairs): LibreOffice gives a master's
+# first shape id 0 and its second the tree's id 1, and repeats ids on a layout; the re-save gives those free ids.
+KEPT_EXCEPTED = {name: [("ppt/slideMasters/*.xml", "p:cNvPr@id"), ("ppt/slideLayouts/*.xml", "p:cNvPr@id")]
+                 for name in WRITTEN}
 # How far apart two pictures may be: a pixel differs when no pixel of the
 # other within a pixel of it is within 64 of it in every channel.
 RESAVE_SHARE, THUMBNAIL_SHARE = 0.002, 0.02
@@ -175,13 +192,14 @@ class LibreOfficeDrawsTheResaveTest(velmora_support.LiveHandlesTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.folder = tempfile.mkdtemp(prefix="velmora-resave-")
-        cls.thumbnails = {}
+        cls.thumbnails, cls.packages = {}, {}
         paths = []
         for name, (make, _, _) in DECKS.items():
             data = make()
             deck = loaded(data)
             cls.thumbnails[name] = [thumbnail_pixels(slide) for slide in deck.dudeze]
-            for suffix, content in (("", data), ("-again", saved(deck))):
+            cls.packages[name] = data, saved(deck)
+            for suffix, content in zip(("", "-again"), cls.packages[name]):
                 paths.append(os.path.join(cls.folder, name + suffix + ".pptx"))
                 with open(paths[-1], "wb") as out:
                     out.write(content)
@@ -196,6 +214,9 @@ class LibreOfficeDrawsTheResaveTest(velmora_support.LiveHandlesTestCase):
     def pdf(self, name, suffix=""):
         return os.path.join(self.folder, name + suffix + ".pdf")
 
+    def kept_case(self, name):
+        resave_support.assert_kept(self, *self.packages[name], excepted=KEPT_EXCEPTED.get(name, ()))
+
     def words_case(self, name):
         self.assertEqual(office_support.page_words(self.pdf(name, "-again")), office_support.page_words(self.pdf(name)))
 
@@ -209,8 +230,72 @@ class LibreOfficeDrawsTheResaveTest(velmora_support.LiveHandlesTestCase):
     def thumbnail_case(self, name):
         for page, picture in enumerate(self.thumbnails[name], 1):
             with self.subTest(page=page):
-                share = office_support.share_off(page_pixels(self.pdf(name), page), picture)
+                share = office_support.share_off(*office_support.cropped_alike(page_pixels(self.pdf(name), page),
+                                                                               picture))
                 self.assertLess(share, THUMBNAIL_SHARE)
+
+
+def every_replaced(data, part, old, new):
+    """The package `data` with every `old` of `part` made `new`."""
+    text = parts_of(data)[part].decode()
+    return producer.edited(data, [(part, text, text.replace(old, new))])
+
+
+def near_colour(picture, x, y, colour, by=48, reach=1):
+    """Whether a pixel of `picture` within `reach` of (x, y) is within `by` of `colour`."""
+    width, _, pixels = picture
+    return any(all(abs(pixels[((y + dy) * width + x + dx) * 3 + k] - colour[k]) <= by for k in range(3))
+               for dy in range(-reach, reach + 1) for dx in range(-reach, reach + 1))
+
+
+def full_size(slide):
+    stream = io.BytesIO()
+    slide.get_thumbnail(1, 1).save(stream, mirotal.imaging.ImageFormat.png)
+    width, height, rows = image_support.read_png(stream.getvalue())
+    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
+
+
+@unittest.skipUnless(OFFICE, WHY)
+class LibreOfficesMarksDrawnTest(velmora_support.LiveHandlesTestCase):
+    """What LibreOffice writes as its own habits, drawn as LibreOffice draws it: a line of width 0 as a
+    hairline, a bent connector along its bends, a hyperlink in the theme's colour, a StarBats bullet as the
+    bullet it stands for."""
+
+    def test_a_line_of_width_0_is_a_hairline(self):
+        # the box "End" at 340.2 pt across, 255.1 to 326.0 pt down, outlined in #3465A4 at width 0
+        picture = full_size(loaded(fodp_support.written()["lo-connectors"]).dudeze[0])
+        self.assertTrue(near_colour(picture, 340, 300, (0x34, 0x65, 0xA4)))
+
+    def test_a_bent_connector_runs_along_its_bend(self):
+        # from the right of "Start" (198.4, 120.5 pt) across to 411 pt, then down to the top of "End"
+        picture = full_size(loaded(fodp_support.written()["lo-connectors"]).dudeze[0])
+        for x, y in ((300, 120), (411, 121), (411, 200)):
+            with self.subTest(x=x, y=y):
+                self.assertTrue(near_colour(picture, x, y, (0, 0, 0), by=90))
+
+    def test_a_hyperlinked_run_is_drawn_in_the_themes_hyperlink_colour_unless_it_takes_its_texts(self):
+        # "the report", at about 130 to 190 pt across and 115 to 132 pt down, black in its run; the theme's
+        # hyperlink colour #0000FF
+        data = fodp_support.written()["lo-text"]
+        own = producer.edited(data, [("ppt/slides/slide1.xml", '<a:hlinkClick r:id="rId1"/>',
+                                      '<a:hlinkClick r:id="rId1"><a:extLst><a:ext uri="{A12FA001-AC4F-418D-AE19-'
+                                      '62706E023703}"><ahyp:hlinkClr xmlns:ahyp="http://schemas.microsoft.com/office/'
+                                      'drawing/2018/hyperlinkcolor" val="tx"/></a:ext></a:extLst></a:hlinkClick>')])
+        for deck, blue in ((data, True), (own, False)):
+            with self.subTest(blue=blue):
+                picture = thumbnail_pixels(loaded(deck).dudeze[0])
+                found = any(near_colour(picture, x, y, (0, 0, 255), by=60, reach=0)
+                            for x in range(130, 190) for y in range(115, 132))
+                self.assertEqual(found, blue)
+
+    def test_a_starbats_bullet_is_drawn_as_the_bullet(self):
+        data = fodp_support.written()["lo-text"]
+        plain = every_replaced(data, "ppt/slides/slide1.xml", '<a:buFont typeface="starbats" charset="2"/>'
+                               '<a:buChar char="\uf095"/>', '<a:buFont typeface="DejaVu Sans"/><a:buChar char="\u2022"/>')
+        self.assertNotEqual(plain, data)
+        # alike but for anti-aliasing (a pixel off by at most 64, or matched a pixel away)
+        self.assertEqual(office_support.share_off(thumbnail_pixels(loaded(data).dudeze[0]),
+                                                  thumbnail_pixels(loaded(plain).dudeze[0])), 0)
 
 
 # Charts whose re-save LibreOffice must read as it reads the original: name -> the deck.
@@ -263,13 +348,15 @@ def _case(check, name, why):
     def test(self):
         getattr(self, check + "_case")(name)
     test.__name__ = "test_%s_%s" % (name.replace("-", "_"), {
+        "kept": "resave_keeps_every_element_and_attribute",
         "words": "the_same_words_on_every_page_of_the_resave", "resave": "libreoffice_draws_the_resave_alike",
         "thumbnail": "velmora_draws_the_original_as_libreoffice"}[check])
     return unittest.expectedFailure(test) if why else test
 
 
 for _name, (_, _resave_why, _thumbnail_why) in DECKS.items():
-    for _check, _why in (("words", None), ("resave", _resave_why), ("thumbnail", _thumbnail_why)):
+    for _check, _why in (("kept", KEPT_WHY.get(_name)), ("words", None), ("resave", _resave_why),
+                         ("thumbnail", _thumbnail_why)):
         _test = _case(_check, _name, _why)
         setattr(LibreOfficeDrawsTheResaveTest, _test.__name__, _test)
 

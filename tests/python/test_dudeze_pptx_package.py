@@ -657,7 +657,7 @@ class WarningCallbackTest(velmora_support.LiveHandlesTestCase, velmora_support.D
         p = dudeze.Presentation(io.BytesIO(_zip(FOREIGN_PACKAGE)), options)
         self.assertEqual(len(p.dudeze), 1)
         texts = [text for _, text in received(callback)]
-        self.assertIn("<kinsoku> of <presentation> parts is not read", texts)
+        self.assertIn("<laterList> of <presentation> parts is not read", texts)
         self.assertNotIn("<timing> of <sld> parts is not read", texts)  # an empty timeline reads as none
         self.assertEqual(len(texts), len(set(texts)))
         # The package the stand-in writes reads without a word.

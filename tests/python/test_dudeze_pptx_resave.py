@@ -18,6 +18,7 @@ from velmora import dudeze
 SLIDES = "ppt/slides/*.xml"
 CHARTS = "ppt/charts/*.xml"
 STYLES = "ppt/tableStyles.xml"
+PRESENTATION = "ppt/presentation.xml"
 
 # What the re-save of each kind of content the model does not read must keep
 # of it: (name, the deck, what to watch as resave_support's `only` pairs).
@@ -98,6 +99,34 @@ KINDS = [
      [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
     ("bullets from the text and picture bullets", producer.text_bullets_deck,
      [(SLIDES, "a:pPr"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
+    ("the slide show's and the views' settings as PowerPoint writes them", producer.settings_deck,
+     [("ppt/presProps.xml", "*"), ("ppt/viewProps.xml", "*")]),
+    ("a photo album's settings and the breaking of East Asian lines", producer.presentation_settings_deck,
+     [(PRESENTATION, "p:photoAlbum"), (PRESENTATION, "p:kinsoku")]),
+    ("custom shows of the deck's slides", producer.custom_show_deck,
+     [(PRESENTATION, "p:custShowLst"), ("ppt/_rels/presentation.xml.rels", "*")]),
+    ("the presentation's settings on its root",
+     lambda: producer.deck(producer.PLAIN_TREE, producer.presentation_root_attributes()),
+     [(PRESENTATION, "p:presentation@" + name) for name in (
+         "showSpecialPlsOnTitleSld", "removePersonalInfoOnSave", "strictFirstAndLastChars", "autoCompressPictures",
+         "bookmarkIdSeed", "compatMode")]),
+    ("animations as PowerPoint writes their time nodes, an effect's sound and the shapes' builds",
+     producer.timing_deck, [(SLIDES, "p:timing"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)")]),
+    ("the application's statistics and the titles of the parts, and custom properties",
+     producer.document_properties_deck, [("docProps/app.xml", "*"), ("docProps/custom.xml", "*")]),
+    ("write protection in the form PowerPoint writes, its hash as read", producer.verifier_deck,
+     [(PRESENTATION, "p:modifyVerifier")]),
+    ("3-D scenes of shapes and of their text, flat text's depth and effect graphs", producer.three_d_deck,
+     [(SLIDES, "a:scene3d"), (SLIDES, "a:sp3d"), (SLIDES, "a:flatTx"), (SLIDES, "a:effectDag")]),
+    ("comments as PowerPoint 2013 writes them: their authors' ids and presence, their times, threads of replies",
+     producer.legacy_comments_deck, [("ppt/commentAuthors.xml", "*"), ("ppt/comments/*", "*")]),
+    ("fonts embedded in files the model does not read", producer.embedded_fonts_deck,
+     [(PRESENTATION, "p:embeddedFontLst"), (PRESENTATION, "p:presentation@embedTrueTypeFonts"),
+      ("ppt/fonts/*", "*")]),
+    ("LibreOffice's habits", producer.libreoffice_habits_deck,
+     [(SLIDES, "a:ln"), (SLIDES, "a:custGeom"), (SLIDES, "a:rPr"), (SLIDES, "a:buFont"), (SLIDES, "p:cNvPr@descr"),
+      (SLIDES, "p:cNvPr@name"), (SLIDES, "mc:AlternateContent"), ("docProps/core.xml", "*"),
+      ("ppt/theme/*.xml", "a:fillToRect"), ("ppt/theme/*.xml", "a:alpha")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
@@ -247,6 +276,13 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         width, _, rows = image_support.read_png(png)
         self.assertEqual(rows[100][200][:3], (0x1F, 0x1F, 0x1F))  # the shape's middle, at 720 points wide
 
+    def test_a_reply_powerpoint_threads_answers_its_comment(self):
+        author = loaded(producer.legacy_comments_deck()).comment_authors[0]
+        self.assertEqual([c.text for c in author.comments], ["First", "Reply"])
+        self.assertIsNone(author.comments[0].parent_comment)
+        self.assertEqual(author.comments[1].parent_comment.text, "First")
+        del author
+
     def test_a_pictures_style_is_read_and_draws_its_outline(self):
         styled = producer.styled_picture_deck()
         plain = producer.edited(styled, [(producer.SLIDE, producer.SHAPE_STYLE, "")])
@@ -315,7 +351,7 @@ def _other_embedding(p):
     p.dudeze[0].shapes[0].set_embedded_data(dudeze.dom.ole.OleEmbeddedDataInfo(b"other data", "bin"))
 
 
-# (what, the deck, what its slide keeps, the change that drops it)
+# (what, the deck, what its slide keeps (or a (part, text) pair), the change that drops it)
 CHANGES = [
     ("an OLE object given other data", producer.legacy_ole_deck, 'imgW="2540000"', _other_embedding),
     ("an OLE object of PowerPoint 2010 given other data", producer.ole_choice_deck, 'followColorScheme="full"',
@@ -337,6 +373,22 @@ CHANGES = [
     ("a picture's style set to another line", producer.styled_picture_deck, 'lnRef idx="2"',
      lambda p: setattr(p.dudeze[0].shapes[0].shape_style, "line_style_index", 1)),
     ("a shape playing a sound given a link", producer.sound_link_deck, 'name="chimes.wav"', _other_link),
+    ("the slide show set to loop no more", producer.settings_deck, ("ppt/presProps.xml", "clrMru"),
+     lambda p: setattr(p.slide_show_settings, "loop", False)),
+    ("the views left on another view", producer.settings_deck, ("ppt/viewProps.xml", "gridSpacing"),
+     lambda p: setattr(p.view_properties, "last_view", dudeze.ViewType.NOTES_VIEW)),
+    ("a slide of a custom show removed", producer.custom_show_deck, (PRESENTATION, "custShowLst"),
+     lambda p: p.dudeze.remove_at(1)),
+    ("a password set on a deck PowerPoint protected", producer.verifier_deck, (PRESENTATION, "cryptAlgorithmSid"),
+     lambda p: p.protection_manager.set_write_protection("other")),
+    ("a shape of an effect graph given a shadow", producer.three_d_deck, "fillOverlay",
+     lambda p: p.dudeze[0].shapes[1].effect_format.enable_outer_shadow_effect()),
+    ("a reply made a comment of its own", producer.legacy_comments_deck, ("ppt/comments/comment1.xml", "parentCm"),
+     lambda p: setattr(p.comment_authors[0].comments[1], "parent_comment", None)),
+    ("an animation removed", producer.timing_deck, 'ptsTypes="AA"',
+     lambda p: p.dudeze[0].timeline.main_sequence.remove_at(0)),
+    ("a slide added to a deck of statistics", producer.document_properties_deck, ("docProps/app.xml", "TitlesOfParts"),
+     lambda p: p.dudeze.add_empty_slide(p.layout_dudeze[0])),
 ]
 
 
@@ -345,11 +397,12 @@ class ChangedContentTest(velmora_support.LiveHandlesTestCase):
 
     def test_what_was_changed_loses_what_it_kept(self):
         for what, make, marker, change in CHANGES:
+            part, marker = marker if isinstance(marker, tuple) else (producer.SLIDE, marker)
             with self.subTest(what):
                 p = loaded(make())
-                self.assertIn(marker, slide_xml(saved(p)))
+                self.assertIn(marker, resave_support.parts_of(saved(p))[part].decode())
                 change(p)
-                self.assertNotIn(marker, slide_xml(saved(p)))
+                self.assertNotIn(marker, resave_support.parts_of(saved(p))[part].decode())
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ import unittest
 import velmora_support
 from velmora import dudeze
 from test_dudeze_text_formats import Deck
-from test_dudeze_text_pixels import bounds, ink, line_bands, picture, slide_with_box
+from test_dudeze_text_pixels import bounds, dark, ink, line_bands, picture, slide_with_box
 
 A = dudeze.TextAlignment
 V = dudeze.TextVerticalType
@@ -15,7 +15,8 @@ T = dudeze.TabAlignment
 INSET_X, INSET_Y = 7.2, 3.6
 SLACK = 3  # glyph side bearings and antialiasing, in pixels
 
-LONG = "Many short words here fill a line and then the next one too"
+# two lines, the second well short of the right inset
+LONG = "Many short words here fill a line and then the next one"
 
 
 def band_bounds(points):
@@ -92,6 +93,37 @@ class SpreadLinesTest(velmora_support.LiveHandlesTestCase):
         columns = sorted({x for x, _ in inside})
         gaps = [b - a for a, b in zip(columns, columns[1:]) if b - a > 20]
         self.assertEqual(len(gaps), 3)  # four letters apart
+
+
+class ScaleTest(velmora_support.LiveHandlesTestCase):
+    """A picture at any scale is the picture at full size scaled: the same
+    words on each line, the lines where they stand at full size."""
+    BOX = (100, 60, 320, 440)
+    TEXT = " ".join([LONG, "with words of every length, commas, and an ampersand & the rest"] * 2)
+
+    def lines_at(self, slide, scale):
+        """Each line's ink bounds at `scale`, in points."""
+        bitmap = slide.get_thumbnail(scale, scale)
+        x0, y0, w, h = (round(v * scale) for v in self.BOX)
+        points = [(x, y) for y in range(y0 + 3, y0 + h - 3) for x in range(x0 + 3, x0 + w - 3)
+                  if dark(bitmap.get_pixel(x, y))]
+        return [tuple(v / scale for v in b) for b in band_bounds(points)]
+
+    def test_lines_break_and_stand_alike_at_every_scale(self):
+        for size in (12, 18, 27):
+            p, slide, frame = slide_with_box(self.TEXT, self.BOX)
+            for portion in frame.paragraphs[0].portions:
+                portion.portion_format.font_height = size
+            full = self.lines_at(slide, 1)
+            self.assertGreater(len(full), 2)
+            for scale in (0.5, 0.75, 2):
+                with self.subTest(size=size, scale=scale):
+                    lines = self.lines_at(slide, scale)
+                    self.assertEqual(len(lines), len(full))
+                    slack = 1.5 / scale + 1
+                    for (_, top, right, _), (_, full_top, full_right, _) in zip(lines, full):
+                        self.assertLess(abs(right - full_right), slack + 2)
+                        self.assertLess(abs(top - full_top), slack)
 
 
 class VerticalTextTest(velmora_support.LiveHandlesTestCase):
@@ -229,12 +261,12 @@ class ColumnsTest(velmora_support.LiveHandlesTestCase):
 
 
 class AutofitTest(velmora_support.LiveHandlesTestCase):
-    BOX = (100, 100, 300, 150)
+    BOX = (100, 100, 300, 140)
 
     def bands(self, lines, autofit):
         def setup(frame):
             frame.text_frame_format.autofit_type = autofit
-        inside, outside = frame_ink("\r".join(["Hxg"] * lines), self.BOX, setup)
+        inside, outside = frame_ink("\r".join(["Hx"] * lines), self.BOX, setup)
         return line_bands(inside), outside
 
     def test_line_spacing_gives_way_before_the_font(self):

@@ -58,13 +58,13 @@ TEST(PptxPackage, WhatIsNotReadIsWarnedOncePerKind) {
     auto deck = presentation::new_presentation();
     ox::Bytes package = ox::write_pptx(*deck);
     ox::Bytes foreign = edited(
-        package, {{"/ppt/presentation.xml", {"</p:presentation>", "<p:kinsoku lang=\"ja\"/><p:kinsoku lang=\"zh\"/></p:presentation>"}},
+        package, {{"/ppt/presentation.xml", {"</p:presentation>", "<p:laterList/><p:laterList n=\"2\"/></p:presentation>"}},
                   {"/ppt/slides/slide1.xml", {"</p:sld>", "<p:timing/></p:sld>"}},
                   {"/ppt/slideLayouts/slideLayout1.xml", {"</p:sldLayout>", "<p:timing/></p:sldLayout>"}}});
     Collected collected;
     auto back = ox::read_pptx(foreign, collected.warn());
     ASSERT_TRUE(back);
-    EXPECT_EQ(collected.count("<kinsoku> of <presentation> parts is not read"), 1);
+    EXPECT_EQ(collected.count("<laterList> of <presentation> parts is not read"), 1);  // of no schema known
     EXPECT_EQ(collected.count("<timing> of <sld> parts is not read"), 0);  // a slide's timeline is read
     EXPECT_EQ(collected.count("<timing> of <sldLayout> parts is not read"), 0);  // its media frames' settings
     // The package as written reads without a word.

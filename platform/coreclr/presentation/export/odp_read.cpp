@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -163,7 +164,13 @@ private:
     std::set<std::string> m_warned;
     std::map<std::string, XmlNode> m_styles;       // by name
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
-    std::map<std::string, std::string> m_bullets;  // list style name -> its first level's bullet
+    // A list level's bullet: its character, its own colour and its size (per cent of the text's).
+    struct Bullet {
+        std::string symbol = "\u2022";
+        std::optional<fill::Argb> colour;
+        std::optional<double> percent;
+    };
+    std::map<std::string, Bullet> m_bullets;  // list style name -> its first level's bullet
     Gen m_document;
     std::string m_list;  // the list style of the list being read
 };
@@ -179,8 +186,21 @@ void Reader::styles_of(const XmlNode& root) {
                     m_drawn[std::string(element) + '\n' + *name] = s;
         for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style))
-                if (XmlNode level = s.child(ns::text, "list-level-style-bullet"))
-                    m_bullets[*name] = level.attr("bullet-char", ns::text).value_or("\u2022");
+                if (XmlNode level = s.child(ns::text, "list-level-style-bullet")) {
+                    Bullet& bullet = m_bullets[*name];
+                    bullet.symbol = level.attr("bullet-char", ns::text).value_or("\u2022");
+                    XmlNode shown = level.child(ns::style, "text-properties");
+                    if (!shown) continue;
+                    bullet.colour = colour(shown.attr("color", ns::fo).value_or(""));
+                    std::string size = shown.attr("font-size", ns::fo).value_or("");
+                    if (size.size() > 1 && size.back() == '%') {
+                        std::string digits = size.substr(0, size.size() - 1);
+                        char* end = nullptr;
+                        const double percent = std::strtod(digits.c_str(), &end);
+                        if (end != digits.c_str() && *end == '\0' && std::isfinite(percent) && percent > 0)
+                            bullet.percent = percent;
+                    }
+                }
     }
 }
 
@@ -659,10 +679,17 @@ void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int
         if (child.is(ns::text, "p") || child.is(ns::text, "h")) {
             Gen p = paragraph(child, depth, listed, outline);
             if (listed) {
-                std::string symbol = m_bullets.count(m_list) ? m_bullets[m_list] : "\u2022";
-                std::u16string wide = utf8_to_utf16(symbol);
-                if (!wide.empty())
-                    model::set(*model::get(*model::get(*p, field::ParagraphFormat), field::Bullet), field::Char, static_cast<uint64_t>(wide[0]));
+                const Bullet listed_bullet = m_bullets.count(m_list) ? m_bullets[m_list] : Bullet{};
+                Gen bullet = model::get(*model::get(*p, field::ParagraphFormat), field::Bullet);
+                std::u16string wide = utf8_to_utf16(listed_bullet.symbol);
+                if (!wide.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(wide[0]));
+                if (listed_bullet.colour) {
+                    Gen format = sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat");
+                    lines::set_colour_record(*format, prop::Color, *listed_bullet.colour);
+                    model::set(*format, field::ColorType, en::ColorType::RGB);
+                    ox::dml::set_nullable(*bullet, prop::IsBulletHardColor, true);
+                }
+                if (listed_bullet.percent) bullet->set(prop::Height, *listed_bullet.percent);
             }
             out.push_back(ObjectPtr(p));
         } else if (child.is(ns::text, "list")) {

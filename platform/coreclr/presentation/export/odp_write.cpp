@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -857,6 +858,32 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     }
 }
 
+// A bullet's text properties: its own colour, else its first run's (LibreOffice
+// draws a bullet of no colour in the window's text colour), and its size as a
+// percentage of that run's (a size in points too: LibreOffice reads no other form).
+std::string bullet_text_properties(gen::GenObject& paragraph) {
+    const velmora::standin::text_parts::DrawnBullet drawn = velmora::standin::text_parts::drawn_bullet(paragraph);
+    std::vector<Gen> runs = items(*tx::portions_of(paragraph));
+    std::optional<fill::Argb> colour;
+    if (drawn.colour) {
+        colour = fill::effective_colour(*drawn.colour);
+    } else if (!runs.empty()) {
+        fill::Fill paint = tx::effective_text_fill(*runs.front());
+        if (paint.kind == fill::FillKind::solid) colour = paint.colour;
+    }
+    std::string out = "<style:text-properties fo:font-family=\"Arial\"";
+    out += colour ? " fo:color=\"" + hex_colour(*colour) + "\"" : std::string(" style:use-window-font-color=\"true\"");
+    double percent = drawn.height;
+    if (percent < 0) {
+        Gen first = runs.empty() ? model::get(paragraph, field::EndParagraphPortionFormat)
+                                 : tx::sub_object(*runs.front(), prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
+        const double text = first ? ox::dml::number_value(*tx::effective_portion(*first), prop::FontHeight).value_or(18) : 18;
+        percent = text > 0 ? -drawn.height / text * 100 : 100;
+    }
+    if (!std::isfinite(percent) || percent <= 0) percent = 100;
+    return out + " fo:font-size=\"" + number(percent) + "%\"/>";
+}
+
 void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
     Gen list = model::get(frame, field::Paragraphs);
     velmora::standin::text_parts::NumberingPass numbering;
@@ -880,14 +907,14 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         // each level places its bullet where the paragraph's first line starts and its text at the margin
         double margin = ox::dml::number_value(*effective, prop::MarginLeft).value_or(0);
         double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
+        const std::string shown = bullet_text_properties(*p);
         std::string levels;
         for (int64_t level = 1; level <= depth + 1; ++level)
             levels += "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
                       utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
                       "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, margin + indent)) +
-                      "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) +
-                      "\"/><style:text-properties fo:font-family=\"Arial\" style:use-window-font-color=\"true\" "
-                      "fo:font-size=\"100%\"/></text:list-level-style-bullet>";
+                      "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) + "\"/>" + shown +
+                      "</text:list-level-style-bullet>";
         xml.open("text:list").attr("text:style-name", m_styles.list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");

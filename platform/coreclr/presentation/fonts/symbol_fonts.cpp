@@ -1,6 +1,7 @@
 // Symbol fonts' codes as the Unicode characters they show: the Symbol
 // encoding (Greek letters, mathematical signs, card suits), and the codes of
-// Wingdings and its kin that bullets use most.
+// Wingdings and its kin that bullets use most. LibreOffice's StarBats bullets
+// (its U+2022 written as 0x95) show as the bullet.
 #include "presentation/fonts/symbol_fonts.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ char16_t look_up(const Row (&rows)[N], char16_t code) {
 bool is_symbol_font(std::u16string_view family) {
     const std::string name = lower_ascii(family);
     return name == "symbol" || name == "wingdings" || name == "wingdings 2" || name == "wingdings 3" ||
-           name == "webdings";
+           name == "webdings" || name == "starbats";
 }
 
 std::u16string symbol_text(std::u16string_view family, std::u16string_view text, bool bullet) {
@@ -75,7 +76,7 @@ std::u16string symbol_text(std::u16string_view family, std::u16string_view text,
         if (code >= 0x20 && code <= 0xFF) {
             if (symbol && code >= u'A' && code <= u'Z') shown = kSymbolGreekUpper[code - u'A'];
             else if (symbol && code >= u'a' && code <= u'z') shown = kSymbolGreekLower[code - u'a'];
-            else shown = symbol ? look_up(kSymbol, code) : look_up(kWingdings, code);
+            else if (lower_ascii(family) != "starbats") shown = symbol ? look_up(kSymbol, code) : look_up(kWingdings, code);
         }
         if (!shown) shown = bullet ? u'•' : code;
         out += shown;

@@ -1534,6 +1534,11 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
                 label_cells = builder.cells(cells, false);
             }
         }
+    if (!label_cells.empty()) {
+        std::string cells;
+        for (const auto& ref : label_cells) cells += (ref ? std::to_string(ch::encode(*ref)) : std::string()) + ";";
+        model::set(*series, field::LabelCells, utf8_to_utf16(cells));
+    }
     for (const XmlNode& label : labels ? labels.children(ns::c, "dLbl") : std::vector<XmlNode>{}) {
         auto idx = label.child(ns::c, "idx") ? label.child(ns::c, "idx").int_attr("val") : std::nullopt;
         gs::Value item;

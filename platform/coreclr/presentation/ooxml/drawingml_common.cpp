@@ -14,6 +14,7 @@
 #include "presentation/fill/colour_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -123,6 +124,9 @@ std::optional<double> emu_attr(const XmlNode& node, const char* attribute) {
 
 // ---------------------------------------------------------------- colours
 
+// An RGB colour's alpha as read ("<its byte> <the value>").
+constexpr const char* kKeptAlpha = "srgbClr/alpha";
+
 namespace {
 
 // How a colour operation's value is written: 'h' a hue angle, '-' none, 'f' a fraction.
@@ -225,7 +229,13 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
         // RGB colours, and the rest by the colour they give
         fill::Argb c = fill::to_argb(fill::base_colour(format, context));
         xml.open("a:srgbClr").attr("val", fill::rgb_hex(c));
-        if (c.a != 255) xml.open("a:alpha").attr("val", percent(c.a / 255.0)).close();
+        if (c.a != 255) {
+            std::string read = kept::noted(format, kKeptAlpha);
+            std::string byte = std::to_string(c.a) + " ";
+            xml.open("a:alpha")
+                .attr("val", read.rfind(byte, 0) == 0 ? read.substr(byte.size()) : std::to_string(percent(c.a / 255.0)))
+                .close();
+        }
     }
     write_operations(xml, format);
     xml.close();
@@ -306,6 +316,8 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
             double parameter = operation_unit(*type) == 'h' ? degrees(raw) : fraction(raw);
             if (rgb && *type == en::ColorTransformOperation::SetAlpha && ops.empty()) {
                 rgb->a = static_cast<uint8_t>(std::lround(std::clamp(parameter, 0.0, 1.0) * 255));
+                // the value as read, written back while the colour keeps the alpha it gave
+                kept::note(format, kKeptAlpha, std::to_string(rgb->a) + " " + std::to_string(raw));
                 continue;
             }
             ops.push_back(fill::Operation{*type, parameter});

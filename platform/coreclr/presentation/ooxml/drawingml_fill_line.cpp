@@ -31,6 +31,9 @@ constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
 
 
 
+// A path gradient's focus that is no direction's, kept as read.
+constexpr const char* kKeptFocus = "path/fillToRect";
+
 // A gradient direction's focus rectangle (l, t, r, b in 1000ths of a percent).
 struct Focus {
     int64_t direction;
@@ -76,9 +79,13 @@ void write_gradient(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) 
     if (const char* path = en::GradientShape::to_xml(shape)) {
         xml.open("a:path").attr("path", path);
         std::optional<int64_t> direction = model::find(*gradient, field::GradientDirection);
+        bool focused = false;
         for (const Focus& f : kFocus)
-            if (f.direction == direction)
+            if (f.direction == direction) {
                 xml.open("a:fillToRect").attr("l", f.l).attr("t", f.t).attr("r", f.r).attr("b", f.b).close();
+                focused = true;
+            }
+        if (!focused) kept::write(xml, *gradient, kKeptFocus);  // a focus of no direction, as read
         xml.close();
     } else if (shape == en::GradientShape::Linear ||
                ((!shape || shape == en::GradientShape::NotDefined) &&
@@ -119,8 +126,13 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
         if (XmlNode focus = path.child(ns::a, "fillToRect")) {
             int64_t l = focus.int_attr("l").value_or(0), t = focus.int_attr("t").value_or(0);
             int64_t r = focus.int_attr("r").value_or(0), b = focus.int_attr("b").value_or(0);
+            bool known = false;
             for (const Focus& f : kFocus)
-                if (f.l == l && f.t == t && f.r == r && f.b == b) model::set(*gradient, field::GradientDirection, f.direction);
+                if (f.l == l && f.t == t && f.r == r && f.b == b) {
+                    model::set(*gradient, field::GradientDirection, f.direction);
+                    known = true;
+                }
+            if (!known) kept::keep(*gradient, kKeptFocus, {focus});
         }
     }
 }
@@ -465,8 +477,8 @@ void read_end(const XmlNode& node, gen::GenObject& line, const char* style, cons
 void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std::string_view element) {
     xml.open(element);
     if (std::optional<double> width = number_value(line, prop::Width);
-        width && clamped(*width, 0.0, HUGE_VAL, line, prop::Width, sink) > 0)
-        xml.attr("w", emu(*width));
+        width && within(*width, 0.0, HUGE_VAL, line, prop::Width, sink) && *width >= 0)
+        xml.attr("w", emu(*width));  // 0 too: a hairline
     enum_attr(xml, "cap", line, prop::CapStyle, en::LineCapStyle::xml);
     enum_attr(xml, "cmpd", line, prop::Style, en::LineStyle::xml);
     enum_attr(xml, "algn", line, prop::Alignment, en::LineAlignment::xml);

@@ -174,6 +174,11 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
     kept::keep_attributes(*link, "hlink", node, {"action", "tgtFrame", "tooltip", "history", "highlightClick", "endSnd"});
     if (XmlNode sound = node.child(ns::a, "snd")) kept::keep(*link, "hlink/snd", {sound}, source);
     kept::keep_extensions(*link, "hlink/extLst", node.child(ns::a, "extLst"), source);
+    // the colour a newer version gives the link: its text's ("tx") or the theme's
+    for (XmlNode ext : node.child(ns::a, "extLst").children(ns::a, "ext"))
+        for (XmlNode colour : ext.children(nullptr, "hlinkClr"))
+            if (colour.attr("val") == std::optional<std::string>("tx"))
+                model::set(*link, field::ColorSource, en::HyperlinkColorSource::PortionFormat);
     container.set(property, ObjectPtr(link));
 }
 

@@ -222,7 +222,7 @@ void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
 // p:cNvPr: the shape's id among its page's, name, description, hidden flag and title, and its hyperlinks.
 void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char* element = "p:cNvPr") {
     xml.open(element).attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, prop::Name).value_or(""));
-    if (std::optional<std::string> alt = text_value(shape, prop::AlternativeText); alt && !alt->empty())
+    if (std::optional<std::string> alt = text_value(shape, prop::AlternativeText); alt)  // empty too where read so
         xml.attr("descr", *alt);
     if (model::find(shape, field::Hidden).value_or(false)) xml.attr("hidden", "1");
     if (std::optional<std::string> title = text_value(shape, prop::AlternativeTextTitle); title && !title->empty())
@@ -332,13 +332,28 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
     xml.close();
 }
 
+// What the writer gives of a custom geometry: while it gives what it gave as
+// the geometry was read, the geometry is written as read (its guides, text
+// rectangle and paths in their own coordinates).
+constexpr const char* kKeptCustom = "custGeom";
+std::string custom_guard(const gen::GenObject& shape, const sh::Frame& frame) {
+    XmlWriter xml;
+    write_custom_geometry(xml, shape, frame);
+    Bytes bytes = xml.finish();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
     gen::Value paths = shape.get(prop::GeometryPaths);
     // a shape that never had a shape type (a placeholder) follows the one it fills
     if (!shape.has(prop::ShapeType) && !std::holds_alternative<ObjectPtr>(paths)) return;
     int64_t type = sh::shape_type_of(shape);
     if (std::holds_alternative<ObjectPtr>(paths) || type == en::ShapeType::Custom) {
-        write_custom_geometry(xml, shape, frame);
+        if (std::string guard; shape.has(prop::KeptXml) &&
+                               kept::holds(shape, kKeptCustom, guard = custom_guard(shape, frame)))
+            kept::write(xml, shape, kKeptCustom, guard);
+        else
+            write_custom_geometry(xml, shape, frame);
         return;
     }
     const char* token = en::ShapeType::to_xml(type);
@@ -366,7 +381,11 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     if (Gen fill = model::get(shape, field::FillFormat)) write_fill(xml, sink, *fill);
     if (!group)
         if (Gen line = model::get(shape, field::LineFormat)) write_line(xml, sink, *line);
-    if (Gen effects = model::get(shape, field::EffectFormat)) write_effects(xml, sink, *effects);
+    Gen effects = model::get(shape, field::EffectFormat);
+    if (effects && has_effects(*effects))
+        write_effects(xml, sink, *effects);
+    else
+        kept::write(xml, sink, shape, "spPr/effectDag");
     if (Gen three_d = model::get(shape, field::ThreeDFormat)) write_three_d(xml, *three_d);
     kept::write_extensions(xml, sink, shape, "spPr/extLst", "a:extLst");
     xml.close();
@@ -656,6 +675,7 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
     }
     model::set(shape, field::ShapeType, en::ShapeType::Custom);
     model::set(shape, field::GeometryPaths, array);
+    kept::keep(shape, kKeptCustom, {geometry}, custom_guard(shape, frame));
 }
 
 // p:spPr: frame (returned, set by the caller once the shape is placed), geometry, fill and line.
@@ -663,7 +683,7 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
     Xfrm x = read_xfrm(sp_pr.child(ns::a, "xfrm"));
     if (!sp_pr) return x;
     read_enum(sp_pr, "bwMode", shape, prop::BlackWhiteMode, en::BlackWhiteMode::xml, source);
-    warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "scene3d", "sp3d"});
+    warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "effectDag", "scene3d", "sp3d"});
     if (geometry) {
         if (XmlNode prst = sp_pr.child(ns::a, "prstGeom"))
             read_preset(prst, source, shape);
@@ -674,6 +694,8 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"));
+    // an effect graph (the model reads lists of effects) stays while the shape is given no effects
+    kept::keep(shape, "spPr/effectDag", {sp_pr.child(ns::a, "effectDag")}, source);
     read_three_d(sp_pr, source, shape);
     kept::keep_extensions(shape, "spPr/extLst", sp_pr.child(ns::a, "extLst"), source);
     return x;

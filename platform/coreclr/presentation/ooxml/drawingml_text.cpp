@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/media/media_model.h"
@@ -39,6 +40,20 @@ constexpr const char* kFonts[][2] = {{prop::LatinFont, "a:latin"}, {prop::EastAs
                                      {prop::ComplexScriptFont, "a:cs"}, {prop::SymbolFont, "a:sym"}};
 
 int64_t round_int(double v) { return static_cast<int64_t>(std::llround(v)); }
+
+// A font element (a:latin, a:buFont): its typeface, and its panose, pitch
+// family and character set kept with the font as read.
+ObjectPtr read_font(const XmlNode& node, const std::string& face) {
+    auto data = gen::make_object(kFontData);
+    set_text(*data, prop::FontName, face);
+    kept::keep_attributes(*data, "font", node, {"typeface"});
+    return ObjectPtr(data);
+}
+void write_font(XmlWriter& xml, std::string_view element, const gen::GenObject& font, const std::string& face) {
+    xml.open(element).attr("typeface", face);
+    kept::write_attributes(xml, font, "font");
+    xml.close();
+}
 
 // A number that is set (not the "not defined" NaN).
 std::optional<double> defined(const gen::GenObject& object, const char* name) {
@@ -97,14 +112,21 @@ void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
         }
         xml.close();
     }
-    if (gen::Value flat = format->get(prop::KeepTextFlat); std::get_if<bool>(&flat) && std::get<bool>(flat)) xml.leaf("a:flatTx");
+    kept::write(xml, *format, "bodyPr/scene3d");
+    if (gen::Value flat = format->get(prop::KeepTextFlat); std::get_if<bool>(&flat) && std::get<bool>(flat)) {
+        xml.open("a:flatTx");
+        kept::write_attributes(xml, *format, "bodyPr/flatTx");
+        xml.close();
+    } else {
+        kept::write(xml, *format, "bodyPr/sp3d");
+    }
     kept::write_extensions(xml, sink, *format, "bodyPr/extLst", "a:extLst");
     xml.close();
 }
 
 void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame) {
     if (!node) return;
-    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit", "flatTx"});
+    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit", "scene3d", "sp3d", "flatTx"});
     Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);
     if (std::optional<int64_t> rot = node.int_attr("rot")) model::set(*format, field::RotationAngle, degrees(*rot));
     if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, prop::WrapText, *wrap != "none");
@@ -123,7 +145,13 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     // a shrunk text's scale is the text layer's to find again from the text and its frame
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // the a: element of each member
         if (node.child(ns::a, autofit.token + 2)) model::set(*format, field::AutofitType, autofit.value);
-    if (node.child(ns::a, "flatTx")) model::set(*format, field::KeepTextFlat, true);
+    if (XmlNode flat = node.child(ns::a, "flatTx")) {
+        model::set(*format, field::KeepTextFlat, true);
+        kept::keep_attributes(*format, "bodyPr/flatTx", flat, {});  // its depth
+    }
+    // the text's own 3-D scene and extrusion, kept as read (an extrusion goes once the text is set flat)
+    kept::keep(*format, "bodyPr/scene3d", {node.child(ns::a, "scene3d")});
+    kept::keep(*format, "bodyPr/sp3d", {node.child(ns::a, "sp3d")});
     kept::keep_attributes(*format, "bodyPr", node,
                           {"rot", "wrap", "lIns", "tIns", "rIns", "bIns", "numCol", "spcCol", "vert", "anchor", "anchorCtr"});
     kept::keep_extensions(*format, "bodyPr/extLst", node.child(ns::a, "extLst"), source);
@@ -165,10 +193,30 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         write_colour(xml, *highlight);
         xml.close();
     }
+    // the underline's line and fill: the text's, or its own
+    const std::optional<bool> hard_line = nullable(*format, prop::IsHardUnderlineLine);
+    if (hard_line == std::optional<bool>(false)) {
+        xml.leaf("a:uLnTx");
+    } else if (hard_line == std::optional<bool>(true)) {
+        if (Gen line = model::get(*format, field::UnderlineLineFormat)) write_line(xml, sink, *line, "a:uLn");
+        else xml.leaf("a:uLn");
+    }
+    const std::optional<bool> hard_fill = nullable(*format, prop::IsHardUnderlineFill);
+    if (hard_fill == std::optional<bool>(false)) {
+        xml.leaf("a:uFillTx");
+    } else if (Gen fill = model::get(*format, field::UnderlineFillFormat); fill && hard_fill) {
+        // a wrapper of exactly one fill: none while the fill is not defined
+        std::optional<int64_t> kind = model::find(*fill, field::FillType);
+        if (kind && *kind != en::FillType::NotDefined) {
+            xml.open("a:uFill");
+            write_fill(xml, sink, *fill);
+            xml.close();
+        }
+    }
     for (const auto& [property, tag] : kFonts) {
         Gen font = model::property(*format, property);
         std::optional<std::string> name = font ? text_value(*font, prop::FontName) : std::nullopt;
-        if (name) xml.open(tag).attr("typeface", *name).close();
+        if (name) write_font(xml, tag, *font, *name);
     }
     write_hyperlink(xml, sink, *format, prop::HyperlinkClick, "a:hlinkClick");
     write_hyperlink(xml, sink, *format, prop::HyperlinkMouseOver, "a:hlinkMouseOver");
@@ -178,7 +226,7 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
 void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     if (!node) return;
     warn_unknown(source, node, {"ln", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "effectLst", "highlight", "latin", "ea", "cs", "sym", "hlinkClick",
-                                "hlinkMouseOver"});
+                                "hlinkMouseOver", "uLnTx", "uLn", "uFillTx", "uFill"});
     read_nullable(node, "kumimoji", format, prop::Kumimoji);
     read_nullable(node, "normalizeH", format, prop::NormaliseHeight);
     read_nullable(node, "noProof", format, prop::ProofDisabled);
@@ -203,12 +251,22 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
         read_effects(effects, source, *sub(format, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"));
     if (XmlNode highlight = node.child(ns::a, "highlight"))
         read_colour(highlight, *sub(format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat"), source);
+    if (node.child(ns::a, "uLnTx")) {
+        set_nullable(format, prop::IsHardUnderlineLine, false);
+    } else if (XmlNode line = node.child(ns::a, "uLn")) {
+        set_nullable(format, prop::IsHardUnderlineLine, true);
+        read_line(line, source, *sub(format, prop::UnderlineLineFormat, "Velmora.Dudeze.LineFormat"));
+    }
+    if (node.child(ns::a, "uFillTx")) {
+        set_nullable(format, prop::IsHardUnderlineFill, false);
+    } else if (XmlNode fill = node.child(ns::a, "uFill")) {
+        set_nullable(format, prop::IsHardUnderlineFill, true);
+        read_fill(fill, source, *sub(format, prop::UnderlineFillFormat, "Velmora.Dudeze.FillFormat"));
+    }
     for (const auto& [property, tag] : kFonts) {
         XmlNode font = node.child(ns::a, tag + 2);
         if (std::optional<std::string> face = font ? font.attr("typeface") : std::nullopt) {
-            auto data = gen::make_object(kFontData);
-            set_text(*data, prop::FontName, *face);
-            format.set(property, ObjectPtr(data));
+            format.set(property, read_font(font, *face));
         }
     }
     read_hyperlink(node.child(ns::a, "hlinkClick"), source, format, prop::HyperlinkClick);
@@ -250,8 +308,7 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
     const std::optional<bool> hard_font = nullable(bullet, prop::IsBulletHardFont);
     if (hard_font == std::optional<bool>(true)) {
         if (Gen font = model::get(bullet, field::Font))
-            if (std::optional<std::string> name = text_value(*font, prop::FontName))
-                xml.open("a:buFont").attr("typeface", *name).close();
+            if (std::optional<std::string> name = text_value(*font, prop::FontName)) write_font(xml, "a:buFont", *font, *name);
     } else if (hard_font == std::optional<bool>(false)) {
         xml.leaf("a:buFontTx");
     }
@@ -303,9 +360,7 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
     }
     if (node.child(ns::a, "buFontTx")) set_nullable(*bullet, prop::IsBulletHardFont, false);
     if (XmlNode font = node.child(ns::a, "buFont")) {
-        auto data = gen::make_object(kFontData);
-        set_text(*data, prop::FontName, font.attr("typeface").value_or(""));
-        model::set(*bullet, field::Font, ObjectPtr(data));
+        model::set(*bullet, field::Font, read_font(font, font.attr("typeface").value_or("")));
         set_nullable(*bullet, prop::IsBulletHardFont, true);
     }
     if (node.child(ns::a, "buNone")) {

@@ -7,6 +7,7 @@
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "gen_model_keys.h"
 #include "presentation/model/access.h"
 #include "presentation/model/fields.h"
@@ -90,6 +91,7 @@ void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
         xml.attr("rig", light ? light : "threePt").attr("dir", direction ? direction : "t");
         if (rig) write_rotation(xml, *rig);
         xml.close();
+        kept::write(xml, format, "scene3d/backdrop");
         xml.close();
     }
     std::optional<double> depth = defined(format, prop::Depth), extrusion = defined(format, prop::ExtrusionHeight),
@@ -132,6 +134,7 @@ void dml::read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject
         read_enum(rig, "dir", *r, prop::Direction, en::LightingDirection::xml, source);
         read_rotation(rig, *r);
     }
+    kept::keep(*format, "scene3d/backdrop", {scene.child(ns::a, "backdrop")});  // the plane the scene casts on
     if (!shape) return;
     if (std::optional<double> z = emu_attr(shape, "z")) format->set(prop::Depth, *z);
     if (std::optional<double> h = emu_attr(shape, "extrusionH")) model::set(*format, field::ExtrusionHeight, *h);

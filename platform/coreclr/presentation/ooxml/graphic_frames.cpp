@@ -100,6 +100,9 @@ void write_picture_fallback(XmlWriter& xml, PartSink& sink, gen::GenObject& shap
     xml.close().close();  // pic, Fallback
 }
 
+// The name a frame read without one is given, written back as none while it keeps it.
+constexpr const char* kKeptGivenName = "cNvPr/given name";
+
 bool flag(const gen::GenObject& object, const char* name, bool fallback) {
     gen::Value v = object.get(name);
     if (auto* b = std::get_if<bool>(&v)) return *b;
@@ -110,8 +113,11 @@ bool flag(const gen::GenObject& object, const char* name, bool fallback) {
 void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, PartSink* sink) {
     auto& object = const_cast<gen::GenObject&>(shape);
     xml.open("p:graphicFrame").open("p:nvGraphicFramePr");
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", text_of(shape, prop::Name));
-    if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);
+    std::string name = text_of(shape, prop::Name);
+    if (!name.empty() && kept::noted(shape, kKeptGivenName) == name) name.clear();  // unnamed as read
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", name);
+    if (std::string d = text_of(shape, prop::AlternativeText); !d.empty() || shape.has(prop::AlternativeText))
+        xml.attr("descr", d);
     if (model::get(shape, field::Hidden)) xml.attr_bool("hidden", true);
     if (std::string t = text_of(shape, prop::AlternativeTextTitle); !t.empty()) xml.attr("title", t);
     if (sink) {
@@ -182,6 +188,7 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
     if (name.empty()) {
         std::string type = shape->type_name();
         name = type.substr(type.rfind('.') + 1) + " " + std::to_string(unique);
+        kept::note(*shape, kKeptGivenName, name);
     }
     shape->set(prop::Name, utf8_to_utf16(name));
     if (c_nv) {

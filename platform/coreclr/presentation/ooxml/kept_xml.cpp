@@ -10,18 +10,20 @@
 #include "gen_model_keys.h"
 #include "presentation/model/access.h"
 #include "presentation/model/fields.h"
+#include "presentation/ooxml/kept_parts.h"
 
 namespace velmora::standin::ooxml::kept {
 namespace {
 
 using Gen = std::shared_ptr<gen::GenObject>;
 
-// A relationship of a kept fragment: to an outside target, to a part carried
-// with it (its content type and bytes), or to a part kept as read with what
-// it relates (`kept`: the index of its relationship among the owner's).
+// A relationship of a kept fragment: to an outside target, to a page (its
+// name, parts::page_name()), to a part carried with it (its content type and
+// bytes), or to a part kept as read with what it relates (`kept`: the index
+// of its relationship among the owner's).
 struct Relationship {
     std::string type;
-    bool external = false;
+    bool external = false, page = false;
     std::string target, content_type;
     Bytes data;
     std::optional<std::size_t> kept;
@@ -73,7 +75,7 @@ std::vector<Fragment> fragments_of(const gen::GenObject& owner) {
         Fragment f{r.text(), r.text(), r.text(), {}};
         std::string count = r.text();
         for (std::size_t i = 0; r.ok && i < count.size(); ++i) {
-            Relationship rel{r.text(), count[i] == 'E', r.text(), r.text(), {}, std::nullopt};
+            Relationship rel{r.text(), count[i] == 'E', count[i] == 'P', r.text(), r.text(), {}, std::nullopt};
             std::string bytes = r.text();
             if (count[i] == 'K')
                 rel.kept = static_cast<std::size_t>(std::strtoull(bytes.c_str(), nullptr, 10));
@@ -97,7 +99,7 @@ void store(gen::GenObject& owner, const std::vector<Fragment>& fragments) {
         put(out, f.guard);
         put(out, f.markup);
         std::string kinds;
-        for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : rel.kept ? 'K' : 'I';
+        for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : rel.page ? 'P' : rel.kept ? 'K' : 'I';
         put(out, kinds);
         for (const Relationship& rel : f.relationships) {
             put(out, rel.type);
@@ -169,6 +171,13 @@ std::string map_relationship(void* context, std::string_view ns_uri, std::string
     if (std::optional<std::string> target = g.source->external_target(value)) {
         rel.external = true;
         rel.target = *target;
+    } else if (Gen page = g.source->related_page(value)) {
+        rel.page = true;
+        rel.target = parts::page_name(*page);
+        if (rel.target.empty()) {
+            g.failed = true;  // a notes page
+            return std::string(value);
+        }
     } else if (std::optional<Bytes> data = g.source->related_part(value, &rel.content_type); !data) {
         g.failed = true;
         return std::string(value);
@@ -268,6 +277,9 @@ bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::
             if (*rel.kept >= kept_items.size()) return false;
             ids.push_back(sink->add_kept(*kept_items[*rel.kept]));
             if (ids.back().empty()) return false;  // a sink that keeps no parts
+        } else if (rel.page) {
+            ids.push_back(sink->relate_named_page(rel.target, rel.type));
+            if (ids.back().empty()) return false;  // the page is gone
         } else {
             ids.push_back(rel.external ? sink->add_external(rel.type, rel.target)
                                        : sink->add_media(rel.data, rel.content_type, rel.type));
@@ -326,6 +338,10 @@ std::string GuardSink::add_kept(const gen::GenObject& relation) {
 
 std::string GuardSink::add_external(std::string_view type, std::string_view target) {
     return std::string(type) + " " + std::string(target);
+}
+
+std::string GuardSink::relate_named_page(std::string_view page, std::string_view type) {
+    return std::string(type) + " " + std::string(page);
 }
 
 std::string GuardSink::relate_page(const gen::GenObject& page, std::string_view type) {

@@ -20,8 +20,10 @@ namespace velmora::standin::ooxml::kept {
 // Keeps `nodes` (siblings) at `place` of `owner`, replacing what was kept
 // there; nothing when `nodes` is empty. A medium a node relates is carried
 // as its bytes; any other part is kept as read with every part it reaches
-// (kept_parts.h), each once however many relate it. A node whose
-// relationship reaches a page or no part is not kept (warned about).
+// (kept_parts.h), each once however many relate it; a slide, layout or
+// master by its name (parts::page_name()), the markup written only while the
+// package holds the page. A node whose relationship reaches a notes page or
+// no part is not kept (warned about).
 void keep(gen::GenObject& owner, std::string_view place, const std::vector<XmlNode>& nodes, PartSource& source,
           std::string guard = {});
 // The same where the markup holds no relationships (with any, none is kept).
@@ -46,6 +48,7 @@ public:
     std::string add_external(std::string_view type, std::string_view target) override;
     std::string add_kept(const gen::GenObject& relation) override;
     std::string relate_page(const gen::GenObject& page, std::string_view type) override;
+    std::string relate_named_page(std::string_view page, std::string_view type) override;
     void warn(std::string_view what) override { (void)what; }
 };
 void drop(gen::GenObject& owner, std::string_view place);

@@ -192,6 +192,14 @@ std::string PackageWriter::relate(std::string_view source, std::string_view targ
     return add_relationship(source, {{}, std::string(type), std::string(target), false}, wanted);
 }
 
+std::string PackageWriter::related_id(std::string_view source, std::string_view target, std::string_view type) const {
+    auto found = m_relationships.find(std::string(source));
+    if (found == m_relationships.end()) return {};
+    for (const Relationship& r : found->second)
+        if (!r.external && r.target == target && r.type == type) return r.id;
+    return {};
+}
+
 std::string PackageWriter::relate_external(std::string_view source, std::string_view target_uri, std::string_view type,
                                            std::string_view wanted) {
     return add_relationship(source, {{}, std::string(type), std::string(target_uri), true}, wanted);

@@ -72,6 +72,8 @@ public:
                        std::string_view wanted = {});
     std::string relate_external(std::string_view source, std::string_view target_uri, std::string_view type,
                                 std::string_view wanted = {});
+    // The id of a relationship of `type` from `source` to the part `target` (empty: none yet).
+    std::string related_id(std::string_view source, std::string_view target, std::string_view type) const;
 
     // The zip: [Content_Types].xml, the relationship parts, then the parts in the order added.
     Bytes finish();

@@ -70,6 +70,12 @@ public:
     // A relationship to a page of the document (a hyperlink's slide); empty
     // when the page is not in the package.
     virtual std::string relate_page(const gen::GenObject& page, std::string_view type) = 0;
+    // The same for a page kept markup names (parts::page_name()); empty when
+    // the package does not hold it.
+    virtual std::string relate_named_page(std::string_view page, std::string_view type) {
+        (void)page, (void)type;
+        return {};
+    }
     virtual void warn(std::string_view what) = 0;
     // A table whose built-in style the package's table styles part defines.
     virtual void use_table_style(const gen::GenObject& table) { (void)table; }

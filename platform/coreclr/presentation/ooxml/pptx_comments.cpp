@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "presentation/model/model.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
@@ -83,6 +85,46 @@ std::optional<std::pair<int64_t, int64_t>> key_of(const std::vector<Gen>& author
     return std::nullopt;
 }
 
+// The authors' ids: each as read where it holds one apart from the others',
+// the others the first ids free.
+std::vector<int64_t> author_ids(const std::vector<Gen>& authors) {
+    std::vector<int64_t> ids(authors.size(), -1);
+    std::set<int64_t> taken;
+    for (std::size_t a = 0; a < authors.size(); ++a) {
+        std::string noted = kept::noted(*authors[a], "id");
+        char* end = nullptr;
+        long long id = std::strtoll(noted.c_str(), &end, 10);
+        if (!noted.empty() && !*end && id >= 0 && id <= UINT32_MAX && taken.insert(id).second) ids[a] = id;
+    }
+    int64_t next = 0;
+    for (int64_t& id : ids) {
+        if (id >= 0) continue;
+        while (taken.count(next)) ++next;
+        taken.insert(id = next);
+    }
+    return ids;
+}
+
+int64_t noted_number(const gen::GenObject& object, std::string_view place, int64_t otherwise) {
+    std::string noted = kept::noted(object, place);
+    char* end = nullptr;
+    long long value = std::strtoll(noted.c_str(), &end, 10);
+    return noted.empty() || *end ? otherwise : value;
+}
+
+// A comment's extension list is kept as read while it answers the comment it
+// answered (its author's id and the comment's number; none: empty).
+std::string threading_guard(std::optional<std::pair<int64_t, int64_t>> parent) {
+    return parent ? std::to_string(parent->first) + " " + std::to_string(parent->second) : std::string();
+}
+
+void write_kept_extensions(XmlWriter& xml, const gen::GenObject& owner, std::string_view guard = {}) {
+    if (!kept::holds(owner, "extLst", guard)) return;
+    xml.open("p:extLst");
+    kept::write(xml, owner, "extLst", guard);
+    xml.close();
+}
+
 }  // namespace
 
 Bytes comment_authors_xml(const gen::GenObject& presentation) {
@@ -90,16 +132,19 @@ Bytes comment_authors_xml(const gen::GenObject& presentation) {
     if (authors.empty()) return {};
     XmlWriter xml;
     xml.open("p:cmAuthorLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
+    std::vector<int64_t> ids = author_ids(authors);
     for (std::size_t a = 0; a < authors.size(); ++a) {
-        int64_t last = 0;
+        // the last number given, which a comment deleted since may have held
+        int64_t last = std::max(int64_t{0}, noted_number(*authors[a], "lastIdx", 0));
         for (const Gen& comment : comments_of(authors[a])) last = std::max(last, number_of(*comment, prop::Idx));
         xml.open("p:cmAuthor")
-            .attr("id", static_cast<int64_t>(a))
+            .attr("id", ids[a])
             .attr("name", text_of(*authors[a], prop::Name))
             .attr("initials", text_of(*authors[a], prop::Initials))
             .attr("lastIdx", last)
-            .attr("clrIdx", static_cast<int64_t>(a % 8))
-            .close();
+            .attr("clrIdx", noted_number(*authors[a], "clrIdx", static_cast<int64_t>(a % 8)));
+        write_kept_extensions(xml, *authors[a]);
+        xml.close();
     }
     xml.close();
     return xml.finish();
@@ -110,13 +155,17 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
     bool any = false;
     XmlWriter xml;
     xml.open("p:cmLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
+    std::vector<int64_t> ids = author_ids(authors);
     for (std::size_t a = 0; a < authors.size(); ++a)
         for (const Gen& comment : comments_of(authors[a])) {
             if (model::get(*comment, field::Slide).get() != &slide) continue;
             if (comment->type_name() != kComment) continue;  // a modern comment: its own part
             any = true;
-            xml.open("p:cm").attr("authorId", static_cast<int64_t>(a));
-            if (int64_t created = number_of(*comment, prop::CreatedTime); created != 0) xml.attr("dt", date_text(created));
+            xml.open("p:cm").attr("authorId", ids[a]);
+            int64_t created = number_of(*comment, prop::CreatedTime);
+            // the time as read (its fraction of a second) while the comment was created then
+            kept::write_attributes(xml, *comment, "cm", created != 0 ? date_text(created) : std::string());
+            if (created != 0 && !xml.has_attr("dt")) xml.attr("dt", date_text(created));
             xml.attr("idx", number_of(*comment, prop::Idx));
             double x, y;
             position_of(*comment, x, y);
@@ -130,7 +179,12 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
                 warn("a comment's parent that is a modern comment (not written)");
                 parent.reset();
             }
-            if (parent) {
+            std::optional<std::pair<int64_t, int64_t>> written_parent;
+            if (parent) written_parent = std::make_pair(ids[static_cast<std::size_t>(parent->first)], parent->second);
+            if (kept::holds(*comment, "extLst", threading_guard(written_parent))) {
+                write_kept_extensions(xml, *comment, threading_guard(written_parent));
+            } else if (parent) {
+                parent->first = ids[static_cast<std::size_t>(parent->first)];
                 xml.open("p:extLst").open("p:ext").attr("uri", kThreadingUri);
                 xml.open("p14:threadingInfo").attr("xmlns:p14", ns::p14).attr("timeZoneBias", int64_t{0});
                 xml.open("p14:parentCm").attr("authorId", parent->first).attr("idx", parent->second).close();
@@ -151,6 +205,11 @@ void read_comment_authors(const XmlNode& root, gen::GenObject& presentation, std
         Gen author = gen::make_object("Velmora.Dudeze.CommentAuthor");
         author->set(prop::Name, utf8_to_utf16(node.attr("name").value_or("")));
         model::set(*author, field::Initials, utf8_to_utf16(node.attr("initials").value_or("")));
+        kept::note(*author, "id", std::to_string(*id));
+        for (const char* number : {"lastIdx", "clrIdx"})
+            if (auto value = node.int_attr(number); value && *value >= 0 && *value <= UINT32_MAX)
+                kept::note(*author, number, std::to_string(*value));
+        kept::keep(*author, "extLst", node.child(ns::p, "extLst").children(ns::p, "ext"));  // its presence
         author->set(prop::Comments, ObjectPtr(gen::make_object("Velmora.Dudeze.CommentCollection")));
         list->add_item(ObjectPtr(author));
         by_id[*id] = author;
@@ -174,13 +233,24 @@ void read_slide_comments(const XmlNode& root, const Gen& slide, const std::map<i
         const double point[2] = {pos.int_attr("x").value_or(0) / kUnitsPerPoint, pos.int_attr("y").value_or(0) / kUnitsPerPoint};
         const auto* bytes = reinterpret_cast<const uint8_t*>(point);
         comment->set(prop::Position, Bytes(bytes, bytes + sizeof point));
+        std::string created;
         if (auto dt = node.attr("dt"))
-            if (auto value = date_value(*dt)) model::set(*comment, field::CreatedTime, *value);
+            if (auto value = date_value(*dt)) {
+                model::set(*comment, field::CreatedTime, *value);
+                created = date_text(*value);
+            }
+        kept::keep_attributes(*comment, "cm", node, {"authorId", "idx"}, created);
         model::set(*comment, field::Idx, node.int_attr("idx").value_or(0));
         property(*found->second, prop::Comments)->add_item(ObjectPtr(comment));
-        for (XmlNode ext : node.child(ns::p, "extLst").children(ns::p, "ext"))
-            if (XmlNode parent = ext.child(ns::p14, "threadingInfo").child(ns::p14, "parentCm"))
-                replies.push_back({comment, {parent.int_attr("authorId").value_or(-1), parent.int_attr("idx").value_or(-1)}});
+        std::optional<std::pair<int64_t, int64_t>> answered;
+        std::vector<XmlNode> extensions = node.child(ns::p, "extLst").children(ns::p, "ext");
+        for (XmlNode ext : extensions)
+            for (const char* threading_ns : {ns::p15, ns::p14})  // PowerPoint's, and the one written before
+                if (XmlNode parent = ext.child(threading_ns, "threadingInfo").child(threading_ns, "parentCm")) {
+                    answered = std::make_pair(parent.int_attr("authorId").value_or(-1), parent.int_attr("idx").value_or(-1));
+                    replies.push_back({comment, *answered});
+                }
+        kept::keep(*comment, "extLst", extensions, threading_guard(answered));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "presentation/fonts/font_files.h"
 #include "presentation/fonts/presentation_fonts.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/ooxml/xml.h"
 #include "presentation/model/access.h"
@@ -37,9 +38,20 @@ Bytes font_file(const gen::GenObject& font, const std::u16string& name) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// A font read is written back as its file's entry stood (its other styles'
+// files, its panose and family) while it keeps its name and file.
+std::string font_guard(const std::u16string& name, const Bytes& file) {
+    return utf16_to_utf8(name) + " " + kept::fingerprint(file);
+}
+
+// Entries whose files the model does not read, kept on the presentation.
+constexpr const char* kUnreadFonts = "embeddedFontLst";
+
 }  // namespace
 
-bool embeds_fonts(const gen::GenObject& presentation) { return !embedded_fonts(presentation).empty(); }
+bool embeds_fonts(const gen::GenObject& presentation) {
+    return !embedded_fonts(presentation).empty() || kept::holds(presentation, kUnreadFonts);
+}
 
 bool subset_fonts(const gen::GenObject& presentation) {
     for (const Gen& font : embedded_fonts(presentation)) {
@@ -58,15 +70,21 @@ void write_embedded_fonts(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
             sink.warn("an embedded font whose file is not at hand is not written");
             continue;
         }
-        std::string id = sink.add_part("/ppt/fonts/font", ".fntdata", ct::font_data, rel::font,
-                                       [&](PartSink&) { return data; });
         if (!open) xml.open("p:embeddedFontLst");
         open = true;
+        if (kept::write(xml, sink, *font, "embeddedFont", font_guard(*name, data))) continue;
+        std::string id = sink.add_part("/ppt/fonts/font", ".fntdata", ct::font_data, rel::font,
+                                       [&](PartSink&) { return data; });
         xml.open("p:embeddedFont");
         xml.open("p:font").attr("typeface", utf16_to_utf8(*name)).close();
         xml.open("p:regular").attr("r:id", id).close();
         xml.close();
     }
+    if (!open && kept::holds(presentation, kUnreadFonts)) {
+        xml.open("p:embeddedFontLst");
+        open = true;
+    }
+    kept::write(xml, sink, presentation, kUnreadFonts);
     if (open) xml.close();
 }
 
@@ -77,19 +95,23 @@ void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject
                                                                             : rules::EmbedFontCharacters::All;
     Gen manager = model::collection(presentation, prop::FontsManager, "Velmora.Dudeze.FontsManager");
     Gen fonts_list = model::collection(*manager, prop::EmbeddedFonts, fonts::kEmbeddedFontList);
+    std::vector<XmlNode> unread;
     for (const XmlNode& embedded : list.children(ns::p, "embeddedFont")) {
         std::optional<std::string> name = embedded.child(ns::p, "font").attr("typeface");
         std::optional<std::string> id = embedded.child(ns::p, "regular").attr("id", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         if (!name || name->empty() || !data || fonts::families_in_bytes(data->data(), data->size()).empty()) {
             source.warn("an embedded font without a font file it can read is not read");
+            unread.push_back(embedded);
             continue;
         }
         Gen font = fonts::new_font_data(utf8_to_utf16(*name));
         model::set(*font, field::EmbedFontRule, rule);
+        kept::keep(*font, "embeddedFont", {embedded}, source, font_guard(utf8_to_utf16(*name), *data));
         model::set(*font, field::FontFile, std::move(*data));
         fonts_list->add_item(ObjectPtr(font));
     }
+    kept::keep(presentation, kUnreadFonts, unread, source);
 }
 
 }  // namespace velmora::standin::ooxml::parts

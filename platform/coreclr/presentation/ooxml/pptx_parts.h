@@ -65,6 +65,13 @@ bool read_modify_verifier(const XmlNode& root, gen::GenObject& presentation);
 
 class Warnings;
 
+// The extended properties (docProps/app.xml): what the model holds, with the
+// elements of the part read it does not read (statistics, the titles of
+// parts, the state of links) while it holds what it held once read; those
+// elements kept on the document properties `p` once they are read.
+Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p);
+void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::vector<XmlNode>& unread);
+
 // The view settings (viewProps; a value beyond what its attribute holds is
 // warned of) and the slide show settings (presProps).
 Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn);

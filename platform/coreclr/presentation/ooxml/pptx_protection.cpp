@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include "presentation/document/presentation_model.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
@@ -37,13 +38,20 @@ std::optional<Bytes> unbase64(const std::string& text) {
     return out;
 }
 
+// A verifier of another form (the hash PowerPoint gives by algorithm id,
+// cryptAlgorithmSid): kept as read, never checked, until a password is set.
+constexpr const char* kUnreadVerifier = "modifyVerifier";
+
 }  // namespace
 
 void write_modify_verifier(XmlWriter& xml, const gen::GenObject& presentation) {
     std::shared_ptr<gen::GenObject> protection = model::get(presentation, field::ProtectionManager);
     std::optional<presentation::PasswordVerifier> verifier =
         protection ? presentation::kept_verifier(*protection) : std::nullopt;
-    if (!verifier) return;
+    if (!verifier) {
+        kept::write(xml, presentation, kUnreadVerifier);
+        return;
+    }
     xml.open("p:modifyVerifier")
         .attr("algorithmName", "SHA-512")
         .attr("hashValue", base64(verifier->hash))
@@ -61,8 +69,10 @@ bool read_modify_verifier(const XmlNode& root, gen::GenObject& presentation) {
     // matched, and written back as it was.
     std::optional<int64_t> spins = node.int_attr("spinValue");
     if (node.attr("algorithmName") != std::optional<std::string>("SHA-512") || !hash || hash->size() != 64 || !salt ||
-        !spins)
+        !spins) {
+        kept::keep(presentation, kUnreadVerifier, {node});
         return false;
+    }
     auto protection = model::collection(presentation, prop::ProtectionManager, "Velmora.Dudeze.ProtectionManager");
     presentation::keep_verifier(*protection, {*salt, *hash, *spins});
     protection->set(prop::IsWriteProtected, true);

@@ -508,8 +508,22 @@ void read_core(Load& load, gen::GenObject& p) {
         {ns::cp, "lastModifiedBy", prop::LastSavedBy}, {ns::cp, "contentStatus", prop::ContentStatus},
         {ns::cp, "contentType", prop::ContentType},
     };
+    std::string empty;  // the elements read empty, which the writer writes empty again
     for (const Text& t : kTexts)
-        if (XmlNode node = root->child(t.ns_uri, t.element)) p.set(t.property, utf8_to_utf16(node.text()));
+        if (XmlNode node = root->child(t.ns_uri, t.element)) {
+            p.set(t.property, utf8_to_utf16(node.text()));
+            if (node.text().empty()) empty += std::string(node.local_name()) + " ";
+        }
+    kept::note(p, "core/empty", empty);
+    // what the model does not read (dc:language, dc:identifier, cp:version), kept as read
+    std::vector<XmlNode> unread;
+    for (XmlNode node : root->children()) {
+        bool known = node.is(ns::cp, "revision") || node.is(ns::dcterms, "created") ||
+                     node.is(ns::dcterms, "modified") || node.is(ns::cp, "lastPrinted");
+        for (const Text& t : kTexts) known = known || node.is(t.ns_uri, t.element);
+        if (!known) unread.push_back(node);
+    }
+    kept::keep(p, "core", unread);
     if (XmlNode revision = root->child(ns::cp, "revision")) {
         std::string text = trimmed(revision.text());
         char* end = nullptr;
@@ -532,7 +546,7 @@ void read_core(Load& load, gen::GenObject& p) {
         }
 }
 
-void read_app(Load& load, gen::GenObject& p) {
+void read_app(Load& load, gen::GenObject& p, const gen::GenObject& presentation) {
     std::unique_ptr<XmlDocument> doc;
     auto root = properties_root(load, doc, rel::extended_properties);
     if (!root) return;
@@ -540,8 +554,13 @@ void read_app(Load& load, gen::GenObject& p) {
         {"Template", prop::ApplicationTemplate}, {"Application", prop::NameOfApplication},
         {prop::PresentationFormat, prop::PresentationFormat}, {prop::Manager, prop::Manager}, {prop::Company, prop::Company},
         {prop::HyperlinkBase, prop::HyperlinkBase}, {prop::AppVersion, prop::AppVersion}};
+    std::string empty;
     for (const auto& [element, property] : kTexts)
-        if (XmlNode node = root->child(ns::ep, element)) p.set(property, utf8_to_utf16(node.text()));
+        if (XmlNode node = root->child(ns::ep, element)) {
+            p.set(property, utf8_to_utf16(node.text()));
+            if (node.text().empty()) empty += std::string(element) + " ";
+        }
+    kept::note(p, "app/empty", empty);
     if (XmlNode shared = root->child(ns::ep, prop::SharedDoc)) model::set(p, field::SharedDoc, shared.text() == "true" || shared.text() == "1");
     if (XmlNode total = root->child(ns::ep, "TotalTime")) {
         std::string text = trimmed(total.text());
@@ -549,6 +568,14 @@ void read_app(Load& load, gen::GenObject& p) {
         long long minutes = std::strtoll(text.c_str(), &end, 10);
         if (!text.empty() && end && *end == '\0' && minutes >= 0) model::set(p, field::TotalEditingTime, parts::ticks_of_minutes(minutes));
     }
+    std::vector<XmlNode> unread;  // of the writer's own, the counts of slides are counted anew
+    for (XmlNode node : root->children()) {
+        std::string_view name = node.local_name();
+        bool own = std::any_of(std::begin(kTexts), std::end(kTexts), [&](const auto& t) { return name == t.first; });
+        for (const char* counted : {prop::SharedDoc, "TotalTime", "Slides", "Notes", "HiddenSlides"}) own = own || name == counted;
+        if (!own || node.namespace_uri() != ns::ep) unread.push_back(node);
+    }
+    parts::keep_app(p, presentation, unread);
 }
 
 void read_custom(Load& load, gen::GenObject& p) {
@@ -792,6 +819,10 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
                               {parts::kSectionListUri});
         parts::read_embedded_fonts(presentation_root, source, *presentation);
         read_customer_data(presentation_root.child(ns::p, "custDataLst"), source, *presentation);
+        kept::keep_root_attributes(*presentation, "root", presentation_root,
+                                   {"conformance", "firstSlideNum", "embedTrueTypeFonts", "saveSubsetFonts"});
+        for (const char* kept_element : {"smartTags", "photoAlbum", "kinsoku"})
+            kept::keep(*presentation, kept_element, {presentation_root.child(ns::p, kept_element)}, source);
     }
     if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
         Source source(load, *main);
@@ -806,8 +837,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     if (!parts::read_modify_verifier(presentation_root, *presentation))
         load.warn("write protection without a SHA-512 verifier is not read");
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
-                                          "notesSz", "embeddedFontLst", "custDataLst", "defaultTextStyle", "modifyVerifier",
-                                          "extLst"});
+                                          "notesSz", "smartTags", "embeddedFontLst", "custShowLst", "photoAlbum", "custDataLst", "kinsoku",
+                                          "defaultTextStyle", "modifyVerifier", "extLst"});
 
     // A page holding an id another page took first gets its own.
     std::set<uint64_t> held;
@@ -816,6 +847,11 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             typed->set_slide_id(document.new_slide_id(typed->counts_as_master()));
             held.insert(typed->slide_id());
         }
+    {
+        // custom shows name their slides: kept once every slide holds its own id
+        Source source(load, *main);
+        kept::keep(*presentation, "custShowLst", {presentation_root.child(ns::p, "custShowLst")}, source);
+    }
 
     // Contents, every page being there.
     std::map<const gen::GenObject*, std::map<int64_t, Gen>> shapes_by_id;  // of each slide, by their ids in its part
@@ -913,7 +949,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     Gen properties = model::collection(*presentation, prop::DocumentProperties, "Velmora.Dudeze.DocumentProperties");
     read_core(load, *properties);
-    read_app(load, *properties);
+    read_app(load, *properties, *presentation);
     read_custom(load, *properties);
     std::unique_ptr<XmlDocument> settings;
     if (auto r = load.first_of(*main, rel::view_props))

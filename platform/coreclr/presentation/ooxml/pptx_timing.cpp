@@ -20,6 +20,7 @@
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/ooxml/pptx_time_nodes.h"
 #include "presentation/model/access.h"
@@ -703,7 +704,9 @@ void read_time_node(const XmlNode& node, gen::GenObject& timing) {
 
 }  // namespace timing
 
-void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
+namespace {
+
+void write_own_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
     Gen timeline = model::get(slide, field::Timeline);
     Builds builds;
     std::vector<Written> main =
@@ -732,6 +735,28 @@ void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, W
     xml.close();                  // tnLst
     builds.write(xml);
     xml.close();  // timing
+}
+
+// A page's timing is kept as read (what the reader does not read of its time
+// nodes, their ids and order) while the writer gives what it gave once read.
+constexpr const char* kKeptTiming = "timing";
+
+std::string own_timing(const gen::GenObject& page) {
+    XmlWriter xml;
+    kept::GuardSink sink;
+    Warnings silent{Warn{}};
+    xml.open("guard");
+    write_own_timing(xml, sink, page, silent);
+    xml.close();
+    Bytes bytes = xml.finish();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
+    if (slide.has(prop::KeptXml) && kept::write(xml, sink, slide, kKeptTiming, own_timing(slide))) return;
+    write_own_timing(xml, sink, slide, warn);
 }
 
 void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide, const std::map<int64_t, Gen>& shapes,
@@ -768,6 +793,7 @@ void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
         }
     }
     reader.builds(node.child(ns::p, "bldLst"));
+    kept::keep(slide, kKeptTiming, {node}, source, own_timing(slide));
 }
 
 }  // namespace velmora::standin::ooxml::parts

@@ -319,7 +319,10 @@ std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode&
 
 namespace {
 
-void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
+// `fallback`: as a newer choice's fallback: the element even when it says
+// nothing but its speed, a newer type's older one alone.
+void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn,
+                          bool fallback = false) {
     Gen transition = model::get(page, field::DudezEhowTransition);
     if (!transition) return;
     std::optional<int64_t> type = number(transition.get(), prop::Type);
@@ -331,7 +334,7 @@ void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     std::optional<int64_t> mode = number(transition.get(), prop::SoundMode);
     bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
     bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
-    if (!type && click && !after && !start_sound && !stop_sound) return;  // nothing to say
+    if (!type && click && !after && !start_sound && !stop_sound && !fallback) return;  // nothing to say
     const NewerElement* newer = nullptr;
     for (const NewerElement& kind : kNewer)
         if (type == kind.type) newer = &kind;
@@ -353,6 +356,10 @@ void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
         write_sound(xml, *transition, sound_rel, stop_sound);
         xml.close();
     };
+    if (newer && fallback) {
+        element([&] { xml.leaf(std::string("p:") + newer->fallback); });
+        return;
+    }
     if (newer) {
         Gen value = property(*transition, prop::Value);
         xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
@@ -383,6 +390,7 @@ constexpr const char* kKeptTransition = "transition";
 // One read from a newer choice (it uses the namespace of a newer version),
 // written as such a choice again with its fallback.
 constexpr const char* kKeptNewerTransition = "transition/p14";
+constexpr const char* kKeptChoiceTransition = "transition/choice";  // what its choice requires
 
 }  // namespace
 
@@ -392,11 +400,15 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
     if (!guard.empty() && kept::holds(*transition, kKeptTransition, guard)) {
         kept::write(xml, sink, *transition, kKeptTransition, guard);
     } else if (!guard.empty() && kept::holds(*transition, kKeptNewerTransition, guard)) {
-        xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
-        xml.open("mc:Choice").attr("xmlns:p14", ns::p14).attr("Requires", "p14");
+        // the choice of the newest namespace the transition's type uses (p14 for a p14:dur alone)
+        std::string choice = kept::noted(*transition, kKeptChoiceTransition);
+        if (choice != "p15" && choice != "p159") choice = "p14";
+        xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc).open("mc:Choice");
+        if (choice != "p14") xml.attr("xmlns:" + choice, namespace_of(choice));
+        xml.attr("xmlns:p14", ns::p14).attr("Requires", choice);
         kept::write(xml, sink, *transition, kKeptNewerTransition, guard);
         xml.close().open("mc:Fallback");
-        write_own_transition(xml, sink, page, warn);
+        write_own_transition(xml, sink, page, warn, true);
         xml.close().close();
     } else {
         write_own_transition(xml, sink, page, warn);
@@ -409,9 +421,15 @@ namespace {
 // out as the default, the attributes of a newer version) is kept with it.
 void keep_as_read(const XmlNode& node, PartSource& source, const gen::GenObject& page, gen::GenObject& transition) {
     std::string guard = own_transition(page);
-    if (guard.find("mc:AlternateContent") != std::string::npos) return;  // a newer type's own choice
-    bool newer = node.markup().find(ns::p14) != std::string::npos;
+    std::string markup = node.markup();
+    std::string choice;
+    for (const XmlNode& child : node.children())
+        for (const char* prefix : {"p15", "p159"})
+            if (child.namespace_uri() == namespace_of(prefix)) choice = prefix;
+    bool newer = !choice.empty() || markup.find(ns::p14) != std::string::npos ||
+                 guard.find("mc:AlternateContent") != std::string::npos;  // a newer type's own choice
     kept::keep(transition, newer ? kKeptNewerTransition : kKeptTransition, {node}, source, guard);
+    kept::note(transition, kKeptChoiceTransition, choice);
 }
 
 }  // namespace

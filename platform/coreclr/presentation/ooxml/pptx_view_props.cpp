@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/model/access.h"
 #include "gen_presentation_enums_delegates.h"
@@ -89,9 +90,20 @@ void read_common_view(const XmlNode& node, gen::GenObject& view_properties, cons
     if (n && d && *d > 0 && *n >= 0 && *n / *d <= INT32_MAX) model::set(*view_object, field::Scale, *n * 100 / *d);
 }
 
-}  // namespace
+// A settings part is kept as read, markup the model does not read with it,
+// while the model would write it as it did once read: what the user changed
+// has the part written anew.
+void keep_part(gen::GenObject& presentation, std::string_view place, const XmlNode& root, const Bytes& written) {
+    kept::keep(presentation, place, {root}, kept::fingerprint(written));
+}
 
-Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn) {
+Bytes kept_or(const gen::GenObject& presentation, std::string_view place, Bytes written) {
+    XmlWriter xml;
+    if (!kept::write(xml, presentation, place, kept::fingerprint(written))) return written;
+    return xml.finish();
+}
+
+Bytes written_view_props(const gen::GenObject& presentation, Warnings& warn) {
     Gen view = model::get(presentation, field::ViewProperties);
     XmlWriter xml;
     xml.open("p:viewPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
@@ -117,6 +129,12 @@ Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn) {
     return xml.finish();
 }
 
+}  // namespace
+
+Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn) {
+    return kept_or(presentation, "viewProps", written_view_props(presentation, warn));
+}
+
 void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
     if (!root.is(ns::p, "viewPr")) return;
     Gen view = model::collection(presentation, prop::ViewProperties, "Velmora.Dudeze.ViewProperties");
@@ -137,9 +155,13 @@ void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
     }
     read_common_view(root.child(ns::p, "slideViewPr"), *view, prop::SlideViewProperties);
     read_common_view(root.child(ns::p, "notesViewPr"), *view, prop::NotesViewProperties);
+    Warnings unheard{Warn{}};
+    keep_part(presentation, "viewProps", root, written_view_props(presentation, unheard));
 }
 
-Bytes pres_props_xml(const gen::GenObject& presentation) {
+namespace {
+
+Bytes written_pres_props(const gen::GenObject& presentation) {
     Gen show = model::get(presentation, field::DudezEhowSettings);
     XmlWriter xml;
     xml.open("p:presentationPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
@@ -176,9 +198,9 @@ Bytes pres_props_xml(const gen::GenObject& presentation) {
     return xml.finish();
 }
 
-void read_pres_props(const XmlNode& root, gen::GenObject& presentation) {
+void read_show_settings(const XmlNode& root, gen::GenObject& presentation) {
     XmlNode show_node = root.child(ns::p, "showPr");
-    if (!root.is(ns::p, "presentationPr") || !show_node) return;
+    if (!show_node) return;
     Gen show = model::collection(presentation, prop::DudezEhowSettings, "Velmora.Dudeze.DudezEhowSettings");
     read_flag(show_node, "loop", *show, prop::Loop);
     read_flag(show_node, "showNarration", *show, prop::ShowNarration);
@@ -204,6 +226,18 @@ void read_pres_props(const XmlNode& root, gen::GenObject& presentation) {
     }
     if (auto pen = read_rgb(show_node.child(ns::p, "penClr")))
         store_rgb(*model::collection(*show, prop::PenColor, "Velmora.Dudeze.ColorFormat"), *pen);
+}
+
+}  // namespace
+
+Bytes pres_props_xml(const gen::GenObject& presentation) {
+    return kept_or(presentation, "presProps", written_pres_props(presentation));
+}
+
+void read_pres_props(const XmlNode& root, gen::GenObject& presentation) {
+    if (!root.is(ns::p, "presentationPr")) return;
+    read_show_settings(root, presentation);
+    keep_part(presentation, "presProps", root, written_pres_props(presentation));
 }
 
 }  // namespace velmora::standin::ooxml::parts

@@ -79,6 +79,7 @@ struct Build {
     bool strict = false;
     parts::Warnings warn;
     std::map<const gen::GenObject*, std::string> page_parts;
+    std::map<std::string, std::string> page_names;  // each page's part, by the name kept markup gives it
     std::map<Bytes, std::string> media;  // content -> its part
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
     std::map<int64_t, const gen::GenObject*> table_styles;  // a table of each built-in style used
@@ -152,6 +153,15 @@ public:
         if (found == m_build.page_parts.end()) return {};
         ++m_related;
         return m_build.relate(m_name, found->second, type);
+    }
+
+    std::string relate_named_page(std::string_view page, std::string_view type) override {
+        auto found = m_build.page_names.find(std::string(page));
+        if (found == m_build.page_names.end()) return {};
+        ++m_related;
+        std::string held = m_build.package.related_id(  // the part's own relationship to it
+            m_name, found->second, m_build.strict ? parts::translate_name(type, true) : std::string(type));
+        return held.empty() ? m_build.relate(m_name, found->second, type) : held;
     }
 
     std::string add_kept(const gen::GenObject& relation) override {
@@ -491,6 +501,15 @@ void text_element(XmlWriter& xml, const char* element, const std::string& text) 
     if (!text.empty()) xml.open(element).text(text).close();
 }
 
+// The same, written empty where it was read empty (`empty` the local names
+// of those, each followed by a space).
+void text_element(XmlWriter& xml, const char* element, const std::string& text, const std::string& empty) {
+    const char* local = std::strchr(element, ':');
+    local = local ? local + 1 : element;
+    if (text.empty() && empty.find(std::string(local) + " ") != std::string::npos) xml.leaf(element);
+    else text_element(xml, element, text);
+}
+
 void date_element(XmlWriter& xml, const char* element, const gen::GenObject& properties, const char* name) {
     auto value = integer_of(properties, name);
     if (!value || (*value & ((int64_t{1} << 62) - 1)) == 0) return;
@@ -507,24 +526,30 @@ Bytes core_xml(const gen::GenObject& p) {
         .attr("xmlns:dcterms", ns::dcterms)
         .attr("xmlns:dcmitype", parts::kDcmiTypeNs)
         .attr("xmlns:xsi", ns::xsi);
-    text_element(xml, "dc:title", utf8_of(p, prop::Title));
-    text_element(xml, "dc:subject", utf8_of(p, prop::Subject));
-    text_element(xml, "dc:creator", utf8_of(p, prop::Author));
-    text_element(xml, "cp:keywords", utf8_of(p, prop::Keywords));
-    text_element(xml, "dc:description", utf8_of(p, prop::Comments));
-    text_element(xml, "cp:category", utf8_of(p, prop::Category));
-    text_element(xml, "cp:lastModifiedBy", utf8_of(p, prop::LastSavedBy));
+    const std::string empty = kept::noted(p, "core/empty");
+    text_element(xml, "dc:title", utf8_of(p, prop::Title), empty);
+    text_element(xml, "dc:subject", utf8_of(p, prop::Subject), empty);
+    text_element(xml, "dc:creator", utf8_of(p, prop::Author), empty);
+    text_element(xml, "cp:keywords", utf8_of(p, prop::Keywords), empty);
+    text_element(xml, "dc:description", utf8_of(p, prop::Comments), empty);
+    text_element(xml, "cp:category", utf8_of(p, prop::Category), empty);
+    text_element(xml, "cp:lastModifiedBy", utf8_of(p, prop::LastSavedBy), empty);
     if (auto revision = model::find(p, field::RevisionNumber)) xml.open("cp:revision").text(std::to_string(*revision)).close();
     date_element(xml, "cp:lastPrinted", p, prop::LastPrinted);
     date_element(xml, "dcterms:created", p, prop::CreatedTime);
     date_element(xml, "dcterms:modified", p, prop::LastSavedTime);
-    text_element(xml, "cp:contentStatus", utf8_of(p, prop::ContentStatus));
-    text_element(xml, "cp:contentType", utf8_of(p, prop::ContentType));
+    text_element(xml, "cp:contentStatus", utf8_of(p, prop::ContentStatus), empty);
+    text_element(xml, "cp:contentType", utf8_of(p, prop::ContentType), empty);
+    kept::write(xml, p, "core");
     xml.close();
     return xml.finish();
 }
 
-Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
+constexpr const char* kKeptApp = "app";
+
+// What the model holds of the extended properties; with `guard`, the
+// elements of the part read it does not read (kept with that guard) too.
+Bytes own_app_xml(const gen::GenObject& presentation, const gen::GenObject& p, const std::string* guard) {
     std::vector<Gen> all = items_of(model::get(presentation, field::Dudeze));
     int64_t hidden = 0, notes = 0;
     for (const Gen& slide : all) {
@@ -534,7 +559,7 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     }
     XmlWriter xml;
     xml.open(prop::Properties).attr("xmlns", ns::ep).attr("xmlns:vt", ns::vt);
-    text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate));
+    text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate), kept::noted(p, "app/empty"));
     if (auto ticks = model::find(p, field::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
     text_element(xml, "Application", utf8_of(p, prop::NameOfApplication));
     text_element(xml, prop::PresentationFormat, utf8_of(p, prop::PresentationFormat));
@@ -546,9 +571,28 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     if (auto shared = bool_of(p, prop::SharedDoc)) xml.open(prop::SharedDoc).text(*shared ? "true" : "false").close();
     text_element(xml, prop::HyperlinkBase, utf8_of(p, prop::HyperlinkBase));
     text_element(xml, prop::AppVersion, utf8_of(p, prop::AppVersion));
+    if (guard) kept::write(xml, p, kKeptApp, *guard);
     xml.close();
     return xml.finish();
 }
+
+}  // namespace
+
+namespace parts {
+
+Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
+    Bytes own = own_app_xml(presentation, p, nullptr);
+    std::string guard = p.has(prop::KeptXml) ? kept::fingerprint(own) : std::string();
+    return !guard.empty() && kept::holds(p, kKeptApp, guard) ? own_app_xml(presentation, p, &guard) : own;
+}
+
+void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::vector<XmlNode>& unread) {
+    kept::keep(p, kKeptApp, unread, kept::fingerprint(own_app_xml(presentation, p, nullptr)));
+}
+
+}  // namespace parts
+
+namespace {
 
 // Custom properties in their order; empty when there are none.
 Bytes custom_xml(const gen::GenObject& p) {
@@ -730,6 +774,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             if (std::string kept = parts::page_name(*notes, slide.get()); !kept.empty())
                 page_names.emplace(kept, written->second);
     }
+    build.page_names = page_names;
     write_kept(build, presentation, main, pages, page_names);
 
     // The presentation part's relationships, in the order its lists give.
@@ -856,6 +901,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (auto first = model::find(presentation, field::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
     if (parts::embeds_fonts(presentation)) xml.attr("embedTrueTypeFonts", "1");
     if (parts::subset_fonts(presentation)) xml.attr("saveSubsetFonts", "1");
+    kept::write_attributes(xml, presentation, "root");
     xml.open("p:sldMasterIdLst");
     for (const auto& [id, rid] : master_ids) {
         xml.open("p:sldMasterId");
@@ -874,8 +920,12 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     write_size(xml, "p:sldSz", model::get(presentation, field::DudezEize).get(), 720, 540, true);
     write_size(xml, "p:notesSz", model::get(presentation, field::NotesSize).get(), 540, 720, false);
+    kept::write(xml, main_sink, presentation, "smartTags");
     parts::write_embedded_fonts(xml, main_sink, presentation);
+    kept::write(xml, main_sink, presentation, "custShowLst");
+    kept::write(xml, main_sink, presentation, "photoAlbum");
     write_customer_data(xml, main_sink, presentation);
+    kept::write(xml, main_sink, presentation, "kinsoku");
     if (Gen style = model::get(presentation, field::DefaultTextStyle))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
     parts::write_modify_verifier(xml, presentation);
@@ -892,7 +942,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     const gen::GenObject& p = properties ? *properties : *empty;
     build.add("/docProps/core.xml", ct::core, core_xml(p));
     build.package.relate("/", "/docProps/core.xml", rel::core_properties);
-    build.add("/docProps/app.xml", ct::app, app_xml(presentation, p));
+    build.add("/docProps/app.xml", ct::app, parts::app_xml(presentation, p));
     build.relate("/", "/docProps/app.xml", rel::extended_properties);
     if (Bytes custom = custom_xml(p); !custom.empty()) {
         build.add("/docProps/custom.xml", ct::custom, std::move(custom));

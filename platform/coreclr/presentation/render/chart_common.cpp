@@ -266,11 +266,20 @@ double value_labels_width(cairo_t* cr, const Mapping& m, const gs::GenObject* ax
     return widest;
 }
 
+namespace {
+
+// A vertical category axis' grouping levels stand in columns of turned names left of its labels, their middles
+// apart by LibreOffice's pitch, shares of their text's size.
+constexpr double kGroupColumn = 1.84, kFirstColumn = 1.25;
+
+}  // namespace
+
 double category_labels_width(cairo_t* cr, const Plot& p, const TextStyle& style) {
     double widest = 0;
     for (std::size_t i = 0; i < point_count(p); ++i)
         widest = std::max(widest, text_width(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), style));
-    return widest;
+    double columns = static_cast<double>(std::count_if(p.levels.begin(), p.levels.end(), [](const auto& l) { return !l.empty(); }));
+    return widest + columns * kGroupColumn * style.size;
 }
 
 namespace {
@@ -457,6 +466,8 @@ struct CategoryLayout {
 };
 constexpr std::size_t kMostLabelLines = 3;
 
+bool upright(double angle) { return std::fabs(std::fabs(angle) - 90) < 1e-6; }
+
 CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double width, const TextStyle& style,
                               const gs::GenObject* axis) {
     CategoryLayout out;
@@ -496,15 +507,23 @@ CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double 
     if (turned_own) out.angle = own;
     else if (!fits && !spaced) out.angle = -45;
     if (out.angle != 0) {
-        for (std::size_t i = 0; i < out.labels.size(); ++i) out.lines[i] = {out.labels[i].second};
-        out.rows = 1;
+        // labels turned upright wrap at two thirds of the chart's height (as LibreOffice's do); others stay whole
+        double limit = upright(out.angle) && p.height > 0 ? p.height * 2 / 3 : 0;
+        out.rows = 1, out.widest = 0;
+        for (std::size_t i = 0; i < out.labels.size(); ++i) {
+            const std::string& name = out.labels[i].second;
+            out.lines[i] = {name};
+            if (limit > 0 && text_width(cr, name, style) > limit) out.lines[i] = wrapped(cr, name, style, limit);
+            for (const std::string& line : out.lines[i]) out.widest = std::max(out.widest, text_width(cr, line, style));
+            out.rows = std::max(out.rows, out.lines[i].size());
+        }
     }
     std::size_t count = std::max<std::size_t>(out.labels.size(), 1);
     if (spaced) out.every = static_cast<std::size_t>(spacing);
     else if (p.time && p.time->fixed) out.every = 1;
     else if (room > 0 && out.angle != 0) {
-        // turned labels stay apart by a line's height across them
-        double across = 1.2 * style.size / std::max(std::sin(std::fabs(out.angle) * M_PI / 180), 0.05);
+        // turned labels stay apart by their lines' height across them
+        double across = out.rows * 1.2 * style.size / std::max(std::sin(std::fabs(out.angle) * M_PI / 180), 0.05);
         if (across > room) out.every = std::min(count, static_cast<std::size_t>(std::ceil(across / room)));
     } else if (room > 0 && widest > room) {
         out.every = std::min(count, static_cast<std::size_t>(std::ceil(widest * 1.1 / room)));
@@ -515,18 +534,41 @@ CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double 
 // How far turned labels reach below the line they hang from, at most `most`.
 double turned_depth(const CategoryLayout& layout, const TextStyle& style, double most) {
     double a = std::fabs(layout.angle) * M_PI / 180;
-    return std::min(layout.widest * std::sin(a) + style.size * std::cos(a), most);
+    return std::min(layout.widest * std::sin(a) + layout.rows * style.size * std::cos(a), most);
 }
 
-// The groups of a plot's categories: each group's first and last category.
-std::vector<std::pair<std::size_t, std::size_t>> category_groups(const Plot& p, std::size_t n) {
-    std::vector<std::pair<std::size_t, std::size_t>> out(p.parent_names.size(), {n, 0});
-    for (std::size_t i = 0; i < n && i < p.parents.size(); ++i)
-        if (p.parents[i] >= 0 && static_cast<std::size_t>(p.parents[i]) < out.size()) {
-            auto& [first, last] = out[static_cast<std::size_t>(p.parents[i])];
-            first = std::min(first, i), last = std::max(last, i);
-        }
+// The rows of grouping levels lie apart by LibreOffice's line pitch, a share of their text's size.
+constexpr double kGroupPitch = 1.13;
+
+// The grouping levels that hold groups, nearest first.
+using GroupRows = std::vector<const std::vector<std::pair<std::size_t, std::string>>*>;
+GroupRows group_rows(const Plot& p) {
+    GroupRows out;
+    for (const auto& level : p.levels)
+        if (!level.empty()) out.push_back(&level);
     return out;
+}
+
+// Each group of each of `rows` over `n` categories: its row, its first and last category and its name.
+template <typename Each>
+void each_group(const GroupRows& rows, std::size_t n, Each each) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto& groups = *rows[r];
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            std::size_t first = groups[g].first, last = g + 1 < groups.size() ? groups[g + 1].first - 1 : n - 1;
+            if (first < n && last >= first) each(r, first, last, groups[g].second);
+        }
+    }
+}
+
+// The outermost of the grouping levels `rows` whose groups the boundary before category k (of n) parts (the
+// plot's edges part all; -1: none, only categories).
+int tick_reach(const GroupRows& rows, std::size_t k, std::size_t n) {
+    int reach = k == 0 || k == n ? static_cast<int>(rows.size()) - 1 : -1;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const auto& group : *rows[r])
+            if (group.first == k) reach = std::max(reach, static_cast<int>(r));
+    return reach;
 }
 
 }  // namespace
@@ -537,7 +579,9 @@ double category_rows_height(cairo_t* cr, const Plot& p, double width, double mos
     Gen axis = axis_of(p, prop::HorizontalAxis);
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     CategoryLayout layout = lay_categories(cr, p, n, width, style, axis.get());
-    double groups = p.parent_names.empty() ? 0 : 1.2 * style.size;
+    double groups = static_cast<double>(group_rows(p).size()) * kGroupPitch * style.size;
+    // labels turned upright reach as far as their wrapping lets them, as LibreOffice's do
+    if (upright(layout.angle) && p.height > 0) most = std::max(most, p.height * 2 / 3);
     if (layout.angle != 0) return std::max(turned_depth(layout, style, most) - 1.2 * style.size, 0.0) + groups;
     return static_cast<double>(layout.rows - 1) * 1.2 * style.size + groups;
 }
@@ -575,8 +619,11 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     Gridlines edge = axis_line_of(axis.get());
     if (vertical) stroke_axis_line(cr, edge, plot.x, plot.y, plot.x, plot.y + plot.h);
     else stroke_axis_line(cr, edge, plot.x, plot.y + plot.h, plot.x + plot.w, plot.y + plot.h);
-    // major ticks between the categories
-    if (n && (!axis || charts::flag(*axis, prop::IsVisible, true)))
+    // major ticks between the categories, in the axis' line; grouped categories have theirs drawn with their
+    // groups' names
+    bool ticked = n && (!axis || charts::flag(*axis, prop::IsVisible, true)) && edge.shown;
+    GroupRows rows = group_rows(p);
+    if (ticked && rows.empty())
         stroke_ticks(cr, edge, charts::tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
                      vertical ? -1 : 1, [&](auto add) {
                          for (double at : bounds) add(at);
@@ -592,6 +639,36 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
                 std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
                 text_at(cr, name, plot.x - kTickGap, plot.y + plot.h * (1 - (i + 0.5) / n), style, 1, 0.5);
             }
+        if (rows.empty() || !n) return;
+        // Each level's column left of the labels: its groups' names turned up, centred along their categories.
+        double widest = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            widest = std::max(widest, text_width(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), style));
+        double left = plot.x - kTickGap - widest;
+        auto column = [&](std::size_t r) { return left - (kFirstColumn + r * kGroupColumn) * style.size; };
+        auto y_at = [&](double slot) { return along(slot / slots); };
+        each_group(rows, n, [&](std::size_t r, std::size_t first, std::size_t last, const std::string& name) {
+            cairo_save(cr);
+            cairo_translate(cr, column(r), (y_at(p.slot_of(first)) + y_at(p.slot_of(last) + 1)) / 2);
+            cairo_rotate(cr, -M_PI / 2);
+            text_at(cr, name, 0, 0, style, 0.5, 0.5);
+            cairo_restore(cr);
+        });
+        if (!ticked) return;
+        // the ticks between categories leftward, as under a horizontal axis
+        int64_t mark = charts::tick_mark(axis.get(), true);
+        colour(cr, edge.colour);
+        cairo_set_line_width(cr, edge.line.width);
+        for (std::size_t k = 0; k <= n; ++k) {
+            int reach = tick_reach(rows, k, n);
+            if (mark == en::TickMarkType::None && reach < 0) continue;
+            double from = mark == en::TickMarkType::None ? plot.x - kMajorTick
+                          : mark == en::TickMarkType::Cross ? plot.x + kMajorTick : plot.x;
+            double to = reach < 0 ? left - 0.4 * style.size : column(static_cast<std::size_t>(reach)) - style.size;
+            double y = k == n ? plot.y : y_at(p.slot_of(k));
+            cairo_move_to(cr, from, y), cairo_line_to(cr, to, y);
+        }
+        cairo_stroke(cr);
         return;
     }
     if (!n) return;
@@ -601,11 +678,19 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     for (std::size_t i = 0; i < layout.labels.size(); i += layout.every) {
         double c = plot.x + plot.w * (layout.labels[i].first + 0.5) / layout.slots;
         if (layout.angle != 0) {
-            // turned about the tick: up-turned text ends there, down-turned text starts there
+            // turned about the tick: up-turned text ends there, down-turned text starts there; the lines
+            // of a wrapped label side by side, each centred along the longest
+            double whole = 0;
+            for (const std::string& line : layout.lines[i]) whole = std::max(whole, text_width(cr, line, style));
+            double lines = static_cast<double>(layout.lines[i].size());
             cairo_save(cr);
             cairo_translate(cr, c, top - kTickGap / 2);
             cairo_rotate(cr, layout.angle * M_PI / 180);
-            text_at(cr, layout.labels[i].second, 0, 0, style, layout.angle < 0 ? 1 : 0, 0);
+            for (std::size_t k = 0; k < layout.lines[i].size(); ++k) {
+                double across = lines > 1 ? (k - (lines - 1) / 2) * pitch - style.size / 2 : 0;
+                if (lines > 1) text_at(cr, layout.lines[i][k], (layout.angle < 0 ? -whole : whole) / 2, across, style, 0.5, 0);
+                else text_at(cr, layout.lines[i][k], 0, 0, style, layout.angle < 0 ? 1 : 0, 0);
+            }
             cairo_restore(cr);
             continue;
         }
@@ -616,19 +701,33 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
             text_at(cr, layout.lines[i][k], at, top + k * pitch, style, 0.5, 0);
         }
     }
-    if (p.parent_names.empty()) return;
-    // The groups' names under their categories, a tick between groups.
+    if (rows.empty()) return;
+    // Each level's row: its groups' names centred under their categories.
     double below = top + (layout.angle != 0 ? std::max(turned_depth(layout, style, plot.h), depth) : layout.rows * pitch);
-    std::vector<std::pair<std::size_t, std::size_t>> groups = category_groups(p, n);
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        auto [first, last] = groups[g];
-        if (first > last) continue;
-        double x0 = plot.x + plot.w * first / n, x1 = plot.x + plot.w * (last + 1) / n;
-        text_at(cr, p.parent_names[g], (x0 + x1) / 2, below, style, 0.5, 0);
-        colour(cr, kGrid);
-        for (double x : {x0, x1}) cairo_move_to(cr, x, plot.y + plot.h), cairo_line_to(cr, x, below + pitch);
-        cairo_stroke(cr);
+    double slots = p.slot_count(n);
+    auto x_at = [&](double slot) { return along(slot / slots); };
+    each_group(rows, n, [&](std::size_t r, std::size_t first, std::size_t last, const std::string& name) {
+        double x0 = x_at(p.slot_of(first)), x1 = x_at(p.slot_of(last) + 1);
+        text_at(cr, name, (x0 + x1) / 2, below + r * kGroupPitch * style.size, style, 0.5, 0);
+    });
+    if (!ticked) return;
+    // The ticks between categories in the axis' line, as LibreOffice draws them: each reaching down through the
+    // labels' row and the rows of the levels whose groups it parts (the plot's edges through all); an axis of
+    // the mark "none" draws only those between groups, below the mark's place.
+    int64_t mark = charts::tick_mark(axis.get(), true);
+    double line = plot.y + plot.h;
+    colour(cr, edge.colour);
+    cairo_set_line_width(cr, edge.line.width);
+    for (std::size_t k = 0; k <= n; ++k) {
+        int reach = tick_reach(rows, k, n);
+        if (mark == en::TickMarkType::None && reach < 0) continue;
+        double from = mark == en::TickMarkType::None ? line + kMajorTick
+                      : mark == en::TickMarkType::Cross ? line - kMajorTick : line;
+        double to = (reach < 0 ? below - pitch : below + reach * kGroupPitch * style.size) + 0.75 * style.size;
+        double x = k == n ? plot.x + plot.w : x_at(p.slot_of(k));
+        cairo_move_to(cr, x, from), cairo_line_to(cr, x, to);
     }
+    cairo_stroke(cr);
 }
 
 const Labels& Plot::label_of(std::size_t series, std::size_t point) const {
@@ -663,6 +762,9 @@ std::string label_text(const Plot& p, std::size_t series, std::size_t point, dou
         return out;
     }
     std::vector<std::string> parts;
+    if (l.cells && series < p.label_cells.size() && point < p.label_cells[series].size() &&
+        !p.label_cells[series][point].empty())
+        parts.push_back(p.label_cells[series][point]);
     if (l.series && series < p.series_names.size()) parts.push_back(series_name());
     if (l.category && point < p.categories.size()) parts.push_back(category());
     if (l.value && series < p.values.size() && point < p.values[series].size()) parts.push_back(value());

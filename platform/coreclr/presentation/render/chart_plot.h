@@ -73,6 +73,7 @@ struct Area {
 // A series' data label settings.
 struct Labels {
     bool value = false, category = false, series = false, percent = false;
+    bool cells = false;      // the texts of the series' label range's cells
     int64_t position = 0;    // a LegendDataLabelPosition value (0: the type's default)
     std::u16string format;   // its number format (empty: the values' own)
     std::string separator = ", ";
@@ -82,7 +83,7 @@ struct Labels {
     enum class Piece { text, value, series, category, percent };
     bool custom = false;
     std::vector<std::pair<Piece, std::string>> pieces;
-    bool any() const { return custom || value || category || series || percent; }
+    bool any() const { return custom || value || category || series || percent || cells; }
 };
 
 // What the chart shows, read once.
@@ -92,9 +93,12 @@ struct Plot {
     std::vector<std::string> series_names, categories;
     std::vector<int> parents;  // each category's group of the first grouping level (-1: none)
     std::vector<std::string> parent_names;
+    // The categories' groups at each grouping level, nearest first: each group's first category and name.
+    std::vector<std::vector<std::pair<std::size_t, std::string>>> levels;
     std::vector<std::vector<double>> values, xs, sizes;  // by series, then point
     std::vector<Labels> labels;                          // by series
     std::vector<std::vector<Labels>> point_labels;       // a point's own, by series then point
+    std::vector<std::vector<std::string>> label_cells;   // the texts of its label range's cells, by series then point
     std::vector<std::u16string> formats;                 // each series' number format of values
     std::vector<Rgb> colours;                            // by series (by point for one-series kinds)
     std::vector<std::vector<std::optional<Rgb>>> point_colours;  // a point's own fill, by series then point
@@ -137,10 +141,19 @@ struct Plot {
     };
     std::optional<TimeScale> time;
     Gen chart;
-    double width = 0;  // the chart's, which its labels stay inside (0: not known)
+    double width = 0, height = 0;  // the chart's, which its labels stay inside (0: not known)
     // Where category i lies along its axis, in slots, and how many slots the axis has for `n` categories.
     double slot_of(std::size_t i) const { return time && i < time->slots.size() ? time->slots[i] : static_cast<double>(i); }
     double slot_count(std::size_t n) const { return time ? time->count : static_cast<double>(n); }
+    // The slot of a fractional category between two (before the first and after the last: a slot a category).
+    double slot_between(double fi) const {
+        if (!time || time->slots.empty()) return fi;
+        double last = static_cast<double>(time->slots.size() - 1);
+        if (!(fi > 0)) return time->slots.front() + fi;
+        if (!(fi < last)) return time->slots.back() + (fi - last);
+        std::size_t i = static_cast<std::size_t>(fi);
+        return time->slots[i] + (time->slots[i + 1] - time->slots[i]) * (fi - static_cast<double>(i));
+    }
     const Rgb& accent(std::size_t i) const { return accents.empty() ? chart::accent(i) : accents[i % accents.size()]; }
     const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
     // A point's own fill, else its series' colour.
@@ -213,12 +226,14 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
 std::u16string source_format(const Plot& p);
 // The category axis: its labels at their slots (on a horizontal axis wrapped
 // at word breaks, or turned as the axis says or where they do not fit, and
-// every so many shown, so that they stay apart) and the groups of grouped
-// categories under them.
+// every so many shown, so that they stay apart) and, under them, a row of
+// each grouping level's groups, each name centred under its group's
+// categories and the ticks between groups reaching down through the rows of
+// the levels they part.
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical);
 // The height a horizontal category axis `width` wide takes below its first
 // row of labels: its labels' further lines (turned labels' depth, at most
-// `most`) and its groups' row.
+// `most`) and its grouping levels' rows.
 double category_rows_height(cairo_t* cr, const Plot& p, double width, double most);
 // How far left of a horizontal category axis `width` wide its first label
 // reaches where its labels are turned up (ending at their ticks).

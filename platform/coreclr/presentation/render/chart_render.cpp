@@ -6,6 +6,7 @@
 #include "presentation/render/chart_render.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -98,6 +99,7 @@ Labels labels_of(const Gen& format, const TextStyle& style) {
     l.category = ch::flag(*format, prop::ShowCategoryName, false);
     l.series = ch::flag(*format, prop::ShowSeriesName, false);
     l.percent = ch::flag(*format, prop::ShowPercentage, false);
+    l.cells = ch::flag(*format, prop::ShowLabelValueFromCell, false);
     l.position = integer_of(*format, prop::Position);
     if (format->has(prop::Separator)) l.separator = utf8(model::get(*format, field::Separator));
     if (!ch::flag(*format, prop::IsNumberFormatLinkedToSource, false)) l.format = model::get(*format, field::NumberFormat);
@@ -133,6 +135,24 @@ void own_text(gs::GenObject& frame, Labels& l, const gs::GenObject& label) {
             l.pieces.emplace_back(piece, said);
         }
     }
+}
+
+// The texts of the cells of a series' label range, by point (none: its labels have no range).
+std::vector<std::string> label_cells(gs::GenObject& data, const gs::GenObject& series) {
+    std::vector<std::string> out;
+    std::string noted = utf8(model::get(series, field::LabelCells));
+    for (std::size_t at = 0, end; (end = noted.find(';', at)) != std::string::npos; at = end + 1) {
+        int64_t packed = 0;
+        std::string_view item(noted.data() + at, end - at);
+        out.emplace_back();
+        if (item.empty() || std::from_chars(item.data(), item.data() + item.size(), packed).ec != std::errc()) continue;
+        try {
+            out.back() = utf8(ch::text_of_value(ch::cell_value(*ch::cell_at(data, ch::decode(packed)))));
+        } catch (...) {
+            // a cell no longer in the workbook shows nothing
+        }
+    }
+    return out;
 }
 
 // Kinds whose points, not series, take the accent colours.
@@ -238,6 +258,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.labels.push_back(labels_of(labels ? model::get(*labels, field::DefaultDataLabelFormat) : nullptr,
                                      text_style(TextRole::labels)));
         p.point_labels.emplace_back();
+        p.label_cells.push_back(label_cells(*data, *series));
         p.formats.push_back(text_of(*series, xy ? prop::NumberFormatOfYValues : prop::NumberFormatOfValues));
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, prop::PlotOnSecondAxis, false));
@@ -322,10 +343,21 @@ Plot read_plot(const gs::GenObject& chart_object) {
         }
         if (!group.empty()) p.parent_names.push_back(utf8(group));
         p.parents.push_back(static_cast<int>(p.parent_names.size()) - 1);
+        // every level's groups, for the axis' rows
+        for (std::size_t level = 0; levels && level < levels->item_count(); ++level) {
+            gs::Value item;
+            Gen cell = levels->item(level, item) ? model::object_of(item) : nullptr;
+            std::u16string name = cell ? ch::text_of_value(ch::cell_value(*cell)) : std::u16string();
+            if (name.empty()) continue;
+            if (p.levels.size() <= level) p.levels.resize(level + 1);
+            p.levels[level].emplace_back(p.categories.size() - 1, utf8(name));
+        }
     }
-    // columns, bars, lines and areas stand along the time scale; the other kinds a category a slot
+    // columns, bars, lines, areas, stock and surfaces stand along the time scale (as LibreOffice places them);
+    // the other kinds a category a slot
     bool along_time = p.kind.family == Family::column || p.kind.family == Family::bar || p.kind.family == Family::line ||
-                      p.kind.family == Family::area || p.kind.family == Family::mixed;
+                      p.kind.family == Family::area || p.kind.family == Family::mixed || p.kind.family == Family::stock ||
+                      p.kind.family == Family::surface;
     if (dated && !serials.empty() && along_time) p.time = time_scale(*axis, serials, code);
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
@@ -470,11 +502,12 @@ bool combined(const Plot& p) {
 Plot group_of(const Plot& p, int64_t type, bool secondary) {
     Plot g;
     g.chart = p.chart;
-    g.width = p.width;
+    g.width = p.width, g.height = p.height;
     g.accents = p.accents;
     g.type = type;
     ch::chart_kind(type, g.kind);
     g.categories = p.categories;
+    g.levels = p.levels;
     g.time = p.time;
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         if (p.series_types[k] != type || p.secondary[k] != secondary) continue;
@@ -483,6 +516,8 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.xs.push_back(p.xs[k]);
         g.labels.push_back(p.labels[k]);
         g.point_labels.push_back(p.point_labels[k]);
+        if (k < p.label_cells.size()) g.label_cells.push_back(p.label_cells[k]);
+        else g.label_cells.emplace_back();
         g.formats.push_back(p.formats[k]);
         g.colours.push_back(p.colour_of(k));
         // a series' row of per-point settings, empty where it has none
@@ -564,7 +599,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     cairo_save(cr);
     ChartText looks(chart);
     Plot p = read_plot(chart);
-    p.width = width;
+    p.width = width, p.height = height;
     // the chart area: white without an outline unless its own fill and line say otherwise
     Gen area_fill = model::get(chart, field::FillFormat), area_line = model::get(chart, field::LineFormat);
     Gen line_fill = area_line ? model::get(*area_line, field::FillFormat) : nullptr;

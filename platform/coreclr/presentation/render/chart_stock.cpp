@@ -32,7 +32,9 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
     Gen axis = axis_of(p, prop::VerticalAxis);
     Gen second = axis_of(p, prop::SecondaryVerticalAxis);
     Mapping price = mapping_for(p, prices, (volume ? second : axis).get(), plot.y + plot.h, -plot.h);
-    double band = plot.w / n;
+    // a category's slot (on a date axis, a base unit's): its place's width
+    double band = plot.w / p.slot_count(n);
+    auto middle = [&](std::size_t i) { return plot.x + (p.slot_of(i) + 0.5) * band; };
     if (volume) {
         Range volumes{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
         for (double v : p.values[0]) volumes.low = std::min(volumes.low, v), volumes.high = std::max(volumes.high, v);
@@ -43,7 +45,7 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
         double zero = vm.at(std::clamp(0.0, vm.s.min, vm.s.max));
         for (std::size_t i = 0; i < p.values[0].size(); ++i) {
             double top = vm.at(p.values[0][i]);
-            cairo_rectangle(cr, plot.x + i * band + band * 0.2, std::min(top, zero), band * 0.6, std::fabs(zero - top));
+            cairo_rectangle(cr, middle(i) - band * 0.3, std::min(top, zero), band * 0.6, std::fabs(zero - top));
             cairo_fill(cr);
         }
     } else {
@@ -52,7 +54,7 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
     category_axis(cr, p, n, plot, false);
     std::size_t high = first, low = first + 1, close = first + 2;
     for (std::size_t i = 0; i < n; ++i) {
-        double x = plot.x + (i + 0.5) * band;
+        double x = middle(i);
         double h = value(high, i), l = value(low, i), c = value(close, i);
         colour(cr, kDark);
         cairo_set_line_width(cr, 1.5);

@@ -64,9 +64,9 @@ int steps_of(std::size_t n, std::size_t m) {
 void draw_from_above(cairo_t* cr, const Grid& g, Area plot, bool wire) {
     const Plot& p = g.p;
     std::size_t n = g.n, m = g.m;
-    // Points at the centres of the category and series bands.
-    double cw = plot.w / n, ch = plot.h / m;
-    auto x_of = [&](double i) { return plot.x + (i + 0.5) * cw; };
+    // Points at the centres of the category (on a date axis, the base unit's) and series bands.
+    double cw = plot.w / p.slot_count(n), ch = plot.h / m;
+    auto x_of = [&](double i) { return plot.x + (p.slot_between(i) + 0.5) * cw; };
     auto y_of = [&](double k) { return plot.y + plot.h - (k + 0.5) * ch; };
     category_axis(cr, p, n, plot, false);
     for (std::size_t k = 0; k < m; ++k)
@@ -84,11 +84,12 @@ void draw_from_above(cairo_t* cr, const Grid& g, Area plot, bool wire) {
     }
     // Each cell of the plot in small squares, coloured by the value at a square's centre.
     const int steps = steps_of(n, m);
-    double sw = cw / steps, sh = ch / steps;
+    double sh = ch / steps;
     for (std::size_t row = 0; row < m * steps; ++row)
         for (std::size_t col = 0; col < n * steps; ++col) {
             colour(cr, g.colour(g.at((col + 0.5) / steps - 0.5, (row + 0.5) / steps - 0.5)));
-            cairo_rectangle(cr, plot.x + col * sw, plot.y + plot.h - (row + 1) * sh, sw + 0.5, sh + 0.5);
+            double x0 = x_of(double(col) / steps - 0.5), x1 = x_of(double(col + 1) / steps - 0.5);
+            cairo_rectangle(cr, x0, plot.y + plot.h - (row + 1) * sh, x1 - x0 + 0.5, sh + 0.5);
             cairo_fill(cr);
         }
 }
@@ -109,7 +110,7 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
     value_axis(cr, mapping_for(p, value_range(p), axis.get(), back.y + back.h, -back.h), back, true, axis.get(),
                source_format(p));
     category_axis(cr, p, n, front, false);
-    auto x_of = [&](double i) { return front.x + (i + 0.5) * front.w / n; };
+    auto x_of = [&](double i) { return front.x + (p.slot_between(i) + 0.5) * front.w / p.slot_count(n); };
     auto z_of = [&](double k) { return (k + 0.5) / m; };
     auto point = [&](double fi, double fk) { return view.at(x_of(fi), map.at(g.at(fi, fk)), z_of(fk)); };
     // the series' names beside the floor, front to back, kept inside the plot area

@@ -4,7 +4,7 @@
 // inset alignment of closed outlines, sketched lines, and arrow heads at the
 // ends of an open path; solid lines in their colour, gradient and pattern
 // lines with their fill. A line nothing defines leaves the renderer's
-// default; "no fill" draws nothing.
+// default; "no fill" draws nothing. A width of 0 draws a hairline.
 #include <cairo.h>
 
 #include <algorithm>
@@ -379,11 +379,18 @@ void set_dashes(cairo_t* cr, const ln::Line& line) {
 }
 
 bool paint_line(cairo_t* cr, const Look& look, const Box& box) {
-    const ln::Line& line = look.line;
-    if (!line.defined) return false;
-    if (line.paint.kind == fill::FillKind::none || !(line.width > 0) ||
-        !std::isfinite(line.width))
+    if (!look.line.defined) return false;
+    if (look.line.paint.kind == fill::FillKind::none || !(look.line.width >= 0) || !std::isfinite(look.line.width))
         return true;
+    // a width of 0 is a hairline: a device pixel wide
+    ln::Line hairline;
+    if (look.line.width == 0) {
+        hairline = look.line;
+        double dx = 1, dy = 0;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        hairline.width = std::hypot(dx, dy);
+    }
+    const ln::Line& line = look.line.width == 0 ? hairline : look.line;
     cairo_path_t* path = cairo_copy_path(cr);
     if (!path || path->status != CAIRO_STATUS_SUCCESS) {
         if (path) cairo_path_destroy(path);

@@ -482,6 +482,34 @@ struct Painter {
         return true;
     }
 
+    // Whether the connector's own outline already runs from one joined end
+    // to the other (within a point and a half), drawn through `m`: a bent or
+    // curved connector as its producer routed it.
+    bool routed(const sh::Geometry& geometry, const cairo_matrix_t& m, sh::Point from, sh::Point to) const {
+        namespace cmd = geometry_paths::command;
+        const sh::Outline* first = nullptr;
+        const sh::Outline* last = nullptr;
+        for (const sh::Outline& outline : geometry.outlines) {
+            if (outline.segments.empty()) continue;
+            if (!first) first = &outline;
+            last = &outline;
+        }
+        if (!first || first->segments.front().command != cmd::move_to || first->segments.front().data.size() < 2)
+            return false;
+        const geometry_paths::Segment& end = last->segments.back();
+        if (end.command == cmd::close || end.command == cmd::arc_to || end.data.size() < 2) return false;
+        double ax = first->segments.front().data[0], ay = first->segments.front().data[1];
+        double bx = end.data[end.data.size() - 2], by = end.data.back();
+        cairo_matrix_transform_point(&m, &ax, &ay);
+        cairo_matrix_transform_point(&m, &bx, &by);
+        double fx = from.x, fy = from.y, tx = to.x, ty = to.y, reach = 1.5, zero = 0;
+        cairo_matrix_transform_point(&page, &fx, &fy);
+        cairo_matrix_transform_point(&page, &tx, &ty);
+        cairo_matrix_transform_distance(&page, &reach, &zero);
+        auto near = [&](double x, double y, double u, double v) { return std::hypot(x - u, y - v) <= std::fabs(reach); };
+        return (near(ax, ay, fx, fy) && near(bx, by, tx, ty)) || (near(ax, ay, tx, ty) && near(bx, by, fx, fy));
+    }
+
     void leaf(const gen::GenObject& shape, const cairo_matrix_t& unturned) {
         cairo_matrix_t base = unturned;  // the camera may turn the shape on the page
         sh::Frame f = sh::frame_of(shape);
@@ -490,7 +518,7 @@ struct Painter {
         Box box{0, 0, f.width, f.height};
         sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
         sh::Point from, to;
-        const bool joined = joined_ends(shape, from, to);
+        const bool joined = joined_ends(shape, from, to) && !routed(geometry, m, from, to);
         if (joined) {
             // laid between its ends on the page: the box runs from one to the other
             m = page;

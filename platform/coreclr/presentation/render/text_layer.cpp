@@ -68,6 +68,7 @@ struct Line {
     std::string bullet;
     const Style* bullet_style = nullptr;
     double bullet_x = 0;
+    bool symbol = false;  // a symbol bullet, centred on the text, not on its baseline
     // A picture bullet, in place of `bullet`: its picture, width and height,
     // and how far its middle stands above the baseline.
     std::shared_ptr<const drawing::BitmapModel> bullet_picture;
@@ -268,6 +269,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             line->bullet = utf16_to_utf8(bullet);
             line->bullet_style = styles.back().get();
             line->bullet_x = margin + indent;
+            line->symbol = drawn.type == en::BulletType::Symbol;
             // The text starts at the margin when the bullet fits in the
             // hanging indent, else a space past the bullet.
             const double bullet_end = margin + indent + advance(cr, *line->bullet_style, scale, line->bullet);
@@ -533,12 +535,31 @@ double trailing_spaces(cairo_t* cr, const Line& line, double scale) {
     return count ? advance(cr, *last.style, scale, std::string(count, ' ')) : 0;
 }
 
+// How far below the baseline a line's bullet stands, as LibreOffice draws
+// one: a symbol's font box centred on the text's, a symbol font's character
+// drawn in another family with its middle an eighth of its size above the
+// middle of the text's box (where LibreOffice's symbol font has it); a
+// number stays on the baseline.
+constexpr double kRecodedRise = 0.125;
+
+double bullet_drop(cairo_t* cr, const Line& line, double scale) {
+    if (!line.symbol) return 0;
+    const Style& style = *line.bullet_style;
+    const double text_middle = (line.descent - line.ascent) / 2;
+    if (style.recoded)
+        return text_middle - kRecodedRise * style.size * scale - ink_middle(cr, style, scale, line.bullet);
+    double ascent = 0, descent = 0;
+    font_extents(cr, style, scale, ascent, descent);
+    return text_middle - (descent - ascent) / 2;
+}
+
 void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double left, double baseline, double width,
                double scale, const gen::GenObject* frame) {
     double x = left + line.x;
     const double room = std::max(0.0, width - line.x - paragraph.right);
     if (!line.bullet.empty())
-        show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline, line.bullet, 0, frame, true);
+        show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline + bullet_drop(cr, line, scale), line.bullet, 0,
+             frame, true);
     else if (line.bullet_picture)
         draw_picture_bullet(cr, line, left + line.bullet_x, baseline);
     if (draw_spread(cr, line, paragraph, x, baseline, room, scale, frame)) return;
@@ -620,6 +641,7 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     if (width <= 0 || (turned && height <= 0)) return;
 
     cairo_save(cr);
+    unhinted(cr);
     const double x0 = box.x + left, y0 = box.y + top;
     if (stacked) {
         cairo_translate(cr, x0, y0);
@@ -666,8 +688,11 @@ double text_height(cairo_t* cr, const model::Shape& shape, double width) {
     const double inner = width - left - right;
     if (!(inner > 0)) return 0;
     std::vector<std::unique_ptr<Style>> styles;
+    cairo_save(cr);
+    unhinted(cr);
     std::vector<Paragraph> paragraphs =
         lay_out(cr, *frame, inner, bool_of(effective->get(prop::WrapText), true), 1, 0, styles);
+    cairo_restore(cr);
     return flow(paragraphs, INFINITY, 1).heights[0] + top + bottom;
 }
 

@@ -147,6 +147,20 @@ Style style_of(gen::GenObject& portion) {
     }
     style.portion = &portion;
     style.colour = colour_of(portion);
+    // a run that links somewhere is drawn in the theme's hyperlink colour, underlined, unless
+    // its link takes the colour of its text
+    const gen::Value own = portion.get(prop::PortionFormat);
+    auto* format = std::get_if<ObjectPtr>(&own);
+    auto* object = format ? dynamic_cast<gen::GenObject*>(format->get()) : nullptr;
+    const gen::Value link = object ? object->get(prop::HyperlinkClick) : gen::Value{};
+    auto* held = std::get_if<ObjectPtr>(&link);
+    if (auto* hyperlink = held ? dynamic_cast<gen::GenObject*>(held->get()) : nullptr;
+        hyperlink && int_of(hyperlink->get(prop::ColorSource), en::HyperlinkColorSource::Styles) !=
+                         en::HyperlinkColorSource::PortionFormat) {
+        fill::Argb shown = fill::scheme_colour(en::SchemeColor::Hyperlink, fill::Context{&portion, nullptr});
+        style.colour = {shown.r / 255.0, shown.g / 255.0, shown.b / 255.0, style.colour.a};
+        style.underline = true;
+    }
     return style;
 }
 
@@ -164,8 +178,10 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
         if (fonts::is_symbol_font(font) && !drawing::installed_family(font)) style.symbols = font;
         style.private_codes_only = false;
     }
-    if (symbol && !style.symbols.empty() && !style.private_codes_only)
+    if (symbol && !style.symbols.empty() && !style.private_codes_only) {
         shown = fonts::symbol_text(style.symbols, shown, true);
+        style.recoded = true;
+    }
     style.symbols.clear();
     return style;
 }
@@ -239,6 +255,16 @@ bool stands_upright(char32_t c) {
     return false;
 }
 
+void unhinted(cairo_t* cr) {
+    static cairo_font_options_t* const options = [] {
+        cairo_font_options_t* made = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(made, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(made, CAIRO_HINT_STYLE_NONE);
+        return made;
+    }();
+    cairo_set_font_options(cr, options);
+}
+
 double advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
     if (!style.upright) return plain_advance(cr, style, scale, text);
     double total = 0;
@@ -253,6 +279,14 @@ void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent,
     cairo_font_extents_t extents;
     cairo_font_extents(cr, &extents);
     ascent = extents.ascent, descent = extents.descent;
+}
+
+double ink_middle(cairo_t* cr, const Style& style, double scale, const std::string& text) {
+    cairo_set_font_face(cr, style.face.get());
+    cairo_set_font_size(cr, style.size * scale);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.y_bearing + extents.height / 2;
 }
 
 void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,

@@ -37,6 +37,8 @@ struct Style {
     // its private-use codes only.
     std::u16string symbols;
     bool private_codes_only = false;
+    // A bullet whose symbol font's character is drawn as what that font shows, in another family.
+    bool recoded = false;
 };
 
 // The characters a run of `text` shows in `style`: a symbol font's codes as
@@ -67,10 +69,17 @@ Style plain_style(double size);
 Style bullet_style(const Style& text, const std::u16string& font, double size, const Rgba& colour, bool symbol,
                    std::u16string& shown);
 
+// Lays text out and draws it on `cr` with unhinted metrics and outlines, so
+// that advances and extents scale with the drawing: lines break at the same
+// words and stand at the same places at every scale.
+void unhinted(cairo_t* cr);
+
 // How far `text` advances in `style` at a font scale.
 double advance(cairo_t* cr, const Style& style, double scale, const std::string& text);
 // The font's ascent and descent in `style` at a font scale.
 void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent, double& descent);
+// How far below the baseline the middle of `text`'s ink stands in `style` (negative: above).
+double ink_middle(cairo_t* cr, const Style& style, double scale, const std::string& text);
 
 // Shows `text` with its baseline at (x, y); `width` is the run's width for
 // its underline. A bullet run is handed over without its portion.

@@ -16,6 +16,7 @@
 #include "gen_text_bullets_tabs_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/fill/colour_model.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text_parts/tabs.h"
@@ -285,12 +286,53 @@ Gen text_font(const gs::GenObject& bullet) {
         all.empty() ? std::u16string(kBodyFont) : velmora::standin::text::effective_latin_font(*all.front()));
 }
 
-// The stored picture of the nearest picture of the chain that holds one.
-Gen image_of(const std::vector<Gen>& chain) {
+// The nearest picture of the chain that holds a stored picture (null: none).
+Gen picture_of(const std::vector<Gen>& chain) {
     for (const Gen& b : chain)
         if (Gen picture = model::get(*b, field::Picture))
-            if (Gen image = model::get(*picture, field::Image)) return image;
+            if (model::get(*picture, field::Image)) return picture;
     return nullptr;
+}
+
+// The paragraph a bullet format's paragraph format belongs to (null: none).
+gs::GenObject* paragraph_of(const gs::GenObject& bullet) {
+    gs::GenObject* format = paragraph_format_of(bullet);
+    gs::GenObject* paragraph = format ? format->owner() : nullptr;
+    return paragraph && paragraph->type_name() == velmora::standin::text::kParagraph ? paragraph : nullptr;
+}
+
+// The bullet drawn from the bullets of `chain`, nearest first; a font
+// reference resolves through `paragraph` (null: a standalone bullet).
+tp::DrawnBullet drawn_of(const std::vector<Gen>& chain, gs::GenObject* paragraph) {
+    tp::DrawnBullet drawn;
+    drawn.type = resolved_type(chain);
+    drawn.symbol = static_cast<char16_t>(first_defined(chain, field::Char, kUnset, kDefaultChar));
+    drawn.style = numbering_style(chain);
+    drawn.start = first_defined(chain, field::NumberedBulletStartWith, kUnset, 1);
+    drawn.height = height_of(chain);
+    const int64_t unset = en::NullableBool::NotDefined, yes = en::NullableBool::True;
+    if (first_defined(chain, of::BulletFormat::IsBulletHardFont, unset, unset) == yes)
+        if (Gen font = own_font(chain))
+            drawn.font = velmora::standin::theme::resolve_font_reference(paragraph, *velmora::standin::fonts::font_name_of(font.get()));
+    if (drawn.type == en::BulletType::Picture)
+        if ((drawn.picture = picture_of(chain))) drawn.image = model::get(*drawn.picture, field::Image);
+    if (first_defined(chain, of::BulletFormat::IsBulletHardColor, unset, unset) == yes)
+        drawn.colour = hard_colour_of(chain);
+    return drawn;
+}
+
+// The fill a bullet is drawn in: its own colour, else its paragraph's first
+// run's text fill (black for a bullet with no text).
+fill::Fill drawn_fill(const tp::DrawnBullet& drawn, gs::GenObject* paragraph) {
+    fill::Fill shown;
+    shown.kind = fill::FillKind::solid;
+    if (drawn.colour) {
+        shown.colour = fill::effective_colour(*drawn.colour);
+        return shown;
+    }
+    Gen portions = paragraph ? model::get(*paragraph, field::Portions) : nullptr;
+    std::vector<Gen> all = portions ? objects(*portions) : std::vector<Gen>{};
+    return all.empty() ? shown : velmora::standin::text::effective_text_fill(*all.front());
 }
 
 Gen effective(const gs::GenObject& bullet) {
@@ -302,7 +344,7 @@ Gen effective(const gs::GenObject& bullet) {
     int64_t symbol = first_defined(chain, field::Char, kUnset, kDefaultChar);
     const double height = height_of(chain);
     const int64_t not_defined = en::NullableBool::NotDefined, yes = en::NullableBool::True;
-    bool hard_colour = first_defined(chain, of::BulletFormat::IsBulletHardColor, not_defined, not_defined) == yes;
+    const bool hard_colour = first_defined(chain, of::BulletFormat::IsBulletHardColor, not_defined, not_defined) == yes;
     bool hard_font = first_defined(chain, of::BulletFormat::IsBulletHardFont, not_defined, not_defined) == yes;
     const Gen font = hard_font ? own_font(chain) : nullptr;
 
@@ -317,10 +359,19 @@ Gen effective(const gs::GenObject& bullet) {
     model::set(*data, of::IBulletFormatEffectiveData::Height, height);
     model::set(*data, field::NumberedBulletStartWith, start);
     model::set(*data, field::NumberedBulletStyle, style);
-    // A hard colour is the nearest bullet's with one; otherwise the text's default, black.
-    fill::Argb colour;
-    if (Gen format = hard_colour ? hard_colour_of(chain) : nullptr) colour = fill::effective_colour(*format);
+    // What is drawn: the colour and fill of the bullet's own colour, else of
+    // its text (black when the text's fill is not solid), and its picture.
+    gs::GenObject* paragraph = paragraph_of(bullet);
+    const tp::DrawnBullet drawn = paragraph ? tp::drawn_bullet(*paragraph) : drawn_of(chain, nullptr);
+    const fill::Fill drawn_in = drawn_fill(drawn, paragraph);
+    const fill::Argb colour = drawn_in.kind == fill::FillKind::solid ? drawn_in.colour : fill::Argb{};
     data->set(prop::Color, std::vector<uint8_t>{colour.a, colour.r, colour.g, colour.b, 0, 0, 0, 0});
+    model::set(*data, field::FillFormat, ObjectPtr(fill::effective_data(drawn_in)));
+    fill::Fill picture;
+    picture.kind = drawn.picture ? fill::FillKind::picture : fill::FillKind::not_defined;
+    picture.picture = drawn.picture;
+    Gen picture_fill = model::get(*fill::effective_data(picture), field::PictureFillFormat);
+    model::set(*data, field::Picture, ObjectPtr(model::get(*picture_fill, field::Picture)));
     model::set(*data, of::IBulletFormatEffectiveData::IsBulletHardColor, hard_colour);
     model::set(*data, of::IBulletFormatEffectiveData::IsBulletHardFont, hard_font);
     return data;
@@ -331,22 +382,7 @@ Gen effective(const gs::GenObject& bullet) {
 namespace velmora::standin::text_parts {
 Gen effective_bullet(const gen::GenObject& bullet) { return effective(bullet); }
 
-DrawnBullet drawn_bullet(gen::GenObject& paragraph) {
-    const std::vector<Gen> chain = paragraph_bullets(paragraph);
-    DrawnBullet drawn;
-    drawn.type = resolved_type(chain);
-    drawn.symbol = static_cast<char16_t>(first_defined(chain, field::Char, kUnset, kDefaultChar));
-    drawn.style = numbering_style(chain);
-    drawn.start = first_defined(chain, field::NumberedBulletStartWith, kUnset, 1);
-    drawn.height = height_of(chain);
-    const int64_t unset = en::NullableBool::NotDefined, yes = en::NullableBool::True;
-    if (first_defined(chain, of::BulletFormat::IsBulletHardFont, unset, unset) == yes)
-        if (Gen font = own_font(chain)) drawn.font = theme::resolve_font_reference(&paragraph, *fonts::font_name_of(font.get()));
-    if (drawn.type == en::BulletType::Picture) drawn.image = image_of(chain);
-    if (first_defined(chain, of::BulletFormat::IsBulletHardColor, unset, unset) == yes)
-        drawn.colour = hard_colour_of(chain);
-    return drawn;
-}
+DrawnBullet drawn_bullet(gen::GenObject& paragraph) { return drawn_of(paragraph_bullets(paragraph), &paragraph); }
 
 std::u16string numbered_text(int64_t style, int64_t number) { return numbered(style, number); }
 

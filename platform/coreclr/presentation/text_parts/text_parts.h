@@ -37,7 +37,8 @@ struct DrawnBullet {
     std::u16string font;  // the bullet's own font (empty: the text's)
     double height = 100;  // per cent of the text's size; negative: points
     Gen colour;           // the bullet's own colour format (null: the text's)
-    Gen image;            // a picture bullet's stored picture (null: none)
+    Gen picture;          // a picture bullet's picture (null: none)
+    Gen image;            // its stored picture
 };
 DrawnBullet drawn_bullet(gen::GenObject& paragraph);
 // How a numbering style writes number `number` ("3.", "c)", "(iv)").

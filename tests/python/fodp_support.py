@@ -1,0 +1,434 @@
+"""Small flat ODP documents (one XML file each) holding what presentations
+commonly hold, for LibreOffice to write as PPTX: decks whose every byte a
+real producer wrote. `written()` converts them all, with a deck velmora
+made of charts, in one LibreOffice run and keeps the results for the
+process."""
+import base64
+import os
+import shutil
+import tempfile
+
+import image_support
+import office_support
+
+NS = {
+    "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+    "style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
+    "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+    "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+    "draw": "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0",
+    "fo": "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0",
+    "xlink": "http://www.w3.org/1999/xlink",
+    "svg": "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0",
+    "presentation": "urn:oasis:names:tc:opendocument:xmlns:presentation:1.0",
+    "smil": "urn:oasis:names:tc:opendocument:xmlns:smil-compatible:1.0",
+    "anim": "urn:oasis:names:tc:opendocument:xmlns:animation:1.0",
+    "script": "urn:oasis:names:tc:opendocument:xmlns:script:1.0",
+    "dom": "http://www.w3.org/2001/xml-events",
+    "loext": "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0",
+}
+
+# Fill, line and marker definitions the decks' styles name.
+DEFINITIONS = (
+    '<draw:gradient draw:name="Sky" draw:style="linear" draw:start-color="#729fcf" draw:end-color="#ffffff" '
+    'draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="0" draw:border="0%"/>'
+    '<draw:gradient draw:name="Dusk" draw:style="linear" draw:start-color="#ffd320" draw:end-color="#c9211e" '
+    'draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="900" draw:border="0%"/>'
+    '<draw:gradient draw:name="Glow" draw:style="radial" draw:cx="50%" draw:cy="50%" draw:start-color="#ffffff" '
+    'draw:end-color="#2a6099" draw:start-intensity="100%" draw:end-intensity="100%" draw:border="0%"/>'
+    '<draw:hatch draw:name="Slant" draw:style="single" draw:color="#000000" draw:distance="0.15cm" '
+    'draw:rotation="450"/>'
+    '<draw:hatch draw:name="Grid" draw:style="double" draw:color="#2a6099" draw:distance="0.2cm" draw:rotation="0"/>'
+    '<draw:stroke-dash draw:name="Dash" draw:style="rect" draw:dots1="1" draw:dots1-length="0.4cm" '
+    'draw:distance="0.2cm"/>'
+    '<draw:stroke-dash draw:name="Dots" draw:style="round" draw:dots1="1" draw:distance="0.1cm"/>'
+    '<draw:marker draw:name="Arrow" svg:viewBox="0 0 20 30" svg:d="M10 0l-10 30h20z"/>'
+    '<draw:marker draw:name="Circle" svg:viewBox="0 0 1131 1131" svg:d="M462 1118l-102-29-102-51-93-72-72-93-51-102'
+    '-29-102-13-105 13-102 29-106 51-102 72-89 93-72 102-50 102-34 106-9 101 9 106 34 98 50 93 72 72 89 51 102 29 106 '
+    '13 102-13 105-29 102-51 102-72 93-93 72-98 51-106 29-101 13z"/>')
+
+FONTS = ('<office:font-face-decls>'
+         '<style:font-face style:name="DejaVu Sans" svg:font-family="&apos;DejaVu Sans&apos;" '
+         'style:font-family-generic="swiss" style:font-pitch="variable"/>'
+         '<style:font-face style:name="DejaVu Serif" svg:font-family="&apos;DejaVu Serif&apos;" '
+         'style:font-family-generic="roman" style:font-pitch="variable"/>'
+         '<style:font-face style:name="DejaVu Sans Mono" svg:font-family="&apos;DejaVu Sans Mono&apos;" '
+         'style:font-family-generic="modern" style:font-pitch="fixed"/>'
+         '<style:font-face style:name="OpenSymbol" svg:font-family="OpenSymbol" style:font-charset="x-symbol"/>'
+         '</office:font-face-decls>')
+
+# Common styles: the default graphic style and the master's presentation styles.
+STYLES = (
+    '<style:default-style style:family="graphic"><style:graphic-properties svg:stroke-color="#3465a4" '
+    'draw:fill-color="#729fcf" fo:wrap-option="no-wrap"/><style:paragraph-properties '
+    'style:text-autospace="ideograph-alpha" style:writing-mode="lr-tb"/><style:text-properties '
+    'style:font-name="DejaVu Sans" fo:font-size="18pt" fo:language="en" fo:country="US"/></style:default-style>'
+    '<style:style style:name="standard" style:family="graphic"><style:graphic-properties draw:stroke="solid" '
+    'svg:stroke-width="0cm" svg:stroke-color="#3465a4" draw:fill="solid" draw:fill-color="#729fcf" '
+    'draw:shadow="hidden" draw:auto-grow-height="false" draw:auto-grow-width="false" fo:min-height="0cm" '
+    'fo:wrap-option="wrap"/><style:paragraph-properties fo:margin-left="0cm" '
+    'fo:margin-right="0cm" fo:margin-top="0cm" fo:margin-bottom="0cm" fo:text-indent="0cm"/>'
+    '<style:text-properties style:font-name="DejaVu Sans" fo:font-size="18pt" fo:color="#000000"/></style:style>'
+    '<style:style style:name="Default-background" style:family="presentation"><style:graphic-properties '
+    'draw:stroke="none" draw:fill="none"/></style:style>'
+    '<style:style style:name="Default-backgroundobjects" style:family="presentation"/>'
+    '<style:style style:name="Default-notes" style:family="presentation"><style:graphic-properties draw:stroke="none" '
+    'draw:fill="none"/><style:paragraph-properties fo:margin-left="0.6cm" fo:text-indent="-0.6cm"/>'
+    '<style:text-properties style:font-name="DejaVu Sans" fo:font-size="20pt"/></style:style>'
+    '<style:style style:name="Default-title" style:family="presentation"><style:graphic-properties draw:stroke="none" '
+    'draw:fill="none" draw:textarea-vertical-align="middle"/><style:paragraph-properties fo:text-align="center"/>'
+    '<style:text-properties style:font-name="DejaVu Sans" fo:font-size="40pt" fo:color="#000000"/></style:style>'
+    '<style:style style:name="Default-subtitle" style:family="presentation"><style:graphic-properties '
+    'draw:stroke="none" draw:fill="none" draw:textarea-vertical-align="middle"/><style:paragraph-properties '
+    'fo:text-align="center"/><style:text-properties style:font-name="DejaVu Sans" fo:font-size="28pt"/></style:style>'
+    '<style:style style:name="Default-outline1" style:family="presentation"><style:graphic-properties '
+    'draw:stroke="none" draw:fill="none"><text:list-style style:name="Default-outline1">'
+    '<text:list-level-style-bullet text:level="1" text:bullet-char="●"><style:list-level-properties '
+    'text:space-before="0.3cm" text:min-label-width="0.9cm"/><style:text-properties fo:font-family="OpenSymbol" '
+    'style:use-window-font-color="true" fo:font-size="45%"/></text:list-level-style-bullet>'
+    '<text:list-level-style-bullet text:level="2" text:bullet-char="–"><style:list-level-properties '
+    'text:space-before="1.5cm" text:min-label-width="0.8cm"/><style:text-properties fo:font-family="OpenSymbol" '
+    'style:use-window-font-color="true" fo:font-size="75%"/></text:list-level-style-bullet>'
+    '<text:list-level-style-bullet text:level="3" text:bullet-char="●"><style:list-level-properties '
+    'text:space-before="2.8cm" text:min-label-width="0.6cm"/><style:text-properties fo:font-family="OpenSymbol" '
+    'style:use-window-font-color="true" fo:font-size="45%"/></text:list-level-style-bullet>'
+    '</text:list-style></style:graphic-properties><style:paragraph-properties fo:margin-top="0.3cm" '
+    'fo:margin-bottom="0cm"/><style:text-properties style:font-name="DejaVu Sans" fo:font-size="28pt" '
+    'fo:color="#000000"/></style:style>'
+    '<style:style style:name="Default-outline2" style:family="presentation" '
+    'style:parent-style-name="Default-outline1"><style:paragraph-properties fo:margin-top="0.2cm"/>'
+    '<style:text-properties fo:font-size="24pt"/></style:style>'
+    '<style:style style:name="Default-outline3" style:family="presentation" '
+    'style:parent-style-name="Default-outline2"><style:paragraph-properties fo:margin-top="0.1cm"/>'
+    '<style:text-properties fo:font-size="20pt"/></style:style>')
+
+# 28 cm by 15.75 cm (16:9) pages, their notes pages A4 upright.
+PAGE_LAYOUTS = (
+    '<style:page-layout style:name="PM1"><style:page-layout-properties fo:margin-top="0cm" fo:margin-bottom="0cm" '
+    'fo:margin-left="0cm" fo:margin-right="0cm" fo:page-width="28cm" fo:page-height="15.75cm" '
+    'style:print-orientation="landscape"/></style:page-layout>'
+    '<style:page-layout style:name="PM2"><style:page-layout-properties fo:margin-top="0cm" fo:margin-bottom="0cm" '
+    'fo:margin-left="0cm" fo:margin-right="0cm" fo:page-width="21cm" fo:page-height="29.7cm" '
+    'style:print-orientation="portrait"/></style:page-layout>')
+
+MASTER_PAGE_STYLE = ('<style:style style:name="Mdp1" style:family="drawing-page"><style:drawing-page-properties '
+                     'draw:background-size="border" draw:fill="solid" draw:fill-color="#ffffff"/></style:style>')
+
+MASTER = (
+    '<office:master-styles><style:master-page style:name="Default" style:page-layout-name="PM1" '
+    'draw:style-name="Mdp1">'
+    '<draw:frame presentation:style-name="Default-title" draw:layer="backgroundobjects" svg:width="25.2cm" '
+    'svg:height="2.6cm" svg:x="1.4cm" svg:y="0.6cm" presentation:class="title" presentation:placeholder="true">'
+    '<draw:text-box/></draw:frame>'
+    '<draw:frame presentation:style-name="Default-outline1" draw:layer="backgroundobjects" svg:width="25.2cm" '
+    'svg:height="9.1cm" svg:x="1.4cm" svg:y="3.7cm" presentation:class="outline" presentation:placeholder="true">'
+    '<draw:text-box/></draw:frame>'
+    '<presentation:notes style:page-layout-name="PM2"><draw:page-thumbnail draw:layer="backgroundobjects" '
+    'svg:width="19.8cm" svg:height="11.1cm" svg:x="0.6cm" svg:y="2.2cm" presentation:class="page"/>'
+    '<draw:frame presentation:style-name="Default-notes" draw:layer="backgroundobjects" svg:width="16.8cm" '
+    'svg:height="13.4cm" svg:x="2.1cm" svg:y="14.1cm" presentation:class="notes" presentation:placeholder="true">'
+    '<draw:text-box/></draw:frame></presentation:notes></style:master-page></office:master-styles>')
+
+
+def document(pages, automatic=""):
+    """A flat ODP document of `pages` (draw:page markup) on the one master,
+    with `automatic` styles beside the page layouts."""
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<office:document %s office:version="1.3" '
+            'office:mimetype="application/vnd.oasis.opendocument.presentation">%s<office:styles>%s%s</office:styles>'
+            '<office:automatic-styles>%s%s%s</office:automatic-styles>%s<office:body><office:presentation>%s'
+            '</office:presentation></office:body></office:document>'
+            % (" ".join('xmlns:%s="%s"' % item for item in NS.items()), FONTS, DEFINITIONS, STYLES, PAGE_LAYOUTS,
+               MASTER_PAGE_STYLE, automatic, MASTER, "".join(pages)))
+
+
+def page(number, content, notes=None, style="dp1", layout="AL1T0"):
+    """A page of the master, its shapes `content`, with speaker notes when given."""
+    spoken = ""
+    if notes is not None:
+        spoken = ('<presentation:notes draw:style-name="dp1"><draw:page-thumbnail draw:style-name="gr0" '
+                  'draw:layer="layout" svg:width="19.8cm" svg:height="11.1cm" svg:x="0.6cm" svg:y="2.2cm" '
+                  'draw:page-number="%d" presentation:class="page"/><draw:frame presentation:style-name="Default-notes" '
+                  'draw:layer="layout" svg:width="16.8cm" svg:height="13.4cm" svg:x="2.1cm" svg:y="14.1cm" '
+                  'presentation:class="notes" presentation:placeholder="false"><draw:text-box><text:p>%s</text:p>'
+                  '</draw:text-box></draw:frame></presentation:notes>' % (number, notes))
+    return ('<draw:page draw:name="page%d" draw:style-name="%s" draw:master-page-name="Default" '
+            'presentation:presentation-page-layout-name="%s">%s%s</draw:page>' % (number, style, layout, content,
+                                                                                 spoken))
+
+
+def box(x, y, width, height):
+    return 'svg:width="%scm" svg:height="%scm" svg:x="%scm" svg:y="%scm"' % (width, height, x, y)
+
+
+def title(text, at=(1.4, 0.6, 25.2, 2.6)):
+    return ('<draw:frame presentation:style-name="Default-title" draw:layer="layout" %s presentation:class="title">'
+            '<draw:text-box><text:p>%s</text:p></draw:text-box></draw:frame>' % (box(*at), text))
+
+
+def outline(items, at=(1.4, 3.7, 25.2, 9.1)):
+    """An outline placeholder of nested bullets: `items` a list of (text, its children)."""
+    def listed(entries):
+        return "<text:list>%s</text:list>" % "".join(
+            "<text:list-item><text:p>%s</text:p>%s</text:list-item>" % (text, listed(children) if children else "")
+            for text, children in entries)
+    return ('<draw:frame presentation:style-name="Default-outline1" draw:layer="layout" %s '
+            'presentation:class="outline"><draw:text-box>%s</draw:text-box></draw:frame>' % (box(*at), listed(items)))
+
+
+def graphic_style(name, properties, paragraph="", text=""):
+    return ('<style:style style:name="%s" style:family="graphic" style:parent-style-name="standard">'
+            '<style:graphic-properties %s/>%s%s</style:style>'
+            % (name, properties, '<style:paragraph-properties %s/>' % paragraph if paragraph else "",
+               '<style:text-properties %s/>' % text if text else ""))
+
+
+def custom_shape(kind, at, style, text="", transform=None, mirror="", name=None):
+    """A preset custom shape: `kind` an enhanced-geometry type LibreOffice knows."""
+    place = box(*at) if transform is None else (
+        'svg:width="%scm" svg:height="%scm" draw:transform="%s"' % (at[2], at[3], transform))
+    return ('<draw:custom-shape draw:style-name="%s" draw:layer="layout" %s%s>%s<draw:enhanced-geometry '
+            'svg:viewBox="0 0 21600 21600" draw:type="%s"%s/></draw:custom-shape>'
+            % (style, place, ' draw:name="%s"' % name if name else "", "<text:p>%s</text:p>" % text if text else "",
+               kind, mirror))
+
+
+# --------------------------------------------------------------- the decks
+
+def text_deck():
+    """A titled slide of bullets in three levels, spans in serif and mono,
+    a hyperlink, a text box that shrinks its text to fit and one that grows
+    to its text, and speaker notes; a second titled slide of plain text."""
+    automatic = (graphic_style("gr1", 'draw:stroke="none" draw:fill="none" draw:auto-grow-height="false" '
+                               'draw:fit-to-size="false" style:shrink-to-fit="true" fo:min-height="0cm" '
+                               'draw:textarea-vertical-align="top"', text='fo:font-size="24pt"')
+                 + graphic_style("gr2", 'draw:stroke="solid" svg:stroke-color="#c9211e" draw:fill="none" '
+                                 'draw:auto-grow-height="true" fo:min-height="1cm" fo:wrap-option="wrap"')
+                 + '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
+                 'presentation:background-visible="true" presentation:background-objects-visible="true" '
+                 'presentation:display-footer="false" presentation:display-page-number="false" '
+                 'presentation:display-date-time="false"/></style:style>'
+                 '<style:style style:name="T1" style:family="text"><style:text-properties '
+                 'style:font-name="DejaVu Serif" fo:font-style="italic"/></style:style>'
+                 '<style:style style:name="T2" style:family="text"><style:text-properties '
+                 'style:font-name="DejaVu Sans Mono" fo:color="#2a6099"/></style:style>'
+                 '<style:style style:name="T3" style:family="text"><style:text-properties fo:font-weight="bold" '
+                 'style:text-underline-style="solid" style:text-underline-width="auto" '
+                 'style:text-underline-color="font-color"/></style:style>')
+    first = (title("Quarterly review")
+             + outline([("Growth in every region", [
+                 ('Serif: <text:span text:style-name="T1">an italic aside</text:span>', [
+                     ('Mono: <text:span text:style-name="T2">value = 42</text:span>', None)]),
+                 ("Second point", None)]),
+                 ('Read more at <text:a xlink:type="simple" xlink:href="https://example.com/report">'
+                  'the report</text:a>', None),
+                 ('<text:span text:style-name="T3">Bold and underlined</text:span> close', None)],
+                 at=(1.4, 3.2, 15, 9.1))
+             + '<draw:frame draw:style-name="gr1" draw:layer="layout" %s><draw:text-box><text:p>This box holds '
+               'more words than fit at their size, so they shrink to fit the box it sets</text:p></draw:text-box>'
+               '</draw:frame>' % box(17.5, 3.5, 9, 3)
+             + '<draw:frame draw:style-name="gr2" draw:layer="layout" %s><draw:text-box><text:p>A box that grows'
+               '</text:p><text:p>to hold its lines</text:p></draw:text-box></draw:frame>' % box(17.5, 8, 9, 1))
+    second = title("Plain words") + outline([("One", None), ("Two", [("Two and a half", None)]), ("Three", None)])
+    return document([page(1, first, notes="Say the growth figure first."), page(2, second, notes="Then stop.")],
+                    automatic)
+
+
+def shapes_deck():
+    """Preset shapes in solid, gradient and hatched fills, turned and
+    mirrored, with dashed lines, arrowed lines and shadows."""
+    automatic = (
+        '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
+        'presentation:background-visible="true" presentation:background-objects-visible="true" '
+        'presentation:display-footer="false" presentation:display-page-number="false" '
+        'presentation:display-date-time="false"/></style:style>'
+        + graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#ff8000" svg:stroke-color="#000000" '
+                        'svg:stroke-width="0.05cm" draw:textarea-vertical-align="middle"',
+                        'fo:text-align="center"')
+        + graphic_style("gr2", 'draw:fill="gradient" draw:fill-gradient-name="Dusk" draw:stroke="dash" '
+                        'draw:stroke-dash="Dash" svg:stroke-width="0.08cm" svg:stroke-color="#000000"')
+        + graphic_style("gr3", 'draw:fill="hatch" draw:fill-hatch-name="Slant" draw:fill-hatch-solid="true" '
+                        'draw:fill-color="#ffffd7" svg:stroke-color="#000000"')
+        + graphic_style("gr4", 'draw:fill="solid" draw:fill-color="#77bc65" draw:stroke="none" '
+                        'draw:shadow="visible" draw:shadow-offset-x="0.3cm" draw:shadow-offset-y="0.3cm" '
+                        'draw:shadow-color="#808080"')
+        + graphic_style("gr5", 'draw:fill="gradient" draw:fill-gradient-name="Glow" svg:stroke-color="#2a6099" '
+                        'svg:stroke-width="0.03cm"')
+        + graphic_style("gr6", 'draw:fill="none" svg:stroke-color="#c9211e" svg:stroke-width="0.1cm" '
+                        'draw:marker-end="Arrow" draw:marker-end-width="0.4cm" draw:marker-start="Circle" '
+                        'draw:marker-start-width="0.3cm"')
+        + graphic_style("gr7", 'draw:fill="none" svg:stroke-color="#000000" svg:stroke-width="0.05cm" '
+                        'draw:stroke="dash" draw:stroke-dash="Dots" draw:marker-end="Arrow" '
+                        'draw:marker-end-width="0.3cm"')
+        + graphic_style("gr8", 'draw:fill="hatch" draw:fill-hatch-name="Grid" draw:fill-hatch-solid="false" '
+                        'svg:stroke-color="#2a6099"'))
+    first = (title("Shapes", at=(1.4, 0.3, 25.2, 1.8))
+             + custom_shape("ellipse", (1, 2.5, 5, 3), "gr1", text="Oval")
+             + custom_shape("star5", (7, 2.5, 4, 4), "gr2")
+             + custom_shape("right-arrow", (12, 2.5, 6, 3), "gr3")
+             + custom_shape("round-rectangle", (19, 2.5, 7, 3), "gr4", text="Shadowed")
+             + custom_shape("smiley", (1, 8, 4, 4), "gr5")
+             + custom_shape("right-arrow", (7, 9, 5, 2), "gr1", transform="rotate (0.523598775598299) "
+                            "translate (6cm 11cm)")
+             + custom_shape("right-triangle", (13, 8, 4, 4), "gr1", mirror=' draw:mirror-horizontal="true"')
+             + custom_shape("pentagon-right", (18, 8, 5, 2.5), "gr8", mirror=' draw:mirror-vertical="true"')
+             + '<draw:line draw:style-name="gr6" draw:layer="layout" svg:x1="18cm" svg:y1="12cm" svg:x2="26cm" '
+               'svg:y2="14cm"/>'
+             + '<draw:line draw:style-name="gr7" draw:layer="layout" svg:x1="2cm" svg:y1="14.5cm" svg:x2="12cm" '
+               'svg:y2="13.5cm"/>')
+    return document([page(1, first)], automatic)
+
+
+def connectors_deck():
+    """Two boxes joined by an elbow connector and a straight one, and a
+    group of a circle and a labelled box."""
+    automatic = (
+        '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
+        'presentation:background-visible="true" presentation:background-objects-visible="true" '
+        'presentation:display-footer="false" presentation:display-page-number="false" '
+        'presentation:display-date-time="false"/></style:style>'
+        + graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4" '
+                        'draw:textarea-vertical-align="middle"', 'fo:text-align="center"')
+        + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#000000" svg:stroke-width="0.05cm" '
+                        'draw:marker-end="Arrow" draw:marker-end-width="0.3cm"')
+        + graphic_style("gr3", 'draw:fill="solid" draw:fill-color="#ffbf00" svg:stroke-color="#000000"'))
+    shapes = ('<draw:custom-shape draw:style-name="gr1" draw:layer="layout" draw:id="id1" xml:id="id1" %s>'
+              '<text:p>Start</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="rectangle"/>'
+              '</draw:custom-shape>' % box(2, 3, 5, 2.5)
+              + '<draw:custom-shape draw:style-name="gr1" draw:layer="layout" draw:id="id2" xml:id="id2" %s>'
+                '<text:p>End</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="rectangle"/>'
+                '</draw:custom-shape>' % box(12, 9, 5, 2.5)
+              + '<draw:custom-shape draw:style-name="gr1" draw:layer="layout" draw:id="id3" xml:id="id3" %s>'
+                '<text:p>Side</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="ellipse"/>'
+                '</draw:custom-shape>' % box(12, 2.5, 5, 3)
+              + '<draw:connector draw:style-name="gr2" draw:layer="layout" draw:type="standard" svg:x1="7cm" '
+                'svg:y1="4.25cm" svg:x2="14.5cm" svg:y2="9cm" draw:start-shape="id1" draw:start-glue-point="1" '
+                'draw:end-shape="id2" draw:end-glue-point="0" svg:d="M7000 4250h7500v4750"/>'
+              + '<draw:connector draw:style-name="gr2" draw:layer="layout" draw:type="line" svg:x1="7cm" '
+                'svg:y1="4cm" svg:x2="12cm" svg:y2="4cm" draw:start-shape="id1" draw:start-glue-point="1" '
+                'draw:end-shape="id3" draw:end-glue-point="3"/>'
+              + '<draw:g>' + custom_shape("ellipse", (19, 6, 3, 3), "gr3")
+              + custom_shape("rectangle", (22.5, 6.5, 4, 2), "gr1", text="Grouped") + '</draw:g>')
+    return document([page(1, title("Flow", at=(1.4, 0.3, 25.2, 1.8)) + shapes)], automatic)
+
+
+def table_deck():
+    """A three by three table with a coloured header row and a filled cell."""
+    automatic = (
+        '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
+        'presentation:background-visible="true" presentation:background-objects-visible="true" '
+        'presentation:display-footer="false" presentation:display-page-number="false" '
+        'presentation:display-date-time="false"/></style:style>'
+        '<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
+        'style:column-width="5cm"/></style:style>'
+        '<style:style style:name="ro1" style:family="table-row"><style:table-row-properties style:row-height="1.2cm"/>'
+        '</style:style>'
+        '<style:style style:name="ce1" style:family="table-cell"><style:graphic-properties draw:fill="solid" '
+        'draw:fill-color="#2a6099"/><style:paragraph-properties fo:border="0.03cm solid #000000"/>'
+        '<style:text-properties fo:color="#ffffff" fo:font-weight="bold"/></style:style>'
+        '<style:style style:name="ce2" style:family="table-cell"><style:graphic-properties draw:fill="solid" '
+        'draw:fill-color="#dee6ef"/><style:paragraph-properties fo:border="0.03cm solid #000000"/></style:style>'
+        '<style:style style:name="ce3" style:family="table-cell"><style:graphic-properties draw:fill="solid" '
+        'draw:fill-color="#ffbf00"/><style:paragraph-properties fo:border="0.03cm solid #000000"/></style:style>'
+        + graphic_style("gr1", 'draw:stroke="none" draw:fill="none"'))
+    rows = [["Region", "Sales", "Change"], ["North", "120", "+4 %"], ["South", "95", "-2 %"]]
+    body = "".join('<table:table-row table:style-name="ro1">%s</table:table-row>' % "".join(
+        '<table:table-cell table:style-name="%s"><text:p>%s</text:p></table:table-cell>'
+        % ("ce1" if r == 0 else "ce3" if (r, c) == (2, 2) else "ce2", text) for c, text in enumerate(row))
+        for r, row in enumerate(rows))
+    frame = ('<draw:frame draw:style-name="gr1" draw:layer="layout" %s><table:table table:first-row="true">'
+             '<table:table-column table:style-name="co1" table:number-columns-repeated="3"/>%s</table:table>'
+             '</draw:frame>' % (box(4, 4, 15, 3.6), body))
+    return document([page(1, title("Sales", at=(1.4, 0.6, 25.2, 2.2)) + frame)], automatic)
+
+
+# A picture of four coloured quarters, so that a turn or a mirror shows.
+QUARTERS = image_support.png_bytes(16, 16, [[(200, 30, 30, 255) if x < 8 else (30, 60, 200, 255) for x in range(16)]
+                                            if y < 8 else [(20, 150, 40, 255) if x < 8 else (250, 200, 0, 255)
+                                                           for x in range(16)] for y in range(16)])
+
+
+def picture_deck():
+    """A picture on a slide whose background is a gradient, with a fade
+    transition and a shape that links to a web page when clicked."""
+    automatic = (
+        '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
+        'draw:background-size="border" draw:fill="gradient" draw:fill-gradient-name="Sky" '
+        'presentation:background-visible="true" presentation:background-objects-visible="true" '
+        'presentation:display-footer="false" presentation:display-page-number="false" '
+        'presentation:display-date-time="false" presentation:transition-type="manual" '
+        'presentation:transition-speed="medium" smil:type="fade" smil:subtype="crossfade"/></style:style>'
+        + graphic_style("gr1", 'draw:stroke="none" draw:fill="none"')
+        + graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#c9211e" draw:stroke="none" '
+                        'draw:textarea-vertical-align="middle"', 'fo:text-align="center"', 'fo:color="#ffffff"'))
+    picture = ('<draw:frame draw:style-name="gr1" draw:layer="layout" %s><draw:image><office:binary-data>%s'
+               '</office:binary-data></draw:image></draw:frame>' % (box(3, 3.5, 8, 8),
+                                                                    base64.b64encode(QUARTERS).decode()))
+    link = ('<draw:custom-shape draw:style-name="gr2" draw:layer="layout" %s><office:event-listeners>'
+            '<presentation:event-listener script:event-name="dom:click" presentation:action="show" '
+            'xlink:href="https://example.com/more" xlink:type="simple"/></office:event-listeners>'
+            '<text:p>More</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="round-rectangle"/>'
+            '</draw:custom-shape>' % box(15, 6, 6, 2.5))
+    return document([page(1, title("A picture", at=(1.4, 0.6, 25.2, 2.2)) + picture + link,
+                          notes="The picture is sixteen pixels square.")], automatic)
+
+
+FODP = {
+    "lo-text": text_deck,
+    "lo-shapes": shapes_deck,
+    "lo-connectors": connectors_deck,
+    "lo-table": table_deck,
+    "lo-picture": picture_deck,
+}
+
+
+def velmora_charts_deck():
+    """A deck velmora makes: a column chart, titled, and a pie chart with its
+    legend on a second slide."""
+    from velmora import dudeze
+    from pptx_dml_support import saved
+    deck = dudeze.Presentation()
+    first = deck.dudeze[0].shapes
+    first.clear()
+    column = first.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 40, 40, 640, 460)
+    column.has_title = True
+    second = deck.dudeze.add_empty_slide(deck.layout_dudeze[6]).shapes
+    second.clear()
+    pie = second.add_chart(dudeze.charts.ChartType.PIE, 120, 40, 480, 460)
+    pie.has_legend = True
+    return saved(deck)
+
+
+# Decks LibreOffice writes from a PPTX velmora wrote: name -> the maker of velmora's bytes.
+THROUGH_LIBREOFFICE = {"lo-charts": velmora_charts_deck}
+
+_WRITTEN = {}
+
+
+def written():
+    """{name: the PPTX bytes LibreOffice wrote} for every deck of `FODP` and
+    `THROUGH_LIBREOFFICE`, converted in one run the first time it is asked."""
+    if not _WRITTEN:
+        folder = tempfile.mkdtemp(prefix="velmora-fodp-")
+        try:
+            sources = os.path.join(folder, "sources")
+            os.mkdir(sources)
+            paths = []
+            for name, make in FODP.items():
+                paths.append(os.path.join(sources, name + ".fodp"))
+                with open(paths[-1], "w", encoding="utf-8") as out:
+                    out.write(make())
+            for name, make in THROUGH_LIBREOFFICE.items():
+                paths.append(os.path.join(sources, name + ".pptx"))
+                with open(paths[-1], "wb") as out:
+                    out.write(make())
+            for path in office_support.convert(*paths, to="pptx", folder=folder):
+                with open(path, "rb") as made:
+                    _WRITTEN[os.path.splitext(os.path.basename(path))[0]] = made.read()
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+    return dict(_WRITTEN)
+
+
+def deck(name):
+    """A maker of the PPTX bytes LibreOffice wrote of deck `name`."""
+    return lambda: written()[name]
