@@ -470,9 +470,11 @@ void Reader::dash(const XmlNode& props, gen::GenObject& line, double width) {
     // lengths in line widths: a percentage of it, else a length
     auto widths = [&](const char* attribute) {
         std::string text = d.attr(attribute, ns::draw).value_or("");
-        if (!text.empty() && text.back() == '%') return std::strtod(text.c_str(), nullptr) / 100;
         std::optional<double> points = length(text);
-        return points ? *points / std::max(width, 0.75) : 1.0;
+        double value = !text.empty() && text.back() == '%' ? std::strtod(text.c_str(), nullptr) / 100
+                       : points                             ? *points / std::max(width, 0.75)
+                                                            : 1.0;
+        return std::isfinite(value) && value >= 0 && value < 1e4 ? value : 1.0;
     };
     DashForm form{nullptr, static_cast<int>(std::clamp<int64_t>(d.int_attr("dots1", ns::draw).value_or(1), 0, 64)),
                   widths("dots1-length"), static_cast<int>(std::clamp<int64_t>(d.int_attr("dots2", ns::draw).value_or(0), 0, 64)),

@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
@@ -319,7 +320,7 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
     for (double crop : {paint.crop_left, paint.crop_top, paint.crop_right, paint.crop_bottom, paint.stretch_left,
                         paint.stretch_top, paint.stretch_right, paint.stretch_bottom})
         if (crop != 0) warn("a picture fill's cropping and offsets are not written");
-    return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Image") + "\" style:repeat=\"" +
+    return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") + "\" style:repeat=\"" +
            (paint.tile ? "repeat" : "stretch") + "\"";
 }
 
@@ -390,7 +391,11 @@ std::string Writer::stroke(const lines::Line& line) {
     DashForm dash{nullptr, 0, 0, 0, 0, 0};
     for (const PresetDash& p : kPresetDashes)
         if (token && std::strcmp(p.token, token) == 0) dash = p.form;
-    if (line.dash_style == en::LineDashStyle::Custom && line.custom_dash && line.custom_dash->size() >= 2) {
+    auto sound = [](const std::vector<double>& d) {
+        return std::all_of(d.begin(), d.end(), [](double v) { return std::isfinite(v) && v >= 0 && v < 1e4; });
+    };
+    if (line.dash_style == en::LineDashStyle::Custom && line.custom_dash && line.custom_dash->size() >= 2 &&
+        sound(*line.custom_dash)) {
         // dashes of at most two lengths, the same gap after each
         const std::vector<double>& d = *line.custom_dash;
         dash = {"Custom_Dash", 1, d[0], 0, 0, d[1]};
