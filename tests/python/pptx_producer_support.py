@@ -195,12 +195,14 @@ SVG_TREE = ('<p:pic><p:nvPicPr><p:cNvPr id="5" name="Graphic 4"/><p:cNvPicPr><a:
             '</p:pic>' % (ASVG, xfrm(100, 100, 200, 200), RECT))
 
 
+SVG_DEFAULT = ("[Content_Types].xml", '<Default Extension="png"',
+               '<Default Extension="svg" ContentType="image/svg+xml"/><Default Extension="png"')
+
+
 def svg_deck():
     return deck(SVG_TREE,
                 slide_rels=[("rId2", "image", "../media/image1.png"), ("rId3", "image", "../media/image2.svg")],
-                extra_parts={"ppt/media/image1.png": PNG, "ppt/media/image2.svg": SVG},
-                edits=[("[Content_Types].xml", '<Default Extension="png"',
-                        '<Default Extension="svg" ContentType="image/svg+xml"/><Default Extension="png"')])
+                extra_parts={"ppt/media/image1.png": PNG, "ppt/media/image2.svg": SVG}, edits=[SVG_DEFAULT])
 
 
 ASK = "http://schemas.microsoft.com/office/drawing/2018/sketchyshapes"
@@ -576,14 +578,100 @@ BLIP = '<a:buBlip><a:blip r:embed="rId2"/></a:buBlip>'
 PICTURE_BULLETS = [bulleted("Picture", BLIP), bulleted("Twice", '<a:buSzPct val="200000"/>' + BLIP)]
 
 
+def _text_box(paragraphs):
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="TextBox 1"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+            '<p:spPr>%s%s</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>%s</p:txBody></p:sp>'
+            % (xfrm(20, 20, 600, 200), RECT, "".join(paragraphs)))
+
+
 def text_bullets_deck():
     """A bullet in the text's colour, size and font, then picture bullets."""
-    tree = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="TextBox 1"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
-            '<p:spPr>%s%s</p:spPr><p:txBody><a:bodyPr/><a:lstStyle/>%s</p:txBody></p:sp>'
-            % (xfrm(20, 20, 600, 200), RECT, "".join(
-                [bulleted("Text", '<a:buClrTx/><a:buSzTx/><a:buFontTx/><a:buChar char="\u2022"/>')]
-                + PICTURE_BULLETS)))
+    tree = _text_box([bulleted("Text", '<a:buClrTx/><a:buSzTx/><a:buFontTx/><a:buChar char="\u2022"/>')]
+                     + PICTURE_BULLETS)
     return deck(tree, slide_rels=[STRIPES_REL], extra_parts={"ppt/media/image1.png": STRIPES})
+
+
+# A picture bullet whose a:blip holds the SVG drawn in its place, as PowerPoint writes an icon bullet.
+SVG_BULLET = ('<a:buBlip><a:blip r:embed="rId2"><a:extLst><a:ext uri="{96DAC541-7B7A-43D3-8B79-37D633B846F1}">'
+              '<asvg:svgBlip xmlns:asvg="%s" r:embed="rId3"/></a:ext></a:extLst></a:blip></a:buBlip>' % ASVG)
+
+
+def svg_bullet_deck():
+    return deck(_text_box([bulleted("Icon", SVG_BULLET)]),
+                slide_rels=[STRIPES_REL, ("rId3", "image", "../media/image2.svg")],
+                extra_parts={"ppt/media/image1.png": STRIPES, "ppt/media/image2.svg": SVG}, edits=[SVG_DEFAULT])
+
+
+# ------------------------------------------------------ zoom and media frames
+
+PSLZ = "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom"
+PSEZ = "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom"
+P166 = "http://schemas.microsoft.com/office/powerpoint/2016/6/main"
+ZOOMED_SECTION = "{6C1F0B2A-3D4E-4F50-8A6B-7C8D9E0F1A2B}"
+
+
+def _zoom(shape_id, prefix, uri, kind, target, y):
+    """A zoom frame as PowerPoint writes it: the frame of its `kind`
+    (sldZm, sectionZm) on `target` for readers of `prefix`, else its
+    picture linking the zoomed slide; the frame's p:nvPr holds its
+    modification id."""
+    frame = xfrm(100, y, 200, 150).replace("a:xfrm", "p:xfrm")
+    properties = ('<%s:zmPr id="{0E1D2C3B-4A59-4687-9586-A4B3C2D1E0F%d}" returnToParent="0" transitionDur="1000">'
+                  '<p166:blipFill xmlns:p166="%s"><a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch>'
+                  '</p166:blipFill><p166:spPr xmlns:p166="%s"><a:xfrm><a:off x="0" y="0"/><a:ext cx="2540000" '
+                  'cy="1905000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p166:spPr></%s:zmPr>'
+                  % (prefix, shape_id, P166, P166, prefix))
+    return ('<mc:AlternateContent xmlns:mc="%s"><mc:Choice xmlns:%s="%s" Requires="%s"><p:graphicFrame>'
+            '<p:nvGraphicFramePr><p:cNvPr id="%d" name="Zoom %d">%s</p:cNvPr><p:cNvGraphicFramePr>'
+            '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr>%s</p:nvPr></p:nvGraphicFramePr>'
+            '%s<a:graphic><a:graphicData uri="%s"><%s:%s><%s:%sObj %s>%s</%s:%sObj></%s:%s></a:graphicData>'
+            '</a:graphic></p:graphicFrame></mc:Choice><mc:Fallback><p:pic><p:nvPicPr><p:cNvPr id="%d" '
+            'name="Zoom %d"><a:hlinkClick r:id="rId3" action="ppaction://hlinksldjump"/></p:cNvPr><p:cNvPicPr>'
+            '<a:picLocks noGrp="1" noRot="1" noChangeAspect="1"/></p:cNvPicPr><p:nvPr/></p:nvPicPr><p:blipFill>'
+            '<a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr></p:pic>'
+            '</mc:Fallback></mc:AlternateContent>'
+            % (MC, prefix, uri, prefix, shape_id, shape_id,
+               a16_creation_id("5D0A3C1E-2B4F-4A6D-9E8C-7F1B2A3C4D5%d" % shape_id),
+               ext_list("p", ("{D42A27DB-BD31-4B8C-83A1-F6EECF244321}",
+                              '<p14:modId xmlns:p14="%s" val="%d"/>' % (P14, 2863468930 + shape_id))),
+               frame, uri, prefix, kind, prefix, kind, target, properties, prefix, kind, prefix, kind,
+               shape_id, shape_id, xfrm(100, y, 200, 150), RECT))
+
+
+def zoom_deck():
+    """A slide zoom and a section zoom of the second slide (its own section) on the first."""
+    tree = (_zoom(4, "pslz", PSLZ, "sldZm", 'sldId="257" cId="0"', 50)
+            + _zoom(5, "psez", PSEZ, "sectionZm", 'sectionId="%s"' % ZOOMED_SECTION, 250))
+    sections = ext_list("p", ("{521415D9-36F7-43E2-AB2F-B90AF26B5E84}", (
+        '<p14:sectionLst xmlns:p14="%s"><p14:section name="First" id="{6C1F0B2A-3D4E-4F50-8A6B-7C8D9E0F1A2A}">'
+        '<p14:sldIdLst><p14:sldId id="256"/></p14:sldIdLst></p14:section><p14:section name="Zoomed" id="%s">'
+        '<p14:sldIdLst><p14:sldId id="257"/></p14:sldIdLst></p14:section></p14:sectionLst>' % (P14, ZOOMED_SECTION))))
+    data = package([(1, tree), (1, PLAIN_TREE)], extra_parts={
+        "ppt/media/image1.png": PNG,
+        "slide rels": [(1, ("rId2", "image", "../media/image1.png")), (1, ("rId3", "slide", "slide2.xml"))]})
+    return edited(data, [(PRESENTATION, "</p:presentation>", sections + "</p:presentation>")])
+
+
+MP4 = b"\x00\x00\x00\x18ftypmp42\x00\x00\x00\x00mp42isom" + b"\x00" * 40
+MEDIA_REL = "http://schemas.microsoft.com/office/2007/relationships/media"
+
+
+def video_deck(locks='<a:picLocks noRot="1" noChangeAspect="1"/>'):
+    """A video as PowerPoint writes one: its locks (`locks`, a p:cNvPicPr's
+    content), its p:cNvPr's creation id, the medium related as the video and
+    as media, and an extension of p:nvPr besides the media one."""
+    tree = ('<p:pic><p:nvPicPr><p:cNvPr id="4" name="clip">%s</p:cNvPr><p:cNvPicPr>%s</p:cNvPicPr><p:nvPr>'
+            '<a:videoFile r:link="rId2"/>%s</p:nvPr></p:nvPicPr><p:blipFill><a:blip r:embed="rId4"/><a:stretch>'
+            '<a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr></p:pic>'
+            % (a16_creation_id("9A8B7C6D-5E4F-4A3B-8C2D-1E0F9A8B7C6D"), locks, ext_list(
+                "p", ("{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}", '<p14:media xmlns:p14="%s" r:embed="rId3"/>' % P14),
+                ("{C1F2D3E4-0000-4000-8000-00000000000C}", '<p14:nvExtra xmlns:p14="%s" val="2"/>' % P14)),
+               xfrm(100, 100, 320, 180), RECT))
+    return deck(tree, slide_rels=[("rId2", "video", "../media/media1.mp4"), ("rId3", MEDIA_REL, "../media/media1.mp4"),
+                                  ("rId4", "image", "../media/image1.png")],
+                extra_parts={"ppt/media/media1.mp4": MP4, "ppt/media/image1.png": PNG},
+                edits=[("[Content_Types].xml", '<Default Extension="png"',
+                        '<Default Extension="mp4" ContentType="video/mp4"/><Default Extension="png"')])
 
 
 # ---------------------------------------------------------- whole producers
@@ -785,6 +873,38 @@ def linked_ole_deck():
     return deck(tree, slide_rels=[("rId3", "oleObject", "file:///C:\\Reports\\Summary.docx", "External"),
                                   ("rId4", "image", "../media/image1.png")],
                 extra_parts={"ppt/media/image1.png": PNG})
+
+
+TAGS_CT = "application/vnd.openxmlformats-officedocument.presentationml.tags+xml"
+
+
+def kept_parts_deck():
+    """One slide holding what a re-save keeps as parts: tags its custom data
+    names, an add-in part its extension relates (with the part's picture),
+    and an object whose embedding relates a picture of its own, related by
+    the object and by the slide's legacy drawing too."""
+    extension = extension_part_deck()
+    parts = foreign.parts_of(ole_choice_deck())
+    more = foreign.parts_of(extension)
+    for name in (WEBEXTENSION, "ppt/webextensions/_rels/webextension1.xml.rels"):
+        parts[name] = more[name]
+    parts["ppt/media/image3.png"] = SNAPSHOT_PNG
+    parts["ppt/webextensions/_rels/webextension1.xml.rels"] = rels(("rId1", "image", "../media/image3.png")).encode()
+    parts["ppt/tags/tag1.xml"] = (foreign._CT + '<p:tagLst %s><p:tag name="REVIEWED" val="yes"/></p:tagLst>'
+                                  % foreign.NS_DECL).encode()
+    slide_rels = parts["ppt/slides/_rels/slide1.xml.rels"].decode()
+    parts["ppt/slides/_rels/slide1.xml.rels"] = slide_rels.replace("</Relationships>", (
+        '<Relationship Id="rId7" Type="%s" Target="../webextensions/webextension1.xml"/>'
+        '<Relationship Id="rId8" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/tags" '
+        'Target="../tags/tag1.xml"/></Relationships>' % WEBEXTENSION_REL)).encode()
+    slide = parts[SLIDE].decode()
+    slide = slide.replace("</p:spTree>", '</p:spTree><p:custDataLst><p:tags r:id="rId8"/></p:custDataLst>')
+    parts[SLIDE] = slide.replace("</p:sld>", ext_list("p", webextension_ext("rId7")) + "</p:sld>").encode()
+    types = parts["[Content_Types].xml"].decode()
+    parts["[Content_Types].xml"] = types.replace("</Types>", (
+        '<Override PartName="/%s" ContentType="%s"/><Override PartName="/ppt/tags/tag1.xml" ContentType="%s"/>'
+        '</Types>' % (WEBEXTENSION, WEBEXTENSION_CT, TAGS_CT))).encode()
+    return zipped(parts)
 
 
 # ------------------------------------ settings and lists PowerPoint writes

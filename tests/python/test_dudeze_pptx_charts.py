@@ -15,6 +15,7 @@ import velmora.mirotal as mirotal
 from pptx_charts_tables import CHART_TYPES, CHART_XML, CHARTEX_TYPES
 from pptx_graphics_support import assert_xml_rows, picture, repackaged, saved
 from pptx_tables_tables import NS
+from test_dudeze_warnings import received, recorder
 from test_dudeze_pptx_animation import saved_with_warnings
 from velmora import dudeze
 
@@ -104,6 +105,32 @@ class ChartTypesTest(velmora_support.LiveHandlesTestCase):
                 plot = kinds[member].find("c:chart/c:plotArea", NS)
                 self.assertEqual(len(plot.findall("c:stockChart/c:ser", NS)), prices)
                 self.assertEqual(len(plot.findall("c:barChart/c:ser", NS)), 1 if "VOLUME" in member else 0)
+
+    def test_a_line_beside_the_prices_stays_a_line(self):
+        # a series of another type than a column is no volume
+        for member in ("HIGH_LOW_CLOSE", "OPEN_HIGH_LOW_CLOSE"):
+            with self.subTest(member):
+                deck = dudeze.Presentation()
+                chart = deck.dudeze[0].shapes.add_chart(getattr(charts.ChartType, member), 0, 0, 300, 200)
+                chart.chart_data.series[0].type = charts.ChartType.LINE
+                with dudeze.Presentation(saved(deck)) as back:
+                    self.assertEqual(back.dudeze[0].shapes[-1].chart_data.series[0].type, charts.ChartType.LINE)
+                del chart, deck
+
+    def test_smoothing_a_part_does_not_hold_is_warned(self):
+        # (the chart's type, the warnings of its series smoothed)
+        unsmoothed = ["series smoothing of no line or scatter chart (not written)"]
+        for member, warned in (("CLUSTERED_COLUMN", unsmoothed), ("TREEMAP", unsmoothed), ("LINE", [])):
+            with self.subTest(member):
+                deck = dudeze.Presentation()
+                chart = deck.dudeze[0].shapes.add_chart(getattr(charts.ChartType, member), 0, 0, 300, 200)
+                chart.chart_data.series[0].smooth = True
+                options = dudeze.export.PptxOptions()
+                callback = recorder()
+                options.warning_callback = callback
+                deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX, options)
+                self.assertEqual([text for _, text in received(callback)], warned)
+                del chart, deck, options, callback
 
     def test_read_back_each_chart_is_of_its_type_with_its_data(self):
         with dudeze.Presentation(io.BytesIO(self.buffer)) as back:

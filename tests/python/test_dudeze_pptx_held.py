@@ -19,6 +19,7 @@ import zipfile
 
 import office_support
 import velmora_support
+from image_support import png_bytes
 from pptx_graphics_support import repackaged
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze, mirotal
@@ -688,7 +689,35 @@ class ClampedTest(velmora_support.LiveHandlesTestCase):
             chart = deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200)
             return [chart.axes.horizontal_axis]
 
+        def portions(deck):
+            shape = box(deck)
+            shape.text_frame.text = "Words"
+            return [shape.text_frame.paragraphs[0].portions[0].portion_format]
+
+        def crops(deck):
+            image = deck.images.add_image(png_bytes(2, 2, [[(255, 0, 0, 255)] * 2] * 2))
+            return [deck.dudeze[0].shapes.add_picture_frame(T.RECTANGLE, 10, 10, 50, 50, image).picture_format]
+
+        def legends(deck):
+            return [deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200).legend]
+
+        def bullets(deck):
+            return [box(deck).text_frame.paragraphs[0].paragraph_format.bullet]
+
+        def first_portion(back):
+            return back.dudeze[0].shapes[2].text_frame.paragraphs[0].portions[0].portion_format
+
+        huge = 3.4e38
         rows = [  # (what, the objects, property, a value beyond, what reads back (None: a fresh object's), one in range)
+            ("PortionFormat.FontHeight", portions, first_portion, "font_height", huge, None, 20.0),
+            ("PortionFormat.Escapement", portions, first_portion, "escapement", -huge, None, 30.0),
+            ("PictureFillFormat.CropLeft", crops, lambda back: back.dudeze[0].shapes[2].picture_format, "crop_left",
+             huge, None, 10.0),
+            ("Charts.Legend.X", legends, lambda back: back.dudeze[0].shapes[2].legend, "x", huge, None, 0.5),
+            ("BulletFormat.Height", bullets, lambda back: back.dudeze[0].shapes[2].text_frame.paragraphs[0]
+             .paragraph_format.bullet, "height", huge, None, 120.0),
+            ("Animation.Timing.Speed", timings, lambda back: back.dudeze[0].timeline.main_sequence[0].timing,
+             "speed", huge, 21474.8359375, 2.0),
             ("Cell.MarginLeft", cells, lambda back: back.dudeze[0].shapes[2].rows[0][0], "margin_left", -5.0, None,
              3.0),
             ("LineFormat.Width", lines, lambda back: back.dudeze[0].shapes[2].line_format, "width", -2.0, None, 2.0),
@@ -714,6 +743,59 @@ class ClampedTest(velmora_support.LiveHandlesTestCase):
                 got = getattr(back_of(loaded(data)), name)
                 self.assertTrue(math.isclose(got, read, abs_tol=1e-5) or math.isnan(got) and math.isnan(read), (got, read))
                 del fresh, deck, targets
+
+
+    def test_a_value_held_only_under_another_setting_is_warned_without_it(self):
+        def background(deck):
+            return deck.dudeze[0].background
+
+        def bullet(deck):
+            paragraph = box(deck).text_frame.paragraphs[0]
+            paragraph.paragraph_format.bullet.type = dudeze.BulletType.SYMBOL
+            return paragraph.paragraph_format.bullet
+
+        def connector(deck):
+            return deck.dudeze[0].shapes.add_connector(T.STRAIGHT_CONNECTOR1, 0, 0, 50, 50)
+
+        def axis(deck):
+            return deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200) \
+                .axes.vertical_axis
+
+        def connected(end):
+            end.start_shape_connected_to = box(end.slide.presentation)
+
+        def overlay(deck):
+            effects = box(deck).effect_format
+            effects.enable_fill_overlay_effect()
+            return effects.fill_overlay_effect
+
+        rows = [  # (what, the object, property, a value, what makes it held, a value never held there)
+            ("Background.StyleIndex", background, "style_index", 1002,
+             lambda b: setattr(b, "type", dudeze.BackgroundType.THEMED), None),
+            ("BulletFormat.NumberedBulletStartWith", bullet, "numbered_bullet_start_with", 5,
+             lambda b: setattr(b, "type", dudeze.BulletType.NUMBERED), -1),
+            ("Connector.StartShapeConnectionSiteIndex", connector, "start_shape_connection_site_index", 2, connected,
+             None),
+            ("Slide.SlideNumber", lambda deck: deck.dudeze[0], "slide_number", 4, None, None),
+            ("Charts.Axis.CrossAt", axis, "cross_at", 2.5,
+             lambda a: setattr(a, "cross_type", dudeze.charts.CrossesType.CUSTOM), None),
+            ("DudezEhow.DudezEhowTransition.AdvanceAfterTime", lambda deck: deck.dudeze[0].slide_show_transition,
+             "advance_after_time", 3000, lambda t: setattr(t, "advance_after", True), None),
+            ("Effects.FillOverlay.Blend", overlay, "blend", -1, None, None),
+        ]
+        for what, target, name, value, held, never in rows:
+            with self.subTest(what):
+                deck = dudeze.Presentation()
+                obj = target(deck)
+                setattr(obj, name, value)
+                self.assertEqual(saved_warned(deck)[1], [clamped(what)])
+                if held:
+                    held(obj)
+                    self.assertEqual(saved_warned(deck)[1], [])
+                if never is not None:
+                    setattr(obj, name, never)
+                    self.assertEqual(saved_warned(deck)[1], [clamped(what)])
+                del deck, obj
 
 
 class DamagedTest(velmora_support.LiveHandlesTestCase):

@@ -179,6 +179,59 @@ class KeptGraphTest(velmora_support.LiveHandlesTestCase):
                 del callback, options
 
 
+# -------------------------------------------------------- cloned slides
+
+
+def _cloned_here(p):
+    p.dudeze.add_clone(p.dudeze[0])
+    p.dudeze.insert_clone(0, p.dudeze[1])
+    return p, [1, 2, 3]
+
+
+def _cloned_into_another(p):
+    # twice, and the source deck disposed before the save
+    other = dudeze.Presentation()
+    other.dudeze.add_clone(p.dudeze[0])
+    other.dudeze.insert_clone(1, p.dudeze[0])
+    p.__exit__(None, None, None)
+    return other, [2, 3]
+
+
+class ClonedKeptPartsTest(velmora_support.LiveHandlesTestCase):
+    """A slide cloned with the parts it keeps: one part for all the deck's
+    slides that relate it, a copy of its own in another deck."""
+
+    def test_clones_relate_one_part_each_and_nothing_missing(self):
+        # (what the part is, the slide's relationship type, its part's folder, what the part relates)
+        kept = [("the add-in part", "webextension", "ppt/webextensions/", ("image", [producer.SNAPSHOT_PNG])),
+                ("the object's embedding", "package", "ppt/embeddings/", ("image", [producer.OLE_OWN_PNG])),
+                ("the legacy drawing", "vmlDrawing", "ppt/drawings/", ("package", None))]
+        for how, clone in (("within the deck", _cloned_here), ("into another deck", _cloned_into_another)):
+            with self.subTest(how):
+                deck, slides = clone(loaded(producer.kept_parts_deck()))
+                data = saved(deck)
+                after = resave_support.Package(data)
+                for what, kind, folder, (inner, inner_bytes) in kept:
+                    related = {tuple(reached(after, "ppt/slides/slide%d.xml" % n, kind)) for n in slides}
+                    self.assertEqual(len(related), 1, (what, related))
+                    part, = related.pop()
+                    self.assertEqual([n for n in after.parts if n.startswith(folder) and "_rels" not in n], [part],
+                                     what)
+                    targets = reached(after, part, inner)
+                    if inner_bytes:
+                        self.assertEqual([after.parts[t] for t in targets], inner_bytes, what)
+                    else:
+                        self.assertEqual(targets, reached(after, "ppt/slides/slide%d.xml" % slides[0], "package"), what)
+                for source in after.parts:
+                    for kind, target, external in after.relationships(source).values():
+                        self.assertTrue(external or target in after.parts, (source, kind, target))
+                back = loaded(data)
+                self.assertEqual([list(back.dudeze[n - 1].custom_data.tags) for n in slides], [["REVIEWED"]] * len(slides))
+                self.assertEqual({bytes(back.dudeze[n - 1].shapes[0].embedded_data.embedded_file_data) for n in slides},
+                                 {producer.OLE_PACKAGE_BYTES})
+                del back, deck
+
+
 # -------------------------------------------------------- notes colour maps
 
 

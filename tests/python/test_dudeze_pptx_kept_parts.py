@@ -277,7 +277,8 @@ class KeptPartsTest(velmora_support.LiveHandlesTestCase):
                       "<a:graphicFrameLocks/></p:cNvGraphicFramePr><p:nvPr><p:custDataLst>", slide)
         self.assertEqual(len(re.findall(r"<p:tags r:id=", self.after["ppt/presentation.xml"].decode())), 1)
 
-    def test_a_cloned_slide_brings_a_copy_of_its_kept_parts(self):
+    def test_a_cloned_slide_shares_its_kept_parts(self):
+        # the clone in the same deck relates the part its source does: one part
         p = loaded(self.original)
         p.dudeze.add_clone(p.dudeze[0])
         after = parts_of(saved(p))
@@ -285,7 +286,7 @@ class KeptPartsTest(velmora_support.LiveHandlesTestCase):
         for source in ("ppt/slides/slide1.xml", "ppt/slides/slide3.xml"):
             with self.subTest(source=source):
                 self.assertEqual(reached(after, source, "vmlDrawing"), [drawing])
-        self.assertEqual(sum(data == drawing for data in after.values()), 2)
+        self.assertEqual(sum(data == drawing for data in after.values()), 1)
 
     def test_content_types_are_kept(self):
         def types(parts):

@@ -99,6 +99,13 @@ KINDS = [
      [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
     ("bullets from the text and picture bullets", producer.text_bullets_deck,
      [(SLIDES, "a:pPr"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
+    ("a picture bullet's SVG beside its picture", producer.svg_bullet_deck,
+     [(SLIDES, "a:buBlip"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
+    ("slide and section zoom frames' non-visual properties", producer.zoom_deck,
+     [(SLIDES, "p:nvGraphicFramePr")]),
+    ("a video's locks and non-visual properties", producer.video_deck, [(SLIDES, "p:nvPicPr")]),
+    ("a video's locks given as not set", lambda: producer.video_deck('<a:picLocks noChangeAspect="0"/>'),
+     [(SLIDES, "a:picLocks")]),
     ("the slide show's and the views' settings as PowerPoint writes them", producer.settings_deck,
      [("ppt/presProps.xml", "*"), ("ppt/viewProps.xml", "*")]),
     ("a photo album's settings and the breaking of East Asian lines", producer.presentation_settings_deck,
@@ -296,6 +303,19 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(r < g < b < 255, edges)  # accent 1's shade
 
 
+    def test_a_videos_locks_answer_and_are_written_as_read(self):
+        # (its p:cNvPicPr's content, whether it answers as rotation-locked): none are invented
+        for locks, rotation in (('<a:picLocks noRot="1" noChangeAspect="1"/>', True), ("", False)):
+            with self.subTest(locks=locks):
+                original = producer.video_deck(locks)
+                p = loaded(original)
+                self.assertEqual(p.dudeze[0].shapes[0].picture_frame_lock.rotation_locked, rotation)
+                resave_support.assert_kept(self, original, saved(p), invented=True, only=[(SLIDES, "p:cNvPicPr")])
+        # a new video's aspect stays locked
+        p = dudeze.Presentation()
+        p.dudeze[0].shapes.add_video_frame(10, 10, 100, 80, p.videos.add_video(producer.MP4))
+        self.assertIn('<a:picLocks noChangeAspect="1"/>', slide_xml(saved(p)))
+
     def test_a_built_in_table_style_is_defined_by_the_resave_only_where_it_was_set(self):
         # python-pptx's form: the style left to the reader, the default named
         p = loaded(producer.styled_table_deck())
@@ -347,6 +367,11 @@ def _other_link(p):
     p.dudeze[0].shapes[0].hyperlink_click = dudeze.Hyperlink("https://example.org/other")
 
 
+def _other_bullet_picture(p):
+    image = p.images.add_image(image_support.png_bytes(3, 3, [[(0, 0, 255, 255)] * 3] * 3))
+    p.dudeze[0].shapes[0].text_frame.paragraphs[0].paragraph_format.bullet.picture.image = image
+
+
 def _other_embedding(p):
     p.dudeze[0].shapes[0].set_embedded_data(dudeze.dom.ole.OleEmbeddedDataInfo(b"other data", "bin"))
 
@@ -359,6 +384,7 @@ CHANGES = [
     ("a transition given another speed", lambda: producer.deck(producer.PLAIN_TREE, producer.transition("fast")),
      "p14:dur", _slower),
     ("a picture given another image", producer.svg_deck, "svgBlip", _other_image),
+    ("a picture bullet given another image", producer.svg_bullet_deck, "svgBlip", _other_bullet_picture),
     ("a system colour changed", lambda: producer.deck(producer.SYSTEM_COLOUR_TREE), 'lastClr="1F1F1F"',
      _other_system_colour),
     ("a shape removed", lambda: producer.deck(producer.SHAPE_EXTENSIONS_TREE), "creationId",

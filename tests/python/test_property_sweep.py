@@ -72,17 +72,7 @@ EXPECTED_PPTX = {
 
 # (type, property): why a negative or boundary value is lost without a warning.
 # Each is a fault another change mends: refused by its setter, or written.
-_CLAMPED = "a value beyond what its attribute holds is clamped or left out at save, without a warning"
-EXPECTED_BOUNDARY = {key: _CLAMPED for key in [
-    ("velmora.dudeze.Background", "style_index"),
-    ("velmora.dudeze.BulletFormat", "numbered_bullet_start_with"),
-    ("velmora.dudeze.Connector", "end_shape_connection_site_index"),
-    ("velmora.dudeze.Connector", "start_shape_connection_site_index"),
-    ("velmora.dudeze.Slide", "slide_number"),
-    ("velmora.dudeze.charts.Axis", "cross_at"),
-    ("velmora.dudeze.dudezehow.DudezEhowTransition", "advance_after_time"),
-    ("velmora.dudeze.effects.FillOverlay", "blend"),
-]}
+EXPECTED_BOUNDARY = {}
 
 # Types whose boundary values the sweep leaves alone, and why.
 BOUNDARY_UNSWEPT = {}

@@ -194,6 +194,44 @@ const PropertyName& property_name(const std::string& name) {
     return *entry;
 }
 
+UnsetTable::UnsetTable(std::initializer_list<UnsetRow> rows) {
+    m_rows.reserve(rows.size());
+    for (const UnsetRow& row : rows) {
+        m_rows.emplace_back(&property_name(row.name), row);
+        m_makes = m_makes || row.make;
+    }
+    std::sort(m_rows.begin(), m_rows.end(), [](const auto& a, const auto& b) { return shorter_first(a.first->name, b.first->name); });
+}
+
+bool UnsetTable::shorter_first(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;  // most names differ in length
+}
+
+const UnsetRow* UnsetTable::find(const std::string& name) const {
+    auto it = std::lower_bound(m_rows.begin(), m_rows.end(), name,
+                               [](const auto& row, const std::string& wanted) { return shorter_first(row.first->name, wanted); });
+    return it != m_rows.end() && it->first->name == name ? &it->second : nullptr;
+}
+
+namespace {
+
+// The class answers `value` itself: the very value (a not-defined NaN bit for bit).
+bool same_as_unset(const Value& value, const Value& unset) {
+    if (value.index() != unset.index()) return false;
+    if (auto* number = std::get_if<double>(&value)) return std::memcmp(number, &std::get<double>(unset), sizeof(double)) == 0;
+    return value == unset;
+}
+
+bool removed(const Value& value) { return std::holds_alternative<Unheld>(value); }
+
+// One maker at a time: the objects the first one sets are those every reader gets.
+std::recursive_mutex& make_lock() {
+    static auto* lock = new std::recursive_mutex;  // never destroyed: objects may be read at exit
+    return *lock;
+}
+
+}  // namespace
+
 void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 
 namespace {
@@ -416,16 +454,57 @@ std::vector<std::pair<const PropertyName*, Value>>::const_iterator GenObject::fi
     return find_named(m_properties, name);
 }
 
+// A property removed from an object whose class answers it is kept as an
+// Unheld value: it reads as never set.
+
+const UnsetRow* GenObject::unset_row(const std::string& name) const {
+    const UnsetTable* table = unset();
+    return table && !closed() ? table->find(name) : nullptr;  // emptied: nothing answers
+}
+
 Value GenObject::get(const std::string& name) const {
+    const UnsetRow* row;
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = find_property(name);
+        if (it != m_properties.end() && it->first->name == name) return removed(it->second) ? Value{} : it->second;
+        row = unset_row(name);
+        if (!row) return Value{};
+        if (!row->make) return row->value;
+    }
+    return const_cast<GenObject*>(this)->make_unset(*row);
+}
+
+Value GenObject::make_unset(const UnsetRow& row) {
+    std::lock_guard making(make_lock());
+    if (!stores(row.name)) row.make(*this);
     std::lock_guard lock(m_mutex);
-    auto it = find_property(name);
-    return it == m_properties.end() || it->first->name != name ? Value{} : it->second;
+    auto it = find_property(row.name);
+    return it == m_properties.end() || it->first->name != row.name || removed(it->second) ? Value{} : it->second;
 }
 
 bool GenObject::has(const std::string& name) const {
     std::lock_guard lock(m_mutex);
     auto it = find_property(name);
+    if (it != m_properties.end() && it->first->name == name) return !removed(it->second);
+    return unset_row(name) != nullptr;
+}
+
+bool GenObject::stores(const std::string& name) const {
+    std::lock_guard lock(m_mutex);
+    auto it = find_property(name);
     return it != m_properties.end() && it->first->name == name;
+}
+
+void GenObject::insert_property(std::vector<std::pair<const PropertyName*, Value>>::iterator at, const PropertyName& key,
+                                Value value) {
+    // a quarter more room, not twice: most objects hold a few, set once
+    if (std::size_t size = m_properties.size(); size == m_properties.capacity()) {
+        std::ptrdiff_t offset = at - m_properties.begin();
+        m_properties.reserve(size + size / 4 + 2);
+        at = m_properties.begin() + offset;
+    }
+    m_properties.emplace(at, &key, std::move(value));
 }
 
 void GenObject::set(const std::string& name, Value value) {
@@ -439,17 +518,20 @@ void GenObject::set(const std::string& name, Value value) {
         std::lock_guard lock(m_mutex);
         auto it = find_property(name);
         const bool held = it != m_properties.end() && it->first == &key;
-        const int change = watch ? watch(type_name(), name, held ? it->second : previous, value) : 0;
-        if (held) {
+        const UnsetRow* row = unset_row(name);
+        const bool answered = row && !row->make;  // the class answers a value for it
+        // what it read before: held, removed, or its class's answer
+        const Value& before = held ? (removed(it->second) ? previous : it->second) : answered ? row->value : previous;
+        const int change = watch ? watch(type_name(), name, before, value) : 0;
+        if (answered && same_as_unset(value, row->value)) {
+            if (held) {
+                previous = std::move(it->second);
+                m_properties.erase(it);
+            }
+        } else if (held) {
             previous = std::exchange(it->second, std::move(value));
         } else {
-            // a quarter more room, not twice: most objects hold a few, set once
-            if (std::size_t size = m_properties.size(); size == m_properties.capacity()) {
-                std::ptrdiff_t at = it - m_properties.begin();
-                m_properties.reserve(size + size / 4 + 2);
-                it = m_properties.begin() + at;
-            }
-            m_properties.emplace(it, &key, std::move(value));
+            insert_property(it, key, std::move(value));
         }
         count_watched(static_cast<std::size_t>(change));  // once stored
     }
@@ -468,12 +550,23 @@ void GenObject::remove(const std::string& name) {
     {
         std::lock_guard lock(m_mutex);
         auto it = find_property(name);
-        if (it == m_properties.end() || it->first->name != name) return;
+        const bool held = it != m_properties.end() && it->first->name == name;
+        const UnsetRow* row = unset_row(name);
+        if (held ? removed(it->second) : !row) return;
+        const Value none;
+        const Value& before = held ? it->second : row->make ? none : row->value;
         if (PropertyWatch watch = property_watch.load(std::memory_order_acquire))
-            count_watched(static_cast<std::size_t>(watch(type_name(), name, it->second, Value{})));
+            count_watched(static_cast<std::size_t>(watch(type_name(), name, before, Value{})));
+        if (!held) {
+            insert_property(it, property_name(name), Unheld{});  // its class would answer it
+            return;
+        }
         owned = owns_named(*it->first);
         previous = std::move(it->second);
-        m_properties.erase(it);
+        if (row)
+            it->second = Unheld{};
+        else
+            m_properties.erase(it);
     }
     if (owned && as_gen(previous)) let_go(previous);
 }
@@ -485,12 +578,22 @@ bool GenObject::value_equals(const Object& other) const {
     auto* that = dynamic_cast<const GenObject*>(&other);
     if (!that || that->type_name() != type_name()) return false;
     if (that == this) return true;
+    if (unset() || that->unset()) return properties() == that->properties() && items() == that->items();
     std::scoped_lock lock(m_mutex, that->m_mutex);
     return m_properties == that->m_properties && m_items == that->m_items;
 }
 
 int32_t GenObject::value_hash_code() const {
     std::size_t hash = std::hash<std::string>{}(type_name());
+    if (unset()) {
+        for (const auto& [name, value] : properties()) {
+            std::size_t part = std::hash<std::string>{}(name);
+            if (auto* number = std::get_if<int64_t>(&value)) part ^= std::hash<int64_t>{}(*number) * 31;
+            if (auto* text = std::get_if<std::u16string>(&value)) part ^= std::hash<std::u16string>{}(*text) * 31;
+            hash = hash * 1000003 ^ part;
+        }
+        return static_cast<int32_t>(hash ^ (hash >> 32));
+    }
     std::lock_guard lock(m_mutex);
     for (const auto& [name, value] : m_properties) {
         std::size_t part = std::hash<std::string>{}(name->name);
@@ -555,8 +658,28 @@ bool GenObject::item(std::size_t index, Value& out) const {
 
 std::map<std::string, Value> GenObject::properties() const {
     std::map<std::string, Value> out;
+    const UnsetTable* table = closed() ? nullptr : unset();
+    if (table && table->makes())
+        for (const auto& [name, row] : table->rows())
+            if (row.make && !stores(name->name)) get(name->name);  // made as a first read makes it
     std::lock_guard lock(m_mutex);
-    for (const auto& [name, value] : m_properties) out.emplace_hint(out.end(), name->name, value);
+    for (const auto& [name, value] : m_properties)
+        if (!removed(value)) out.emplace_hint(out.end(), name->name, value);
+    if (table)
+        for (const auto& [name, row] : table->rows())
+            if (!row.make) {
+                auto it = find_property(name->name);
+                if (it == m_properties.end() || it->first != name) out.emplace(name->name, row.value);
+            }
+    return out;
+}
+
+std::vector<std::pair<const PropertyName*, Value>> GenObject::held_properties() const {
+    std::vector<std::pair<const PropertyName*, Value>> out;
+    std::lock_guard lock(m_mutex);
+    out.reserve(m_properties.size());
+    for (const auto& property : m_properties)
+        if (!removed(property.second)) out.push_back(property);
     return out;
 }
 

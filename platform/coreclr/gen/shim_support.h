@@ -99,6 +99,30 @@ struct PropertyName {
 };
 const PropertyName& property_name(const std::string& name);
 
+class GenObject;
+
+// What objects of a class answer for a property they do not hold, one row a
+// name: a value they never store (their "not set": a value set equal to it
+// is not stored either), or a maker that sets the objects read under the
+// name (and under the names that share them) when one is first read.
+struct UnsetRow {
+    const char* name;
+    Value value;
+    void (*make)(GenObject& object) = nullptr;
+};
+class UnsetTable {
+public:
+    explicit UnsetTable(std::initializer_list<UnsetRow> rows);
+    const UnsetRow* find(const std::string& name) const;
+    const std::vector<std::pair<const PropertyName*, UnsetRow>>& rows() const { return m_rows; }
+    bool makes() const { return m_makes; }
+
+private:
+    static bool shorter_first(const std::string& a, const std::string& b);
+    std::vector<std::pair<const PropertyName*, UnsetRow>> m_rows;  // by length, then name
+    bool m_makes = false;
+};
+
 // The object the generated shims make: a .NET object with named properties.
 //
 // An object held by a property or an item is owned by its first holder
@@ -125,6 +149,11 @@ public:
     Value get(const std::string& name) const;  // empty when never set
     void set(const std::string& name, Value value);
     void remove(const std::string& name);  // back to never set
+    // True when the object itself keeps a value or a removal under `name`
+    // (not its class's unset answer).
+    bool stores(const std::string& name) const;
+    // What the class answers for properties the object does not hold (null: nothing).
+    virtual const UnsetTable* unset() const { return nullptr; }
     // Room for `count` properties (an object about to be given that many).
     void reserve_properties(std::size_t count);
     ObjectPtr clone() const override;
@@ -145,8 +174,12 @@ public:
     // The index of the item that is `object` (-1: none); `hint` is tried first.
     std::ptrdiff_t find_item(const Object* object, std::size_t hint = 0) const;
 
-    // Copies of what the object holds (for a whole-graph walk).
+    // Copies of what the object holds (for a whole-graph walk), its class's
+    // unset answers included (what it makes on first read is made).
     std::map<std::string, Value> properties() const;
+    // The objects and values it holds now, nothing made (for walks that
+    // follow objects: what is made on first read holds no other).
+    std::vector<std::pair<const PropertyName*, Value>> held_properties() const;
     std::vector<Value> items() const;
     // Replaces the items (a collection that inserts, removes or reorders).
     void set_items(std::vector<Value> items);
@@ -200,6 +233,13 @@ private:
     static void drop_hold(GenObject* object) noexcept;
     // Gives up what the object holds: its properties and items, taken out.
     void take_all(std::vector<std::pair<const PropertyName*, Value>>& properties, std::vector<Value>& items);
+    // The class's row for `name` (null: none, or the object is closed).
+    const UnsetRow* unset_row(const std::string& name) const;
+    // Runs the row's maker once for the object; what it made under the row's name.
+    Value make_unset(const UnsetRow& row);
+    // Stores `value` under `key` at `at` (the object's lock taken).
+    void insert_property(std::vector<std::pair<const PropertyName*, Value>>::iterator at, const PropertyName& key,
+                         Value value);
     // The property named `name`, or where it would stand.
     std::vector<std::pair<const PropertyName*, Value>>::iterator find_property(const std::string& name);
     std::vector<std::pair<const PropertyName*, Value>>::const_iterator find_property(const std::string& name) const;

@@ -2,7 +2,9 @@
 // (which object an inherited property is taken from) and owners and copies.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <new>
 #include <memory>
@@ -349,6 +351,152 @@ TEST(ModelTree, ADisposedDocumentClosesEveryObject) {
         EXPECT_FALSE(outside->closed());  // no longer the document's
     }
     EXPECT_EQ(model::Node::live(), before);
+}
+
+// An object whose class answers "not defined" values and makes a pair of
+// shared objects and one of its own on first read, as the text formats and
+// chart points do.
+class Answering : public gen::GenObject {
+public:
+    Answering() : GenObject("Velmora.Dudeze.Test.Answering") {}
+    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<Answering>(*this); }
+    const gen::UnsetTable* unset() const override {
+        static const gen::UnsetTable table{{"Height", std::numeric_limits<double>::quiet_NaN()},
+                                           {"Bold", int64_t{-1}},
+                                           {"Font", ObjectPtr()},
+                                           {"Value", {}, &pair},
+                                           {"YValue", {}, &pair},
+                                           {"Levels", {}, &levels}};
+        return &table;
+    }
+    static int made;
+
+private:
+    static void pair(gen::GenObject& object) {
+        ++made;
+        // the one a failed allocation left alone, else a new one
+        const char* made_under = object.stores("Value") ? "Value" : object.stores("YValue") ? "YValue" : nullptr;
+        gen::Value held = made_under ? object.get(made_under) : gen::Value{};
+        Gen value = std::holds_alternative<ObjectPtr>(held) ? std::dynamic_pointer_cast<gen::GenObject>(std::get<ObjectPtr>(held))
+                                                           : nullptr;
+        if (!value) value = make("Velmora.Dudeze.Test.Value");
+        for (const char* name : {"Value", "YValue"})
+            if (!object.stores(name)) object.set(name, ObjectPtr(value));
+    }
+    static void levels(gen::GenObject& object) { object.set("Levels", ObjectPtr(make("Velmora.Dudeze.Test.Levels"))); }
+};
+int Answering::made = 0;
+
+int g_watch_changes = 0;
+// Counts a value of "Bold" away from 5 (as the save's count does for the values it watches).
+int watch_bold(const std::string& type, const std::string& name, const gen::Value& before, const gen::Value& after) {
+    if (type != "Velmora.Dudeze.Test.Answering" || name != "Bold") return 0;
+    auto away = [](const gen::Value& v) { return std::holds_alternative<int64_t>(v) && std::get<int64_t>(v) != 5; };
+    int change = away(after) - away(before);
+    g_watch_changes += change;
+    return change;
+}
+
+TEST(ModelStore, UnsetValuesAreAnsweredNotStored) {
+    auto object = std::make_shared<Answering>();
+    EXPECT_TRUE(object->held_properties().empty());
+    EXPECT_TRUE(object->has("Bold"));
+    EXPECT_EQ(object->get("Bold"), gen::Value(int64_t{-1}));
+    EXPECT_TRUE(std::isnan(std::get<double>(object->get("Height"))));
+    EXPECT_EQ(object->get("Font"), gen::Value(ObjectPtr()));
+    EXPECT_FALSE(object->has("Other"));
+    // set to what the class answers: nothing kept; set away from it: kept
+    object->set("Bold", int64_t{-1});
+    object->set("Height", std::numeric_limits<double>::quiet_NaN());
+    EXPECT_TRUE(object->held_properties().empty());
+    object->set("Height", -std::numeric_limits<double>::quiet_NaN());  // another NaN is another value
+    object->set("Bold", int64_t{1});
+    EXPECT_EQ(object->held_properties().size(), 2u);
+    EXPECT_TRUE(std::signbit(std::get<double>(object->get("Height"))));
+    object->set("Bold", int64_t{-1});
+    EXPECT_EQ(object->held_properties().size(), 1u);
+    // the whole-graph view holds every answer, as if stored
+    auto all = object->properties();
+    EXPECT_EQ(all.size(), 6u);  // the three values and the three made objects
+    EXPECT_EQ(all.at("Bold"), gen::Value(int64_t{-1}));
+    // removed: never set, even though the class answers it, until set again
+    object->remove("Bold");
+    EXPECT_FALSE(object->has("Bold"));
+    EXPECT_EQ(object->get("Bold"), gen::Value{});
+    EXPECT_EQ(object->properties().count("Bold"), 0u);
+    auto copy = object->copy_alone();
+    EXPECT_FALSE(copy->has("Bold"));
+    object->set("Bold", int64_t{-1});
+    EXPECT_TRUE(object->has("Bold"));
+    EXPECT_EQ(object->get("Bold"), gen::Value(int64_t{-1}));
+    EXPECT_FALSE(copy->has("Bold"));
+    // a closed object answers nothing
+    object->close_tree();
+    EXPECT_FALSE(object->has("Bold"));
+    EXPECT_EQ(object->get("Height"), gen::Value{});
+    EXPECT_TRUE(object->properties().empty());
+}
+
+TEST(ModelStore, TheWatchSeesTheAnsweredValueAsHeld) {
+    gen::set_property_watch(&watch_bold);
+    g_watch_changes = 0;
+    {
+        auto object = std::make_shared<Answering>();
+        const struct {
+            int64_t set;  // -2: removed
+            int changes;  // the watch's sum so far
+        } steps[] = {{5, -1}, {-1, 0}, {-2, -1}, {7, 0}, {-1, 0}, {5, -1}};
+        for (const auto& step : steps) {
+            if (step.set == -2)
+                object->remove("Bold");
+            else
+                object->set("Bold", step.set);
+            EXPECT_EQ(g_watch_changes, step.changes) << step.set;
+        }
+    }
+    gen::set_property_watch(nullptr);
+}
+
+TEST(ModelStore, ObjectsAreMadeOnFirstReadOnceAndShared) {
+    Answering::made = 0;
+    auto object = std::make_shared<Answering>();
+    EXPECT_TRUE(object->has("YValue"));
+    EXPECT_TRUE(object->held_properties().empty());
+    EXPECT_EQ(Answering::made, 0);
+    gen::Value y = object->get("YValue");
+    EXPECT_EQ(Answering::made, 1);
+    EXPECT_EQ(object->get("Value"), y);  // one object behind both names
+    EXPECT_EQ(object->get("YValue"), y);
+    EXPECT_EQ(Answering::made, 1);
+    EXPECT_EQ(object->held_properties().size(), 2u);
+    auto value = std::dynamic_pointer_cast<gen::GenObject>(std::get<ObjectPtr>(y));
+    EXPECT_EQ(value->owner(), object.get());
+    // a copy of an object that made nothing makes its own
+    auto copy = std::make_shared<Answering>();
+    auto copied = copy->copy_alone();
+    EXPECT_NE(copied->get("Levels"), copy->get("Levels"));
+    EXPECT_EQ(copied->get("Levels"), copied->get("Levels"));
+}
+
+TEST(ModelStore, AMakerThatRunsOutOfMemoryLeavesNothingHalfMade) {
+    int failed = 0;
+    for (long k = 1; k < 1000; ++k) {
+        auto object = std::make_shared<Answering>();
+        g_fail_countdown = k;
+        bool done = false;
+        try {
+            object->get("Value");
+            done = true;
+        } catch (const std::bad_alloc&) {
+            ++failed;
+        }
+        g_fail_countdown = 0;
+        gen::Value value = object->get("Value");
+        ASSERT_TRUE(std::holds_alternative<ObjectPtr>(value)) << "allocation " << k;
+        EXPECT_EQ(object->get("YValue"), value) << "allocation " << k;
+        if (done) break;
+    }
+    EXPECT_GT(failed, 1);
 }
 
 TEST(ModelTree, LongChainsAreFreedWithoutRecursion) {

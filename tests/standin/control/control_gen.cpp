@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "gen/object_counts.h"
 #include "gen/shim_support.h"
 
 using namespace velmora::standin;
@@ -125,6 +126,19 @@ long long velmora_standin_gen_property_bytes(void* object, const char* property,
     } catch (...) {
         return -1;
     }
+}
+
+long long velmora_standin_gen_stored_properties(void* object) {
+    try {
+        auto owner = collection_at(object);
+        return owner ? static_cast<long long>(owner->held_properties().size()) : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+long long velmora_standin_gen_objects_made(void) {
+    return static_cast<long long>(velmora::standin::objects_made_on_this_thread());
 }
 
 }  // extern "C"

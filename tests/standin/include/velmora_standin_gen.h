@@ -39,6 +39,12 @@ VELMORA_STANDIN_GEN_API long long velmora_standin_gen_property_bytes(void* objec
  * an object. */
 VELMORA_STANDIN_GEN_API int velmora_standin_gen_set_property_bytes(void* object, const char* property,
                                                                    const unsigned char* data, int length);
+/* The values such an object keeps itself (not those its class answers for
+ * what it never set, nor objects it makes when first read); -1 when `object`
+ * is not such an object. */
+VELMORA_STANDIN_GEN_API long long velmora_standin_gen_stored_properties(void* object);
+/* The .NET objects made on the calling thread so far. */
+VELMORA_STANDIN_GEN_API long long velmora_standin_gen_objects_made(void);
 /* The presentation model objects alive in the process (presentations, pages,
  * shapes, their lists and parts), however they were made. */
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_live_model_objects(void);

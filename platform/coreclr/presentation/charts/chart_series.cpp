@@ -35,23 +35,51 @@ Gen make_double_value() {
 
 }  // namespace
 
-Gen new_point() {
-    Gen point = make(kPoint);
-    Gen value = make_double_value();
-    model::set(*point, of::Charts::ChartDataPoint::Value, ObjectPtr(value));
-    model::set(*point, field::YValue, ObjectPtr(value));  // the same value: a point's y value is its value
-    Gen x = make(kStringOrDoubleValue);
-    model::set(*x, of::Charts::StringOrDoubleChartValue::DataSourceType, en::DataSourceType::DoubleLiterals);
-    model::set(*point, field::XValue, ObjectPtr(x));
-    model::set(*point, field::BubbleSize, ObjectPtr(make_double_value()));
-    model::set(*point, field::SizeValue, ObjectPtr(make_double_value()));
-    model::set(*point, field::ColorValue, ObjectPtr(make_double_value()));
-    Gen bars = make(kErrorBarValues);
-    for (const char* side : {prop::XMinus, prop::XPlus, prop::YMinus, prop::YPlus}) bars->set(side, ObjectPtr(make_double_value()));
-    model::set(*point, field::ErrorBarsCustomValues, ObjectPtr(bars));
-    model::set(*point, field::DataPointLevels, ObjectPtr(make(kPointLevels)));
-    return point;
-}
+namespace {
+
+// A data point whose value objects are made as each is first read: a chart
+// of one kind reads two or three of the ten.
+class Point : public gs::GenObject {
+public:
+    Point() : GenObject(kPoint) {}
+    std::shared_ptr<gs::GenObject> copy_alone() const override { return std::make_shared<Point>(*this); }
+    const gs::UnsetTable* unset() const override {
+        static const gs::UnsetTable table{
+            {prop::Value, {}, &values}, {prop::YValue, {}, &values},  // one value: a point's y value is its value
+            {prop::XValue, {}, &x_value}, {prop::BubbleSize, {}, &bubble_size}, {prop::SizeValue, {}, &size_value},
+            {prop::ColorValue, {}, &colour_value}, {prop::ErrorBarsCustomValues, {}, &error_bars},
+            {prop::DataPointLevels, {}, &levels}};
+        return &table;
+    }
+
+private:
+    static void values(gs::GenObject& point) {
+        // the one a failed allocation left alone, else a new one
+        const char* made = point.stores(prop::Value) ? prop::Value : point.stores(prop::YValue) ? prop::YValue : nullptr;
+        Gen value = made ? model::object_of(point.get(made)) : nullptr;
+        if (!value) value = make_double_value();
+        if (!point.stores(prop::Value)) model::set(point, of::Charts::ChartDataPoint::Value, ObjectPtr(value));
+        if (!point.stores(prop::YValue)) model::set(point, field::YValue, ObjectPtr(value));
+    }
+    static void x_value(gs::GenObject& point) {
+        Gen x = make(kStringOrDoubleValue);
+        model::set(*x, of::Charts::StringOrDoubleChartValue::DataSourceType, en::DataSourceType::DoubleLiterals);
+        model::set(point, field::XValue, ObjectPtr(x));
+    }
+    static void bubble_size(gs::GenObject& point) { model::set(point, field::BubbleSize, ObjectPtr(make_double_value())); }
+    static void size_value(gs::GenObject& point) { model::set(point, field::SizeValue, ObjectPtr(make_double_value())); }
+    static void colour_value(gs::GenObject& point) { model::set(point, field::ColorValue, ObjectPtr(make_double_value())); }
+    static void error_bars(gs::GenObject& point) {
+        Gen bars = make(kErrorBarValues);
+        for (const char* side : {prop::XMinus, prop::XPlus, prop::YMinus, prop::YPlus}) bars->set(side, ObjectPtr(make_double_value()));
+        model::set(point, field::ErrorBarsCustomValues, ObjectPtr(bars));
+    }
+    static void levels(gs::GenObject& point) { model::set(point, field::DataPointLevels, ObjectPtr(make(kPointLevels))); }
+};
+
+}  // namespace
+
+Gen new_point() { return std::make_shared<Point>(); }
 
 Gen new_series(int64_t type) {
     type_info(type);  // refuses a value of no member

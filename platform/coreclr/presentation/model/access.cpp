@@ -49,9 +49,9 @@ Gen copy_of(const gen::GenObject& source) { return object_of(source.clone()); }
 
 Gen deep_copy(const gen::GenObject& source) {
     Gen copy = source.copy_alone();
-    for (const auto& [name, value] : source.properties()) {
+    for (const auto& [name, value] : source.held_properties()) {
         Gen object = object_of(value);
-        if (object && object->owner() == &source) copy->set(name, ObjectPtr(deep_copy(*object)));
+        if (object && object->owner() == &source) copy->set(name->name, ObjectPtr(deep_copy(*object)));
     }
     std::vector<gen::Value> items = source.items();
     bool owned = false;

@@ -1,6 +1,7 @@
 // The model classes, how objects of the modelled .NET types are made, their
 // deep copies, and the ids a document gives what enters it.
 #include "presentation/model/model.h"
+#include "presentation/model/access.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -94,16 +95,53 @@ void give_ids(Presentation& document, gen::GenObject& object) {
     }
 }
 
+// ---------------------------------------------------------------- kept parts
+
+// A part kept as read (ooxml/kept_parts.h) is shared by all that relate it
+// within its document. A relationship entering a document from another (a
+// slide, master or shape copied from there) takes a copy of its part and of
+// all the part relates, each part once however often it is reached (`copies`):
+// the copy is this document's, and outlives the other.
+constexpr const char* kKeptRelation = "Velmora.Standin.KeptRelationship";
+using Copies = std::unordered_map<const gen::GenObject*, std::shared_ptr<gen::GenObject>>;
+
+std::shared_ptr<gen::GenObject> copied_part(const gen::GenObject& part, Copies& copies) {
+    std::shared_ptr<gen::GenObject>& made = copies[&part];
+    if (made) return made;
+    std::shared_ptr<gen::GenObject> copy = part.copy_alone();
+    made = copy;
+    if (std::shared_ptr<gen::GenObject> relations = get(part, field::KeptParts)) {
+        std::shared_ptr<gen::GenObject> own = relations->copy_alone();
+        std::vector<gen::Value> items;
+        for (const std::shared_ptr<gen::GenObject>& relation : objects(*relations)) {
+            std::shared_ptr<gen::GenObject> copied = relation->copy_alone();
+            if (std::shared_ptr<gen::GenObject> target = get(*relation, field::KeptPart))
+                set(*copied, field::KeptPart, ObjectPtr(copied_part(*target, copies)));
+            items.push_back(ObjectPtr(copied));
+        }
+        own->set_items(std::move(items));
+        set(*copy, field::KeptParts, ObjectPtr(own));
+    }
+    return copy;
+}
+
+void own_kept_part(Presentation& document, gen::GenObject& relation, Copies& copies) {
+    std::shared_ptr<gen::GenObject> part = get(relation, field::KeptPart);
+    if (part && document_of(*part) != &document) set(relation, field::KeptPart, ObjectPtr(copied_part(*part, copies)));
+}
+
 // What enters a document (a new owner in its tree) gets the ids it lacks,
 // and so does everything it owns.
 void entered(gen::GenObject& owner, gen::GenObject& child) {
     Presentation* document = document_of(owner);
     if (!document) return;
+    Copies copies;
     std::vector<std::shared_ptr<gen::GenObject>> pending{child.shared_from_this()};
     while (!pending.empty()) {
         std::shared_ptr<gen::GenObject> object = std::move(pending.back());
         pending.pop_back();
         give_ids(*document, *object);
+        if (object->type_name() == kKeptRelation) own_kept_part(*document, *object, copies);
         for (auto& owned : object->owned_objects()) pending.push_back(std::move(owned));
     }
 }
@@ -142,10 +180,10 @@ ObjectPtr Node::clone() const {
             }
             return ObjectPtr(made);
         };
-        for (const auto& [name, value] : source->properties()) {
+        for (const auto& [name, value] : source->held_properties()) {
             gen::Value copied = copy_of(value);
             if (std::get_if<ObjectPtr>(&copied) && std::get<ObjectPtr>(copied) != std::get<ObjectPtr>(value))
-                copy->set(name, std::move(copied));
+                copy->set(name->name, std::move(copied));
         }
         std::vector<gen::Value> items = source->items();
         bool changed = false;
@@ -320,7 +358,7 @@ void each_held(gen::GenObject& object, Visit&& visit) {
         auto* held = std::get_if<ObjectPtr>(&value);
         if (auto* child = held ? dynamic_cast<gen::GenObject*>(held->get()) : nullptr) visit(*child, owned);
     };
-    for (const auto& [name, value] : object.properties()) one(value, object.owns_property(name));
+    for (const auto& [name, value] : object.held_properties()) one(value, object.owns_named(*name));
     bool items = object.owns_items();
     for (const auto& item : object.items()) one(item, items);
 }

@@ -187,7 +187,10 @@ void read_view3d(const XmlNode& chart_element, gen::GenObject& chart) {
     }
 }
 
-void write_layout(XmlWriter& xml, const gen::GenObject* part) {
+// The largest fraction of a manual layout read back.
+constexpr double kLayoutLimit = 1e6;
+
+void write_layout(XmlWriter& xml, PartSink& sink, const gen::GenObject* part) {
     bool manual = part && (part->has(prop::X) || part->has(prop::Y) || part->has(prop::Width) || part->has(prop::Height));
     if (!manual) {
         xml.leaf("c:layout");
@@ -199,7 +202,9 @@ void write_layout(XmlWriter& xml, const gen::GenObject* part) {
     val(xml, "c:xMode", "edge");
     val(xml, "c:yMode", "edge");
     for (auto [property, element] : {std::pair{prop::X, "c:x"}, std::pair{prop::Y, "c:y"}, std::pair{prop::Width, "c:w"}, std::pair{prop::Height, "c:h"}})
-        if (part->has(property)) val(xml, element, text(real_of(*part, property, 0)));
+        if (part->has(property))
+            if (double v = real_of(*part, property, 0); within(v, -kLayoutLimit, kLayoutLimit, *part, property, sink))
+                val(xml, element, text(v));
     xml.close().close();
 }
 
@@ -209,7 +214,7 @@ void read_layout(const XmlNode& holder, gen::GenObject& part) {
     if (!manual) return;
     read_member(part, prop::LayoutTargetType, val_text(manual, "layoutTarget"), en::LayoutTargetType::xml);
     for (auto [property, element] : {std::pair{prop::X, "x"}, std::pair{prop::Y, "y"}, std::pair{prop::Width, "w"}, std::pair{prop::Height, "h"}})
-        if (auto v = val_number(manual, element); v && std::fabs(*v) <= 1e6) part.set(property, *v);
+        if (auto v = val_number(manual, element); v && std::fabs(*v) <= kLayoutLimit) part.set(property, *v);
 }
 
 void write_data_table(XmlWriter& xml, const gen::GenObject& chart) {

@@ -32,7 +32,8 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart, const std::functi
 void read_view3d(const XmlNode& chart_element, gen::GenObject& chart);
 
 // c:layout, manual when the part (the plot area, a title, the legend) has a place of its own.
-void write_layout(XmlWriter& xml, const gen::GenObject* part);
+// A part's manual layout; a fraction beyond what the reader holds (1e6) is left out, warned.
+void write_layout(XmlWriter& xml, PartSink& sink, const gen::GenObject* part);
 void read_layout(const XmlNode& holder, gen::GenObject& part);
 
 void write_data_table(XmlWriter& xml, const gen::GenObject& chart);

@@ -46,6 +46,7 @@ namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 namespace tx = velmora::standin::text;
 
 constexpr const char* kChartType = ct::chart;
+constexpr const char* kUnsmoothed = "series smoothing of no line or scatter chart (not written)";
 constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
 constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
 constexpr const char* kLabels = "Velmora.Dudeze.Charts.DataLabelCollection";
@@ -424,7 +425,7 @@ void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
         if (kept::write(xml, sink, *label, kDeletedLabel)) continue;
         xml.open("c:dLbl");
         val(xml, "c:idx", static_cast<int64_t>(index));
-        cx::write_layout(xml, label.get());
+        cx::write_layout(xml, sink, label.get());
         if (Gen frame = model::get(*label, field::TextFrameForOverriding)) {
             xml.open("c:tx");
             write_text_body(xml, sink, *frame, "c:rich");
@@ -579,7 +580,8 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         Column column;
         Gen points = model::get(series, field::DataPoints);
         for (const Gen& point : points ? model::objects(*points) : std::vector<Gen>{}) {
-            Gen values = model::get(*point, field::ErrorBarsCustomValues);
+            // values never read were never given: nothing to make for the asking
+            Gen values = point->stores(prop::ErrorBarsCustomValues) ? model::get(*point, field::ErrorBarsCustomValues) : nullptr;
             Gen value = values ? model::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
             column.refs.push_back(value ? single_ref(*value) : std::nullopt);
             column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
@@ -609,6 +611,8 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     if (element == "lineChart" || element == "scatterChart") {
         bool smooth = model::get_or(series, field::Smooth, t.style && std::string(t.style).rfind("smooth", 0) == 0);
         val_bool(xml, "c:smooth", smooth);
+    } else if (model::get_or(series, field::Smooth, false)) {
+        sink.warn(kUnsmoothed);
     }
     if (element == "bar3DChart")
         if (const char* shape = token_of(series, prop::Bar3DShape, en::ChartShapeType::xml)) val(xml, "c:shape", shape);
@@ -819,7 +823,7 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
         write_text_body(xml, sink, *frame, "c:rich");
         xml.close();
     }
-    cx::write_layout(xml, title);
+    cx::write_layout(xml, sink, title);
     val_bool(xml, "c:overlay", title && model::get(*title, field::Overlay));
     if (title) {
         write_shape_properties(xml, sink, *title);
@@ -888,7 +892,10 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     const gs::GenObject* crossing = axis;
     int64_t crosses = crossing ? integer(*crossing, prop::CrossType, en::CrossesType::AxisCrossesAtZero)
                                : en::CrossesType::AxisCrossesAtZero;
-    if (crosses == en::CrossesType::Custom) val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
+    if (crosses == en::CrossesType::Custom)
+        val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
+    else if (crossing && crossing->has(prop::CrossAt))  // held where the axis crosses at a value alone
+        within(model::get(*crossing, field::CrossAt), 0.0, 0.0, *crossing, prop::CrossAt, sink);
     else if (!left_out(axis, "crosses", prop::CrossType)) val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max" : "autoZero");
     if (std::string(element) == "c:dateAx") {
         write_date_units(xml, sink, *axis);
@@ -1051,7 +1058,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     warn_dropped(sink, chart, *data);
     std::vector<Group> groups = groups_of(chart, *data, sink);
     xml.open("c:plotArea");
-    cx::write_layout(xml, model::get(chart, field::PlotArea).get());
+    cx::write_layout(xml, sink, model::get(chart, field::PlotArea).get());
     std::size_t index = 0;
     const AxisIds ids = axis_ids_of(chart);
     bool axes = false, xy = false, second_axes = false, second_xy = false;
@@ -1095,7 +1102,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         std::vector<Gen> listed = entries ? model::objects(*entries) : std::vector<Gen>{};
         for (std::size_t i = 0; i < listed.size(); ++i)
             if (model::get(*listed[i], field::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
-        cx::write_layout(xml, legend.get());
+        cx::write_layout(xml, sink, legend.get());
         val_bool(xml, "c:overlay", legend && model::get(*legend, field::Overlay));
         if (legend) {
             write_shape_properties(xml, sink, *legend);
@@ -1791,8 +1798,13 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     bool has_stock = std::any_of(groups.begin(), groups.end(), [](const ReadGroup& g) { return cx::is_stock(g.type); });
     if (has_stock) {
         std::size_t columns = 0;
-        for (const ReadGroup& g : groups) if (!cx::is_stock(g.type)) columns += g.element.children(ns::c, "ser").size();
-        volume = columns == 1 && groups.size() == 2;
+        bool others = false;  // a line or another kind beside the stock chart: a series of its own
+        for (const ReadGroup& g : groups)
+            if (!cx::is_stock(g.type)) {
+                if (g.element.local_name() == "barChart") columns += g.element.children(ns::c, "ser").size();
+                else others = true;
+            }
+        volume = columns == 1 && groups.size() == 2 && !others;
         int64_t stock = cx::stock_type(stock_series + (volume ? 1 : 0), volume);
         if (volume || groups.size() == 1)
             for (ReadGroup& g : groups) g.type = stock;
@@ -2164,6 +2176,8 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
             sink.warn("a series of another type in a chart of the chartex part (written as the chart's type)");
             break;
         }
+    for (const Gen& s : series)
+        if (model::get_or(*s, field::Smooth, false)) sink.warn(kUnsmoothed);
     warn_dropped(sink, chart, *data);
     cx::Unwritten unwritten;
     unwritten.series_lines = unwritten.labels = unwritten.point_formats = false;  // the series' fill, line and labels, the points' too

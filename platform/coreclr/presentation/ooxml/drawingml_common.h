@@ -121,6 +121,11 @@ bool holds_fill(const XmlNode& holder);
 void write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
                         const gen::GenObject* frame_image);
 void read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& format);
+// The extensions of an a:blip (an SVG beside the image), kept on its picture
+// (a Picture) for the image of `data` it was read with: written back into
+// the a:blip just opened while the picture shows the same image.
+void keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture, const Bytes& data);
+void write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data);
 
 // An effect format (EffectFormat) as a:effectLst, nothing when it holds no
 // effect; read from the a:effectLst element.

@@ -68,8 +68,12 @@ bool any_effect(const gen::GenObject& format) {
 }
 
 void write_fill_overlay(XmlWriter& xml, PartSink& sink, const gen::GenObject& overlay) {
-    const char* blend = en::FillBlendMode::to_xml(model::find(overlay, field::Blend));
-    if (!blend) blend = en::FillBlendMode::to_xml(en::FillBlendMode::Overlay);
+    std::optional<int64_t> mode = model::find(overlay, field::Blend);
+    const char* blend = en::FillBlendMode::to_xml(mode);
+    if (!blend) {
+        if (mode) sink.warn(clamped_warning(overlay, prop::Blend));  // no blend mode: written as the default
+        blend = en::FillBlendMode::to_xml(en::FillBlendMode::Overlay);
+    }
     xml.open("a:fillOverlay").attr("blend", blend);
     Gen fill = model::get(overlay, field::FillFormat);
     std::optional<int64_t> kind = fill ? model::find(*fill, field::FillType) : std::nullopt;

@@ -165,11 +165,15 @@ Gen image_of(const gen::GenObject& picture_fill) {
 
 const char* const kRect[] = {"l", "t", "r", "b"};
 
-void write_rect(XmlWriter& xml, const char* element, const gen::GenObject& format, const char* const (&names)[4]) {
+void write_rect(XmlWriter& xml, PartSink& sink, const char* element, const gen::GenObject& format,
+                const char* const (&names)[4]) {
     int64_t v[4];
     bool any = false;
     for (int i = 0; i < 4; ++i) {
-        v[i] = std::llround(number_value(format, names[i]).value_or(0) * 1000.0);
+        // thousandths of a percent, 32-bit: beyond, left out and warned of
+        double scaled = number_value(format, names[i]).value_or(0) * 1000.0;
+        v[i] = std::isfinite(scaled) && within(scaled, double{INT32_MIN}, double{INT32_MAX}, format, names[i], sink)
+                   ? std::llround(scaled) : 0;
         any = any || v[i] != 0;
     }
     if (!any) return;
@@ -288,18 +292,14 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         xml.open("a:blip").attr("r:embed", id);
         Gen picture = model::get(format, field::Picture);
         write_blip_operations(xml, sink, picture.get());
-        if (std::string guard = kept::fingerprint(data); picture && kept::holds(*picture, "blip/extLst", guard)) {
-            xml.open("a:extLst");
-            kept::write(xml, sink, *picture, "blip/extLst", guard);
-            xml.close();
-        }
+        write_blip_extensions(xml, sink, picture.get(), data);
         xml.close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
     } else if (element == "p:blipFill") {
         sink.warn("a picture frame without a picture written without one");
     }
-    write_rect(xml, "a:srcRect", format, kCrops);
+    write_rect(xml, sink, "a:srcRect", format, kCrops);
     bool tile = model::find(format, field::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
     if (tile) {
         xml.leaf("a:tile");
@@ -308,11 +308,24 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         int64_t any = 0;
         for (const char* name : kStretches) any |= std::llround(number_value(format, name).value_or(0) * 1000.0);
         if (any)
-            write_rect(xml, "a:fillRect", format, kStretches);
+            write_rect(xml, sink, "a:fillRect", format, kStretches);
         else
             xml.leaf("a:fillRect");
         xml.close();
     }
+    xml.close();
+}
+
+void dml::keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture, const Bytes& data) {
+    if (XmlNode list = blip.child(ns::a, "extLst"))
+        kept::keep(picture, "blip/extLst", list.children(), source, kept::fingerprint(data));
+}
+
+void dml::write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data) {
+    std::string guard = kept::fingerprint(data);
+    if (!picture || !kept::holds(*picture, "blip/extLst", guard)) return;
+    xml.open("a:extLst");
+    kept::write(xml, sink, *picture, "blip/extLst", guard);
     xml.close();
 }
 
@@ -328,9 +341,7 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
             Gen picture = sub(format, prop::Picture, "Velmora.Dudeze.Picture");
             model::set(*picture, field::Image, ObjectPtr(read_image(*data, source)));
             read_blip_operations(blip, source, *picture);
-            // its extensions (an SVG beside the image) belong to this image
-            if (XmlNode list = blip.child(ns::a, "extLst"))
-                kept::keep(*picture, "blip/extLst", list.children(), source, kept::fingerprint(*data));
+            keep_blip_extensions(blip, source, *picture, *data);
         } else {
             source.warn("a picture without its image part dropped");
         }

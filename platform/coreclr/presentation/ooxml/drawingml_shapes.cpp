@@ -100,6 +100,8 @@ const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
     return flag.property;
 }
 
+}  // namespace
+
 void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
     Gen lock = model::get(shape, field::ShapeLock);
     if (!lock) return;
@@ -126,6 +128,8 @@ void read_locks(const XmlNode& holder, gen::GenObject& shape, const char* elemen
         lock->set(name, *value);
     }
 }
+
+namespace {
 
 // ---------------------------------------------------------------- shape style
 
@@ -412,21 +416,37 @@ void write_group(XmlWriter& xml, PartSink& sink, gen::GenObject& group) {
     xml.close();
 }
 
-void write_connection(XmlWriter& xml, const gen::GenObject& connector, const char* element, const char* shape_name,
-                      const char* site_name) {
+// Whether `shape` has connection site `site`; a shape of custom geometry is
+// taken to have it.
+bool has_site(const gen::GenObject& shape, int64_t site) {
+    if (site < 0 || site > UINT32_MAX) return false;
+    if (shape.has(prop::GeometryPaths)) return true;
+    sh::Point at;
+    return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
+}
+
+void write_connection(XmlWriter& xml, PartSink& sink, const gen::GenObject& connector, const char* element,
+                      const char* shape_name, const char* site_name) {
     Gen target = model::property(connector, shape_name);
-    if (!target) return;
-    xml.open(element)
-        .attr("id", model::shape_id_of(*target))
-        .attr("idx", int_value(connector, site_name).value_or(0))
-        .close();
+    int64_t site = int_value(connector, site_name).value_or(0);
+    // a connection site is held by a connected end alone, at a site its shape
+    // has (the reader leaves an end at another unconnected): else the first
+    if (!target) {
+        within(site, int64_t{0}, int64_t{0}, connector, site_name, sink);
+        return;
+    }
+    if (!has_site(*target, site)) {
+        sink.warn(clamped_warning(connector, site_name));
+        site = 0;
+    }
+    xml.open(element).attr("id", model::shape_id_of(*target)).attr("idx", site).close();
 }
 
 void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) {
     xml.open("p:cxnSp");
     write_nv(xml, sink, connector, "p:nvCxnSpPr", "p:cNvCxnSpPr", "a:cxnSpLocks", [&] {
-        write_connection(xml, connector, "a:stCxn", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex);
-        write_connection(xml, connector, "a:endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex);
+        write_connection(xml, sink, connector, "a:stCxn", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex);
+        write_connection(xml, sink, connector, "a:endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex);
     });
     write_sp_pr(xml, sink, connector, "p:spPr", false);
     write_style(xml, sink, connector);
@@ -849,15 +869,6 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
         } else if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "extLst")
             source.warn("unsupported shape element " + std::string(name) + " dropped");
     }
-}
-
-// Whether `shape` has connection site `site`; a shape of custom geometry is
-// taken to have it.
-bool has_site(const gen::GenObject& shape, int64_t site) {
-    if (site < 0 || site > UINT32_MAX) return false;
-    if (shape.has(prop::GeometryPaths)) return true;
-    sh::Point at;
-    return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
 }
 
 }  // namespace

@@ -68,9 +68,14 @@ void points_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& ob
 void read_points(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name) {
     if (std::optional<double> v = emu_attr(node, attribute)) object.set(name, *v);
 }
+// A scaled value of a 32-bit attribute; beyond it, left out and warned of.
+bool held_int(double scaled, const gen::GenObject& object, const char* name, PartSink& sink) {
+    return within(scaled, double{INT32_MIN}, double{INT32_MAX}, object, name, sink);
+}
 // A value in hundredths (font sizes and spacing in points).
-void hundredths_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name) {
-    if (std::optional<double> v = defined(object, name)) xml.attr(attribute, round_int(*v * 100));
+void hundredths_attr(XmlWriter& xml, PartSink& sink, const char* attribute, const gen::GenObject& object, const char* name) {
+    if (std::optional<double> v = defined(object, name); v && held_int(*v * 100, object, name, sink))
+        xml.attr(attribute, round_int(*v * 100));
 }
 void read_hundredths(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name) {
     if (std::optional<int64_t> v = node.int_attr(attribute)) object.set(name, static_cast<double>(*v) / 100.0);
@@ -170,16 +175,17 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         xml.attr("lang", *lang);
     if (std::optional<std::string> alt = text_value(*format, prop::AlternativeLanguageId); alt && !alt->empty())
         xml.attr("altLang", *alt);
-    hundredths_attr(xml, "sz", *format, prop::FontHeight);
+    hundredths_attr(xml, sink, "sz", *format, prop::FontHeight);
     nullable_attr(xml, "b", *format, prop::FontBold);
     nullable_attr(xml, "i", *format, prop::FontItalic);
     enum_attr(xml, "u", *format, prop::FontUnderline, en::TextUnderlineType::xml);
     enum_attr(xml, "strike", *format, prop::StrikethroughType, en::TextStrikethroughType::xml);
-    hundredths_attr(xml, "kern", *format, prop::KerningMinimalSize);
+    hundredths_attr(xml, sink, "kern", *format, prop::KerningMinimalSize);
     enum_attr(xml, "cap", *format, prop::TextCapType, en::TextCapType::xml);
-    hundredths_attr(xml, "spc", *format, prop::Spacing);
+    hundredths_attr(xml, sink, "spc", *format, prop::Spacing);
     nullable_attr(xml, "normalizeH", *format, prop::NormaliseHeight);
-    if (std::optional<double> esc = defined(*format, prop::Escapement)) xml.attr("baseline", round_int(*esc * 1000));
+    if (std::optional<double> esc = defined(*format, prop::Escapement); esc && held_int(*esc * 1000, *format, prop::Escapement, sink))
+        xml.attr("baseline", round_int(*esc * 1000));
     nullable_attr(xml, "noProof", *format, prop::ProofDisabled);
     if (std::optional<std::string> mark = text_value(*format, prop::BookmarkId); mark && !mark->empty()) xml.attr("bmk", *mark);
     kept::write_attributes(xml, *format, "rPr");
@@ -300,8 +306,9 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
         if (*height == kTextSize && kept::write(xml, bullet, kKeptSize, kTextSizeGuard)) {
             // the text's size, as it stood
         } else if (*height >= 0) {
-            xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
-        } else {
+            if (held_int(*height * 1000, bullet, prop::Height, sink))
+                xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
+        } else if (held_int(-*height * 100, bullet, prop::Height, sink)) {
             xml.open("a:buSzPts").attr("val", round_int(-*height * 100)).close();
         }
     }
@@ -313,14 +320,19 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
         xml.leaf("a:buFontTx");
     }
     std::optional<int64_t> kind = int_value(bullet, prop::Type);
+    // a start number is held by a numbered bullet alone, from 1 to 32767
+    std::optional<int64_t> start = model::find(bullet, field::NumberedBulletStartWith);
+    bool numbered = kind == en::BulletType::Numbered;
+    if (start && *start != 1 &&
+        !within(*start, int64_t{1}, numbered ? int64_t{32767} : int64_t{1}, bullet, prop::NumberedBulletStartWith, sink))
+        start.reset();
     if (kind == en::BulletType::None) {
         xml.leaf("a:buNone");
     } else if (kind == en::BulletType::Numbered) {
         xml.open("a:buAutoNum");
         const char* scheme = en::NumberedBulletStyle::to_xml(model::find(bullet, field::NumberedBulletStyle));
         xml.attr("type", scheme ? scheme : "arabicPeriod");
-        if (std::optional<int64_t> start = model::find(bullet, field::NumberedBulletStartWith); start && *start != 1)
-            xml.attr("startAt", *start);
+        if (start && *start != 1) xml.attr("startAt", *start);
         xml.close();
     } else if (kind == en::BulletType::Symbol) {
         char16_t symbol = static_cast<char16_t>(int_value(bullet, prop::Char).value_or(0x2022));
@@ -333,6 +345,7 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
             sink.warn("a picture bullet without its image dropped");
         } else {
             xml.open("a:buBlip").open("a:blip").attr("r:embed", sink.add_media(data, media::image_content_type(data), rel::image));
+            write_blip_extensions(xml, sink, picture.get(), data);
             xml.close().close();
         }
     }
@@ -376,12 +389,15 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         if (!c.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(c[0]));
     } else if (XmlNode blip = node.child(ns::a, "buBlip")) {
         bullet->set(prop::Type, en::BulletType::Picture);
-        std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
+        XmlNode picture = blip.child(ns::a, "blip");
+        std::optional<std::string> id = picture.attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         Gen image = data ? read_image(*data, source) : nullptr;
-        if (image)
-            model::set(*sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(image));
-        else
+        if (image) {
+            Gen held = sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture");
+            model::set(*held, field::Image, ObjectPtr(image));
+            keep_blip_extensions(picture, source, *held, *data);
+        } else
             source.warn("a picture bullet without its image dropped");
     }
 }

@@ -33,6 +33,9 @@ std::string text_of(const gen::GenObject& object, const char* name);
 // A shape's frame as `element` (p:xfrm, a:xfrm): rotation, flips, offset, extent.
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element);
 
+// p:cNvPr of a frame: its id, name, description, hidden flag and title,
+// with its hyperlinks and kept extensions when given a sink.
+void write_c_nv_pr(XmlWriter& xml, const gen::GenObject& shape, PartSink* sink);
 // p:nvGraphicFramePr (with the frame's hyperlinks when given a sink), p:xfrm
 // and the opening of a:graphic/a:graphicData of `uri`; the caller writes the
 // data and closes the three elements.

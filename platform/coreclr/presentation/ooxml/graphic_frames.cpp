@@ -110,9 +110,8 @@ bool flag(const gen::GenObject& object, const char* name, bool fallback) {
     return fallback;
 }
 
-void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, PartSink* sink) {
+void write_c_nv_pr(XmlWriter& xml, const gen::GenObject& shape, PartSink* sink) {
     auto& object = const_cast<gen::GenObject&>(shape);
-    xml.open("p:graphicFrame").open("p:nvGraphicFramePr");
     std::string name = text_of(shape, prop::Name);
     if (!name.empty() && kept::noted(shape, kKeptGivenName) == name) name.clear();  // unnamed as read
     xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", name);
@@ -126,6 +125,11 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, Pa
         kept::write_extensions(xml, *sink, shape, "cNvPr/extLst", "a:extLst");
     }
     xml.close();
+}
+
+void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, PartSink* sink) {
+    xml.open("p:graphicFrame").open("p:nvGraphicFramePr");
+    write_c_nv_pr(xml, shape, sink);
     xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
     if (Gen lock = model::get(shape, field::ShapeLock))
         for (const auto& [property, attribute] : kLocks)

@@ -10,6 +10,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
@@ -30,6 +31,8 @@ namespace md = velmora::standin::media;
 namespace sh = velmora::standin::shapes;
 
 constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
+// The reader's note on a frame read (whose locks stand as read).
+constexpr const char* kReadLocks = "picLocks";
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
 Gen poster_of(const gen::GenObject& frame) {
@@ -66,11 +69,15 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), rel::image);
     }
     xml.open("p:pic").open("p:nvPicPr");
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, prop::Name));
-    if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);
-    if (model::get(shape, field::Hidden)) xml.attr_bool("hidden", true);
+    write_c_nv_pr(xml, shape, &sink);
+    xml.open("p:cNvPicPr");
+    // the locks as read or set; a new frame's aspect locked
+    Gen lock = model::get(shape, field::ShapeLock);
+    if (kept::noted(shape, kReadLocks).empty() && (!lock || lock->properties().empty()))
+        xml.open("a:picLocks").attr_bool("noChangeAspect", true).close();
+    else
+        write_locks(xml, shape, "a:picLocks");
     xml.close();
-    xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noChangeAspect", true).close().close();
     xml.open("p:nvPr");
     if (!link_id.empty()) {
         xml.open(video ? "a:videoFile" : "a:audioFile").attr("r:link", link_id).close();
@@ -85,11 +92,11 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         }
         xml.close();
     }
-    if (!media_id.empty()) {
-        xml.open("p:extLst").open("p:ext").attr("uri", kMediaExt);
+    kept::write_extensions(xml, sink, shape, "nvPr/extLst", "p:extLst", !media_id.empty(), [&] {
+        xml.open("p:ext").attr("uri", kMediaExt);
         xml.open("p14:media").attr("xmlns:p14", ns::p14).attr("r:embed", media_id).close();
-        xml.close().close();
-    }
+        xml.close();
+    });
     xml.close().close();  // nvPr, nvPicPr
     xml.open("p:blipFill");
     if (!poster_id.empty()) xml.open("a:blip").attr("r:embed", poster_id).close();
@@ -152,6 +159,9 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)
         if (auto bytes = source.related_part(*id)) model::set(*frame, field::Image, ObjectPtr(dml::read_image(*bytes, source)));
     frames::place_shape(shapes, frame, pic, source);
+    read_locks(nv.child(ns::p, "cNvPicPr"), *frame, "picLocks");
+    kept::note(*frame, frames::kReadLocks, "read");
+    kept::keep_extensions(*frame, "nvPr/extLst", nv_pr.child(ns::p, "extLst"), source, {frames::kMediaExt});
     if (!video) {
         if (frames::Gen audio = shapes::embedded_audio_of(*frame); audio && typed)
             model::set(*audio, field::ContentType, utf8_to_utf16(content_type));

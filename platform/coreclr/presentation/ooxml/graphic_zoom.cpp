@@ -183,7 +183,7 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
     uint32_t id = model::shape_id_of(zoom);
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr(std::string("xmlns:") + form.prefix, form.ns).attr("Requires", form.prefix);
-    frames::open_frame(xml, zoom, form.ns);
+    frames::open_frame(xml, zoom, form.ns, &sink);
     xml.open(form.zoom).open(form.object);
     target(xml);
     write_properties(xml, sink, zoom, form.properties, zoom_guid(id, 0), image_id, sh::frame_of(zoom));
@@ -257,7 +257,7 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     sh::Frame outer = sh::frame_of(zoom);
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr("xmlns:psuz", kSummaryZoomNs).attr("Requires", "psuz");
-    frames::open_frame(xml, zoom, kSummaryZoomNs);
+    frames::open_frame(xml, zoom, kSummaryZoomNs, &sink);
     xml.open("psuz:summaryZm");
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const gen::GenObject& item = *tiles[i].section;

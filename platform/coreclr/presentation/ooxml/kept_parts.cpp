@@ -6,6 +6,7 @@
 
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "standin.h"
@@ -209,6 +210,16 @@ std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_v
     }
     auto found = m_written.find(part.get());
     if (found == m_written.end()) {
+        // a copy of a part written already is that part
+        std::vector<const gen::GenObject*>& alike = m_alike[identity(*part)];
+        for (const gen::GenObject* other : alike)
+            if (model::get(*other, field::KeptData) == model::get(*part, field::KeptData)) {
+                found = m_written.emplace(part.get(), m_written.at(other)).first;
+                break;
+            }
+    }
+    if (found == m_written.end()) {
+        m_alike[identity(*part)].push_back(part.get());
         Gen own = model::get(*part, field::KeptParts);
         std::string name = m_sink.add(u8(model::get(*part, field::KeptName)), u8(model::get(*part, field::KeptContentType)),
                                       model::get(*part, field::KeptData), own && own->item_count());
@@ -218,6 +229,28 @@ std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_v
         if (own) relate(*own, name);
     }
     return m_sink.relate(source, found->second, type, id);
+}
+
+const std::string& KeptWriter::identity(const gen::GenObject& part) {
+    if (auto found = m_identities.find(&part); found != m_identities.end()) return found->second;
+    std::string id = u8(model::get(part, field::KeptName)) + '\n' + u8(model::get(part, field::KeptContentType)) + '\n' +
+                     kept::fingerprint(model::get(part, field::KeptData));
+    if (Gen own = model::get(part, field::KeptParts)) {
+        std::string targets;
+        for (const Gen& relation : model::objects(*own)) {
+            targets += u8(model::get(*relation, field::KeptRelId)) + ' ' + u8(model::get(*relation, field::KeptRelType)) + ' ';
+            if (Gen target = model::get(*relation, field::KeptPart))
+                targets += "part " + identity(*target);
+            else if (std::u16string page = model::get(*relation, field::KeptPage); !page.empty())
+                targets += "page " + u8(page);
+            else
+                targets += (model::get(*relation, field::KeptExternal) ? "external " : "back ") +
+                           u8(model::get(*relation, field::KeptTarget));
+            targets += '\n';
+        }
+        id += '\n' + kept::fingerprint(Bytes(targets.begin(), targets.end()));
+    }
+    return m_identities.emplace(&part, std::move(id)).first->second;
 }
 
 void KeptWriter::finish() {

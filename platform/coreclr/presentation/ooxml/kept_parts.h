@@ -88,7 +88,9 @@ std::string kept_name(std::string_view wanted, const std::function<bool(std::str
 bool is_xml_type(std::string_view content_type);
 
 // Writes what `holder` keeps under `key` as relationships of `source`; each
-// kept part once per package, however many hold it.
+// kept part once per package, however many hold it. Copies of one part (of
+// pages cloned, here or from another presentation) are that part: the same
+// name read, content type, bytes and relationships, all the way down.
 class KeptWriter {
 public:
     explicit KeptWriter(KeptSink sink) : m_sink(std::move(sink)) {}
@@ -101,6 +103,9 @@ public:
 
 private:
     void relate(const gen::GenObject& relations, std::string_view source);
+    // What tells a kept part from others: its name read, content type, and
+    // digests of its bytes and of its relationships' targets.
+    const std::string& identity(const gen::GenObject& part);
 
     struct Pending {
         std::string source, target, type, id;
@@ -108,6 +113,8 @@ private:
     KeptSink m_sink;
     std::map<const gen::GenObject*, std::string> m_written;  // kept part -> its name here
     std::map<std::string, std::string> m_by_name;  // a kept part's name read -> the first written for it
+    std::map<const gen::GenObject*, std::string> m_identities;
+    std::map<std::string, std::vector<const gen::GenObject*>> m_alike;  // identity -> the parts written of it
     std::vector<Pending> m_pending;
 };
 

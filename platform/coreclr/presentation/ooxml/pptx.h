@@ -178,6 +178,11 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
 // placed in `shapes`; false when the picture holds no medium. Audio and video
 // frames are written by write_graphic_frame.
 bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& shapes);
+// A shape's locks as `element` (a:spLocks, a:picLocks...): each set, or
+// cleared as read or set (nothing when none is); read from the `element`
+// child of `holder` (p:cNvSpPr...).
+void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element);
+void read_locks(const XmlNode& holder, gen::GenObject& shape, const char* element);
 
 // ---------------------------------------------------------------- formats
 

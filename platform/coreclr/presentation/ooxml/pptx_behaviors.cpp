@@ -298,7 +298,9 @@ void write_behavior(XmlWriter& xml, const gen::GenObject& b, const KindElement& 
                 if (!types.empty()) xml.attr("ptsTypes", types);
             }
             token_attr(xml, "pathEditMode", en::MotionPathEditMode::xml, b, prop::PathEditMode);
-            if (auto angle = real(b, prop::Angle)) xml.attr("rAng", scaled(*angle, 60000));
+            if (auto angle = real(b, prop::Angle); angle && within(*angle * 60000, double{INT32_MIN}, double{INT32_MAX}, b,
+                                                                    prop::Angle, nodes.warn))
+                xml.attr("rAng", scaled(*angle, 60000));
             common(nodes.target);
             point_element(xml, "p:by", b, prop::By, 100000);
             point_element(xml, "p:from", b, prop::From, 100000);

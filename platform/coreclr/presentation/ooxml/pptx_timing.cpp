@@ -37,6 +37,9 @@ namespace velmora::standin::ooxml::parts {
 
 namespace {
 
+// The longest time a node holds, in seconds: its attributes are 32-bit milliseconds.
+constexpr double kLongest = INT32_MAX / 1000.0;
+
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 namespace an = velmora::standin::animation;
 using Gen = std::shared_ptr<gen::GenObject>;
@@ -316,21 +319,22 @@ public:
     // One effect: its time node and a visibility behaviour on its target.
     void effect(const Written& w) {
         const gen::GenObject* timing = model::get(*w.effect, field::Timing).get();
-        // A negative value is written as none (as its default).
-        auto at_least_0 = [&](const char* key, double fallback) {
+        // A negative value is written as none (as its default); one beyond its
+        // attribute (times in 32-bit milliseconds, fractions in 100,000ths) as the largest.
+        auto at_least_0 = [&](const char* key, double fallback, double high = kLongest) {
             double v = real_of(timing, key, fallback);
-            return timing ? clamped(v, 0.0, HUGE_VAL, *timing, key, m_warn) : v;
+            return timing ? clamped(v, 0.0, high, *timing, key, m_warn) : v;
         };
         double duration = at_least_0(prop::Duration, 0.5);
         m_xml.open("p:par");
         common().attr("presetID", w.preset).attr("presetClass", en::EffectPresetClassType::to_xml(w.klass));
         m_xml.attr("presetSubtype", w.subtype).attr("fill", "hold");
         m_xml.attr("dur", std::max<int64_t>(1, milliseconds(duration)));
-        if (double a = at_least_0(prop::Accelerate, 0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
-        if (double d = at_least_0(prop::Decelerate, 0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
+        if (double a = at_least_0(prop::Accelerate, 0, 1.0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
+        if (double d = at_least_0(prop::Decelerate, 0, 1.0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
         if (flag_of(timing, prop::AutoReverse)) m_xml.attr("autoRev", "1");
         bool until_end = flag_of(timing, prop::RepeatUntilEndSlide), until_click = flag_of(timing, prop::RepeatUntilNextClick);
-        double repeat = at_least_0(prop::RepeatCount, 1);
+        double repeat = at_least_0(prop::RepeatCount, 1, INT32_MAX / 1000.0);
         if (until_end || until_click)
             m_xml.attr("repeatCount", "indefinite");
         else if (repeat > 0 && repeat != 1)
@@ -338,7 +342,7 @@ public:
         if (double r = at_least_0(prop::RepeatDuration, 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
         if (const char* restart = timing ? en::EffectRestartType::to_xml(model::get_or(*timing, field::Restart, 0)) : nullptr)
             m_xml.attr("restart", restart);
-        if (double s = at_least_0(prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
+        if (double s = at_least_0(prop::Speed, 1, INT32_MAX / 100000.0); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
         int64_t id = m_id;
         const char* node_type = en::EffectTriggerType::to_xml(trigger_of(w));
         m_xml.attr("nodeType", node_type ? node_type : en::EffectTriggerType::to_xml(en::EffectTriggerType::AfterPrevious));

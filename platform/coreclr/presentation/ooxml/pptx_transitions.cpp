@@ -334,6 +334,9 @@ void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     std::optional<int64_t> mode = number(transition.get(), prop::SoundMode);
     bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
     bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
+    // a time is held by a slide that advances after it alone
+    if (std::optional<int64_t> time = number(transition.get(), prop::AdvanceAfterTime); time && !after)
+        within(*time, int64_t{0}, int64_t{0}, *transition, prop::AdvanceAfterTime, warn);
     if (!type && click && !after && !start_sound && !stop_sound && !fallback) return;  // nothing to say
     const NewerElement* newer = nullptr;
     for (const NewerElement& kind : kNewer)

@@ -199,6 +199,10 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
     Gen background = model::get(page, field::Background);
     if (!background) return;
     Gen fill_format = model::get(*background, field::FillFormat);
+    // a style index is held by a themed background's reference alone
+    std::optional<int64_t> index = integer_of(*background, prop::StyleIndex);
+    if (index && (fill_defined(fill_format) || integer_of(*background, prop::Type) != en::BackgroundType::Themed))
+        within(*index, int64_t{0}, int64_t{0}, *background, prop::StyleIndex, sink);
     if (fill_defined(fill_format)) {
         xml.open("p:bg").open("p:bgPr");
         write_fill(xml, sink, *fill_format);
@@ -208,8 +212,7 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
     }
     if (integer_of(*background, prop::Type) != en::BackgroundType::Themed) return;
     // themed: the theme's background fill style (1001 the first) in the style colour
-    int64_t index = integer_of(*background, prop::StyleIndex).value_or(0);
-    xml.open("p:bg").open("p:bgRef").attr("idx", index > 0 ? index : int64_t{1001});
+    xml.open("p:bg").open("p:bgRef").attr("idx", index.value_or(0) > 0 ? *index : int64_t{1001});
     Gen colour = model::get(*background, field::StyleColor);
     if (colour && dml::has_colour(*colour))
         dml::write_colour(xml, *colour);
@@ -828,8 +831,13 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     size_of(model::get(presentation, field::NotesSize).get(), notes_sizes.notes_width, notes_sizes.notes_height);
     model::slide_size(presentation, notes_sizes.slide_width, notes_sizes.slide_height);
     const std::string fallback_layout = names.layouts.empty() ? std::string() : names.layouts.front().second;
+    int64_t place = 0;
     for (const auto& [slide, name] : names.slides) {
         Sink sink(build, name);
+        // a slide's number is its place in the package
+        ++place;
+        if (std::optional<int64_t> number = model::find(*slide, field::SlideNumber))
+            within(*number, place, place, *slide, prop::SlideNumber, build.warn);
         Gen layout = model::get(*slide, field::LayoutSlide);
         auto found = layout ? build.page_parts.find(layout.get()) : build.page_parts.end();
         if (found != build.page_parts.end()) {

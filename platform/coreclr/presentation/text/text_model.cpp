@@ -26,49 +26,55 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 // ---------------------------------------------------------------- formats
 
-// A format whose unset values read "not defined" (.NET's NotDefined, NaN).
-class Format : public gen::GenObject {
-public:
-    Format(std::string type, const std::vector<std::pair<const char*, gen::Value>>& unset)
-        : gen::GenObject(std::move(type)) {
-        reserve_properties(unset.size() + 2);  // and a few a file or a user sets
-        for (const auto& [name, value] : unset) set(name, value);
-    }
-    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<Format>(*this); }
-};
-
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::shared_ptr<gen::GenObject> portion_format() {
+// The "not defined" values (.NET's NotDefined, NaN) a format reads until set.
+const gen::UnsetTable& portion_unset() {
     const gen::Value tri = en::NullableBool::NotDefined;
-    return std::make_shared<Format>(kPortionFormat, std::vector<std::pair<const char*, gen::Value>>{
+    static const gen::UnsetTable table{
         {prop::FontBold, tri}, {prop::FontItalic, tri}, {prop::Kumimoji, tri}, {prop::NormaliseHeight, tri},
         {prop::ProofDisabled, tri}, {prop::IsHardUnderlineLine, tri}, {prop::IsHardUnderlineFill, tri},
         {prop::FontUnderline, gen::Value(en::TextUnderlineType::NotDefined)}, {prop::TextCapType, gen::Value(en::TextCapType::NotDefined)},
         {prop::StrikethroughType, gen::Value(en::TextStrikethroughType::NotDefined)}, {prop::FontHeight, kNaN},
         {prop::Escapement, kNaN}, {prop::KerningMinimalSize, kNaN}, {prop::Spacing, kNaN},
         {prop::LatinFont, ObjectPtr()}, {prop::EastAsianFont, ObjectPtr()}, {prop::ComplexScriptFont, ObjectPtr()},
-        {prop::SymbolFont, ObjectPtr()}});
+        {prop::SymbolFont, ObjectPtr()}};
+    return table;
 }
 
-std::shared_ptr<gen::GenObject> paragraph_format() {
+const gen::UnsetTable& paragraph_unset() {
     const gen::Value tri = en::NullableBool::NotDefined;
-    return std::make_shared<Format>(kParagraphFormat, std::vector<std::pair<const char*, gen::Value>>{
+    static const gen::UnsetTable table{
         {prop::Alignment, of::ParagraphFormat::Alignment.unset}, {prop::SpaceWithin, of::ParagraphFormat::SpaceWithin.unset}, {prop::SpaceBefore, kNaN},
         {prop::SpaceAfter, kNaN}, {prop::EastAsianLineBreak, tri}, {prop::RightToLeft, tri}, {prop::LatinLineBreak, tri},
         {prop::HangingPunctuation, tri}, {prop::MarginLeft, kNaN}, {prop::MarginRight, kNaN}, {prop::Indent, kNaN},
-        {prop::DefaultTabSize, kNaN}, {prop::FontAlignment, gen::Value(en::FontAlignment::Default)}, {prop::Depth, int64_t{-1}}});
+        {prop::DefaultTabSize, kNaN}, {prop::FontAlignment, gen::Value(en::FontAlignment::Default)}, {prop::Depth, int64_t{-1}}};
+    return table;
 }
 
-std::shared_ptr<gen::GenObject> text_frame_format() {
+const gen::UnsetTable& text_frame_unset() {
     const gen::Value tri = en::NullableBool::NotDefined;
-    return std::make_shared<Format>(kTextFrameFormat, std::vector<std::pair<const char*, gen::Value>>{
+    static const gen::UnsetTable table{
         {prop::MarginLeft, kNaN}, {prop::MarginRight, kNaN}, {prop::MarginTop, kNaN}, {prop::MarginBottom, kNaN},
         {prop::WrapText, tri}, {prop::CenterText, tri}, {prop::AnchoringType, gen::Value(en::TextAnchorType::NotDefined)},
         {prop::TextVerticalType, gen::Value(en::TextVerticalType::NotDefined)}, {prop::AutofitType, gen::Value(en::TextAutofitType::NotDefined)},
         {prop::ColumnCount, int64_t{-1}}, {prop::ColumnSpacing, kNaN}, {prop::RotationAngle, kNaN},
-        {prop::Transform, gen::Value(en::TextShapeType::NotDefined)}});
+        {prop::Transform, gen::Value(en::TextShapeType::NotDefined)}};
+    return table;
 }
+
+// A format: what it was never given reads "not defined", without being stored.
+template <const gen::UnsetTable& (*Unset)()>
+class Format : public gen::GenObject {
+public:
+    using gen::GenObject::GenObject;
+    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<Format>(*this); }
+    const gen::UnsetTable* unset() const override { return &Unset(); }
+};
+
+std::shared_ptr<gen::GenObject> portion_format() { return std::make_shared<Format<portion_unset>>(kPortionFormat); }
+std::shared_ptr<gen::GenObject> paragraph_format() { return std::make_shared<Format<paragraph_unset>>(kParagraphFormat); }
+std::shared_ptr<gen::GenObject> text_frame_format() { return std::make_shared<Format<text_frame_unset>>(kTextFrameFormat); }
 
 std::shared_ptr<gen::GenObject> new_frame() {
     auto frame = std::make_shared<gen::GenObject>(kTextFrame);
