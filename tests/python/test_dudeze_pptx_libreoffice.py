@@ -101,12 +101,32 @@ QUARTERS = image_support.png_bytes(8, 8, [[(255, 0, 0, 255) if x < 4 else (0, 0,
                                                          for x in range(8)] for y in range(8)])
 
 
-def picture_deck():
+def _quarters_jpeg(size=32):
+    bitmap = mirotal.Bitmap(size, size)
+    half = size // 2
+    for y in range(size):
+        for x in range(size):
+            bitmap.set_pixel(x, y, mirotal.Color.from_argb(
+                (0xFFFF0000 if x < half else 0xFF0000FF) if y < half else (0xFF00A000 if x < half else 0xFFFFC800)))
+    stream = io.BytesIO()
+    bitmap.save(stream, mirotal.imaging.ImageFormat.jpeg)
+    return stream.getvalue()
+
+
+QUARTERS_JPEG = _quarters_jpeg()
+
+
+def picture_deck(name="image1.png", picture=QUARTERS, content_types=None):
     pic = producer.SVG_TREE.replace('<a:extLst><a:ext uri="{96DAC541-7B7A-43D3-8B79-37D633B846F1}">'
                                     '<asvg:svgBlip xmlns:asvg="%s" r:embed="rId3"/></a:ext></a:extLst>'
                                     % producer.ASVG, "")
-    return producer.deck(pic, slide_rels=[("rId2", "image", "../media/image1.png")],
-                         extra_parts={"ppt/media/image1.png": QUARTERS})
+    return producer.deck(pic, slide_rels=[("rId2", "image", "../media/" + name)],
+                         extra_parts={"ppt/media/" + name: picture}, content_types=content_types)
+
+
+def jpeg_picture_deck():
+    """The picture as a JPEG file, which a save stores undeflated."""
+    return picture_deck("image1.jpeg", QUARTERS_JPEG, {"ppt/media/image1.jpeg": "image/jpeg"})
 
 
 def cropped_picture_deck():
@@ -155,6 +175,7 @@ DECKS = {
     "table-8x4": (lambda: producer.styled_table_deck(rows=8, columns=4), None, None),
     "chart": (chart_deck, None, None),
     "picture": (picture_deck, None, None),
+    "jpeg-picture": (jpeg_picture_deck, None, None),
     "cropped-picture": (cropped_picture_deck, None, None),
     "filled-pictures": (filled_pictures_deck, None, None),
 }

@@ -166,6 +166,49 @@ class PackageTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(saved(deck()), saved(deck()))
 
 
+def _picture_file(fmt):
+    """A 24 x 16 picture file of the drawing module's, in `fmt`, of a gradient deflate cannot squeeze away."""
+    bitmap = mirotal.Bitmap(24, 16)
+    for y in range(16):
+        for x in range(24):
+            bitmap.set_pixel(x, y, mirotal.Color.from_argb(0xFF000000 | (x * 10) << 16 | (y * 15) << 8 | (x * y) % 256))
+    stream = io.BytesIO()
+    bitmap.save(stream, fmt)
+    return stream.getvalue()
+
+
+class StoredPicturesTest(velmora_support.LiveHandlesTestCase):
+    def test_pictures_their_format_compresses_are_stored(self):
+        formats = mirotal.imaging.ImageFormat
+        # extension -> (the file, how its media part is zipped)
+        cases = {"png": (_picture_file(formats.png), zipfile.ZIP_STORED),
+                 "jpeg": (_picture_file(formats.jpeg), zipfile.ZIP_STORED),
+                 "gif": (_picture_file(formats.gif), zipfile.ZIP_STORED),
+                 "bmp": (_picture_file(formats.bmp), zipfile.ZIP_DEFLATED)}
+        p = dudeze.Presentation()
+        shapes = p.dudeze[0].shapes
+        for i, (data, _) in enumerate(cases.values()):
+            shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 10 + 60 * i, 10, 50, 40, p.images.add_image(data))
+        data = saved(p)
+        with zipfile.ZipFile(io.BytesIO(data)) as package:
+            self.assertIsNone(package.testzip())
+            media = {info.filename.rsplit(".", 1)[1]: info for info in package.infolist()
+                     if info.filename.startswith("ppt/media/")}
+            self.assertEqual(set(media), set(cases))
+            for extension, (picture, compression) in cases.items():
+                with self.subTest(extension):
+                    self.assertEqual(media[extension].compress_type, compression)
+                    self.assertEqual(package.read(media[extension]), picture)
+            for info in package.infolist():
+                if info.filename.endswith((".xml", ".rels")):
+                    self.assertEqual(info.compress_type, zipfile.ZIP_DEFLATED, info.filename)
+        again = loaded(data)
+        self.assertEqual(sorted(bytes(image.binary_data) for image in again.images),
+                         sorted(picture for picture, _ in cases.values()))
+        self.assertEqual(saved(again), data)
+        del p, shapes, again
+
+
 def _normalised(path):
     out = []
     for segment in path.split("/"):

@@ -85,10 +85,31 @@ const Modelled kModelled[] = {
 
 // ---------------------------------------------------------------- entering a document
 
+// The class a node's kind is made of: a page's kinds are Pages', a shape's Shapes'.
+bool is_page_kind(Kind kind) {
+    switch (kind) {
+    case Kind::master: case Kind::layout: case Kind::slide: case Kind::notes_slide: case Kind::notes_master:
+    case Kind::handout_master: return true;
+    default: return false;
+    }
+}
+
+bool is_shape_kind(Kind kind) {
+    switch (kind) {
+    case Kind::auto_shape: case Kind::group: case Kind::connector: case Kind::frame: case Kind::graphic: return true;
+    default: return false;
+    }
+}
+
+// One cast an object: most of what enters is no model node.
 void give_ids(Presentation& document, gen::GenObject& object) {
-    if (auto* page = dynamic_cast<Page*>(&object)) {
+    auto* node = dynamic_cast<Node*>(&object);
+    if (!node) return;
+    if (is_page_kind(node->kind())) {
+        auto* page = static_cast<Page*>(node);
         if (page->slide_id() == 0) page->set_slide_id(document.new_slide_id(page->counts_as_master()));
-    } else if (auto* shape = dynamic_cast<Shape*>(&object)) {
+    } else if (is_shape_kind(node->kind())) {
+        auto* shape = static_cast<Shape*>(node);
         if (shape->unique_id() == 0) shape->set_unique_id(document.new_unique_id());
         if (uint32_t id = shape->shape_id())
             if (Page* page = page_of(*shape)) page->saw_shape_id(id);
@@ -289,8 +310,10 @@ Node* node(gen::GenObject* object) { return dynamic_cast<Node*>(object); }
 const Node* node(const gen::GenObject* object) { return dynamic_cast<const Node*>(object); }
 
 Presentation* document_of(const gen::GenObject& object) {
+    // closes_on_dispose() first: a virtual call where a failed cast searches the bases
     for (const gen::GenObject* at = &object; at; at = at->owner())
-        if (auto* document = dynamic_cast<const Presentation*>(at)) return const_cast<Presentation*>(document);
+        if (at->closes_on_dispose())
+            if (auto* document = dynamic_cast<const Presentation*>(at)) return const_cast<Presentation*>(document);
     return nullptr;
 }
 

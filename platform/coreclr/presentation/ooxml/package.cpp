@@ -2,6 +2,7 @@
 #include "presentation/ooxml/package.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -152,6 +153,16 @@ std::string relative_target(std::string_view source, std::string_view target) {
 
 // ---------------------------------------------------------------- writing
 
+namespace {
+
+// Pictures whose format compresses them already: stored, as deflate gains
+// next to nothing on them.
+bool compressed_already(std::string_view content_type) {
+    return content_type == "image/jpeg" || content_type == "image/png" || content_type == "image/gif";
+}
+
+}  // namespace
+
 PackageWriter::PackageWriter() {
     m_defaults["rels"] = ct::relationships;
     m_defaults["xml"] = ct::xml;
@@ -217,17 +228,15 @@ Bytes PackageWriter::finish() {
     }
     types.close();
 
-    std::vector<std::pair<std::string, Bytes>> entries;
-    entries.emplace_back("[Content_Types].xml", types.finish());
+    std::vector<ZipEntry> zipped;
+    zipped.reserve(1 + m_relationships.size() + m_parts.size());
+    zipped.push_back({"[Content_Types].xml", types.finish(), false});
     for (const auto& [source, list] : m_relationships)
-        entries.emplace_back(relationships_part_of(source).substr(1), relationships_xml(list, source));
-    for (Part& p : m_parts) entries.emplace_back(p.name.substr(1), std::move(p.data));
+        zipped.push_back({relationships_part_of(source).substr(1), relationships_xml(list, source), false});
+    for (Part& p : m_parts) zipped.push_back({p.name.substr(1), std::move(p.data), compressed_already(p.content_type)});
     m_parts.clear();
     m_names.clear();
     m_ids.clear();
-
-    std::vector<ZipEntry> zipped;
-    for (auto& [name, data] : entries) zipped.push_back({name, std::move(data), false});
     return write_zip(zipped);
 }
 
@@ -309,6 +318,86 @@ Bytes write_zip(const std::vector<ZipEntry>& entries) {
 
 namespace {
 
+// An entry's data deflated here, handed to libzip as its compressed stream
+// with its sizes and CRC: one deflate state for all entries, at zlib's
+// defaults (level 6, memory level 8), where libzip sets up its own for each
+// entry at memory level 9 and clears its 128 KB hash table every time.
+struct Deflated {
+    Bytes packed;
+    zip_uint64_t size = 0;
+    uint32_t crc = 0;
+    zip_uint64_t at = 0;
+    zip_error_t error;
+};
+
+class Deflater {
+public:
+    Deflater() {
+        if (deflateInit2(&m_stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) zip_failed("no memory");
+    }
+    ~Deflater() { deflateEnd(&m_stream); }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+
+    // `data` within the part limit, so that zlib's 32-bit counts hold it whole
+    void deflate_into(const Bytes& data, Deflated& out) {
+        static_assert(PackageLimits{}.max_part_bytes < (uint64_t{1} << 31), "a part zlib's counts cannot hold");
+        Bytes packed(deflateBound(&m_stream, static_cast<uLong>(data.size())));
+        m_stream.next_in = const_cast<Bytef*>(data.data());
+        m_stream.avail_in = static_cast<uInt>(data.size());
+        m_stream.next_out = packed.data();
+        m_stream.avail_out = static_cast<uInt>(packed.size());
+        const int status = deflate(&m_stream, Z_FINISH);
+        const uLong written = m_stream.total_out;
+        deflateReset(&m_stream);
+        if (status != Z_STREAM_END) zip_failed("an entry could not be deflated");
+        packed.resize(written);
+        out.packed = std::move(packed);
+        out.size = data.size();
+        out.crc = static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+    }
+
+private:
+    z_stream m_stream{};
+};
+
+zip_int64_t deflated_source(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* entry = static_cast<Deflated*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        entry->at = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        zip_uint64_t n = std::min<zip_uint64_t>(length, entry->packed.size() - entry->at);
+        if (n) std::memcpy(data, entry->packed.data() + entry->at, n);
+        entry->at += n;
+        return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &entry->error);
+        if (!stat) return -1;
+        zip_stat_init(stat);
+        stat->size = entry->size;
+        stat->comp_size = entry->packed.size();
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = entry->crc;
+        stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&entry->error, data, length);
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&entry->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
 Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t>& stored) {
     zip_error_t error;
     zip_error_init(&error);
@@ -324,12 +413,24 @@ Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t
         zip_discard(archive);
         zip_source_free(buffer);
     };
+    // each entry's deflated stream lives until the archive is closed
+    std::vector<Deflated> deflated(entries.size());
+    for (Deflated& packed : deflated) zip_error_init(&packed.error);
+    std::optional<Deflater> deflater;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const ZipEntry& entry = entries[at];
         const bool store = entry.stored || std::find(stored.begin(), stored.end(), at) != stored.end();
         const std::string& name = entry.name;
         const Bytes& data = entry.data;
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        zip_source_t* source = nullptr;
+        if (store) {
+            source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        } else {
+            if (!deflater) deflater.emplace();
+            Deflated& packed = deflated[at];
+            deflater->deflate_into(data, packed);
+            source = zip_source_function(archive, &deflated_source, &packed);
+        }
         zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
@@ -342,8 +443,10 @@ Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t
     }
     if (zip_close(archive) != 0) {
         discard();
+        for (Deflated& packed : deflated) zip_error_fini(&packed.error);
         zip_failed("the archive did not close");
     }
+    for (Deflated& packed : deflated) zip_error_fini(&packed.error);
     Bytes out;
     if (zip_source_open(buffer) == 0) {
         zip_source_seek(buffer, 0, SEEK_END);
@@ -371,6 +474,7 @@ struct PackageReader::State {
     struct Entry {
         zip_uint64_t index;
         uint64_t compressed;  // its stored size, 0 when not said
+        uint64_t size;        // its size as the directory says, 0 when not said
     };
     struct Relationships {
         std::vector<Relationship> list;
@@ -416,7 +520,8 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
         if (claimed > limits.max_total_bytes) corrupt_package("its parts are too large");
         std::string key = "/" + lowered(name);
         uint64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : 0;
-        if (!m->entries.emplace(key, State::Entry{i, compressed}).second) corrupt_package("a part name is held twice");
+        uint64_t size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+        if (!m->entries.emplace(key, State::Entry{i, compressed, size}).second) corrupt_package("a part name is held twice");
         m->names.push_back("/" + name);
     }
     if (packaging == Packaging::plain) return;
@@ -448,6 +553,9 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
     uint64_t most = found->second.compressed * m->limits.max_ratio;
     if (!file) corrupt_package("a part cannot be opened");
     Bytes out;
+    // the size the directory says in one allocation, within what the limits let it grow to
+    uint64_t expected = std::min({found->second.size, m->limits.max_part_bytes, std::max(most, m->limits.ratio_from_bytes)});
+    out.reserve(static_cast<std::size_t>(expected));
     uint8_t chunk[1 << 16];
     for (;;) {
         zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
@@ -470,6 +578,7 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
         }
     }
     if (zip_fclose(file) != 0) corrupt_package("a part's data is damaged");
+    if (out.size() < expected) out.shrink_to_fit();  // the directory claimed more
     return out;
 }
 

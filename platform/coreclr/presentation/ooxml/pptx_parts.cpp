@@ -62,8 +62,23 @@ bool digits(std::string_view text, std::size_t at, std::size_t count, int64_t& o
     return true;
 }
 
+// What every strict name holds, and every transitional one: a text without
+// it has none of the names to replace.
+constexpr std::string_view kStrictMark = "http://purl.oclc.org/ooxml/";
+constexpr std::string_view kTransitionalMark = "http://schemas.openxmlformats.org/";
+
+constexpr bool marked_names() {
+    for (const StrictName& n : kStrictNames)
+        if (std::string_view(n.strict).find(kStrictMark) == std::string_view::npos ||
+            std::string_view(n.transitional).find(kTransitionalMark) == std::string_view::npos)
+            return false;
+    return true;
+}
+static_assert(marked_names(), "a strict or transitional name without its mark");
+
 // `quoted`: only where a quote opens the name (an attribute value).
 std::string replaced(std::string text, bool to_strict, bool quoted) {
+    if (text.find(to_strict ? kTransitionalMark : kStrictMark) == std::string::npos) return text;
     for (const StrictName& n : kStrictNames) {
         std::string_view from = to_strict ? n.transitional : n.strict;
         std::string_view to = to_strict ? n.strict : n.transitional;

@@ -737,7 +737,7 @@ XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     if (elements > kMaxPartElements) corrupt_package("the part " + std::string(part_name) + " holds too many elements");
     ReadBudget::charge_elements(elements);
     // No network, no external or internal entity substitution, no DTD loading.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
     // A parser that ran out of memory says so: that is no damage of the part.
     auto* doc = static_cast<xmlDocPtr>(parse_xml(data.data(), data.size(), options));
     if (!doc) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
