@@ -1150,6 +1150,13 @@ VORTEX = ("p14", 3000, '<p14:vortex dir="r"/>')
 CURTAINS = ("p15", 2000, '<p15:prstTrans prst="curtains"/>')
 
 
+def modern_transitions_deck():
+    """A vortex on the first slide, curtains on the second."""
+    data = package([(1, PLAIN_TREE), (1, PLAIN_TREE)])
+    return edited(data, [(part,) + modern_transition(kind)[0][1:]
+                         for part, kind in ((SLIDE, VORTEX), ("ppt/slides/slide2.xml", CURTAINS))])
+
+
 # ------------------------------------------------------------ comments
 
 def legacy_comments_deck():

@@ -185,7 +185,7 @@ class SavedDocumentTest(velmora_support.LiveHandlesTestCase):
                 for text in TEXTS + [NOTES]:
                     self.assertIn(text, paragraphs)
                 types = [g.get("{%s}type" % DRAW) for g in pages[2].iter("{%s}enhanced-geometry" % DRAW)]
-                self.assertEqual(types, ["right-arrow", "star5", "rectangle", "diamond"])
+                self.assertEqual(types, ["ooxml-rightArrow", "ooxml-star5", "rectangle", "diamond"])
                 self.assertEqual(len(list(pages[2].iter("{urn:oasis:names:tc:opendocument:xmlns:table:1.0}table"))), 1)
                 self.assertEqual(len(list(pages[2].iter("{%s}g" % DRAW))), 1)
                 turned = next(pages[2].iter("{%s}custom-shape" % DRAW))
@@ -542,13 +542,15 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
         shapes.add_chart(dudeze.charts.ChartType.BUBBLE, 10, 10, 300, 200)
         shaded = shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 400, 10, 100, 100)
         shaded.fill_format.fill_type = dudeze.FillType.GRADIENT
+        for position, colour in ((0.0, dudeze.PresetColor.RED), (0.5, dudeze.PresetColor.WHITE), (1.0, dudeze.PresetColor.BLUE)):
+            shaded.fill_format.gradient_format.gradient_stops.add(position, colour)
         shaded.hyperlink_click = dudeze.Hyperlink("https://example.org/a")
         deck.dudeze[0].slide_show_transition.type = int(dudeze.dudezehow.TransitionType.FADE)
         an = dudeze.animation
         deck.dudeze[0].timeline.main_sequence.add_effect(shaded, an.EffectType.FADE, an.EffectSubtype.NONE,
                                                          an.EffectTriggerType.ON_CLICK)
         cases = [("chart", "a chart of a type OpenDocument charts do not hold written as its picture"),
-                 ("gradient", "a gradient fill written as a solid fill of its first colour"),
+                 ("gradient", "a gradient of more than two colours written as its first and last"),
                  ("hyperlink", "a shape's hyperlink is not written"),
                  ("transition", "a slide transition is not written"),
                  ("animation", "a slide's animations are not written")]

@@ -127,6 +127,8 @@ KINDS = [
      [(SLIDES, "a:scene3d"), (SLIDES, "a:sp3d"), (SLIDES, "a:flatTx"), (SLIDES, "a:effectDag")]),
     ("comments as PowerPoint 2013 writes them: their authors' ids and presence, their times, threads of replies",
      producer.legacy_comments_deck, [("ppt/commentAuthors.xml", "*"), ("ppt/comments/*", "*")]),
+    ("transitions of PowerPoint 2010 and 2013 in their choices, with their durations",
+     producer.modern_transitions_deck, [(SLIDES, "mc:Choice")]),
     ("fonts embedded in files the model does not read", producer.embedded_fonts_deck,
      [(PRESENTATION, "p:embeddedFontLst"), (PRESENTATION, "p:presentation@embedTrueTypeFonts"),
       ("ppt/fonts/*", "*")]),
@@ -411,6 +413,9 @@ CHANGES = [
      lambda p: p.dudeze[0].shapes[1].effect_format.enable_outer_shadow_effect()),
     ("a reply made a comment of its own", producer.legacy_comments_deck, ("ppt/comments/comment1.xml", "parentCm"),
      lambda p: setattr(p.comment_authors[0].comments[1], "parent_comment", None)),
+    ("a vortex turned the other way", lambda: producer.deck(producer.PLAIN_TREE, producer.modern_transition(
+        producer.VORTEX)), 'p14:dur="3000"', lambda p: setattr(
+            p.dudeze[0].slide_show_transition.value, "direction", dudeze.dudezehow.TransitionSideDirectionType.UP)),
     ("an animation removed", producer.timing_deck, 'ptsTypes="AA"',
      lambda p: p.dudeze[0].timeline.main_sequence.remove_at(0)),
     ("a slide added to a deck of statistics", producer.document_properties_deck, ("docProps/app.xml", "TitlesOfParts"),

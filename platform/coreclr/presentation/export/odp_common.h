@@ -89,6 +89,57 @@ inline constexpr DrawType kDrawTypes[] = {
 };
 inline constexpr const char* kOoxmlPrefix = "ooxml-";
 
+// A preset dash as draw:stroke-dash holds it: its name, dashes and gaps in
+// line widths (ODF's two kinds of dots, then the distance between them).
+struct DashForm {
+    const char* name;
+    int dots1;
+    double dots1_length;
+    int dots2;
+    double dots2_length;
+    double distance;
+};
+// Keyed by LineDashStyle xml token; the dashes are the renderer's.
+struct PresetDash {
+    const char* token;
+    DashForm form;
+};
+inline constexpr PresetDash kPresetDashes[] = {
+    {"dot", {"Dot", 1, 1, 0, 0, 1}},
+    {"dash", {"Dash", 1, 4, 0, 0, 3}},
+    {"lgDash", {"Long_Dash", 1, 8, 0, 0, 3}},
+    {"dashDot", {"Dash_Dot", 1, 4, 1, 1, 3}},
+    {"lgDashDot", {"Long_Dash_Dot", 1, 8, 1, 1, 3}},
+    {"lgDashDotDot", {"Long_Dash_Dot_Dot", 1, 8, 2, 1, 3}},
+    {"sysDash", {"System_Dash", 1, 3, 0, 0, 1}},
+    {"sysDot", {"System_Dot", 1, 1, 0, 0, 1}},
+    {"sysDashDot", {"System_Dash_Dot", 1, 3, 1, 1, 1}},
+    {"sysDashDotDot", {"System_Dash_Dot_Dot", 1, 3, 2, 1, 1}},
+};
+
+// An arrowhead as draw:marker holds it: its name, view box and path, the
+// line's end at the middle of the box's top edge.
+struct MarkerForm {
+    const char* token;  // LineArrowheadStyle xml token
+    const char* name;
+    const char* path;
+};
+inline constexpr MarkerForm kMarkers[] = {
+    {"triangle", "Arrowhead_Triangle", "M 50 0 L 100 100 L 0 100 Z"},
+    {"stealth", "Arrowhead_Stealth", "M 50 0 L 100 100 L 50 70 L 0 100 Z"},
+    {"diamond", "Arrowhead_Diamond", "M 50 0 L 100 50 L 50 100 L 0 50 Z"},
+    {"oval", "Arrowhead_Oval",
+     "M 50 0 C 77 0 100 23 100 50 C 100 77 77 100 50 100 C 23 100 0 77 0 50 C 0 23 23 0 50 0 Z"},
+    {"arrow", "Arrowhead_Open", "M 50 0 L 100 85 L 88 100 L 50 35 L 12 100 L 0 85 Z"},
+};
+// An arrowhead's width and length in line widths, by LineArrowheadWidth and
+// LineArrowheadLength xml token.
+struct ArrowSize {
+    const char* token;
+    double factor;
+};
+inline constexpr ArrowSize kArrowSizes[] = {{"sm", 2}, {"med", 3}, {"lg", 5}};
+
 inline std::string draw_type_of(std::string_view preset) {
     for (const DrawType& t : kDrawTypes)
         if (preset == t.preset) return t.draw_type;

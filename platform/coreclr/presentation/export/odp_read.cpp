@@ -17,9 +17,12 @@
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "drawing/images/bitmap_model.h"
+#include "drawing/images/image_codecs.h"
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
@@ -27,11 +30,13 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
+#include "presentation/text_parts/text_parts.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -49,6 +54,7 @@ namespace sh = velmora::standin::shapes;
 namespace tx = velmora::standin::text;
 namespace tb = velmora::standin::tables;
 namespace ox = velmora::standin::ooxml;
+namespace drawing = velmora::standin::drawing;
 using ox::XmlDocument;
 using ox::XmlNode;
 using ox::dml::Gen;
@@ -138,9 +144,18 @@ private:
     void text(const XmlNode& holder, gen::GenObject& frame, bool outline);
     void paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline);
     Gen paragraph(const XmlNode& p, int depth, bool listed, bool outline);
+    struct Link {
+        std::string url, tip, frame;
+    };
     void portions(const XmlNode& parent, gen::GenObject& paragraph, std::vector<gen::Value>& out,
-                  const XmlNode& inherited);
+                  const XmlNode& inherited, const Link* link = nullptr);
+    void gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
+    void fill_image(const XmlNode& props, gen::GenObject& fill_format);
+    void dash(const XmlNode& props, gen::GenObject& line, double width);
+    void markers(const XmlNode& props, gen::GenObject& line, double width);
     Gen image(const XmlNode& node);
+    Bytes image_bytes(const XmlNode& node);
+    Gen stored_image(const Bytes& data);
     void table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list);
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
 
@@ -148,6 +163,7 @@ private:
     Warn m_warn;
     std::set<std::string> m_warned;
     std::map<std::string, XmlNode> m_styles;       // by name
+    std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
     // A list level's bullet: its character, its own colour and its size (per cent of the text's).
     struct Bullet {
         std::string symbol = "\u2022";
@@ -164,6 +180,10 @@ void Reader::styles_of(const XmlNode& root) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style)) m_styles[*name] = s;
+        for (const char* element : {"gradient", "stroke-dash", "marker", "fill-image"})
+            for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{})
+                if (std::optional<std::string> name = s.attr("name", ns::draw))
+                    m_drawn[std::string(element) + '\n' + *name] = s;
         for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style))
                 if (XmlNode level = s.child(ns::text, "list-level-style-bullet")) {
@@ -268,8 +288,12 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
         if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) set_solid(*fill_format, *c);
     } else if (fill == "none") {
         model::set(*fill_format, field::FillType, en::FillType::NoFill);
+    } else if (fill == "gradient") {
+        gradient(props, *fill_format, sh::frame_of(shape));
+    } else if (fill == "bitmap") {
+        fill_image(props, *fill_format);
     } else if (!fill.empty()) {
-        warn("a fill other than a solid colour is not read");
+        warn("a hatch fill is not read");
     }
     if (!lines) return;
     std::string stroke = props.attr("stroke", ns::draw).value_or("");
@@ -279,15 +303,258 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
         model::set(*line_fill, field::FillType, en::FillType::NoFill);
     } else if (stroke == "solid" || stroke == "dash") {
         if (auto c = colour(props.attr("stroke-color", ns::svg).value_or(""))) set_solid(*line_fill, *c);
-        if (auto w = length_attr(props, "stroke-width", ns::svg)) line->set(prop::Width, std::max(0.0, *w));
-        if (stroke == "dash") warn("a dashed line read as a solid line");
+        double width = std::max(0.0, length_attr(props, "stroke-width", ns::svg).value_or(0));
+        if (props.attr("stroke-width", ns::svg)) line->set(prop::Width, width);
+        if (stroke == "dash") dash(props, *line, width);
+        std::string cap = props.attr("stroke-linecap", ns::svg).value_or("");
+        if (cap == "round") model::set(*line, field::CapStyle, en::LineCapStyle::Round);
+        if (cap == "square") model::set(*line, field::CapStyle, en::LineCapStyle::Square);
+        if (cap == "butt") model::set(*line, field::CapStyle, en::LineCapStyle::Flat);
+        std::string join = props.attr("stroke-linejoin", ns::draw).value_or("");
+        if (join == "round") model::set(*line, field::JoinStyle, en::LineJoinStyle::Round);
+        if (join == "bevel") model::set(*line, field::JoinStyle, en::LineJoinStyle::Bevel);
+        if (join == "miter") model::set(*line, field::JoinStyle, en::LineJoinStyle::Miter);
+        markers(props, *line, width);
+    }
+}
+
+// An angle in degrees ("30deg", "0.5rad", "100grad"; bare numbers in tenths, as LibreOffice wrote them).
+std::optional<double> angle_of(std::string_view text) {
+    std::string s(text);
+    char* end = nullptr;
+    double value = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || !std::isfinite(value)) return std::nullopt;
+    std::string unit(end);
+    if (unit == "deg") return value;
+    if (unit == "rad") return value * 180 / M_PI;
+    if (unit == "grad") return value * 0.9;
+    if (unit.empty()) return value / 10;
+    return std::nullopt;
+}
+
+void add_stop(std::vector<gen::Value>& stops, double position, const fill::Argb& c) {
+    auto stop = gen::make_object("Velmora.Dudeze.GradientStop");
+    stop->set(prop::Position, position);
+    auto format = gen::make_object("Velmora.Dudeze.ColorFormat");
+    lines::set_colour_record(*format, prop::Color, c);
+    model::set(*format, field::ColorType, en::ColorType::RGB);
+    stop->set(prop::Color, ObjectPtr(format));
+    stops.emplace_back(std::in_place_type<ObjectPtr>, std::move(stop));
+}
+
+// A draw:gradient as a gradient fill: linear ones at their angle on the page, the others
+// about their centre from the end colour at it out to the start colour.
+void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
+    auto found = m_drawn.find("gradient\n" + props.attr("fill-gradient-name", ns::draw).value_or(""));
+    if (found == m_drawn.end()) {
+        warn("a gradient fill without its gradient is not read");
+        return;
+    }
+    const XmlNode& g = found->second;
+    std::string style = g.attr("style", ns::draw).value_or("linear");
+    fill::Argb start = colour(g.attr("start-color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
+    fill::Argb end = colour(g.attr("end-color", ns::draw).value_or("")).value_or(fill::Argb{255, 255, 255, 255});
+    model::set(fill_format, field::FillType, en::FillType::Gradient);
+    Gen format = sub(fill_format, prop::GradientFormat, "Velmora.Dudeze.GradientFormat");
+    std::vector<gen::Value> stops;
+    if (style == "linear" || style == "axial") {
+        // on the page, then in the shape before its rotation and flips
+        double angle = 90 - angle_of(g.attr("angle", ns::draw).value_or("0")).value_or(0) - f.rotation;
+        if (sh::flipped(f.flip_v)) angle = -angle;
+        if (sh::flipped(f.flip_h)) angle = 180 - angle;
+        angle = std::fmod(angle, 360.0);
+        if (angle < 0) angle += 360;
+        model::set(*format, field::GradientShape, en::GradientShape::Linear);
+        model::set(*format, field::LinearGradientAngle, angle);
+        add_stop(stops, 0, start);
+        if (style == "axial") add_stop(stops, 0.5, end);
+        add_stop(stops, 1, style == "axial" ? start : end);
+    } else {
+        bool rectangular = style == "rectangular" || style == "square";
+        model::set(*format, field::GradientShape, rectangular ? en::GradientShape::Rectangle : en::GradientShape::Radial);
+        auto at = [&](const char* name) {
+            std::string text = g.attr(name, ns::draw).value_or("50%");
+            return std::strtod(text.c_str(), nullptr);
+        };
+        double cx = at("cx"), cy = at("cy");
+        int64_t direction = en::GradientDirection::FromCenter;
+        if (cx <= 25 && cy <= 25) direction = en::GradientDirection::FromCorner1;
+        if (cx >= 75 && cy <= 25) direction = en::GradientDirection::FromCorner2;
+        if (cx <= 25 && cy >= 75) direction = en::GradientDirection::FromCorner3;
+        if (cx >= 75 && cy >= 75) direction = en::GradientDirection::FromCorner4;
+        model::set(*format, field::GradientDirection, direction);
+        add_stop(stops, 0, end);
+        add_stop(stops, 1, start);
+    }
+    sub(*format, prop::GradientStops, "Velmora.Dudeze.GradientStopCollection")->set_items(std::move(stops));
+}
+
+// The pattern an 8 x 8 tile of two colours draws: the one it is named after,
+// else the first whose tile it is.
+bool pattern_of(const Bytes& data, const std::string& name, gen::GenObject& fill_format) {
+    std::shared_ptr<drawing::BitmapModel> bitmap;
+    try {
+        if (data.size() > 4096) return false;
+        bitmap = drawing::decode_image(data);
+    } catch (const DotNetException&) {
+        return false;
+    }
+    if (!bitmap || bitmap->width() != 8 || bitmap->height() != 8) return false;
+    std::string token = name.rfind("Pattern_", 0) == 0 ? name.substr(8) : "";
+    if (std::size_t cut = token.find('_'); cut != std::string::npos) token.erase(cut);
+    auto matches = [&](int64_t style, uint32_t& fore, uint32_t& back) {
+        const uint8_t* tile = fill::pattern_tile(style);
+        bool has_fore = false, has_back = false;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                bool set = (tile[y] >> (7 - x)) & 1;
+                uint32_t pixel = bitmap->get_pixel(x, y);
+                uint32_t& held = set ? fore : back;
+                bool& has = set ? has_fore : has_back;
+                if (!has) held = pixel, has = true;
+                if (held != pixel) return false;
+            }
+        if (!has_fore) fore = back;
+        if (!has_back) back = fore;
+        return true;
+    };
+    std::optional<int64_t> found;
+    uint32_t fore = 0, back = 0;
+    if (std::optional<int64_t> named = en::PatternStyle::from_xml(token); named && matches(*named, fore, back))
+        found = named;
+    for (int64_t style : en::PatternStyle)
+        if (!found && style != en::PatternStyle::NotDefined && style != en::PatternStyle::Unknown &&
+            matches(style, fore, back))
+            found = style;
+    if (!found) return false;
+    model::set(fill_format, field::FillType, en::FillType::Pattern);
+    Gen pattern = sub(fill_format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat");
+    model::set(*pattern, field::PatternStyle, *found);
+    for (const auto& [holder, argb] : {std::pair{prop::ForeColor, fore}, std::pair{prop::BackColor, back}}) {
+        Gen format = sub(*pattern, holder, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*format, prop::Color,
+                                 fill::Argb{uint8_t(argb >> 24), uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb)});
+        model::set(*format, field::ColorType, en::ColorType::RGB);
+    }
+    return true;
+}
+
+void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
+    std::string name = props.attr("fill-image-name", ns::draw).value_or("");
+    auto found = m_drawn.find("fill-image\n" + name);
+    Bytes data = found == m_drawn.end() ? Bytes{} : image_bytes(found->second);
+    if (!data.empty() && props.attr("repeat", ns::style).value_or("") == "repeat" && pattern_of(data, name, fill_format))
+        return;
+    Gen stored = data.empty() ? nullptr : stored_image(data);
+    if (!stored) {
+        warn("a picture fill without its picture is not read");
+        return;
+    }
+    model::set(fill_format, field::FillType, en::FillType::Picture);
+    Gen format = sub(fill_format, prop::PictureFillFormat, "Velmora.Dudeze.PictureFillFormat");
+    model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
+    model::set(*format, field::PictureFillMode, props.attr("repeat", ns::style).value_or("") == "repeat"
+                                                     ? en::PictureFillMode::Tile
+                                                     : en::PictureFillMode::Stretch);
+}
+
+// A draw:stroke-dash as the preset dash of its name or form, else a custom dash.
+void Reader::dash(const XmlNode& props, gen::GenObject& line, double width) {
+    std::string name = props.attr("stroke-dash", ns::draw).value_or("");
+    auto found = m_drawn.find("stroke-dash\n" + name);
+    if (found == m_drawn.end()) {
+        warn("a dashed line without its dash read as a solid line");
+        return;
+    }
+    const XmlNode& d = found->second;
+    // lengths in line widths: a percentage of it, else a length
+    auto widths = [&](const char* attribute) {
+        std::string text = d.attr(attribute, ns::draw).value_or("");
+        std::optional<double> points = length(text);
+        double value = !text.empty() && text.back() == '%' ? std::strtod(text.c_str(), nullptr) / 100
+                       : points                             ? *points / std::max(width, 0.75)
+                                                            : 1.0;
+        return std::isfinite(value) && value >= 0 && value < 1e4 ? value : 1.0;
+    };
+    DashForm form{nullptr, static_cast<int>(std::clamp<int64_t>(d.int_attr("dots1", ns::draw).value_or(1), 0, 64)),
+                  widths("dots1-length"), static_cast<int>(std::clamp<int64_t>(d.int_attr("dots2", ns::draw).value_or(0), 0, 64)),
+                  widths("dots2-length"), widths("distance")};
+    if (form.dots2 == 0) form.dots2_length = 0;
+    auto near = [](double a, double b) { return std::fabs(a - b) < 0.01; };
+    const char* token = nullptr;
+    for (const PresetDash& p : kPresetDashes)
+        if (name == p.form.name) token = p.token;
+    for (const PresetDash& p : kPresetDashes)
+        if (!token && p.form.dots1 == form.dots1 && p.form.dots2 == form.dots2 && near(p.form.dots1_length, form.dots1_length) &&
+            near(p.form.dots2_length, form.dots2_length) && near(p.form.distance, form.distance))
+            token = p.token;
+    if (token) {
+        model::set(line, field::DashStyle, *en::LineDashStyle::from_xml(token));
+        return;
+    }
+    std::vector<double> pattern;
+    for (int i = 0; i < form.dots1; ++i) pattern.insert(pattern.end(), {form.dots1_length, form.distance});
+    for (int i = 0; i < form.dots2; ++i) pattern.insert(pattern.end(), {form.dots2_length, form.distance});
+    if (pattern.empty()) return;
+    model::set(line, field::DashStyle, en::LineDashStyle::Custom);
+    lines::set_numbers(line, prop::CustomDashPattern, pattern);
+}
+
+// Arrowheads: the form of the marker's name (a triangle when another), the
+// width against the line's and the length from the marker's proportions.
+void Reader::markers(const XmlNode& props, gen::GenObject& line, double width) {
+    struct Side {
+        const char* side;
+        const char* style;
+        const char* width;
+        const char* length;
+    };
+    const Side sides[] = {{"start", prop::BeginArrowheadStyle, prop::BeginArrowheadWidth, prop::BeginArrowheadLength},
+                          {"end", prop::EndArrowheadStyle, prop::EndArrowheadWidth, prop::EndArrowheadLength}};
+    for (const Side& side : sides) {
+        std::string name = props.attr((std::string("marker-") + side.side).c_str(), ns::draw).value_or("");
+        auto found = m_drawn.find("marker\n" + name);
+        if (name.empty() || found == m_drawn.end()) continue;
+        std::string base = name;
+        if (std::size_t cut = base.find_last_of('_'); cut != std::string::npos &&
+                                                      base.find_first_not_of("0123456789", cut + 1) == std::string::npos)
+            base.erase(cut);
+        const char* token = nullptr;
+        for (const MarkerForm& m : kMarkers)
+            if (base == m.name) token = m.token;
+        if (!token) {
+            warn("an arrowhead of another form read as a triangle");
+            token = "triangle";
+        }
+        line.set(side.style, *en::LineArrowheadStyle::from_xml(token));
+        auto nearest = [](double factor) {
+            const ArrowSize* best = &kArrowSizes[0];
+            for (const ArrowSize& a : kArrowSizes)
+                if (std::fabs(a.factor - factor) < std::fabs(best->factor - factor)) best = &a;
+            return best->token;
+        };
+        double across = length_attr(props, (std::string("marker-") + side.side + "-width").c_str(), ns::draw)
+                            .value_or(3 * std::max(width, 0.75)) /
+                        std::max(width, 0.75);
+        line.set(side.width, *en::LineArrowheadWidth::from_xml(nearest(across)));
+        std::vector<double> box;
+        std::string view = found->second.attr("viewBox", ns::svg).value_or("");
+        for (const char* at = view.c_str(); *at;) {
+            char* end = nullptr;
+            double v = std::strtod(at, &end);
+            if (end == at) break;
+            box.push_back(v);
+            at = end;
+        }
+        double along = box.size() == 4 && box[2] > 0 ? across * box[3] / box[2] : across;
+        line.set(side.length, *en::LineArrowheadLength::from_xml(nearest(along)));
     }
 }
 
 // ---------------------------------------------------------------- text
 
 void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vector<gen::Value>& out,
-                      const XmlNode& inherited) {
+                      const XmlNode& inherited, const Link* link) {
     (void)paragraph;
     XmlNode own = properties(parent, ns::text, "style-name", "text-properties");
     XmlNode props = own ? own : inherited;
@@ -296,6 +563,13 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
         Gen portion = gen::make_object(tx::kPortion);
         model::set(*portion, field::Text, content);
         Gen format = sub(*portion, prop::PortionFormat, tx::kPortionFormat);
+        if (link) {
+            Gen made = velmora::standin::text_parts::new_hyperlink(en::HyperlinkActionType::Hyperlink,
+                                                                   utf8_to_utf16(link->url));
+            if (!link->tip.empty()) set_text(*made, prop::Tooltip, link->tip);
+            if (!link->frame.empty()) set_text(*made, prop::TargetFrame, link->frame);
+            model::set(*format, field::HyperlinkClick, ObjectPtr(made));
+        }
         if (props) {
             if (auto size = length_attr(props, "font-size", ns::fo)) model::set(*format, field::FontHeight, *size);
             if (auto weight = props.attr("font-weight", ns::fo))
@@ -339,8 +613,16 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
         if (child.namespace_uri() != ns::text) continue;
         if (name == "span" || name == "a") {
             flush();
-            portions(child, paragraph, out, props);
-            if (name == "a") warn("a hyperlink in text read as its text");
+            if (name == "a") {
+                // an address as the runs' link; a place in the document as their text
+                Link own{child.attr("href", ns::xlink).value_or(""), child.attr("title", ns::office).value_or(""),
+                         child.attr("target-frame-name", ns::office).value_or("")};
+                bool address = !own.url.empty() && own.url[0] != '#';
+                if (!address) warn("a hyperlink in text to a place in the document read as its text");
+                portions(child, paragraph, out, props, address ? &own : link);
+            } else {
+                portions(child, paragraph, out, props, link);
+            }
         } else if (name == "line-break") {
             pending += u'\v';
         } else if (name == "tab") {
@@ -433,6 +715,11 @@ void Reader::text(const XmlNode& holder, gen::GenObject& frame, bool outline) {
 // ---------------------------------------------------------------- shapes
 
 Gen Reader::image(const XmlNode& node) {
+    Bytes data = image_bytes(node);
+    return data.empty() ? nullptr : stored_image(data);
+}
+
+Bytes Reader::image_bytes(const XmlNode& node) {
     Bytes data;
     if (XmlNode binary = node.child(ns::office, "binary-data")) {
         data = decode_base64(binary.text());
@@ -441,11 +728,15 @@ Gen Reader::image(const XmlNode& node) {
         std::optional<Bytes> found = part ? m_package->find_part(*part) : std::nullopt;
         if (!found) {
             warn("a picture outside the document dropped");
-            return nullptr;
+            return {};
         }
         data = std::move(*found);
     }
-    if (data.empty()) return nullptr;
+    return data;
+}
+
+// A picture's bytes as the document's image, one per content.
+Gen Reader::stored_image(const Bytes& data) {
     Gen stored;
     try {
         stored = media::new_picture(data);
@@ -568,12 +859,15 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
         std::string preset = name == "rect" ? "rect" : name == "ellipse" ? "ellipse" : "";
         XmlNode geometry = node.child(ns::draw, "enhanced-geometry");
-        if (preset.empty()) preset = preset_of(geometry.attr("type", ns::draw).value_or(""));
+        std::string draw_type = geometry ? geometry.attr("type", ns::draw).value_or("") : "";
+        if (preset.empty()) preset = preset_of(draw_type);
         bool known = false;
         int32_t type = shape_type_named(preset, known);
         if (!known) warn("a shape of a geometry without a preset read as a rectangle");
         sh::set_shape_type(*shape, type);
-        if (auto modifiers = geometry ? geometry.attr("modifiers", ns::draw) : std::nullopt; modifiers && known) {
+        // modifiers are the preset's adjustments only on the ooxml- kinds
+        if (auto modifiers = geometry ? geometry.attr("modifiers", ns::draw) : std::nullopt;
+            modifiers && known && draw_type.rfind(kOoxmlPrefix, 0) == 0) {
             std::vector<int64_t> values;
             for (char* at = modifiers->data(); *at;) {
                 char* end = nullptr;
@@ -592,6 +886,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         if (geometry) {
             if (geometry.bool_attr("mirror-horizontal", ns::draw).value_or(false)) f.flip_h = en::NullableBool::True;
             if (geometry.bool_attr("mirror-vertical", ns::draw).value_or(false)) f.flip_v = en::NullableBool::True;
+            // mirrored once after turning: turned the other way before
+            if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v) && f.rotation != 0) f.rotation = 360 - f.rotation;
         }
         set_frame(*shape, f);
         named(*shape);

@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
@@ -183,6 +184,15 @@ private:
     void shape(XmlWriter& xml, gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     std::string graphic_style(const gen::GenObject& shape, bool text_box);
+    std::string gradient(const fill::Fill& paint, const sh::Frame& f);
+    std::string picture_fill(const fill::Fill& paint);
+    std::string pattern_fill(const fill::Fill& paint);
+    std::string fill_image(const Bytes& data, const std::string& base);
+    std::string stroke(const lines::Line& line);
+    std::string marker(const char* side, int64_t style, int64_t width, int64_t length, double line_width);
+    std::string named(const std::string& element, const std::string& base, const std::string& attributes,
+                      const std::string& inner = {});
+    std::size_t picture_index(const Bytes& data);
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
     void connector(XmlWriter& xml, gen::GenObject& shape);
     void picture(XmlWriter& xml, gen::GenObject& shape);
@@ -216,6 +226,10 @@ private:
     std::vector<Picture> m_pictures;
     std::map<std::string, std::size_t> m_picture_by_digest;
     std::vector<Bytes> m_objects;  // the chart objects' content, "Object N/content.xml"
+    // gradients, dashes, markers and fill images, for office:styles: one name per markup
+    std::map<std::string, std::string> m_named;
+    std::set<std::string> m_named_taken;
+    std::string m_common;
     std::string m_body;
     double m_width = 720, m_height = 540;
 };
@@ -246,6 +260,176 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     xml.attr("draw:transform", "rotate(" + number(-a) + ") translate(" + pt(tx) + " " + pt(ty) + ")");
 }
 
+std::string Writer::named(const std::string& element, const std::string& base, const std::string& attributes,
+                          const std::string& inner) {
+    std::string key = element + '\n' + base + '\n' + attributes + '\n' + inner;
+    auto found = m_named.find(key);
+    if (found != m_named.end()) return found->second;
+    std::string name = base;
+    for (int n = 2; !m_named_taken.insert(name).second; ++n) name = base + "_" + std::to_string(n);
+    m_named.emplace(key, name);
+    m_common += "<" + element + " draw:name=\"" + name + "\"" + attributes;
+    m_common += inner.empty() ? "/>" : ">" + inner + "</" + element + ">";
+    return name;
+}
+
+// A gradient as ODF holds one: two colours, linear at an angle on the page
+// (counter-clockwise, 0 running down: the shape's flips and rotation turn
+// it) or about a centre from its end colour out to its start colour.
+std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
+    if (paint.stops.empty()) return " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
+    std::vector<fill::Stop> stops = paint.stops;
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const fill::Stop& a, const fill::Stop& b) { return a.position < b.position; });
+    if (stops.size() > 2) warn("a gradient of more than two colours written as its first and last");
+    const fill::Argb &first = stops.front().colour, &last = stops.back().colour;
+    std::string attributes;
+    if (paint.linear) {
+        double on_page = paint.angle;
+        if (sh::flipped(f.flip_h)) on_page = 180 - on_page;
+        if (sh::flipped(f.flip_v)) on_page = -on_page;
+        double angle = std::fmod(90 - on_page - f.rotation, 360.0);
+        if (angle < 0) angle += 360;
+        attributes = " draw:style=\"linear\" draw:start-color=\"" + hex_colour(first) + "\" draw:end-color=\"" +
+                     hex_colour(last) + "\" draw:angle=\"" + number(angle) + "deg\"";
+    } else {
+        if (paint.gradient_shape == en::GradientShape::Path) warn("a path gradient written as a rectangular one");
+        const char* style = paint.gradient_shape == en::GradientShape::Radial ? "radial" : "rectangular";
+        const char* cx = "50%";
+        const char* cy = "50%";
+        if (paint.direction == en::GradientDirection::FromCorner1) cx = "0%", cy = "0%";
+        if (paint.direction == en::GradientDirection::FromCorner2) cx = "100%", cy = "0%";
+        if (paint.direction == en::GradientDirection::FromCorner3) cx = "0%", cy = "100%";
+        if (paint.direction == en::GradientDirection::FromCorner4) cx = "100%", cy = "100%";
+        attributes = std::string(" draw:style=\"") + style + "\" draw:cx=\"" + cx + "\" draw:cy=\"" + cy +
+                     "\" draw:start-color=\"" + hex_colour(last) + "\" draw:end-color=\"" + hex_colour(first) +
+                     "\" draw:angle=\"0deg\"";
+    }
+    attributes += " draw:border=\"0%\" draw:start-intensity=\"100%\" draw:end-intensity=\"100%\"";
+    return " draw:fill=\"gradient\" draw:fill-gradient-name=\"" + named("draw:gradient", "Gradient", attributes) + "\"";
+}
+
+// A picture fill as a fill image, stretched or tiled.
+std::string Writer::picture_fill(const fill::Fill& paint) {
+    Gen image = paint.picture ? model::get(*paint.picture, field::Image) : nullptr;
+    Bytes data = image ? media::binary_data(*image) : Bytes{};
+    if (data.empty()) {
+        warn("a picture fill without a picture is not written");
+        return " draw:fill=\"none\"";
+    }
+    for (double crop : {paint.crop_left, paint.crop_top, paint.crop_right, paint.crop_bottom, paint.stretch_left,
+                        paint.stretch_top, paint.stretch_right, paint.stretch_bottom})
+        if (crop != 0) warn("a picture fill's cropping and offsets are not written");
+    return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") + "\" style:repeat=\"" +
+           (paint.tile ? "repeat" : "stretch") + "\"";
+}
+
+std::string Writer::fill_image(const Bytes& data, const std::string& base) {
+    const Picture& held = m_pictures[picture_index(data)];
+    std::string attributes, inner;
+    if (m_form == Form::flat)
+        inner = "<office:binary-data>" + base64(held.data) + "</office:binary-data>";
+    else
+        attributes = " xlink:href=\"" + held.name + "\" xlink:type=\"simple\" xlink:show=\"embed\" xlink:actuate=\"onLoad\"";
+    return named("draw:fill-image", base, attributes, inner);
+}
+
+// A pattern as ODF has none: its 8 x 8 tile in its two colours, repeated,
+// named after the pattern.
+std::string Writer::pattern_fill(const fill::Fill& paint) {
+    const uint8_t* tile = fill::pattern_tile(paint.pattern);
+    drawing::BitmapModel bitmap(8, 8);
+    auto argb = [](const fill::Argb& c) {
+        return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+    };
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) bitmap.set_pixel(x, y, (tile[y] >> (7 - x)) & 1 ? argb(paint.fore) : argb(paint.back));
+    const char* token = en::PatternStyle::to_xml(paint.pattern);
+    std::string name = fill_image(drawing::encode_png(bitmap), std::string("Pattern_") + (token ? token : "tile"));
+    return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + name + "\" style:repeat=\"repeat\"";
+}
+
+// An arrowhead at one end of a line: its marker, shaped for its length
+// against its width, and its width.
+std::string Writer::marker(const char* side, int64_t style, int64_t width, int64_t length, double line_width) {
+    const char* token = en::LineArrowheadStyle::to_xml(style);
+    const MarkerForm* form = nullptr;
+    for (const MarkerForm& m : kMarkers)
+        if (token && std::strcmp(m.token, token) == 0) form = &m;
+    if (!form) return {};
+    auto factor = [](const char* size) {
+        for (const ArrowSize& a : kArrowSizes)
+            if (size && std::strcmp(a.token, size) == 0) return a.factor;
+        return 3.0;
+    };
+    double across = factor(en::LineArrowheadWidth::to_xml(width)), along = factor(en::LineArrowheadLength::to_xml(length));
+    // the path's y values stretched to the length
+    std::string path;
+    double scale = along / across;
+    bool y = false;
+    for (const char* at = form->path; *at;) {
+        char* end = nullptr;
+        double value = std::strtod(at, &end);
+        if (end == at) {
+            path += *at++;
+            continue;
+        }
+        path += number(y ? std::round(value * scale) : value);
+        y = !y;
+        at = end;
+    }
+    std::string name = named("draw:marker", form->name,
+                             " svg:viewBox=\"0 0 100 " + number(std::round(100 * scale)) + "\" svg:d=\"" + path + "\"");
+    return std::string(" draw:marker-") + side + "=\"" + name + "\" draw:marker-" + side + "-width=\"" +
+           pt(across * std::max(line_width, 0.75)) + "\" draw:marker-" + side + "-center=\"false\"";
+}
+
+// A line's colour, width, dash, caps, joins and arrowheads.
+std::string Writer::stroke(const lines::Line& line) {
+    std::string out;
+    const char* token = en::LineDashStyle::to_xml(line.dash_style);
+    DashForm dash{nullptr, 0, 0, 0, 0, 0};
+    for (const PresetDash& p : kPresetDashes)
+        if (token && std::strcmp(p.token, token) == 0) dash = p.form;
+    auto sound = [](const std::vector<double>& d) {
+        return std::all_of(d.begin(), d.end(), [](double v) { return std::isfinite(v) && v >= 0 && v < 1e4; });
+    };
+    if (line.dash_style == en::LineDashStyle::Custom && line.custom_dash && line.custom_dash->size() >= 2 &&
+        sound(*line.custom_dash)) {
+        // dashes of at most two lengths, the same gap after each
+        const std::vector<double>& d = *line.custom_dash;
+        dash = {"Custom_Dash", 1, d[0], 0, 0, d[1]};
+        std::size_t i = 2;
+        while (i + 1 < d.size() && d[i] == d[0] && d[i + 1] == d[1]) i += 2, ++dash.dots1;
+        while (i + 1 < d.size() && (dash.dots2 == 0 || d[i] == dash.dots2_length) && d[i + 1] == d[1])
+            dash.dots2_length = d[i], i += 2, ++dash.dots2;
+        if (i != d.size() - (d.size() % 2) || d.size() % 2) warn("a custom dash written as the dashes ODF holds of it");
+    }
+    if (dash.name) {
+        auto percent = [](double v) { return number(v * 100) + "%"; };
+        std::string attributes = " draw:style=\"rect\" draw:dots1=\"" + std::to_string(dash.dots1) +
+                                 "\" draw:dots1-length=\"" + percent(dash.dots1_length) + "\"";
+        if (dash.dots2 > 0)
+            attributes += " draw:dots2=\"" + std::to_string(dash.dots2) + "\" draw:dots2-length=\"" +
+                          percent(dash.dots2_length) + "\"";
+        attributes += " draw:distance=\"" + percent(dash.distance) + "\"";
+        out += " draw:stroke=\"dash\" draw:stroke-dash=\"" + named("draw:stroke-dash", dash.name, attributes) + "\"";
+    } else {
+        out += " draw:stroke=\"solid\"";
+    }
+    out += " svg:stroke-color=\"" + hex_colour(line.colour) + "\" svg:stroke-width=\"" + pt(line.width) + "\"";
+    if (line.colour.a < 255) out += " svg:stroke-opacity=\"" + number(line.colour.a * 100.0 / 255) + "%\"";
+    if (line.cap_style == en::LineCapStyle::Round) out += " svg:stroke-linecap=\"round\"";
+    if (line.cap_style == en::LineCapStyle::Square) out += " svg:stroke-linecap=\"square\"";
+    if (line.cap_style == en::LineCapStyle::Flat) out += " svg:stroke-linecap=\"butt\"";
+    if (line.join_style == en::LineJoinStyle::Round) out += " draw:stroke-linejoin=\"round\"";
+    if (line.join_style == en::LineJoinStyle::Bevel) out += " draw:stroke-linejoin=\"bevel\"";
+    if (line.join_style == en::LineJoinStyle::Miter) out += " draw:stroke-linejoin=\"miter\"";
+    out += marker("start", line.begin_style, line.begin_width, line.begin_length, line.width);
+    out += marker("end", line.end_style, line.end_width, line.end_length, line.width);
+    return out;
+}
+
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
     std::string props;
     fill::Fill paint = fill::shape_fill(shape);
@@ -254,32 +438,16 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
             props += " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
             if (paint.colour.a < 255) props += " draw:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
             break;
-        case fill::FillKind::gradient:
-        case fill::FillKind::pattern:
-            // the first colour stands for the fill
-            props += " draw:fill=\"solid\" draw:fill-color=\"" +
-                     hex_colour(paint.kind == fill::FillKind::pattern ? paint.fore
-                                : paint.stops.empty()                 ? paint.colour
-                                                                      : paint.stops.front().colour) +
-                     "\"";
-            warn(std::string("a ") + (paint.kind == fill::FillKind::pattern ? "pattern" : "gradient") +
-                 " fill written as a solid fill of its first colour");
-            break;
-        case fill::FillKind::picture:
-            warn("a picture fill of a shape is not written");
-            props += " draw:fill=\"none\"";
-            break;
+        case fill::FillKind::gradient: props += gradient(paint, sh::frame_of(shape)); break;
+        case fill::FillKind::pattern: props += pattern_fill(paint); break;
+        case fill::FillKind::picture: props += picture_fill(paint); break;
         default: props += " draw:fill=\"none\"";
     }
     lines::Line line = lines::shape_line(shape);
     if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
         props += " draw:stroke=\"none\"";
     } else {
-        props += " draw:stroke=\"solid\" svg:stroke-color=\"" + hex_colour(line.colour) + "\" svg:stroke-width=\"" +
-                 pt(line.width) + "\"";
-        if (line.dash_style != 0 && line.dash_style != en::LineDashStyle::Solid &&
-            line.dash_style != en::LineDashStyle::NotDefined)
-            warn("a dashed line written as a solid line");
+        props += stroke(line);
     }
     if (Gen frame = tx::frame_of(shape)) {
         Gen format = tx::sub_object(*frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
@@ -360,19 +528,23 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         return;
     }
     xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false));
-    frame_attributes(xml, shape, f);
+    // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
+    sh::Frame turned = f;
+    if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v)) turned.rotation = -f.rotation;
+    frame_attributes(xml, shape, turned);
     if (frame) text_body(xml, *frame);
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
     xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box).attr("draw:text-areas", text_area);
     int32_t type = sh::shape_type_of(shape);
     const char* preset = en::ShapeType::to_xml(type);
     if (preset && !shape.has(prop::GeometryPaths)) {
-        xml.attr("draw:type", draw_type_of(preset));
         std::string modifiers;
         if (Gen list = model::get(shape, field::Adjustments))
             for (const Gen& value : items(*list))
                 modifiers +=
                     (modifiers.empty() ? "" : " ") + std::to_string(ox::dml::int_value(*value, prop::RawValue).value_or(0));
+        // the adjustments are the preset's own values: ODF's shapes of the same kind take others
+        xml.attr("draw:type", modifiers.empty() ? draw_type_of(preset) : kOoxmlPrefix + std::string(preset));
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
     } else {
         xml.attr("draw:type", "non-primitive");
@@ -399,7 +571,7 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     xml.close();
 }
 
-void Writer::image(XmlWriter& xml, const Bytes& data) {
+std::size_t Writer::picture_index(const Bytes& data) {
     std::string digest = media::content_digest(data);
     auto found = m_picture_by_digest.find(digest);
     std::size_t index;
@@ -413,6 +585,11 @@ void Writer::image(XmlWriter& xml, const Bytes& data) {
             {"Pictures/" + std::to_string(index + 1) + ext, data, type.empty() ? "application/octet-stream" : type});
         m_picture_by_digest.emplace(digest, index);
     }
+    return index;
+}
+
+void Writer::image(XmlWriter& xml, const Bytes& data) {
+    std::size_t index = picture_index(data);
     xml.open("draw:image");
     if (m_form == Form::flat) {
         xml.open("office:binary-data").text(base64(m_pictures[index].data)).close();
@@ -584,7 +761,7 @@ void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
 
 // Text as ODF keeps it: white space collapses there, so a space at the
 // start or after another is text:s, and a tab text:tab.
-void text_run(XmlWriter& xml, const std::u16string& text) {
+void text_run(XmlWriter& xml, const std::u16string& text, bool& after_space) {
     std::u16string plain;
     std::size_t spaces = 0;
     auto flush = [&] {
@@ -593,7 +770,6 @@ void text_run(XmlWriter& xml, const std::u16string& text) {
         if (spaces) xml.open("text:s").attr("text:c", static_cast<uint64_t>(spaces)).close();
         spaces = 0;
     };
-    bool after_space = true;
     for (char16_t c : text) {
         if (c == u' ' && after_space) {
             if (!plain.empty()) flush();
@@ -633,11 +809,17 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     p_props += "/>";
     xml.attr("text:style-name", m_styles.name("paragraph", "P", p_props));
     Gen portions = model::get(paragraph, field::Portions);
+    bool after_space = true;  // white space collapses after a space and at the paragraph's start
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
         Gen pf = tx::sub_object(*portion, prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
         Gen e = tx::effective_portion(*pf);
-        if (model::get(*pf, field::HyperlinkClick) || model::get(*pf, field::HyperlinkMouseOver))
-            warn("a text hyperlink written as its text");
+        // a link to a page outside the document as text:a; other actions as the text alone
+        Gen link = model::get(*pf, field::HyperlinkClick);
+        std::string url = link && ox::dml::int_value(*link, prop::ActionType) == en::HyperlinkActionType::Hyperlink
+                              ? text_value(*link, prop::ExternalUrl).value_or("")
+                              : "";
+        if ((link && url.empty()) || model::get(*pf, field::HyperlinkMouseOver))
+            warn("a text hyperlink other than to an address written as its text");
         std::string t = "<style:text-properties";
         t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
         t += std::string(" fo:font-weight=\"") +
@@ -657,16 +839,26 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
             t += " style:text-line-through-style=\"solid\"";
         t += "/>";
         xml.open("text:span").attr("text:style-name", m_styles.name("text", "T", t));
+        // the link inside the span: LibreOffice takes a link's text alone
+        if (!url.empty()) {
+            xml.open("text:a").attr("xlink:type", "simple").attr("xlink:href", url);
+            if (std::optional<std::string> tip = text_value(*link, prop::Tooltip); tip && !tip->empty())
+                xml.attr("office:title", *tip);
+            if (std::optional<std::string> frame = text_value(*link, prop::TargetFrame); frame && !frame->empty())
+                xml.attr("office:target-frame-name", *frame);
+        }
         std::u16string all = tx::portion_text(*portion);
         std::size_t start = 0;
         while (true) {
             std::size_t end = all.find(u'\v', start);
             std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-            text_run(xml, piece);
+            text_run(xml, piece, after_space);
             if (end == std::u16string::npos) break;
             xml.leaf("text:line-break");
+            after_space = true;
             start = end + 1;
         }
+        if (!url.empty()) xml.close();
         xml.close();
     }
 }
@@ -801,7 +993,7 @@ constexpr const char* kMasterPageStyle =
 
 Bytes Writer::styles() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
-    out += "<office:styles/><office:automatic-styles>" + page_layout(m_width, m_height) + kMasterPageStyle +
+    out += "<office:styles>" + m_common + "</office:styles><office:automatic-styles>" + page_layout(m_width, m_height) + kMasterPageStyle +
            "</office:automatic-styles><office:master-styles>" + kMasterPage +
            "</office:master-styles></office:document-styles>";
     return Bytes(out.begin(), out.end());
@@ -851,7 +1043,8 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
         out += meta_body(m_presentation) + kSettingsBody;
-        out += "<office:styles/><office:automatic-styles>" + page_layout(m_width, m_height) + kMasterPageStyle;
+        out += "<office:styles>" + m_common + "</office:styles><office:automatic-styles>" +
+               page_layout(m_width, m_height) + kMasterPageStyle;
         m_styles.write(out);
         m_styles.write_lists(out);
         out +=
