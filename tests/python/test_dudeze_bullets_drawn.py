@@ -401,53 +401,47 @@ class LargeBulletsTest(velmora_support.LiveHandlesTestCase):
                 self.assertLessEqual(abs(a - b), 2, (a, b))
 
 
+def pdf_and_drawings(package):
+    """The images of velmora's PDF of `package` as pdfimages lists them, and its first page drawn at 72 dpi by
+    velmora and, where it is installed, by LibreOffice."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "deck.pdf")
+        loaded(package).save(path, export.SaveFormat.PDF)
+        listed = subprocess.run(["pdfimages", "-list", path], capture_output=True, check=True,
+                                timeout=60).stdout.decode().splitlines()[2:]
+        drawings = [("velmora", office_support.page_pixels(path, 1, 72))]
+        if OFFICE:
+            source = os.path.join(folder, "deck.pptx")
+            with open(source, "wb") as out:
+                out.write(package)
+            office, = office_support.convert(source, folder=folder)
+            drawings.append(("LibreOffice", office_support.page_pixels(office, 1, 72)))
+    return listed, drawings
+
+
 @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
 class ShadedFillsInPdfTest(velmora_support.LiveHandlesTestCase):
     def test_shaded_parts_of_a_fill_are_vectors_in_the_shaded_colours(self):
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "shaded.pdf")
-            deck = loaded(shaded_deck())
-            deck.save(path, export.SaveFormat.PDF)
-            images = subprocess.run(["pdfimages", "-list", path], capture_output=True, check=True,
-                                    timeout=60).stdout.decode().splitlines()[2:]
-            self.assertEqual(images, [])
-            drawings = [("velmora", office_support.page_pixels(path, 1, 72))]
-            if OFFICE:
-                source = os.path.join(folder, "shaded.pptx")
-                with open(source, "wb") as out:
-                    out.write(shaded_deck())
-                office, = office_support.convert(source, folder=folder)
-                drawings.append(("LibreOffice", office_support.page_pixels(office, 1, 72)))
-            for who, picture in drawings:
-                for (x, y), expected in SHADES:
-                    with self.subTest(who, at=(x, y)):
-                        got = pixel(picture, x, y)
-                        self.assertLessEqual(max(abs(a - b) for a, b in zip(got, expected)), 3, got)
+        images, drawings = pdf_and_drawings(shaded_deck())
+        self.assertEqual(images, [])
+        for who, picture in drawings:
+            for (x, y), expected in SHADES:
+                with self.subTest(who, at=(x, y)):
+                    got = pixel(picture, x, y)
+                    self.assertLessEqual(max(abs(a - b) for a, b in zip(got, expected)), 3, got)
 
     def test_a_shaded_picture_fill_is_its_picture_once_under_vector_shades(self):
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "shaded.pdf")
-            deck = loaded(shaded_picture_deck())
-            deck.save(path, export.SaveFormat.PDF)
-            listed = subprocess.run(["pdfimages", "-list", path], capture_output=True, check=True,
-                                    timeout=60).stdout.decode().splitlines()[2:]
-            rows = [line.split() for line in listed]  # page num type width height color comp bpc enc interp object
-            self.assertTrue(rows)
-            self.assertEqual({(row[2], row[3], row[4], row[10]) for row in rows}, {("image", "16", "12", rows[0][10])})
-            drawings = [("velmora", office_support.page_pixels(path, 1, 72))]
-            if OFFICE:
-                source = os.path.join(folder, "shaded.pptx")
-                with open(source, "wb") as out:
-                    out.write(shaded_picture_deck())
-                office, = office_support.convert(source, folder=folder)
-                drawings.append(("LibreOffice", office_support.page_pixels(office, 1, 72)))
-            for who, picture in drawings:
-                for (x, y), expected, shaded in PICTURE_SHADES:
-                    if shaded and who == "LibreOffice":
-                        continue  # LibreOffice draws a picture fill unshaded
-                    with self.subTest(who, at=(x, y)):
-                        got = pixel(picture, x, y)
-                        self.assertLessEqual(max(abs(a - b) for a, b in zip(got, expected)), 3, got)
+        listed, drawings = pdf_and_drawings(shaded_picture_deck())
+        rows = [line.split() for line in listed]  # page num type width height color comp bpc enc interp object
+        self.assertTrue(rows)
+        self.assertEqual({(row[2], row[3], row[4], row[10]) for row in rows}, {("image", "16", "12", rows[0][10])})
+        for who, picture in drawings:
+            for (x, y), expected, shaded in PICTURE_SHADES:
+                if shaded and who == "LibreOffice":
+                    continue  # LibreOffice draws a picture fill unshaded
+                with self.subTest(who, at=(x, y)):
+                    got = pixel(picture, x, y)
+                    self.assertLessEqual(max(abs(a - b) for a, b in zip(got, expected)), 3, got)
 
 
 if __name__ == "__main__":

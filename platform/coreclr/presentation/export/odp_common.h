@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::standin::presentation::odf {
 
@@ -99,22 +100,35 @@ struct DashForm {
     double dots2_length;
     double distance;
 };
-// Keyed by LineDashStyle xml token; the dashes are the renderer's.
+// A dash pattern (dash and gap lengths in line widths) as draw:stroke-dash
+// holds it: dashes of at most two lengths, the gap after the first dash after
+// each; `whole` tells whether that form is all of the pattern.
+inline DashForm dash_form(const std::vector<double>& d, const char* name, bool* whole = nullptr) {
+    DashForm dash{name, 1, d.size() >= 2 ? d[0] : 0, 0, 0, d.size() >= 2 ? d[1] : 0};
+    std::size_t i = 2;
+    while (i + 1 < d.size() && d[i] == d[0] && d[i + 1] == d[1]) i += 2, ++dash.dots1;
+    while (i + 1 < d.size() && (dash.dots2 == 0 || d[i] == dash.dots2_length) && d[i + 1] == d[1])
+        dash.dots2_length = d[i], i += 2, ++dash.dots2;
+    if (whole) *whole = d.size() >= 2 && d.size() % 2 == 0 && i == d.size();
+    return dash;
+}
+// ODF's names of the preset dashes, by LineDashStyle xml token (their
+// patterns are lines::preset_dashes').
 struct PresetDash {
     const char* token;
-    DashForm form;
+    const char* name;
 };
 inline constexpr PresetDash kPresetDashes[] = {
-    {"dot", {"Dot", 1, 1, 0, 0, 1}},
-    {"dash", {"Dash", 1, 4, 0, 0, 3}},
-    {"lgDash", {"Long_Dash", 1, 8, 0, 0, 3}},
-    {"dashDot", {"Dash_Dot", 1, 4, 1, 1, 3}},
-    {"lgDashDot", {"Long_Dash_Dot", 1, 8, 1, 1, 3}},
-    {"lgDashDotDot", {"Long_Dash_Dot_Dot", 1, 8, 2, 1, 3}},
-    {"sysDash", {"System_Dash", 1, 3, 0, 0, 1}},
-    {"sysDot", {"System_Dot", 1, 1, 0, 0, 1}},
-    {"sysDashDot", {"System_Dash_Dot", 1, 3, 1, 1, 1}},
-    {"sysDashDotDot", {"System_Dash_Dot_Dot", 1, 3, 2, 1, 1}},
+    {"dot", "Dot"},
+    {"dash", "Dash"},
+    {"lgDash", "Long_Dash"},
+    {"dashDot", "Dash_Dot"},
+    {"lgDashDot", "Long_Dash_Dot"},
+    {"lgDashDotDot", "Long_Dash_Dot_Dot"},
+    {"sysDash", "System_Dash"},
+    {"sysDot", "System_Dot"},
+    {"sysDashDot", "System_Dash_Dot"},
+    {"sysDashDotDot", "System_Dash_Dot_Dot"},
 };
 
 // An arrowhead as draw:marker holds it: its name, view box and path, the

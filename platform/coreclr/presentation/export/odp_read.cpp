@@ -483,11 +483,14 @@ void Reader::dash(const XmlNode& props, gen::GenObject& line, double width) {
     auto near = [](double a, double b) { return std::fabs(a - b) < 0.01; };
     const char* token = nullptr;
     for (const PresetDash& p : kPresetDashes)
-        if (name == p.form.name) token = p.token;
-    for (const PresetDash& p : kPresetDashes)
-        if (!token && p.form.dots1 == form.dots1 && p.form.dots2 == form.dots2 && near(p.form.dots1_length, form.dots1_length) &&
-            near(p.form.dots2_length, form.dots2_length) && near(p.form.distance, form.distance))
+        if (name == p.name) token = p.token;
+    for (const PresetDash& p : kPresetDashes) {
+        if (token) break;
+        DashForm preset = dash_form(lines::preset_dashes(*en::LineDashStyle::from_xml(p.token)), p.name);
+        if (preset.dots1 == form.dots1 && preset.dots2 == form.dots2 && near(preset.dots1_length, form.dots1_length) &&
+            near(preset.dots2_length, form.dots2_length) && near(preset.distance, form.distance))
             token = p.token;
+    }
     if (token) {
         model::set(line, field::DashStyle, *en::LineDashStyle::from_xml(token));
         return;

@@ -390,20 +390,15 @@ std::string Writer::stroke(const lines::Line& line) {
     const char* token = en::LineDashStyle::to_xml(line.dash_style);
     DashForm dash{nullptr, 0, 0, 0, 0, 0};
     for (const PresetDash& p : kPresetDashes)
-        if (token && std::strcmp(p.token, token) == 0) dash = p.form;
+        if (token && std::strcmp(p.token, token) == 0) dash = dash_form(lines::preset_dashes(line.dash_style), p.name);
     auto sound = [](const std::vector<double>& d) {
         return std::all_of(d.begin(), d.end(), [](double v) { return std::isfinite(v) && v >= 0 && v < 1e4; });
     };
     if (line.dash_style == en::LineDashStyle::Custom && line.custom_dash && line.custom_dash->size() >= 2 &&
         sound(*line.custom_dash)) {
-        // dashes of at most two lengths, the same gap after each
-        const std::vector<double>& d = *line.custom_dash;
-        dash = {"Custom_Dash", 1, d[0], 0, 0, d[1]};
-        std::size_t i = 2;
-        while (i + 1 < d.size() && d[i] == d[0] && d[i + 1] == d[1]) i += 2, ++dash.dots1;
-        while (i + 1 < d.size() && (dash.dots2 == 0 || d[i] == dash.dots2_length) && d[i + 1] == d[1])
-            dash.dots2_length = d[i], i += 2, ++dash.dots2;
-        if (i != d.size() - (d.size() % 2) || d.size() % 2) warn("a custom dash written as the dashes ODF holds of it");
+        bool whole = false;
+        dash = dash_form(*line.custom_dash, "Custom_Dash", &whole);
+        if (!whole) warn("a custom dash written as the dashes ODF holds of it");
     }
     if (dash.name) {
         auto percent = [](double v) { return number(v * 100) + "%"; };

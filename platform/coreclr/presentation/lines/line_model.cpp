@@ -26,6 +26,22 @@ namespace velmora::standin::lines {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
+std::vector<double> preset_dashes(int64_t dash) {
+    switch (dash) {
+    case en::LineDashStyle::Dot: return {1, 1};
+    case en::LineDashStyle::Dash: return {4, 3};
+    case en::LineDashStyle::LargeDash: return {8, 3};
+    case en::LineDashStyle::DashDot: return {4, 3, 1, 3};
+    case en::LineDashStyle::LargeDashDot: return {8, 3, 1, 3};
+    case en::LineDashStyle::LargeDashDotDot: return {8, 3, 1, 3, 1, 3};
+    case en::LineDashStyle::SystemDash: return {3, 1};
+    case en::LineDashStyle::SystemDot: return {1, 1};
+    case en::LineDashStyle::SystemDashDot: return {3, 1, 1, 1};
+    case en::LineDashStyle::SystemDashDotDot: return {3, 1, 1, 1, 1, 1};
+    default: return {};
+    }
+}
+
 namespace {
 
 using model::float_of;

@@ -30,6 +30,10 @@ struct EnumSetting {
 };
 const std::vector<EnumSetting>& enum_settings();
 
+// The dash and gap lengths, in line widths, of a preset LineDashStyle
+// (empty for a solid line, a custom dash or no dash).
+std::vector<double> preset_dashes(int64_t dash);
+
 // ---------------------------------------------------------------- float arrays (kept as numbers: a
 // document file holds no .NET array)
 

@@ -374,13 +374,8 @@ std::string cells_guard(const gs::GenObject* format) {
 // A point's label's: also while its own text does (the extensions name its fields).
 std::string label_guard(const gs::GenObject& label) {
     std::string guard = cells_guard(model::get(label, field::DataLabelFormat).get());
-    if (Gen frame = model::get(label, field::TextFrameForOverriding)) {
-        XmlWriter xml;
-        kept::GuardSink sink;
-        write_text_body(xml, sink, *frame, "c:rich");
-        Bytes text = xml.finish();
-        guard.append(text.begin(), text.end());
-    }
+    if (Gen frame = model::get(label, field::TextFrameForOverriding))
+        guard += kept::guard_markup([&](XmlWriter& xml, PartSink& sink) { write_text_body(xml, sink, *frame, "c:rich"); });
     return guard;
 }
 // A point's deleted label, which the model does not read, kept whole.
@@ -396,13 +391,11 @@ std::string group_labels_guard(std::string_view element, const std::vector<Gen>&
         if (!labels || kept::noted(*labels, kFromGroup).empty()) continue;
         Gen format = model::get(*labels, field::DefaultDataLabelFormat);
         if (!format) continue;
-        XmlWriter xml;
-        kept::GuardSink sink;
-        xml.open("c:dLbls");
-        write_label_format(xml, sink, *format);
-        xml.close();
-        Bytes text = xml.finish();
-        guard.append(text.begin(), text.end());
+        guard += kept::guard_markup([&](XmlWriter& xml, PartSink& sink) {
+            xml.open("c:dLbls");
+            write_label_format(xml, sink, *format);
+            xml.close();
+        });
     }
     return guard;
 }

@@ -318,6 +318,14 @@ std::string fingerprint(const Bytes& data) {
     return std::to_string(data.size()) + ":" + std::to_string(hash);
 }
 
+std::string guard_markup(const std::function<void(XmlWriter&, PartSink&)>& write) {
+    XmlWriter xml;
+    GuardSink sink;
+    write(xml, sink);
+    Bytes bytes = xml.finish();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 std::string GuardSink::add_media(const Bytes& data, std::string_view content_type, std::string_view type) {
     return std::string(type) + " " + std::string(content_type) + " " + fingerprint(data);
 }

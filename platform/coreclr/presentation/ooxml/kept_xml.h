@@ -51,6 +51,8 @@ public:
     std::string relate_named_page(std::string_view page, std::string_view type) override;
     void warn(std::string_view what) override { (void)what; }
 };
+// What `write` writes through a GuardSink: the markup a writer gives, as a guard.
+std::string guard_markup(const std::function<void(XmlWriter&, PartSink&)>& write);
 void drop(gen::GenObject& owner, std::string_view place);
 // A reader's note for the writer at `place` of `owner` (none for empty
 // `text`), and the note there (empty: none).

@@ -746,14 +746,12 @@ void write_own_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slid
 constexpr const char* kKeptTiming = "timing";
 
 std::string own_timing(const gen::GenObject& page) {
-    XmlWriter xml;
-    kept::GuardSink sink;
-    Warnings silent{Warn{}};
-    xml.open("guard");
-    write_own_timing(xml, sink, page, silent);
-    xml.close();
-    Bytes bytes = xml.finish();
-    return std::string(bytes.begin(), bytes.end());
+    return kept::guard_markup([&](XmlWriter& xml, PartSink& sink) {
+        Warnings silent{Warn{}};
+        xml.open("guard");
+        write_own_timing(xml, sink, page, silent);
+        xml.close();
+    });
 }
 
 }  // namespace

@@ -379,14 +379,12 @@ void write_own_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
 // What the writer gives of a page's transition: while it gives what it gave
 // as the transition was read, the transition is written as it was read.
 std::string own_transition(const gen::GenObject& page) {
-    XmlWriter xml;
-    kept::GuardSink sink;
-    Warnings silent{Warn{}};
-    xml.open("guard");
-    write_own_transition(xml, sink, page, silent);
-    xml.close();
-    Bytes bytes = xml.finish();
-    return std::string(bytes.begin(), bytes.end());
+    return kept::guard_markup([&](XmlWriter& xml, PartSink& sink) {
+        Warnings silent{Warn{}};
+        xml.open("guard");
+        write_own_transition(xml, sink, page, silent);
+        xml.close();
+    });
 }
 
 constexpr const char* kKeptTransition = "transition";

@@ -26,23 +26,6 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace ln = velmora::standin::lines;
 namespace fill = velmora::standin::fill;
 
-// The preset dash patterns, dash and gap lengths in line widths.
-std::vector<double> preset_dashes(int64_t dash) {
-    switch (dash) {
-    case en::LineDashStyle::Dot: return {1, 1};
-    case en::LineDashStyle::Dash: return {4, 3};
-    case en::LineDashStyle::LargeDash: return {8, 3};
-    case en::LineDashStyle::DashDot: return {4, 3, 1, 3};
-    case en::LineDashStyle::LargeDashDot: return {8, 3, 1, 3};
-    case en::LineDashStyle::LargeDashDotDot: return {8, 3, 1, 3, 1, 3};
-    case en::LineDashStyle::SystemDash: return {3, 1};
-    case en::LineDashStyle::SystemDot: return {1, 1};
-    case en::LineDashStyle::SystemDashDot: return {3, 1, 1, 1};
-    case en::LineDashStyle::SystemDashDotDot: return {3, 1, 1, 1, 1, 1};
-    default: return {};
-    }
-}
-
 void set_pen(cairo_t* cr, const ln::Line& line, const Box& box) {
     cairo_set_line_width(cr, line.width);
     switch (line.cap_style) {
@@ -361,7 +344,7 @@ void arrow_head(cairo_t* cr, const ln::Line& line, const End& e, int64_t style_v
 
 void set_dashes(cairo_t* cr, const ln::Line& line) {
     const int64_t dash = line.dash_style;
-    std::vector<double> pattern = dash == en::LineDashStyle::Custom && line.custom_dash ? *line.custom_dash : preset_dashes(dash);
+    std::vector<double> pattern = dash == en::LineDashStyle::Custom && line.custom_dash ? *line.custom_dash : ln::preset_dashes(dash);
     // round and square caps reach half a width past each dash's ends: the
     // dashes are drawn that much shorter, the gaps that much longer
     double cap = line.cap_style == en::LineCapStyle::Flat ? 0 : line.width;
