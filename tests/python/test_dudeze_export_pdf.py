@@ -197,6 +197,24 @@ def picture_bytes(image_format, colour):
     return stream.getvalue()
 
 
+def deck_of_slides(count):
+    """A new presentation of `count` slides on its first layout."""
+    deck = dudeze.Presentation()
+    layout = deck.dudeze[0].layout_slide
+    for _ in range(count - 1):
+        deck.dudeze.add_empty_slide(layout)
+    return deck
+
+
+def pdf_image_rows(deck):
+    """The images of the deck's PDF as pdfimages lists them, each row split into its columns: page num type width
+    height color comp bpc enc interp object ID ..."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "deck.pdf")
+        deck.save(path, export.SaveFormat.PDF)
+        return [line.split() for line in run("pdfimages", "-list", path).decode().splitlines()[2:]]
+
+
 @unittest.skipUnless(POPPLER and shutil.which("pdfimages"), "poppler-utils is not installed")
 class PicturesTest(velmora_support.LiveHandlesTestCase):
     """A picture is written once however many slides show it, and a JPEG
@@ -205,18 +223,12 @@ class PicturesTest(velmora_support.LiveHandlesTestCase):
     def test_written_once_and_jpeg_as_it_is(self):
         imaging = mirotal.imaging.ImageFormat
         jpeg, png = picture_bytes(imaging.jpeg, mirotal.Color.navy), picture_bytes(imaging.png, mirotal.Color.red)
-        deck = dudeze.Presentation()
-        layout = deck.dudeze[0].layout_slide
-        for _ in range(2):
-            deck.dudeze.add_empty_slide(layout)
+        deck = deck_of_slides(3)
         pictures = [deck.images.add_image(jpeg), deck.images.add_image(png)]
         for slide in deck.dudeze:
             for k, picture in enumerate(pictures):
                 slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 50 + 300 * k, 100, 256, 192, picture)
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "pictures.pdf")
-            deck.save(path, export.SaveFormat.PDF)
-            rows = [line.split() for line in run("pdfimages", "-list", path).decode().splitlines()[2:]]
+        rows = pdf_image_rows(deck)
         by_object = {}
         for row in rows:  # page num type width height color comp bpc enc interp object ID ...
             if row[2] == "image":
@@ -234,10 +246,7 @@ class PicturesTest(velmora_support.LiveHandlesTestCase):
         imaging = mirotal.imaging.ImageFormat
         files = {"jpeg": picture_bytes(imaging.jpeg, mirotal.Color.navy),
                  "image": picture_bytes(imaging.png, mirotal.Color.red)}
-        deck = dudeze.Presentation()
-        layout = deck.dudeze[0].layout_slide
-        for _ in range(2):
-            deck.dudeze.add_empty_slide(layout)
+        deck = deck_of_slides(3)
         pictures = {enc: deck.images.add_image(data) for enc, data in files.items()}
         for slide in deck.dudeze:
             for k, picture in enumerate(pictures.values()):
@@ -246,10 +255,7 @@ class PicturesTest(velmora_support.LiveHandlesTestCase):
                     fill.fill_type = dudeze.FillType.PICTURE
                     fill.picture_fill_format.picture.image = picture
                     del fill
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "fills.pdf")
-            deck.save(path, export.SaveFormat.PDF)
-            rows = [line.split() for line in run("pdfimages", "-list", path).decode().splitlines()[2:]]
+        rows = pdf_image_rows(deck)
         uses = {}
         for row in rows:  # page num type width height color comp bpc enc interp object ID ...
             uses.setdefault((row[10], row[11]), []).append((int(row[0]), row[2], row[8], row[3], row[4]))
@@ -270,19 +276,13 @@ class PicturesTest(velmora_support.LiveHandlesTestCase):
             "soft edges": lambda f: (f.enable_soft_edge_effect(), setattr(f.soft_edge_effect, "radius", 6)),
         }
         pages = 30
-        deck = dudeze.Presentation()
-        layout = deck.dudeze[0].layout_slide
-        for _ in range(pages - 1):
-            deck.dudeze.add_empty_slide(layout)
+        deck = deck_of_slides(pages)
         picture = deck.images.add_image(picture_bytes(mirotal.imaging.ImageFormat.png, mirotal.Color.red))
         for slide in deck.dudeze:
             slide.shapes.add_picture_frame(T.RECTANGLE, 20, 20, 128, 96, picture)
             for k, effect in enumerate(effects.values()):
                 effect(slide.shapes.add_auto_shape(T.RECTANGLE, 180 + 130 * k, 200, 100, 80).effect_format)
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "repeated.pdf")
-            deck.save(path, export.SaveFormat.PDF)
-            rows = [line.split() for line in run("pdfimages", "-list", path).decode().splitlines()[2:]]
+        rows = pdf_image_rows(deck)
         pages_of = {}
         for row in rows:  # page num type width height color comp bpc enc interp object ID ...
             pages_of.setdefault((row[2], row[10], row[11]), set()).add(int(row[0]))
@@ -517,10 +517,7 @@ class FieldsTest(velmora_support.LiveHandlesTestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp()
         self.path = os.path.join(self.folder, "fields.pdf")
-        self.deck = dudeze.Presentation()
-        layout = self.deck.dudeze[0].layout_slide
-        for _ in range(2):
-            self.deck.dudeze.add_empty_slide(layout)
+        self.deck = deck_of_slides(3)
         for slide in self.deck.dudeze:
             frame = slide.shapes.add_auto_shape(T.RECTANGLE, 50, 50, 600, 300).add_text_frame("")
             paragraph = frame.paragraphs[0]
