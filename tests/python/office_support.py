@@ -45,15 +45,22 @@ def words_of(data, suffix=".pptx"):
 
 
 def convert_decks(makers, folder, velmora_pdf=False):
-    """Saves the deck each maker of `makers` (name: function) builds as
-    `name`.pptx in `folder` (and as `name`-velmora.pdf by velmora when asked),
-    then has LibreOffice convert them all to PDF in one run."""
+    """Saves the deck each maker of `makers` (name: function) builds, or
+    writes the package it gives as bytes, as `name`.pptx in `folder` (and as
+    `name`-velmora.pdf by velmora when asked), then has LibreOffice convert
+    them all to PDF in one run."""
+    from velmora import dudeze
     from velmora.dudeze import export
     paths = []
     for name, make in makers.items():
         deck = make()
         path = os.path.join(folder, name + ".pptx")
-        deck.save(path, export.SaveFormat.PPTX)
+        if isinstance(deck, (bytes, bytearray)):
+            with open(path, "wb") as out:
+                out.write(deck)
+            deck = dudeze.Presentation(path) if velmora_pdf else None
+        else:
+            deck.save(path, export.SaveFormat.PPTX)
         if velmora_pdf:
             deck.save(os.path.join(folder, name + "-velmora.pdf"), export.SaveFormat.PDF)
         del deck
@@ -75,7 +82,7 @@ def page_difference(first, second, page, dpi):
 
 
 class ConvertedDecksTestCase(velmora_support.LiveHandlesTestCase):
-    """A suite over the decks of `DECKS` (name: maker), saved as PPTX into a
+    """A suite over the decks of `DECKS` (name: maker of a deck or of a package's bytes), saved as PPTX into a
     folder of the class's own (`folder`) and converted to PDF by LibreOffice
     once for the class, with velmora's PDF beside each when `VELMORA_PDF`."""
     DECKS = {}

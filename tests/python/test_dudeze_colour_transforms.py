@@ -6,7 +6,6 @@ colours LibreOffice draws; a built-in table style's bands mixed the same
 way; and, where LibreOffice is installed, its picture of the same decks."""
 import os
 import shutil
-import tempfile
 import unittest
 
 import image_support
@@ -149,23 +148,8 @@ class TransformsTest(velmora_support.LiveHandlesTestCase):
 
 
 @unittest.skipUnless(OFFICE, WHY)
-class LibreOfficeDrawsTheSameTest(velmora_support.LiveHandlesTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-colours-")
-        paths = []
-        for name, make in DECKS.items():
-            path = os.path.join(cls.folder, name + ".pptx")
-            with open(path, "wb") as out:
-                out.write(make())
-            paths.append(path)
-        office_support.convert(*paths, folder=cls.folder)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
+class LibreOfficeDrawsTheSameTest(office_support.ConvertedDecksTestCase):
+    DECKS = DECKS
 
     def test_velmoras_pictures_are_libreoffices(self):
         points = {"swatches": [(at, name) for at, name, _ in swatch_centres()],
