@@ -2,8 +2,8 @@
 draws them, on a slide picture and in velmora's PDF: a circle path
 gradient about a focus no direction names (on a mirrored shape, its stops
 translucent over what lies behind), a rectangle path's growing rectangles,
-and the shadow and glow a shape of no fill and no line casts from its
-text."""
+the shadow and glow a shape of no fill and no line casts from its text,
+and a run's highlight behind it."""
 import os
 import unittest
 
@@ -23,10 +23,12 @@ def gradient(path, focus, stops):
             '</a:gradFill>' % (listed, path, focus))
 
 
-def lo_shape(shape_id, frame, fill, effects="", text="", size=4400):
-    """A shape as LibreOffice writes one: no style, a line of width 0, its text's own colour."""
-    body = ('<a:r><a:rPr lang="en-US" sz="%d" spc="-1" strike="noStrike"><a:solidFill><a:srgbClr val="000000"/>'
-            '</a:solidFill><a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r>' % (size, text)) if text else ""
+def lo_shape(shape_id, frame, fill, effects="", text="", colour="000000", highlight=None):
+    """A shape as LibreOffice writes one: no style, a line of width 0, its text's own colour (and highlight)."""
+    marked = '<a:highlight><a:srgbClr val="%s"/></a:highlight>' % highlight if highlight else ""
+    body = ('<a:r><a:rPr b="1" lang="en-US" sz="4400" spc="-1" strike="noStrike"><a:solidFill><a:srgbClr val="%s"/>'
+            '</a:solidFill>%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r>'
+            % (colour, marked, text)) if text else ""
     return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name=""/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s%s%s'
             '<a:ln w="0"><a:noFill/></a:ln>%s</p:spPr><p:txBody><a:bodyPr lIns="0" rIns="0" tIns="0" bIns="0" '
             'anchor="ctr"><a:noAutofit/></a:bodyPr><a:p><a:pPr algn="ctr"/>%s</a:p></p:txBody></p:sp>'
@@ -51,11 +53,14 @@ DECKS = {
     "rectangle-path": lambda: producer.deck(RECTANGLE_PATH),
     "text-shadow": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", SHADOW, "Lorem Ipsum")),
     "text-glow": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", GLOW, "Lorem Ipsum")),
+    "highlighted-text": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", text="Lorem Ipsum",
+                                                       colour="FFFFFF", highlight="0d84a1")),
 }
 # The share of pixels no pixel of the other picture near it matches within
 # `by` in every channel: a gradient's colours are compared closer.
 ALIKE = {"focused-circle": (48, 0.01), "rectangle-path": (48, 0.01), "text-shadow": (64, 0.02),
-         "text-glow": (64, 0.02)}
+         "text-glow": (64, 0.02),
+         "highlighted-text": (64, 0.02)}
 
 
 @unittest.skipUnless(OFFICE, WHY)
