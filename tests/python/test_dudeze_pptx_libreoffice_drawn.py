@@ -3,7 +3,7 @@ draws them, on a slide picture and in velmora's PDF: a circle path
 gradient about a focus no direction names (on a mirrored shape, its stops
 translucent over what lies behind), a rectangle path's growing rectangles,
 the shadow and glow a shape of no fill and no line casts from its text,
-and a run's highlight behind it."""
+a run's highlight behind it, and and table borders thinner than a pixel a pixel wide."""
 import os
 import unittest
 
@@ -35,6 +35,21 @@ def lo_shape(shape_id, frame, fill, effects="", text="", colour="000000", highli
             % (shape_id, frame, producer.RECT, fill, effects, body))
 
 
+def thin_borders():
+    """A table as LibreOffice writes one: rows parted by borders far thinner than a pixel."""
+    border = '<a:lnB w="720"><a:solidFill><a:srgbClr val="333333"/></a:solidFill></a:lnB>'
+    cell = ('<a:tc><a:txBody><a:bodyPr/><a:p><a:endParaRPr lang="en-US" sz="1800"/></a:p></a:txBody><a:tcPr>'
+            '<a:lnL><a:noFill/></a:lnL><a:lnR><a:noFill/></a:lnR><a:lnT><a:noFill/></a:lnT>%s%s</a:tcPr></a:tc>'
+            % (border, producer.solid("FFFFFF")))
+    rows = "".join('<a:tr h="%d">%s</a:tr>' % (40 * 12700, cell * 3) for _ in range(6))
+    return producer.deck(
+        '<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="2" name=""/><p:cNvGraphicFramePr/><p:nvPr/>'
+        '</p:nvGraphicFramePr><p:xfrm><a:off x="762000" y="1270000"/><a:ext cx="7620000" cy="3048000"/></p:xfrm>'
+        '<a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>'
+        '<a:tblGrid>%s</a:tblGrid>%s</a:tbl></a:graphicData></a:graphic></p:graphicFrame>'
+        % ('<a:gridCol w="2540000"/>' * 3, rows))
+
+
 # Behind the translucent gradient, a dark box; the gradient's shape is
 # mirrored, its focus low and to the left as the page shows it.
 BACKDROP = lo_shape(2, xfrm(60, 60, 600, 400), producer.solid("000032"))
@@ -53,6 +68,7 @@ DECKS = {
     "rectangle-path": lambda: producer.deck(RECTANGLE_PATH),
     "text-shadow": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", SHADOW, "Lorem Ipsum")),
     "text-glow": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", GLOW, "Lorem Ipsum")),
+    "thin-borders": thin_borders,
     "highlighted-text": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", text="Lorem Ipsum",
                                                        colour="FFFFFF", highlight="0d84a1")),
 }
@@ -60,7 +76,7 @@ DECKS = {
 # `by` in every channel: a gradient's colours are compared closer.
 ALIKE = {"focused-circle": (48, 0.01), "rectangle-path": (48, 0.01), "text-shadow": (64, 0.02),
          "text-glow": (64, 0.02),
-         "highlighted-text": (64, 0.02)}
+         "highlighted-text": (64, 0.02), "thin-borders": (64, 0.001)}
 
 
 @unittest.skipUnless(OFFICE, WHY)
