@@ -231,6 +231,30 @@ class ClonedKeptPartsTest(velmora_support.LiveHandlesTestCase):
                                  {producer.OLE_PACKAGE_BYTES})
                 del back, deck
 
+    def test_a_kept_parts_slide_is_the_clone_in_another_deck(self):
+        # The add-in part both slides relate relates the second. (the slide cloned into a deck of
+        # `empty` slides of its own, the slide the clone's copy of the part relates: None for none)
+        for cloned, empty, number in ((1, 3, 4), (0, 2, None)):
+            with self.subTest(cloned=cloned):
+                other = dudeze.Presentation()
+                for _ in range(empty - 1):
+                    other.dudeze.add_empty_slide(other.layout_dudeze[0])
+                source = loaded(producer.page_relating_deck())
+                other.dudeze.add_clone(source.dudeze[cloned])
+                source.__exit__(None, None, None)
+                options = dudeze.export.PptxOptions()
+                callback = recorder()
+                options.warning_callback = callback
+                stream = io.BytesIO()
+                other.save(stream, dudeze.export.SaveFormat.PPTX, options)
+                after = resave_support.Package(stream.getvalue())
+                part, = reached(after, "ppt/slides/slide%d.xml" % (empty + 1), "webextension")
+                self.assertEqual(reached(after, part, "slide"), ["ppt/slides/slide%d.xml" % number] if number else [])
+                self.assertEqual(reached(after, part, "image"), ["ppt/media/image1.png"])
+                warned = [text for _, text in received(callback) if "kept part" in text]
+                self.assertEqual(len(warned), 0 if number else 1, warned)
+                del callback, options, other
+
 
 # -------------------------------------------------------- notes colour maps
 

@@ -98,6 +98,28 @@ std::string page_name(const gen::GenObject& page, const gen::GenObject* slide) {
     return id ? "page " + std::to_string(id) : std::string();
 }
 
+void rename_pages(gen::GenObject& root, const std::function<std::string(const std::string&)>& rename) {
+    auto renamed = [&](const std::string& page) {
+        std::string name = rename(page);
+        return name.empty() ? std::string("none") : name;  // no page's name
+    };
+    std::set<const gen::GenObject*> seen;
+    std::vector<Gen> pending{root.shared_from_this()};
+    while (!pending.empty()) {
+        Gen object = std::move(pending.back());
+        pending.pop_back();
+        if (!object || !seen.insert(object.get()).second) continue;
+        if (object->has(prop::KeptXml)) kept::rename_pages(*object, renamed);
+        if (object->type_name() == kRelation) {
+            if (std::u16string page = model::get(*object, field::KeptPage); !page.empty())
+                model::set(*object, field::KeptPage, u16(renamed(u8(page))));
+            pending.push_back(model::get(*object, field::KeptPart));
+        }
+        if (object->type_name() == kPart) pending.push_back(model::get(*object, field::KeptParts));
+        for (Gen& owned : object->owned_objects()) pending.push_back(std::move(owned));
+    }
+}
+
 void PartKeeper::keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
                       ObjectField key) {
     Gen relations = relations_of(source, &followed, 0);

@@ -5,6 +5,7 @@
 // presentation, is its own slide and equals only itself.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "runtime/generic.h"
@@ -13,6 +14,7 @@
 #include "presentation/document/presentation_model.h"
 #include "presentation/import/slide_import.h"
 #include "presentation/import/resolvers.h"
+#include "presentation/ooxml/kept_parts.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/calls/call_rows.h"
 #include "presentation/model/access.h"
@@ -149,24 +151,55 @@ struct CloneTarget {
     bool allow_missing = false;
 };
 
+// The notes page of a slide (null: none).
+Gen notes_of(const gs::GenObject& slide) {
+    Gen manager = model::get(slide, field::NotesSlideManager);
+    return manager ? model::get(*manager, field::NotesSlide) : nullptr;
+}
+
+// A clone from another presentation relates, of the pages its source's
+// kept parts and markup name, the clone itself, its notes, layout and master
+// in their stead, and none of the others (they are not in this presentation).
+void rename_cloned_pages(gs::GenObject& document, const gs::GenObject& source_document, const gs::GenObject& source,
+                         gs::GenObject& clone) {
+    std::map<std::string, std::string> names;
+    auto name = [&](const gs::GenObject* from, const gs::GenObject* to, const gs::GenObject* slide = nullptr,
+                    const gs::GenObject* clone_slide = nullptr) {
+        if (!from || !to) return;
+        std::string was = velmora::standin::ooxml::parts::page_name(*from, slide);
+        if (!was.empty()) names[was] = velmora::standin::ooxml::parts::page_name(*to, clone_slide);
+    };
+    name(&source, &clone);
+    name(notes_of(source).get(), notes_of(clone).get(), &source, &clone);
+    Gen layout = model::get(source, field::LayoutSlide), own_layout = model::get(clone, field::LayoutSlide);
+    name(layout.get(), own_layout.get());
+    if (layout && own_layout)
+        name(master_of(source_document, *layout).get(), master_of(document, *own_layout).get());
+    velmora::standin::ooxml::parts::rename_pages(clone, [&](const std::string& page) {
+        auto found = names.find(page);
+        return found == names.end() ? std::string() : found->second;
+    });
+}
+
 std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const gs::VariantArg* source_arg,
                                             const CloneTarget& target, int32_t index = 0) {
     Collection collection = collection_of(handle);
     auto source = required(source_arg, "sourceSlide");
     if (at) check_index(index, collection->item_count(), true);
     Gen clone = copy_of(*source);
+    Gen document = document_holding(*collection);
+    Gen source_document = document_holding(*source);
+    bool imported = document && source_document && document != source_document;
     if (!target.layout && !target.master) {
         // a slide of another presentation goes onto a layout of this one
         Gen layout = model::get(*source, field::LayoutSlide);
-        Gen document = document_holding(*collection);
-        Gen source_document = document_holding(*source);
-        if (layout && document && source_document && document != source_document)
-            model::set(*clone, field::LayoutSlide, ObjectPtr(layout_for_import(*document, *layout)));
+        if (layout && imported) model::set(*clone, field::LayoutSlide, ObjectPtr(layout_for_import(*document, *layout)));
     }
     if (target.layout) model::set(*clone, field::LayoutSlide, ObjectPtr(target.layout));
     if (target.master) model::set(*clone, field::LayoutSlide, ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
     std::size_t where = static_cast<std::size_t>(index);
     put(*collection, at ? &where : nullptr, clone);
+    if (imported) rename_cloned_pages(*document, *source_document, *source, *clone);
     return clone;
 }
 
