@@ -120,6 +120,37 @@ void rename_pages(gen::GenObject& root, const std::function<std::string(const st
     }
 }
 
+namespace {
+
+// The notes page of a slide (null: none).
+Gen notes_of(const gen::GenObject& slide) {
+    Gen manager = model::get(slide, field::NotesSlideManager);
+    return manager ? model::get(*manager, field::NotesSlide) : nullptr;
+}
+
+void rename_copied_pages(gen::GenObject& copy, const gen::GenObject& from, const model::Counterpart& counterpart) {
+    std::map<std::string, std::string> names;  // a page's of `from` -> its counterpart's ("": none)
+    for (const Gen& page : model::pages_of(from)) {
+        std::string name = page_name(*page);
+        if (name.empty()) continue;  // a notes page: named by its slide
+        Gen there = counterpart(*page);
+        names[name] = there ? page_name(*there) : std::string();
+        if (page->type_name() != "Velmora.Dudeze.Slide") continue;
+        if (Gen notes = notes_of(*page)) {
+            Gen own = there ? notes_of(*there) : nullptr;
+            names[page_name(*notes, page.get())] = own ? page_name(*own, there.get()) : std::string();
+        }
+    }
+    rename_pages(copy, [&](const std::string& page) {
+        auto found = names.find(page);
+        return found == names.end() ? std::string() : found->second;
+    });
+}
+
+const bool renamer_registered = (model::register_kept_page_renamer(&rename_copied_pages), true);
+
+}  // namespace
+
 void PartKeeper::keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
                       ObjectField key) {
     Gen relations = relations_of(source, &followed, 0);

@@ -758,7 +758,7 @@ void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::
     for (const XmlNode& node : unread) {
         bool ep = node.namespace_uri() == ns::ep;
         std::string_view name = node.local_name();
-        if (ep && (name == "Words" || name == "Paragraphs" || name == "MMClips")) stale.push_back(node);
+        if (ep && (name == "Words" || name == prop::Paragraphs || name == "MMClips")) stale.push_back(node);
         else if (ep && (name == "HeadingPairs" || name == "TitlesOfParts")) titles.push_back(node);
         else rest.push_back(node);
     }

@@ -5,7 +5,6 @@
 // presentation, is its own slide and equals only itself.
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "runtime/generic.h"
@@ -14,7 +13,6 @@
 #include "presentation/document/presentation_model.h"
 #include "presentation/import/slide_import.h"
 #include "presentation/import/resolvers.h"
-#include "presentation/ooxml/kept_parts.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/calls/call_rows.h"
 #include "presentation/model/access.h"
@@ -151,33 +149,18 @@ struct CloneTarget {
     bool allow_missing = false;
 };
 
-// The notes page of a slide (null: none).
-Gen notes_of(const gs::GenObject& slide) {
-    Gen manager = model::get(slide, field::NotesSlideManager);
-    return manager ? model::get(*manager, field::NotesSlide) : nullptr;
-}
-
 // A clone from another presentation relates, of the pages its source's
-// kept parts and markup name, the clone itself, its notes, layout and master
-// in their stead, and none of the others (they are not in this presentation).
+// kept parts and markup name, the clone itself (and its notes), its layout
+// and master in their stead, and none of the others (they are not here).
 void rename_cloned_pages(gs::GenObject& document, const gs::GenObject& source_document, const gs::GenObject& source,
                          gs::GenObject& clone) {
-    std::map<std::string, std::string> names;
-    auto name = [&](const gs::GenObject* from, const gs::GenObject* to, const gs::GenObject* slide = nullptr,
-                    const gs::GenObject* clone_slide = nullptr) {
-        if (!from || !to) return;
-        std::string was = velmora::standin::ooxml::parts::page_name(*from, slide);
-        if (!was.empty()) names[was] = velmora::standin::ooxml::parts::page_name(*to, clone_slide);
-    };
-    name(&source, &clone);
-    name(notes_of(source).get(), notes_of(clone).get(), &source, &clone);
     Gen layout = model::get(source, field::LayoutSlide), own_layout = model::get(clone, field::LayoutSlide);
-    name(layout.get(), own_layout.get());
-    if (layout && own_layout)
-        name(master_of(source_document, *layout).get(), master_of(document, *own_layout).get());
-    velmora::standin::ooxml::parts::rename_pages(clone, [&](const std::string& page) {
-        auto found = names.find(page);
-        return found == names.end() ? std::string() : found->second;
+    Gen master = layout ? master_of(source_document, *layout) : nullptr;
+    model::rename_kept_pages(clone, source_document, [&](const gs::GenObject& page) -> Gen {
+        if (&page == &source) return clone.shared_from_this();
+        if (&page == layout.get()) return own_layout;
+        if (&page == master.get() && own_layout) return master_of(document, *own_layout);
+        return nullptr;
     });
 }
 
