@@ -85,6 +85,14 @@ DRAWN = ('<draw:enhanced-geometry svg:viewBox="0 0 43200 21600" draw:type="non-p
 OOXML_RECT = ('<draw:enhanced-geometry svg:viewBox="0 0 0 0" draw:text-areas="0 0 ?f3 ?f2" draw:type="ooxml-rect" '
               'draw:enhanced-path="M 0 0 L ?f3 0 ?f3 ?f2 0 ?f2 Z N">%s</draw:enhanced-geometry>'
               % equations("logwidth/2", "logheight/2", "logheight", "logwidth"))
+# LibreOffice's own drawing of a PowerPoint path with an arc: its path of
+# its own namespace (ODF's draws the arc as a line), each path's size given
+POWERPOINT_ARC = ('<draw:enhanced-geometry xmlns:drawooo="http://openoffice.org/2010/draw" '
+                  'drawooo:sub-view-size="3810000 2540000" draw:text-areas="0 0 ?f0 ?f1" svg:viewBox="0 0 0 0" '
+                  'draw:type="ooxml-non-primitive" draw:enhanced-path="M 0 1270000 L 3810000 2540000 Z N" '
+                  'drawooo:enhanced-path="M 0 1270000 G 1905000 1270000 ?f2 ?f3 L 3810000 2540000 Z N">%s'
+                  '</draw:enhanced-geometry>' % equations("logwidth", "logheight", "(10800000)/60000.0",
+                                                          "(5400000)/60000.0"))
 
 STAR = ("M1045 1229c-133-71-266-143-399-214-133 71-266 142-399 213 27-148 53-297 80-445-109-105-218-209-327-314 "
         "150-21 299-41 449-62 66-136 131-271 197-407 66 136 132 271 198 407 149 21 299 41 448 62-109 105-218 209-327 "
@@ -105,7 +113,8 @@ BLUE = image_support.png_bytes(40, 20, [[(42, 96, 153, 255)] * 40] * 20)
 PAGES = {
     "kinds": [enhanced((1, 1, 8, 3), ROUNDED), enhanced((10, 1, 8, 4), LEFT_ARROW),
               enhanced((19, 1, 8, 4), PARALLELOGRAM), enhanced((1, 6, 8, 4), ALTERNATE, "blue"),
-              enhanced((10, 6, 12, 6), DRAWN), enhanced((23, 6, 4, 3), OOXML_RECT, "blue")],
+              enhanced((10, 6, 12, 6), DRAWN), enhanced((23, 6, 4, 3), OOXML_RECT, "blue"),
+              enhanced((1, 11, 6, 4), POWERPOINT_ARC)],
     "drawn": [
         '<draw:path draw:style-name="red" draw:layer="layout" %s svg:viewBox="0 0 1292 1229" svg:d="%s"><text:p/>'
         '</draw:path>' % (fodp.box(1, 1, 6, 6), STAR),
@@ -170,7 +179,7 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         return list(self.deck.dudeze[ORDER.index(name)].shapes)
 
     def test_geometries_read_as_custom_or_their_preset(self):
-        kinds = [ST.CUSTOM] * 5 + [ST.RECTANGLE]
+        kinds = [ST.CUSTOM] * 5 + [ST.RECTANGLE, ST.CUSTOM]
         drawn = [ST.CUSTOM] * 3 + [ST.ROUND_CORNER_RECTANGLE] + [ST.CUSTOM] * 3
         for name, expected in (("kinds", kinds), ("drawn", drawn)):
             with self.subTest(name):
@@ -178,7 +187,7 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn("a shape of a geometry without a preset read as a rectangle", self.warnings)
 
     def test_enhanced_paths_evaluate_their_equations(self):
-        rounded, arrow, _, alternate, drawn, _ = self.shapes("kinds")
+        rounded, arrow, _, alternate, drawn, _, arc = self.shapes("kinds")
         # a corner of half the height each side of the stretch points (the shape is 8 cm x 3 cm)
         first = rounded.get_geometry_paths()[0].path_data
         height = 3 / 2.54 * 72
@@ -194,6 +203,10 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(len(paths), 4)
         self.assertEqual([p.fill_mode for p in paths][-1], dudeze.PathFillModeType.NONE)
         self.assertEqual(len(alternate.get_geometry_paths()), 1)
+        # the path of LibreOffice's own namespace, in the size it gives it: a half ellipse across the box
+        commands = [s.path_command for s in arc.get_geometry_paths()[0].path_data]
+        self.assertIn(dudeze.PathCommandType.ARC_TO, commands)
+        self.assertAlmostEqual(arc.get_geometry_paths()[0].path_data[1].segment_data[0], 6 / 2.54 * 72, places=1)
 
     def test_mirrored_kind_keeps_its_flip(self):
         self.assertTrue(self.shapes("kinds")[2].frame.flip_h)

@@ -523,9 +523,18 @@ void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format) {
     }
 }
 
-// A visible draw:shadow as an outer shadow: its offset, colour, opacity and blur.
+// A visible draw:shadow as an outer shadow: its offset, colour, opacity and
+// blur. A shape that draws neither fill nor line casts its text's shadow.
 void Reader::shadow(const XmlNode& props, gen::GenObject& shape) {
     if (props.attr("shadow", ns::draw).value_or("") != "visible") return;
+    auto draws = [&](const char* name) {
+        std::string v = props.attr(name, ns::draw).value_or("none");
+        return v != "none";
+    };
+    if (!draws("fill") && !draws("stroke")) {
+        warn("a shadow of text is not read");
+        return;
+    }
     double dx = length_attr(props, "shadow-offset-x", ns::draw).value_or(0);
     double dy = length_attr(props, "shadow-offset-y", ns::draw).value_or(0);
     if (!std::isfinite(dx) || !std::isfinite(dy)) return;
@@ -533,10 +542,10 @@ void Reader::shadow(const XmlNode& props, gen::GenObject& shape) {
     if (auto share = percent(props.attr("shadow-opacity", ns::draw).value_or("")))
         c.a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
     auto made = gen::make_object("Velmora.Dudeze.Effects.OuterShadow");
-    made->set(prop::Distance, std::hypot(dx, dy));
+    model::set(*made, field::Distance, std::hypot(dx, dy));
     double direction = std::atan2(dy, dx) * 180 / M_PI;
     made->set(prop::Direction, direction < 0 ? direction + 360 : direction);
-    if (auto blur = length_attr(props, "shadow-blur", ns::loext); blur && *blur > 0) made->set(prop::BlurRadius, *blur);
+    if (auto blur = length_attr(props, "shadow-blur", ns::loext); blur && *blur > 0) model::set(*made, field::BlurRadius, *blur);
     Gen format = sub(*made, prop::ShadowColor, "Velmora.Dudeze.ColorFormat");
     lines::set_colour_record(*format, prop::Color, c);
     model::set(*format, field::ColorType, en::ColorType::RGB);
@@ -872,10 +881,10 @@ void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& 
     double width = bitmap->width() * 72.0 / bitmap->dpi_x, height = bitmap->height() * 72.0 / bitmap->dpi_y;
     if (!(width > 0) || !(height > 0)) return;
     auto share = [](double v, double of) { return std::clamp(v / of * 100, 0.0, 100.0); };
-    format.set(prop::CropTop, share(sides[0], height));
-    format.set(prop::CropRight, share(sides[1], width));
-    format.set(prop::CropBottom, share(sides[2], height));
-    format.set(prop::CropLeft, share(sides[3], width));
+    model::set(format, field::CropTop, share(sides[0], height));
+    model::set(format, field::CropRight, share(sides[1], width));
+    model::set(format, field::CropBottom, share(sides[2], height));
+    model::set(format, field::CropLeft, share(sides[3], width));
 }
 
 // An embedded chart object (inline in a flat document, a folder of the

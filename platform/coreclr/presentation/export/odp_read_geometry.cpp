@@ -33,6 +33,7 @@ namespace gp = velmora::standin::geometry_paths;
 using ooxml::XmlNode;
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr const char* kDrawOoo = "http://openoffice.org/2010/draw";
 // 1/100 mm per point: the unit of logwidth and logheight
 constexpr double kHundredthsMm = 2540.0 / 72.0;
 // at most this many equations are evaluated deep, and this many path commands read
@@ -340,10 +341,12 @@ std::vector<std::string> path_tokens(std::string_view path) {
 
 std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width, double height,
                                            const GeometryWarn& warn, sh::Rect* text) {
-    std::string path = geometry.attr("enhanced-path", ns::draw).value_or("");
+    // LibreOffice's own path (with commands ODF has not) before ODF's
+    std::string path = geometry.attr("enhanced-path", kDrawOoo).value_or(geometry.attr("enhanced-path", ns::draw).value_or(""));
     if (path.empty() || !(width >= 0) || !(height >= 0)) return {};
     double logwidth = width * kHundredthsMm, logheight = height * kHundredthsMm;
     ViewBox box = view_box_of(geometry.attr("viewBox", ns::svg).value_or(""));
+    const bool no_box = !(box.width > 0) || !(box.height > 0);
     // an empty view box is the shape's own size in 1/100 mm
     if (!(box.width > 0)) box.x = 0, box.width = logwidth;
     if (!(box.height > 0)) box.y = 0, box.height = logheight;
@@ -360,6 +363,15 @@ std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width
     stretch.at_x = finite_or(std::strtod(geometry.attr("path-stretchpoint-x", ns::draw).value_or("0").c_str(), nullptr));
     stretch.at_y = finite_or(std::strtod(geometry.attr("path-stretchpoint-y", ns::draw).value_or("0").c_str(), nullptr));
     Evaluator values(geometry, box, logwidth, logheight, stretch);
+    // with no view box, each path has the size LibreOffice gives it (PowerPoint's paths)
+    std::vector<double> sizes = numbers_of(geometry.attr("sub-view-size", kDrawOoo).value_or(""));
+    std::size_t path_index = 0;
+    auto path_size = [&] {
+        std::size_t at = 2 * path_index;
+        if (!no_box || at + 1 >= sizes.size() || !(sizes[at] > 0) || !(sizes[at + 1] > 0)) return;
+        sx = width / sizes[at], sy = height / sizes[at + 1];
+    };
+    path_size();
     auto map = [&](sh::Point p) { return sh::Point{finite_or((p.x - box.x) * sx), finite_or((p.y - box.y) * sy)}; };
 
     std::vector<std::string> tokens = path_tokens(path);
@@ -425,6 +437,8 @@ std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width
                 break;
             case 'N':
                 b.end();
+                ++path_index;
+                path_size();
                 break;
             case 'F':
                 b.current.fill = sh::fill_mode::none;
