@@ -235,6 +235,19 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(cropped.picture_format.crop_left, 0)
         self.assertEqual(replaced.picture_format.picture.image.width, 40)
 
+    def test_fontwork_reads_as_its_text(self):
+        fontwork = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-path="true" '
+                    'draw:text-path-mode="shape" draw:type="fontwork-plain-text" '
+                    'draw:enhanced-path="M 0 0 L 21600 0 N M 0 21600 L 21600 21600 N"/>')
+        shape = ('<draw:custom-shape draw:style-name="red" draw:layer="layout" %s><text:p>Ipsum</text:p>%s'
+                 '</draw:custom-shape>' % (fodp.box(1, 1, 6, 2), fontwork))
+        deck, warnings = loaded(fodp.document([fodp.page(1, shape)], STYLES).encode())
+        shape = deck.dudeze[0].shapes[0]
+        self.assertEqual((shape.shape_type, shape.fill_format.fill_type, shape.line_format.fill_format.fill_type),
+                         (ST.RECTANGLE, FT.NO_FILL, FT.NO_FILL))
+        self.assertEqual(shape.text_frame.text, "Ipsum")
+        self.assertIn("a fontwork shape read as its text", warnings)
+
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
 class LibreOfficeDrawsItTest(velmora_support.LiveHandlesTestCase):

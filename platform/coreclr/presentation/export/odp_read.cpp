@@ -1015,6 +1015,13 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        if (drawn.fontwork) {
+            warn("a fontwork shape read as its text");
+            model::set(*sub(*shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
+            Gen line = sub(*shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
+            model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType,
+                       en::FillType::NoFill);
+        }
         if (node.child(ns::text, "p") || node.child(ns::text, "list")) text(node, *tx::ensure_frame(*shape), false);
         return;
     }

@@ -795,6 +795,11 @@ ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, c
         out.outlines = point_outlines(node.attr("points", ns::draw).value_or(""),
                                       node.attr("viewBox", ns::svg).value_or(""), width, height, name == "polygon");
     } else if (XmlNode geometry = node.child(ns::draw, "enhanced-geometry")) {
+        if (geometry.bool_attr("text-path", ns::draw).value_or(false)) {
+            out.preset = "rect";
+            out.fontwork = true;
+            return out;
+        }
         std::string type = geometry.attr("type", ns::draw).value_or("");
         std::string preset = preset_of(type);
         bool known = !preset.empty() && en::ShapeType::from_xml(preset).has_value();

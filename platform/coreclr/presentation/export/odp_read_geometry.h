@@ -43,6 +43,7 @@ struct ShapeGeometry {
     std::string preset;
     std::vector<int64_t> adjustments;
     std::vector<shapes::Outline> outlines;
+    bool fontwork = false;  // its text drawn along its path: a rectangle of its text
 };
 ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn);
 
