@@ -1,7 +1,8 @@
 // Effective text formats: a value a portion, paragraph or frame does not set
 // is taken from the next level that does: the paragraph, the frame's own
-// text style, the placeholder it fills on its layout and master, the
-// master's text style for its kind (title, body, other), the presentation's
+// text style, the text styles of the placeholders it fills on its layout
+// and master (not their paragraphs, which are sample text), the master's
+// text style for its kind (title, body, other), the presentation's
 // default text style, and last the built-in default.
 #pragma once
 
