@@ -197,16 +197,46 @@ void add_style(std::vector<Level>& levels, const Gen& style, int32_t depth) {
         if (format) levels.push_back({format, model::get(*format, field::DefaultPortionFormat)});
 }
 
+// A placeholder's paragraph of that depth (its first when none has it).
+void add_placeholder_text(std::vector<Level>& levels, const gen::GenObject& frame, int32_t depth) {
+    Gen paragraphs = model::get(frame, field::Paragraphs);
+    if (!paragraphs) return;
+    std::vector<Gen> all = items_of(*paragraphs);
+    Gen chosen;
+    for (const Gen& paragraph : all)
+        if (depth_of(paragraph.get()) == depth) {
+            chosen = paragraph;
+            break;
+        }
+    if (!chosen) return;
+    Gen portion;
+    if (Gen portions = model::get(*chosen, field::Portions)) {
+        std::vector<Gen> runs = items_of(*portions);
+        if (!runs.empty()) portion = model::get(*runs.front(), field::PortionFormat);
+    }
+    if (!portion) portion = model::get(*chosen, field::EndParagraphPortionFormat);
+    levels.push_back({model::get(*chosen, field::ParagraphFormat), portion});
+}
+
+// Set while text is drawn: the placeholders' own paragraphs are left out.
+thread_local int g_drawn = 0;
+
 // What a frame's paragraphs at `depth` follow, nearest first: the frame's
-// own text style, then the text style of each placeholder it fills (layout,
-// master), then the master's style for the shape and the presentation's
-// default style. A placeholder's own paragraphs are its sample text: what
-// they set is not followed.
+// own text style, then for each placeholder it fills (layout, master) that
+// placeholder's text style and its paragraph of the same depth (not where
+// the text is drawn), then the master's style for the shape and the
+// presentation's default style.
 std::vector<Level> levels_for(const gen::GenObject* frame, int32_t depth) {
     std::vector<Level> levels;
-    for (const gen::GenObject* shape : shapes_for(frame))
-        if (Gen f = model::get(*shape, field::TextFrame))
+    bool own = true;
+    for (const gen::GenObject* shape : shapes_for(frame)) {
+        Gen f = model::get(*shape, field::TextFrame);
+        if (f) {
             if (Gen format = model::get(*f, field::TextFrameFormat)) add_style(levels, model::get(*format, field::TextStyle), depth);
+            if (!own && !g_drawn) add_placeholder_text(levels, *f, depth);
+        }
+        own = false;
+    }
     if (shapes_for(frame).empty() && frame)
         if (Gen format = model::get(*frame, field::TextFrameFormat)) add_style(levels, model::get(*format, field::TextStyle), depth);
     add_style(levels, master_style(frame), depth);
@@ -225,6 +255,9 @@ std::vector<Gen> portion_chain_from(const Gen& own, const gen::GenObject* paragr
 }
 
 }  // namespace
+
+DrawnText::DrawnText() { ++g_drawn; }
+DrawnText::~DrawnText() { --g_drawn; }
 
 gen::Value first_defined(const std::vector<Gen>& chain, const char* name) {
     for (const Gen& object : chain) {

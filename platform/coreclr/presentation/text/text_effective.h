@@ -1,8 +1,7 @@
 // Effective text formats: a value a portion, paragraph or frame does not set
 // is taken from the next level that does: the paragraph, the frame's own
-// text style, the text styles of the placeholders it fills on its layout
-// and master (not their paragraphs, which are sample text), the master's
-// text style for its kind (title, body, other), the presentation's
+// text style, the placeholder it fills on its layout and master, the
+// master's text style for its kind (title, body, other), the presentation's
 // default text style, and last the built-in default.
 #pragma once
 
@@ -22,6 +21,17 @@ std::vector<Gen> portion_chain(gen::GenObject& portion);
 std::vector<Gen> paragraph_chain(gen::GenObject& paragraph);
 // The text frame formats to look in for a frame's settings.
 std::vector<Gen> frame_chain(gen::GenObject& frame);
+
+// While one lives on a thread, the chains leave out the paragraphs of the
+// placeholders a frame fills, as the text is drawn: those are the
+// placeholders' sample text, and drawn text follows only their text styles
+// and the master's (the effective data follows them too).
+struct DrawnText {
+    DrawnText();
+    ~DrawnText();
+    DrawnText(const DrawnText&) = delete;
+    DrawnText& operator=(const DrawnText&) = delete;
+};
 
 // The first defined value of `name` along the chain (empty when none).
 gen::Value first_defined(const std::vector<Gen>& chain, const char* name);
