@@ -390,7 +390,24 @@ def aligned_deck():
              '<draw:text-box><text:p text:style-name="P1">%s</text:p></draw:text-box></draw:frame>')
     content = (frame % ("title", box(1.4, 0.6, 25.2, 2.6), "title", "Left title words")
                + frame % ("subtitle", box(1.4, 4, 25.2, 3), "subtitle", "Unindented subtitle words"))
-    return document([page(1, content, layout="AL1T1")], automatic)
+    return document([page(1, content, layout="AL1T1"), page(2, title("Bullets") + bulleted_outline(), layout="AL2T1")],
+                    automatic + BULLETS)
+
+
+# A list of Wingdings bullets (its 'l', a black circle) at 45% of the text's size, as LibreOffice's templates have.
+BULLETS = ('<text:list-style style:name="L1"><text:list-level-style-bullet text:level="1" '
+           'text:bullet-char="\uf06c" text:bullet-relative-size="45%"><style:list-level-properties '
+           'text:space-before="0.3cm" text:min-label-width="0.9cm"/><style:text-properties '
+           'fo:font-family="Wingdings" style:font-charset="x-symbol"/></text:list-level-style-bullet>'
+           '</text:list-style>')
+
+
+def bulleted_outline():
+    return ('<draw:frame presentation:style-name="Default-outline1" draw:layer="layout" %s '
+            'presentation:class="outline"><draw:text-box><text:list text:style-name="L1">%s</text:list>'
+            '</draw:text-box></draw:frame>' % (box(1.4, 3.7, 25.2, 9.1), "".join(
+                "<text:list-item><text:p>%s</text:p></text:list-item>" % words
+                for words in ("First point", "Second point", "Third point"))))
 
 
 # Lines of the shrunk deck's last page: one wraps at the outline's size, not shrunk to fit.

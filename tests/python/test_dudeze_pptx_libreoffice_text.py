@@ -31,6 +31,19 @@ def lines_of(boxes):
     return [(top, sorted(words, key=lambda w: w[1])) for top, words in sorted(lines.items())]
 
 
+def ink_box(picture, region, dpi):
+    """The box in points of the dark pixels of `picture` (width, height, RGB bytes at `dpi`) within `region`
+    (x0, y0, x1, y1 in points); None when there are none."""
+    width, _, pixels = picture
+    k = dpi / 72
+    dark = [(x, y) for y in range(int(region[1] * k), int(region[3] * k))
+            for x in range(int(region[0] * k), int(region[2] * k)) if max(pixels[(y * width + x) * 3:][:3]) < 128]
+    if not dark:
+        return None
+    xs, ys = [x for x, _ in dark], [y for _, y in dark]
+    return min(xs) / k, min(ys) / k, (max(xs) + 1) / k, (max(ys) + 1) / k
+
+
 def paragraph_properties(data, part):
     """The a:pPr attributes of every paragraph of a part."""
     root = ET.fromstring(parts_of(data)[part])
@@ -68,6 +81,22 @@ class LibreOfficesTextDrawnTest(office_support.ConvertedDecksTestCase):
         for (_, theirs), (_, mine) in zip(office_lines, our_lines):
             with self.subTest(line=" ".join(w[0] for w in theirs)):
                 self.assertAlmostEqual(mine[0][1], theirs[0][1], delta=2)
+
+    def test_a_symbol_fonts_bullet_is_drawn_as_libreoffice_draws_it(self):
+        # Wingdings' black circle at 45% of 28 points: each bullet's ink as large as LibreOffice's, as far across
+        # (its lines stand apart as their fonts' heights have them)
+        dpi = 144
+        office_pdf, our_pdf = self.pdfs("lo-aligned")
+        office, ours = (office_support.page_pixels(pdf, 2, dpi) for pdf in (office_pdf, our_pdf))
+        bullets = [b for b in office_support.page_boxes(office_pdf)[1] if not b[0][0].isalnum()]
+        self.assertEqual(len(bullets), 3)
+        for _, x0, y0, x1, y1 in bullets:
+            region = (x0 - 4, y0 - 4, x1 + 4, y1 + 4)
+            theirs, mine = ink_box(office, region, dpi), ink_box(ours, region, dpi)
+            self.assertIsNotNone(mine)
+            self.assertAlmostEqual(mine[0], theirs[0], delta=1)
+            self.assertAlmostEqual(mine[2] - mine[0], theirs[2] - theirs[0], delta=0.6)
+            self.assertAlmostEqual(mine[3] - mine[1], theirs[3] - theirs[1], delta=0.6)
 
     def test_a_shrunk_text_breaks_its_lines_as_libreoffice_draws_it(self):
         # sizes as a share of the unshrunk title's (each PDF gives its words' heights its own way)
