@@ -11,6 +11,7 @@ import pptx_producer_support as producer
 import test_dudeze_pptx_foreign_chart_content as chart_content
 import resave_support
 import image_support
+import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import xfrm
@@ -505,6 +506,45 @@ class ChangedSlidesTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual([t.text for t in vector], ["Calibri"] + titles)
                 self.assertEqual((vector.get("size"), root.find(ep + "HeadingPairs")[0].get("size")),
                                  (str(1 + len(titles)), str(len(pairs))))
+
+
+def _changed(make, change):
+    def deck():
+        p = loaded(make())
+        change(p)
+        return p
+    return deck
+
+
+def _cloned():
+    other = dudeze.Presentation()
+    other.dudeze.add_clone(loaded(producer.page_relating_deck()).dudeze[1])
+    return other
+
+
+# Re-saves of what the model keeps, changed or not: (the deck, the words of each page LibreOffice draws).
+RESAVED = {
+    "a trimmed video": (lambda: loaded(producer.video_deck(media=producer.MEDIA_SETTINGS)), [[]]),
+    "a trimmed linked video": (lambda: loaded(producer.video_deck(media=producer.MEDIA_SETTINGS, linked=True)), [[]]),
+    "newer transitions": (lambda: loaded(producer.modern_transitions_deck()), [["Words"]] * 2),
+    "a custom show's slide removed": (_changed(producer.custom_show_deck, lambda p: p.dudeze.remove_at(1)),
+                                      [["Words"]]),
+    "statistics of a slide added": (_changed(producer.document_properties_deck, _titled),
+                                    [["Words"], ["2026", "Results", "for"]]),
+    "a slide relating a kept part cloned": (_cloned, [[], ["Words"]]),
+}
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LibreOfficeOpensResavesTest(office_support.ConvertedDecksTestCase):
+    """LibreOffice opens and draws what the re-saves keep."""
+    DECKS = {name.replace(" ", "-").replace("'", ""): make for name, (make, _) in RESAVED.items()}
+
+    def test_each_resave_is_drawn_whole(self):
+        for name, (_, words) in RESAVED.items():
+            with self.subTest(name):
+                pdf, _ = self.pdfs(name.replace(" ", "-").replace("'", ""))
+                self.assertEqual(office_support.page_words(pdf), words)
 
 
 if __name__ == "__main__":
