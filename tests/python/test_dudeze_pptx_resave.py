@@ -115,6 +115,8 @@ KINDS = [
      [(SLIDES, "a:picLocks")]),
     ("a video's trim, fades and bookmarks", lambda: producer.video_deck(media=producer.MEDIA_SETTINGS),
      [(SLIDES, "p14:media")]),
+    ("a sound's trim, fades and bookmarks", lambda: producer.video_deck(media=producer.MEDIA_SETTINGS, audio=True),
+     [(SLIDES, "p14:media")]),
     ("a linked video's trim, fades and bookmarks",
      lambda: producer.video_deck(media=producer.MEDIA_SETTINGS, linked=True),
      [(SLIDES, "p14:media"), ("ppt/slides/_rels/*", "*")]),
