@@ -27,6 +27,9 @@ PAGE_STYLE = ('<style:style style:name="dp1" style:family="drawing-page"><style:
               'presentation:display-footer="false" presentation:display-page-number="false" '
               'presentation:display-date-time="false"/></style:style>')
 STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, properties in (
+    ("worded", 'draw:fill="solid" draw:fill-color="#c9211e" draw:stroke="none" fo:padding-left="0.5cm" '
+               'fo:padding-top="0cm" fo:padding-right="0cm" fo:padding-bottom="0cm" '
+               'draw:textarea-vertical-align="top"'),
     ("red", 'draw:fill="solid" draw:fill-color="#c9211e" draw:stroke="solid" svg:stroke-color="#000000" '
             'svg:stroke-width="0.05cm"'),
     ("blue", 'draw:fill="solid" draw:fill-color="#2a6099" draw:stroke="none"'),
@@ -44,10 +47,10 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
 ))
 
 
-def enhanced(at, geometry, style="red"):
+def enhanced(at, geometry, style="red", text=""):
     """A custom shape of `geometry` (draw:enhanced-geometry markup)."""
-    return ('<draw:custom-shape draw:style-name="%s" draw:layer="layout" %s><text:p/>%s</draw:custom-shape>'
-            % (style, fodp.box(*at), geometry))
+    return ('<draw:custom-shape draw:style-name="%s" draw:layer="layout" %s><text:p>%s</text:p>%s'
+            '</draw:custom-shape>' % (style, fodp.box(*at), text, geometry))
 
 
 def equations(*formulas):
@@ -111,7 +114,7 @@ SVG = (b'<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect wi
 BLUE = image_support.png_bytes(40, 20, [[(42, 96, 153, 255)] * 40] * 20)
 
 PAGES = {
-    "kinds": [enhanced((1, 1, 8, 3), ROUNDED), enhanced((10, 1, 8, 4), LEFT_ARROW),
+    "kinds": [enhanced((1, 1, 8, 3), ROUNDED), enhanced((10, 1, 8, 4), LEFT_ARROW, "worded", "Go"),
               enhanced((19, 1, 8, 4), PARALLELOGRAM), enhanced((1, 6, 8, 4), ALTERNATE, "blue"),
               enhanced((10, 6, 12, 6), DRAWN), enhanced((23, 6, 4, 3), OOXML_RECT, "blue"),
               enhanced((1, 11, 6, 4), POWERPOINT_ARC)],
@@ -207,6 +210,15 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         commands = [s.path_command for s in arc.get_geometry_paths()[0].path_data]
         self.assertIn(dudeze.PathCommandType.ARC_TO, commands)
         self.assertAlmostEqual(arc.get_geometry_paths()[0].path_data[1].segment_data[0], 6 / 2.54 * 72, places=1)
+
+    def test_text_area_and_padding_as_margins(self):
+        frame = self.shapes("kinds")[1].text_frame.text_frame_format
+        # the area starts ?f7 = 12000 - 12000 * 7000 / 10800 across, 7000 down; ends at the right
+        width, height = 8 / 2.54 * 72, 4 / 2.54 * 72
+        self.assertAlmostEqual(frame.margin_left, 0.5 / 2.54 * 72 + width * (12000 - 12000 * 7000 / 10800) / 21600,
+                               places=1)
+        self.assertAlmostEqual(frame.margin_top, height * 7000 / 21600, places=1)
+        self.assertAlmostEqual(frame.margin_right, 0, places=1)
 
     def test_mirrored_kind_keeps_its_flip(self):
         self.assertTrue(self.shapes("kinds")[2].frame.flip_h)

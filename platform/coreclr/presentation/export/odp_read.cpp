@@ -168,6 +168,7 @@ private:
     void opacity(const XmlNode& props, gen::GenObject& fill_format);
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
+    void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
     Gen stored_image(const Bytes& data);
@@ -269,8 +270,12 @@ sh::Frame Reader::frame(const XmlNode& node) {
         return out;
     };
     if (std::vector<std::string> a = arguments("rotate"); !a.empty()) r = std::strtod(a[0].c_str(), nullptr);
-    if (transform->find("skew") != std::string::npos || transform->find("matrix") != std::string::npos ||
-        transform->find("scale") != std::string::npos)
+    // a skew of less than a degree (LibreOffice leaves them of turned shapes) is not seen
+    bool skewed = false;
+    for (const char* skew : {"skewX", "skewY"})
+        if (std::vector<std::string> a = arguments(skew); !a.empty())
+            skewed = skewed || !(std::fabs(std::strtod(a[0].c_str(), nullptr)) < M_PI / 180);
+    if (skewed || transform->find("matrix") != std::string::npos || transform->find("scale") != std::string::npos)
         warn("a shape's skew, scale or matrix transform is not read");
     if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
         tx = length(a[0]).value_or(0);
@@ -852,6 +857,28 @@ Gen Reader::stored_image(const Bytes& data) {
     return stored;
 }
 
+// Custom geometry sets its text in the whole box: a text area within it
+// as the text's margins, its padding (LibreOffice's default else) added.
+void Reader::text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape) {
+    const double inset[] = {area.x, area.y, f.width - area.x - area.width, f.height - area.y - area.height};
+    if (std::all_of(std::begin(inset), std::end(inset), [](double v) { return std::fabs(v) < 0.01; })) return;
+    XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    Gen format = sub(*tx::ensure_frame(shape), prop::TextFrameFormat, tx::kTextFrameFormat);
+    struct Side {
+        const char* padding;
+        double fallback;
+        const char* margin;
+    };
+    const Side sides[] = {{"padding-left", 7.2, prop::MarginLeft},
+                          {"padding-top", 3.6, prop::MarginTop},
+                          {"padding-right", 7.2, prop::MarginRight},
+                          {"padding-bottom", 3.6, prop::MarginBottom}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        double padding = props ? length_attr(props, sides[i].padding, ns::fo).value_or(sides[i].fallback) : sides[i].fallback;
+        format->set(sides[i].margin, std::max(0.0, padding + inset[i]));
+    }
+}
+
 // fo:clip's rect(top, right, bottom, left), lengths on the picture at its
 // resolution, as the picture's crops (per cent of its size).
 void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format) {
@@ -1022,7 +1049,10 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType,
                        en::FillType::NoFill);
         }
-        if (node.child(ns::text, "p") || node.child(ns::text, "list")) text(node, *tx::ensure_frame(*shape), false);
+        if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
+            text(node, *tx::ensure_frame(*shape), false);
+            if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
+        }
         return;
     }
     if (draw && (name == "connector" || name == "line" || name == "measure")) {
