@@ -161,11 +161,13 @@ private:
     void portions(const XmlNode& parent, gen::GenObject& paragraph, std::vector<gen::Value>& out,
                   const XmlNode& inherited, const Link* link = nullptr);
     void gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
+    void gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
+                     const sh::Frame& f);
     void fill_image(const XmlNode& props, gen::GenObject& fill_format);
     void dash(const XmlNode& props, gen::GenObject& line, double width);
     void markers(const XmlNode& props, gen::GenObject& line, double width);
     void hatch(const XmlNode& props, gen::GenObject& fill_format);
-    void opacity(const XmlNode& props, gen::GenObject& fill_format);
+    void opacity(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
@@ -318,7 +320,7 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     } else if (fill == "hatch") {
         hatch(props, *fill_format);
     }
-    opacity(props, *fill_format);
+    opacity(props, *fill_format, sh::frame_of(shape));
     shadow(props, shape);
     if (!lines) return;
     std::string stroke = props.attr("stroke", ns::draw).value_or("");
@@ -380,9 +382,15 @@ void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const s
         return;
     }
     const XmlNode& g = found->second;
-    std::string style = g.attr("style", ns::draw).value_or("linear");
     fill::Argb start = colour(g.attr("start-color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
     fill::Argb end = colour(g.attr("end-color", ns::draw).value_or("")).value_or(fill::Argb{255, 255, 255, 255});
+    gradient_of(g, start, end, fill_format, f);
+}
+
+// The form of a draw:gradient (or a draw:opacity) from `start` to `end`.
+void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
+                         const sh::Frame& f) {
+    std::string style = g.attr("style", ns::draw).value_or("linear");
     model::set(fill_format, field::FillType, en::FillType::Gradient);
     Gen format = sub(fill_format, prop::GradientFormat, "Velmora.Dudeze.GradientFormat");
     std::vector<gen::Value> stops;
@@ -510,22 +518,31 @@ void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
 }
 
 // draw:opacity on a solid fill as its colour's alpha; a transparency
-// gradient (draw:opacity-name) as its mean opacity.
-void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format) {
+// gradient (draw:opacity-name) on one as a gradient of its colour from the
+// one opacity to the other, on another fill as its mean opacity.
+void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
+    auto alpha = [](double share) { return static_cast<uint8_t>(std::lround(std::clamp(share, 0.0, 100.0) * 255 / 100)); };
+    bool solid = model::find(fill_format, field::FillType) == std::optional<int64_t>(en::FillType::Solid);
+    std::optional<fill::Argb> c = colour(props.attr("fill-color", ns::draw).value_or(""));
     std::optional<double> share = percent(props.attr("opacity", ns::draw).value_or(""));
     if (auto name = props.attr("opacity-name", ns::draw)) {
         auto found = m_drawn.find("opacity\n" + *name);
         if (found != m_drawn.end()) {
+            double start = percent(found->second.attr("start", ns::draw).value_or("")).value_or(100);
+            double end = percent(found->second.attr("end", ns::draw).value_or("")).value_or(100);
+            if (solid && c) {
+                fill::Argb from = *c, to = *c;
+                from.a = alpha(start), to.a = alpha(end);
+                gradient_of(found->second, from, to, fill_format, f);
+                return;
+            }
             warn("a transparency gradient read as its mean opacity");
-            share = (percent(found->second.attr("start", ns::draw).value_or("")).value_or(100) +
-                     percent(found->second.attr("end", ns::draw).value_or("")).value_or(100)) / 2;
+            share = (start + end) / 2;
         }
     }
-    if (!share || model::find(fill_format, field::FillType) != std::optional<int64_t>(en::FillType::Solid)) return;
-    if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
-        c->a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
-        set_solid(fill_format, *c);
-    }
+    if (!share || !solid || !c) return;
+    c->a = alpha(*share);
+    set_solid(fill_format, *c);
 }
 
 // A visible draw:shadow as an outer shadow: its offset, colour, opacity and
