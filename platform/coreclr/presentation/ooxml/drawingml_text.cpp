@@ -133,6 +133,7 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     if (!node) return;
     warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit", "scene3d", "sp3d", "flatTx"});
     Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);
+    if (node.bare() && !format->has(prop::KeptXml)) return;  // nothing to read or keep
     if (std::optional<int64_t> rot = node.int_attr("rot")) model::set(*format, field::RotationAngle, degrees(*rot));
     if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, prop::WrapText, *wrap != "none");
     read_points(node, "lIns", *format, prop::MarginLeft);
@@ -233,7 +234,7 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
 }
 
 void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
-    if (!node) return;
+    if (!node || (node.bare() && !format.has(prop::KeptXml))) return;  // nothing to read or keep
     warn_unknown(source, node, {"ln", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "effectLst", "highlight", "latin", "ea", "cs", "sym", "hlinkClick",
                                 "hlinkMouseOver", "uLnTx", "uLn", "uFillTx", "uFill"});
     read_nullable(node, "kumimoji", format, prop::Kumimoji);

@@ -520,6 +520,14 @@ std::string_view XmlNode::namespace_uri() const {
     return reinterpret_cast<const char*>(node->ns->href);
 }
 
+bool XmlNode::bare() const {
+    const xmlNode* node = as_node(m_node);
+    if (!node || node->properties) return false;
+    for (const xmlNode* c = node->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE) return false;
+    return true;
+}
+
 XmlNode XmlNode::child(const char* ns_uri, const char* local) const {
     if (!m_node) return {};
     for (const xmlNode* c = as_node(m_node)->children; c; c = c->next)

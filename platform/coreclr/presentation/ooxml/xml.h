@@ -123,6 +123,8 @@ public:
 
     // The first child element named so (any name for null `local`), or null.
     XmlNode child(const char* ns_uri, const char* local) const;
+    // Whether the element holds no attribute and no child element.
+    bool bare() const;
     // Child elements, all or those named so.
     std::vector<XmlNode> children(const char* ns_uri = nullptr, const char* local = nullptr) const;
     // An attribute by local name: with no namespace, or of `ns_uri`.
