@@ -215,7 +215,7 @@ void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
         XmlNode props = m_styles.properties(name + "-background", "graphic-properties");
         if (!props || !props.attr("fill", ns::draw))
             props = m_styles.properties(node.attr("style-name", ns::draw).value_or(""), "drawing-page-properties");
-        if (props) background(props, master, true);
+        if (props) background(props, master);
         Gen shapes = model::collection(master, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
         shapes->set_items({});
         m_lent.shapes(node, *shapes);
@@ -234,10 +234,10 @@ Gen Masters::layout_of(const std::string& name) const {
     return found != m_layouts.end() ? found->second : m_first;
 }
 
-void Masters::background(const XmlNode& props, gen::GenObject& page, bool master) {
+void Masters::background(const XmlNode& props, gen::GenObject& page) {
     std::string fill = props.attr("fill", ns::draw).value_or("");
-    // a page's "none" shows its master's background; a master's is none
-    if (fill.empty() || (fill == "none" && !master)) return;
+    // "none": a page shows its master's background, a master the paper
+    if (fill.empty() || fill == "none") return;
     Gen background = model::collection(page, prop::Background, "Velmora.Dudeze.Background");
     background->set(prop::Type, en::BackgroundType::OwnBackground);
     Gen format = model::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat");
@@ -247,7 +247,7 @@ void Masters::background(const XmlNode& props, gen::GenObject& page, bool master
 
 void Masters::page(const XmlNode& props, gen::GenObject& slide) {
     if (!props) return;
-    background(props, slide, false);
+    background(props, slide);
     if (props.bool_attr("background-visible", ns::presentation) == false && !model::get(slide, field::Background)) {
         // without its master's background the page shows the paper: white
         Gen background = model::collection(slide, prop::Background, "Velmora.Dudeze.Background");

@@ -75,7 +75,7 @@ public:
     void frame_style(const ooxml::XmlNode& node, const std::string& cls, gen::GenObject& shape);
 
 private:
-    void background(const ooxml::XmlNode& props, gen::GenObject& page, bool master);
+    void background(const ooxml::XmlNode& props, gen::GenObject& page);
     void text_styles(const std::string& name, gen::GenObject& master);
 
     StyleChains& m_styles;
