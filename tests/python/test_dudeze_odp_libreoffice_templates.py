@@ -24,20 +24,20 @@ TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
 SCALE, DPI, SHARE = 0.25, 18, 0.02
 
 PATHS = "draw:path and draw:polygon shapes are dropped"
+TEXT = "text laid out otherwise"
 # {template: {page: what still draws it apart}}
 APART = {
     "Candy": dict.fromkeys(range(2, 13), PATHS),
     "Focus": dict.fromkeys(range(1, 5), PATHS),
-    "Freshes": {1: "text", **dict.fromkeys((2, 4, 6, 7, 8, 9, 10, 11), PATHS), 12: "text"},
-    "Grey_Elegant": {1: "text", **dict.fromkeys(range(3, 10), PATHS + "; hatches")},
+    "Freshes": {1: TEXT, 2: TEXT, **dict.fromkeys((4, 6, 7, 8, 9, 10, 11), PATHS), 12: TEXT},
+    "Grey_Elegant": dict.fromkeys((4, 6, 7, 9), PATHS + "; hatches"),
     "Growing_Liberty": dict.fromkeys((4, 5, 6, 7, 8, 9, 13), PATHS),
-    "Lights": dict.fromkeys((1, 2, 3), "transparency gradients (draw:opacity-name) and fills by default"),
+    "Lights": dict.fromkeys((1, 2, 3), "transparency gradients (draw:opacity-name)"),
     "Midnightblue": {3: "a geometry without a preset"},
-    "Piano": dict.fromkeys((1, 2), "an SVG picture without a fallback"),
     "Progress": {3: PATHS},
     "Sunset": {1: PATHS},
     "Yellow_Idea": dict.fromkeys(range(1, 10), PATHS + "; draw:polyline"),
-    "debian-presentation": dict.fromkeys((1, 3), "the master's page number"),
+    "debian-presentation": dict.fromkeys((1, 3), TEXT),
 }
 
 

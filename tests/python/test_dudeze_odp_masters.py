@@ -54,6 +54,7 @@ COMMON = (
                          parent="Blue-outline1")
     + presentation_style("Blue-notes", 'draw:stroke="none" draw:fill="none"', text='fo:font-size="20pt"')
     + presentation_style("Plain_20_Green-background", 'draw:stroke="none" draw:fill="solid" draw:fill-color="#77bc65"')
+    + presentation_style("Plain_20_Green-backgroundobjects", 'draw:stroke="none"')
     + presentation_style("Plain_20_Green-title", 'draw:stroke="none" draw:fill="none"', 'fo:text-align="start"',
                          'style:font-name="DejaVu Sans" fo:font-size="28pt" fo:color="#000000"')
     + presentation_style("Plain_20_Green-subtitle", 'draw:stroke="none" draw:fill="none"', 'fo:text-align="center"',
@@ -72,7 +73,11 @@ MASTER_STYLES = (
                       'svg:stroke-width="0.15cm"')
     + F.graphic_style("Mgr3", 'draw:fill="solid" draw:fill-color="#ffbf00" svg:stroke-color="#000000"')
     + '<style:style style:name="Mpr1" style:family="presentation" style:parent-style-name="Blue-backgroundobjects">'
-      '<style:graphic-properties draw:auto-grow-height="false"/></style:style>')
+      '<style:graphic-properties draw:auto-grow-height="false"/></style:style>'
+      # a colour, half opaque, of no kind of fill: solid, as LibreOffice fills by default
+      '<style:style style:name="Mpr2" style:family="presentation" '
+      'style:parent-style-name="Plain_20_Green-backgroundobjects"><style:graphic-properties draw:fill-color="#2a6099" '
+      'draw:opacity="50%"/></style:style>')
 
 
 def field_frame(cls, field, at):
@@ -100,14 +105,16 @@ MASTERS = (
     + '</style:master-page>'
     '<style:master-page style:name="Plain_20_Green" style:page-layout-name="PM1" draw:style-name="Mdp2">'
     + F.custom_shape("ellipse", (21, 9, 5, 5), "Mgr3").replace('draw:layer="layout"', 'draw:layer="backgroundobjects"')
+    + F.custom_shape("rectangle", (0, 11, 28, 2), "Mpr1").replace(
+        'draw:style-name="Mpr1" draw:layer="layout"', 'presentation:style-name="Mpr2" draw:layer="backgroundobjects"')
     + placeholder("title", "Plain_20_Green-title", (1.4, 0.6, 25.2, 2.6))
     + '</style:master-page></office:master-styles>')
 
 
-def page_style(name, properties=""):
+def page_style(name, properties="", number=False):
     return ('<style:style style:name="%s" style:family="drawing-page"><style:drawing-page-properties %s '
-            'presentation:display-footer="false" presentation:display-page-number="false" '
-            'presentation:display-date-time="false"/></style:style>' % (name, properties))
+            'presentation:display-footer="false" presentation:display-page-number="%s" '
+            'presentation:display-date-time="false"/></style:style>' % (name, properties, "true" if number else "false"))
 
 
 AUTOMATIC = (
@@ -116,6 +123,8 @@ AUTOMATIC = (
     + page_style("dp2", 'draw:fill="solid" draw:fill-color="#dee6ef"')
     + page_style("dp3", 'presentation:background-objects-visible="false"')
     + page_style("dp4", 'presentation:background-visible="false"')
+    + page_style("dp5", 'presentation:background-visible="true" presentation:background-objects-visible="true"',
+                 number=True)
     + '<style:style style:name="pr1" style:family="presentation" style:parent-style-name="Blue-title">'
       '<style:graphic-properties fo:min-height="2.2cm"/></style:style>'
       '<style:style style:name="pr2" style:family="presentation" style:parent-style-name="Blue-outline1">'
@@ -132,15 +141,16 @@ def subtitle(text, at):
 
 
 def masters_deck():
-    """Five pages: on the blue master with a title and two levels of bullets;
-    on the green one with a background of its own and a subtitle; on the
+    """Five pages: on the blue master with a title, two levels of bullets and
+    its master's page number; on the green one with a background of its own
+    and a subtitle; on the
     blue one without its shapes, then without its background; on the green
     one as it is."""
     blue, green = "Blue", "Plain_20_Green"
     pages = [
         F.page(1, F.title("Masters", (4, 0.4, 20, 2.2), "pr1")
                + F.outline([("First point", [("A detail", None)]), ("Second point", None)],
-                           (1.4, 3.4, 25.2, 10), "pr2", "L1"), master=blue),
+                           (1.4, 3.4, 25.2, 10), "pr2", "L1"), style="dp5", master=blue),
         F.page(2, F.title("Plain", style="pr3") + subtitle("Its own background", (4, 5, 20, 3)), style="dp2",
                master=green),
         F.page(3, F.title("No shapes", (4, 0.4, 20, 2.2), "pr1"), style="dp3", master=blue),
@@ -170,7 +180,22 @@ class MastersReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([s.placeholder.type for s in blue if s.placeholder is not None],
                          [P.TITLE, P.BODY, P.DATE_AND_TIME, P.FOOTER, P.SLIDE_NUMBER])
         self.assertEqual([s.show_master_shapes for s in deck.dudeze], [True, True, False, True, True])
-        del blue, deck
+        # the green master's band: solid by default, half opaque
+        band = deck.masters[1].shapes[1].fill_format
+        self.assertEqual((band.fill_type, band.solid_fill_color.color.to_argb() & 0xFFFFFFFF),
+                         (FT.SOLID, 0x802A6099))
+        del band, blue, deck
+
+    def test_a_page_shows_its_masters_page_number(self):
+        deck = loaded()
+        numbered = [[s for s in slide.shapes if s.placeholder is not None and s.placeholder.type == P.SLIDE_NUMBER]
+                    for slide in deck.dudeze]
+        self.assertEqual([len(n) for n in numbered], [1, 0, 0, 0, 0])
+        number = numbered[0][0]
+        self.assertEqual((round(number.x), round(number.y)), (567, 408))
+        portion = number.text_frame.paragraphs[0].portions[0]
+        self.assertEqual(portion.field.type.internal_string, "slidenum")
+        del portion, number, numbered, deck
 
     def test_backgrounds(self):
         deck = loaded()
@@ -194,7 +219,8 @@ class MastersReadTest(velmora_support.LiveHandlesTestCase):
         deck = loaded()
 
         def looks(slide, shape, paragraph=0):
-            p = deck.dudeze[slide].shapes[shape].text_frame.paragraphs[paragraph]
+            texts = [s for s in deck.dudeze[slide].shapes if s.placeholder is None or s.placeholder.type != P.SLIDE_NUMBER]
+            p = texts[shape].text_frame.paragraphs[paragraph]
             portion = p.portions[0].portion_format.get_effective()
             bullet = p.paragraph_format.get_effective().bullet
             return (round(portion.font_height), rgb(portion.fill_format.solid_fill_color), portion.font_bold,

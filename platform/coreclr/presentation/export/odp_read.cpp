@@ -126,6 +126,7 @@ public:
     Reader(const ox::PackageReader* package, const Warn& warn)
         : m_package(package), m_warn(warn), m_chains(m_styles),
           m_masters(m_chains, {[this](const XmlNode& parent, gen::GenObject& list) { shapes(parent, list, 0); },
+                               [this](const XmlNode& node, gen::GenObject& list) { shape(node, list, 0); },
                                [this](const XmlNode& props, gen::GenObject& format, const sh::Frame& f) {
                                    fill(props, format, f);
                                },
@@ -148,7 +149,7 @@ private:
     sh::Frame frame(const XmlNode& node);
     void set_frame(gen::GenObject& shape, const sh::Frame& f);
     void graphic(const XmlNode& node, gen::GenObject& shape, bool lines);
-    void fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
+    void fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f, bool shape = false);
     void text(const XmlNode& holder, gen::GenObject& frame, bool outline);
     void paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline);
     Gen paragraph(const XmlNode& p, int depth, bool listed, bool outline);
@@ -284,11 +285,19 @@ void Reader::set_frame(gen::GenObject& shape, const sh::Frame& f) {
     }
 }
 
-// A draw:fill and what it names, of a shape or a page.
-void Reader::fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
-    std::string fill = props.attr("fill", ns::draw).value_or("");
+// A draw:fill and what it names, of a shape or a page; a shape's colour
+// without a kind of fill is a solid one (as LibreOffice fills by default).
+void Reader::fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f, bool shape) {
+    std::string fill = props.attr("fill", ns::draw).value_or(shape && props.attr("fill-color", ns::draw) ? "solid" : "");
+    if (fill != "none" && props.attr("opacity-name", ns::draw)) warn("a transparency gradient is not read");
     if (fill == "solid") {
-        if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) set_solid(fill_format, *c);
+        if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
+            // draw:opacity: how opaque the colour is
+            std::string opacity = props.attr("opacity", ns::draw).value_or("");
+            double percent = opacity.size() > 1 && opacity.back() == '%' ? std::strtod(opacity.c_str(), nullptr) : 100;
+            if (std::isfinite(percent)) c->a = static_cast<uint8_t>(std::lround(std::clamp(percent, 0.0, 100.0) * 255 / 100));
+            set_solid(fill_format, *c);
+        }
     } else if (fill == "none") {
         model::set(fill_format, field::FillType, en::FillType::NoFill);
     } else if (fill == "gradient") {
@@ -304,7 +313,7 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
     if (!props) props = properties(node, ns::presentation, "style-name", "graphic-properties");
     if (!props) return;
-    fill(props, *sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), sh::frame_of(shape));
+    fill(props, *sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), sh::frame_of(shape), true);
     if (!lines) return;
     std::string stroke = props.attr("stroke", ns::draw).value_or("");
     Gen line = sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
@@ -571,8 +580,8 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
     (void)paragraph;
     XmlNode own = properties(parent, ns::text, "style-name", "text-properties");
     XmlNode props = own ? own : inherited;
-    auto add = [&](const std::u16string& content) {
-        if (content.empty()) return;
+    auto add = [&](const std::u16string& content) -> Gen {
+        if (content.empty()) return nullptr;
         Gen portion = gen::make_object(tx::kPortion);
         model::set(*portion, field::Text, content);
         Gen format = sub(*portion, prop::PortionFormat, tx::kPortionFormat);
@@ -585,6 +594,7 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
         }
         if (props) read_text_properties(props, *format);
         out.push_back(ObjectPtr(portion));
+        return portion;
     };
     // the element's text, its breaks and spaces, is one portion; each span one of its own
     std::u16string pending;
@@ -616,6 +626,10 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             } else {
                 portions(child, paragraph, out, props, link);
             }
+        } else if (name == "page-number") {
+            flush();
+            std::u16string shown = utf8_to_utf16(child.text());
+            if (Gen portion = add(shown.empty() ? u"#" : shown)) set_field(*portion, "slidenum");
         } else if (name == "line-break") {
             pending += u'\v';
         } else if (name == "tab") {
@@ -944,7 +958,7 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     (void)document;
     if (XmlNode props = properties(node, ns::draw, "style-name", "drawing-page-properties")) {
         if (props.attr("visibility", ns::presentation).value_or("") == "hidden") model::set(*slide, field::Hidden, true);
-        m_masters.page(props, *slide);
+        m_masters.page(node, props, *slide);
     }
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes(node, *list, 0);

@@ -13,7 +13,6 @@
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
-#include "presentation/calls/calls.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/model/access.h"
@@ -78,6 +77,16 @@ std::string decoded(const std::string& name) {
 }
 
 Gen level_format(gen::GenObject& style, int depth) { return tx::style_level(style, depth); }
+
+// A copy of a master with copies of its layouts, added to the document's.
+Gen master_copy(gen::GenObject& document, const gen::GenObject& master) {
+    Gen copy = model::copy_of(master);
+    model::collection(document, prop::Masters, "Velmora.Dudeze.MasterSlideCollection")->add_item(ObjectPtr(copy));
+    Gen all = model::collection(document, prop::LayoutDudeze, "Velmora.Dudeze.GlobalLayoutSlideCollection");
+    if (Gen layouts = model::get(*copy, field::LayoutDudeze))
+        for (const Gen& layout : model::objects(*layouts)) all->add_item(ObjectPtr(layout));
+    return copy;
+}
 
 // One level of a list style: its bullet and where it puts the label and text.
 struct ListLevel {
@@ -192,6 +201,14 @@ Gen placeholder_of_class(const std::string& cls) {
     return nullptr;
 }
 
+void set_field(gen::GenObject& portion, const char* kind) {
+    auto field = gen::make_object("Velmora.Dudeze.Field");
+    auto type = gen::make_object("Velmora.Dudeze.FieldType");
+    set_text(*type, prop::InternalString, kind);
+    field->set(prop::Type, ObjectPtr(type));
+    model::set(portion, field::Field, ObjectPtr(field));
+}
+
 // ---------------------------------------------------------------- masters
 
 void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
@@ -202,7 +219,7 @@ void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
     std::vector<XmlNode> pages = master_styles ? master_styles.children(ns::style, "master-page") : std::vector<XmlNode>{};
     // the copies are made of the pattern as it was new
     std::vector<Gen> masters{pattern};
-    for (std::size_t i = 1; i < pages.size(); ++i) masters.push_back(slides::add_master_copy(document, *pattern));
+    for (std::size_t i = 1; i < pages.size(); ++i) masters.push_back(master_copy(document, *pattern));
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const XmlNode& node = pages[i];
         gen::GenObject& master = *masters[i];
@@ -225,6 +242,9 @@ void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
             if (!layout && ox::dml::int_value(*each, prop::LayoutType) == en::SlideLayoutType::Blank) layout = each;
         if (!layout && layouts && layouts->item_count() > 0) layout = model::objects(*layouts).front();
         m_layouts.emplace(name, layout);
+        for (const XmlNode& frame : node.children(ns::draw, "frame"))
+            if (layout && frame.attr("class", ns::presentation).value_or("") == "page-number")
+                m_numbers.emplace(layout.get(), frame);
         if (!m_first) m_first = layout;
     }
 }
@@ -245,8 +265,12 @@ void Masters::background(const XmlNode& props, gen::GenObject& page) {
     m_lent.fill(props, *format, whole);
 }
 
-void Masters::page(const XmlNode& props, gen::GenObject& slide) {
+void Masters::page(const XmlNode& node, const XmlNode& props, gen::GenObject& slide) {
     if (!props) return;
+    for (const auto& [shown, used] : {std::pair{"display-footer", "use-footer-name"},
+                                      std::pair{"display-date-time", "use-date-time-name"}})
+        if (props.bool_attr(shown, ns::presentation) == true && node.attr(used, ns::presentation))
+            m_lent.warn("a page's footer or date from its master is not read");
     background(props, slide);
     if (props.bool_attr("background-visible", ns::presentation) == false && !model::get(slide, field::Background)) {
         // without its master's background the page shows the paper: white
@@ -260,6 +284,11 @@ void Masters::page(const XmlNode& props, gen::GenObject& slide) {
     }
     if (props.bool_attr("background-objects-visible", ns::presentation) == false)
         model::set(slide, field::ShowMasterShapes, false);
+    // the master's page number shown: the page's own, under its shapes
+    if (props.bool_attr("display-page-number", ns::presentation) == true)
+        if (Gen layout = model::get(slide, field::LayoutSlide))
+            if (auto found = m_numbers.find(layout.get()); found != m_numbers.end())
+                m_lent.shape(found->second, *model::collection(slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection"));
 }
 
 // The master's title and body styles from its presentation styles: the
@@ -272,10 +301,10 @@ void Masters::text_styles(const std::string& name, gen::GenObject& master) {
         if (text) read_text_properties(text, *sub(level, prop::DefaultPortionFormat, tx::kPortionFormat));
         return text || paragraph;
     };
-    if (Gen title = model::property(master, prop::TitleStyle))
+    if (Gen title = model::get(master, field::TitleStyle))
         for (int depth = 0; depth < kLevels; ++depth)
             if (!apply(*level_format(*title, depth), name + "-title")) break;
-    Gen body = model::property(master, prop::BodyStyle);
+    Gen body = model::get(master, field::BodyStyle);
     if (!body) return;
     XmlNode outline = m_styles.properties(name + "-outline1", "graphic-properties");
     std::vector<ListLevel> bullets = list_levels(outline ? outline.child(ns::text, "list-style") : XmlNode());

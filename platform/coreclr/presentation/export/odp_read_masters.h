@@ -48,14 +48,17 @@ void read_paragraph_properties(const ooxml::XmlNode& props, gen::GenObject& para
 
 // A presentation frame's placeholder by its presentation:class (null: none).
 Gen placeholder_of_class(const std::string& cls);
+// A portion made a field of the kind named so ("slidenum").
+void set_field(gen::GenObject& portion, const char* kind);
 
 // The master pages (office:master-styles) as the document's masters.
 class Masters {
 public:
-    // What the page reader lends: reading shapes into a shape list, a
-    // fill's properties into a fill format, and warnings.
+    // What the page reader lends: reading a page's shapes, or one shape,
+    // into a shape list, a fill's properties into a fill format, and warnings.
     struct Lent {
         std::function<void(const ooxml::XmlNode& parent, gen::GenObject& list)> shapes;
+        std::function<void(const ooxml::XmlNode& node, gen::GenObject& list)> shape;
         std::function<void(const ooxml::XmlNode& props, gen::GenObject& fill_format, const shapes::Frame& frame)> fill;
         std::function<void(const std::string& what)> warn;
     };
@@ -67,9 +70,10 @@ public:
     // The layout a page on master `name` goes on (the first master's when no
     // master is named so).
     Gen layout_of(const std::string& name) const;
-    // A page's own background and whether its master's background and
-    // shapes show, from its drawing-page properties.
-    void page(const ooxml::XmlNode& props, gen::GenObject& slide);
+    // A page's own background, whether its master's background and
+    // shapes show, and its master's page number where it shows one, from
+    // its drawing-page properties.
+    void page(const ooxml::XmlNode& node, const ooxml::XmlNode& props, gen::GenObject& slide);
     // A presentation frame's text taking its presentation style: what the
     // master's styles of its kind do not already give.
     void frame_style(const ooxml::XmlNode& node, const std::string& cls, gen::GenObject& shape);
@@ -81,6 +85,7 @@ private:
     StyleChains& m_styles;
     Lent m_lent;
     std::map<std::string, Gen> m_layouts;  // by master page name
+    std::map<const gen::GenObject*, ooxml::XmlNode> m_numbers;  // each layout's master's page number frame
     Gen m_first;
     std::set<std::string> m_titles, m_outlines;  // the masters' title and outline styles
 };
