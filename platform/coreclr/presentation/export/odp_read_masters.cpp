@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "gen_formatting_enums_delegates.h"
@@ -125,9 +126,8 @@ std::vector<ListLevel> list_levels(const XmlNode& list_style) {
 // ---------------------------------------------------------------- style chains
 
 XmlNode StyleChains::properties(const std::string& name, const char* element, const std::set<std::string>* stop) {
-    std::string key = name + '\n' + element;
-    if (stop)
-        for (const std::string& s : *stop) key += '\n' + s;
+    // a set of stops is the same set while the reader lives
+    std::string key = name + '\n' + element + '\n' + std::to_string(reinterpret_cast<std::uintptr_t>(stop));
     if (auto found = m_found.find(key); found != m_found.end()) return found->second;
     // the chain's elements, nearest first
     std::vector<XmlNode> chain;

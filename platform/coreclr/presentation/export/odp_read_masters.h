@@ -28,7 +28,8 @@ public:
     explicit StyleChains(const std::map<std::string, ooxml::XmlNode>& styles) : m_styles(styles) {}
     // The properties element `element` (of the style namespace) of style
     // `name` with what its ancestors add; null when no style of the chain has
-    // one. The walk ends before a style named in `stop`.
+    // one. The walk ends before a style named in `stop` (a set that lives
+    // as long as this).
     ooxml::XmlNode properties(const std::string& name, const char* element, const std::set<std::string>* stop = nullptr);
 
 private:
