@@ -23,20 +23,17 @@ TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
 # Thumbnails at a quarter of a pixel per point, LibreOffice's pages at the same 18 dpi.
 SCALE, DPI, SHARE = 0.25, 18, 0.02
 
-PATHS = "draw:path and draw:polygon shapes are dropped"
 TEXT = "text laid out otherwise"
+CHARTS = "charts drawn otherwise"
+GRADIENTS = "radial gradients about another centre"
 # {template: {page: what still draws it apart}}
 APART = {
-    "Candy": dict.fromkeys(range(2, 13), PATHS),
-    "Focus": dict.fromkeys(range(1, 5), PATHS),
-    "Freshes": {1: TEXT, 2: TEXT, **dict.fromkeys((4, 6, 7, 8, 9, 10, 11), PATHS), 12: TEXT},
-    "Grey_Elegant": dict.fromkeys((4, 6, 7, 9), PATHS + "; hatches"),
-    "Growing_Liberty": dict.fromkeys((4, 5, 6, 7, 8, 9, 13), PATHS),
-    "Lights": dict.fromkeys((1, 2, 3), "transparency gradients (draw:opacity-name)"),
-    "Midnightblue": {3: "a geometry without a preset"},
-    "Progress": {3: PATHS},
-    "Sunset": {1: PATHS},
-    "Yellow_Idea": dict.fromkeys(range(1, 10), PATHS + "; draw:polyline"),
+    "Candy": {9: TEXT},
+    "Freshes": {1: TEXT, 7: TEXT, 10: TEXT, 11: TEXT, 12: TEXT, **dict.fromkeys((4, 6, 8, 9), CHARTS)},
+    "Grey_Elegant": {7: TEXT},
+    "Lights": dict.fromkeys((1, 2, 3), "transparency gradients read as their mean opacity"),
+    "Sunset": {1: GRADIENTS},
+    "Yellow_Idea": dict.fromkeys((4, 5, 7), TEXT),
     "debian-presentation": dict.fromkeys((1, 3), TEXT),
 }
 

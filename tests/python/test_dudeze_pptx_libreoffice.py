@@ -183,10 +183,7 @@ DECKS = {
 WRITTEN = list(fodp_support.FODP) + list(fodp_support.THROUGH_LIBREOFFICE)
 DECKS.update({name: (fodp_support.deck(name), None, None) for name in WRITTEN})
 # Why a re-save loses what a deck held: name -> the reason.
-KEPT_WHY = {
-    "lo-charts": "LibreOffice's series formulas name no cells of a workbook ('label 0'): the re-save writes their "
-                 "caches as literals, and drops the labels' c:showLeaderLines and a zero c:explosion",
-}
+KEPT_WHY = {}
 # What a re-save changes of a deck on purpose (resave_support's `excepted` pairs): LibreOffice gives a master's
 # first shape id 0 and its second the tree's id 1, and repeats ids on a layout; the re-save gives those free ids.
 KEPT_EXCEPTED = {name: [("ppt/slideMasters/*.xml", "p:cNvPr@id"), ("ppt/slideLayouts/*.xml", "p:cNvPr@id")]

@@ -22,6 +22,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
@@ -83,6 +84,16 @@ std::optional<double> length(std::string_view text) {
 std::optional<double> length_attr(const XmlNode& node, const char* name, const char* ns_uri) {
     std::optional<std::string> text = node.attr(name, ns_uri);
     return text ? length(*text) : std::nullopt;
+}
+
+// A percentage ("50%"); nullopt when it is none.
+std::optional<double> percent(std::string_view text) {
+    if (text.size() < 2 || text.back() != '%') return std::nullopt;
+    std::string digits(text.substr(0, text.size() - 1));
+    char* end = nullptr;
+    double value = std::strtod(digits.c_str(), &end);
+    if (end == digits.c_str() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 std::optional<fill::Argb> colour(std::string_view text) {
@@ -162,7 +173,11 @@ private:
     void fill_image(const XmlNode& props, gen::GenObject& fill_format);
     void dash(const XmlNode& props, gen::GenObject& line, double width);
     void markers(const XmlNode& props, gen::GenObject& line, double width);
-    Gen image(const XmlNode& frame);
+    void hatch(const XmlNode& props, gen::GenObject& fill_format);
+    void opacity(const XmlNode& props, gen::GenObject& fill_format);
+    void shadow(const XmlNode& props, gen::GenObject& shape);
+    void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
+    Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
     Gen stored_image(const Bytes& data);
     void table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list);
@@ -193,7 +208,7 @@ void Reader::styles_of(const XmlNode& root) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style)) m_styles[*name] = s;
-        for (const char* element : {"gradient", "stroke-dash", "marker", "fill-image"})
+        for (const char* element : {"gradient", "stroke-dash", "marker", "fill-image", "hatch", "opacity"})
             for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{})
                 if (std::optional<std::string> name = s.attr("name", ns::draw))
                     m_drawn[std::string(element) + '\n' + *name] = s;
@@ -261,6 +276,9 @@ sh::Frame Reader::frame(const XmlNode& node) {
         return out;
     };
     if (std::vector<std::string> a = arguments("rotate"); !a.empty()) r = std::strtod(a[0].c_str(), nullptr);
+    if (transform->find("skew") != std::string::npos || transform->find("matrix") != std::string::npos ||
+        transform->find("scale") != std::string::npos)
+        warn("a shape's skew, scale or matrix transform is not read");
     if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
         tx = length(a[0]).value_or(0);
         ty = a.size() > 1 ? length(a[1]).value_or(0) : 0;
@@ -289,23 +307,16 @@ void Reader::set_frame(gen::GenObject& shape, const sh::Frame& f) {
 // without a kind of fill is a solid one (as LibreOffice fills by default).
 void Reader::fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f, bool shape) {
     std::string fill = props.attr("fill", ns::draw).value_or(shape && props.attr("fill-color", ns::draw) ? "solid" : "");
-    if (fill != "none" && props.attr("opacity-name", ns::draw)) warn("a transparency gradient is not read");
     if (fill == "solid") {
-        if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
-            // draw:opacity: how opaque the colour is
-            std::string opacity = props.attr("opacity", ns::draw).value_or("");
-            double percent = opacity.size() > 1 && opacity.back() == '%' ? std::strtod(opacity.c_str(), nullptr) : 100;
-            if (std::isfinite(percent)) c->a = static_cast<uint8_t>(std::lround(std::clamp(percent, 0.0, 100.0) * 255 / 100));
-            set_solid(fill_format, *c);
-        }
+        if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) set_solid(fill_format, *c);
     } else if (fill == "none") {
         model::set(fill_format, field::FillType, en::FillType::NoFill);
     } else if (fill == "gradient") {
         gradient(props, fill_format, f);
     } else if (fill == "bitmap") {
         fill_image(props, fill_format);
-    } else if (!fill.empty()) {
-        warn("a hatch fill is not read");
+    } else if (fill == "hatch") {
+        hatch(props, fill_format);
     }
 }
 
@@ -313,7 +324,10 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
     if (!props) props = properties(node, ns::presentation, "style-name", "graphic-properties");
     if (!props) return;
-    fill(props, *sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), sh::frame_of(shape), true);
+    Gen fill_format = sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat");
+    fill(props, *fill_format, sh::frame_of(shape), true);
+    opacity(props, *fill_format);
+    shadow(props, shape);
     if (!lines) return;
     std::string stroke = props.attr("stroke", ns::draw).value_or("");
     Gen line = sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
@@ -321,7 +335,11 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     if (stroke == "none") {
         model::set(*line_fill, field::FillType, en::FillType::NoFill);
     } else if (stroke == "solid" || stroke == "dash") {
-        if (auto c = colour(props.attr("stroke-color", ns::svg).value_or(""))) set_solid(*line_fill, *c);
+        if (auto c = colour(props.attr("stroke-color", ns::svg).value_or(""))) {
+            if (auto share = percent(props.attr("stroke-opacity", ns::svg).value_or("")))
+                c->a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
+            set_solid(*line_fill, *c);
+        }
         double width = std::max(0.0, length_attr(props, "stroke-width", ns::svg).value_or(0));
         if (props.attr("stroke-width", ns::svg)) line->set(prop::Width, width);
         if (stroke == "dash") dash(props, *line, width);
@@ -477,6 +495,76 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
                                                      : en::PictureFillMode::Stretch);
 }
 
+// A draw:hatch as the pattern of lines nearest it: its colour on the fill
+// colour where the hatch is drawn on it, else on nothing.
+void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
+    auto found = m_drawn.find("hatch\n" + props.attr("fill-hatch-name", ns::draw).value_or(""));
+    if (found == m_drawn.end()) {
+        warn("a hatch fill without its hatch is not read");
+        return;
+    }
+    model::set(fill_format, field::FillType, en::FillType::Pattern);
+    Gen pattern = sub(fill_format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat");
+    model::set(*pattern, field::PatternStyle, hatch_pattern(found->second));
+    fill::Argb fore = colour(found->second.attr("color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
+    fill::Argb back{0, 255, 255, 255};
+    if (props.bool_attr("fill-hatch-solid", ns::draw).value_or(false))
+        back = colour(props.attr("fill-color", ns::draw).value_or("")).value_or(fill::Argb{255, 255, 255, 255});
+    for (const auto& [holder, argb] : {std::pair{prop::ForeColor, fore}, std::pair{prop::BackColor, back}}) {
+        Gen format = sub(*pattern, holder, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*format, prop::Color, argb);
+        model::set(*format, field::ColorType, en::ColorType::RGB);
+    }
+}
+
+// draw:opacity on a solid fill as its colour's alpha; a transparency
+// gradient (draw:opacity-name) as its mean opacity.
+void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format) {
+    std::optional<double> share = percent(props.attr("opacity", ns::draw).value_or(""));
+    if (auto name = props.attr("opacity-name", ns::draw)) {
+        auto found = m_drawn.find("opacity\n" + *name);
+        if (found != m_drawn.end()) {
+            warn("a transparency gradient read as its mean opacity");
+            share = (percent(found->second.attr("start", ns::draw).value_or("")).value_or(100) +
+                     percent(found->second.attr("end", ns::draw).value_or("")).value_or(100)) / 2;
+        }
+    }
+    if (!share || model::find(fill_format, field::FillType) != std::optional<int64_t>(en::FillType::Solid)) return;
+    if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
+        c->a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
+        set_solid(fill_format, *c);
+    }
+}
+
+// A visible draw:shadow as an outer shadow: its offset, colour, opacity and
+// blur. A shape that draws neither fill nor line casts its text's shadow.
+void Reader::shadow(const XmlNode& props, gen::GenObject& shape) {
+    if (props.attr("shadow", ns::draw).value_or("") != "visible") return;
+    auto draws = [&](const char* name) {
+        std::string v = props.attr(name, ns::draw).value_or("none");
+        return v != "none";
+    };
+    if (!draws("fill") && !draws("stroke")) {
+        warn("a shadow of text is not read");
+        return;
+    }
+    double dx = length_attr(props, "shadow-offset-x", ns::draw).value_or(0);
+    double dy = length_attr(props, "shadow-offset-y", ns::draw).value_or(0);
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    fill::Argb c = colour(props.attr("shadow-color", ns::draw).value_or("")).value_or(fill::Argb{255, 128, 128, 128});
+    if (auto share = percent(props.attr("shadow-opacity", ns::draw).value_or("")))
+        c.a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
+    auto made = gen::make_object("Velmora.Dudeze.Effects.OuterShadow");
+    model::set(*made, field::Distance, std::hypot(dx, dy));
+    double direction = std::atan2(dy, dx) * 180 / M_PI;
+    made->set(prop::Direction, direction < 0 ? direction + 360 : direction);
+    if (auto blur = length_attr(props, "shadow-blur", ns::loext); blur && *blur > 0) model::set(*made, field::BlurRadius, *blur);
+    Gen format = sub(*made, prop::ShadowColor, "Velmora.Dudeze.ColorFormat");
+    lines::set_colour_record(*format, prop::Color, c);
+    model::set(*format, field::ColorType, en::ColorType::RGB);
+    model::set(*sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"), field::OuterShadowEffect, ObjectPtr(made));
+}
+
 // A draw:stroke-dash as the preset dash of its name or form, else a custom dash.
 void Reader::dash(const XmlNode& props, gen::GenObject& line, double width) {
     std::string name = props.attr("stroke-dash", ns::draw).value_or("");
@@ -544,6 +632,9 @@ void Reader::markers(const XmlNode& props, gen::GenObject& line, double width) {
         const char* token = nullptr;
         for (const MarkerForm& m : kMarkers)
             if (base == m.name) token = m.token;
+        if (!token)
+            token = marker_token(found->second.attr("d", ns::svg).value_or(""),
+                                 found->second.attr("viewBox", ns::svg).value_or(""));
         if (!token) {
             warn("an arrowhead of another form read as a triangle");
             token = "triangle";
@@ -699,21 +790,9 @@ void Reader::text(const XmlNode& holder, gen::GenObject& frame, bool outline) {
 
 // ---------------------------------------------------------------- shapes
 
-// A frame's pictures are alternatives: the first a decoder reads, else the first as its file holds it.
-Gen Reader::image(const XmlNode& frame) {
-    Bytes first;
-    for (const XmlNode& picture : frame.children(ns::draw, "image")) {
-        Bytes data = image_bytes(picture);
-        if (data.empty()) continue;
-        if (first.empty()) first = data;
-        try {
-            media::new_picture(data);
-        } catch (const DotNetException&) {
-            continue;
-        }
-        return stored_image(data);
-    }
-    return first.empty() ? nullptr : stored_image(first);
+Gen Reader::image(const XmlNode& node) {
+    Bytes data = image_bytes(node);
+    return data.empty() ? nullptr : stored_image(data);
 }
 
 Bytes Reader::image_bytes(const XmlNode& node) {
@@ -749,10 +828,45 @@ Gen Reader::stored_image(const Bytes& data) {
     return stored;
 }
 
+// fo:clip's rect(top, right, bottom, left), lengths on the picture at its
+// resolution, as the picture's crops (per cent of its size).
+void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format) {
+    XmlNode props = properties(frame_node, ns::draw, "style-name", "graphic-properties");
+    std::string clip = props ? props.attr("clip", ns::fo).value_or("") : "";
+    std::size_t open = clip.find('('), close = clip.rfind(')');
+    if (clip.rfind("rect", 0) != 0 || open == std::string::npos || close == std::string::npos || close < open) return;
+    std::string inside = clip.substr(open + 1, close - open - 1);
+    std::replace(inside.begin(), inside.end(), ',', ' ');
+    std::vector<double> sides;
+    for (std::size_t at = 0; at < inside.size() && sides.size() < 4;) {
+        std::size_t from = inside.find_first_not_of(' ', at);
+        if (from == std::string::npos) break;
+        std::size_t to = std::min(inside.find(' ', from), inside.size());
+        std::string word = inside.substr(from, to - from);
+        sides.push_back(word == "auto" ? 0 : length(word).value_or(0));
+        at = to;
+    }
+    if (sides.size() != 4 || std::all_of(sides.begin(), sides.end(), [](double v) { return v == 0; })) return;
+    std::shared_ptr<drawing::BitmapModel> bitmap;
+    try {
+        bitmap = drawing::decode_image(data);
+    } catch (const DotNetException&) {
+        return;
+    }
+    if (!bitmap || !(bitmap->dpi_x > 0) || !(bitmap->dpi_y > 0)) return;
+    double width = bitmap->width() * 72.0 / bitmap->dpi_x, height = bitmap->height() * 72.0 / bitmap->dpi_y;
+    if (!(width > 0) || !(height > 0)) return;
+    auto share = [](double v, double of) { return std::clamp(v / of * 100, 0.0, 100.0); };
+    model::set(format, field::CropTop, share(sides[0], height));
+    model::set(format, field::CropRight, share(sides[1], width));
+    model::set(format, field::CropBottom, share(sides[2], height));
+    model::set(format, field::CropLeft, share(sides[3], width));
+}
+
 // An embedded chart object (inline in a flat document, a folder of the
 // package otherwise) read as a chart; false when it holds none.
 bool Reader::chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list) {
-    auto warn_of = [this](const std::string& what) { this->warn(what); };
+    auto warn_of = [this](const std::string& what) { warn(what); };
     Gen made;
     if (XmlNode inline_document = object.child(ns::office, "document")) {
         made = read_chart_document(inline_document, warn_of);
@@ -852,35 +966,23 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         shapes(node, *sub(*group, prop::Shapes, "Velmora.Dudeze.ShapeCollection"), depth + 1);
         return;
     }
-    if (draw && (name == "custom-shape" || name == "rect" || name == "ellipse")) {
+    if (draw && (name == "custom-shape" || name == "rect" || name == "ellipse" || name == "circle" ||
+                 name == "path" || name == "polygon" || name == "polyline")) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
-        std::string preset = name == "rect" ? "rect" : name == "ellipse" ? "ellipse" : "";
-        XmlNode geometry = node.child(ns::draw, "enhanced-geometry");
-        std::string draw_type = geometry ? geometry.attr("type", ns::draw).value_or("") : "";
-        if (preset.empty()) preset = preset_of(draw_type);
-        bool known = false;
-        int32_t type = shape_type_named(preset, known);
-        if (!known) warn("a shape of a geometry without a preset read as a rectangle");
-        sh::set_shape_type(*shape, type);
-        // modifiers are the preset's adjustments only on the ooxml- kinds
-        if (auto modifiers = geometry ? geometry.attr("modifiers", ns::draw) : std::nullopt;
-            modifiers && known && draw_type.rfind(kOoxmlPrefix, 0) == 0) {
-            std::vector<int64_t> values;
-            for (char* at = modifiers->data(); *at;) {
-                char* end = nullptr;
-                long long v = std::strtoll(at, &end, 10);
-                if (end == at) break;
-                values.push_back(v);
-                at = end;
-            }
-            if (Gen adjustments = model::get(*shape, field::Adjustments)) {
+        sh::Frame f = frame(node);
+        ShapeGeometry drawn = shape_geometry(node, f.width, f.height, [this](const std::string& w) { warn(w); });
+        if (!drawn.preset.empty() || drawn.outlines.empty() || !set_custom_geometry(*shape, drawn.outlines)) {
+            bool known = false;
+            int32_t type = shape_type_named(drawn.preset, known);
+            if (!known) warn("a shape of a geometry without a preset read as a rectangle");
+            sh::set_shape_type(*shape, type);
+            if (Gen adjustments = known ? model::get(*shape, field::Adjustments) : nullptr) {
                 std::vector<Gen> items = model::objects(*adjustments);
-                for (std::size_t i = 0; i < items.size() && i < values.size(); ++i)
-                    model::set(*items[i], field::RawValue, values[i]);
+                for (std::size_t i = 0; i < items.size() && i < drawn.adjustments.size(); ++i)
+                    model::set(*items[i], field::RawValue, drawn.adjustments[i]);
             }
         }
-        sh::Frame f = frame(node);
-        if (geometry) {
+        if (XmlNode geometry = node.child(ns::draw, "enhanced-geometry")) {
             if (geometry.bool_attr("mirror-horizontal", ns::draw).value_or(false)) f.flip_h = en::NullableBool::True;
             if (geometry.bool_attr("mirror-vertical", ns::draw).value_or(false)) f.flip_v = en::NullableBool::True;
             // mirrored once after turning: turned the other way before
@@ -889,10 +991,21 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
-        if (node.child(ns::text, "p") || node.child(ns::text, "list")) text(node, *tx::ensure_frame(*shape), false);
+        if (drawn.fontwork) {
+            warn("a fontwork shape read as its text");
+            model::set(*sub(*shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
+            Gen line = sub(*shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
+            model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType,
+                       en::FillType::NoFill);
+        }
+        if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
+            m_masters.frame_style(node, "", *shape);
+            text(node, *tx::ensure_frame(*shape), false);
+        }
         return;
     }
-    if (draw && (name == "connector" || name == "line")) {
+    if (draw && (name == "connector" || name == "line" || name == "measure")) {
+        if (name == "measure") warn("a measure read as its line");
         Gen shape = place(list, name == "connector" ? "Velmora.Dudeze.Connector" : "Velmora.Dudeze.AutoShape");
         sh::set_shape_type(*shape, name == "connector" ? sh::shape_type::straight_connector : sh::shape_type::line);
         double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
@@ -925,12 +1038,27 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             return;
         }
         if (XmlNode object = node.child(ns::draw, "object"); object && chart(node, object, list)) return;
-        if (node.child(ns::draw, "image")) {
-            Gen stored = image(node);
+        if (XmlNode picture = node.child(ns::draw, "image")) {
+            // the first picture a decoder reads (an SVG's replacement follows it), else the first
+            Gen stored;
+            Bytes data;
+            for (const XmlNode& each : node.children(ns::draw, "image")) {
+                Bytes bytes = image_bytes(each);
+                if (bytes.empty()) continue;
+                try {
+                    media::new_picture(bytes);
+                } catch (const DotNetException&) {
+                    continue;
+                }
+                data = std::move(bytes);
+                break;
+            }
+            stored = data.empty() ? image(picture) : stored_image(data);
             if (!stored) return;
             Gen shape = place(list, "Velmora.Dudeze.PictureFrame");
             Gen format = sub(*shape, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat");
             model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
+            if (!data.empty()) crop(node, data, *format);
             set_frame(*shape, frame(node));
             named(*shape);
             return;
@@ -1024,6 +1152,20 @@ void set_slide_size(gen::GenObject& document, double width, double height) {
 }
 
 std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn);
+std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package, const Warn& warn);
+
+// What `read` returns; a value the model refuses, read from a document: the document is damaged.
+template <class Read>
+std::shared_ptr<gen::GenObject> read_guarded(const Read& read) {
+    try {
+        return read();
+    } catch (const DotNetException& e) {
+        for (const char* refused : {"System.Argument", "System.InvalidCast", "System.Format", "System.Overflow",
+                                    "System.IndexOutOfRange", "System.ComponentModel.InvalidEnumArgument"})
+            if (e.type.rfind(refused, 0) == 0) ox::corrupt_package(e.message);
+        throw;
+    }
+}
 
 }  // namespace
 
@@ -1083,20 +1225,23 @@ bool may_be_flat(const Bytes& data) {
     return at < data.size() && data[at] == '<';
 }
 
+std::optional<Form> package_form(const ox::PackageReader& package) {
+    if (package.has_part("/[Content_Types].xml")) return std::nullopt;
+    std::optional<Bytes> mime = package.find_part("/mimetype");
+    if (!mime || mime->size() > 256) return std::nullopt;
+    std::string type(mime->begin(), mime->end());
+    if (type == ox::ct::odp) return Form::presentation;
+    if (type == ox::ct::otp) return Form::template_package;
+    return std::nullopt;
+}
+
 std::optional<Form> form_of(const Bytes& data) {
     if (ox::is_zip(data)) {
         try {
-            ox::PackageReader package(data, {}, ox::Packaging::plain);
-            if (package.has_part("/[Content_Types].xml")) return std::nullopt;
-            std::optional<Bytes> mime = package.find_part("/mimetype");
-            if (!mime || mime->size() > 256) return std::nullopt;
-            std::string type(mime->begin(), mime->end());
-            if (type == ox::ct::odp) return Form::presentation;
-            if (type == ox::ct::otp) return Form::template_package;
+            return package_form(ox::PackageReader(data, {}, ox::Packaging::plain));
         } catch (const DotNetException&) {
-            // a damaged zip: no OpenDocument package
+            return std::nullopt;  // a damaged zip: no OpenDocument package
         }
-        return std::nullopt;
     }
     if (ox::is_zip(data) || !may_be_flat(data)) return std::nullopt;
     try {
@@ -1111,46 +1256,47 @@ std::optional<Form> form_of(const Bytes& data) {
 }
 
 std::shared_ptr<gen::GenObject> read(const Bytes& data, const Warn& warn) {
-    try {
-        return read_document_of(data, warn);
-    } catch (const DotNetException& e) {
-        // a value the model refuses, read from a document: the document is damaged
-        for (const char* refused : {"System.Argument", "System.InvalidCast", "System.Format", "System.Overflow",
-                                    "System.IndexOutOfRange", "System.ComponentModel.InvalidEnumArgument"})
-            if (e.type.rfind(refused, 0) == 0) ox::corrupt_package(e.message);
-        throw;
-    }
+    return read_guarded([&] { return read_document_of(data, warn); });
+}
+
+std::shared_ptr<gen::GenObject> read(const ox::PackageReader& package, std::size_t size, const Warn& warn) {
+    return read_guarded([&] {
+        ox::LoadBudget budget(size);
+        return read_package_of(package, warn);
+    });
 }
 
 namespace {
 
-std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn) {
-    ox::LoadBudget budget(data.size());
-    std::shared_ptr<gen::GenObject> out;
+std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package, const Warn& warn) {
     double width = 0, height = 0;
     bool sized = false;
-    if (ox::is_zip(data)) {
-        ox::PackageReader package(data, {}, ox::Packaging::plain);
-        XmlDocument content(package.part("/content.xml"), "content.xml");
-        if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
-        Reader reader(&package, warn);
-        std::optional<Bytes> styles_part = package.find_part("/styles.xml");
-        std::unique_ptr<XmlDocument> styles;
-        if (styles_part) {
-            styles = std::make_unique<XmlDocument>(*styles_part, "styles.xml");
-            reader.styles_of(styles->root());
-            sized = page_size(styles->root(), width, height);
-        }
-        reader.styles_of(content.root());
-        out = reader.presentation(content.root());
-    } else {
-        XmlDocument doc(data, "document");
-        if (!doc.root().is(ns::office, "document")) ox::corrupt_package("it is no OpenDocument presentation");
-        Reader reader(nullptr, warn);
-        reader.styles_of(doc.root());
-        sized = page_size(doc.root(), width, height);
-        out = reader.presentation(doc.root());
+    XmlDocument content(package.part("/content.xml"), "content.xml");
+    if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
+    Reader reader(&package, warn);
+    std::optional<Bytes> styles_part = package.find_part("/styles.xml");
+    std::unique_ptr<XmlDocument> styles;
+    if (styles_part) {
+        styles = std::make_unique<XmlDocument>(*styles_part, "styles.xml");
+        reader.styles_of(styles->root());
+        sized = page_size(styles->root(), width, height);
     }
+    reader.styles_of(content.root());
+    std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
+    if (sized) set_slide_size(*out, width, height);
+    return out;
+}
+
+std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn) {
+    ox::LoadBudget budget(data.size());
+    if (ox::is_zip(data)) return read_package_of(ox::PackageReader(data, {}, ox::Packaging::plain), warn);
+    double width = 0, height = 0;
+    XmlDocument doc(data, "document");
+    if (!doc.root().is(ns::office, "document")) ox::corrupt_package("it is no OpenDocument presentation");
+    Reader reader(nullptr, warn);
+    reader.styles_of(doc.root());
+    const bool sized = page_size(doc.root(), width, height);
+    std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     if (sized) set_slide_size(*out, width, height);
     return out;
 }
@@ -1170,8 +1316,7 @@ int64_t odf_load_format(Form form) {
     return load::LoadFormat::Unknown;
 }
 
-std::optional<Sniffed> sniffed(const Bytes& data) {
-    std::optional<Form> form = form_of(data);
+std::optional<Sniffed> sniffed_form(std::optional<Form> form) {
     if (!form) return std::nullopt;
     Sniffed out;
     out.readable = true;
@@ -1180,7 +1325,22 @@ std::optional<Sniffed> sniffed(const Bytes& data) {
     return out;
 }
 
-const bool open_documents_registered = (ooxml::register_open_documents({&sniffed, &may_be_flat, &read}), true);
+std::optional<Sniffed> sniffed(const Bytes& data) { return sniffed_form(form_of(data)); }
+std::optional<Sniffed> sniffed_package(const ox::PackageReader& package) {
+    try {
+        return sniffed_form(package_form(package));
+    } catch (const DotNetException&) {
+        return std::nullopt;  // a damaged entry: no OpenDocument package
+    }
+}
+std::shared_ptr<gen::GenObject> read_bytes(const Bytes& data, const Warn& warn) { return read(data, warn); }
+std::shared_ptr<gen::GenObject> read_open_package(const ox::PackageReader& package, std::size_t size, const Warn& warn) {
+    return read(package, size, warn);
+}
+
+const bool open_documents_registered = (ooxml::register_open_documents({&sniffed, &sniffed_package, &may_be_flat,
+                                                                        &read_bytes, &read_open_package}),
+                                        true);
 
 }  // namespace
 

@@ -335,25 +335,36 @@ void Masters::text_styles(const std::string& name, gen::GenObject& master) {
 }
 
 void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenObject& shape) {
-    std::string name = node.attr("style-name", ns::presentation).value_or("");
-    if (name.empty()) return;
+    // a shape's text takes its presentation style, else its graphic style
+    std::string name = node.attr("style-name", ns::presentation).value_or(node.attr("style-name", ns::draw).value_or(""));
     // a title and an outline take the rest from their master's styles
     const std::set<std::string>* stop = cls == "title" ? &m_titles : cls == "outline" ? &m_outlines : nullptr;
     XmlNode text = m_styles.properties(name, "text-properties", stop);
     XmlNode paragraph = m_styles.properties(name, "paragraph-properties", stop);
-    if (!text && !paragraph) return;
+    // text of no colour of its own is automatic: black (on the light pages LibreOffice's templates have)
+    const bool automatic = !stop && (!text || !text.attr("color", ns::fo) ||
+                                     text.bool_attr("use-window-font-color", ns::style) == true);
+    if (!text && !paragraph && !automatic) return;
     Gen frame = tx::ensure_frame(shape);
     Gen style = sub(*sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat), prop::TextStyle, tx::kTextStyle);
     for (int depth = 0; depth < kLevels; ++depth) {
         Gen level = level_format(*style, depth);
-        if (!stop) {
+        if (!stop && (text || paragraph)) {
             // its own style's paragraphs show no bullets
             model::set(*level, field::MarginLeft, 0.0);
             model::set(*level, field::Indent, 0.0);
             sub(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat")->set(prop::Type, en::BulletType::None);
         }
         if (paragraph) read_paragraph_properties(paragraph, *level);
-        if (text) read_text_properties(text, *sub(*level, prop::DefaultPortionFormat, tx::kPortionFormat));
+        Gen portion = sub(*level, prop::DefaultPortionFormat, tx::kPortionFormat);
+        if (text) read_text_properties(text, *portion);
+        if (automatic) {
+            Gen format = sub(*portion, prop::FillFormat, "Velmora.Dudeze.FillFormat");
+            model::set(*format, field::FillType, en::FillType::Solid);
+            Gen shown = sub(*format, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
+            lines::set_colour_record(*shown, prop::Color, fill::Argb{255, 0, 0, 0});
+            model::set(*shown, field::ColorType, en::ColorType::RGB);
+        }
     }
 }
 

@@ -75,8 +75,8 @@ public:
     // shapes show, and its master's page number where it shows one, from
     // its drawing-page properties.
     void page(const ooxml::XmlNode& node, const ooxml::XmlNode& props, gen::GenObject& slide);
-    // A presentation frame's text taking its presentation style: what the
-    // master's styles of its kind do not already give.
+    // A shape's text taking its presentation style (what the master's
+    // styles of its kind do not already give), else its graphic style.
     void frame_style(const ooxml::XmlNode& node, const std::string& cls, gen::GenObject& shape);
 
 private:
