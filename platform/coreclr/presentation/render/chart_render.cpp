@@ -359,6 +359,10 @@ Plot read_plot(const gs::GenObject& chart_object) {
                       p.kind.family == Family::area || p.kind.family == Family::mixed || p.kind.family == Family::stock ||
                       p.kind.family == Family::surface;
     if (dated && !serials.empty() && along_time) p.time = time_scale(*axis, serials, code);
+    // 2-D lines and areas whose value axis crosses through the categories stand on the category axis' ticks
+    p.on_ticks = !p.time && (p.kind.family == Family::line || p.kind.family == Family::area) && !p.kind.three_d && axis &&
+                 axis->has(prop::AxisBetweenCategories) && !model::get(*axis, field::AxisBetweenCategories) &&
+                 point_count(p) > 1;
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
     Gen view = model::get(chart, field::Rotation3D);
@@ -432,6 +436,11 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
             cairo_set_line_width(cr, 1.5);
             cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
             cairo_stroke(cr);
+            // the series' marker in the middle of its line, as LibreOffice draws it
+            if (with_markers(p)) {
+                colour(cr, p.marker_at(i, 0));
+                draw_marker(cr, p.marker_symbol(i, 0), MarkerShape::square, x + key / 2, y, p.marker_half(i, 0, 3.5));
+            }
         } else {
             cairo_rectangle(cr, x, y - key / 2, key, key);
             cairo_fill(cr);
@@ -509,6 +518,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
     g.categories = p.categories;
     g.levels = p.levels;
     g.time = p.time;
+    g.on_ticks = p.on_ticks;
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         if (p.series_types[k] != type || p.secondary[k] != secondary) continue;
         g.series_names.push_back(p.series_names[k]);
