@@ -1268,3 +1268,17 @@ def lo_siteless_connector_deck():
                  '<a:avLst><a:gd name="adj1" fmla="val 50000"/></a:avLst></a:prstGeom><a:ln w="19080"><a:solidFill>'
                  '<a:srgbClr val="b2b2b2"/></a:solidFill><a:round/></a:ln></p:spPr></p:cxnSp>' % xfrm(140, 70, 160, 130))
     return deck(boxes + connector)
+
+
+def lo_bare_deck():
+    """What LibreOffice leaves out: no view properties or table styles, a
+    theme without object defaults or extra colour schemes whose effect style
+    holds a bevel of the default preset, shapes whose style references name
+    no colour."""
+    style = ('<p:style><a:lnRef idx="0"/><a:fillRef idx="0"/><a:effectRef idx="0"/><a:fontRef idx="minor"/>'
+             '</p:style>')
+    scheme = FORMAT_SCHEME.replace("<a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst>",
+                                   '<a:effectStyle><a:effectLst/><a:sp3d><a:bevelT w="63500" h="25400"/></a:sp3d>'
+                                   '</a:effectStyle></a:effectStyleLst>')
+    tree = _lo_shape(2, (40, 40, 200, 100), solid("729FCF"), "", "Styled").replace("</p:spPr>", "</p:spPr>" + style)
+    return deck(tree, [(THEME, '<a:fmtScheme name="Office"/>', scheme)])

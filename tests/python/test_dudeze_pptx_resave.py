@@ -370,6 +370,16 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(picture(loaded(saved(p)).dudeze[0]), picture(p.dudeze[0]))
         del shape
 
+    def test_what_a_libreoffice_deck_leaves_out_its_resave_leaves_out(self):
+        original = producer.lo_bare_deck()
+        resave_support.assert_kept(self, original, resaved(original), invented=True, only=[
+            ("ppt/viewProps.xml", "(part)"), ("ppt/tableStyles.xml", "(part)"), ("ppt/theme/*.xml", "a:objectDefaults"),
+            ("ppt/theme/*.xml", "a:extraClrSchemeLst"), ("ppt/theme/*.xml", "a:bevelT"), (SLIDES, "p:style")])
+        # views set, they are written
+        p = loaded(original)
+        p.view_properties.last_view = dudeze.ViewType.NOTES_VIEW
+        self.assertIn('lastView="notesView"', resave_support.parts_of(saved(p))["ppt/viewProps.xml"].decode())
+
     def test_a_connector_end_at_no_site_answers_unconnected(self):
         # its start at site 3 of "Start" connected; its end, at -1, on no site of "End": none is made up
         p = loaded(producer.lo_siteless_connector_deck())

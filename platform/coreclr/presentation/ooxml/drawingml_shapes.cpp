@@ -167,7 +167,8 @@ void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         Gen colour = style ? model::property(*style, ref.colour) : nullptr;
         if (colour && has_colour(*colour)) {
             write_colour(xml, *colour);
-        } else {
+        } else if (!style || kept::noted(*style, std::string(ref.element) + "/colourless").empty()) {
+            // the style's own colour (a reference read without one stays so)
             gen::GenObject fallback("Velmora.Dudeze.ColorFormat");
             fill::set_style_reference(fallback, ref.colour);
             write_colour(xml, fallback);
@@ -198,7 +199,10 @@ void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) 
                 style->set(ref.index, static_cast<uint64_t>(*index));
         }
         auto colour = gen::make_object("Velmora.Dudeze.ColorFormat");
-        if (read_colour(r, *colour, source)) style->set(ref.colour, ObjectPtr(colour));
+        if (read_colour(r, *colour, source))
+            style->set(ref.colour, ObjectPtr(colour));
+        else
+            kept::note(*style, std::string(ref.element) + "/colourless", "read");
     }
 }
 
