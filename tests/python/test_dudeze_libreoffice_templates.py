@@ -38,10 +38,8 @@ DRAWN_APART = {
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
 # Decks whose re-save loses what the original held: deck -> why.
-KEPT_WHY = {
-    "Freshes": "LibreOffice's series formulas name no cells of a workbook ('label 0'): the re-save writes their "
-               "caches as literals, and drops the labels' c:showLeaderLines and an empty c:hiLowLines' line",
-}
+KEPT_WHY = {}
+
 
 def templates():
     """The presentation templates of the LibreOffice installation: name -> (path, its number of pages)."""

@@ -182,10 +182,7 @@ DECKS = {
 WRITTEN = list(fodp_support.FODP) + list(fodp_support.THROUGH_LIBREOFFICE)
 DECKS.update({name: (fodp_support.deck(name), None, None) for name in WRITTEN})
 # Why a re-save loses what a deck held: name -> the reason.
-KEPT_WHY = {
-    "lo-charts": "LibreOffice's series formulas name no cells of a workbook ('label 0'): the re-save writes their "
-                 "caches as literals, and drops the labels' c:showLeaderLines and a zero c:explosion",
-}
+KEPT_WHY = {}
 KEPT_EXCEPTED = {name: office_support.LIBREOFFICE_IDS for name in WRITTEN}
 RESAVE_SHARE, THUMBNAIL_SHARE = office_support.RESAVE_SHARE, office_support.THUMBNAIL_SHARE
 

@@ -328,21 +328,87 @@ void read_series_extras(const XmlNode& ser, PartSource& source, gen::GenObject& 
     }
 }
 
-void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group) {
-    Gen bars = group ? model::get(*group, field::UpDownBars) : nullptr;
-    if (!bars || real_of(*bars, prop::HasUpDownBars, 0) == 0) return;
-    double gap = bars ? real_of(*bars, prop::GapWidth, 150) : 150;
-    xml.open("c:upDownBars");
-    if (gap >= 0 && gap <= 500) val(xml, "c:gapWidth", text(gap));
-    xml.leaf("c:upBars").leaf("c:downBars").close();
+namespace {
+
+constexpr const char* kChartLines = "Velmora.Dudeze.Charts.ChartLinesFormat";
+constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
+constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
+constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
+// A group's drop lines, which the model does not read, and its hi-low lines as read.
+constexpr const char* kDropLines = "c:dropLines";
+constexpr const char* kHiLowLines = "c:hiLowLines";
+bool holds_drop_lines(std::string_view element) {
+    return element == "lineChart" || element == "line3DChart" || element == "stockChart" || element == "areaChart" ||
+           element == "area3DChart";
 }
 
-void read_up_down_bars(const XmlNode& element, gen::GenObject& group) {
+// c:spPr of a format's fill (`filled`) and line; nothing when it holds neither.
+void write_format(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, bool filled) {
+    Gen fill = format && filled ? model::get(*format, field::Fill) : nullptr;
+    Gen line = format ? model::get(*format, field::Line) : nullptr;
+    if (!fill && !line) return;
+    xml.open("c:spPr");
+    if (fill) write_fill(xml, sink, *fill);
+    if (line) write_line(xml, sink, *line);
+    xml.close();
+}
+void read_format(const XmlNode& holder, PartSource& source, gen::GenObject& owner, const char* property,
+                 const char* type, bool filled) {
+    XmlNode sp_pr = holder ? holder.child(ns::c, "spPr") : XmlNode{};
+    if (!sp_pr) return;
+    Gen format = tx::sub_object(owner, property, type);
+    if (filled) read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
+}
+
+// c:hiLowLines as the model gives them.
+void write_hi_low_lines(XmlWriter& xml, PartSink& sink, const gen::GenObject* format) {
+    xml.open("c:hiLowLines");
+    write_format(xml, sink, format, false);
+    xml.close();
+}
+// The hi-low lines as read stand while the model gives them as it read them.
+std::string hi_low_guard(const gen::GenObject* format) {
+    return kept::guard_markup([&](XmlWriter& xml, PartSink& sink) { write_hi_low_lines(xml, sink, format); });
+}
+
+}  // namespace
+
+void write_group_lines(XmlWriter& xml, PartSink& sink, const gen::GenObject* group, std::string_view element) {
+    if (group && holds_drop_lines(element)) kept::write(xml, sink, *group, kDropLines, element);
+    const bool stock = element == "stockChart";
+    if (!stock && element != "lineChart") return;
+    Gen lines = group ? model::get(*group, field::HiLowLinesFormat) : nullptr;
+    if (!(group && kept::write(xml, sink, *group, kHiLowLines, hi_low_guard(lines.get()))) &&
+        (stock || (lines && holds_settings(model::get(*lines, field::Line).get()))))
+        write_hi_low_lines(xml, sink, lines.get());
+    Gen bars = group ? model::get(*group, field::UpDownBars) : nullptr;
+    if (!bars || real_of(*bars, prop::HasUpDownBars, 0) == 0) return;
+    double gap = real_of(*bars, prop::GapWidth, 150);
+    xml.open("c:upDownBars");
+    if (gap >= 0 && gap <= 500) val(xml, "c:gapWidth", text(gap));
+    for (auto [name, slot] : {std::pair{"c:upBars", field::UpBarsFormat}, std::pair{"c:downBars", field::DownBarsFormat}}) {
+        xml.open(name);
+        write_format(xml, sink, model::get(*bars, slot).get(), true);
+        xml.close();
+    }
+    xml.close();
+}
+
+void read_group_lines(const XmlNode& element, PartSource& source, gen::GenObject& group) {
+    const std::string name(element.local_name());
+    if (XmlNode drop = element.child(ns::c, "dropLines"); drop && holds_drop_lines(name)) kept::keep(group, kDropLines, {drop}, source, name);
+    if (XmlNode lines = element.child(ns::c, "hiLowLines")) {
+        read_format(lines, source, group, prop::HiLowLinesFormat, kChartLines, false);
+        kept::keep(group, kHiLowLines, {lines}, source, hi_low_guard(model::get(group, field::HiLowLinesFormat).get()));
+    }
     XmlNode node = element.child(ns::c, "upDownBars");
     if (!node) return;
     Gen bars = tx::sub_object(group, prop::UpDownBars, kUpDownBars);
     model::set(*bars, field::HasUpDownBars, true);
     if (auto gap = val_number(node, "gapWidth"); gap && *gap >= 0 && *gap <= 500) bars->set(prop::GapWidth, static_cast<int64_t>(*gap));
+    read_format(node.child(ns::c, "upBars"), source, *bars, prop::UpBarsFormat, kFormat, true);
+    read_format(node.child(ns::c, "downBars"), source, *bars, prop::DownBarsFormat, kFormat, true);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 // A chart's settings beyond its data, as chart part elements: the 3-D view
 // and walls, manual layouts, the data table, a series' trend lines and error
-// bars, a group's up-down bars.
+// bars, a group's drop and hi-low lines and up-down bars.
 #pragma once
 
 #include <functional>
@@ -78,7 +78,12 @@ struct Unwritten {
 };
 void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const std::function<void(const std::string&)>& warn);
 
-void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group);
-void read_up_down_bars(const XmlNode& element, gen::GenObject& group);
+// A chart element's lines and bars, after its series' labels: its drop lines
+// (kept as read while the group is of `element`), a line or stock chart's
+// hi-low lines (a stock chart's always; a line chart's where read, or
+// where the model gives them a line), written as read while their format
+// stands, and up-down bars with their formats.
+void write_group_lines(XmlWriter& xml, PartSink& sink, const gen::GenObject* group, std::string_view element);
+void read_group_lines(const XmlNode& element, PartSource& source, gen::GenObject& group);
 
 }  // namespace velmora::standin::ooxml::charts

@@ -223,11 +223,32 @@ void write_points(XmlWriter& xml, const Column& column, bool text) {
     }
 }
 
-// c:cat / c:val / c:xVal... as a reference with its cache, or literal points.
-void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, const Column& column, bool may_be_text) {
+bool text_points(const Column& column, bool may_be_text) {
     bool text = false;
     if (may_be_text)
         for (const gs::Value& v : column.values) text = text || std::holds_alternative<std::u16string>(v);
+    return text;
+}
+
+void write_literal(XmlWriter& xml, const Column& column, bool text) {
+    xml.open(text ? "c:strLit" : "c:numLit");
+    write_points(xml, column, text);
+    xml.close();
+}
+
+// A source's reference whose formula names no cells of the workbook (LibreOffice's
+// "label 0", "categories"), which the model holds as literal points: kept whole
+// on the series at the place of its element, while the points are those it was read with.
+std::string reference_place(std::string_view element) { return std::string(element) + "/ref"; }
+std::string literal_guard(const Column& column, bool may_be_text) {
+    return kept::guard_markup([&](XmlWriter& xml, PartSink&) { write_literal(xml, column, text_points(column, may_be_text)); });
+}
+
+// c:cat / c:val / c:xVal... as a reference with its cache, or literal points
+// (or the reference `owner` keeps for them).
+void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, const Column& column, bool may_be_text,
+                  const gs::GenObject* owner = nullptr) {
+    bool text = text_points(column, may_be_text);
     std::string f = range_formula(data, column.refs);
     xml.open(element);
     if (!f.empty()) {
@@ -235,10 +256,8 @@ void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, cons
         xml.open(text ? "c:strCache" : "c:numCache");
         write_points(xml, column, text);
         xml.close().close();
-    } else {
-        xml.open(text ? "c:strLit" : "c:numLit");
-        write_points(xml, column, text);
-        xml.close();
+    } else if (!owner || !kept::write(xml, *owner, reference_place(element), literal_guard(column, may_be_text))) {
+        write_literal(xml, column, text);
     }
     xml.close();
 }
@@ -430,6 +449,8 @@ void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
         xml.close();
     }
     write_label_format(xml, sink, format ? *format : *empty);
+    if (std::optional<bool> leader = format ? held_bool(*format, prop::ShowLeaderLines) : std::nullopt)
+        val_bool(xml, "c:showLeaderLines", *leader);
     write_ext(xml, sink, labels.get(), cells_guard(format.get()));
     xml.close();
 }
@@ -446,6 +467,7 @@ void read_label_format(const XmlNode& holder, PartSource& source, gs::GenObject&
     for (const auto& [property, element] : kLabelFlags)
         if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
     if (XmlNode separator = holder.child(ns::c, "separator")) model::set(format, field::Separator, utf8_to_utf16(separator.text()));
+    if (XmlNode leader = holder.child(ns::c, "showLeaderLines")) model::set(format, field::ShowLeaderLines, leader.bool_attr("val").value_or(true));
 }
 
 struct Group {
@@ -472,14 +494,14 @@ std::string levels_formula(gs::GenObject& data, const Column& column, std::size_
 }
 
 // c:cat: the categories, with the levels that group them where they have any
-// and stand in cells.
-void write_categories(XmlWriter& xml, gs::GenObject& data) {
+// and stand in cells (or the reference `series` keeps for literal ones).
+void write_categories(XmlWriter& xml, gs::GenObject& data, const gs::GenObject& series) {
     Column column = category_column(data);
     std::vector<Column> groups = grouping_levels(data);
     while (!groups.empty() && !any_value(groups.back())) groups.pop_back();
     std::string f = groups.empty() ? std::string() : levels_formula(data, column, groups.size());
     if (f.empty() || f == range_formula(data, column.refs)) {
-        write_source(xml, data, "c:cat", column, true);
+        write_source(xml, data, "c:cat", column, true, &series);
         return;
     }
     xml.open("c:cat").open("c:multiLvlStrRef").open("c:f").text(f).close().open("c:multiLvlStrCache");
@@ -518,7 +540,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
             val(xml, "c:ptCount", 1);
             xml.open("c:pt").attr("idx", 0).open("c:v").text(text).close().close();
             xml.close().close();
-        } else {
+        } else if (!kept::write(xml, series, reference_place("c:tx"), text)) {
             xml.open("c:v").text(text).close();
         }
         xml.close();
@@ -541,7 +563,8 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         explosion = t.exploded ? 25 : 0;
     }
     if (t.exploded) explosion = std::max<int64_t>(1, explosion);
-    if (explosion > 0) val(xml, "c:explosion", explosion);
+    // a pie's explosion of none is written where it was given
+    if (explosion > 0 || (pie && explosion == 0 && series.has(prop::Explosion))) val(xml, "c:explosion", explosion);
     if (Gen points = model::get(series, field::DataPoints)) {
         std::vector<Gen> all = model::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -594,12 +617,13 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         }};
     cx::write_series_extras(xml, sink, series, bars_allowed, bars_allowed, xy, custom);
     if (xy) {
-        write_source(xml, data, "c:xVal", point_column(series, prop::XValue), true);
-        write_source(xml, data, "c:yVal", point_column(series, prop::YValue), false);
-        if (info.shape == ch::Shape::bubble) write_source(xml, data, "c:bubbleSize", point_column(series, prop::BubbleSize), false);
+        write_source(xml, data, "c:xVal", point_column(series, prop::XValue), true, &series);
+        write_source(xml, data, "c:yVal", point_column(series, prop::YValue), false, &series);
+        if (info.shape == ch::Shape::bubble)
+            write_source(xml, data, "c:bubbleSize", point_column(series, prop::BubbleSize), false, &series);
     } else {
-        write_categories(xml, data);
-        write_source(xml, data, "c:val", point_column(series, prop::Value), false);
+        write_categories(xml, data, series);
+        write_source(xml, data, "c:val", point_column(series, prop::Value), false, &series);
     }
     if (element == "lineChart" || element == "scatterChart") {
         bool smooth = model::get_or(series, field::Smooth, t.style && std::string(t.style).rfind("smooth", 0) == 0);
@@ -695,10 +719,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         if (element == "barChart") val(xml, "c:overlap", stacked && overlap == 0 ? 100 : overlap);
         if (t.shape) val(xml, "c:shape", t.shape);
     }
-    if (element == "lineChart" || element == "stockChart") {
-        if (element == "stockChart") xml.leaf("c:hiLowLines");
-        cx::write_up_down_bars(xml, settings.get());
-    }
+    cx::write_group_lines(xml, sink, settings.get(), element);
     if (element == "lineChart") {
         // a type without markers whose series name a symbol shows none of them
         bool symbols = std::any_of(group.series.begin(), group.series.end(), [](const Gen& series) {
@@ -1403,6 +1424,13 @@ bool deleted(const XmlNode& holder) {
     return d && d.bool_attr("val").value_or(true);
 }
 
+// The reference of a source's holder (c:strRef, c:numRef, c:multiLvlStrRef) when it gives a formula.
+XmlNode formula_reference(const XmlNode& holder) {
+    for (const char* kind : {"strRef", "numRef", "multiLvlStrRef"})
+        if (XmlNode ref = holder ? holder.child(ns::c, kind) : XmlNode{}; ref && ref.child(ns::c, "f")) return ref;
+    return {};
+}
+
 // `group_labels`: the c:dLbls of the series' chart element, which a series without its own shows.
 Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenObject& data, PartSource& source,
                 bool& categories_read, const XmlNode& group_labels = XmlNode{}) {
@@ -1417,6 +1445,8 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
         } else {
             value->set(prop::Literal, std::u16string(ch::text_of_value(text)));
+            if (XmlNode ref = formula_reference(ser.child(ns::c, "tx")))
+                kept::keep(*series, reference_place("c:tx"), {ref}, utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*value))));
         }
     }
     cx::TypeXml t = cx::type_xml(type);
@@ -1452,6 +1482,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         const char* property;
         std::optional<Source> read;
         std::vector<std::optional<ch::CellRef>> refs;
+        XmlNode unheld;  // a reference to no cells of the workbook, kept
     };
     std::vector<Slot> slots;
     if (xy) {
@@ -1468,6 +1499,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             series->set(format_property(slot.property), utf8_to_utf16(slot.read->format));
         if (slot.read) {
             slot.refs = builder.cells(*slot.read);
+            if (slot.refs.empty()) slot.unheld = formula_reference(ser.child(ns::c, slot.element));
             count = std::max(count, slot.read->points.size());
         }
     }
@@ -1502,6 +1534,16 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             set_value(*model::property(*point, slot.property), ref, literal);
         }
         points->add_item(ObjectPtr(point));
+    }
+    for (const Slot& slot : slots)
+        if (slot.unheld)
+            kept::keep(*series, reference_place(std::string("c:") + slot.element), {slot.unheld},
+                       literal_guard(point_column(*series, slot.property), std::string_view(slot.property) == prop::XValue));
+    if (!xy) {
+        Column categories = category_column(data);
+        XmlNode ref = formula_reference(ser.child(ns::c, "cat"));
+        if (ref && std::none_of(categories.refs.begin(), categories.refs.end(), [](const auto& r) { return r.has_value(); }))
+            kept::keep(*series, reference_place("c:cat"), {ref}, literal_guard(categories, true));
     }
     // Custom error bar values, point by point.
     for (const XmlNode& bars : ser.children(ns::c, "errBars")) {
@@ -1622,7 +1664,6 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs:
         }
     }
     if (auto position = parse_number(val_of(element, "splitPos", ""))) model::set(group, field::PieSplitPosition, *position);
-    cx::read_up_down_bars(element, group);
 }
 
 // A part's c:txPr into its text format.
@@ -1872,6 +1913,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     for (std::size_t i = 0; i < firsts.size(); ++i)
         if (const auto& [element, series] = firsts[i]; Gen group = ch::group_of_series(*series)) {
             read_group_settings(element, *group, model::get(*series, field::DataPoints).get());
+            cx::read_group_lines(element, source, *group);
             const std::string name(element.local_name());
             keep_ext(*group, element, source, name);
             if (XmlNode labels = element.child(ns::c, "dLbls"))

@@ -1,0 +1,186 @@
+"""Charts in the form LibreOffice writes them: no workbook, each series'
+name, categories and values given by a formula that names no cell ("label 0",
+"categories", "0") with its cache; labels that say they show leader lines, a
+pie's explosion of none, a line chart's hi-low lines. Read into the model
+where it has a place for them, else kept; saved back as read until the user
+changes what they belong to."""
+import unittest
+import xml.etree.ElementTree as ET
+
+import resave_support
+import velmora_support
+from pptx_dml_support import loaded, saved
+from pptx_foreign_support import CHART_PART, parts_of
+from test_dudeze_pptx_foreign_chart_content import (C, C15, CHART_NS, LABEL_EXT, chart_of, deck, ext, ext_list,
+                                                    num_ref, str_ref)
+from velmora import dudeze
+from velmora.dudeze import charts
+
+CATEGORIES = ["2016", "2017", "2018", "2019"]
+COLOURS = ["004586", "ff420e", "ffd320"]
+LABELS = ('<c:dLbls><c:showLegendKey val="0"/><c:showVal val="0"/><c:showCatName val="0"/><c:showSerName val="0"/>'
+          '<c:showPercent val="0"/><c:separator> </c:separator><c:showLeaderLines val="1"/>%s</c:dLbls>'
+          % ext_list(ext(LABEL_EXT, "c15", C15, '<c15:showLeaderLines val="1"/>')))
+NO_LINE = '<c:spPr><a:ln w="0"><a:noFill/></a:ln></c:spPr>'
+AXES = ('<c:catAx><c:axId val="1"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
+        '<c:axPos val="b"/><c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="out"/>'
+        '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/><c:crossAx val="2"/><c:crosses val="autoZero"/>'
+        '<c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/><c:noMultiLvlLbl val="0"/></c:catAx>'
+        '<c:valAx><c:axId val="2"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
+        '<c:axPos val="l"/><c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="out"/>'
+        '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/><c:crossAx val="1"/><c:crosses val="autoZero"/>'
+        '<c:crossBetween val="between"/></c:valAx>')
+
+
+def series(index, name, values, before="", after=""):
+    """A c:ser as LibreOffice writes one: `before` stands between its format and its labels (a marker, an
+    explosion), `after` after its values (c:smooth)."""
+    colour = COLOURS[index]
+    return ('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx><c:spPr><a:solidFill><a:srgbClr val="%s"/>'
+            '</a:solidFill><a:ln w="28800"><a:solidFill><a:srgbClr val="%s"/></a:solidFill><a:round/></a:ln>'
+            '</c:spPr>%s%s<c:cat>%s</c:cat><c:val>%s</c:val>%s</c:ser>'
+            % (index, index, str_ref("label %d" % index, [name]), colour, colour, before, LABELS,
+               str_ref("categories", CATEGORIES), num_ref(str(index), values), after))
+
+
+def chart(element, body, axes=True):
+    """A chart part of one chart element `element` holding `body` (its settings, series and what follows)."""
+    return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<c:chartSpace %s><c:lang val="en-US"/>'
+            '<c:roundedCorners val="0"/><c:chart><c:autoTitleDeleted val="1"/><c:plotArea><c:%s>%s%s</c:%s>%s'
+            '</c:plotArea><c:plotVisOnly val="1"/><c:dispBlanksAs val="gap"/></c:chart></c:chartSpace>'
+            % (CHART_NS, element, body, '<c:axId val="1"/><c:axId val="2"/>' if axes else "", element,
+               AXES if axes else ""))
+
+
+MARKER = '<c:marker><c:symbol val="diamond"/><c:size val="8"/></c:marker>'
+SMOOTH = '<c:smooth val="0"/>'
+
+
+def line_chart(between='<c:hiLowLines>%s</c:hiLowLines>' % NO_LINE):
+    """Two series of lines and markers, the element's hi-low lines without a line (LibreOffice's form)."""
+    return chart("lineChart", '<c:grouping val="standard"/><c:varyColors val="0"/>%s%s%s<c:marker val="1"/>'
+                 % (series(0, "Free Users", [27, 13, 10, 50], MARKER, SMOOTH),
+                    series(1, "Paid Users", [25, 15, 40, 20], MARKER, SMOOTH), between))
+
+
+def bar_chart():
+    return chart("barChart", '<c:barDir val="col"/><c:grouping val="clustered"/><c:varyColors val="0"/>%s'
+                 '<c:gapWidth val="100"/><c:overlap val="0"/>'
+                 % series(0, "Sales", [25, 15, 40, 20], '<c:invertIfNegative val="0"/>'))
+
+
+def pie_chart():
+    return chart("pieChart", '<c:varyColors val="1"/>%s<c:firstSliceAng val="0"/>'
+                 % series(0, "Share", [4, 3, 2, 1], '<c:explosion val="0"/>'), axes=False)
+
+
+def area_chart():
+    """An area chart with drop lines, which the model does not read."""
+    return chart("areaChart", '<c:grouping val="standard"/><c:varyColors val="0"/>%s'
+                 '<c:dropLines><c:spPr><a:ln w="9360"><a:solidFill><a:srgbClr val="b3b3b3"/></a:solidFill></a:ln>'
+                 '</c:spPr></c:dropLines>' % series(0, "Area", [1, 3, 2, 4]))
+
+
+UP_DOWN = ('<c:upDownBars><c:gapWidth val="150"/><c:upBars><c:spPr><a:solidFill><a:srgbClr val="ffffff"/>'
+           '</a:solidFill><a:ln w="0"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></c:spPr>'
+           '</c:upBars><c:downBars><c:spPr><a:solidFill><a:srgbClr val="000000"/></a:solidFill></c:spPr>'
+           '</c:downBars></c:upDownBars>')
+
+# name -> the chart part
+CHARTS = {
+    "line with hi-low lines": line_chart,
+    "line with hi-low lines and up-down bars": lambda: line_chart('<c:hiLowLines>%s</c:hiLowLines>%s'
+                                                                  % (NO_LINE, UP_DOWN)),
+    "line with bare hi-low lines": lambda: line_chart("<c:hiLowLines/>"),
+    "column": bar_chart,
+    "pie": pie_chart,
+    "area with drop lines": area_chart,
+}
+
+
+def chart_xml(p):
+    return parts_of(saved(p))[CHART_PART].decode()
+
+
+class LibreOfficeChartsKeptTest(velmora_support.LiveHandlesTestCase):
+    def test_a_resave_keeps_every_element_and_attribute(self):
+        for name, make in CHARTS.items():
+            with self.subTest(name):
+                original = deck(make())
+                resave_support.assert_kept(self, original, saved(loaded(original)))
+
+    def test_the_model_reads_leader_lines_hi_low_lines_up_down_bars_and_a_pies_explosion(self):
+        p = loaded(deck(CHARTS["line with hi-low lines and up-down bars"]()))
+        for what, q in (("read", p), ("saved and read", loaded(saved(p)))):
+            with self.subTest(what):
+                data = chart_of(q).chart_data
+                self.assertTrue(data.series[0].labels.default_data_label_format.show_leader_lines)
+                group = data.series_groups[0]
+                line = group.hi_low_lines_format.line
+                self.assertEqual((line.width, line.fill_format.fill_type), (0, dudeze.FillType.NO_FILL))
+                bars = group.up_down_bars
+                self.assertTrue(bars.has_up_down_bars)
+                self.assertEqual(bars.up_bars_format.fill.solid_fill_color.color.to_argb() & 0xFFFFFF, 0xFFFFFF)
+                self.assertEqual(bars.down_bars_format.fill.fill_type, dudeze.FillType.SOLID)
+                self.assertEqual(bars.up_bars_format.line.fill_format.fill_type, dudeze.FillType.SOLID)
+                del data, group, line, bars
+
+    def test_hi_low_lines_are_written_as_the_model_gives_them_once_changed(self):
+        def shown(p):
+            shapes = p.dudeze[0].shapes
+            lines = shapes[len(shapes) - 1].chart_data.series_groups[0].hi_low_lines_format.line
+            lines.fill_format.fill_type = dudeze.FillType.SOLID
+            lines.width = 2
+            del lines, shapes
+
+        read = loaded(deck(line_chart()))
+        new = dudeze.Presentation()
+        new.dudeze[0].shapes.add_chart(charts.ChartType.LINE, 10, 10, 400, 300)
+        self.assertNotIn("hiLowLines", chart_xml(new))
+        for what, p in (("read", read), ("new", new)):
+            with self.subTest(what):
+                shown(p)
+                lines = ET.fromstring(parts_of(saved(p))[CHART_PART]).find(".//%slineChart/%shiLowLines" % (C, C))
+                line = lines.find("%sspPr/{http://schemas.openxmlformats.org/drawingml/2006/main}ln" % C)
+                self.assertEqual(line.get("w"), "25400")
+                self.assertEqual([child.tag.rsplit("}", 1)[1] for child in line], ["solidFill"])
+                del lines, line
+
+    def test_names_values_and_categories_keep_their_formulas_until_changed(self):
+        def name_changed(chart):
+            chart.chart_data.series[0].name.as_literal_string = "Everyone"
+
+        def value_changed(chart):
+            chart.chart_data.series[0].data_points[1].value.as_literal_double = 14
+
+        def category_changed(chart):
+            chart.chart_data.categories[0].as_literal = "2015"
+
+        # (the change, what the re-save no longer holds, what it now holds)
+        cases = ((name_changed, ["<c:f>label 0</c:f>"], ["<c:v>Everyone</c:v>", "<c:f>label 1</c:f>",
+                                                          "<c:f>0</c:f>", "<c:f>categories</c:f>"]),
+                 (value_changed, ["<c:f>0</c:f>"], ["<c:numLit>", "<c:v>14</c:v>", "<c:f>1</c:f>",
+                                                    "<c:f>label 0</c:f>", "<c:f>categories</c:f>"]),
+                 (category_changed, ["<c:f>categories</c:f>"], ["<c:strLit>", "<c:v>2015</c:v>", "<c:f>0</c:f>"]))
+        for change, lost, held in cases:
+            with self.subTest(change.__name__):
+                p = loaded(deck(line_chart()))
+                shape = chart_of(p)
+                change(shape)
+                del shape
+                after = chart_xml(p)
+                for marker in lost:
+                    self.assertNotIn(marker, after)
+                for marker in held:
+                    self.assertIn(marker, after)
+
+    def test_the_workbook_holds_no_cell_of_the_formulas(self):
+        p = loaded(deck(line_chart()))
+        workbook = chart_of(p).chart_data.chart_data_workbook
+        self.assertEqual([workbook.get_cell(0, name).value for name in ("A1", "A2", "B1", "B2")], [None] * 4)
+        del workbook
+        self.assertIn("<c:f>label 0</c:f>", chart_xml(p))
+
+
+if __name__ == "__main__":
+    unittest.main()
