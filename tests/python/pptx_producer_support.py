@@ -656,20 +656,29 @@ MP4 = b"\x00\x00\x00\x18ftypmp42\x00\x00\x00\x00mp42isom" + b"\x00" * 40
 MEDIA_REL = "http://schemas.microsoft.com/office/2007/relationships/media"
 
 
-def video_deck(locks='<a:picLocks noRot="1" noChangeAspect="1"/>'):
+# What PowerPoint's media extension holds of a clip: its trim, fades and bookmarks.
+MEDIA_SETTINGS = ('<p14:trim st="1000" end="2500.5"/><p14:fade inDur="500" outDur="750"/><p14:bmkLst>'
+                  '<p14:bmk name="Chorus" time="1500"/><p14:bmk name="End" time="4250.25"/></p14:bmkLst>')
+LINKED_VIDEO = "file:///C:/Clips/clip.mp4"
+
+
+def video_deck(locks='<a:picLocks noRot="1" noChangeAspect="1"/>', media="", linked=False):
     """A video as PowerPoint writes one: its locks (`locks`, a p:cNvPicPr's
     content), its p:cNvPr's creation id, the medium related as the video and
-    as media, and an extension of p:nvPr besides the media one."""
+    as media (what its media extension holds, `media`; a linked file's when
+    `linked`), and an extension of p:nvPr besides the media one."""
     tree = ('<p:pic><p:nvPicPr><p:cNvPr id="4" name="clip">%s</p:cNvPr><p:cNvPicPr>%s</p:cNvPicPr><p:nvPr>'
             '<a:videoFile r:link="rId2"/>%s</p:nvPr></p:nvPicPr><p:blipFill><a:blip r:embed="rId4"/><a:stretch>'
             '<a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr></p:pic>'
             % (a16_creation_id("9A8B7C6D-5E4F-4A3B-8C2D-1E0F9A8B7C6D"), locks, ext_list(
-                "p", ("{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}", '<p14:media xmlns:p14="%s" r:embed="rId3"/>' % P14),
+                "p", ("{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}", '<p14:media xmlns:p14="%s" r:%s="rId3">%s</p14:media>'
+                      % (P14, "link" if linked else "embed", media)),
                 ("{C1F2D3E4-0000-4000-8000-00000000000C}", '<p14:nvExtra xmlns:p14="%s" val="2"/>' % P14)),
                xfrm(100, 100, 320, 180), RECT))
-    return deck(tree, slide_rels=[("rId2", "video", "../media/media1.mp4"), ("rId3", MEDIA_REL, "../media/media1.mp4"),
+    medium = (LINKED_VIDEO, "External") if linked else ("../media/media1.mp4",)
+    return deck(tree, slide_rels=[("rId2", "video") + medium, ("rId3", MEDIA_REL) + medium,
                                   ("rId4", "image", "../media/image1.png")],
-                extra_parts={"ppt/media/media1.mp4": MP4, "ppt/media/image1.png": PNG},
+                extra_parts={"ppt/media/image1.png": PNG, **({} if linked else {"ppt/media/media1.mp4": MP4})},
                 edits=[("[Content_Types].xml", '<Default Extension="png"',
                         '<Default Extension="mp4" ContentType="video/mp4"/><Default Extension="png"')])
 
@@ -965,9 +974,10 @@ def presentation_settings_deck():
                               + "</p:presentation>")])
 
 
-# A custom show of the deck's second slide, then its first.
+# A custom show of the deck's second slide, then its first; one of the second alone.
 CUSTOM_SHOWS = ('<p:custShowLst><p:custShow name="Short" id="0"><p:sldLst><p:sld r:id="rId3"/><p:sld r:id="rId2"/>'
-                '</p:sldLst></p:custShow></p:custShowLst>')
+                '</p:sldLst></p:custShow><p:custShow name="Second" id="1"><p:sldLst><p:sld r:id="rId3"/></p:sldLst>'
+                '</p:custShow></p:custShowLst>')
 
 
 def custom_show_deck():

@@ -231,6 +231,69 @@ class ClonedKeptPartsTest(velmora_support.LiveHandlesTestCase):
                                  {producer.OLE_PACKAGE_BYTES})
                 del back, deck
 
+    def test_a_kept_parts_slide_is_the_clone_in_another_deck(self):
+        # The add-in part relates the second slide. (what is cloned into a deck of three slides, the slide of
+        # that deck relating the part after, the slide the part relates: None for none)
+        def slide(n):
+            return lambda source, other: other.dudeze.add_clone(source.dudeze[n])
+
+        def shape(source, other):
+            other.dudeze[0].shapes.add_clone(source.dudeze[0].shapes[0])
+        cases = [("the second slide", slide(1), 4, 4), ("the first slide", slide(0), 4, None),
+                 ("a shape relating the part", shape, 1, None)]
+        for what, clone, relating, number in cases:
+            with self.subTest(what):
+                other = dudeze.Presentation()
+                for _ in range(2):
+                    other.dudeze.add_empty_slide(other.layout_dudeze[0])
+                source = loaded(producer.edited(producer.page_relating_deck(), [(producer.SLIDE, SHAPE_NAME, (
+                    SHAPE_NAME + '<a:extLst><a:ext uri="{D3B2A1C0-9E8F-4A7B-8C6D-5E4F3A2B1C0D}"><we:webextensionref'
+                    ' xmlns:we="%s" r:id="rId7"/></a:ext></a:extLst>' % producer.WE))]))
+                clone(source, other)
+                source.__exit__(None, None, None)
+                options = dudeze.export.PptxOptions()
+                callback = recorder()
+                options.warning_callback = callback
+                stream = io.BytesIO()
+                other.save(stream, dudeze.export.SaveFormat.PPTX, options)
+                after = resave_support.Package(stream.getvalue())
+                part, = set(reached(after, "ppt/slides/slide%d.xml" % relating, "webextension"))
+                self.assertEqual(reached(after, part, "slide"), ["ppt/slides/slide%d.xml" % number] if number else [])
+                self.assertEqual(reached(after, part, "image"), ["ppt/media/image1.png"])
+                warned = [text for _, text in received(callback) if "kept part" in text]
+                self.assertEqual(len(warned), 0 if number else 1, warned)
+                del callback, options, other
+
+
+    def test_a_copied_masters_kept_part_relates_the_copied_layout(self):
+        # the master's extension relates the add-in part, which relates the master's first layout; a slide
+        # cloned into a new deck brings a copy of the master
+        data = producer.edited(producer.extension_part_deck(), [
+            (producer.MASTER, "</p:sldMaster>", producer.ext_list("p", producer.webextension_ext("rId90"))
+             + "</p:sldMaster>"),
+            ("ppt/slideMasters/_rels/slideMaster1.xml.rels", "</Relationships>",
+             '<Relationship Id="rId90" Type="%s" Target="../webextensions/webextension1.xml"/></Relationships>'
+             % producer.WEBEXTENSION_REL),
+            (WEBEXTENSION_RELS, "</Relationships>",
+             '<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/'
+             'slideLayout" Target="../slideLayouts/slideLayout1.xml"/></Relationships>')])
+        other = dudeze.Presentation()
+        source = loaded(data)
+        other.dudeze.add_clone(source.dudeze[0])
+        source.__exit__(None, None, None)
+        after = resave_support.Package(saved(other))
+        layout, = reached(after, "ppt/slides/slide2.xml", "slideLayout")
+        masters = [name for name in after.parts if name.startswith("ppt/slideMasters/slideMaster")
+                   and reached(after, name, "webextension")]
+        self.assertEqual(len(masters), 1, masters)
+        part, = reached(after, masters[0], "webextension")
+        self.assertEqual(reached(after, part, "slideLayout"), [layout])
+        self.assertEqual(reached(after, layout, "slideMaster"), masters)
+        del other
+
+
+SHAPE_NAME = '<p:cNvPr id="2" name="Rectangle 1">'
+
 
 # -------------------------------------------------------- notes colour maps
 

@@ -4,12 +4,14 @@ attribute (resave_support), and what the model reads of the markup it keeps
 answers as the file says."""
 import io
 import unittest
+import xml.etree.ElementTree as ET
 import zipfile
 
 import pptx_producer_support as producer
 import test_dudeze_pptx_foreign_chart_content as chart_content
 import resave_support
 import image_support
+import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import xfrm
@@ -106,6 +108,11 @@ KINDS = [
     ("a video's locks and non-visual properties", producer.video_deck, [(SLIDES, "p:nvPicPr")]),
     ("a video's locks given as not set", lambda: producer.video_deck('<a:picLocks noChangeAspect="0"/>'),
      [(SLIDES, "a:picLocks")]),
+    ("a video's trim, fades and bookmarks", lambda: producer.video_deck(media=producer.MEDIA_SETTINGS),
+     [(SLIDES, "p14:media")]),
+    ("a linked video's trim, fades and bookmarks",
+     lambda: producer.video_deck(media=producer.MEDIA_SETTINGS, linked=True),
+     [(SLIDES, "p14:media"), ("ppt/slides/_rels/*", "*")]),
     ("the slide show's and the views' settings as PowerPoint writes them", producer.settings_deck,
      [("ppt/presProps.xml", "*"), ("ppt/viewProps.xml", "*")]),
     ("a photo album's settings and the breaking of East Asian lines", producer.presentation_settings_deck,
@@ -129,6 +136,8 @@ KINDS = [
      producer.legacy_comments_deck, [("ppt/commentAuthors.xml", "*"), ("ppt/comments/*", "*")]),
     ("transitions of PowerPoint 2010 and 2013 in their choices, with their durations",
      producer.modern_transitions_deck, [(SLIDES, "mc:Choice")]),
+    ("the fallbacks PowerPoint wrote for the transitions of PowerPoint 2010 and 2013", producer.modern_transitions_deck,
+     [(SLIDES, "mc:Fallback")]),
     ("fonts embedded in files the model does not read", producer.embedded_fonts_deck,
      [(PRESENTATION, "p:embeddedFontLst"), (PRESENTATION, "p:presentation@embedTrueTypeFonts"),
       ("ppt/fonts/*", "*")]),
@@ -448,8 +457,6 @@ CHANGES = [
      lambda p: setattr(p.slide_show_settings, "loop", False)),
     ("the views left on another view", producer.settings_deck, ("ppt/viewProps.xml", "gridSpacing"),
      lambda p: setattr(p.view_properties, "last_view", dudeze.ViewType.NOTES_VIEW)),
-    ("a slide of a custom show removed", producer.custom_show_deck, (PRESENTATION, "custShowLst"),
-     lambda p: p.dudeze.remove_at(1)),
     ("a password set on a deck PowerPoint protected", producer.verifier_deck, (PRESENTATION, "cryptAlgorithmSid"),
      lambda p: p.protection_manager.set_write_protection("other")),
     ("a shape of an effect graph given a shadow", producer.three_d_deck, "fillOverlay",
@@ -459,6 +466,11 @@ CHANGES = [
     ("a vortex turned the other way", lambda: producer.deck(producer.PLAIN_TREE, producer.modern_transition(
         producer.VORTEX)), 'p14:dur="3000"', lambda p: setattr(
             p.dudeze[0].slide_show_transition.value, "direction", dudeze.dudezehow.TransitionSideDirectionType.UP)),
+    ("a vortex turned the other way, its fallback", lambda: producer.deck(producer.PLAIN_TREE, producer.modern_transition(
+        producer.VORTEX)), "<p:fade/>", lambda p: setattr(
+            p.dudeze[0].slide_show_transition.value, "direction", dudeze.dudezehow.TransitionSideDirectionType.UP)),
+    ("a video given another medium", lambda: producer.video_deck(media=producer.MEDIA_SETTINGS), "p14:bmkLst",
+     lambda p: setattr(p.dudeze[0].shapes[0], "embedded_video", p.videos.add_video(producer.MP4 + b"other"))),
     ("an animation removed", producer.timing_deck, 'ptsTypes="AA"',
      lambda p: p.dudeze[0].timeline.main_sequence.remove_at(0)),
     ("a shrunk text given other words", producer.lo_autofit_deck, 'fontScale="37000"',
@@ -470,7 +482,7 @@ CHANGES = [
                        dudeze.TextShapeType.ARCH_UP)),
     ("the shape at a connector's end at no site removed", producer.lo_siteless_connector_deck, 'idx="-1"',
      lambda p: p.dudeze[0].shapes.remove_at(1)),
-    ("a slide added to a deck of statistics", producer.document_properties_deck, ("docProps/app.xml", "TitlesOfParts"),
+    ("a slide added to a deck of statistics", producer.document_properties_deck, ("docProps/app.xml", "<Words>"),
      lambda p: p.dudeze.add_empty_slide(p.layout_dudeze[0])),
 ]
 
@@ -486,6 +498,105 @@ class ChangedContentTest(velmora_support.LiveHandlesTestCase):
                 self.assertIn(marker, resave_support.parts_of(saved(p))[part].decode())
                 change(p)
                 self.assertNotIn(marker, resave_support.parts_of(saved(p))[part].decode())
+
+
+P_NS = "{http://schemas.openxmlformats.org/presentationml/2006/main}"
+R_ID = "{%s}id" % resave_support.R
+
+
+def _titled(p):
+    slide = p.dudeze.add_empty_slide(p.layout_dudeze[0])
+    title, = [s for s in slide.shapes if s.placeholder is not None and s.placeholder.type in (
+        dudeze.PlaceholderType.TITLE, dudeze.PlaceholderType.CENTERED_TITLE)]
+    title.text_frame.text = "Results\nfor 2026"
+
+
+class ChangedSlidesTest(velmora_support.LiveHandlesTestCase):
+    """What the presentation keeps that names or counts its slides, after slides are added or removed."""
+
+    def test_custom_shows_keep_the_slides_left(self):
+        # (the slide removed, each show's slides after, as the re-save's slide numbers); a show left
+        # with none stays, empty
+        for removed, shows in ((1, {"Short": [1], "Second": []}), (0, {"Short": [1], "Second": [1]})):
+            with self.subTest(removed=removed):
+                p = loaded(producer.custom_show_deck())
+                p.dudeze.remove_at(removed)
+                for data in (saved(p), saved(loaded(saved(p)))):
+                    package = resave_support.Package(data)
+                    rels = package.relationships(PRESENTATION)
+                    root = ET.fromstring(package.parts[PRESENTATION])
+                    found = {show.get("name"): [rels[s.get(R_ID)][1] for s in show.iter(P_NS + "sld")]
+                             for show in root.iter(P_NS + "custShow")}
+                    self.assertEqual(found, {name: ["ppt/slides/slide%d.xml" % n for n in numbers]
+                                             for name, numbers in shows.items()})
+                    self.assertEqual(len(list(root.iter(P_NS + "sldLst"))), 2)
+
+    def test_the_statistics_count_the_slides_as_they_are(self):
+        # (the change, Slides and HiddenSlides, the slide titles listed)
+        untitled = "PowerPoint Presentation"
+        cases = [("a slide added", lambda p: p.dudeze.add_empty_slide(p.layout_dudeze[0]), (2, 0), [untitled] * 2),
+                 ("a titled slide added", _titled, (2, 0), [untitled, "Results for 2026"]),
+                 ("the slide hidden", lambda p: setattr(p.dudeze[0], "hidden", True), (1, 1), [untitled]),
+                 ("the slide removed", lambda p: p.dudeze.remove_at(0), (0, 0), [])]
+        ep = "{http://schemas.openxmlformats.org/officeDocument/2006/extended-properties}"
+        vt = "{http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes}"
+        for what, change, (slides, hidden), titles in cases:
+            with self.subTest(what):
+                p = loaded(producer.document_properties_deck())
+                change(p)
+                root = ET.fromstring(resave_support.parts_of(saved(p))["docProps/app.xml"])
+                text = {child.tag[len(ep):]: child.text for child in root}
+                self.assertEqual((text["Slides"], text["Notes"], text["HiddenSlides"]),
+                                 (str(slides), "0", str(hidden)))
+                # what the change makes stale goes, what it does not stays
+                self.assertFalse({"Words", "Paragraphs", "MMClips"} & set(text), text)
+                self.assertEqual([text.get(name) for name in ("ScaleCrop", "Company", "LinksUpToDate", "AppVersion")],
+                                 ["false", "Example", "false", "16.0000"])
+                pairs = [v[0].text for v in root.find(ep + "HeadingPairs").iter(vt + "variant")]
+                self.assertEqual(pairs, ["Fonts Used", "1"] + (["Slide Titles", str(slides)] if slides else []))
+                vector = root.find(ep + "TitlesOfParts")[0]
+                self.assertEqual([t.text for t in vector], ["Calibri"] + titles)
+                self.assertEqual((vector.get("size"), root.find(ep + "HeadingPairs")[0].get("size")),
+                                 (str(1 + len(titles)), str(len(pairs))))
+
+
+def _changed(make, change):
+    def deck():
+        p = loaded(make())
+        change(p)
+        return p
+    return deck
+
+
+def _cloned():
+    other = dudeze.Presentation()
+    other.dudeze.add_clone(loaded(producer.page_relating_deck()).dudeze[1])
+    return other
+
+
+# Re-saves of what the model keeps, changed or not: (the deck, the words of each page LibreOffice draws).
+RESAVED = {
+    "a trimmed video": (lambda: loaded(producer.video_deck(media=producer.MEDIA_SETTINGS)), [[]]),
+    "a trimmed linked video": (lambda: loaded(producer.video_deck(media=producer.MEDIA_SETTINGS, linked=True)), [[]]),
+    "newer transitions": (lambda: loaded(producer.modern_transitions_deck()), [["Words"]] * 2),
+    "a custom show's slide removed": (_changed(producer.custom_show_deck, lambda p: p.dudeze.remove_at(1)),
+                                      [["Words"]]),
+    "statistics of a slide added": (_changed(producer.document_properties_deck, _titled),
+                                    [["Words"], ["2026", "Results", "for"]]),
+    "a slide relating a kept part cloned": (_cloned, [[], ["Words"]]),
+}
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LibreOfficeOpensResavesTest(office_support.ConvertedDecksTestCase):
+    """LibreOffice opens and draws what the re-saves keep."""
+    DECKS = {name.replace(" ", "-").replace("'", ""): make for name, (make, _) in RESAVED.items()}
+
+    def test_each_resave_is_drawn_whole(self):
+        for name, (_, words) in RESAVED.items():
+            with self.subTest(name):
+                pdf, _ = self.pdfs(name.replace(" ", "-").replace("'", ""))
+                self.assertEqual(office_support.page_words(pdf), words)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_read_geometry.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
@@ -82,6 +83,16 @@ std::optional<double> length(std::string_view text) {
 std::optional<double> length_attr(const XmlNode& node, const char* name, const char* ns_uri) {
     std::optional<std::string> text = node.attr(name, ns_uri);
     return text ? length(*text) : std::nullopt;
+}
+
+// A percentage ("50%"); nullopt when it is none.
+std::optional<double> percent(std::string_view text) {
+    if (text.size() < 2 || text.back() != '%') return std::nullopt;
+    std::string digits(text.substr(0, text.size() - 1));
+    char* end = nullptr;
+    double value = std::strtod(digits.c_str(), &end);
+    if (end == digits.c_str() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 std::optional<fill::Argb> colour(std::string_view text) {
@@ -153,6 +164,10 @@ private:
     void fill_image(const XmlNode& props, gen::GenObject& fill_format);
     void dash(const XmlNode& props, gen::GenObject& line, double width);
     void markers(const XmlNode& props, gen::GenObject& line, double width);
+    void hatch(const XmlNode& props, gen::GenObject& fill_format);
+    void opacity(const XmlNode& props, gen::GenObject& fill_format);
+    void shadow(const XmlNode& props, gen::GenObject& shape);
+    void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
     Gen stored_image(const Bytes& data);
@@ -180,7 +195,7 @@ void Reader::styles_of(const XmlNode& root) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style)) m_styles[*name] = s;
-        for (const char* element : {"gradient", "stroke-dash", "marker", "fill-image"})
+        for (const char* element : {"gradient", "stroke-dash", "marker", "fill-image", "hatch", "opacity"})
             for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{})
                 if (std::optional<std::string> name = s.attr("name", ns::draw))
                     m_drawn[std::string(element) + '\n' + *name] = s;
@@ -254,6 +269,9 @@ sh::Frame Reader::frame(const XmlNode& node) {
         return out;
     };
     if (std::vector<std::string> a = arguments("rotate"); !a.empty()) r = std::strtod(a[0].c_str(), nullptr);
+    if (transform->find("skew") != std::string::npos || transform->find("matrix") != std::string::npos ||
+        transform->find("scale") != std::string::npos)
+        warn("a shape's skew, scale or matrix transform is not read");
     if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
         tx = length(a[0]).value_or(0);
         ty = a.size() > 1 ? length(a[1]).value_or(0) : 0;
@@ -292,9 +310,11 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
         gradient(props, *fill_format, sh::frame_of(shape));
     } else if (fill == "bitmap") {
         fill_image(props, *fill_format);
-    } else if (!fill.empty()) {
-        warn("a hatch fill is not read");
+    } else if (fill == "hatch") {
+        hatch(props, *fill_format);
     }
+    opacity(props, *fill_format);
+    shadow(props, shape);
     if (!lines) return;
     std::string stroke = props.attr("stroke", ns::draw).value_or("");
     Gen line = sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
@@ -302,7 +322,11 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     if (stroke == "none") {
         model::set(*line_fill, field::FillType, en::FillType::NoFill);
     } else if (stroke == "solid" || stroke == "dash") {
-        if (auto c = colour(props.attr("stroke-color", ns::svg).value_or(""))) set_solid(*line_fill, *c);
+        if (auto c = colour(props.attr("stroke-color", ns::svg).value_or(""))) {
+            if (auto share = percent(props.attr("stroke-opacity", ns::svg).value_or("")))
+                c->a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
+            set_solid(*line_fill, *c);
+        }
         double width = std::max(0.0, length_attr(props, "stroke-width", ns::svg).value_or(0));
         if (props.attr("stroke-width", ns::svg)) line->set(prop::Width, width);
         if (stroke == "dash") dash(props, *line, width);
@@ -458,6 +482,76 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
                                                      : en::PictureFillMode::Stretch);
 }
 
+// A draw:hatch as the pattern of lines nearest it: its colour on the fill
+// colour where the hatch is drawn on it, else on nothing.
+void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
+    auto found = m_drawn.find("hatch\n" + props.attr("fill-hatch-name", ns::draw).value_or(""));
+    if (found == m_drawn.end()) {
+        warn("a hatch fill without its hatch is not read");
+        return;
+    }
+    model::set(fill_format, field::FillType, en::FillType::Pattern);
+    Gen pattern = sub(fill_format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat");
+    model::set(*pattern, field::PatternStyle, hatch_pattern(found->second));
+    fill::Argb fore = colour(found->second.attr("color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
+    fill::Argb back{0, 255, 255, 255};
+    if (props.bool_attr("fill-hatch-solid", ns::draw).value_or(false))
+        back = colour(props.attr("fill-color", ns::draw).value_or("")).value_or(fill::Argb{255, 255, 255, 255});
+    for (const auto& [holder, argb] : {std::pair{prop::ForeColor, fore}, std::pair{prop::BackColor, back}}) {
+        Gen format = sub(*pattern, holder, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*format, prop::Color, argb);
+        model::set(*format, field::ColorType, en::ColorType::RGB);
+    }
+}
+
+// draw:opacity on a solid fill as its colour's alpha; a transparency
+// gradient (draw:opacity-name) as its mean opacity.
+void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format) {
+    std::optional<double> share = percent(props.attr("opacity", ns::draw).value_or(""));
+    if (auto name = props.attr("opacity-name", ns::draw)) {
+        auto found = m_drawn.find("opacity\n" + *name);
+        if (found != m_drawn.end()) {
+            warn("a transparency gradient read as its mean opacity");
+            share = (percent(found->second.attr("start", ns::draw).value_or("")).value_or(100) +
+                     percent(found->second.attr("end", ns::draw).value_or("")).value_or(100)) / 2;
+        }
+    }
+    if (!share || model::find(fill_format, field::FillType) != std::optional<int64_t>(en::FillType::Solid)) return;
+    if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
+        c->a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
+        set_solid(fill_format, *c);
+    }
+}
+
+// A visible draw:shadow as an outer shadow: its offset, colour, opacity and
+// blur. A shape that draws neither fill nor line casts its text's shadow.
+void Reader::shadow(const XmlNode& props, gen::GenObject& shape) {
+    if (props.attr("shadow", ns::draw).value_or("") != "visible") return;
+    auto draws = [&](const char* name) {
+        std::string v = props.attr(name, ns::draw).value_or("none");
+        return v != "none";
+    };
+    if (!draws("fill") && !draws("stroke")) {
+        warn("a shadow of text is not read");
+        return;
+    }
+    double dx = length_attr(props, "shadow-offset-x", ns::draw).value_or(0);
+    double dy = length_attr(props, "shadow-offset-y", ns::draw).value_or(0);
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    fill::Argb c = colour(props.attr("shadow-color", ns::draw).value_or("")).value_or(fill::Argb{255, 128, 128, 128});
+    if (auto share = percent(props.attr("shadow-opacity", ns::draw).value_or("")))
+        c.a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
+    auto made = gen::make_object("Velmora.Dudeze.Effects.OuterShadow");
+    model::set(*made, field::Distance, std::hypot(dx, dy));
+    double direction = std::atan2(dy, dx) * 180 / M_PI;
+    made->set(prop::Direction, direction < 0 ? direction + 360 : direction);
+    if (auto blur = length_attr(props, "shadow-blur", ns::loext); blur && *blur > 0) model::set(*made, field::BlurRadius, *blur);
+    Gen format = sub(*made, prop::ShadowColor, "Velmora.Dudeze.ColorFormat");
+    lines::set_colour_record(*format, prop::Color, c);
+    model::set(*format, field::ColorType, en::ColorType::RGB);
+    model::set(*sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"), field::OuterShadowEffect, ObjectPtr(made));
+}
+
 // A draw:stroke-dash as the preset dash of its name or form, else a custom dash.
 void Reader::dash(const XmlNode& props, gen::GenObject& line, double width) {
     std::string name = props.attr("stroke-dash", ns::draw).value_or("");
@@ -525,6 +619,9 @@ void Reader::markers(const XmlNode& props, gen::GenObject& line, double width) {
         const char* token = nullptr;
         for (const MarkerForm& m : kMarkers)
             if (base == m.name) token = m.token;
+        if (!token)
+            token = marker_token(found->second.attr("d", ns::svg).value_or(""),
+                                 found->second.attr("viewBox", ns::svg).value_or(""));
         if (!token) {
             warn("an arrowhead of another form read as a triangle");
             token = "triangle";
@@ -755,6 +852,41 @@ Gen Reader::stored_image(const Bytes& data) {
     return stored;
 }
 
+// fo:clip's rect(top, right, bottom, left), lengths on the picture at its
+// resolution, as the picture's crops (per cent of its size).
+void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format) {
+    XmlNode props = properties(frame_node, ns::draw, "style-name", "graphic-properties");
+    std::string clip = props ? props.attr("clip", ns::fo).value_or("") : "";
+    std::size_t open = clip.find('('), close = clip.rfind(')');
+    if (clip.rfind("rect", 0) != 0 || open == std::string::npos || close == std::string::npos || close < open) return;
+    std::string inside = clip.substr(open + 1, close - open - 1);
+    std::replace(inside.begin(), inside.end(), ',', ' ');
+    std::vector<double> sides;
+    for (std::size_t at = 0; at < inside.size() && sides.size() < 4;) {
+        std::size_t from = inside.find_first_not_of(' ', at);
+        if (from == std::string::npos) break;
+        std::size_t to = std::min(inside.find(' ', from), inside.size());
+        std::string word = inside.substr(from, to - from);
+        sides.push_back(word == "auto" ? 0 : length(word).value_or(0));
+        at = to;
+    }
+    if (sides.size() != 4 || std::all_of(sides.begin(), sides.end(), [](double v) { return v == 0; })) return;
+    std::shared_ptr<drawing::BitmapModel> bitmap;
+    try {
+        bitmap = drawing::decode_image(data);
+    } catch (const DotNetException&) {
+        return;
+    }
+    if (!bitmap || !(bitmap->dpi_x > 0) || !(bitmap->dpi_y > 0)) return;
+    double width = bitmap->width() * 72.0 / bitmap->dpi_x, height = bitmap->height() * 72.0 / bitmap->dpi_y;
+    if (!(width > 0) || !(height > 0)) return;
+    auto share = [](double v, double of) { return std::clamp(v / of * 100, 0.0, 100.0); };
+    model::set(format, field::CropTop, share(sides[0], height));
+    model::set(format, field::CropRight, share(sides[1], width));
+    model::set(format, field::CropBottom, share(sides[2], height));
+    model::set(format, field::CropLeft, share(sides[3], width));
+}
+
 // An embedded chart object (inline in a flat document, a folder of the
 // package otherwise) read as a chart; false when it holds none.
 bool Reader::chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list) {
@@ -858,35 +990,23 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         shapes(node, *sub(*group, prop::Shapes, "Velmora.Dudeze.ShapeCollection"), depth + 1);
         return;
     }
-    if (draw && (name == "custom-shape" || name == "rect" || name == "ellipse")) {
+    if (draw && (name == "custom-shape" || name == "rect" || name == "ellipse" || name == "circle" ||
+                 name == "path" || name == "polygon" || name == "polyline")) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
-        std::string preset = name == "rect" ? "rect" : name == "ellipse" ? "ellipse" : "";
-        XmlNode geometry = node.child(ns::draw, "enhanced-geometry");
-        std::string draw_type = geometry ? geometry.attr("type", ns::draw).value_or("") : "";
-        if (preset.empty()) preset = preset_of(draw_type);
-        bool known = false;
-        int32_t type = shape_type_named(preset, known);
-        if (!known) warn("a shape of a geometry without a preset read as a rectangle");
-        sh::set_shape_type(*shape, type);
-        // modifiers are the preset's adjustments only on the ooxml- kinds
-        if (auto modifiers = geometry ? geometry.attr("modifiers", ns::draw) : std::nullopt;
-            modifiers && known && draw_type.rfind(kOoxmlPrefix, 0) == 0) {
-            std::vector<int64_t> values;
-            for (char* at = modifiers->data(); *at;) {
-                char* end = nullptr;
-                long long v = std::strtoll(at, &end, 10);
-                if (end == at) break;
-                values.push_back(v);
-                at = end;
-            }
-            if (Gen adjustments = model::get(*shape, field::Adjustments)) {
+        sh::Frame f = frame(node);
+        ShapeGeometry drawn = shape_geometry(node, f.width, f.height, [this](const std::string& w) { warn(w); });
+        if (!drawn.preset.empty() || drawn.outlines.empty() || !set_custom_geometry(*shape, drawn.outlines)) {
+            bool known = false;
+            int32_t type = shape_type_named(drawn.preset, known);
+            if (!known) warn("a shape of a geometry without a preset read as a rectangle");
+            sh::set_shape_type(*shape, type);
+            if (Gen adjustments = known ? model::get(*shape, field::Adjustments) : nullptr) {
                 std::vector<Gen> items = model::objects(*adjustments);
-                for (std::size_t i = 0; i < items.size() && i < values.size(); ++i)
-                    model::set(*items[i], field::RawValue, values[i]);
+                for (std::size_t i = 0; i < items.size() && i < drawn.adjustments.size(); ++i)
+                    model::set(*items[i], field::RawValue, drawn.adjustments[i]);
             }
         }
-        sh::Frame f = frame(node);
-        if (geometry) {
+        if (XmlNode geometry = node.child(ns::draw, "enhanced-geometry")) {
             if (geometry.bool_attr("mirror-horizontal", ns::draw).value_or(false)) f.flip_h = en::NullableBool::True;
             if (geometry.bool_attr("mirror-vertical", ns::draw).value_or(false)) f.flip_v = en::NullableBool::True;
             // mirrored once after turning: turned the other way before
@@ -895,10 +1015,18 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        if (drawn.fontwork) {
+            warn("a fontwork shape read as its text");
+            model::set(*sub(*shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
+            Gen line = sub(*shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
+            model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType,
+                       en::FillType::NoFill);
+        }
         if (node.child(ns::text, "p") || node.child(ns::text, "list")) text(node, *tx::ensure_frame(*shape), false);
         return;
     }
-    if (draw && (name == "connector" || name == "line")) {
+    if (draw && (name == "connector" || name == "line" || name == "measure")) {
+        if (name == "measure") warn("a measure read as its line");
         Gen shape = place(list, name == "connector" ? "Velmora.Dudeze.Connector" : "Velmora.Dudeze.AutoShape");
         sh::set_shape_type(*shape, name == "connector" ? sh::shape_type::straight_connector : sh::shape_type::line);
         double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
@@ -939,11 +1067,26 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         }
         if (XmlNode object = node.child(ns::draw, "object"); object && chart(node, object, list)) return;
         if (XmlNode picture = node.child(ns::draw, "image")) {
-            Gen stored = image(picture);
+            // the first picture a decoder reads (an SVG's replacement follows it), else the first
+            Gen stored;
+            Bytes data;
+            for (const XmlNode& each : node.children(ns::draw, "image")) {
+                Bytes bytes = image_bytes(each);
+                if (bytes.empty()) continue;
+                try {
+                    media::new_picture(bytes);
+                } catch (const DotNetException&) {
+                    continue;
+                }
+                data = std::move(bytes);
+                break;
+            }
+            stored = data.empty() ? image(picture) : stored_image(data);
             if (!stored) return;
             Gen shape = place(list, "Velmora.Dudeze.PictureFrame");
             Gen format = sub(*shape, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat");
             model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
+            if (!data.empty()) crop(node, data, *format);
             set_frame(*shape, frame(node));
             named(*shape);
             return;

@@ -72,6 +72,12 @@ Gen parent_group(const GenObject& shape) {
 
 }  // namespace
 
+namespace {
+KeptFocus kept_focus = nullptr;
+}  // namespace
+
+void register_kept_focus(KeptFocus read) { kept_focus = read; }
+
 int64_t fill_type(FillKind kind) { return gen::row_member(kKinds, kind).value_or(en::FillType::NotDefined); }
 
 FillKind fill_kind(int64_t value) { return gen::member_row_or(kKinds, value, FillKind::not_defined); }
@@ -95,6 +101,11 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             fill.linear = fill.gradient_shape == en::GradientShape::NotDefined ||
                           fill.gradient_shape == en::GradientShape::Linear ||
                           !gen::is_member(en::GradientShape, fill.gradient_shape);
+            if (!gen::is_member(en::GradientDirection, fill.direction) ||
+                fill.direction == en::GradientDirection::NotDefined)
+                if (std::optional<std::array<int64_t, 4>> focus = kept_focus ? kept_focus(*gradient) : std::nullopt)
+                    fill.focus = std::array<double, 4>{(*focus)[0] / 100000.0, (*focus)[1] / 100000.0,
+                                                       (*focus)[2] / 100000.0, (*focus)[3] / 100000.0};
             if (Gen stops = model::get(*gradient, of::GradientFormat::GradientStops)) {
                 for (const Value& item : stops->items()) {
                     auto* p = std::get_if<ObjectPtr>(&item);

@@ -4,6 +4,7 @@
 // (the style's fill reference and colour, through the theme's colours).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ struct Fill {
     int64_t direction = 0;
     int64_t tile_flip = 0;
     bool linear = true;  // false for the path shapes (rectangle, radial, path)
+    // A path gradient's focus rectangle that no direction names: its
+    // margins from the box's left, top, right and bottom, as fractions of
+    // the box (as read; the first stop fills it).
+    std::optional<std::array<double, 4>> focus;
     // Pattern: its PatternStyle member (nullopt: not defined, or no member)
     // and its two colours.
     std::optional<int64_t> pattern;
@@ -47,6 +52,12 @@ struct Fill {
     bool rotate_with_shape = false;
     bool from_style = false;  // the shape's style gave it (its own fill was never set)
 };
+
+// The focus rectangle that no direction names of a gradient format read
+// from a package (l, t, r, b in thousandths of a percent of the box), as
+// the package reader, which keeps it, gives it; ooxml/ registers it.
+using KeptFocus = std::optional<std::array<int64_t, 4>> (*)(const gen::GenObject& gradient);
+void register_kept_focus(KeptFocus read);
 
 // FillType values as the enumeration gives them.
 int64_t fill_type(FillKind kind);

@@ -92,4 +92,14 @@ Gen master_of(const gen::GenObject& document, const gen::GenObject& layout) {
     return master->shared_from_this();
 }
 
+namespace {
+KeptPageRenamer g_kept_page_renamer = nullptr;
+}  // namespace
+
+void register_kept_page_renamer(KeptPageRenamer renamer) { g_kept_page_renamer = renamer; }
+
+void rename_kept_pages(gen::GenObject& copy, const gen::GenObject& from, const Counterpart& counterpart) {
+    if (g_kept_page_renamer) g_kept_page_renamer(copy, from, counterpart);
+}
+
 }  // namespace velmora::standin::model

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,5 +36,15 @@ std::vector<Gen> slides_on_layout(const gen::GenObject& document, const gen::Gen
 std::vector<Gen> slides_on_master(const gen::GenObject& document, const gen::GenObject& master);
 // The master whose layouts hold `layout` (null: none).
 Gen master_of(const gen::GenObject& document, const gen::GenObject& layout);
+
+// A copy brought in from the presentation `from` (a slide, a master, a
+// shape) relates pages of it by name in what it keeps of their packages:
+// each becomes the page `counterpart` gives of its own presentation (null:
+// none, the relationship dropped as the package is written). The package
+// layer registers how (ooxml/kept_parts.cpp).
+using Counterpart = std::function<Gen(const gen::GenObject& page)>;
+using KeptPageRenamer = void (*)(gen::GenObject& copy, const gen::GenObject& from, const Counterpart& counterpart);
+void register_kept_page_renamer(KeptPageRenamer renamer);
+void rename_kept_pages(gen::GenObject& copy, const gen::GenObject& from, const Counterpart& counterpart);
 
 }  // namespace velmora::standin::model

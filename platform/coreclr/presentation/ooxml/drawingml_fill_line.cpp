@@ -1,5 +1,8 @@
 // Fills and lines as DrawingML.
+#include <array>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -7,6 +10,7 @@
 #include <string_view>
 
 #include "gen_formatting_enums_delegates.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
@@ -31,8 +35,19 @@ constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
 
 
 
-// A path gradient's focus that is no direction's, kept as read.
+// A path gradient's focus that is no direction's, kept as read, and noted
+// (l, t, r, b) for the renderer.
 constexpr const char* kKeptFocus = "path/fillToRect";
+constexpr const char* kNotedFocus = "path/fillToRect/ltrb";
+
+std::optional<std::array<int64_t, 4>> kept_focus(const gen::GenObject& gradient) {
+    std::array<int64_t, 4> v{};
+    const std::string noted = kept::noted(gradient, kNotedFocus);
+    if (std::sscanf(noted.c_str(), "%" SCNd64 " %" SCNd64 " %" SCNd64 " %" SCNd64, &v[0], &v[1], &v[2], &v[3]) != 4)
+        return std::nullopt;
+    return v;
+}
+const bool registered = (fill::register_kept_focus(&kept_focus), true);
 
 // A gradient direction's focus rectangle (l, t, r, b in 1000ths of a percent).
 struct Focus {
@@ -132,7 +147,11 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
                     model::set(*gradient, field::GradientDirection, f.direction);
                     known = true;
                 }
-            if (!known) kept::keep(*gradient, kKeptFocus, {focus});
+            if (!known) {
+                kept::keep(*gradient, kKeptFocus, {focus});
+                kept::note(*gradient, kNotedFocus,
+                           std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(b));
+            }
         }
     }
 }

@@ -33,6 +33,8 @@ namespace sh = velmora::standin::shapes;
 constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
 // The reader's note on a frame read (whose locks stand as read).
 constexpr const char* kReadLocks = "picLocks";
+// What p14:media holds (trims, fades, bookmarks), kept while the frame plays what it played.
+constexpr const char* kKeptMedia = "nvPr/media";
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
 Gen poster_of(const gen::GenObject& frame) {
@@ -40,6 +42,15 @@ Gen poster_of(const gen::GenObject& frame) {
         if (Gen picture = model::get(*format, field::Picture))
             if (Gen image = model::get(*picture, field::Image)) return image;
     return model::get(frame, field::Image);
+}
+
+// The guard of what the media extension keeps: the medium's bytes, else its file.
+std::string media_guard(gen::GenObject& frame) {
+    bool video = frame.type_name() == "Velmora.Dudeze.VideoFrame";
+    Gen medium = video ? model::get(frame, field::EmbeddedVideo) : sh::embedded_audio_of(frame);
+    if (medium) return std::string(video ? "video " : "audio ") + kept::fingerprint(md::binary_data(*medium));
+    std::string path = text_of(frame, prop::LinkPathLong);
+    return path.empty() ? std::string() : "link " + path;
 }
 
 }  // namespace
@@ -92,9 +103,17 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         }
         xml.close();
     }
-    kept::write_extensions(xml, sink, shape, "nvPr/extLst", "p:extLst", !media_id.empty(), [&] {
+    // a linked medium's extension is written where it keeps what was read of it
+    std::string guard = media_guard(frame);
+    bool kept_media = !guard.empty() && kept::holds(shape, kKeptMedia, guard);
+    bool linked = media_id.empty() && !link_id.empty() && kept_media;
+    kept::write_extensions(xml, sink, shape, "nvPr/extLst", "p:extLst", !media_id.empty() || linked, [&] {
         xml.open("p:ext").attr("uri", kMediaExt);
-        xml.open("p14:media").attr("xmlns:p14", ns::p14).attr("r:embed", media_id).close();
+        xml.open("p14:media").attr("xmlns:p14", ns::p14);
+        if (linked) xml.attr("r:link", sink.add_external(rel::media, text_of(frame, prop::LinkPathLong)));
+        else xml.attr("r:embed", media_id);
+        if (kept_media) kept::write(xml, sink, shape, kKeptMedia, guard);
+        xml.close();
         xml.close();
     });
     xml.close().close();  // nvPr, nvPicPr
@@ -135,9 +154,13 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     }
     // The embedded medium: the media extension's part, else the file's own when it is in the package.
     std::optional<std::string> embed;
+    XmlNode media_node;
     if (XmlNode list = nv_pr.child(ns::p, "extLst"))
         for (const XmlNode& ext : list.children(ns::p, "ext"))
-            if (XmlNode media = ext.child(nullptr, "media")) embed = media.attr("embed", ns::r);
+            if (XmlNode media = ext.child(nullptr, "media")) {
+                embed = media.attr("embed", ns::r);
+                media_node = media;
+            }
     std::optional<std::string> link = file.attr("link", ns::r);
     if (!embed) embed = file.attr("embed", ns::r);
     std::optional<Bytes> data;
@@ -181,6 +204,8 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
         }
         model::set(*frame, field::EmbeddedVideo, ObjectPtr(medium));
     }
+    if (std::string guard = frames::media_guard(*frame); media_node && !guard.empty())
+        kept::keep(*frame, frames::kKeptMedia, media_node.children(), source, guard);
     return true;
 }
 

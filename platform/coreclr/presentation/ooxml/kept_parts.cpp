@@ -98,6 +98,59 @@ std::string page_name(const gen::GenObject& page, const gen::GenObject* slide) {
     return id ? "page " + std::to_string(id) : std::string();
 }
 
+void rename_pages(gen::GenObject& root, const std::function<std::string(const std::string&)>& rename) {
+    auto renamed = [&](const std::string& page) {
+        std::string name = rename(page);
+        return name.empty() ? std::string("none") : name;  // no page's name
+    };
+    std::set<const gen::GenObject*> seen;
+    std::vector<Gen> pending{root.shared_from_this()};
+    while (!pending.empty()) {
+        Gen object = std::move(pending.back());
+        pending.pop_back();
+        if (!object || !seen.insert(object.get()).second) continue;
+        if (object->has(prop::KeptXml)) kept::rename_pages(*object, renamed);
+        if (object->type_name() == kRelation) {
+            if (std::u16string page = model::get(*object, field::KeptPage); !page.empty())
+                model::set(*object, field::KeptPage, u16(renamed(u8(page))));
+            pending.push_back(model::get(*object, field::KeptPart));
+        }
+        if (object->type_name() == kPart) pending.push_back(model::get(*object, field::KeptParts));
+        for (Gen& owned : object->owned_objects()) pending.push_back(std::move(owned));
+    }
+}
+
+namespace {
+
+// The notes page of a slide (null: none).
+Gen notes_of(const gen::GenObject& slide) {
+    Gen manager = model::get(slide, field::NotesSlideManager);
+    return manager ? model::get(*manager, field::NotesSlide) : nullptr;
+}
+
+void rename_copied_pages(gen::GenObject& copy, const gen::GenObject& from, const model::Counterpart& counterpart) {
+    std::map<std::string, std::string> names;  // a page's of `from` -> its counterpart's ("": none)
+    for (const Gen& page : model::pages_of(from)) {
+        std::string name = page_name(*page);
+        if (name.empty()) continue;  // a notes page: named by its slide
+        Gen there = counterpart(*page);
+        names[name] = there ? page_name(*there) : std::string();
+        if (page->type_name() != "Velmora.Dudeze.Slide") continue;
+        if (Gen notes = notes_of(*page)) {
+            Gen own = there ? notes_of(*there) : nullptr;
+            names[page_name(*notes, page.get())] = own ? page_name(*own, there.get()) : std::string();
+        }
+    }
+    rename_pages(copy, [&](const std::string& page) {
+        auto found = names.find(page);
+        return found == names.end() ? std::string() : found->second;
+    });
+}
+
+const bool renamer_registered = (model::register_kept_page_renamer(&rename_copied_pages), true);
+
+}  // namespace
+
 void PartKeeper::keep(const std::string& source, const std::set<std::string>& followed, gen::GenObject& holder,
                       ObjectField key) {
     Gen relations = relations_of(source, &followed, 0);

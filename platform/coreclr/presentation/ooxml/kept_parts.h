@@ -78,6 +78,12 @@ struct KeptSink {
 // none of these or without its id.
 std::string page_name(const gen::GenObject& page, const gen::GenObject* slide = nullptr);
 
+// What a copy brought into another presentation relates of its pages: each
+// page name its kept parts and kept markup hold (`root` and all it owns)
+// becomes what `rename` gives, none where it gives "" (the page is not
+// there: the relationship is dropped as the package is written).
+void rename_pages(gen::GenObject& root, const std::function<std::string(const std::string&)>& rename);
+
 // The name a kept part is written under: `wanted` unless `taken` says it is
 // or the writer names such parts on its own (pages, themes, settings).
 // Otherwise `next` gives a new one from a prefix and an extension: the

@@ -266,7 +266,33 @@ std::string without_declared(const XmlWriter& xml, std::string_view markup) {
     return out;
 }
 
-bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::string_view place, std::string_view guard) {
+// Stands for the id of a relationship to a page gone (XML cannot hold the byte).
+constexpr char kGonePage = '\x1c';
+
+// `markup` (as kept_xml writes it: no comments, '<' and '>' escaped in text
+// and values) without each element whose start tag holds kGonePage; empty
+// when it is not such markup.
+std::optional<std::string> without_gone(std::string_view markup) {
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t mark; (mark = markup.find(kGonePage, at)) != std::string_view::npos;) {
+        std::size_t start = markup.rfind('<', mark), end = markup.find('>', mark);
+        if (start == std::string_view::npos || start < at || end == std::string_view::npos) return std::nullopt;
+        for (int depth = markup[end - 1] == '/' ? 0 : 1; depth > 0;) {
+            std::size_t lt = markup.find('<', end), gt = lt == std::string_view::npos ? lt : markup.find('>', lt);
+            if (gt == std::string_view::npos) return std::nullopt;
+            depth += markup[lt + 1] == '/' ? -1 : markup[gt - 1] == '/' ? 0 : 1;
+            end = gt;
+        }
+        out += markup.substr(at, start - at);
+        at = end + 1;
+    }
+    out += markup.substr(at);
+    return out;
+}
+
+bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::string_view place, std::string_view guard,
+              bool prune = false) {
     std::optional<Fragment> f = fragment_at(owner, place);
     if (!f || f->guard != guard || (!sink && !f->relationships.empty())) return false;
     Gen kept = f->relationships.empty() ? nullptr : model::get(owner, field::KeptXmlParts);
@@ -279,7 +305,8 @@ bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::
             if (ids.back().empty()) return false;  // a sink that keeps no parts
         } else if (rel.page) {
             ids.push_back(sink->relate_named_page(rel.target, rel.type));
-            if (ids.back().empty()) return false;  // the page is gone
+            if (ids.back().empty() && !prune) return false;  // the page is gone
+            if (ids.back().empty()) ids.back() = std::string(1, kGonePage);
         } else {
             ids.push_back(rel.external ? sink->add_external(rel.type, rel.target)
                                        : sink->add_media(rel.data, rel.content_type, rel.type));
@@ -298,11 +325,20 @@ bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::
         rest.remove_prefix(end + 2);
     }
     markup += rest;
+    if (prune) {
+        std::optional<std::string> kept = without_gone(markup);
+        if (!kept) return false;
+        markup = std::move(*kept);
+    }
     xml.raw(without_declared(xml, markup));
     return true;
 }
 
 }  // namespace
+
+bool write_without_gone_pages(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place) {
+    return write_to(xml, &sink, owner, place, {}, true);
+}
 
 bool write(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place, std::string_view guard) {
     return write_to(xml, &sink, owner, place, guard);
@@ -358,6 +394,18 @@ std::string GuardSink::relate_page(const gen::GenObject& page, std::string_view 
 
 void drop(gen::GenObject& owner, std::string_view place) {
     if (owner.has(prop::KeptXml)) put_fragment(owner, Fragment{std::string(place), {}, {}, {}});
+}
+
+void rename_pages(gen::GenObject& owner, const std::function<std::string(const std::string&)>& rename) {
+    std::vector<Fragment> all = fragments_of(owner);
+    bool changed = false;
+    for (Fragment& f : all)
+        for (Relationship& rel : f.relationships)
+            if (rel.page) {
+                rel.target = rename(rel.target);
+                changed = true;
+            }
+    if (changed) store(owner, all);
 }
 
 void note(gen::GenObject& owner, std::string_view place, std::string_view text) {

@@ -33,6 +33,9 @@ bool write(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::str
            std::string_view guard = {});
 // The same for markup that holds no relationships.
 bool write(XmlWriter& xml, const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
+// The same, leaving out each element whose relationship reaches a page no
+// longer in the package (a custom show's slide) where `write` writes nothing.
+bool write_without_gone_pages(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place);
 bool holds(const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
 // A guard of bytes (an image the fragment belongs to).
 std::string fingerprint(const Bytes& data);
@@ -54,6 +57,8 @@ public:
 // What `write` writes through a GuardSink: the markup a writer gives, as a guard.
 std::string guard_markup(const std::function<void(XmlWriter&, PartSink&)>& write);
 void drop(gen::GenObject& owner, std::string_view place);
+// Each page the owner's kept markup relates by its name (parts::page_name()) renamed.
+void rename_pages(gen::GenObject& owner, const std::function<std::string(const std::string&)>& rename);
 // A reader's note for the writer at `place` of `owner` (none for empty
 // `text`), and the note there (empty: none).
 void note(gen::GenObject& owner, std::string_view place, std::string_view text);

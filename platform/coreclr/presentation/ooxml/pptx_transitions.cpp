@@ -392,6 +392,8 @@ constexpr const char* kKeptTransition = "transition";
 // written as such a choice again with its fallback.
 constexpr const char* kKeptNewerTransition = "transition/p14";
 constexpr const char* kKeptChoiceTransition = "transition/choice";  // what its choice requires
+// The fallback the newer choice was read with, written again while the transition is as read.
+constexpr const char* kKeptFallback = "transition/fallback";
 
 }  // namespace
 
@@ -409,7 +411,7 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
         xml.attr("xmlns:p14", ns::p14).attr("Requires", choice);
         kept::write(xml, sink, *transition, kKeptNewerTransition, guard);
         xml.close().open("mc:Fallback");
-        write_own_transition(xml, sink, page, warn, true);
+        if (!kept::write(xml, sink, *transition, kKeptFallback, guard)) write_own_transition(xml, sink, page, warn, true);
         xml.close().close();
     } else {
         write_own_transition(xml, sink, page, warn);
@@ -431,6 +433,8 @@ void keep_as_read(const XmlNode& node, PartSource& source, const gen::GenObject&
                  guard.find("mc:AlternateContent") != std::string::npos;  // a newer type's own choice
     kept::keep(transition, newer ? kKeptNewerTransition : kKeptTransition, {node}, source, guard);
     kept::note(transition, kKeptChoiceTransition, choice);
+    if (XmlNode fallback = node.child(kReadMark, "fallback"); fallback && newer)
+        kept::keep(transition, kKeptFallback, fallback.children(), source, guard);
 }
 
 }  // namespace
@@ -446,7 +450,7 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
     }
     for (XmlNode child : node.children()) {
         if (child.is(ns::p, "sndAc")) read_sound(child, source, *transition);
-        if (child.is(ns::p, "sndAc") || child.is(ns::p, "extLst")) continue;
+        if (child.is(ns::p, "sndAc") || child.is(ns::p, "extLst") || child.namespace_uri() == kReadMark) continue;
         if (read_newer(child, *transition)) continue;
         std::optional<int64_t> type =
             child.namespace_uri() == ns::p ? show::TransitionType::from_xml(child.local_name()) : std::nullopt;

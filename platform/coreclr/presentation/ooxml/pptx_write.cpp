@@ -20,6 +20,7 @@
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/ooxml/pptx_notes.h"
+#include "presentation/text/text_model.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/default_styles.h"
 #include "presentation/theme/theme_model.h"
@@ -553,34 +554,191 @@ Bytes core_xml(const gen::GenObject& p) {
 }
 
 constexpr const char* kKeptApp = "app";
+// The statistics new, removed or retitled slides make stale (Words,
+// Paragraphs, MMClips), kept while the deck counts as it was read.
+constexpr const char* kKeptAppCounts = "app/counts";
+// HeadingPairs and TitlesOfParts as read, and the reader's note of their
+// groups, from which the slide titles' group is written anew.
+constexpr const char* kKeptAppTitles = "app/titles";
+constexpr const char* kAppGroups = "app/groups";
+constexpr char kField = '\x1f', kRecord = '\x1e';
+// What PowerPoint names a group and a slide without a title.
+constexpr const char* kSlideTitles = "Slide Titles";
+constexpr const char* kUntitled = "PowerPoint Presentation";
 
-// What the model holds of the extended properties; with `guard`, the
-// elements of the part read it does not read (kept with that guard) too.
-Bytes own_app_xml(const gen::GenObject& presentation, const gen::GenObject& p, const std::string* guard) {
-    std::vector<Gen> all = items_of(model::get(presentation, field::Dudeze));
-    int64_t hidden = 0, notes = 0;
-    for (const Gen& slide : all) {
-        if (auto h = bool_of(*slide, prop::Hidden); h && *h) ++hidden;
-        Gen manager = model::get(*slide, field::NotesSlideManager);
-        if (manager && model::get(*manager, field::NotesSlide)) ++notes;
+// A slide's title placeholder's text on one line (empty: none).
+std::string slide_title(const gen::GenObject& slide) {
+    for (const Gen& shape : items_of(model::get(slide, field::Shapes))) {
+        Gen placeholder = model::get(*shape, field::Placeholder);
+        if (!placeholder || (placeholder->get(prop::Type) != gen::Value(int64_t{en::PlaceholderType::Title}) &&
+                             placeholder->get(prop::Type) != gen::Value(int64_t{en::PlaceholderType::CenteredTitle})))
+            continue;
+        Gen frame = text::frame_of(*shape);
+        std::string title = frame ? utf16_to_utf8(text::frame_text(*frame)) : std::string();
+        for (char& c : title)
+            if (c == '\r' || c == '\n' || c == '\v' || c == '\t') c = ' ';
+        std::size_t first = title.find_first_not_of(' '), last = title.find_last_not_of(' ');
+        return first == std::string::npos ? std::string() : title.substr(first, last - first + 1);
     }
+    return {};
+}
+
+// What the deck's statistics count: its slides, notes, hidden slides and titles.
+struct DeckCounts {
+    int64_t hidden = 0, notes = 0;
+    std::vector<std::string> titles;  // one a slide
+};
+
+DeckCounts counts_of(const gen::GenObject& presentation) {
+    DeckCounts counts;
+    for (const Gen& slide : items_of(model::get(presentation, field::Dudeze))) {
+        if (auto h = bool_of(*slide, prop::Hidden); h && *h) ++counts.hidden;
+        Gen manager = model::get(*slide, field::NotesSlideManager);
+        if (manager && model::get(*manager, field::NotesSlide)) ++counts.notes;
+        counts.titles.push_back(slide_title(*slide));
+    }
+    return counts;
+}
+
+std::string deck_guard(const DeckCounts& counts) {
+    std::string guard = std::to_string(counts.titles.size()) + ' ' + std::to_string(counts.notes) + ' ' +
+                        std::to_string(counts.hidden);
+    for (const std::string& title : counts.titles) guard += kField + title;
+    return guard;
+}
+
+// What the model holds of the extended properties (the counts of slides
+// only when `counted`), then `more`.
+Bytes own_app_xml(const gen::GenObject& presentation, const gen::GenObject& p, bool counted,
+                  const std::function<void(XmlWriter&)>& more = {}) {
+    DeckCounts counts = counted ? counts_of(presentation) : DeckCounts{};
     XmlWriter xml;
     xml.open(prop::Properties).attr("xmlns", ns::ep).attr("xmlns:vt", ns::vt);
     text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate), kept::noted(p, "app/empty"));
     if (auto ticks = model::find(p, field::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
     text_element(xml, "Application", utf8_of(p, prop::NameOfApplication));
     text_element(xml, prop::PresentationFormat, utf8_of(p, prop::PresentationFormat));
-    xml.open("Slides").text(std::to_string(all.size())).close();
-    xml.open("Notes").text(std::to_string(notes)).close();
-    xml.open("HiddenSlides").text(std::to_string(hidden)).close();
+    if (counted) {
+        xml.open("Slides").text(std::to_string(counts.titles.size())).close();
+        xml.open("Notes").text(std::to_string(counts.notes)).close();
+        xml.open("HiddenSlides").text(std::to_string(counts.hidden)).close();
+    }
     text_element(xml, prop::Manager, utf8_of(p, prop::Manager));
     text_element(xml, prop::Company, utf8_of(p, prop::Company));
     if (auto shared = bool_of(p, prop::SharedDoc)) xml.open(prop::SharedDoc).text(*shared ? "true" : "false").close();
     text_element(xml, prop::HyperlinkBase, utf8_of(p, prop::HyperlinkBase));
     text_element(xml, prop::AppVersion, utf8_of(p, prop::AppVersion));
-    if (guard) kept::write(xml, p, kKeptApp, *guard);
+    if (more) more(xml);
     xml.close();
     return xml.finish();
+}
+
+// The text of a vt:lpstr or vt:lpwstr (nullopt: neither).
+std::optional<std::string> string_of(const XmlNode& node) {
+    if (node && (node.is(ns::vt, "lpstr") || node.is(ns::vt, "lpwstr"))) return node.text();
+    return std::nullopt;
+}
+
+// The reader's note of HeadingPairs and TitlesOfParts in PowerPoint's form:
+// each group ('G' name, count), each title ('T' text), the slide titles'
+// group ('S' its index: the one PowerPoint names so, else the last where it
+// lists the slides' titles) and what an untitled slide is listed as ('U').
+// Empty where they are in no such form.
+std::string note_groups(const std::vector<XmlNode>& nodes, const DeckCounts& counts) {
+    XmlNode pairs, titles;
+    for (const XmlNode& node : nodes) {
+        if (node.is(ns::ep, "HeadingPairs")) pairs = node.child(ns::vt, "vector");
+        if (node.is(ns::ep, "TitlesOfParts")) titles = node.child(ns::vt, "vector");
+    }
+    if (!pairs || !titles) return {};
+    std::vector<std::pair<std::string, int64_t>> groups;
+    std::vector<XmlNode> variants = pairs.children(ns::vt, "variant");
+    if (variants.size() % 2) return {};
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < variants.size(); i += 2) {
+        std::optional<std::string> name = string_of(variants[i].child(nullptr, nullptr));
+        XmlNode count = variants[i + 1].child(ns::vt, "i4");
+        char* end = nullptr;
+        std::string digits = count ? count.text() : std::string();
+        long long n = std::strtoll(digits.c_str(), &end, 10);
+        if (!name || digits.empty() || *end || n < 0 || n > 1 << 20) return {};
+        groups.emplace_back(*name, n);
+        total += static_cast<std::size_t>(n);
+    }
+    std::vector<std::string> entries;
+    for (const XmlNode& entry : titles.children()) {
+        std::optional<std::string> text = string_of(entry);
+        if (!text) return {};
+        entries.push_back(*text);
+    }
+    if (groups.empty() || total != entries.size()) return {};
+    std::size_t slide_group = groups.size(), first = entries.size();
+    for (std::size_t g = 0, at = 0; g < groups.size(); at += static_cast<std::size_t>(groups[g++].second))
+        if (groups[g].first == kSlideTitles) slide_group = g, first = at;
+    if (slide_group == groups.size() && static_cast<std::size_t>(groups.back().second) == counts.titles.size()) {
+        std::size_t at = entries.size() - counts.titles.size();
+        bool listed = true;
+        for (std::size_t i = 0; i < counts.titles.size(); ++i)
+            listed = listed && (counts.titles[i].empty() || counts.titles[i] == entries[at + i]);
+        if (listed) slide_group = groups.size() - 1, first = at;
+    }
+    if (slide_group == groups.size()) return {};
+    std::string untitled = kUntitled;
+    for (std::size_t i = counts.titles.size(); i-- > 0;)
+        if (counts.titles[i].empty() && i < static_cast<std::size_t>(groups[slide_group].second)) untitled = entries[first + i];
+    std::string note = 'S' + std::to_string(slide_group) + kRecord + 'U' + untitled + kRecord;
+    for (const auto& [name, n] : groups) note += 'G' + name + kField + std::to_string(n) + kRecord;
+    for (const std::string& entry : entries) note += 'T' + entry + kRecord;
+    return note;
+}
+
+// HeadingPairs and TitlesOfParts from the note, the slide titles' group
+// listing the deck's slides (left out when it has none).
+void write_groups(XmlWriter& xml, const std::string& note, const DeckCounts& counts) {
+    std::size_t slide_group = 0;
+    std::string untitled;
+    std::vector<std::pair<std::string, std::size_t>> groups;
+    std::vector<std::string> entries;
+    for (std::size_t at = 0, end; (end = note.find(kRecord, at)) != std::string::npos; at = end + 1) {
+        std::string record = note.substr(at + 1, end - at - 1);
+        switch (note[at]) {
+            case 'S': slide_group = std::strtoull(record.c_str(), nullptr, 10); break;
+            case 'U': untitled = record; break;
+            case 'G': {
+                std::size_t field = record.rfind(kField);
+                if (field == std::string::npos) return;
+                groups.emplace_back(record.substr(0, field), std::strtoull(record.c_str() + field + 1, nullptr, 10));
+                break;
+            }
+            case 'T': entries.push_back(record); break;
+            default: return;
+        }
+    }
+    if (slide_group >= groups.size()) return;
+    std::vector<std::pair<std::string, std::size_t>> written;
+    std::vector<std::string> listed;
+    std::size_t at = 0;
+    for (std::size_t g = 0; g < groups.size(); at += groups[g++].second) {
+        if (at + groups[g].second > entries.size()) return;
+        if (g != slide_group) {
+            written.push_back(groups[g]);
+            listed.insert(listed.end(), entries.begin() + static_cast<std::ptrdiff_t>(at),
+                          entries.begin() + static_cast<std::ptrdiff_t>(at + groups[g].second));
+        } else if (!counts.titles.empty()) {
+            written.emplace_back(groups[g].first, counts.titles.size());
+            for (const std::string& title : counts.titles) listed.push_back(title.empty() ? untitled : title);
+        }
+    }
+    if (written.empty()) return;
+    xml.open("HeadingPairs").open("vt:vector").attr("size", static_cast<uint64_t>(2 * written.size())).attr("baseType", "variant");
+    for (const auto& [name, n] : written) {
+        xml.open("vt:variant").open("vt:lpstr").text(name).close().close();
+        xml.open("vt:variant").open("vt:i4").text(std::to_string(n)).close().close();
+    }
+    xml.close().close();
+    xml.open("TitlesOfParts").open("vt:vector").attr("size", static_cast<uint64_t>(listed.size())).attr("baseType", "lpstr");
+    for (const std::string& entry : listed) xml.open("vt:lpstr").text(entry).close();
+    xml.close().close();
 }
 
 }  // namespace
@@ -588,13 +746,32 @@ Bytes own_app_xml(const gen::GenObject& presentation, const gen::GenObject& p, c
 namespace parts {
 
 Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
-    Bytes own = own_app_xml(presentation, p, nullptr);
-    std::string guard = p.has(prop::KeptXml) ? kept::fingerprint(own) : std::string();
-    return !guard.empty() && kept::holds(p, kKeptApp, guard) ? own_app_xml(presentation, p, &guard) : own;
+    if (!p.has(prop::KeptXml)) return own_app_xml(presentation, p, true);
+    std::string properties = kept::fingerprint(own_app_xml(presentation, p, false));
+    DeckCounts counts = counts_of(presentation);
+    std::string deck = deck_guard(counts);
+    return own_app_xml(presentation, p, true, [&](XmlWriter& xml) {
+        kept::write(xml, p, kKeptApp, properties);
+        kept::write(xml, p, kKeptAppCounts, deck);
+        if (!kept::write(xml, p, kKeptAppTitles, deck)) write_groups(xml, kept::noted(p, kAppGroups), counts);
+    });
 }
 
 void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::vector<XmlNode>& unread) {
-    kept::keep(p, kKeptApp, unread, kept::fingerprint(own_app_xml(presentation, p, nullptr)));
+    std::vector<XmlNode> rest, stale, titles;
+    for (const XmlNode& node : unread) {
+        bool ep = node.namespace_uri() == ns::ep;
+        std::string_view name = node.local_name();
+        if (ep && (name == "Words" || name == prop::Paragraphs || name == "MMClips")) stale.push_back(node);
+        else if (ep && (name == "HeadingPairs" || name == "TitlesOfParts")) titles.push_back(node);
+        else rest.push_back(node);
+    }
+    DeckCounts counts = counts_of(presentation);
+    std::string deck = deck_guard(counts);
+    kept::keep(p, kKeptApp, rest, kept::fingerprint(own_app_xml(presentation, p, false)));
+    kept::keep(p, kKeptAppCounts, stale, deck);
+    kept::keep(p, kKeptAppTitles, titles, deck);
+    kept::note(p, kAppGroups, note_groups(titles, counts));
 }
 
 }  // namespace parts
@@ -940,7 +1117,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     write_size(xml, "p:notesSz", model::get(presentation, field::NotesSize).get(), 540, 720, false);
     kept::write(xml, main_sink, presentation, "smartTags");
     parts::write_embedded_fonts(xml, main_sink, presentation);
-    kept::write(xml, main_sink, presentation, "custShowLst");
+    // a show keeps its other slides when one is removed, and stays when it has none left
+    kept::write_without_gone_pages(xml, main_sink, presentation, "custShowLst");
     kept::write(xml, main_sink, presentation, "photoAlbum");
     write_customer_data(xml, main_sink, presentation);
     kept::write(xml, main_sink, presentation, "kinsoku");

@@ -402,6 +402,28 @@ void mark_ole_choice(xmlNode* alternate, xmlNode* choice) {
     }
 }
 
+// A choice of a newer transition read: its transition given the fallback's
+// content as read, in an element of kReadMark (`fallback`).
+void mark_transition_choice(xmlNode* alternate, xmlNode* choice) {
+    xmlNode* fallback = nullptr;
+    for (xmlNode* c = alternate->children; c && !fallback; c = c->next)
+        if (is_mc(c, "Fallback")) fallback = c;
+    xmlNode* transition = nullptr;
+    for (xmlNode* c = choice->children; c && !transition; c = c->next)
+        if (named(c, ns::p, "transition")) transition = c;
+    if (!fallback || !transition) return;
+    xmlNode* mark = xmlNewChild(transition, nullptr, BAD_CAST "fallback", nullptr);
+    xmlSetNs(mark, xmlNewNs(mark, BAD_CAST kReadMark, BAD_CAST "velmora-read"));
+    for (xmlNode* c = fallback->children; c;) {
+        xmlNode* after = c->next;
+        if (c->type == XML_ELEMENT_NODE) {
+            xmlUnlinkNode(c);
+            xmlAddChild(mark, c);
+        }
+        c = after;
+    }
+}
+
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
 // required namespaces are all understood, else the mc:Fallback (null: none).
 xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
@@ -439,6 +461,7 @@ void apply_compatibility(xmlDoc* doc, xmlNode* parent, const std::vector<const x
             xmlNode* branch = chosen_branch(doc, child);
             if (branch && is_mc(branch, "Choice") && prefixes_of(branch, "Requires") == std::vector<std::string>{"v"})
                 if (xmlNs* v = xmlSearchNs(doc, branch, BAD_CAST "v"); v && ole_only(branch, v->href)) mark_ole_choice(child, branch);
+            if (branch && is_mc(branch, "Choice") && holds_only(branch, "transition")) mark_transition_choice(child, branch);
             if (!branch)
                 for (xmlNode* c = child->children; c; c = c->next)
                     if (c->type == XML_ELEMENT_NODE && c->children) {
@@ -613,6 +636,11 @@ std::string attribute_value(const xmlAttr* a) {
     return value;
 }
 
+// An element the parser added of what it read around (never markup of the part's own).
+bool is_read_mark(const xmlNode* node) {
+    return node->ns && node->ns->href && xmlStrEqual(node->ns->href, BAD_CAST kReadMark);
+}
+
 // The namespaces the subtree of `root` uses that its own elements do not
 // declare: those of its names, and the prefixes its markup-compatibility
 // attributes name.
@@ -625,6 +653,7 @@ std::vector<const xmlNs*> outer_namespaces(const xmlNode* root) {
     while (!pending.empty()) {
         const xmlNode* node = pending.back();
         pending.pop_back();
+        if (is_read_mark(node)) continue;
         for (const xmlNs* d = node->nsDef; d; d = d->next) declared.push_back(d);
         use(node->ns);
         for (const xmlAttr* a = node->properties; a; a = a->next) {
@@ -674,6 +703,7 @@ void markup_into(std::string& out, const xmlNode* node, const std::vector<const 
     }
     bool empty = true;
     for (const xmlNode* c = node->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE && is_read_mark(c)) continue;
         if (c->type == XML_ELEMENT_NODE) {
             if (empty) out += '>';
             empty = false;

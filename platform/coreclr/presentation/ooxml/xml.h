@@ -175,7 +175,10 @@ public:
     // part declares ignorable are left out. A choice of OLE object frames
     // requiring VML (their shapes in the page's legacy drawing) reads as its
     // frames, each object given the fallback's picture of it and the
-    // attribute `choice` of kReadMark naming what the choice required.
+    // attribute `choice` of kReadMark naming what the choice required. A
+    // choice of a newer transition reads as its p:transition holding the
+    // fallback's content in an element `fallback` of kReadMark, which
+    // markup() leaves out.
     // How many blocks this thread parsed with content but neither.
     static uint64_t alternates_dropped();
 

@@ -1,9 +1,10 @@
 // Shape effects and picture operations on a slide picture, drawn plainly:
 // a shape's own effects, else those of the theme's effect style its style
-// refers to. An outer or preset shadow or a glow is the shape's outline
-// (offset, or widened by the glow's radius; a shadow scaled and skewed about
-// its alignment point) as a mask blurred by a box filter and painted in its
-// colour, an inner shadow that mask's inverse inside the outline; a fill
+// refers to. An outer or preset shadow or a glow is cast by
+// what the shape draws (its fill, line, picture and text) as a mask, offset
+// or grown by the glow's radius, a shadow scaled and skewed about its
+// alignment point, blurred by a box filter and painted in its colour; an
+// inner shadow is the outline's mask's inverse inside the outline; a fill
 // overlay blends its fill over the shape's drawing, a blur blurs it (within
 // its box unless it grows), a soft edge fades it towards its outline; a
 // reflection is the drawing scaled (mirrored) and skewed about its
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "presentation/fill/colour_model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/render/effect_raster.h"
+#include "presentation/render/output_hooks.h"
 #include "presentation/model/access.h"
 #include "presentation/theme/style_lists.h"
 #include "gen_model_keys.h"
@@ -90,20 +94,15 @@ fl::Argb colour_of(const gen::GenObject& effect, const char* name, fl::Argb fall
     return format ? fl::effective_colour(*format) : fallback;
 }
 
-// The current path as an alpha mask in device pixels (filled, and stroked
-// `widen` user units wide when given), blurred by `radius` device pixels;
-// null when it would be empty or too large. `x`, `y`: its device origin.
-// `warp`: a transform of user space the path is drawn under first.
-cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, double& y, double extra = 0,
-                           const cairo_matrix_t* warp = nullptr) {
+// The current path as an alpha mask in device pixels, blurred by `radius`
+// device pixels, `extra` more each way; null when it would be empty or too
+// large. `x`, `y`: its device origin.
+cairo_surface_t* path_mask(cairo_t* cr, double radius, double& x, double& y, double extra = 0) {
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    double margin = widen / 2;
-    x1 -= margin, y1 -= margin, x2 += margin, y2 += margin;
     double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (int i = 0; i < 4; ++i) {
-        if (warp) cairo_matrix_transform_point(warp, &xs[i], &ys[i]);
         cairo_user_to_device(cr, &xs[i], &ys[i]);
         left = std::min(left, xs[i]), right = std::max(right, xs[i]);
         top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
@@ -123,18 +122,12 @@ cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, 
     cairo_get_matrix(cr, &matrix);
     matrix.x0 -= x, matrix.y0 -= y;
     cairo_set_matrix(m, &matrix);
-    if (warp) cairo_transform(m, warp);
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_append_path(m, path);
     cairo_path_destroy(path);
     cairo_set_fill_rule(m, cairo_get_fill_rule(cr));
     cairo_set_source_rgba(m, 0, 0, 0, 1);
-    cairo_fill_preserve(m);
-    if (widen > 0) {
-        cairo_set_line_width(m, widen);
-        cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(m);
-    }
+    cairo_fill(m);
     cairo_destroy(m);
     blur_surface(mask, radius);
     return mask;
@@ -195,20 +188,6 @@ cairo_matrix_t shadow_warp(cairo_t* cr, const gen::GenObject& shadow) {
     return warp;
 }
 
-void outer_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {
-    double scale = scale_of(page);
-    double distance = number(shadow, prop::Distance), direction = number(shadow, prop::Direction) * kPi / 180;
-    double dx = distance * std::cos(direction), dy = distance * std::sin(direction);
-    cairo_matrix_transform_distance(&page, &dx, &dy);
-    if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
-    double x, y;
-    cairo_matrix_t warp = shadow_warp(cr, shadow);
-    cairo_surface_t* mask = path_mask(cr, 0, std::max(0.0, number(shadow, prop::BlurRadius)) * scale, x, y, 0, &warp);
-    if (!mask) return;
-    paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, prop::ShadowColor, fl::Argb{}));
-    cairo_surface_destroy(mask);
-}
-
 // Inside the outline, where the outline moved by the offset does not reach:
 // the inverse of the offset mask, clipped to the current path (kept).
 void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {
@@ -218,7 +197,7 @@ void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_
     if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
     double x, y;
     double blur_radius = std::max(0.0, number(shadow, prop::BlurRadius)) * scale_of(page);
-    cairo_surface_t* mask = path_mask(cr, 0, blur_radius, x, y, std::fabs(dx) + std::fabs(dy));
+    cairo_surface_t* mask = path_mask(cr, blur_radius, x, y, std::fabs(dx) + std::fabs(dy));
     if (!mask) return;
     cairo_surface_flush(mask);
     uint8_t* data = cairo_image_surface_get_data(mask);
@@ -234,14 +213,155 @@ void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_
     cairo_surface_destroy(mask);
 }
 
-void glow(cairo_t* cr, const gen::GenObject& glow, const cairo_matrix_t& page) {
+// The offset of a shadow in device units.
+bool shadow_offset(const gen::GenObject& shadow, const cairo_matrix_t& page, double& dx, double& dy) {
+    double distance = number(shadow, prop::Distance), direction = number(shadow, prop::Direction) * kPi / 180;
+    dx = distance * std::cos(direction), dy = distance * std::sin(direction);
+    cairo_matrix_transform_distance(&page, &dx, &dy);
+    return std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset;
+}
+
+using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
+
+// What a shape draws as an alpha mask: device pixels (`scale` pixels a
+// device unit on a document) over the device extents of the current path
+// and as much again each way (text may leave its box), grown by `grow`,
+// within the clip grown so; null when empty or too large.
+Surface drawn_mask(cairo_t* cr, double grow, const std::function<void(cairo_t*)>& draw, double& scale) {
+    Surface none(nullptr, &cairo_surface_destroy);
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+        top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+    }
+    const double extra = std::max(right - left, bottom - top) + grow;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
+    left = std::max(left - extra, x1 - grow), top = std::max(top - extra, y1 - grow);
+    right = std::min(right + extra, x2 + grow), bottom = std::min(bottom + extra, y2 + grow);
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return none;
+    scale = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE ? 1 : 2;
+    const double x = std::floor(left), y = std::floor(top);
+    const double w = (std::ceil(right) - x) * scale, h = (std::ceil(bottom) - y) * scale;
+    if (!(w >= 1 && h >= 1 && w <= kMaxRasterSide && h <= kMaxRasterSide)) return none;
+    Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(w), static_cast<int>(h)),
+                 &cairo_surface_destroy);
+    if (cairo_surface_status(mask.get()) != CAIRO_STATUS_SUCCESS) return none;
+    // the mask's device space is the target's
+    cairo_surface_set_device_scale(mask.get(), scale, scale);
+    cairo_surface_set_device_offset(mask.get(), -x * scale, -y * scale);
+    std::unique_ptr<cairo_t, void (*)(cairo_t*)> m(cairo_create(mask.get()), &cairo_destroy);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_set_matrix(m.get(), &matrix);
+    static const OutputHooks kPlain{};  // text drawn as glyphs, pictures as they are
+    ScopedOutputHooks plain(kPlain);
+    draw(m.get());
+    m.reset();
+    cairo_surface_flush(mask.get());
+    return mask;
+}
+
+// A copy of a mask, in the same device space.
+Surface mask_copy(cairo_surface_t* mask) {
+    const int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    Surface copy(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h), &cairo_surface_destroy);
+    if (cairo_surface_status(copy.get()) != CAIRO_STATUS_SUCCESS) return Surface(nullptr, &cairo_surface_destroy);
+    cairo_surface_flush(copy.get());
+    const int from = cairo_image_surface_get_stride(mask), to = cairo_image_surface_get_stride(copy.get());
+    for (int row = 0; row < h; ++row)
+        std::memcpy(cairo_image_surface_get_data(copy.get()) + row * to, cairo_image_surface_get_data(mask) + row * from,
+                    static_cast<size_t>(w));
+    cairo_surface_mark_dirty(copy.get());
+    double sx, sy, ox, oy;
+    cairo_surface_get_device_scale(mask, &sx, &sy);
+    cairo_surface_get_device_offset(mask, &ox, &oy);
+    cairo_surface_set_device_scale(copy.get(), sx, sy);
+    cairo_surface_set_device_offset(copy.get(), ox, oy);
+    return copy;
+}
+
+// Grows what a mask covers by `radius` pixels each way (a chamfer distance
+// from its covered pixels), its edge anti-aliased.
+void dilate(cairo_surface_t* mask, double radius) {
+    if (!(radius > 0)) return;
+    const int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    uint8_t* data = cairo_image_surface_get_data(mask);
+    constexpr int kFar = 1 << 28;
+    std::vector<int> d(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) d[size_t(y) * w + x] = data[y * stride + x] >= 128 ? 0 : kFar;
+    auto relax = [&](int x, int y, int nx, int ny, int step) {
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h) return;
+        int& here = d[size_t(y) * w + x];
+        here = std::min(here, d[size_t(ny) * w + nx] + step);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            relax(x, y, x - 1, y, 3), relax(x, y, x - 1, y - 1, 4), relax(x, y, x, y - 1, 3), relax(x, y, x + 1, y - 1, 4);
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x)
+            relax(x, y, x + 1, y, 3), relax(x, y, x + 1, y + 1, 4), relax(x, y, x, y + 1, 3), relax(x, y, x - 1, y + 1, 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double cover = std::clamp(radius - d[size_t(y) * w + x] / 3.0 + 0.5, 0.0, 1.0);
+            uint8_t& v = data[y * stride + x];
+            v = std::max<uint8_t>(v, static_cast<uint8_t>(std::lround(cover * 255)));
+        }
+    cairo_surface_mark_dirty(mask);
+}
+
+// Paints a mask in device space through `device` (a transform of device
+// space, the identity for none) in a colour.
+void paint_cast(cairo_t* cr, cairo_surface_t* mask, const cairo_matrix_t& device, fl::Argb colour) {
+    name_by_content(cr, mask);
+    cairo_save(cr);
+    cairo_set_matrix(cr, &device);
+    cairo_set_source_rgba(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_restore(cr);
+}
+
+// A shadow of the drawing's mask: blurred, scaled and skewed about its
+// alignment point of the current path's extents, moved by its offset.
+void cast_shadow(cairo_t* cr, cairo_surface_t* drawn, double scale, const gen::GenObject& shadow,
+                 const cairo_matrix_t& page, bool blurred) {
+    double dx, dy;
+    if (!shadow_offset(shadow, page, dx, dy)) return;
+    Surface mask = mask_copy(drawn);
+    if (!mask) return;
+    if (blurred) blur_surface(mask.get(), std::max(0.0, number(shadow, prop::BlurRadius)) * scale_of(page) * scale);
+    // the warp of user space as a warp of device space: back to user space, warped, to the device
+    cairo_matrix_t warp = shadow_warp(cr, shadow), ctm, device;
+    cairo_get_matrix(cr, &ctm);
+    cairo_matrix_t inverse = ctm;
+    if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) return;
+    cairo_matrix_multiply(&device, &inverse, &warp);
+    cairo_matrix_multiply(&device, &device, &ctm);
+    cairo_matrix_t shift;
+    cairo_matrix_init_translate(&shift, dx, dy);
+    cairo_matrix_multiply(&device, &device, &shift);
+    paint_cast(cr, mask.get(), device, colour_of(shadow, prop::ShadowColor, fl::Argb{}));
+}
+
+// A glow of the drawing's mask: grown by its radius, blurred by half of it.
+void cast_glow(cairo_t* cr, cairo_surface_t* drawn, double scale, const gen::GenObject& glow, const cairo_matrix_t& page) {
     double radius = number(glow, prop::Radius);
     if (!(radius > 0)) return;
-    double x, y;
-    cairo_surface_t* mask = path_mask(cr, 2 * radius, radius / 2 * scale_of(page), x, y);
+    Surface mask = mask_copy(drawn);
     if (!mask) return;
-    paint_mask(cr, mask, x, y, colour_of(glow, prop::Color, fl::Argb{}));
-    cairo_surface_destroy(mask);
+    dilate(mask.get(), radius * scale_of(page) * scale);
+    blur_surface(mask.get(), radius / 2 * scale_of(page) * scale);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    paint_cast(cr, mask.get(), identity, colour_of(glow, prop::Color, fl::Argb{}));
 }
 
 // ---------------------------------------------------------------- picture operations
@@ -439,10 +559,29 @@ bool has_effects(const gen::GenObject& shape) {
     return false;
 }
 
-void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
-    if (Gen shadow = effect_of(shape, prop::OuterShadowEffect)) outer_shadow(cr, *shadow, page);
-    if (Gen preset = effect_of(shape, prop::PresetShadowEffect)) outer_shadow(cr, *preset, page);  // unblurred
-    if (Gen g = effect_of(shape, prop::GlowEffect)) glow(cr, *g, page);
+bool casts_effects(const gen::GenObject& shape) {
+    for (const char* name : {prop::OuterShadowEffect, prop::PresetShadowEffect, prop::GlowEffect})
+        if (effect_of(shape, name)) return true;
+    return false;
+}
+
+void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page,
+                          const std::function<void(cairo_t*)>& draw) {
+    Gen shadow = effect_of(shape, prop::OuterShadowEffect), preset = effect_of(shape, prop::PresetShadowEffect);
+    Gen g = effect_of(shape, prop::GlowEffect);
+    // how far the effects reach beyond the drawing, in device units
+    double grow = 2, dx, dy;
+    for (const Gen& each : {shadow, preset})
+        if (each && shadow_offset(*each, page, dx, dy))
+            grow = std::max(grow, std::fabs(dx) + std::fabs(dy) + 2 * std::max(0.0, number(*each, prop::BlurRadius)) * scale_of(page) + 2);
+    if (g) grow = std::max(grow, 2 * std::max(0.0, number(*g, prop::Radius)) * scale_of(page) + 2);
+    if (!(grow < kMaxRasterSide)) return;
+    double scale = 1;
+    Surface drawn = drawn_mask(cr, grow, draw, scale);
+    if (!drawn) return;
+    if (shadow) cast_shadow(cr, drawn.get(), scale, *shadow, page, true);
+    if (preset) cast_shadow(cr, drawn.get(), scale, *preset, page, false);  // unblurred
+    if (g) cast_glow(cr, drawn.get(), scale, *g, page);
 }
 
 void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
@@ -505,7 +644,7 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
         cairo_matrix_t m;
         cairo_get_matrix(cr, &m);
         double x, y;
-        cairo_surface_t* mask = path_mask(cr, 0, radius * scale_of(m), x, y);
+        cairo_surface_t* mask = path_mask(cr, radius * scale_of(m), x, y);
         cairo_new_path(cr);
         if (mask) {
             cairo_set_source(cr, drawing);  // locked to the drawing's user space

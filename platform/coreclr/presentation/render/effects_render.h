@@ -7,6 +7,8 @@
 
 #include <cairo.h>
 
+#include <functional>
+
 #include "drawing/images/bitmap_model.h"
 #include "gen/shim_support.h"
 #include "presentation/render/layers.h"
@@ -17,10 +19,15 @@ namespace velmora::standin::render {
 // painters below draw nothing for it).
 bool has_effects(const gen::GenObject& shape);
 
-// Paints the shape's outer and preset shadows and its glow for the current path (kept),
-// under the transform in force; `page` maps page points to the target, the
-// space a shadow's offset is measured in.
-void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);
+// Whether the shape casts an outer or preset shadow or a glow.
+bool casts_effects(const gen::GenObject& shape);
+// Paints the shape's outer and preset shadows and its glow, cast by what
+// `draw` draws (given a context of the same transform, drawing into a mask),
+// about the current path's extents (kept), under the transform in force;
+// `page` maps page points to the target, the space a shadow's offset is
+// measured in.
+void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page,
+                          const std::function<void(cairo_t*)>& draw);
 
 // Paints the shape's inner shadow inside the current path (kept), over its fill.
 void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);

@@ -1,11 +1,15 @@
 // A shape's fill and a page's background as their effective fills give
 // them (presentation/fill/fill_model.h): a solid colour, a linear gradient
-// along its angle or a path gradient from its centre or corner with its
-// stops, a preset pattern as 8 x 8 device-pixel cells of its two colours, a
-// picture stretched over the box (less its crops, within its stretch
-// offsets) or tiled at its own size; no fill draws nothing. A sketched
-// outline is filled along its sketch.
+// along its angle, a circle path gradient from its centre, corner or focus,
+// a rectangle or shape path gradient as rectangles growing from its focus
+// to the box, a preset pattern as 8 x 8 device-pixel cells of its two
+// colours, a picture stretched over the box (less its crops, within its
+// stretch offsets) or tiled at its own size; no fill draws nothing. A
+// sketched outline is filled along its sketch.
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -18,6 +22,8 @@
 #include "presentation/render/layers.h"
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/sketch_path.h"
+#include "presentation/shapes/shape_placement.h"
+#include "presentation/shapes/shapes_model.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -27,6 +33,7 @@ namespace velmora::standin::render {
 namespace {
 
 namespace fl = velmora::standin::fill;
+namespace sh = velmora::standin::shapes;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 void add_stops(cairo_pattern_t* pattern, const std::vector<fl::Stop>& stops) {
@@ -47,8 +54,9 @@ cairo_pattern_t* linear(const fl::Fill& fill, const Box& box) {
     return cairo_pattern_create_linear(cx - half * dx, cy - half * dy, cx + half * dx, cy + half * dy);
 }
 
-// A path gradient: the first stop at its focus (the centre, or the corner
-// its direction names), the last at the farthest corner.
+// A circle path gradient of a named direction: the first stop at its focus
+// (the centre, or the corner its direction names), the last at the farthest
+// corner.
 cairo_pattern_t* path(const fl::Fill& fill, const Box& box) {
     double fx = box.x + box.width / 2, fy = box.y + box.height / 2;
     using D = struct en::GradientDirection;
@@ -59,6 +67,101 @@ cairo_pattern_t* path(const fl::Fill& fill, const Box& box) {
     double rx = std::max(fx - box.x, box.x + box.width - fx);
     double ry = std::max(fy - box.y, box.y + box.height - fy);
     return cairo_pattern_create_radial(fx, fy, 0.0, fx, fy, std::hypot(rx, ry));
+}
+
+// A focus rectangle (margins as fractions of the box) within the box:
+// left, top, right, bottom; a rectangle turned inside out is its centre.
+struct Span {
+    double left, top, right, bottom;
+};
+Span focus_span(const std::array<double, 4>& focus, const Box& box) {
+    auto within = [](double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.5; };
+    double l = within(focus[0]), r = within(1 - focus[2]), t = within(focus[1]), b = within(1 - focus[3]);
+    if (l > r) l = r = (l + r) / 2;
+    if (t > b) t = b = (t + b) / 2;
+    return {box.x + box.width * l, box.y + box.height * t, box.x + box.width * r, box.y + box.height * b};
+}
+
+// A circle path about its focus rectangle's centre, the last stop half the
+// box's diagonal away.
+cairo_pattern_t* focused_circle(const std::array<double, 4>& focus, const Box& box) {
+    const Span f = focus_span(focus, box);
+    double cx = (f.left + f.right) / 2, cy = (f.top + f.bottom) / 2;
+    return cairo_pattern_create_radial(cx, cy, 0.0, cx, cy, std::hypot(box.width, box.height) / 2);
+}
+
+// A path gradient's focus rectangle: its own, else its direction's (the
+// centre for none).
+std::array<double, 4> focus_of(const fl::Fill& fill) {
+    if (fill.focus) return *fill.focus;
+    using D = struct en::GradientDirection;
+    if (fill.direction == D::FromCorner1) return {0, 0, 1, 1};
+    if (fill.direction == D::FromCorner2) return {1, 0, 0, 1};
+    if (fill.direction == D::FromCorner3) return {0, 1, 1, 0};
+    if (fill.direction == D::FromCorner4) return {1, 1, 0, 0};
+    return {0.5, 0.5, 0.5, 0.5};
+}
+
+// The colour `at` (0..1) of stops in their positions' order, the ends' beyond them.
+fl::Argb stop_colour(const std::vector<fl::Stop>& stops, double at) {
+    const fl::Stop* below = nullptr;
+    const fl::Stop* above = nullptr;
+    for (const fl::Stop& s : stops) {
+        double p = std::isnan(s.position) ? 0.0 : s.position;
+        if (p <= at && (!below || p >= below->position)) below = &s;
+        if (p >= at && (!above || p < above->position)) above = &s;
+    }
+    if (!below) return above->colour;
+    if (!above || above == below || !(above->position > below->position)) return below->colour;
+    double k = (at - below->position) / (above->position - below->position);
+    auto mix = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * k)); };
+    return {mix(below->colour.a, above->colour.a), mix(below->colour.r, above->colour.r),
+            mix(below->colour.g, above->colour.g), mix(below->colour.b, above->colour.b)};
+}
+
+// A rectangle path (and a shape path, drawn alike): rectangles growing from
+// the focus rectangle (the first stop) to the box (the last), each corner
+// along the line from the focus's corner to the box's; the last stop
+// beyond the box. A mesh of four patches a band between stops.
+cairo_pattern_t* focused_rectangle(const fl::Fill& fill, const std::array<double, 4>& focus, const Box& box) {
+    const Span f = focus_span(focus, box);
+    const Span b{box.x, box.y, box.x + box.width, box.y + box.height};
+    std::vector<double> at{0.0, 1.0};
+    for (const fl::Stop& s : fill.stops)
+        if (s.position > 0 && s.position < 1) at.push_back(s.position);
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    auto ring = [&](double k) {
+        return Span{f.left + (b.left - f.left) * k, f.top + (b.top - f.top) * k, f.right + (b.right - f.right) * k,
+                    f.bottom + (b.bottom - f.bottom) * k};
+    };
+    cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+    auto patch = [&](const double (&x)[4], const double (&y)[4], fl::Argb inner, fl::Argb outer, bool inner_first) {
+        cairo_mesh_pattern_begin_patch(mesh);
+        cairo_mesh_pattern_move_to(mesh, x[0], y[0]);
+        for (int i = 1; i < 4; ++i) cairo_mesh_pattern_line_to(mesh, x[i], y[i]);
+        for (int i = 0; i < 4; ++i) {
+            const fl::Argb& c = (i < 2) == inner_first ? inner : outer;
+            cairo_mesh_pattern_set_corner_color_rgba(mesh, i, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+        }
+        cairo_mesh_pattern_end_patch(mesh);
+    };
+    // four bands between rectangles `in` and `out`: top, right, bottom, left
+    auto bands = [&](const Span& in, const Span& out, fl::Argb ci, fl::Argb co) {
+        patch({in.left, in.right, out.right, out.left}, {in.top, in.top, out.top, out.top}, ci, co, true);
+        patch({in.right, in.right, out.right, out.right}, {in.top, in.bottom, out.bottom, out.top}, ci, co, true);
+        patch({in.right, in.left, out.left, out.right}, {in.bottom, in.bottom, out.bottom, out.bottom}, ci, co, true);
+        patch({in.left, in.left, out.left, out.left}, {in.bottom, in.top, out.top, out.bottom}, ci, co, true);
+    };
+    const fl::Argb first = stop_colour(fill.stops, 0.0), last = stop_colour(fill.stops, 1.0);
+    if (f.right > f.left && f.bottom > f.top)
+        patch({f.left, f.right, f.right, f.left}, {f.top, f.top, f.bottom, f.bottom}, first, first, true);
+    for (size_t i = 0; i + 1 < at.size(); ++i)
+        bands(ring(at[i]), ring(at[i + 1]), stop_colour(fill.stops, at[i]), stop_colour(fill.stops, at[i + 1]));
+    // beyond the box (a line's outer half, a geometry that leaves its box): the last stop
+    const double reach = std::max(box.width, box.height) + 1;
+    bands(b, Span{b.left - reach, b.top - reach, b.right + reach, b.bottom + reach}, last, last);
+    return mesh;
 }
 
 cairo_pattern_t* pattern_cells(cairo_t* cr, const fl::Fill& fill) {
@@ -191,7 +294,11 @@ cairo_pattern_t* fill_source(cairo_t* cr, const fl::Fill& fill, const Box& box) 
                                              fill.colour.a / 255.0);
         case fl::FillKind::gradient: {
             if (fill.stops.empty()) return nullptr;
-            cairo_pattern_t* source = fill.linear ? linear(fill, box) : path(fill, box);
+            if (!fill.linear && fill.gradient_shape != en::GradientShape::Radial)
+                return focused_rectangle(fill, focus_of(fill), box);
+            cairo_pattern_t* source = fill.linear  ? linear(fill, box)
+                                      : fill.focus ? focused_circle(*fill.focus, box)
+                                                   : path(fill, box);
             add_stops(source, fill.stops);
             return source;
         }
@@ -251,7 +358,25 @@ bool closed_path(cairo_t* cr) {
 // parts of a shape its geometry shades).
 constexpr fl::Argb kRendererStyleFill{255, 0x44, 0x72, 0xC4};
 
-Look look_of(const model::Shape& shape) { return {fl::shape_fill(shape), lines::shape_line(shape)}; }
+namespace {
+
+// A focus of no direction stays where it is on the page however the shape
+// is mirrored.
+void unmirror_focus(fl::Fill& fill, const sh::Frame& frame) {
+    if (!fill.focus) return;
+    if (sh::flipped(frame.flip_h)) std::swap((*fill.focus)[0], (*fill.focus)[2]);
+    if (sh::flipped(frame.flip_v)) std::swap((*fill.focus)[1], (*fill.focus)[3]);
+}
+
+}  // namespace
+
+Look look_of(const model::Shape& shape) {
+    Look look{fl::shape_fill(shape), lines::shape_line(shape)};
+    const sh::Frame frame = sh::frame_of(shape);
+    unmirror_focus(look.fill, frame);
+    unmirror_focus(look.line.paint, frame);
+    return look;
+}
 
 bool paint_fill(cairo_t* cr, const Look& look, const Box& box, Overlay overlay) {
     const fl::Fill& fill = look.fill;

@@ -552,55 +552,64 @@ struct Painter {
                 cairo_set_matrix(cr, &m);
             }
         }
-        for (const sh::Outline& outline : effects ? geometry.outlines : std::vector<sh::Outline>{}) {
-            build_path(cr, outline);
-            paint_effects_behind(cr, shape, base);
-        }
-        const bool over = effects && effects_over(shape);
         std::optional<Look> look;  // resolved at the first outline that asks
         auto look_once = [&]() -> const Look& { return look ? *look : look.emplace(look_of(*typed)); };
-        if (over) cairo_push_group(cr);
-        for (const sh::Outline& outline : geometry.outlines) {
-            build_path(cr, outline);
-            const bool filled = outline.fill != sh::fill_mode::none;
-            bool decided = typed && filled && paint_shaded_fill(cr, look_once(), box, outline.fill);
-            // the default style fill (behind a styled picture too)
-            if (!decided && !placeholder && filled && (typed || !frame_kind)) {
-                set_colour(cr, shaded(kStyleFill, outline.fill));
-                cairo_fill_preserve(cr);
+        // What the shape draws: fill, picture, line, table, chart and text
+        // (with the effects over them when `over`).
+        auto draw = [&](cairo_t* cr, bool over) {
+            if (over) cairo_push_group(cr);
+            for (const sh::Outline& outline : geometry.outlines) {
+                build_path(cr, outline);
+                const bool filled = outline.fill != sh::fill_mode::none;
+                bool decided = typed && filled && paint_shaded_fill(cr, look_once(), box, outline.fill);
+                // the default style fill (behind a styled picture too)
+                if (!decided && !placeholder && filled && (typed || !frame_kind)) {
+                    set_colour(cr, shaded(kStyleFill, outline.fill));
+                    cairo_fill_preserve(cr);
+                }
+                if (frame_kind) {
+                    if (media::DrawnPicture picture = picture_of(shape); picture.model) paint_picture(cr, shape, picture, box);
+                    else paint_zoom(cr, shape, f);
+                }
+                if (effects) paint_effects_inside(cr, shape, base);
+                if (typed && filled && !frame_kind) paint_bevel(cr, shape);
+                if (!outline.stroked) continue;
+                if (typed && paint_line(cr, look_once(), box)) continue;
+                if (placeholder || frame_kind) continue;
+                bool open = outline.fill == sh::fill_mode::none || !closed(outline);
+                set_colour(cr, open ? kStyleFill : kStyleOutline);
+                cairo_set_line_width(cr, open ? kLineWidth : kOutlineWidth);
+                cairo_stroke_preserve(cr);
             }
-            if (frame_kind) {
-                if (media::DrawnPicture picture = picture_of(shape); picture.model) paint_picture(cr, shape, picture, box);
-                else paint_zoom(cr, shape, f);
+            cairo_new_path(cr);
+            if (shape.type_name() == "Velmora.Dudeze.Table") draw_table(cr, shape, box);
+            if (shape.type_name() == "Velmora.Dudeze.Ink.Ink") draw_ink(cr, shape, box);
+            if (shape.type_name() == kChartShape) draw_chart(cr, shape, f.width, f.height);
+            if (over) finish_effects(cr, shape, box);
+            if (typed && !frame_kind) {
+                cairo_save(cr);
+                // text turns with the shape but is not mirrored
+                sh::Frame upright = f;
+                upright.flip_h = upright.flip_v = 0;
+                cairo_matrix_t text = sh::frame_matrix(upright), t;
+                cairo_matrix_multiply(&t, &text, &base);
+                cairo_set_matrix(cr, &t);  // as usable as m: the same but for its flips
+                // the text rectangle goes where the flips take the geometry
+                sh::Rect r = geometry.text;
+                if (sh::flipped(f.flip_h)) r.x = f.width - r.x - r.width;
+                if (sh::flipped(f.flip_v)) r.y = f.height - r.y - r.height;
+                draw_text(cr, *typed, Box{r.x, r.y, r.width, r.height});
+                cairo_restore(cr);
             }
-            if (effects) paint_effects_inside(cr, shape, base);
-            if (typed && filled && !frame_kind) paint_bevel(cr, shape);
-            if (!outline.stroked) continue;
-            if (typed && paint_line(cr, look_once(), box)) continue;
-            if (placeholder || frame_kind) continue;
-            bool open = outline.fill == sh::fill_mode::none || !closed(outline);
-            set_colour(cr, open ? kStyleFill : kStyleOutline);
-            cairo_set_line_width(cr, open ? kLineWidth : kOutlineWidth);
-            cairo_stroke_preserve(cr);
+        };
+        // shadows and glow cast by what the shape draws, about its outlines' extents
+        if (effects && casts_effects(shape)) {
+            cairo_new_path(cr);
+            for (const sh::Outline& outline : geometry.outlines) build_path(cr, outline);
+            paint_effects_behind(cr, shape, base, [&](cairo_t* mask) { draw(mask, false); });
+            cairo_new_path(cr);
         }
-        cairo_new_path(cr);
-        if (shape.type_name() == "Velmora.Dudeze.Table") draw_table(cr, shape, box);
-        if (shape.type_name() == "Velmora.Dudeze.Ink.Ink") draw_ink(cr, shape, box);
-        if (shape.type_name() == kChartShape) draw_chart(cr, shape, f.width, f.height);
-        if (over) finish_effects(cr, shape, box);
-        if (typed && !frame_kind) {
-            // text turns with the shape but is not mirrored
-            sh::Frame upright = f;
-            upright.flip_h = upright.flip_v = 0;
-            cairo_matrix_t text = sh::frame_matrix(upright), t;
-            cairo_matrix_multiply(&t, &text, &base);
-            cairo_set_matrix(cr, &t);  // as usable as m: the same but for its flips
-            // the text rectangle goes where the flips take the geometry
-            sh::Rect r = geometry.text;
-            if (sh::flipped(f.flip_h)) r.x = f.width - r.x - r.width;
-            if (sh::flipped(f.flip_v)) r.y = f.height - r.y - r.height;
-            draw_text(cr, *typed, Box{r.x, r.y, r.width, r.height});
-        }
+        draw(cr, effects && effects_over(shape));
         cairo_restore(cr);
     }
 };

@@ -1,11 +1,13 @@
 // A table frame drawn as its grid: each visible cell (a merged cell is one)
 // is filled with its cell format's fill (else its table style's), outlined
 // by its borders (the style's line where a border sets nothing of its own,
-// none where the style sets none either) and shows its text through the
-// text layer, inside its margins and with its anchoring.
+// none where the style sets none either; a device pixel wide at the least)
+// and shows its text through the text layer, inside its margins and with
+// its anchoring.
 #include "presentation/render/table_render.h"
 #include "presentation/render/table_style.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 #include <vector>
@@ -79,6 +81,21 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
         }
     }
     if (set != own || !(width > 0) || (!own && !styled.drawn)) return;
+    // thinner than a device pixel: a device pixel wide along a row or column
+    // of device pixels, as LibreOffice draws it
+    double dx = 1, dy = 0;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    const double pixel = std::hypot(dx, dy);
+    if (width < pixel) {
+        width = pixel;
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        auto centre = [](double v) { return std::floor(v) + 0.5; };
+        if (std::fabs(y1 - y0) < 0.01) y0 = y1 = centre(y0);
+        if (std::fabs(x1 - x0) < 0.01) x0 = x1 = centre(x0);
+        cairo_device_to_user(cr, &x0, &y0);
+        cairo_device_to_user(cr, &x1, &y1);
+    }
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_set_line_width(cr, width);

@@ -147,6 +147,11 @@ Style style_of(gen::GenObject& portion) {
     }
     style.portion = &portion;
     style.colour = colour_of(portion);
+    // the effective highlight's colour record: a, r, g, b, then its state (1: empty)
+    const gen::Value highlight = effective->get(prop::HighlightColor);
+    if (auto* record = std::get_if<std::vector<uint8_t>>(&highlight);
+        record && record->size() == 8 && !(record->at(4) == 1 && !record->at(5) && !record->at(6) && !record->at(7)))
+        style.highlight = {record->at(1) / 255.0, record->at(2) / 255.0, record->at(3) / 255.0, record->at(0) / 255.0};
     // a run that links somewhere is drawn in the theme's hyperlink colour, underlined, unless
     // its link takes the colour of its text
     const gen::Value own = portion.get(prop::PortionFormat);
@@ -170,6 +175,7 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
     style.size = size;
     style.colour = colour;
     style.underline = style.all_caps = false;
+    style.highlight.a = 0;
     style.portion = nullptr;
     if (!font.empty()) {
         style.family = family_for(font);
@@ -291,12 +297,20 @@ double ink_middle(cairo_t* cr, const Style& style, double scale, const std::stri
 
 void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
           const gen::GenObject* frame, bool bullet) {
+    if (style.highlight.a > 0) {
+        double ascent = 0, descent = 0;
+        font_extents(cr, style, scale, ascent, descent);
+        cairo_set_source_rgba(cr, style.highlight.r, style.highlight.g, style.highlight.b, style.highlight.a);
+        cairo_rectangle(cr, x, y - ascent, width, ascent + descent);
+        cairo_fill(cr);
+    }
     if (style.upright) {
         // Turned runs as they are; each upright character turned back about
         // the centre of its em along the line, the underline along the run.
         Style plain = style;
         plain.upright = false;
         plain.underline = false;
+        plain.highlight.a = 0;
         double ascent = 0, descent = 0;
         font_extents(cr, style, scale, ascent, descent);
         const double em = style.size * scale;

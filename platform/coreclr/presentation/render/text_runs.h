@@ -1,5 +1,5 @@
 // Runs of text as the text layers draw them: a portion's effective style
-// (font face, size, underline, colour) and one run shown in it, or handed to
+// (font face, size, underline, colour, highlight) and one run shown in it, or handed to
 // a writer that takes text as text.
 #pragma once
 
@@ -23,6 +23,7 @@ struct Style {
     double size = 18;  // points, before any shrinking
     bool underline = false;
     Rgba colour;
+    Rgba highlight{0, 0, 0, 0};  // behind the run, from ascent to descent (clear: none)
     // what a writer taking the text as text is told
     std::string family;
     bool bold = false, italic = false;

@@ -203,7 +203,9 @@ void add_group(Call& call, void* handle, const At& where, const Box* box, Out* o
 void clone(Call& call, void* handle, const At& where, const gs::VariantArg* source, const Box* box, bool moved,
            Out* out) {
     guarded(call, [&] {
-        Gen shape = sh::copy_shape(*required(source, "sourceShape"));
+        Gen original = required(source, "sourceShape");
+        Gen from = model::document_holding(*original);
+        Gen shape = sh::copy_shape(*original);
         Box frame;
         if (box && !moved) {
             frame = *box;
@@ -216,6 +218,9 @@ void clone(Call& call, void* handle, const At& where, const gs::VariantArg* sour
         sh::Frame f = sh::frame_of(*shape);
         sh::set_frame(*shape, {frame.x, frame.y, frame.width, frame.height, f.rotation, f.flip_h, f.flip_v});
         place(handle, where, shape, nullptr, out);
+        // from another presentation, the pages its kept parts and markup relate are not there
+        if (Gen into = model::document_holding(*shape); from && into && from != into)
+            model::rename_kept_pages(*shape, *from, [](const gs::GenObject&) { return Gen(); });
     });
 }
 

@@ -149,24 +149,40 @@ struct CloneTarget {
     bool allow_missing = false;
 };
 
+// A clone from another presentation relates, of the pages its source's
+// kept parts and markup name, the clone itself (and its notes), its layout
+// and master in their stead, and none of the others (they are not here).
+void rename_cloned_pages(gs::GenObject& document, const gs::GenObject& source_document, const gs::GenObject& source,
+                         gs::GenObject& clone) {
+    Gen layout = model::get(source, field::LayoutSlide), own_layout = model::get(clone, field::LayoutSlide);
+    Gen master = layout ? master_of(source_document, *layout) : nullptr;
+    model::rename_kept_pages(clone, source_document, [&](const gs::GenObject& page) -> Gen {
+        if (&page == &source) return clone.shared_from_this();
+        if (&page == layout.get()) return own_layout;
+        if (&page == master.get() && own_layout) return master_of(document, *own_layout);
+        return nullptr;
+    });
+}
+
 std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const gs::VariantArg* source_arg,
                                             const CloneTarget& target, int32_t index = 0) {
     Collection collection = collection_of(handle);
     auto source = required(source_arg, "sourceSlide");
     if (at) check_index(index, collection->item_count(), true);
     Gen clone = copy_of(*source);
+    Gen document = document_holding(*collection);
+    Gen source_document = document_holding(*source);
+    bool imported = document && source_document && document != source_document;
     if (!target.layout && !target.master) {
         // a slide of another presentation goes onto a layout of this one
         Gen layout = model::get(*source, field::LayoutSlide);
-        Gen document = document_holding(*collection);
-        Gen source_document = document_holding(*source);
-        if (layout && document && source_document && document != source_document)
-            model::set(*clone, field::LayoutSlide, ObjectPtr(layout_for_import(*document, *layout)));
+        if (layout && imported) model::set(*clone, field::LayoutSlide, ObjectPtr(layout_for_import(*document, *layout)));
     }
     if (target.layout) model::set(*clone, field::LayoutSlide, ObjectPtr(target.layout));
     if (target.master) model::set(*clone, field::LayoutSlide, ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
     std::size_t where = static_cast<std::size_t>(index);
     put(*collection, at ? &where : nullptr, clone);
+    if (imported) rename_cloned_pages(*document, *source_document, *source, *clone);
     return clone;
 }
 

@@ -88,6 +88,18 @@ Gen clone_master(gs::GenObject& document, const gs::GenObject& source, int32_t i
     Gen masters = masters_of(document);
     masters->insert_item(index < 0 ? masters->item_count() : static_cast<std::size_t>(index), ObjectPtr(master));
     for (const Gen& layout : objects(*layouts_of(*master))) global_layouts(document)->add_item(ObjectPtr(layout));
+    if (Gen from = model::document_holding(source); from && from.get() != &document) {
+        // from another presentation: the master and its layouts relate their copies, no other page
+        Gen source_layouts = model::get(source, field::LayoutDudeze);
+        std::vector<Gen> was = source_layouts ? objects(*source_layouts) : std::vector<Gen>{};
+        std::vector<Gen> now = objects(*layouts_of(*master));
+        model::rename_kept_pages(*master, *from, [&](const gs::GenObject& page) -> Gen {
+            if (&page == &source) return master;
+            for (std::size_t i = 0; i < was.size() && i < now.size(); ++i)
+                if (&page == was[i].get()) return now[i];
+            return nullptr;
+        });
+    }
     return master;
 }
 

@@ -1,0 +1,64 @@
+// Geometry of OpenDocument drawing shapes as the model holds custom
+// geometry: enhanced geometries evaluated with their equations and
+// modifiers, SVG paths, point lists and ellipse segments, in the shape's own
+// box (points, before rotation and flips); arrowheads and hatches by form.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "presentation/ooxml/xml.h"
+#include "presentation/shapes/shape_geometry.h"
+
+namespace velmora::standin::presentation::odf {
+
+using GeometryWarn = std::function<void(const std::string&)>;
+
+// A draw:enhanced-geometry's draw:enhanced-path in a box of `width` x
+// `height` points (empty: it has none, or none that draws). `text` is set to
+// its first text area when it names one.
+std::vector<shapes::Outline> enhanced_outlines(const ooxml::XmlNode& geometry, double width, double height,
+                                               const GeometryWarn& warn, shapes::Rect* text = nullptr);
+
+// An svg:d path of the coordinates of `view_box` in that box.
+std::vector<shapes::Outline> svg_outlines(std::string_view d, std::string_view view_box, double width,
+                                          double height, const GeometryWarn& warn);
+// A draw:points list (a polygon is closed, a polyline neither closed nor filled).
+std::vector<shapes::Outline> point_outlines(std::string_view points, std::string_view view_box, double width,
+                                            double height, bool closed);
+// A draw:ellipse or draw:circle of draw:kind "arc", "section" or "cut" from
+// `start` to `end` degrees (counter-clockwise from the right).
+std::vector<shapes::Outline> ellipse_outlines(std::string_view kind, double start, double end, double width,
+                                              double height);
+
+// What a drawing shape (draw:custom-shape, rect, ellipse, circle, path,
+// polygon, polyline) draws in a box of `width` x `height` points: the preset
+// its draw:type names, with the preset's adjustments where an "ooxml-" kind
+// gives them, else its outlines (empty with no preset: a rectangle).
+struct ShapeGeometry {
+    std::string preset;
+    std::vector<int64_t> adjustments;
+    std::vector<shapes::Outline> outlines;
+    bool fontwork = false;  // its text drawn along its path: a rectangle of its text
+};
+ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn);
+
+// The shape given these outlines as its custom geometry (false: none held).
+bool set_custom_geometry(gen::GenObject& shape, const std::vector<shapes::Outline>& outlines);
+
+// The LineArrowheadStyle xml token whose form a draw:marker's path draws
+// (nullptr: none near it).
+const char* marker_token(std::string_view d, std::string_view view_box);
+
+// The PatternStyle a draw:hatch draws nearest: lines at its angle, crossed
+// when double or triple.
+int64_t hatch_pattern(const ooxml::XmlNode& hatch);
+
+// A length in points ("2.5cm", "12pt"...).
+std::optional<double> odf_length(std::string_view text);
+
+}  // namespace velmora::standin::presentation::odf

@@ -1,0 +1,283 @@
+"""Drawing shapes as LibreOffice writes them, read from flat ODP documents:
+custom shapes of ODF's own kinds and of enhanced paths (equations,
+modifiers, stretch points, arcs and quadrants), SVG paths, polygons,
+polylines, rounded rectangles and ellipse segments as custom geometry;
+hatches, opacity, shadows, arrowheads by their form and cropped or
+replaced pictures. The model holds what each says, and LibreOffice's PDF of
+each document draws its pages as velmora draws them."""
+import base64
+import io
+import os
+import shutil
+import tempfile
+import unittest
+
+import fodp_support as fodp
+import image_support
+import office_support
+import velmora_support
+from test_dudeze_warnings import received, recorder
+from velmora import dudeze, mirotal
+
+ST, FT, PS, AS = dudeze.ShapeType, dudeze.FillType, dudeze.PatternStyle, dudeze.LineArrowheadStyle
+DPI, SCALE = 36, 0.5
+
+PAGE_STYLE = ('<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
+              'presentation:background-visible="true" presentation:background-objects-visible="true" '
+              'presentation:display-footer="false" presentation:display-page-number="false" '
+              'presentation:display-date-time="false"/></style:style>')
+STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, properties in (
+    ("red", 'draw:fill="solid" draw:fill-color="#c9211e" draw:stroke="solid" svg:stroke-color="#000000" '
+            'svg:stroke-width="0.05cm"'),
+    ("blue", 'draw:fill="solid" draw:fill-color="#2a6099" draw:stroke="none"'),
+    ("open", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#000000" svg:stroke-width="0.1cm"'),
+    ("hatched", 'draw:fill="hatch" draw:fill-hatch-name="Slant" draw:fill-hatch-solid="true" '
+                'draw:fill-color="#ffffd7" draw:stroke="none"'),
+    ("see-through", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity="40%" draw:stroke="none"'),
+    ("shadowed", 'draw:fill="solid" draw:fill-color="#77bc65" draw:stroke="none" draw:shadow="visible" '
+                 'draw:shadow-offset-x="0.4cm" draw:shadow-offset-y="0.3cm" draw:shadow-color="#000000" '
+                 'draw:shadow-opacity="50%"'),
+    ("arrowed", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#c9211e" svg:stroke-width="0.1cm" draw:marker-end="Arrow" '
+                'draw:marker-end-width="0.5cm" draw:marker-start="Circle" draw:marker-start-width="0.5cm"'),
+    ("plain", 'draw:fill="none" draw:stroke="none"'),
+    ("cropped", 'draw:fill="none" draw:stroke="none" fo:clip="rect(0cm, 0.5292cm, 0cm, 0cm)"'),
+))
+
+
+def enhanced(at, geometry, style="red"):
+    """A custom shape of `geometry` (draw:enhanced-geometry markup)."""
+    return ('<draw:custom-shape draw:style-name="%s" draw:layer="layout" %s><text:p/>%s</draw:custom-shape>'
+            % (style, fodp.box(*at), geometry))
+
+
+def equations(*formulas):
+    return "".join('<draw:equation draw:name="f%d" draw:formula="%s"/>' % (i, f) for i, f in enumerate(formulas))
+
+
+# LibreOffice's own kinds as it writes them: a modifier each takes otherwise than the preset of its name.
+ROUNDED = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:path-stretchpoint-x="10800" '
+           'draw:path-stretchpoint-y="10800" draw:text-areas="?f3 ?f4 ?f5 ?f6" draw:type="round-rectangle" '
+           'draw:modifiers="10800" draw:enhanced-path="M ?f7 0 X 0 ?f8 L 0 ?f9 Y ?f7 21600 L ?f10 21600 X 21600 ?f9 '
+           'L 21600 ?f8 Y ?f10 0 Z N">%s<draw:handle draw:handle-position="$0 top" draw:handle-switched="true" '
+           'draw:handle-range-x-minimum="0" draw:handle-range-x-maximum="10800"/></draw:enhanced-geometry>'
+           % equations("45", "$0 *sin(?f0 *(pi/180))", "?f1 *3163/7636", "left+?f2 ", "top+?f2 ", "right-?f2 ",
+                       "bottom-?f2 ", "left+$0 ", "top+$0 ", "bottom-$0 ", "right-$0 "))
+LEFT_ARROW = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-areas="?f7 ?f0 21600 ?f2" '
+              'draw:type="left-arrow" draw:modifiers="12000 7000" draw:enhanced-path="M 21600 ?f0 L ?f1 ?f0 ?f1 0 '
+              '0 10800 ?f1 21600 ?f1 ?f2 21600 ?f2 Z N">%s</draw:enhanced-geometry>'
+              % equations("$1 ", "$0 ", "21600-$1 ", "21600-?f1 ", "?f3 *?f0 /10800", "?f1 +?f4 ",
+                          "?f1 *?f0 /10800", "?f1 -?f6 "))
+PARALLELOGRAM = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:mirror-horizontal="true" '
+                 'draw:text-areas="?f3 ?f3 ?f4 ?f4" draw:type="parallelogram" draw:modifiers="10921.8577801102" '
+                 'draw:enhanced-path="M ?f0 0 L 21600 0 ?f1 21600 0 21600 Z N">%s</draw:enhanced-geometry>'
+                 % equations("$0 ", "21600-$0 ", "$0 *10/24", "?f2 +1750", "21600-?f3 "))
+ALTERNATE = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-areas="?f4 ?f6 ?f5 ?f7" '
+             'draw:type="flowchart-alternate-process" draw:enhanced-path="M 0 ?f2 Y ?f0 0 L ?f1 0 X 21600 ?f2 '
+             'L 21600 ?f3 Y ?f1 21600 L ?f0 21600 X 0 ?f3 Z N">%s</draw:enhanced-geometry>'
+             % equations("left+2540", "right-2540", "top+2540", "bottom-2540", "left+800", "right-800", "top+800",
+                         "bottom-800"))
+# a shape of no kind: a pie of an angle ellipse, a chord of an arc, a clockwise arc and a line left unfilled
+DRAWN = ('<draw:enhanced-geometry svg:viewBox="0 0 43200 21600" draw:type="non-primitive" '
+         'draw:enhanced-path="M 10800 10800 L ?f0 10800 T 10800 10800 10800 10800 0 ?f1 Z N '
+         'A 21600 0 43200 21600 43200 10800 32400 0 Z N W 21600 0 43200 21600 32400 21600 21600 10800 Z N '
+         'M 0 21600 L 43200 0 F N">%s</draw:enhanced-geometry>' % equations("width/2", "max(90, $0 )"))
+# LibreOffice's own drawing of a PowerPoint rectangle: a view box of none, its path in the shape's size
+OOXML_RECT = ('<draw:enhanced-geometry svg:viewBox="0 0 0 0" draw:text-areas="0 0 ?f3 ?f2" draw:type="ooxml-rect" '
+              'draw:enhanced-path="M 0 0 L ?f3 0 ?f3 ?f2 0 ?f2 Z N">%s</draw:enhanced-geometry>'
+              % equations("logwidth/2", "logheight/2", "logheight", "logwidth"))
+# LibreOffice's own drawing of a PowerPoint path with an arc: its path of
+# its own namespace (ODF's draws the arc as a line), each path's size given
+POWERPOINT_ARC = ('<draw:enhanced-geometry xmlns:drawooo="http://openoffice.org/2010/draw" '
+                  'drawooo:sub-view-size="3810000 2540000" draw:text-areas="0 0 ?f0 ?f1" svg:viewBox="0 0 0 0" '
+                  'draw:type="ooxml-non-primitive" draw:enhanced-path="M 0 1270000 L 3810000 2540000 Z N" '
+                  'drawooo:enhanced-path="M 0 1270000 G 1905000 1270000 ?f2 ?f3 L 3810000 2540000 Z N">%s'
+                  '</draw:enhanced-geometry>' % equations("logwidth", "logheight", "(10800000)/60000.0",
+                                                          "(5400000)/60000.0"))
+
+STAR = ("M1045 1229c-133-71-266-143-399-214-133 71-266 142-399 213 27-148 53-297 80-445-109-105-218-209-327-314 "
+        "150-21 299-41 449-62 66-136 131-271 197-407 66 136 132 271 198 407 149 21 299 41 448 62-109 105-218 209-327 "
+        "314 27 149 53 297 80 446z")
+
+
+def picture(at, style, data, replacement=None):
+    images = "".join('<draw:image><office:binary-data>%s</office:binary-data></draw:image>'
+                     % base64.b64encode(d).decode() for d in ([data] + ([replacement] if replacement else [])))
+    return '<draw:frame draw:style-name="%s" draw:layer="layout" %s>%s</draw:frame>' % (style, fodp.box(*at), images)
+
+
+HALVES = image_support.png_bytes(40, 20, [[(201, 33, 30, 255)] * 20 + [(42, 96, 153, 255)] * 20] * 20)
+SVG = (b'<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" '
+       b'fill="#2a6099"/></svg>')
+BLUE = image_support.png_bytes(40, 20, [[(42, 96, 153, 255)] * 40] * 20)
+
+PAGES = {
+    "kinds": [enhanced((1, 1, 8, 3), ROUNDED), enhanced((10, 1, 8, 4), LEFT_ARROW),
+              enhanced((19, 1, 8, 4), PARALLELOGRAM), enhanced((1, 6, 8, 4), ALTERNATE, "blue"),
+              enhanced((10, 6, 12, 6), DRAWN), enhanced((23, 6, 4, 3), OOXML_RECT, "blue"),
+              enhanced((1, 11, 6, 4), POWERPOINT_ARC)],
+    "drawn": [
+        '<draw:path draw:style-name="red" draw:layer="layout" %s svg:viewBox="0 0 1292 1229" svg:d="%s"><text:p/>'
+        '</draw:path>' % (fodp.box(1, 1, 6, 6), STAR),
+        '<draw:polygon draw:style-name="blue" draw:layer="layout" %s svg:viewBox="0 0 2000 1000" '
+        'draw:points="0,1000 1000,0 2000,1000 1000,600"><text:p/></draw:polygon>' % fodp.box(8, 1, 8, 4),
+        '<draw:polyline draw:style-name="open" draw:layer="layout" %s svg:viewBox="0 0 3000 1000" '
+        'draw:points="0,1000 1000,0 2000,1000 3000,0"><text:p/></draw:polyline>' % fodp.box(17, 1, 9, 3),
+        '<draw:rect draw:style-name="blue" draw:layer="layout" draw:corner-radius="1cm" %s><text:p/></draw:rect>'
+        % fodp.box(1, 9, 6, 4),
+        '<draw:ellipse draw:style-name="red" draw:layer="layout" draw:kind="section" draw:start-angle="30" '
+        'draw:end-angle="300" %s><text:p/></draw:ellipse>' % fodp.box(8, 8, 5, 5),
+        '<draw:ellipse draw:style-name="blue" draw:layer="layout" draw:kind="cut" draw:start-angle="0" '
+        'draw:end-angle="200" %s><text:p/></draw:ellipse>' % fodp.box(14, 8, 6, 5),
+        '<draw:circle draw:style-name="open" draw:layer="layout" draw:kind="arc" draw:start-angle="90" '
+        'draw:end-angle="0" %s><text:p/></draw:circle>' % fodp.box(21, 8, 5, 5)],
+    "formats": [
+        '<draw:rect draw:style-name="hatched" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(1, 1, 7, 5),
+        '<draw:rect draw:style-name="red" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(10, 1, 4, 5),
+        '<draw:rect draw:style-name="see-through" draw:layer="layout" %s><text:p/></draw:rect>'
+        % fodp.box(9, 2, 8, 3),
+        '<draw:rect draw:style-name="shadowed" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(19, 1, 6, 4),
+        '<draw:line draw:style-name="arrowed" draw:layer="layout" svg:x1="2cm" svg:y1="9cm" svg:x2="24cm" '
+        'svg:y2="12cm"><text:p/></draw:line>'],
+    "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE)],
+}
+ORDER = list(PAGES)
+
+
+def document():
+    return fodp.document([fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)], STYLES)
+
+
+def loaded(data):
+    options = dudeze.LoadOptions()
+    callback = recorder()
+    options.warning_callback = callback
+    deck = dudeze.Presentation(io.BytesIO(data), options)
+    texts = [text for _, text in received(callback)]
+    del callback, options
+    return deck, texts
+
+
+def thumbnail(slide):
+    stream = io.BytesIO()
+    slide.get_thumbnail(SCALE, SCALE).save(stream, mirotal.imaging.ImageFormat.png)
+    width, height, rows = image_support.read_png(stream.getvalue())
+    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
+
+
+class ReadTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.deck, cls.warnings = loaded(document().encode())
+
+    @classmethod
+    def tearDownClass(cls):
+        del cls.deck
+        super().tearDownClass()
+
+    def shapes(self, name):
+        return list(self.deck.dudeze[ORDER.index(name)].shapes)
+
+    def test_geometries_read_as_custom_or_their_preset(self):
+        kinds = [ST.CUSTOM] * 5 + [ST.RECTANGLE, ST.CUSTOM]
+        drawn = [ST.CUSTOM] * 3 + [ST.ROUND_CORNER_RECTANGLE] + [ST.CUSTOM] * 3
+        for name, expected in (("kinds", kinds), ("drawn", drawn)):
+            with self.subTest(name):
+                self.assertEqual([s.shape_type for s in self.shapes(name)], expected)
+        self.assertNotIn("a shape of a geometry without a preset read as a rectangle", self.warnings)
+
+    def test_enhanced_paths_evaluate_their_equations(self):
+        rounded, arrow, _, alternate, drawn, _, arc = self.shapes("kinds")
+        # a corner of half the height each side of the stretch points (the shape is 8 cm x 3 cm)
+        first = rounded.get_geometry_paths()[0].path_data
+        height = 3 / 2.54 * 72
+        self.assertAlmostEqual(first[0].segment_data[0], height / 2, places=1)
+        self.assertAlmostEqual(first[0].segment_data[1], 0, places=1)
+        # the arrow's head ends 12000 / 21600 across, its shaft 7000 / 21600 down
+        points = arrow.get_geometry_paths()[0].path_data
+        width, height = 8 / 2.54 * 72, 4 / 2.54 * 72
+        self.assertAlmostEqual(points[0].segment_data[1], height * 7000 / 21600, places=1)
+        self.assertAlmostEqual(points[1].segment_data[0], width * 12000 / 21600, places=1)
+        # four paths; the last a line left unfilled
+        paths = drawn.get_geometry_paths()
+        self.assertEqual(len(paths), 4)
+        self.assertEqual([p.fill_mode for p in paths][-1], dudeze.PathFillModeType.NONE)
+        self.assertEqual(len(alternate.get_geometry_paths()), 1)
+        # the path of LibreOffice's own namespace, in the size it gives it: a half ellipse across the box
+        commands = [s.path_command for s in arc.get_geometry_paths()[0].path_data]
+        self.assertIn(dudeze.PathCommandType.ARC_TO, commands)
+        self.assertAlmostEqual(arc.get_geometry_paths()[0].path_data[1].segment_data[0], 6 / 2.54 * 72, places=1)
+
+    def test_mirrored_kind_keeps_its_flip(self):
+        self.assertTrue(self.shapes("kinds")[2].frame.flip_h)
+
+    def test_rounded_rectangle_takes_its_radius(self):
+        rect = self.shapes("drawn")[3]
+        self.assertEqual(rect.adjustments[0].raw_value, round(1 / 4 * 100000))
+
+    def test_fills_and_lines_of_other_forms(self):
+        hatched, _, see_through, shadowed, line = self.shapes("formats")
+        self.assertEqual(hatched.fill_format.fill_type, FT.PATTERN)
+        self.assertEqual(hatched.fill_format.pattern_format.pattern_style, PS.UPWARD_DIAGONAL)
+        self.assertEqual(see_through.fill_format.fill_type, FT.SOLID)
+        self.assertEqual(see_through.fill_format.solid_fill_color.color.a, round(0.4 * 255))
+        shadow = shadowed.effect_format.outer_shadow_effect
+        self.assertAlmostEqual(shadow.distance, 0.5 / 2.54 * 72, places=2)
+        self.assertEqual(shadow.shadow_color.color.a, round(0.5 * 255))
+        self.assertEqual((line.line_format.begin_arrowhead_style, line.line_format.end_arrowhead_style),
+                         (AS.OVAL, AS.TRIANGLE))
+        for said in ("a hatch fill is not read", "an arrowhead of another form read as a triangle"):
+            self.assertNotIn(said, self.warnings)
+
+    def test_pictures_cropped_and_replaced(self):
+        cropped, replaced = self.shapes("pictures")
+        self.assertAlmostEqual(cropped.picture_format.crop_right, 50, delta=0.1)
+        self.assertEqual(cropped.picture_format.crop_left, 0)
+        self.assertEqual(replaced.picture_format.picture.image.width, 40)
+
+    def test_fontwork_reads_as_its_text(self):
+        fontwork = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-path="true" '
+                    'draw:text-path-mode="shape" draw:type="fontwork-plain-text" '
+                    'draw:enhanced-path="M 0 0 L 21600 0 N M 0 21600 L 21600 21600 N"/>')
+        shape = ('<draw:custom-shape draw:style-name="red" draw:layer="layout" %s><text:p>Ipsum</text:p>%s'
+                 '</draw:custom-shape>' % (fodp.box(1, 1, 6, 2), fontwork))
+        deck, warnings = loaded(fodp.document([fodp.page(1, shape)], STYLES).encode())
+        shape = deck.dudeze[0].shapes[0]
+        self.assertEqual((shape.shape_type, shape.fill_format.fill_type, shape.line_format.fill_format.fill_type),
+                         (ST.RECTANGLE, FT.NO_FILL, FT.NO_FILL))
+        self.assertEqual(shape.text_frame.text, "Ipsum")
+        self.assertIn("a fontwork shape read as its text", warnings)
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LibreOfficeDrawsItTest(velmora_support.LiveHandlesTestCase):
+    """LibreOffice's PDF of the document against velmora's thumbnails of it."""
+    SHARE = 0.02
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp(prefix="velmora-odp-shapes-")
+        path = os.path.join(cls.folder, "shapes.fodp")
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(document())
+        cls.pdf, = office_support.convert(path)
+        deck, _ = loaded(document().encode())
+        cls.thumbnails = [thumbnail(slide) for slide in deck.dudeze]
+        del deck
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+    def test_pages_drawn_alike(self):
+        for page, name in enumerate(ORDER, 1):
+            with self.subTest(name):
+                share = office_support.share_off(*office_support.cropped_alike(
+                    office_support.page_pixels(self.pdf, page, DPI), self.thumbnails[page - 1]))
+                self.assertLess(share, self.SHARE)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,110 @@
+"""Shapes in the forms LibreOffice writes them, drawn by velmora as LibreOffice
+draws them, on a slide picture and in velmora's PDF: a circle path
+gradient about a focus no direction names (on a mirrored shape, its stops
+translucent over what lies behind), a rectangle path's growing rectangles,
+the shadow and glow a shape of no fill and no line casts from its text,
+a run's highlight behind it, and and table borders thinner than a pixel a pixel wide."""
+import os
+import unittest
+
+import office_support
+import pptx_producer_support as producer
+from pptx_dml_support import loaded
+from pptx_foreign_support import xfrm
+from test_dudeze_pptx_libreoffice import OFFICE, WHY, page_pixels, thumbnail_pixels
+
+
+def gradient(path, focus, stops):
+    """A path gradient fill: `stops` (position, colour, alpha or None), `focus` the a:fillToRect's attributes."""
+    listed = "".join('<a:gs pos="%d"><a:srgbClr val="%s">%s</a:srgbClr></a:gs>'
+                     % (pos, colour, '<a:alpha val="%d"/>' % alpha if alpha is not None else "")
+                     for pos, colour, alpha in stops)
+    return ('<a:gradFill rotWithShape="0"><a:gsLst>%s</a:gsLst><a:path path="%s"><a:fillToRect %s/></a:path>'
+            '</a:gradFill>' % (listed, path, focus))
+
+
+def lo_shape(shape_id, frame, fill, effects="", text="", colour="000000", highlight=None):
+    """A shape as LibreOffice writes one: no style, a line of width 0, its text's own colour (and highlight)."""
+    marked = '<a:highlight><a:srgbClr val="%s"/></a:highlight>' % highlight if highlight else ""
+    body = ('<a:r><a:rPr b="1" lang="en-US" sz="4400" spc="-1" strike="noStrike"><a:solidFill><a:srgbClr val="%s"/>'
+            '</a:solidFill>%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r>'
+            % (colour, marked, text)) if text else ""
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name=""/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s%s%s'
+            '<a:ln w="0"><a:noFill/></a:ln>%s</p:spPr><p:txBody><a:bodyPr lIns="0" rIns="0" tIns="0" bIns="0" '
+            'anchor="ctr"><a:noAutofit/></a:bodyPr><a:p><a:pPr algn="ctr"/>%s</a:p></p:txBody></p:sp>'
+            % (shape_id, frame, producer.RECT, fill, effects, body))
+
+
+def thin_borders():
+    """A table as LibreOffice writes one: rows parted by borders far thinner than a pixel."""
+    border = '<a:lnB w="720"><a:solidFill><a:srgbClr val="333333"/></a:solidFill></a:lnB>'
+    cell = ('<a:tc><a:txBody><a:bodyPr/><a:p><a:endParaRPr lang="en-US" sz="1800"/></a:p></a:txBody><a:tcPr>'
+            '<a:lnL><a:noFill/></a:lnL><a:lnR><a:noFill/></a:lnR><a:lnT><a:noFill/></a:lnT>%s%s</a:tcPr></a:tc>'
+            % (border, producer.solid("FFFFFF")))
+    rows = "".join('<a:tr h="%d">%s</a:tr>' % (40 * 12700, cell * 3) for _ in range(6))
+    return producer.deck(
+        '<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="2" name=""/><p:cNvGraphicFramePr/><p:nvPr/>'
+        '</p:nvGraphicFramePr><p:xfrm><a:off x="762000" y="1270000"/><a:ext cx="7620000" cy="3048000"/></p:xfrm>'
+        '<a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr/>'
+        '<a:tblGrid>%s</a:tblGrid>%s</a:tbl></a:graphicData></a:graphic></p:graphicFrame>'
+        % ('<a:gridCol w="2540000"/>' * 3, rows))
+
+
+# Behind the translucent gradient, a dark box; the gradient's shape is
+# mirrored, its focus low and to the left as the page shows it.
+BACKDROP = lo_shape(2, xfrm(60, 60, 600, 400), producer.solid("000032"))
+FOCUSED_CIRCLE = lo_shape(3, xfrm(60, 60, 600, 400).replace("<a:xfrm>", '<a:xfrm flipH="1">'), gradient(
+    "circle", 'l="25000" t="80000" r="75000" b="20000"', [(0, "FFFFFF", 90196), (75000, "FFFFFF", 20000),
+                                                          (100000, "FFFFFF", 20000)]))
+# A square, so that LibreOffice's rectangles and the growing ones agree.
+RECTANGLE_PATH = lo_shape(2, xfrm(210, 120, 300, 300), gradient(
+    "rect", 'l="50000" t="50000" r="50000" b="50000"', [(0, "000000", None), (100000, "FFFFFF", None)]))
+SHADOW = ('<a:effectLst><a:outerShdw dist="36147" dir="2700000" blurRad="76320" rotWithShape="0">'
+          '<a:srgbClr val="e8a202"/></a:outerShdw></a:effectLst>')
+GLOW = '<a:effectLst><a:glow rad="63500"><a:srgbClr val="e8a202"/></a:glow></a:effectLst>'
+
+DECKS = {
+    "focused-circle": lambda: producer.deck(BACKDROP + FOCUSED_CIRCLE),
+    "rectangle-path": lambda: producer.deck(RECTANGLE_PATH),
+    "text-shadow": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", SHADOW, "Lorem Ipsum")),
+    "text-glow": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", GLOW, "Lorem Ipsum")),
+    "thin-borders": thin_borders,
+    "highlighted-text": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", text="Lorem Ipsum",
+                                                       colour="FFFFFF", highlight="0d84a1")),
+}
+# The share of pixels no pixel of the other picture near it matches within
+# `by` in every channel: a gradient's colours are compared closer.
+ALIKE = {"focused-circle": (48, 0.01), "rectangle-path": (48, 0.01), "text-shadow": (64, 0.02),
+         "text-glow": (64, 0.02),
+         "highlighted-text": (64, 0.02), "thin-borders": (64, 0.001)}
+
+
+@unittest.skipUnless(OFFICE, WHY)
+class LibreOfficeDrawsAlikeTest(office_support.ConvertedDecksTestCase):
+    DECKS = DECKS
+    VELMORA_PDF = True
+
+    def drawn_alike_case(self, name):
+        by, share = ALIKE[name]
+        theirs, ours = self.pdfs(name)
+        with open(os.path.join(self.folder, name + ".pptx"), "rb") as source:
+            thumbnail = thumbnail_pixels(loaded(source.read()).dudeze[0])
+        for label, picture in (("thumbnail", thumbnail), ("pdf", page_pixels(ours, 1))):
+            with self.subTest(label):
+                off = office_support.share_off(*office_support.cropped_alike(page_pixels(theirs, 1), picture), by=by)
+                self.assertLess(off, share)
+
+
+def _case(name):
+    def test(self):
+        self.drawn_alike_case(name)
+    test.__name__ = "test_%s_is_drawn_as_libreoffice_draws_it" % name.replace("-", "_")
+    return test
+
+
+for _name in DECKS:
+    setattr(LibreOfficeDrawsAlikeTest, _case(_name).__name__, _case(_name))
+
+
+if __name__ == "__main__":
+    unittest.main()
