@@ -26,12 +26,7 @@ DRAWN_APART = {
     ("Freshes", 4): "title alignment and body indents of a master with no text styles",
     ("Freshes", 6): "title alignment and body indents of a master with no text styles",
     ("Freshes", 8): "title alignment and body indents of a master with no text styles; a chart",
-    ("Freshes", 9): "title alignment and body indents of a master with no text styles",
     ("Freshes", 12): "title alignment and body indents of a master with no text styles",
-    ("Lights", 2): "a path gradient's focus rectangle is not drawn",
-    ("Lights", 3): "a path gradient's focus rectangle is not drawn",
-    ("Sunset", 1): "a path gradient's focus rectangle is not drawn",
-    ("Yellow_Idea", 5): "the shadow of a title with no fill drawn as a box; the title's alignment",
     ("debian-presentation", 1): "the font scale of a shrunk text",
     ("debian-presentation", 3): "the font scale of a shrunk text",
 }
