@@ -4,20 +4,27 @@ body, a 4 x 4 table, a column chart and three shapes. Costs per slide at 10,
 100 and 1,000 slides (CPU milliseconds, best of the passes), the peak
 resident memory of a process that only loads the deck, and the verdict
 "flat" when the largest deck's cost per slide is at most 1.5x the smallest's.
-Then what the load of a one-slide deck whose picture is an EMF of 100,000
+Beside them the same for the XML-tree baseline: every XML part parsed into
+an lxml tree and kept, every other part kept as its bytes (as python-pptx
+holds a deck), and saved back as a deflated zip of the trees' markup, run by
+an interpreter that imports lxml (`--baseline-python`; by default this one or
+/usr/bin/python3 with Debian's python3-lxml; skipped when none does), with
+velmora's cost as a ratio to it; the memory is each process's peak beyond
+its start (the interpreter with velmora imported and an empty presentation,
+or with lxml imported). Then what the load of a one-slide deck whose picture is an EMF of 100,000
 records costs beyond one of an EMF of one record, beside what its thumbnail
 (which plays it) costs beyond the other's: "not played at load" when the
 load's extra is below a quarter of the play's.
 
-    tools/velmora.sh python 3.10 bench/bench_pptx_deck.py [--sizes 10,100,1000] [--passes N]
+    tools/velmora.sh python 3.10 bench/bench_pptx_deck.py [--sizes 10,100,1000] [--passes N] [--baseline-python EXE]
     tools/velmora.sh python 3.10 bench/bench_pptx_deck.py --write N FILE   # the deck alone
     tools/velmora.sh python 3.10 bench/bench_pptx_deck.py --load FILE      # load it once (for farm-bench)
     tools/velmora.sh python 3.10 bench/bench_pptx_deck.py --resave FILE    # load and save once
+    tools/velmora.sh python 3.10 bench/bench_pptx_deck.py --empty          # an empty presentation alone
 """
 import argparse
 import io
 import os
-import resource
 import subprocess
 import sys
 import tempfile
@@ -92,11 +99,90 @@ def cpu(statement, passes):
     return best
 
 
+# The XML-tree baseline, run by an interpreter with lxml: `load`, `save` (CPU
+# seconds, best of the passes) and `peak` (a load alone) of the deck at argv[2].
+BASELINE = r"""
+import io, sys, time, zipfile
+from lxml import etree
+
+def load(path):
+    parts = {}
+    with zipfile.ZipFile(path) as z:
+        for info in z.infolist():
+            data = z.read(info)
+            parts[info.filename] = etree.fromstring(data) if info.filename.endswith((".xml", ".rels")) else data
+    return parts
+
+def save(parts):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, part in parts.items():
+            z.writestr(name, part if isinstance(part, bytes)
+                       else etree.tostring(part, xml_declaration=True, encoding="UTF-8", standalone=True))
+    return out
+
+def best(statement, passes):
+    spent = []
+    for _ in range(passes):
+        start = time.process_time()
+        statement()
+        spent.append(time.process_time() - start)
+    return min(spent)
+
+mode, path = sys.argv[1], sys.argv[2]
+def status_mb(field):
+    with open("/proc/self/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) / 1024.0
+
+if mode == "peak":
+    start = status_mb("VmRSS")
+    parts = load(path)
+    print(start, status_mb("VmHWM"))
+else:
+    passes = int(sys.argv[3])
+    parts = load(path)
+    print(best(lambda: load(path), passes), best(lambda: save(parts), passes))
+"""
+
+
+def baseline_python(asked):
+    """An interpreter that imports lxml: `asked`, else this one, else Debian's; None when none does."""
+    for exe in ([asked] if asked else [sys.executable, "/usr/bin/python3"]):
+        if exe and os.path.exists(exe) and subprocess.run([exe, "-c", "import lxml.etree"], stderr=subprocess.DEVNULL,
+                                                          env={k: v for k, v in os.environ.items() if not k.startswith("PYTHON")}).returncode == 0:
+            return exe
+    return None
+
+
+def baseline(exe, path, passes):
+    """The baseline's (load s, save s, peak MB beyond its start) for the deck at `path`, run
+    without velmora's search path (its test modules' start-up would raise the start's peak)."""
+    env = {k: v for k, v in os.environ.items() if not k.startswith("PYTHON")}
+    def run(*args):
+        return [float(x) for x in subprocess.run([exe, "-c", BASELINE] + list(args), env=env, check=True,
+                                                 capture_output=True, text=True).stdout.split()]
+    load_s, save_s = run("times", path, str(passes))
+    start, peak = run("peak", path)
+    return load_s, save_s, peak - start
+
+
+def status_mb(field):
+    """A field of /proc/self/status in MB: VmHWM, the process's peak, is its own from its exec on,
+    where ru_maxrss starts from the parent's peak at the fork."""
+    with open("/proc/self/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) / 1024.0
+    raise SystemExit("no %s in /proc/self/status" % field)
+
+
 def peak_of(args):
     """Peak resident memory (MB) of a child process running this script with `args`."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    subprocess.run([sys.executable, __file__] + args, check=True)
-    return resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024.0, before
+    out = subprocess.run([sys.executable, __file__] + args + ["--report-peak"], check=True,
+                         capture_output=True, text=True).stdout
+    return float(out.split()[-1])
 
 
 def main():
@@ -106,12 +192,23 @@ def main():
     parser.add_argument("--write", nargs=2, metavar=("N", "FILE"))
     parser.add_argument("--load")
     parser.add_argument("--resave")
+    parser.add_argument("--empty", action="store_true")
+    parser.add_argument("--report-peak", action="store_true")
+    parser.add_argument("--baseline-python")
     args = parser.parse_args()
+    if args.empty:
+        with dudeze.Presentation():
+            pass
+        if args.report_peak:
+            print(status_mb("VmHWM"))
+        return
     if args.write:
         write(int(args.write[0]), args.write[1])
         return
     if args.load:
         load(args.load)
+        if args.report_peak:
+            print(status_mb("VmHWM"))
         return
     if args.resave:
         with dudeze.Presentation(args.resave) as deck:
@@ -119,6 +216,9 @@ def main():
         return
     sizes = [int(s) for s in args.sizes.split(",")]
     rows = {"load": [], "save": [], "load peak MB": []}
+    lxml_python = baseline_python(args.baseline_python)
+    trees = {"load": [], "save": [], "load peak MB": []}
+    empty_peak = peak_of(["--empty"])
     with tempfile.TemporaryDirectory() as folder:
         for n in sizes:
             path = os.path.join(folder, "deck%d.pptx" % n)
@@ -126,9 +226,13 @@ def main():
             rows["load"].append(cpu(lambda: load(path), args.passes) / n)
             with dudeze.Presentation(path) as deck:
                 rows["save"].append(cpu(lambda: deck.save(io.BytesIO(), PPTX), args.passes) / n)
-            # A fresh process per size: ru_maxrss of the children is their largest peak so far,
-            # so the sizes run smallest first.
-            rows["load peak MB"].append(peak_of(["--load", path])[0])
+            # a fresh process per size, which reports its own peak
+            rows["load peak MB"].append(peak_of(["--load", path]))
+            if lxml_python:
+                load_s, save_s, peak_mb = baseline(lxml_python, path, args.passes)
+                trees["load"].append(load_s / n)
+                trees["save"].append(save_s / n)
+                trees["load peak MB"].append(peak_mb)
             print("  (%d slides: %.0f KB)" % (n, os.path.getsize(path) / 1024.0), flush=True)
     print("realistic 16:9 deck (title, bullets, 4x4 table, column chart, three shapes a slide)")
     print("%-14s" % "per slide" + "".join("%12d" % n for n in sizes) + "   largest/smallest")
@@ -138,6 +242,22 @@ def main():
         print("%-14s" % (name + ", ms") + "".join("%12.2f" % (c * 1e3) for c in costs)
               + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))
     print("%-14s" % "load peak, MB" + "".join("%12.1f" % m for m in rows["load peak MB"]))
+    if lxml_python:
+        print("XML-tree baseline (lxml, %s); velmora / baseline, target at most 1.2x" % lxml_python)
+        beyond = [m - empty_peak for m in rows["load peak MB"]]
+        for name, ours in (("load", rows["load"]), ("save", rows["save"]), ("load peak MB", beyond)):
+            theirs = trees[name]
+            unit = "MB" if name.endswith("MB") else "ms"
+            scale = 1.0 if unit == "MB" else 1e3
+            label = "beyond start" if unit == "MB" else name + ", ms"
+            print("%-14s" % label + "".join("%12.2f" % (c * scale) for c in theirs) + "   (baseline)")
+            ratios = [a / b for a, b in zip(ours, theirs)]
+            print("%-14s" % ("  " + ("peak" if unit == "MB" else name) + " ratio") + "".join("%11.2fx" % r for r in ratios)
+                  + "   %s" % ("met" if max(ratios) <= 1.2 else "missed"))
+        print("%-14s" % "velmora beyond" + "".join("%12.1f" % m for m in beyond)
+              + "   MB (start: %.1f MB, an empty presentation)" % empty_peak)
+    else:
+        print("no interpreter imports lxml (Debian's python3-lxml): no XML-tree baseline")
     with tempfile.TemporaryDirectory() as folder:
         loads, draws = [], []
         for lines in (1, 100000):

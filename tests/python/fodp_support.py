@@ -372,6 +372,80 @@ def picture_deck():
                           notes="The picture is sixteen pixels square.")], automatic)
 
 
+def _plain_page_style(extra=""):
+    return ('<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
+            'presentation:background-visible="true" presentation:background-objects-visible="true" '
+            'presentation:display-footer="false" presentation:display-page-number="false" '
+            'presentation:display-date-time="false"/></style:style>' + extra)
+
+
+def aligned_deck():
+    """A title and a subtitle set left on a master whose title is centred and
+    whose outline is indented: LibreOffice writes the master's placeholders'
+    paragraphs centred and indented, no text styles, and the slide's
+    paragraphs without an alignment or a margin."""
+    automatic = _plain_page_style('<style:style style:name="P1" style:family="paragraph"><style:paragraph-properties '
+                                  'fo:text-align="start"/></style:style>')
+    frame = ('<draw:frame presentation:style-name="Default-%s" draw:layer="layout" %s presentation:class="%s">'
+             '<draw:text-box><text:p text:style-name="P1">%s</text:p></draw:text-box></draw:frame>')
+    content = (frame % ("title", box(1.4, 0.6, 25.2, 2.6), "title", "Left title words")
+               + frame % ("subtitle", box(1.4, 4, 25.2, 3), "subtitle", "Unindented subtitle words"))
+    return document([page(1, content, layout="AL1T1"), page(2, title("Bullets") + bulleted_outline(), layout="AL2T1")],
+                    automatic + BULLETS)
+
+
+# A list of Wingdings bullets (its 'l', a black circle) at 45% of the text's size, as LibreOffice's templates have.
+BULLETS = ('<text:list-style style:name="L1"><text:list-level-style-bullet text:level="1" '
+           'text:bullet-char="\uf06c" text:bullet-relative-size="45%"><style:list-level-properties '
+           'text:space-before="0.3cm" text:min-label-width="0.9cm"/><style:text-properties '
+           'fo:font-family="Wingdings" style:font-charset="x-symbol"/></text:list-level-style-bullet>'
+           '</text:list-style>')
+
+
+def bulleted_outline():
+    return ('<draw:frame presentation:style-name="Default-outline1" draw:layer="layout" %s '
+            'presentation:class="outline"><draw:text-box><text:list text:style-name="L1">%s</text:list>'
+            '</draw:text-box></draw:frame>' % (box(1.4, 3.7, 25.2, 9.1), "".join(
+                "<text:list-item><text:p>%s</text:p></text:list-item>" % words
+                for words in ("First point", "Second point", "Third point"))))
+
+
+# Lines of the shrunk deck's last page: one wraps at the outline's size, not shrunk to fit.
+SHRUNK_LINES = (("Content by somebody", "http://example.com/somewhere", "License: any license"),
+                ("A template made by a person with a rather long name", "http://example.com/a/rather/long/path",
+                 "License: GPL-2+"),
+                ("Background image by someone else", "http://example.com", "License: GPL-2+"))
+
+
+def shrunk_deck():
+    """Outlines that shrink their text to fit: six lines that fit, nine and
+    twelve that do not, and three items of three lines each, one of which
+    wraps until the text is shrunk."""
+    automatic = _plain_page_style(
+        '<style:style style:name="pr1" style:family="presentation" style:parent-style-name="Default-outline1">'
+        '<style:graphic-properties style:shrink-to-fit="true" draw:auto-grow-height="false" fo:min-height="0cm"/>'
+        '</style:style>')
+
+    def shrunk(items):
+        return ('<draw:frame presentation:style-name="pr1" draw:layer="layout" %s presentation:class="outline">'
+                '<draw:text-box><text:list>%s</text:list></draw:text-box></draw:frame>'
+                % (box(1.4, 3.7, 25.2, 9.1), "".join("<text:list-item><text:p>%s</text:p></text:list-item>" % item
+                                                     for item in items)))
+    words = "Lorem ipsum dolor sit amet consectetur"
+    pages = [page(n, title("Page %d" % n) + shrunk([words] * count), layout="AL2T1")
+             for n, count in enumerate((6, 9, 12), 1)]
+    pages.append(page(4, title("Page 4") + shrunk("<text:line-break/>".join(lines) for lines in SHRUNK_LINES),
+                      layout="AL2T1"))
+    return document(pages, automatic)
+
+
+# Decks LibreOffice writes of text on its masters' placeholders, drawn as it draws them.
+TEXT_FODP = {
+    "lo-aligned": aligned_deck,
+    "lo-shrunk": shrunk_deck,
+}
+
+
 FODP = {
     "lo-text": text_deck,
     "lo-shapes": shapes_deck,
@@ -404,28 +478,37 @@ THROUGH_LIBREOFFICE = {"lo-charts": velmora_charts_deck}
 _WRITTEN = {}
 
 
+def converted(documents, through=None):
+    """{name: the PPTX bytes LibreOffice wrote} of the flat ODP documents
+    `documents` (name: maker of the document's text) and the PPTX packages
+    `through` (name: maker of velmora's bytes), converted in one run."""
+    made = {}
+    folder = tempfile.mkdtemp(prefix="velmora-fodp-")
+    try:
+        sources = os.path.join(folder, "sources")
+        os.mkdir(sources)
+        paths = []
+        for name, make in documents.items():
+            paths.append(os.path.join(sources, name + ".fodp"))
+            with open(paths[-1], "w", encoding="utf-8") as out:
+                out.write(make())
+        for name, make in (through or {}).items():
+            paths.append(os.path.join(sources, name + ".pptx"))
+            with open(paths[-1], "wb") as out:
+                out.write(make())
+        for path in office_support.convert(*paths, to="pptx", folder=folder):
+            with open(path, "rb") as result:
+                made[os.path.splitext(os.path.basename(path))[0]] = result.read()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    return made
+
+
 def written():
     """{name: the PPTX bytes LibreOffice wrote} for every deck of `FODP` and
     `THROUGH_LIBREOFFICE`, converted in one run the first time it is asked."""
     if not _WRITTEN:
-        folder = tempfile.mkdtemp(prefix="velmora-fodp-")
-        try:
-            sources = os.path.join(folder, "sources")
-            os.mkdir(sources)
-            paths = []
-            for name, make in FODP.items():
-                paths.append(os.path.join(sources, name + ".fodp"))
-                with open(paths[-1], "w", encoding="utf-8") as out:
-                    out.write(make())
-            for name, make in THROUGH_LIBREOFFICE.items():
-                paths.append(os.path.join(sources, name + ".pptx"))
-                with open(paths[-1], "wb") as out:
-                    out.write(make())
-            for path in office_support.convert(*paths, to="pptx", folder=folder):
-                with open(path, "rb") as made:
-                    _WRITTEN[os.path.splitext(os.path.basename(path))[0]] = made.read()
-        finally:
-            shutil.rmtree(folder, ignore_errors=True)
+        _WRITTEN.update(converted(FODP, THROUGH_LIBREOFFICE))
     return dict(_WRITTEN)
 
 

@@ -313,7 +313,8 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
         root = _part(data, "ppt/slides/slide1.xml")
         fits = root.findall(".//a:bodyPr/a:normAutofit", NS)
         self.assertEqual(len(fits), 2)
-        self.assertEqual(fits[0].get("lnSpcReduction"), "20000")  # the spacing first, by a fifth
+        # the font and its spacing by one scale, as LibreOffice shrinks text: the line spacing is not reduced
+        self.assertIsNone(fits[0].get("lnSpcReduction"))
         self.assertLess(int(fits[0].get("fontScale")), 100000)
         self.assertEqual((fits[1].get("fontScale"), fits[1].get("lnSpcReduction")), (None, None))
         # Read back, the frame shrinks again as it did.

@@ -289,7 +289,7 @@ class LibreOfficesMarksDrawnTest(velmora_support.LiveHandlesTestCase):
     def test_a_starbats_bullet_is_drawn_as_the_bullet(self):
         data = fodp_support.written()["lo-text"]
         plain = every_replaced(data, "ppt/slides/slide1.xml", '<a:buFont typeface="starbats" charset="2"/>'
-                               '<a:buChar char="\uf095"/>', '<a:buFont typeface="DejaVu Sans"/><a:buChar char="\u2022"/>')
+                               '<a:buChar char="\uf095"/>', '<a:buFont typeface="OpenSymbol"/><a:buChar char="\u2022"/>')
         self.assertNotEqual(plain, data)
         # alike but for anti-aliasing (a pixel off by at most 64, or matched a pixel away)
         self.assertEqual(office_support.share_off(thumbnail_pixels(loaded(data).dudeze[0]),

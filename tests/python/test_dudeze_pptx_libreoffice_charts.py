@@ -4,16 +4,18 @@ name, categories and values given by a formula that names no cell ("label 0",
 pie's explosion of none, a line chart's hi-low lines. Read into the model
 where it has a place for them, else kept; saved back as read until the user
 changes what they belong to."""
+import io
 import unittest
 import xml.etree.ElementTree as ET
 
+import image_support
 import resave_support
 import velmora_support
 from pptx_dml_support import loaded, saved
 from pptx_foreign_support import CHART_PART, parts_of
 from test_dudeze_pptx_foreign_chart_content import (C, C15, CHART_NS, LABEL_EXT, chart_of, deck, ext, ext_list,
                                                     num_ref, str_ref)
-from velmora import dudeze
+from velmora import dudeze, mirotal
 from velmora.dudeze import charts
 
 CATEGORIES = ["2016", "2017", "2018", "2019"]
@@ -29,7 +31,7 @@ AXES = ('<c:catAx><c:axId val="1"/><c:scaling><c:orientation val="minMax"/></c:s
         '<c:valAx><c:axId val="2"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
         '<c:axPos val="l"/><c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="out"/>'
         '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/><c:crossAx val="1"/><c:crosses val="autoZero"/>'
-        '<c:crossBetween val="between"/></c:valAx>')
+        '<c:crossBetween val="%s"/></c:valAx>')
 
 
 def series(index, name, values, before="", after=""):
@@ -43,24 +45,26 @@ def series(index, name, values, before="", after=""):
                str_ref("categories", CATEGORIES), num_ref(str(index), values), after))
 
 
-def chart(element, body, axes=True):
-    """A chart part of one chart element `element` holding `body` (its settings, series and what follows)."""
+def chart(element, body, axes=True, crossing="between"):
+    """A chart part of one chart element `element` holding `body` (its settings, series and what follows), its
+    value axis crossing the categories `crossing` ("between" them, or through them: "midCat")."""
     return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<c:chartSpace %s><c:lang val="en-US"/>'
             '<c:roundedCorners val="0"/><c:chart><c:autoTitleDeleted val="1"/><c:plotArea><c:%s>%s%s</c:%s>%s'
             '</c:plotArea><c:plotVisOnly val="1"/><c:dispBlanksAs val="gap"/></c:chart></c:chartSpace>'
             % (CHART_NS, element, body, '<c:axId val="1"/><c:axId val="2"/>' if axes else "", element,
-               AXES if axes else ""))
+               AXES % crossing if axes else ""))
 
 
 MARKER = '<c:marker><c:symbol val="diamond"/><c:size val="8"/></c:marker>'
 SMOOTH = '<c:smooth val="0"/>'
 
 
-def line_chart(between='<c:hiLowLines>%s</c:hiLowLines>' % NO_LINE):
-    """Two series of lines and markers, the element's hi-low lines without a line (LibreOffice's form)."""
+def line_chart(between='<c:hiLowLines>%s</c:hiLowLines>' % NO_LINE, crossing="midCat"):
+    """Two series of lines and markers, the element's hi-low lines without a line, its value axis crossing
+    through the categories (LibreOffice's form)."""
     return chart("lineChart", '<c:grouping val="standard"/><c:varyColors val="0"/>%s%s%s<c:marker val="1"/>'
                  % (series(0, "Free Users", [27, 13, 10, 50], MARKER, SMOOTH),
-                    series(1, "Paid Users", [25, 15, 40, 20], MARKER, SMOOTH), between))
+                    series(1, "Paid Users", [25, 15, 40, 20], MARKER, SMOOTH), between), crossing=crossing)
 
 
 def bar_chart():
@@ -145,6 +149,31 @@ class LibreOfficeChartsKeptTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(line.get("w"), "25400")
                 self.assertEqual([child.tag.rsplit("}", 1)[1] for child in line], ["solidFill"])
                 del lines, line
+
+    def test_a_value_axis_crossing_through_the_categories_puts_the_points_on_the_ticks(self):
+        for crossing, between in (("midCat", False), ("between", True)):
+            with self.subTest(crossing):
+                p = loaded(deck(line_chart(crossing=crossing)))
+                axis = chart_of(p).axes.horizontal_axis
+                self.assertIs(axis.axis_between_categories, between)
+                axis.axis_between_categories = not between
+                del axis
+                self.assertIn('<c:crossBetween val="%s"/>' % ("between" if not between else "midCat"), chart_xml(p))
+
+        def reach(crossing):
+            """How far left and right the first series' line reaches in the chart's picture."""
+            stream = io.BytesIO()
+            loaded(deck(line_chart(crossing=crossing))).dudeze[0].get_thumbnail(1, 1).save(
+                stream, mirotal.imaging.ImageFormat.png)
+            _, _, rows = image_support.read_png(stream.getvalue())
+            xs = [x for row in rows for x, pixel in enumerate(row)
+                  if all(abs(a - b) < 40 for a, b in zip(pixel[:3], (0x00, 0x45, 0x86)))]
+            return min(xs), max(xs)
+
+        # four categories over about 330 points: on the ticks, the ends stand half a category (40 points) out
+        (on_left, on_right), (mid_left, mid_right) = reach("midCat"), reach("between")
+        self.assertLess(on_left, mid_left - 25)
+        self.assertGreater(on_right, mid_right + 25)
 
     def test_names_values_and_categories_keep_their_formulas_until_changed(self):
         def name_changed(chart):

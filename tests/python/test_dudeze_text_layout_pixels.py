@@ -269,19 +269,24 @@ class AutofitTest(velmora_support.LiveHandlesTestCase):
         inside, outside = frame_ink("\r".join(["Hx"] * lines), self.BOX, setup)
         return line_bands(inside), outside
 
-    def test_line_spacing_gives_way_before_the_font(self):
-        # seven lines a little taller than the box: closer lines, glyphs as tall
+    def test_the_font_and_its_spacing_shrink_by_one_scale(self):
+        # seven lines a little taller than the box, shrunk as LibreOffice shrinks them: smaller glyphs on lines
+        # closer by as much, the largest that fit (the last line within a line of the box's bottom)
+        bottom = self.BOX[1] + self.BOX[3] - INSET_Y
         plain, plain_outside = self.bands(7, dudeze.TextAutofitType.NONE)
         fitted, outside = self.bands(7, dudeze.TextAutofitType.NORMAL)
         self.assertTrue(any(y > self.BOX[1] + self.BOX[3] for _, y in plain_outside))
         self.assertEqual(outside, [])
         self.assertEqual(len(fitted), 7)
-        self.assertEqual([b - t for t, b in fitted[:6]], [b - t for t, b in plain[:6]])
-        self.assertLess(fitted[1][0] - fitted[0][0], plain[1][0] - plain[0][0])
-        # far more lines: the font shrinks too
-        fitted, outside = self.bands(14, dudeze.TextAutofitType.NORMAL)
+        glyphs = (fitted[0][1] - fitted[0][0]) / (plain[0][1] - plain[0][0])
+        pitch = (fitted[6][0] - fitted[0][0]) / (plain[6][0] - plain[0][0])
+        self.assertLess(pitch, 1)
+        self.assertAlmostEqual(glyphs, pitch, delta=0.1)
+        self.assertLess(bottom - fitted[6][1], (fitted[6][0] - fitted[0][0]) / 6)
+        # far more lines: smaller still
+        more, outside = self.bands(14, dudeze.TextAutofitType.NORMAL)
         self.assertEqual(outside, [])
-        self.assertLess(fitted[0][1] - fitted[0][0], plain[0][1] - plain[0][0])
+        self.assertLess(more[0][1] - more[0][0], fitted[0][1] - fitted[0][0])
 
 
 class TabStopsTest(velmora_support.LiveHandlesTestCase):

@@ -93,6 +93,8 @@ EXPECTED_NULL.update({
 _LEFT_OUT = "left out of the chart types whose element does not hold it (a category axis' scale units, a bar setting of " \
             "another kind), without a warning"
 EXPECTED_CHART = {key: _LEFT_OUT for key in [
+    # held by a category axis alone (where the value axis crosses it)
+    ("velmora.dudeze.charts.Axis", "axis_between_categories"),
     ("velmora.dudeze.charts.Axis", "base_unit_scale"),
     ("velmora.dudeze.charts.Axis", "category_axis_type"),
     ("velmora.dudeze.charts.Axis", "label_offset"),

@@ -2,6 +2,7 @@
 // hostile archives refused with the corrupt-file exception.
 #include <gtest/gtest.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <string>
 
@@ -85,6 +86,77 @@ TEST(Package, PartsTypesAndRelationshipsRoundTrip) {
     EXPECT_TRUE(rels[1].external);
     EXPECT_EQ(rels[1].target, "https://example.com/?a=1&b=2");
     EXPECT_FALSE(reader.find_part("/ppt/slides/slide2.xml"));
+}
+
+// Text of `size` bytes like a part's markup: repeated names, varying numbers.
+std::string markup_of(std::size_t size, unsigned seed) {
+    std::string out;
+    while (out.size() < size) {
+        seed = seed * 1103515245u + 12345u;
+        out += "<a:p><a:r><a:t>" + std::to_string(seed >> 12) + "</a:t></a:r></a:p>";
+    }
+    out.resize(size);
+    return out;
+}
+
+// `data` deflated as zlib's defaults do (level 6, memory level 8), raw.
+std::string zlib_default_of(const std::string& data) {
+    z_stream stream{};
+    deflateInit2(&stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, data.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST(Package, EntriesOfEverySizeDeflateAsZlibsDefaults) {
+    // Sizes across the writer's states, a small one after a larger one on each.
+    const std::size_t sizes[] = {0, 1, 63, 64, 200, 1000, 130, 2047, 2048, 4095, 4096, 9000, 700, 70000, 3000, 65};
+    ox::PackageWriter writer;
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        parts.push_back(markup_of(sizes[i], static_cast<unsigned>(i)));
+        writer.add_part("/p" + std::to_string(i) + ".xml", "application/xml", bytes(parts.back()));
+    }
+    ox::Bytes zip = writer.finish();
+    ox::PackageReader reader(zip);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(zip.data(), zip.size(), 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    ASSERT_TRUE(archive);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string name = "p" + std::to_string(i) + ".xml";
+        EXPECT_EQ(text(reader.part("/" + name)), parts[i]) << name;
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat(archive, name.c_str(), 0, &stat), 0) << name;
+        EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE) << name;
+        std::string packed(stat.comp_size, '\0');
+        zip_file_t* file = zip_fopen(archive, name.c_str(), ZIP_FL_COMPRESSED);
+        ASSERT_TRUE(file) << name;
+        EXPECT_EQ(zip_fread(file, packed.data(), packed.size()), static_cast<zip_int64_t>(packed.size())) << name;
+        zip_fclose(file);
+        EXPECT_EQ(packed, zlib_default_of(parts[i])) << name;
+    }
+    zip_discard(archive);
+}
+
+TEST(Package, EitherPackagingTellsContentTypesApart) {
+    ox::PackageReader opc(raw_zip({{"[Content_Types].xml", kTypes}, {"a.xml", "<a/>"}}), {}, ox::Packaging::either);
+    EXPECT_TRUE(opc.opc());
+    EXPECT_EQ(opc.content_type("/a.xml"), "application/xml");
+    ox::PackageReader plain(raw_zip({{"mimetype", "x"}, {"a.xml", "<a/>"}}), {}, ox::Packaging::either);
+    EXPECT_FALSE(plain.opc());
+    EXPECT_EQ(plain.content_type("/a.xml"), "");
+    EXPECT_EQ(text(plain.part("/mimetype")), "x");
+    EXPECT_NE(corrupt_reason(raw_zip({{"[Content_Types].xml", "<Types"}})), "");
+    EXPECT_THROW(ox::PackageReader(raw_zip({{"[Content_Types].xml", "<Types"}}), {}, ox::Packaging::either),
+                 DotNetException);
 }
 
 TEST(Package, TargetsResolveInsideThePackageOnly) {

@@ -1181,6 +1181,20 @@ void set_slide_size(gen::GenObject& document, double width, double height) {
 }
 
 std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn);
+std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package, const Warn& warn);
+
+// What `read` returns; a value the model refuses, read from a document: the document is damaged.
+template <class Read>
+std::shared_ptr<gen::GenObject> read_guarded(const Read& read) {
+    try {
+        return read();
+    } catch (const DotNetException& e) {
+        for (const char* refused : {"System.Argument", "System.InvalidCast", "System.Format", "System.Overflow",
+                                    "System.IndexOutOfRange", "System.ComponentModel.InvalidEnumArgument"})
+            if (e.type.rfind(refused, 0) == 0) ox::corrupt_package(e.message);
+        throw;
+    }
+}
 
 }  // namespace
 
@@ -1190,20 +1204,23 @@ bool may_be_flat(const Bytes& data) {
     return at < data.size() && data[at] == '<';
 }
 
+std::optional<Form> package_form(const ox::PackageReader& package) {
+    if (package.has_part("/[Content_Types].xml")) return std::nullopt;
+    std::optional<Bytes> mime = package.find_part("/mimetype");
+    if (!mime || mime->size() > 256) return std::nullopt;
+    std::string type(mime->begin(), mime->end());
+    if (type == ox::ct::odp) return Form::presentation;
+    if (type == ox::ct::otp) return Form::template_package;
+    return std::nullopt;
+}
+
 std::optional<Form> form_of(const Bytes& data) {
     if (ox::is_zip(data)) {
         try {
-            ox::PackageReader package(data, {}, ox::Packaging::plain);
-            if (package.has_part("/[Content_Types].xml")) return std::nullopt;
-            std::optional<Bytes> mime = package.find_part("/mimetype");
-            if (!mime || mime->size() > 256) return std::nullopt;
-            std::string type(mime->begin(), mime->end());
-            if (type == ox::ct::odp) return Form::presentation;
-            if (type == ox::ct::otp) return Form::template_package;
+            return package_form(ox::PackageReader(data, {}, ox::Packaging::plain));
         } catch (const DotNetException&) {
-            // a damaged zip: no OpenDocument package
+            return std::nullopt;  // a damaged zip: no OpenDocument package
         }
-        return std::nullopt;
     }
     if (ox::is_zip(data) || !may_be_flat(data)) return std::nullopt;
     try {
@@ -1218,46 +1235,47 @@ std::optional<Form> form_of(const Bytes& data) {
 }
 
 std::shared_ptr<gen::GenObject> read(const Bytes& data, const Warn& warn) {
-    try {
-        return read_document_of(data, warn);
-    } catch (const DotNetException& e) {
-        // a value the model refuses, read from a document: the document is damaged
-        for (const char* refused : {"System.Argument", "System.InvalidCast", "System.Format", "System.Overflow",
-                                    "System.IndexOutOfRange", "System.ComponentModel.InvalidEnumArgument"})
-            if (e.type.rfind(refused, 0) == 0) ox::corrupt_package(e.message);
-        throw;
-    }
+    return read_guarded([&] { return read_document_of(data, warn); });
+}
+
+std::shared_ptr<gen::GenObject> read(const ox::PackageReader& package, std::size_t size, const Warn& warn) {
+    return read_guarded([&] {
+        ox::LoadBudget budget(size);
+        return read_package_of(package, warn);
+    });
 }
 
 namespace {
 
-std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn) {
-    ox::LoadBudget budget(data.size());
-    std::shared_ptr<gen::GenObject> out;
+std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package, const Warn& warn) {
     double width = 0, height = 0;
     bool sized = false;
-    if (ox::is_zip(data)) {
-        ox::PackageReader package(data, {}, ox::Packaging::plain);
-        XmlDocument content(package.part("/content.xml"), "content.xml");
-        if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
-        Reader reader(&package, warn);
-        std::optional<Bytes> styles_part = package.find_part("/styles.xml");
-        std::unique_ptr<XmlDocument> styles;
-        if (styles_part) {
-            styles = std::make_unique<XmlDocument>(*styles_part, "styles.xml");
-            reader.styles_of(styles->root());
-            sized = page_size(styles->root(), width, height);
-        }
-        reader.styles_of(content.root());
-        out = reader.presentation(content.root());
-    } else {
-        XmlDocument doc(data, "document");
-        if (!doc.root().is(ns::office, "document")) ox::corrupt_package("it is no OpenDocument presentation");
-        Reader reader(nullptr, warn);
-        reader.styles_of(doc.root());
-        sized = page_size(doc.root(), width, height);
-        out = reader.presentation(doc.root());
+    XmlDocument content(package.part("/content.xml"), "content.xml");
+    if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
+    Reader reader(&package, warn);
+    std::optional<Bytes> styles_part = package.find_part("/styles.xml");
+    std::unique_ptr<XmlDocument> styles;
+    if (styles_part) {
+        styles = std::make_unique<XmlDocument>(*styles_part, "styles.xml");
+        reader.styles_of(styles->root());
+        sized = page_size(styles->root(), width, height);
     }
+    reader.styles_of(content.root());
+    std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
+    if (sized) set_slide_size(*out, width, height);
+    return out;
+}
+
+std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn) {
+    ox::LoadBudget budget(data.size());
+    if (ox::is_zip(data)) return read_package_of(ox::PackageReader(data, {}, ox::Packaging::plain), warn);
+    double width = 0, height = 0;
+    XmlDocument doc(data, "document");
+    if (!doc.root().is(ns::office, "document")) ox::corrupt_package("it is no OpenDocument presentation");
+    Reader reader(nullptr, warn);
+    reader.styles_of(doc.root());
+    const bool sized = page_size(doc.root(), width, height);
+    std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     if (sized) set_slide_size(*out, width, height);
     return out;
 }
@@ -1277,8 +1295,7 @@ int64_t odf_load_format(Form form) {
     return load::LoadFormat::Unknown;
 }
 
-std::optional<Sniffed> sniffed(const Bytes& data) {
-    std::optional<Form> form = form_of(data);
+std::optional<Sniffed> sniffed_form(std::optional<Form> form) {
     if (!form) return std::nullopt;
     Sniffed out;
     out.readable = true;
@@ -1287,7 +1304,22 @@ std::optional<Sniffed> sniffed(const Bytes& data) {
     return out;
 }
 
-const bool open_documents_registered = (ooxml::register_open_documents({&sniffed, &may_be_flat, &read}), true);
+std::optional<Sniffed> sniffed(const Bytes& data) { return sniffed_form(form_of(data)); }
+std::optional<Sniffed> sniffed_package(const ox::PackageReader& package) {
+    try {
+        return sniffed_form(package_form(package));
+    } catch (const DotNetException&) {
+        return std::nullopt;  // a damaged entry: no OpenDocument package
+    }
+}
+std::shared_ptr<gen::GenObject> read_bytes(const Bytes& data, const Warn& warn) { return read(data, warn); }
+std::shared_ptr<gen::GenObject> read_open_package(const ox::PackageReader& package, std::size_t size, const Warn& warn) {
+    return read(package, size, warn);
+}
+
+const bool open_documents_registered = (ooxml::register_open_documents({&sniffed, &sniffed_package, &may_be_flat,
+                                                                        &read_bytes, &read_open_package}),
+                                        true);
 
 }  // namespace
 

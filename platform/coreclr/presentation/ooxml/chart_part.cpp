@@ -929,7 +929,11 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
             val(xml, "c:tickMarkSkip", marks);
         axis_value(xml, axis, "noMultiLvlLbl", nullptr);
     } else if (std::string(element) == "c:valAx") {
-        axis_value(xml, axis, "crossBetween", xy ? "midCat" : "between");
+        // where the value axis crosses the categories: the category axis' own where it has one
+        if (!xy && other && other->has(prop::AxisBetweenCategories))
+            val(xml, "c:crossBetween", model::get(*other, field::AxisBetweenCategories) ? "between" : "midCat");
+        else
+            axis_value(xml, axis, "crossBetween", xy ? "midCat" : "between");
         if (axis && !model::get_or(*axis, field::IsAutomaticMajorUnit, true)) val(xml, "c:majorUnit", number_text(model::get_or(*axis, field::MajorUnit, 1)));
         if (axis && !model::get_or(*axis, field::IsAutomaticMinorUnit, true)) val(xml, "c:minorUnit", number_text(model::get_or(*axis, field::MinorUnit, 1)));
         if (const char* unit = axis ? token_of(*axis, prop::DisplayUnit, en::DisplayUnitType::xml) : nullptr)
@@ -1989,10 +1993,19 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         if (node.local_name() == "catAx" || node.local_name() == "valAx" || node.local_name() == "dateAx")
             if (std::optional<int64_t> id = node.child(ns::c, "axId") ? node.child(ns::c, "axId").int_attr("val") : std::nullopt)
                 by_id.emplace(*id, node);
+    // Whether the value axis crosses the category axis between categories or through them.
+    auto read_crossing = [&](const XmlNode& category, const XmlNode& value, const char* slot) {
+        XmlNode crossing = value ? value.child(ns::c, "crossBetween") : XmlNode{};
+        Gen axes = model::get(chart_shape, field::Axes);
+        Gen axis = axes ? model::property(*axes, slot) : nullptr;
+        if (crossing && axis && category.local_name() != "valAx")
+            model::set(*axis, field::AxisBetweenCategories, crossing.attr("val").value_or("between") != "midCat");
+    };
     auto read_pair = [&](const std::vector<int64_t>& ids, const char* horizontal, const char* vertical) {
         if (ids.size() < 2 || !by_id.count(ids[0]) || !by_id.count(ids[1])) return false;
         read_axis(by_id[ids[0]], source, chart_shape, horizontal);
         read_axis(by_id[ids[1]], source, chart_shape, vertical);
+        read_crossing(by_id[ids[0]], by_id[ids[1]], horizontal);
         return true;
     };
     std::vector<XmlNode> value_axes = plot.children(ns::c, "valAx");
@@ -2003,6 +2016,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     } else if (category_axis) {
         read_axis(category_axis, source, chart_shape, prop::HorizontalAxis);
         if (!value_axes.empty()) read_axis(value_axes.front(), source, chart_shape, prop::VerticalAxis);
+        if (!value_axes.empty()) read_crossing(category_axis, value_axes.front(), prop::HorizontalAxis);
     } else if (value_axes.size() >= 2) {
         read_axis(value_axes[0], source, chart_shape, prop::HorizontalAxis);
         read_axis(value_axes[1], source, chart_shape, prop::VerticalAxis);

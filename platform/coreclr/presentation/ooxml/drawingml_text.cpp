@@ -161,9 +161,12 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
         if (std::optional<std::string> prst = warp.attr("prst"))
             kept::keep(*format, "bodyPr/prstTxWarp/avLst", warp.child(ns::a, "avLst").children(), *prst);
     }
-    // a shrunk text's scale is the text layer's to find again from the text and its frame
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // the a: element of each member
         if (node.child(ns::a, autofit.token + 2)) model::set(*format, field::AutofitType, autofit.value);
+    // the scale it was shrunk to, the most the text layer draws it at
+    if (XmlNode fit = node.child(ns::a, "normAutofit"))
+        if (std::optional<int64_t> scale = fit.int_attr("fontScale"); scale && *scale > 0 && *scale < 100000)
+            model::set(*format, field::ReadFontScale, static_cast<double>(*scale) / 100000);
     if (XmlNode flat = node.child(ns::a, "flatTx")) {
         model::set(*format, field::KeepTextFlat, true);
         kept::keep_attributes(*format, "bodyPr/flatTx", flat, {});  // its depth

@@ -5,7 +5,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "standin.h"
@@ -319,8 +321,7 @@ Bytes write_zip(const std::vector<ZipEntry>& entries) {
 namespace {
 
 // An entry's data deflated here, handed to libzip as its compressed stream
-// with its sizes and CRC: one deflate state for all entries, at zlib's
-// defaults (level 6, memory level 8), where libzip sets up its own for each
+// with its sizes and CRC, where libzip sets up its own deflate state for each
 // entry at memory level 9 and clears its 128 KB hash table every time.
 struct Deflated {
     Bytes packed;
@@ -330,35 +331,62 @@ struct Deflated {
     zip_error_t error;
 };
 
+// Level 6 (zlib's default) through one state per memory level, each reset
+// between entries. A reset clears its state's hash table (4 << (memory
+// level + 6) bytes): an entry takes the least memory level whose symbol
+// buffer (1 << (memory level + 6)) is over twice its size, so that a reset
+// clears at most 16 bytes an entry's byte (512 at least), and from 4 KB up
+// zlib's default memory level 8, as Python's zipfile deflates. The hash
+// table then holds four slots an entry's byte, and the entries deflate to
+// the bytes level 8 gives them (every part of the benchmarks' decks and of
+// LibreOffice's templates does).
 class Deflater {
 public:
-    Deflater() {
-        if (deflateInit2(&m_stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) zip_failed("no memory");
+    Deflater() = default;
+    ~Deflater() {
+        for (auto& stream : m_streams)
+            if (stream) deflateEnd(stream.get());
     }
-    ~Deflater() { deflateEnd(&m_stream); }
     Deflater(const Deflater&) = delete;
     Deflater& operator=(const Deflater&) = delete;
 
     // `data` within the part limit, so that zlib's 32-bit counts hold it whole
     void deflate_into(const Bytes& data, Deflated& out) {
         static_assert(PackageLimits{}.max_part_bytes < (uint64_t{1} << 31), "a part zlib's counts cannot hold");
-        Bytes packed(deflateBound(&m_stream, static_cast<uLong>(data.size())));
-        m_stream.next_in = const_cast<Bytef*>(data.data());
-        m_stream.avail_in = static_cast<uInt>(data.size());
-        m_stream.next_out = packed.data();
-        m_stream.avail_out = static_cast<uInt>(packed.size());
-        const int status = deflate(&m_stream, Z_FINISH);
-        const uLong written = m_stream.total_out;
-        deflateReset(&m_stream);
+        z_stream& stream = stream_for(data.size());
+        const std::size_t bound = deflateBound(&stream, static_cast<uLong>(data.size()));
+        if (m_packed.size() < bound) m_packed.resize(bound);
+        stream.next_in = const_cast<Bytef*>(data.data());
+        stream.avail_in = static_cast<uInt>(data.size());
+        stream.next_out = m_packed.data();
+        stream.avail_out = static_cast<uInt>(bound);
+        const int status = deflate(&stream, Z_FINISH);
+        const uLong written = stream.total_out;
+        deflateReset(&stream);
         if (status != Z_STREAM_END) zip_failed("an entry could not be deflated");
-        packed.resize(written);
-        out.packed = std::move(packed);
+        out.packed.assign(m_packed.begin(), m_packed.begin() + static_cast<std::ptrdiff_t>(written));
         out.size = data.size();
         out.crc = static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
     }
 
 private:
-    z_stream m_stream{};
+    static constexpr int kLeastLevel = 1, kDefaultLevel = 8;
+
+    z_stream& stream_for(std::size_t size) {
+        int level = kLeastLevel;
+        while (level < kDefaultLevel && (std::size_t{1} << (level + 6)) <= 2 * size) ++level;
+        auto& stream = m_streams[static_cast<std::size_t>(level - kLeastLevel)];
+        if (!stream) {
+            auto made = std::make_unique<z_stream>();
+            if (deflateInit2(made.get(), 6, Z_DEFLATED, -MAX_WBITS, level, Z_DEFAULT_STRATEGY) != Z_OK)
+                zip_failed("no memory");
+            stream = std::move(made);
+        }
+        return *stream;
+    }
+
+    std::array<std::unique_ptr<z_stream>, kDefaultLevel - kLeastLevel + 1> m_streams;
+    Bytes m_packed;  // the entry being deflated, as large as the largest so far
 };
 
 zip_int64_t deflated_source(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
@@ -471,6 +499,7 @@ struct PackageReader::State {
     Bytes data;  // libzip reads from this copy
     zip_t* archive = nullptr;
     PackageLimits limits;
+    bool opc = false;
     struct Entry {
         zip_uint64_t index;
         uint64_t compressed;  // its stored size, 0 when not said
@@ -526,7 +555,9 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
     }
     if (packaging == Packaging::plain) return;
     auto types = find_part("/[Content_Types].xml");
+    if (!types && packaging == Packaging::either) return;
     if (!types) corrupt_package("it has no content types");
+    m->opc = true;
     XmlDocument doc(*types, "[Content_Types].xml");
     XmlNode root = doc.root();
     if (!root.is(ns::types, "Types")) corrupt_package("its content types are damaged");
@@ -537,6 +568,8 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
 }
 
 PackageReader::~PackageReader() = default;
+
+bool PackageReader::opc() const { return m->opc; }
 
 bool PackageReader::has_part(std::string_view part_name) const { return m->entries.count(lowered(part_name)) != 0; }
 

@@ -97,7 +97,9 @@ private:
 // corrupt-file exception.
 // `plain`: a zip of parts without content types (an OpenDocument package),
 // read with the same bounds; content_type() and relationships() give none.
-enum class Packaging { opc, plain };
+// `either`: opc when the zip holds [Content_Types].xml, plain otherwise
+// (opc() tells which), so that one opening tells the two apart.
+enum class Packaging { opc, plain, either };
 class PackageReader {
 public:
     explicit PackageReader(const Bytes& zip, PackageLimits limits = {}, Packaging packaging = Packaging::opc);
@@ -105,6 +107,8 @@ public:
     PackageReader(const PackageReader&) = delete;
     PackageReader& operator=(const PackageReader&) = delete;
 
+    // Whether its content types were read.
+    bool opc() const;
     bool has_part(std::string_view part_name) const;
     std::string content_type(std::string_view part_name) const;  // empty: none
     // The part's bytes; the corrupt-file exception when it is missing or over a limit.

@@ -28,6 +28,10 @@ Bytes write_pptx(const gen::GenObject& presentation, const Warn& warn = {});
 // The corrupt-file exception for a damaged or hostile package; content not
 // understood is dropped and reported through `warn`.
 std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn = {});
+// The same of a package open already (`size`: its bytes, which the load's
+// budget is of); one read `plain` is damaged.
+class PackageReader;
+std::shared_ptr<gen::GenObject> read_pptx(const PackageReader& package, std::size_t size, const Warn& warn = {});
 
 // What the save warns of a property whose value lies beyond its attribute's
 // range (the writer clamps it, or leaves it out, or the reader drops it):

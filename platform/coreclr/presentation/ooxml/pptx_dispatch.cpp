@@ -77,28 +77,29 @@ Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const
 
 std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::u16string& password,
                                                   const Warn& warn) {
+    if (is_zip(data)) {
+        // One opening of the zip tells an OpenDocument package from a PresentationML one and reads it.
+        LoadBudget budget(data.size());
+        PackageReader package(data, {}, Packaging::either);
+        if (!package.opc() && open_documents.sniff_package(package))
+            return open_documents.read_package(package, data.size(), or_callback(warn));
+        return read_pptx(package, data.size(), or_callback(warn));
+    }
     if (open_documents.sniff(data)) return open_documents.read(data, or_callback(warn));
-    if (is_zip(data)) return read_pptx(data, or_callback(warn));
     return presentation::read_document(data, password);
 }
 
 void register_open_documents(const OpenDocuments& documents) { open_documents = documents; }
 
 Sniffed sniff(const Bytes& data) {
-    if (std::optional<Sniffed> odf = open_documents.sniff(data)) return *odf;
     Sniffed out;
-    // a header alone that opens as XML may be a flat document: the whole file decides
-    if (data.size() <= presentation::kDocumentHeaderBytes && open_documents.may_be_flat(data)) {
-        out.readable = true;
-        out.load_format = load::LoadFormat::Fodp;
-        return out;
-    }
     if (is_zip(data)) {
         out.readable = out.package = true;
         out.load_format = load::LoadFormat::Pptx;
         out.content_type = kPackageFormats[0].content_type;
         try {
-            PackageReader reader(data);
+            PackageReader reader(data, {}, Packaging::either);
+            if (!reader.opc()) return open_documents.sniff_package(reader).value_or(out);
             if (auto main = parts::main_part(reader)) {
                 out.content_type = reader.content_type(*main);
                 out.load_format = load_format_of(out.content_type);
@@ -106,6 +107,13 @@ Sniffed sniff(const Bytes& data) {
         } catch (const DotNetException&) {
             // a damaged package: it says nothing more of itself
         }
+        return out;
+    }
+    if (std::optional<Sniffed> odf = open_documents.sniff(data)) return *odf;
+    // a header alone that opens as XML may be a flat document: the whole file decides
+    if (data.size() <= presentation::kDocumentHeaderBytes && open_documents.may_be_flat(data)) {
+        out.readable = true;
+        out.load_format = load::LoadFormat::Fodp;
         return out;
     }
     presentation::DocumentInfo own = presentation::inspect_document(data);

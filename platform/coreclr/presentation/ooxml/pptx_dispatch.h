@@ -42,13 +42,16 @@ using presentation::Sniffed;
 Sniffed sniff(const Bytes& data);
 
 // The OpenDocument presentations export/ reads (export/odp.h), registered
-// at load: what bytes of one of their forms are (nullopt: none of them),
-// whether bytes start as a flat document does, and the presentation read
-// from them.
+// at load: what bytes of one of their forms, or a zip open already, are
+// (nullopt: none of them), whether bytes start as a flat document does, and
+// the presentation read from them or from the zip (of `size` bytes).
+class PackageReader;
 struct OpenDocuments {
     std::optional<Sniffed> (*sniff)(const Bytes& data);
+    std::optional<Sniffed> (*sniff_package)(const PackageReader& package);
     bool (*may_be_flat)(const Bytes& data);
     std::shared_ptr<gen::GenObject> (*read)(const Bytes& data, const Warn& warn);
+    std::shared_ptr<gen::GenObject> (*read_package)(const PackageReader& package, std::size_t size, const Warn& warn);
 };
 void register_open_documents(const OpenDocuments& documents);
 

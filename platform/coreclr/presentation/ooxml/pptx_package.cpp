@@ -41,11 +41,16 @@ constexpr uint64_t kObjectsPerByte = 16;
 LoadBudget::LoadBudget(std::size_t size)
     : ReadBudget(kLoadBytes, kLoadElements, std::min<uint64_t>(kLoadObjects, kObjectsFloor + kObjectsPerByte * size)) {}
 
-std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn) {
+namespace {
+
+// What `read` returns; a value the model refuses, or a failure of the
+// library's, read from a package: the package is damaged.
+template <class Read>
+std::shared_ptr<gen::GenObject> read_guarded(std::size_t size, const Read& read) {
     try {
-        LoadBudget budget(package.size());
+        LoadBudget budget(size);
         SharedPictures pictures;
-        return parts::read_package(package, warn);
+        return read();
     } catch (const DotNetException& e) {
         for (const char* refused : kRefusedValues)
             if (e.type == refused) corrupt_package(e.message);
@@ -55,6 +60,17 @@ std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn
     } catch (const std::exception& e) {
         corrupt_package(e.what());
     }
+}
+
+}  // namespace
+
+std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn) {
+    return read_guarded(package.size(), [&] { return parts::read_package(PackageReader(package), warn); });
+}
+
+std::shared_ptr<gen::GenObject> read_pptx(const PackageReader& package, std::size_t size, const Warn& warn) {
+    if (!package.opc()) corrupt_package("it has no content types");
+    return read_guarded(size, [&] { return parts::read_package(package, warn); });
 }
 
 }  // namespace velmora::standin::ooxml

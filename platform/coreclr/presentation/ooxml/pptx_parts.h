@@ -83,7 +83,7 @@ Bytes pres_props_xml(const gen::GenObject& presentation);
 void read_pres_props(const XmlNode& root, gen::GenObject& presentation);
 
 // The package read; a damaged one raises the corrupt-file exception.
-std::shared_ptr<gen::GenObject> read_package(const Bytes& data, const Warn& warn);
+std::shared_ptr<gen::GenObject> read_package(const PackageReader& package, const Warn& warn);
 
 // Reports each kind of content once.
 class Warnings {

@@ -45,7 +45,7 @@ constexpr uint64_t kIdEnd = uint64_t{1} << 32;
 constexpr uint64_t kSlideFirst = 256;
 
 struct Load {
-    PackageReader package;
+    const PackageReader& package;
     parts::Warnings warn;
     bool strict = false;
     std::map<std::string, Gen> pages;  // part name -> page
@@ -54,7 +54,7 @@ struct Load {
     std::set<std::string> modelled;  // the parts the model reads: the presentation and its pages
     std::unique_ptr<parts::PartKeeper> kept;
 
-    Load(const Bytes& data, const Warn& w) : package(data), warn(w) {}
+    Load(const PackageReader& reader, const Warn& w) : package(reader), warn(w) {}
 
     // What keeps parts as read, one for the load: a part many relate is kept once.
     parts::PartKeeper& keeper() {
@@ -689,8 +689,8 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
 
 }  // namespace
 
-std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const Warn& warn) {
-    Load load(data, warn);
+std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package, const Warn& warn) {
+    Load load(package, warn);
     const uint64_t alternates_dropped = XmlDocument::alternates_dropped();
     auto main = parts::main_part(load.package);
     if (!main) corrupt_package("it has no presentation part");

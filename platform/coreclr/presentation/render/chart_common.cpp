@@ -475,7 +475,7 @@ CategoryLayout lay_categories(cairo_t* cr, const Plot& p, std::size_t n, double 
     if (p.time) out.labels = p.time->labels;
     else
         for (std::size_t i = 0; i < n; ++i)
-            out.labels.emplace_back(static_cast<double>(i), i < p.categories.size() ? p.categories[i] : std::to_string(i + 1));
+            out.labels.emplace_back(p.slot_of(i), i < p.categories.size() ? p.categories[i] : std::to_string(i + 1));
     // the room between neighbouring labels
     double apart = out.slots;
     for (std::size_t i = 1; i < out.labels.size(); ++i) apart = std::min(apart, out.labels[i].first - out.labels[i - 1].first);
@@ -602,14 +602,15 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     Gen axis = axis_of(p, prop::HorizontalAxis);
     // Where a share `t` of the axis lies along it.
     auto along = [&](double t) { return vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t; };
-    // Where the categories meet (on a date axis, where each label's unit starts): major gridlines and ticks.
+    // Where the categories meet (on a date axis, where each label's unit starts; categories on the ticks:
+    // where they stand): major gridlines and ticks.
     std::vector<double> bounds;
     if (n) {
         double slots = p.slot_count(n);
         if (p.time)
             for (const auto& label : p.time->labels) bounds.push_back(along(label.first / slots));
         else
-            for (std::size_t k = 0; k <= n; ++k) bounds.push_back(along(static_cast<double>(k) / slots));
+            for (std::size_t k = 0; k <= static_cast<std::size_t>(slots); ++k) bounds.push_back(along(static_cast<double>(k) / slots));
     }
     // Its minor gridlines through the categories' middles (as LibreOffice draws them; none on a date axis).
     if (Gridlines grid = gridlines_of(axis.get(), false, false); grid.shown && n && !p.time)

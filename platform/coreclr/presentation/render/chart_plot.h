@@ -140,11 +140,17 @@ struct Plot {
         bool fixed = false;  // the major unit is the axis' own: every label is shown
     };
     std::optional<TimeScale> time;
+    // The categories on the axis' ticks (a line or area chart whose value axis crosses through them): the
+    // first at the axis' start, the last at its end, a slot between neighbours.
+    bool on_ticks = false;
     Gen chart;
     double width = 0, height = 0;  // the chart's, which its labels stay inside (0: not known)
     // Where category i lies along its axis, in slots, and how many slots the axis has for `n` categories.
-    double slot_of(std::size_t i) const { return time && i < time->slots.size() ? time->slots[i] : static_cast<double>(i); }
-    double slot_count(std::size_t n) const { return time ? time->count : static_cast<double>(n); }
+    double slot_of(std::size_t i) const {
+        if (time && i < time->slots.size()) return time->slots[i];
+        return static_cast<double>(i) - (on_ticks ? 0.5 : 0);
+    }
+    double slot_count(std::size_t n) const { return time ? time->count : static_cast<double>(n) - (on_ticks && n > 1 ? 1 : 0); }
     // The slot of a fractional category between two (before the first and after the last: a slot a category).
     double slot_between(double fi) const {
         if (!time || time->slots.empty()) return fi;

@@ -359,6 +359,10 @@ Plot read_plot(const gs::GenObject& chart_object) {
                       p.kind.family == Family::area || p.kind.family == Family::mixed || p.kind.family == Family::stock ||
                       p.kind.family == Family::surface;
     if (dated && !serials.empty() && along_time) p.time = time_scale(*axis, serials, code);
+    // 2-D lines and areas whose value axis crosses through the categories stand on the category axis' ticks
+    p.on_ticks = !p.time && (p.kind.family == Family::line || p.kind.family == Family::area) && !p.kind.three_d && axis &&
+                 axis->has(prop::AxisBetweenCategories) && !model::get(*axis, field::AxisBetweenCategories) &&
+                 point_count(p) > 1;
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
     Gen view = model::get(chart, field::Rotation3D);
@@ -509,6 +513,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
     g.categories = p.categories;
     g.levels = p.levels;
     g.time = p.time;
+    g.on_ticks = p.on_ticks;
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         if (p.series_types[k] != type || p.secondary[k] != secondary) continue;
         g.series_names.push_back(p.series_names[k]);

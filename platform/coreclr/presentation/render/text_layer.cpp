@@ -221,7 +221,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         Paragraph laid;
         laid.alignment = int_of(effective->get(prop::Alignment), of::IParagraphFormatEffectiveData::Alignment.effective);
         double within = float_of(effective->get(prop::SpaceWithin), of::IParagraphFormatEffectiveData::SpaceWithin.effective);
-        laid.within = within >= 0 ? within / 100.0 * (1 - reduction) : within;
+        laid.within = within >= 0 ? within / 100.0 * (1 - reduction) : within * scale;
         double margin = float_of(effective->get(prop::MarginLeft), 0);
         double indent = float_of(effective->get(prop::Indent), 0);
         laid.right = std::max(0.0, float_of(effective->get(prop::MarginRight), 0));
@@ -245,7 +245,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         }
         auto spacing = [&](const char* name) {
             double value = float_of(effective->get(name), 0);
-            return value >= 0 ? value / 100.0 * first_style->size * scale : -value;
+            return (value >= 0 ? value / 100.0 * first_style->size : -value) * scale;
         };
         laid.before = spacing(prop::SpaceBefore);
         laid.after = spacing(prop::SpaceAfter);
@@ -577,6 +577,16 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
 // Set while text_shrink measures: the shrink found instead of lines drawn.
 thread_local Shrink* g_measuring = nullptr;
 
+// The least a shrunk text is drawn at.
+constexpr double kLeastScale = 0.1;
+
+// The most a shrunk text is drawn at: the scale its package gave it (1: none).
+double read_scale(const gen::GenObject& frame) {
+    Gen format = model::get(frame, field::TextFrameFormat);
+    const double scale = format ? model::find(*format, field::ReadFontScale).value_or(1) : 1;
+    return scale > kLeastScale && scale < 1 ? scale : 1;
+}
+
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
 // running along x, following one another down (up when `reversed`); East
 // Asian characters stand `upright` in lines turned down the page.
@@ -595,12 +605,24 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
     double scale = 1, reduction = 0;
     std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
     Flow placed = flow(paragraphs, height, columns);
-    // shrinking: the line spacing first, by up to a fifth, then the font
-    for (int tries = 0; shrink && !placed.fits && tries < 22; ++tries) {
-        if (reduction < 0.2 - kEpsilon)
-            reduction += 0.1;
-        else
-            scale *= 0.9;
+    // Shrinking as LibreOffice shrinks: text that overflows is drawn with its
+    // fonts and spacing scaled by one factor, the largest that fits, at most
+    // the scale its package gave it; the line spacing is not reduced.
+    if (shrink && !placed.fits) {
+        auto fits_at = [&](double at) {
+            std::vector<std::unique_ptr<Style>> trial;
+            return flow(lay_out(cr, frame, column_width, wrap, at, 0, trial, upright), height, columns).fits;
+        };
+        double low = kLeastScale, high = read_scale(frame);
+        if (fits_at(high)) {
+            low = high;
+        } else {
+            for (int step = 0; step < 12 && high - low > 1e-3; ++step) {
+                const double middle = (low + high) / 2;
+                (fits_at(middle) ? low : high) = middle;
+            }
+        }
+        scale = low;
         styles.clear();
         paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
         placed = flow(paragraphs, height, columns);
@@ -628,6 +650,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
 }  // namespace
 
 void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
+    tx::DrawnText drawn;
     Gen frame = tx::frame_of(shape);
     if (!frame || !frame->has(prop::Paragraphs)) return;
     Gen effective = tx::effective_frame(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat));
@@ -678,6 +701,7 @@ Shrink text_shrink(const model::Shape& shape, const Box& box) {
 }
 
 double text_height(cairo_t* cr, const model::Shape& shape, double width) {
+    tx::DrawnText drawn;
     Gen frame = tx::frame_of(shape);
     if (!frame || !frame->has(prop::Paragraphs)) return 0;
     Gen effective = tx::effective_frame(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat));

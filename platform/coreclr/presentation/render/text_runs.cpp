@@ -169,6 +169,9 @@ Style style_of(gen::GenObject& portion) {
     return style;
 }
 
+// The family a symbol font's bullet is drawn in, recoded, where installed.
+constexpr const char16_t* kRecodedFamily = u"OpenSymbol";
+
 Style bullet_style(const Style& text, const std::u16string& font, double size, const Rgba& colour, bool symbol,
                    std::u16string& shown) {
     Style style = text;
@@ -187,6 +190,11 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
     if (symbol && !style.symbols.empty() && !style.private_codes_only) {
         shown = fonts::symbol_text(style.symbols, shown, true);
         style.recoded = true;
+        // in LibreOffice's symbol font where it is installed, as LibreOffice draws a symbol font's bullet
+        if (drawing::installed_family(kRecodedFamily)) {
+            style.family = family_for(kRecodedFamily);
+            style.face = face_for(style.family, style.bold, style.italic);
+        }
     }
     style.symbols.clear();
     return style;

@@ -218,10 +218,14 @@ void add_placeholder_text(std::vector<Level>& levels, const gen::GenObject& fram
     levels.push_back({model::get(*chosen, field::ParagraphFormat), portion});
 }
 
+// Set while text is drawn: the placeholders' own paragraphs are left out.
+thread_local int g_drawn = 0;
+
 // What a frame's paragraphs at `depth` follow, nearest first: the frame's
 // own text style, then for each placeholder it fills (layout, master) that
-// placeholder's text style and its paragraph of the same depth, then the
-// master's style for the shape and the presentation's default style.
+// placeholder's text style and its paragraph of the same depth (not where
+// the text is drawn), then the master's style for the shape and the
+// presentation's default style.
 std::vector<Level> levels_for(const gen::GenObject* frame, int32_t depth) {
     std::vector<Level> levels;
     bool own = true;
@@ -229,7 +233,7 @@ std::vector<Level> levels_for(const gen::GenObject* frame, int32_t depth) {
         Gen f = model::get(*shape, field::TextFrame);
         if (f) {
             if (Gen format = model::get(*f, field::TextFrameFormat)) add_style(levels, model::get(*format, field::TextStyle), depth);
-            if (!own) add_placeholder_text(levels, *f, depth);
+            if (!own && !g_drawn) add_placeholder_text(levels, *f, depth);
         }
         own = false;
     }
@@ -251,6 +255,9 @@ std::vector<Gen> portion_chain_from(const Gen& own, const gen::GenObject* paragr
 }
 
 }  // namespace
+
+DrawnText::DrawnText() { ++g_drawn; }
+DrawnText::~DrawnText() { --g_drawn; }
 
 gen::Value first_defined(const std::vector<Gen>& chain, const char* name) {
     for (const Gen& object : chain) {

@@ -22,6 +22,17 @@ std::vector<Gen> paragraph_chain(gen::GenObject& paragraph);
 // The text frame formats to look in for a frame's settings.
 std::vector<Gen> frame_chain(gen::GenObject& frame);
 
+// While one lives on a thread, the chains leave out the paragraphs of the
+// placeholders a frame fills, as the text is drawn: those are the
+// placeholders' sample text, and drawn text follows only their text styles
+// and the master's (the effective data follows them too).
+struct DrawnText {
+    DrawnText();
+    ~DrawnText();
+    DrawnText(const DrawnText&) = delete;
+    DrawnText& operator=(const DrawnText&) = delete;
+};
+
 // The first defined value of `name` along the chain (empty when none).
 gen::Value first_defined(const std::vector<Gen>& chain, const char* name);
 
