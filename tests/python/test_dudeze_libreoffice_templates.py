@@ -23,11 +23,9 @@ WHY = office_support.WHY + " or poppler is not"
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
 DRAWN_APART = {
     ("Freshes", 1): "title alignment and body indents of a master with no text styles",
-    ("Freshes", 4): "title alignment and body indents of a master with no text styles",
     ("Freshes", 6): "title alignment and body indents of a master with no text styles",
     ("Freshes", 8): "title alignment and body indents of a master with no text styles; a chart",
     ("Freshes", 12): "title alignment and body indents of a master with no text styles",
-    ("debian-presentation", 1): "the font scale of a shrunk text",
     ("debian-presentation", 3): "the font scale of a shrunk text",
 }
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
