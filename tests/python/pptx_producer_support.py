@@ -662,25 +662,29 @@ MEDIA_SETTINGS = ('<p14:trim st="1000" end="2500.5"/><p14:fade inDur="500" outDu
 LINKED_VIDEO = "file:///C:/Clips/clip.mp4"
 
 
-def video_deck(locks='<a:picLocks noRot="1" noChangeAspect="1"/>', media="", linked=False):
-    """A video as PowerPoint writes one: its locks (`locks`, a p:cNvPicPr's
-    content), its p:cNvPr's creation id, the medium related as the video and
-    as media (what its media extension holds, `media`; a linked file's when
-    `linked`), and an extension of p:nvPr besides the media one."""
+def video_deck(locks='<a:picLocks noRot="1" noChangeAspect="1"/>', media="", linked=False, audio=False):
+    """A video (a sound, with `audio`) as PowerPoint writes one: its locks
+    (`locks`, a p:cNvPicPr's content), its p:cNvPr's creation id, the medium
+    related as the video and as media (what its media extension holds,
+    `media`; a linked file's when `linked`), and an extension of p:nvPr
+    besides the media one."""
+    kind, extension, data = ("audio", "wav", WAV) if audio else ("video", "mp4", MP4)
     tree = ('<p:pic><p:nvPicPr><p:cNvPr id="4" name="clip">%s</p:cNvPr><p:cNvPicPr>%s</p:cNvPicPr><p:nvPr>'
-            '<a:videoFile r:link="rId2"/>%s</p:nvPr></p:nvPicPr><p:blipFill><a:blip r:embed="rId4"/><a:stretch>'
+            '<a:%sFile r:link="rId2"/>%s</p:nvPr></p:nvPicPr><p:blipFill><a:blip r:embed="rId4"/><a:stretch>'
             '<a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr></p:pic>'
-            % (a16_creation_id("9A8B7C6D-5E4F-4A3B-8C2D-1E0F9A8B7C6D"), locks, ext_list(
+            % (a16_creation_id("9A8B7C6D-5E4F-4A3B-8C2D-1E0F9A8B7C6D"), locks, kind, ext_list(
                 "p", ("{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}", '<p14:media xmlns:p14="%s" r:%s="rId3">%s</p14:media>'
                       % (P14, "link" if linked else "embed", media)),
                 ("{C1F2D3E4-0000-4000-8000-00000000000C}", '<p14:nvExtra xmlns:p14="%s" val="2"/>' % P14)),
                xfrm(100, 100, 320, 180), RECT))
-    medium = (LINKED_VIDEO, "External") if linked else ("../media/media1.mp4",)
-    return deck(tree, slide_rels=[("rId2", "video") + medium, ("rId3", MEDIA_REL) + medium,
+    part = "media1." + extension
+    medium = (LINKED_VIDEO.replace(".mp4", "." + extension), "External") if linked else ("../media/" + part,)
+    return deck(tree, slide_rels=[("rId2", kind) + medium, ("rId3", MEDIA_REL) + medium,
                                   ("rId4", "image", "../media/image1.png")],
-                extra_parts={"ppt/media/image1.png": PNG, **({} if linked else {"ppt/media/media1.mp4": MP4})},
+                extra_parts={"ppt/media/image1.png": PNG, **({} if linked else {"ppt/media/" + part: data})},
                 edits=[("[Content_Types].xml", '<Default Extension="png"',
-                        '<Default Extension="mp4" ContentType="video/mp4"/><Default Extension="png"')])
+                        '<Default Extension="%s" ContentType="%s/%s"/><Default Extension="png"'
+                        % (extension, kind, "x-wav" if audio else extension))])
 
 
 # ---------------------------------------------------------- whole producers

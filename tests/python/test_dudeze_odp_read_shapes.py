@@ -27,12 +27,16 @@ PAGE_STYLE = ('<style:style style:name="dp1" style:family="drawing-page"><style:
               'presentation:display-footer="false" presentation:display-page-number="false" '
               'presentation:display-date-time="false"/></style:style>')
 STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, properties in (
+    ("worded", 'draw:fill="solid" draw:fill-color="#c9211e" draw:stroke="none" fo:padding-left="0.5cm" '
+               'fo:padding-top="0cm" fo:padding-right="0cm" fo:padding-bottom="0cm" '
+               'draw:textarea-vertical-align="top"'),
     ("red", 'draw:fill="solid" draw:fill-color="#c9211e" draw:stroke="solid" svg:stroke-color="#000000" '
             'svg:stroke-width="0.05cm"'),
     ("blue", 'draw:fill="solid" draw:fill-color="#2a6099" draw:stroke="none"'),
     ("open", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#000000" svg:stroke-width="0.1cm"'),
     ("hatched", 'draw:fill="hatch" draw:fill-hatch-name="Slant" draw:fill-hatch-solid="true" '
                 'draw:fill-color="#ffffd7" draw:stroke="none"'),
+    ("fading", 'draw:fill="solid" draw:fill-color="#c9211e" draw:opacity-name="Fade" draw:stroke="none"'),
     ("see-through", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity="40%" draw:stroke="none"'),
     ("shadowed", 'draw:fill="solid" draw:fill-color="#77bc65" draw:stroke="none" draw:shadow="visible" '
                  'draw:shadow-offset-x="0.4cm" draw:shadow-offset-y="0.3cm" draw:shadow-color="#000000" '
@@ -44,10 +48,10 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
 ))
 
 
-def enhanced(at, geometry, style="red"):
+def enhanced(at, geometry, style="red", text=""):
     """A custom shape of `geometry` (draw:enhanced-geometry markup)."""
-    return ('<draw:custom-shape draw:style-name="%s" draw:layer="layout" %s><text:p/>%s</draw:custom-shape>'
-            % (style, fodp.box(*at), geometry))
+    return ('<draw:custom-shape draw:style-name="%s" draw:layer="layout" %s><text:p>%s</text:p>%s'
+            '</draw:custom-shape>' % (style, fodp.box(*at), text, geometry))
 
 
 def equations(*formulas):
@@ -111,7 +115,7 @@ SVG = (b'<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect wi
 BLUE = image_support.png_bytes(40, 20, [[(42, 96, 153, 255)] * 40] * 20)
 
 PAGES = {
-    "kinds": [enhanced((1, 1, 8, 3), ROUNDED), enhanced((10, 1, 8, 4), LEFT_ARROW),
+    "kinds": [enhanced((1, 1, 8, 3), ROUNDED), enhanced((10, 1, 8, 4), LEFT_ARROW, "worded", "Go"),
               enhanced((19, 1, 8, 4), PARALLELOGRAM), enhanced((1, 6, 8, 4), ALTERNATE, "blue"),
               enhanced((10, 6, 12, 6), DRAWN), enhanced((23, 6, 4, 3), OOXML_RECT, "blue"),
               enhanced((1, 11, 6, 4), POWERPOINT_ARC)],
@@ -137,14 +141,21 @@ PAGES = {
         % fodp.box(9, 2, 8, 3),
         '<draw:rect draw:style-name="shadowed" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(19, 1, 6, 4),
         '<draw:line draw:style-name="arrowed" draw:layer="layout" svg:x1="2cm" svg:y1="9cm" svg:x2="24cm" '
-        'svg:y2="12cm"><text:p/></draw:line>'],
+        'svg:y2="12cm"><text:p/></draw:line>',
+        '<draw:rect draw:style-name="fading" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(19, 6.5, 7, 2)],
     "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE)],
 }
 ORDER = list(PAGES)
 
 
+# a transparency gradient: opaque at the left, clear at the right
+FADE = ('<draw:opacity draw:name="Fade" draw:style="linear" draw:start="100%" draw:end="0%" draw:angle="90deg" '
+        'draw:border="0%"/>')
+
+
 def document():
-    return fodp.document([fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)], STYLES)
+    return fodp.document([fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)],
+                         STYLES).replace("</office:styles>", FADE + "</office:styles>", 1)
 
 
 def loaded(data):
@@ -208,6 +219,15 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertIn(dudeze.PathCommandType.ARC_TO, commands)
         self.assertAlmostEqual(arc.get_geometry_paths()[0].path_data[1].segment_data[0], 6 / 2.54 * 72, places=1)
 
+    def test_text_area_and_padding_as_margins(self):
+        frame = self.shapes("kinds")[1].text_frame.text_frame_format
+        # the area starts ?f7 = 12000 - 12000 * 7000 / 10800 across, 7000 down; ends at the right
+        width, height = 8 / 2.54 * 72, 4 / 2.54 * 72
+        self.assertAlmostEqual(frame.margin_left, 0.5 / 2.54 * 72 + width * (12000 - 12000 * 7000 / 10800) / 21600,
+                               places=1)
+        self.assertAlmostEqual(frame.margin_top, height * 7000 / 21600, places=1)
+        self.assertAlmostEqual(frame.margin_right, 0, places=1)
+
     def test_mirrored_kind_keeps_its_flip(self):
         self.assertTrue(self.shapes("kinds")[2].frame.flip_h)
 
@@ -216,11 +236,14 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(rect.adjustments[0].raw_value, round(1 / 4 * 100000))
 
     def test_fills_and_lines_of_other_forms(self):
-        hatched, _, see_through, shadowed, line = self.shapes("formats")
+        hatched, _, see_through, shadowed, line, fading = self.shapes("formats")
         self.assertEqual(hatched.fill_format.fill_type, FT.PATTERN)
         self.assertEqual(hatched.fill_format.pattern_format.pattern_style, PS.UPWARD_DIAGONAL)
         self.assertEqual(see_through.fill_format.fill_type, FT.SOLID)
         self.assertEqual(see_through.fill_format.solid_fill_color.color.a, round(0.4 * 255))
+        stops = fading.fill_format.gradient_format.gradient_stops
+        self.assertEqual((fading.fill_format.fill_type, [stop.color.color.a for stop in stops]),
+                         (FT.GRADIENT, [255, 0]))
         shadow = shadowed.effect_format.outer_shadow_effect
         self.assertAlmostEqual(shadow.distance, 0.5 / 2.54 * 72, places=2)
         self.assertEqual(shadow.shadow_color.color.a, round(0.5 * 255))

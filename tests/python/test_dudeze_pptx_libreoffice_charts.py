@@ -102,6 +102,15 @@ CHARTS = {
 }
 
 
+def first_series_pixels(part):
+    """The (x, y) of the pixels of the slide's picture near the first series' colour."""
+    stream = io.BytesIO()
+    loaded(deck(part)).dudeze[0].get_thumbnail(1, 1).save(stream, mirotal.imaging.ImageFormat.png)
+    _, _, rows = image_support.read_png(stream.getvalue())
+    return [(x, y) for y, row in enumerate(rows) for x, pixel in enumerate(row)
+            if all(abs(a - b) < 40 for a, b in zip(pixel[:3], (0x00, 0x45, 0x86)))]
+
+
 def chart_xml(p):
     return parts_of(saved(p))[CHART_PART].decode()
 
@@ -162,18 +171,24 @@ class LibreOfficeChartsKeptTest(velmora_support.LiveHandlesTestCase):
 
         def reach(crossing):
             """How far left and right the first series' line reaches in the chart's picture."""
-            stream = io.BytesIO()
-            loaded(deck(line_chart(crossing=crossing))).dudeze[0].get_thumbnail(1, 1).save(
-                stream, mirotal.imaging.ImageFormat.png)
-            _, _, rows = image_support.read_png(stream.getvalue())
-            xs = [x for row in rows for x, pixel in enumerate(row)
-                  if all(abs(a - b) < 40 for a, b in zip(pixel[:3], (0x00, 0x45, 0x86)))]
+            xs = [x for x, _ in first_series_pixels(line_chart(crossing=crossing))]
             return min(xs), max(xs)
 
         # four categories over about 330 points: on the ticks, the ends stand half a category (40 points) out
         (on_left, on_right), (mid_left, mid_right) = reach("midCat"), reach("between")
         self.assertLess(on_left, mid_left - 25)
         self.assertGreater(on_right, mid_right + 25)
+
+    def test_a_legend_key_of_a_line_with_markers_shows_its_marker(self):
+        legend = '</c:plotArea><c:legend><c:legendPos val="b"/><c:overlay val="0"/></c:legend>'
+        marked = line_chart().replace("</c:plotArea>", legend)
+        plain = marked.replace('<c:symbol val="diamond"/>', '<c:symbol val="none"/>')
+        # the legend under the categories' labels, below 370 points down the slide; its line is thinner than
+        # the diamond, which spans a few rows
+        rows = {name: {y for _, y in first_series_pixels(part) if y > 370}
+                for name, part in (("marked", marked), ("plain", plain))}
+        self.assertGreaterEqual(len(rows["marked"]), 4)
+        self.assertLess(len(rows["plain"]), 3)
 
     def test_names_values_and_categories_keep_their_formulas_until_changed(self):
         def name_changed(chart):

@@ -3,10 +3,12 @@ draws them, on a slide picture and in velmora's PDF: a circle path
 gradient about a focus no direction names (on a mirrored shape, its stops
 translucent over what lies behind), a rectangle path's growing rectangles,
 the shadow and glow a shape of no fill and no line casts from its text,
-a run's highlight behind it, and and table borders thinner than a pixel a pixel wide."""
+a run's highlight behind it, table borders thinner than a pixel a pixel
+wide, and a picture's tiles at their scale and alignment."""
 import os
 import unittest
 
+import image_support
 import office_support
 import pptx_producer_support as producer
 from pptx_dml_support import loaded
@@ -50,6 +52,16 @@ def thin_borders():
         % ('<a:gridCol w="2540000"/>' * 3, rows))
 
 
+def tiled(tile):
+    """A box tiled with a picture of four coloured quarters, 16 pixels square (12 points at 96 dpi), as
+    LibreOffice writes it: `tile` the a:tile's attributes."""
+    quarters = image_support.png_bytes(16, 16, [[(255, 0, 0, 255)] * 8 + [(0, 160, 0, 255)] * 8] * 8 +
+                                       [[(0, 0, 255, 255)] * 8 + [(255, 220, 0, 255)] * 8] * 8)
+    fill = '<a:blipFill rotWithShape="0"><a:blip r:embed="rId2"></a:blip><a:srcRect/><a:tile %s/></a:blipFill>' % tile
+    return producer.deck(lo_shape(2, xfrm(100, 100, 300, 200), fill), slide_rels=[("rId2", "image", "../media/image1.png")],
+                         extra_parts={"ppt/media/image1.png": quarters})
+
+
 # Behind the translucent gradient, a dark box; the gradient's shape is
 # mirrored, its focus low and to the left as the page shows it.
 BACKDROP = lo_shape(2, xfrm(60, 60, 600, 400), producer.solid("000032"))
@@ -69,6 +81,8 @@ DECKS = {
     "text-shadow": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", SHADOW, "Lorem Ipsum")),
     "text-glow": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", GLOW, "Lorem Ipsum")),
     "thin-borders": thin_borders,
+    "centred-tiles": lambda: tiled('tx="0" ty="0" sx="200000" sy="200000" algn="ctr"'),
+    "cornered-tiles": lambda: tiled('sx="300000" sy="200000" algn="br"'),
     "highlighted-text": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", text="Lorem Ipsum",
                                                        colour="FFFFFF", highlight="0d84a1")),
 }
@@ -76,7 +90,8 @@ DECKS = {
 # `by` in every channel: a gradient's colours are compared closer.
 ALIKE = {"focused-circle": (48, 0.01), "rectangle-path": (48, 0.01), "text-shadow": (64, 0.02),
          "text-glow": (64, 0.02),
-         "highlighted-text": (64, 0.02), "thin-borders": (64, 0.001)}
+         "highlighted-text": (64, 0.02), "thin-borders": (64, 0.001),
+         "centred-tiles": (64, 0.01), "cornered-tiles": (64, 0.01)}
 
 
 @unittest.skipUnless(OFFICE, WHY)

@@ -97,6 +97,11 @@ KINDS = [
      producer.ole_choice_deck, [(SLIDES, "*"), ("ppt/drawings/*", "*"), ("ppt/embeddings/*", "*"),
                                 ("ppt/media/*", "*"), ("ppt/slides/_rels/*", "*")]),
     ("a linked object shown as its icon", producer.linked_ole_deck, [(SLIDES, "*"), ("ppt/slides/_rels/*", "*")]),
+    ("a tiled picture fill's scale, offset, alignment and flip", lambda: producer.deck(
+        producer.shape(2, "Tiled", xfrm(50, 50, 200, 100) + producer.RECT + '<a:blipFill><a:blip r:embed='
+                       '"rId2"/><a:tile tx="12700" ty="0" sx="74822" sy="74822" flip="x" algn="ctr"/></a:blipFill>'),
+        slide_rels=[("rId2", "image", "../media/image1.png")], extra_parts={"ppt/media/image1.png": producer.PNG}),
+     [(SLIDES, "a:tile")]),
     ("a notes master's swapped colour map and a notes page's override", producer.swapped_notes_deck,
      [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
     ("bullets from the text and picture bullets", producer.text_bullets_deck,
@@ -109,6 +114,8 @@ KINDS = [
     ("a video's locks given as not set", lambda: producer.video_deck('<a:picLocks noChangeAspect="0"/>'),
      [(SLIDES, "a:picLocks")]),
     ("a video's trim, fades and bookmarks", lambda: producer.video_deck(media=producer.MEDIA_SETTINGS),
+     [(SLIDES, "p14:media")]),
+    ("a sound's trim, fades and bookmarks", lambda: producer.video_deck(media=producer.MEDIA_SETTINGS, audio=True),
      [(SLIDES, "p14:media")]),
     ("a linked video's trim, fades and bookmarks",
      lambda: producer.video_deck(media=producer.MEDIA_SETTINGS, linked=True),

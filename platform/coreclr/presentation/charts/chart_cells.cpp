@@ -317,10 +317,17 @@ std::u16string text_of_value(const gs::Value& value) {
 
 gs::Value cell_value(const gs::GenObject& cell) { return cell.get(prop::Value); }
 
+namespace {
+// Clears a formula the cell holds (a new cell holds none already).
+void clear_formula(gs::GenObject& cell, const char* name) {
+    if (!cell.has(name) || !std::holds_alternative<std::monostate>(cell.get(name))) cell.set(name, std::monostate{});
+}
+}  // namespace
+
 void set_cell_value(gs::GenObject& cell, gs::Value value) {
     cell.set(prop::Value, std::move(value));
-    model::set(cell, field::Formula, nullptr);  // a value replaces the cell's formula
-    model::set(cell, field::R1C1Formula, nullptr);
+    clear_formula(cell, field::Formula.name);  // a value replaces the cell's formula
+    clear_formula(cell, field::R1C1Formula.name);
 }
 
 }  // namespace velmora::standin::charts

@@ -161,13 +161,16 @@ private:
     void portions(const XmlNode& parent, gen::GenObject& paragraph, std::vector<gen::Value>& out,
                   const XmlNode& inherited, const Link* link = nullptr);
     void gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
+    void gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
+                     const sh::Frame& f);
     void fill_image(const XmlNode& props, gen::GenObject& fill_format);
     void dash(const XmlNode& props, gen::GenObject& line, double width);
     void markers(const XmlNode& props, gen::GenObject& line, double width);
     void hatch(const XmlNode& props, gen::GenObject& fill_format);
-    void opacity(const XmlNode& props, gen::GenObject& fill_format);
+    void opacity(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
+    void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
     Gen stored_image(const Bytes& data);
@@ -269,8 +272,12 @@ sh::Frame Reader::frame(const XmlNode& node) {
         return out;
     };
     if (std::vector<std::string> a = arguments("rotate"); !a.empty()) r = std::strtod(a[0].c_str(), nullptr);
-    if (transform->find("skew") != std::string::npos || transform->find("matrix") != std::string::npos ||
-        transform->find("scale") != std::string::npos)
+    // a skew of less than a degree (LibreOffice leaves them of turned shapes) is not seen
+    bool skewed = false;
+    for (const char* skew : {"skewX", "skewY"})
+        if (std::vector<std::string> a = arguments(skew); !a.empty())
+            skewed = skewed || !(std::fabs(std::strtod(a[0].c_str(), nullptr)) < M_PI / 180);
+    if (skewed || transform->find("matrix") != std::string::npos || transform->find("scale") != std::string::npos)
         warn("a shape's skew, scale or matrix transform is not read");
     if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
         tx = length(a[0]).value_or(0);
@@ -313,7 +320,7 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     } else if (fill == "hatch") {
         hatch(props, *fill_format);
     }
-    opacity(props, *fill_format);
+    opacity(props, *fill_format, sh::frame_of(shape));
     shadow(props, shape);
     if (!lines) return;
     std::string stroke = props.attr("stroke", ns::draw).value_or("");
@@ -375,9 +382,15 @@ void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const s
         return;
     }
     const XmlNode& g = found->second;
-    std::string style = g.attr("style", ns::draw).value_or("linear");
     fill::Argb start = colour(g.attr("start-color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
     fill::Argb end = colour(g.attr("end-color", ns::draw).value_or("")).value_or(fill::Argb{255, 255, 255, 255});
+    gradient_of(g, start, end, fill_format, f);
+}
+
+// The form of a draw:gradient (or a draw:opacity) from `start` to `end`.
+void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
+                         const sh::Frame& f) {
+    std::string style = g.attr("style", ns::draw).value_or("linear");
     model::set(fill_format, field::FillType, en::FillType::Gradient);
     Gen format = sub(fill_format, prop::GradientFormat, "Velmora.Dudeze.GradientFormat");
     std::vector<gen::Value> stops;
@@ -505,22 +518,31 @@ void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
 }
 
 // draw:opacity on a solid fill as its colour's alpha; a transparency
-// gradient (draw:opacity-name) as its mean opacity.
-void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format) {
+// gradient (draw:opacity-name) on one as a gradient of its colour from the
+// one opacity to the other, on another fill as its mean opacity.
+void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
+    auto alpha = [](double share) { return static_cast<uint8_t>(std::lround(std::clamp(share, 0.0, 100.0) * 255 / 100)); };
+    bool solid = model::find(fill_format, field::FillType) == std::optional<int64_t>(en::FillType::Solid);
+    std::optional<fill::Argb> c = colour(props.attr("fill-color", ns::draw).value_or(""));
     std::optional<double> share = percent(props.attr("opacity", ns::draw).value_or(""));
     if (auto name = props.attr("opacity-name", ns::draw)) {
         auto found = m_drawn.find("opacity\n" + *name);
         if (found != m_drawn.end()) {
+            double start = percent(found->second.attr("start", ns::draw).value_or("")).value_or(100);
+            double end = percent(found->second.attr("end", ns::draw).value_or("")).value_or(100);
+            if (solid && c) {
+                fill::Argb from = *c, to = *c;
+                from.a = alpha(start), to.a = alpha(end);
+                gradient_of(found->second, from, to, fill_format, f);
+                return;
+            }
             warn("a transparency gradient read as its mean opacity");
-            share = (percent(found->second.attr("start", ns::draw).value_or("")).value_or(100) +
-                     percent(found->second.attr("end", ns::draw).value_or("")).value_or(100)) / 2;
+            share = (start + end) / 2;
         }
     }
-    if (!share || model::find(fill_format, field::FillType) != std::optional<int64_t>(en::FillType::Solid)) return;
-    if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
-        c->a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
-        set_solid(fill_format, *c);
-    }
+    if (!share || !solid || !c) return;
+    c->a = alpha(*share);
+    set_solid(fill_format, *c);
 }
 
 // A visible draw:shadow as an outer shadow: its offset, colour, opacity and
@@ -852,6 +874,28 @@ Gen Reader::stored_image(const Bytes& data) {
     return stored;
 }
 
+// Custom geometry sets its text in the whole box: a text area within it
+// as the text's margins, its padding (LibreOffice's default else) added.
+void Reader::text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape) {
+    const double inset[] = {area.x, area.y, f.width - area.x - area.width, f.height - area.y - area.height};
+    if (std::all_of(std::begin(inset), std::end(inset), [](double v) { return std::fabs(v) < 0.01; })) return;
+    XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    Gen format = sub(*tx::ensure_frame(shape), prop::TextFrameFormat, tx::kTextFrameFormat);
+    struct Side {
+        const char* padding;
+        double fallback;
+        const char* margin;
+    };
+    const Side sides[] = {{"padding-left", 7.2, prop::MarginLeft},
+                          {"padding-top", 3.6, prop::MarginTop},
+                          {"padding-right", 7.2, prop::MarginRight},
+                          {"padding-bottom", 3.6, prop::MarginBottom}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        double padding = props ? length_attr(props, sides[i].padding, ns::fo).value_or(sides[i].fallback) : sides[i].fallback;
+        format->set(sides[i].margin, std::max(0.0, padding + inset[i]));
+    }
+}
+
 // fo:clip's rect(top, right, bottom, left), lengths on the picture at its
 // resolution, as the picture's crops (per cent of its size).
 void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format) {
@@ -1022,7 +1066,10 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType,
                        en::FillType::NoFill);
         }
-        if (node.child(ns::text, "p") || node.child(ns::text, "list")) text(node, *tx::ensure_frame(*shape), false);
+        if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
+            text(node, *tx::ensure_frame(*shape), false);
+            if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
+        }
         return;
     }
     if (draw && (name == "connector" || name == "line" || name == "measure")) {

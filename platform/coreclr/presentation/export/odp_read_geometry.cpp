@@ -812,7 +812,9 @@ ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, c
                 for (double v : numbers_of(*modifiers)) out.adjustments.push_back(static_cast<int64_t>(std::llround(finite_or(v))));
             return out;
         }
-        out.outlines = enhanced_outlines(geometry, width, height, warn);
+        sh::Rect area{-1, -1, 0, 0};
+        out.outlines = enhanced_outlines(geometry, width, height, warn, &area);
+        if (area.x >= 0 && area.y >= 0) out.text = area;
         if (out.outlines.empty() && known) out.preset = preset;
     }
     return out;

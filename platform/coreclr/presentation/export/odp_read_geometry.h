@@ -44,6 +44,7 @@ struct ShapeGeometry {
     std::vector<int64_t> adjustments;
     std::vector<shapes::Outline> outlines;
     bool fontwork = false;  // its text drawn along its path: a rectangle of its text
+    std::optional<shapes::Rect> text;  // the enhanced geometry's first text area
 };
 ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn);
 

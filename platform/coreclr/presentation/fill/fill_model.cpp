@@ -74,9 +74,11 @@ Gen parent_group(const GenObject& shape) {
 
 namespace {
 KeptFocus kept_focus = nullptr;
+KeptTile kept_tile = nullptr;
 }  // namespace
 
 void register_kept_focus(KeptFocus read) { kept_focus = read; }
+void register_kept_tile(KeptTile read) { kept_tile = read; }
 
 int64_t fill_type(FillKind kind) { return gen::row_member(kKinds, kind).value_or(en::FillType::NotDefined); }
 
@@ -136,6 +138,10 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             fill.stretch_right = model::get(*picture, field::StretchOffsetRight);
             fill.stretch_bottom = model::get(*picture, field::StretchOffsetBottom);
             fill.tile = model::get_or(*picture, field::PictureFillMode, en::PictureFillMode::Stretch) == en::PictureFillMode::Tile;
+            if (TilePlacement placed; fill.tile && kept_tile && kept_tile(*picture, placed)) {
+                fill.tile_sx = placed.sx, fill.tile_sy = placed.sy, fill.tile_tx = placed.tx, fill.tile_ty = placed.ty;
+                fill.tile_column = placed.column, fill.tile_row = placed.row;
+            }
             fill.dpi = model::get(*picture, field::Dpi);
             break;
         }

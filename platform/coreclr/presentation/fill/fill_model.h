@@ -48,6 +48,11 @@ struct Fill {
     double crop_left = 0, crop_top = 0, crop_right = 0, crop_bottom = 0;
     double stretch_left = 0, stretch_top = 0, stretch_right = 0, stretch_bottom = 0;
     bool tile = false;
+    // A tile's placement as read: its scale (fractions), its offset (points)
+    // and the point of the box and of the tile laid on each other (a
+    // RectangleAlignment member's column and row in halves: 0 left or top).
+    double tile_sx = 1, tile_sy = 1, tile_tx = 0, tile_ty = 0;
+    int tile_column = 0, tile_row = 0;
     int64_t dpi = 0;
     bool rotate_with_shape = false;
     bool from_style = false;  // the shape's style gave it (its own fill was never set)
@@ -58,6 +63,16 @@ struct Fill {
 // the package reader, which keeps it, gives it; ooxml/ registers it.
 using KeptFocus = std::optional<std::array<int64_t, 4>> (*)(const gen::GenObject& gradient);
 void register_kept_focus(KeptFocus read);
+
+// The placement of a picture fill format's tile read from a package, as the
+// package reader, which keeps it, gives it (false: none kept); ooxml/
+// registers it.
+struct TilePlacement {
+    double sx = 1, sy = 1, tx = 0, ty = 0;
+    int column = 0, row = 0;
+};
+using KeptTile = bool (*)(const gen::GenObject& picture_fill, TilePlacement& placement);
+void register_kept_tile(KeptTile read);
 
 // FillType values as the enumeration gives them.
 int64_t fill_type(FillKind kind);

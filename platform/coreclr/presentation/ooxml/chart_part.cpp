@@ -295,6 +295,14 @@ Column category_column(gs::GenObject& data) {
     return column;
 }
 
+// Whether a category of the data stands in a cell.
+bool categories_in_cells(gs::GenObject& data) {
+    for (const gs::Value& item : model::collection(data, prop::Categories, ch::kCategories)->items())
+        if (Gen category = model::object_of(item); category && std::holds_alternative<int64_t>(category->get(prop::CellRef)))
+            return true;
+    return false;
+}
+
 // c:spPr of a part's format; `no_line`: a line of its own or else none (markers alone).
 void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, bool no_line = false) {
     Gen format = model::get(part, field::Format);
@@ -1280,8 +1288,10 @@ public:
         for (std::size_t i = 0; i < wanted; ++i)
             refs.push_back(rows == 1 ? ch::CellRef{range.first.sheet, range.first.row, range.first.column + static_cast<int32_t>(i)}
                                      : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
+        std::shared_ptr<ch::Worksheet> sheet;  // the range's one sheet
         for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
-            Gen cell = ch::cell_at(m_data, *refs[i]);
+            if (!sheet) sheet = ch::worksheet_at(*ch::workbook_of(m_data), refs[i]->sheet);
+            Gen cell = sheet->cell(refs[i]->row, refs[i]->column, true);
             if (!m_keep) {
                 gs::Value held = ch::cell_value(*cell);
                 if (!std::holds_alternative<std::monostate>(held) && !cx::same_value(held, s.points[i])) m_workbook.disagree = true;
@@ -1543,12 +1553,8 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         if (slot.unheld)
             kept::keep(*series, reference_place(std::string("c:") + slot.element), {slot.unheld},
                        literal_guard(point_column(*series, slot.property), std::string_view(slot.property) == prop::XValue));
-    if (!xy) {
-        Column categories = category_column(data);
-        XmlNode ref = formula_reference(ser.child(ns::c, "cat"));
-        if (ref && std::none_of(categories.refs.begin(), categories.refs.end(), [](const auto& r) { return r.has_value(); }))
-            kept::keep(*series, reference_place("c:cat"), {ref}, literal_guard(categories, true));
-    }
+    if (XmlNode ref = xy ? XmlNode{} : formula_reference(ser.child(ns::c, "cat")); ref && !categories_in_cells(data))
+        kept::keep(*series, reference_place("c:cat"), {ref}, literal_guard(category_column(data), true));
     // Custom error bar values, point by point.
     for (const XmlNode& bars : ser.children(ns::c, "errBars")) {
         XmlNode dir = bars.child(ns::c, "errDir");

@@ -1,4 +1,5 @@
 // Fills and lines as DrawingML.
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <cmath>
@@ -48,6 +49,41 @@ std::optional<std::array<int64_t, 4>> kept_focus(const gen::GenObject& gradient)
     return v;
 }
 const bool registered = (fill::register_kept_focus(&kept_focus), true);
+
+// A tile's attributes, kept as read, and noted (sx sy tx ty, then the
+// alignment's column and row) for the renderer.
+constexpr const char* kKeptTile = "tile";
+constexpr const char* kNotedTile = "tile/placement";
+struct TileAlignment {
+    const char* name;
+    int column, row;
+};
+constexpr TileAlignment kTileAlignments[] = {{"tl", 0, 0}, {"t", 1, 0}, {"tr", 2, 0}, {"l", 0, 1}, {"ctr", 1, 1},
+                                             {"r", 2, 1},  {"bl", 0, 2}, {"b", 1, 2}, {"br", 2, 2}};
+
+void note_tile(const XmlNode& tile, gen::GenObject& format) {
+    kept::keep_attributes(format, kKeptTile, tile, {});
+    int column = 0, row = 0;
+    const std::string align = tile.attr("algn").value_or("tl");
+    for (const TileAlignment& a : kTileAlignments)
+        if (align == a.name) column = a.column, row = a.row;
+    kept::note(format, kNotedTile,
+               std::to_string(tile.int_attr("sx").value_or(100000)) + " " + std::to_string(tile.int_attr("sy").value_or(100000)) +
+                   " " + std::to_string(tile.int_attr("tx").value_or(0)) + " " + std::to_string(tile.int_attr("ty").value_or(0)) +
+                   " " + std::to_string(column) + " " + std::to_string(row));
+}
+
+bool kept_tile(const gen::GenObject& format, fill::TilePlacement& placed) {
+    int64_t sx = 0, sy = 0, tx = 0, ty = 0;
+    int column = 0, row = 0;
+    const std::string noted = kept::noted(format, kNotedTile);
+    if (std::sscanf(noted.c_str(), "%" SCNd64 " %" SCNd64 " %" SCNd64 " %" SCNd64 " %d %d", &sx, &sy, &tx, &ty, &column,
+                    &row) != 6)
+        return false;
+    placed = {sx / 100000.0, sy / 100000.0, tx / 12700.0, ty / 12700.0, std::clamp(column, 0, 2), std::clamp(row, 0, 2)};
+    return true;
+}
+const bool tile_registered = (fill::register_kept_tile(&kept_tile), true);
 
 // A gradient direction's focus rectangle (l, t, r, b in 1000ths of a percent).
 struct Focus {
@@ -325,9 +361,8 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         xml.leaf("a:srcRect");
     bool tile = model::find(format, field::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
     if (tile) {
-        // its offset, scale, flip and alignment as read
         xml.open("a:tile");
-        kept::write_attributes(xml, format, "tile");
+        kept::write_attributes(xml, format, kKeptTile);
         xml.close();
     } else {
         xml.open("a:stretch");
@@ -378,7 +413,7 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
     }
     if (XmlNode tile = node.child(ns::a, "tile")) {
         model::set(format, field::PictureFillMode, en::PictureFillMode::Tile);
-        kept::keep_attributes(format, "tile", tile, {});
+        note_tile(tile, format);
     } else if (XmlNode stretch = node.child(ns::a, "stretch")) {
         model::set(format, field::PictureFillMode, en::PictureFillMode::Stretch);
         read_rect(stretch.child(ns::a, "fillRect"), format, kStretches);

@@ -707,7 +707,13 @@ void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& fra
         items.push_back(ObjectPtr(paragraph));
     }
     if (items.empty()) items.push_back(ObjectPtr(gen::make_object(text::kParagraph)));
-    text::paragraphs_of(frame)->set_items(std::move(items));
+    // a new list takes the read paragraphs in place of the one a new frame starts with
+    Gen list = model::get(frame, field::Paragraphs);
+    if (!list) {
+        list = gen::make_object(text::kParagraphs);
+        model::set(frame, field::Paragraphs, ObjectPtr(list));
+    }
+    list->set_items(std::move(items));
     // a shrunk text's scale (fontScale, lnSpcReduction) kept with the text it was read with
     if (XmlNode fit = body.child(ns::a, "bodyPr").child(ns::a, "normAutofit")) {
         Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);

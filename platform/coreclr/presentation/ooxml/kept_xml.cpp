@@ -204,6 +204,7 @@ void keep_from(gen::GenObject& owner, std::string_view place, const std::vector<
                std::string guard) {
     Fragment fragment{std::string(place), std::move(guard), {}, {}};
     for (const XmlNode& node : nodes) {
+        if (!node) continue;  // an element the file left out
         std::vector<Relationship> relationships = fragment.relationships;
         std::vector<Gen> kept;
         Gathering g{source, relationships, kept};

@@ -46,11 +46,15 @@ std::vector<std::vector<double>> stacked(const Plot& p, std::vector<std::vector<
     return tops;
 }
 
+}  // namespace
+
 bool with_markers(const Plot& p) {
     const int64_t at = p.type;
     return at == ChartTypes::LineWithMarkers || at == ChartTypes::StackedLineWithMarkers ||
            at == ChartTypes::PercentsStackedLineWithMarkers;
 }
+
+namespace {
 
 // A path through the points: straight segments, or a Catmull-Rom curve
 // through each point (as cubic Beziers, the ends' neighbours the ends themselves).

@@ -209,6 +209,8 @@ std::size_t point_count(const Plot& p);
 // type's own; none for the symbol "none".
 enum class MarkerShape { square, circle };
 void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half);
+// Whether a line chart's type draws markers at its points.
+bool with_markers(const Plot& p);
 // Values mapped onto the page along one direction.
 struct Mapping {
     Scale s;

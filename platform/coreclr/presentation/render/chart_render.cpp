@@ -436,6 +436,11 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
             cairo_set_line_width(cr, 1.5);
             cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
             cairo_stroke(cr);
+            // the series' marker in the middle of its line, as LibreOffice draws it
+            if (with_markers(p)) {
+                colour(cr, p.marker_at(i, 0));
+                draw_marker(cr, p.marker_symbol(i, 0), MarkerShape::square, x + key / 2, y, p.marker_half(i, 0, 3.5));
+            }
         } else {
             cairo_rectangle(cr, x, y - key / 2, key, key);
             cairo_fill(cr);

@@ -216,7 +216,9 @@ cairo_surface_t* kept_pixels(const media::DrawnPicture& drawn, double x, double 
 // The picture of a picture fill as a source (null: no picture to draw).
 // Stretched: the image less its crops (percentages of its size) maps onto
 // the box less its stretch offsets (percentages of the box). Tiled: the
-// image at its own size (its resolution) from the box's corner, repeated.
+// image at its own size (its resolution) times its tile's scale, its
+// alignment point on the box's (the top left corner for none) moved by its
+// offset, repeated.
 cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
     if (!fill.picture) return nullptr;
     gen::Value held = fill.picture->get(prop::Image);
@@ -230,10 +232,15 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
     cairo_matrix_init_identity(&m);
     cairo_pattern_t* pattern = nullptr;
     if (fill.tile) {
-        pattern = cairo_pattern_create_for_surface(decoded->surface);
         double dpi_x = decoded->dpi_x > 0 ? decoded->dpi_x : 96.0, dpi_y = decoded->dpi_y > 0 ? decoded->dpi_y : 96.0;
-        cairo_matrix_scale(&m, dpi_x / 72.0, dpi_y / 72.0);
-        cairo_matrix_translate(&m, -box.x, -box.y);
+        // the tile's size in points, scaled; its alignment point on the box's, then offset
+        const double tw = w * 72.0 / dpi_x * fill.tile_sx, th = h * 72.0 / dpi_y * fill.tile_sy;
+        if (!(tw > 0 && th > 0 && std::isfinite(tw) && std::isfinite(th))) return nullptr;
+        const double ox = box.x + (box.width - tw) * fill.tile_column / 2 + fill.tile_tx;
+        const double oy = box.y + (box.height - th) * fill.tile_row / 2 + fill.tile_ty;
+        pattern = cairo_pattern_create_for_surface(decoded->surface);
+        cairo_matrix_scale(&m, w / tw, h / th);
+        cairo_matrix_translate(&m, -ox, -oy);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     } else {
         double sx = w * fill.crop_left / 100.0, sy = h * fill.crop_top / 100.0;
