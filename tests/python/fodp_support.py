@@ -130,19 +130,22 @@ MASTER = (
     '<draw:text-box/></draw:frame></presentation:notes></style:master-page></office:master-styles>')
 
 
-def document(pages, automatic=""):
+def document(pages, automatic="", masters=None, common=""):
     """A flat ODP document of `pages` (draw:page markup) on the one master,
-    with `automatic` styles beside the page layouts."""
+    with `automatic` styles beside the page layouts; `masters` another
+    (master pages' automatic styles, office:master-styles markup) and
+    `common` more common styles."""
+    master_styles, master = masters or (MASTER_PAGE_STYLE, MASTER)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<office:document %s office:version="1.3" '
-            'office:mimetype="application/vnd.oasis.opendocument.presentation">%s<office:styles>%s%s</office:styles>'
+            'office:mimetype="application/vnd.oasis.opendocument.presentation">%s<office:styles>%s%s%s</office:styles>'
             '<office:automatic-styles>%s%s%s</office:automatic-styles>%s<office:body><office:presentation>%s'
             '</office:presentation></office:body></office:document>'
-            % (" ".join('xmlns:%s="%s"' % item for item in NS.items()), FONTS, DEFINITIONS, STYLES, PAGE_LAYOUTS,
-               MASTER_PAGE_STYLE, automatic, MASTER, "".join(pages)))
+            % (" ".join('xmlns:%s="%s"' % item for item in NS.items()), FONTS, DEFINITIONS, STYLES, common,
+               PAGE_LAYOUTS, master_styles, automatic, master, "".join(pages)))
 
 
-def page(number, content, notes=None, style="dp1", layout="AL1T0"):
-    """A page of the master, its shapes `content`, with speaker notes when given."""
+def page(number, content, notes=None, style="dp1", layout="AL1T0", master="Default"):
+    """A page of `master`, its shapes `content`, with speaker notes when given."""
     spoken = ""
     if notes is not None:
         spoken = ('<presentation:notes draw:style-name="dp1"><draw:page-thumbnail draw:style-name="gr0" '
@@ -151,28 +154,30 @@ def page(number, content, notes=None, style="dp1", layout="AL1T0"):
                   'draw:layer="layout" svg:width="16.8cm" svg:height="13.4cm" svg:x="2.1cm" svg:y="14.1cm" '
                   'presentation:class="notes" presentation:placeholder="false"><draw:text-box><text:p>%s</text:p>'
                   '</draw:text-box></draw:frame></presentation:notes>' % (number, notes))
-    return ('<draw:page draw:name="page%d" draw:style-name="%s" draw:master-page-name="Default" '
-            'presentation:presentation-page-layout-name="%s">%s%s</draw:page>' % (number, style, layout, content,
-                                                                                 spoken))
+    return ('<draw:page draw:name="page%d" draw:style-name="%s" draw:master-page-name="%s" '
+            'presentation:presentation-page-layout-name="%s">%s%s</draw:page>' % (number, style, master, layout,
+                                                                                 content, spoken))
 
 
 def box(x, y, width, height):
     return 'svg:width="%scm" svg:height="%scm" svg:x="%scm" svg:y="%scm"' % (width, height, x, y)
 
 
-def title(text, at=(1.4, 0.6, 25.2, 2.6)):
-    return ('<draw:frame presentation:style-name="Default-title" draw:layer="layout" %s presentation:class="title">'
-            '<draw:text-box><text:p>%s</text:p></draw:text-box></draw:frame>' % (box(*at), text))
+def title(text, at=(1.4, 0.6, 25.2, 2.6), style="Default-title"):
+    return ('<draw:frame presentation:style-name="%s" draw:layer="layout" %s presentation:class="title">'
+            '<draw:text-box><text:p>%s</text:p></draw:text-box></draw:frame>' % (style, box(*at), text))
 
 
-def outline(items, at=(1.4, 3.7, 25.2, 9.1)):
-    """An outline placeholder of nested bullets: `items` a list of (text, its children)."""
-    def listed(entries):
-        return "<text:list>%s</text:list>" % "".join(
+def outline(items, at=(1.4, 3.7, 25.2, 9.1), style="Default-outline1", list_style=None):
+    """An outline placeholder of nested bullets: `items` a list of (text, its children), the list of
+    `list_style` when given."""
+    def listed(entries, named=None):
+        return "<text:list%s>%s</text:list>" % (' text:style-name="%s"' % named if named else "", "".join(
             "<text:list-item><text:p>%s</text:p>%s</text:list-item>" % (text, listed(children) if children else "")
-            for text, children in entries)
-    return ('<draw:frame presentation:style-name="Default-outline1" draw:layer="layout" %s '
-            'presentation:class="outline"><draw:text-box>%s</draw:text-box></draw:frame>' % (box(*at), listed(items)))
+            for text, children in entries))
+    return ('<draw:frame presentation:style-name="%s" draw:layer="layout" %s '
+            'presentation:class="outline"><draw:text-box>%s</draw:text-box></draw:frame>'
+            % (style, box(*at), listed(items, list_style)))
 
 
 def graphic_style(name, properties, paragraph="", text=""):

@@ -7,6 +7,7 @@ replaced pictures. The model holds what each says, and LibreOffice's PDF of
 each document draws its pages as velmora draws them."""
 import base64
 import io
+import math
 import os
 import shutil
 import tempfile
@@ -257,6 +258,24 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertAlmostEqual(cropped.picture_format.crop_right, 50, delta=0.1)
         self.assertEqual(cropped.picture_format.crop_left, 0)
         self.assertEqual(replaced.picture_format.picture.image.width, 40)
+
+    def test_whole_turns_and_hostile_numbers(self):
+        def geometry(path, formula="0"):
+            return ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="non-primitive" '
+                    'draw:enhanced-path="%s">%s</draw:enhanced-geometry>' % (path, equations(formula)))
+        shapes = [enhanced((1, 1, 4, 4), geometry("U 10800 10800 10800 10800 0 360 Z N")),
+                  enhanced((6, 1, 4, 4), geometry("M 0 0 L ?f0 21600 21600 0 Z N", "-" * 100000 + "1")),
+                  enhanced((11, 1, 4, 4), geometry("M 0 0 T 10800 10800 10800 10800 1e300 0 Z N")),
+                  '<draw:ellipse draw:style-name="red" draw:layer="layout" draw:kind="section" '
+                  'draw:start-angle="1e300" draw:end-angle="0" %s><text:p/></draw:ellipse>' % fodp.box(16, 1, 4, 4)]
+        deck, _ = loaded(fodp.document([fodp.page(1, "".join(shapes))], STYLES).encode())
+        turn, nested, turned, section = deck.dudeze[0].shapes
+        commands = [s.path_command for s in turn.get_geometry_paths()[0].path_data]
+        self.assertEqual(commands.count(dudeze.PathCommandType.CUBIC_BEZIER_TO), 4)
+        self.assertEqual(len(nested.get_geometry_paths()[0].path_data), 4)
+        for shape in (turned, section):
+            self.assertTrue(all(math.isfinite(v) for segment in shape.get_geometry_paths()[0].path_data
+                                for v in segment.segment_data))
 
     def test_fontwork_reads_as_its_text(self):
         fontwork = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-path="true" '

@@ -23,6 +23,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_read_geometry.h"
+#include "presentation/export/odp_read_masters.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
@@ -133,7 +134,14 @@ Bytes decode_base64(const std::string& text) {
 
 class Reader {
 public:
-    Reader(const ox::PackageReader* package, const Warn& warn) : m_package(package), m_warn(warn) {}
+    Reader(const ox::PackageReader* package, const Warn& warn)
+        : m_package(package), m_warn(warn), m_chains(m_styles),
+          m_masters(m_chains, {[this](const XmlNode& parent, gen::GenObject& list) { shapes(parent, list, 0); },
+                               [this](const XmlNode& node, gen::GenObject& list) { shape(node, list, 0); },
+                               [this](const XmlNode& props, gen::GenObject& format, const sh::Frame& f) {
+                                   fill(props, format, f);
+                               },
+                               [this](const std::string& what) { this->warn(what); }}) {}
 
     void styles_of(const XmlNode& root);
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
@@ -152,6 +160,7 @@ private:
     sh::Frame frame(const XmlNode& node);
     void set_frame(gen::GenObject& shape, const sh::Frame& f);
     void graphic(const XmlNode& node, gen::GenObject& shape, bool lines);
+    void fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f, bool shape = false);
     void text(const XmlNode& holder, gen::GenObject& frame, bool outline);
     void paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline);
     Gen paragraph(const XmlNode& p, int depth, bool listed, bool outline);
@@ -181,6 +190,9 @@ private:
     Warn m_warn;
     std::set<std::string> m_warned;
     std::map<std::string, XmlNode> m_styles;       // by name
+    mutable StyleChains m_chains;                  // their properties through their parents
+    Masters m_masters;
+    XmlNode m_master_styles;
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
     // A list level's bullet: its character, its own colour and its size (per cent of the text's).
     struct Bullet {
@@ -194,6 +206,7 @@ private:
 };
 
 void Reader::styles_of(const XmlNode& root) {
+    if (XmlNode masters = root.child(ns::office, "master-styles")) m_master_styles = masters;
     for (const char* holder : {"styles", "automatic-styles"}) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
@@ -224,15 +237,9 @@ void Reader::styles_of(const XmlNode& root) {
 
 XmlNode Reader::properties(const XmlNode& node, const char* ns_uri, const char* style_attr,
                            const char* element) const {
-    // the style's own properties, else those of the nearest style it derives from
+    // the style's own properties with what the styles it derives from add
     std::optional<std::string> name = node.attr(style_attr, ns_uri);
-    for (int depth = 0; name && depth < 16; ++depth) {
-        auto found = m_styles.find(*name);
-        if (found == m_styles.end()) break;
-        if (XmlNode props = found->second.child(ns::style, element)) return props;
-        name = found->second.attr("parent-style-name", ns::style);
-    }
-    return XmlNode();
+    return name ? m_chains.properties(*name, element) : XmlNode();
 }
 
 Gen Reader::place(gen::GenObject& list, const char* type) {
@@ -303,23 +310,29 @@ void Reader::set_frame(gen::GenObject& shape, const sh::Frame& f) {
     }
 }
 
+// A draw:fill and what it names, of a shape or a page; a shape's colour
+// without a kind of fill is a solid one (as LibreOffice fills by default).
+void Reader::fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f, bool shape) {
+    std::string fill = props.attr("fill", ns::draw).value_or(shape && props.attr("fill-color", ns::draw) ? "solid" : "");
+    if (fill == "solid") {
+        if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) set_solid(fill_format, *c);
+    } else if (fill == "none") {
+        model::set(fill_format, field::FillType, en::FillType::NoFill);
+    } else if (fill == "gradient") {
+        gradient(props, fill_format, f);
+    } else if (fill == "bitmap") {
+        fill_image(props, fill_format);
+    } else if (fill == "hatch") {
+        hatch(props, fill_format);
+    }
+}
+
 void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
     if (!props) props = properties(node, ns::presentation, "style-name", "graphic-properties");
     if (!props) return;
-    std::string fill = props.attr("fill", ns::draw).value_or("");
     Gen fill_format = sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat");
-    if (fill == "solid") {
-        if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) set_solid(*fill_format, *c);
-    } else if (fill == "none") {
-        model::set(*fill_format, field::FillType, en::FillType::NoFill);
-    } else if (fill == "gradient") {
-        gradient(props, *fill_format, sh::frame_of(shape));
-    } else if (fill == "bitmap") {
-        fill_image(props, *fill_format);
-    } else if (fill == "hatch") {
-        hatch(props, *fill_format);
-    }
+    fill(props, *fill_format, sh::frame_of(shape), true);
     opacity(props, *fill_format, sh::frame_of(shape));
     shadow(props, shape);
     if (!lines) return;
@@ -680,8 +693,8 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
     (void)paragraph;
     XmlNode own = properties(parent, ns::text, "style-name", "text-properties");
     XmlNode props = own ? own : inherited;
-    auto add = [&](const std::u16string& content) {
-        if (content.empty()) return;
+    auto add = [&](const std::u16string& content) -> Gen {
+        if (content.empty()) return nullptr;
         Gen portion = gen::make_object(tx::kPortion);
         model::set(*portion, field::Text, content);
         Gen format = sub(*portion, prop::PortionFormat, tx::kPortionFormat);
@@ -692,28 +705,9 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             if (!link->frame.empty()) set_text(*made, prop::TargetFrame, link->frame);
             model::set(*format, field::HyperlinkClick, ObjectPtr(made));
         }
-        if (props) {
-            if (auto size = length_attr(props, "font-size", ns::fo)) model::set(*format, field::FontHeight, *size);
-            if (auto weight = props.attr("font-weight", ns::fo))
-                format->set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
-            if (auto italic = props.attr("font-style", ns::fo))
-                format->set(prop::FontItalic, *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
-            if (auto family = props.attr("font-family", ns::fo)) {
-                std::string name = *family;
-                if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"'))
-                    name = name.substr(1, name.size() - 2);
-                auto data = gen::make_object("Velmora.Dudeze.FontData");
-                set_text(*data, prop::FontName, name);
-                model::set(*format, field::LatinFont, ObjectPtr(data));
-            }
-            if (auto c = colour(props.attr("color", ns::fo).value_or("")))
-                set_solid(*sub(*format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
-            if (auto u = props.attr("text-underline-style", ns::style); u && *u != "none")
-                model::set(*format, field::FontUnderline, en::TextUnderlineType::Single);
-            if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
-                model::set(*format, field::StrikethroughType, en::TextStrikethroughType::Single);
-        }
+        if (props) read_text_properties(props, *format);
         out.push_back(ObjectPtr(portion));
+        return portion;
     };
     // the element's text, its breaks and spaces, is one portion; each span one of its own
     std::u16string pending;
@@ -745,6 +739,10 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             } else {
                 portions(child, paragraph, out, props, link);
             }
+        } else if (name == "page-number") {
+            flush();
+            std::u16string shown = utf8_to_utf16(child.text());
+            if (Gen portion = add(shown.empty() ? u"#" : shown)) set_field(*portion, "slidenum");
         } else if (name == "line-break") {
             pending += u'\v';
         } else if (name == "tab") {
@@ -762,30 +760,8 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
 Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     Gen paragraph = gen::make_object(tx::kParagraph);
     Gen format = sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
-    if (XmlNode props = properties(p, ns::text, "style-name", "paragraph-properties")) {
-        std::string align = props.attr("text-align", ns::fo).value_or("");
-        if (align == "center")
-            format->set(prop::Alignment, en::TextAlignment::Center);
-        else if (align == "end" || align == "right")
-            format->set(prop::Alignment, en::TextAlignment::Right);
-        else if (align == "justify")
-            format->set(prop::Alignment, en::TextAlignment::Justify);
-        else if (align == "start" || align == "left")
-            format->set(prop::Alignment, en::TextAlignment::Left);
-        if (auto margin = length_attr(props, "margin-left", ns::fo)) model::set(*format, field::MarginLeft, *margin);
-        if (auto indent = length_attr(props, "text-indent", ns::fo)) model::set(*format, field::Indent, *indent);
-        // line spacing: a percentage of the line, or points (held negative)
-        std::string height = props.attr("line-height", ns::fo).value_or("");
-        if (!height.empty() && height.back() == '%') {
-            std::string digits = height.substr(0, height.size() - 1);
-            char* end = nullptr;
-            double percent = std::strtod(digits.c_str(), &end);
-            if (end != digits.c_str() && *end == '\0' && std::isfinite(percent) && percent >= 0)
-                model::set(*format, field::SpaceWithin, percent);
-        } else if (auto points = length(height); points && *points > 0) {
-            model::set(*format, field::SpaceWithin, -*points);
-        }
-    }
+    if (XmlNode props = properties(p, ns::text, "style-name", "paragraph-properties"))
+        read_paragraph_properties(props, *format);
     if (depth > 0) format->set(prop::Depth, int64_t{std::min(depth, 8)});
     if (listed || outline) {
         Gen bullet = sub(*format, prop::Bullet, "Velmora.Dudeze.BulletFormat");
@@ -1067,6 +1043,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                        en::FillType::NoFill);
         }
         if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
+            m_masters.frame_style(node, "", *shape);
             text(node, *tx::ensure_frame(*shape), false);
             if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
         }
@@ -1092,19 +1069,12 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             Gen shape = place(list, "Velmora.Dudeze.AutoShape");
             sh::set_shape_type(*shape, sh::shape_type::rectangle);
             std::string cls = node.attr("class", ns::presentation).value_or("");
-            if (cls == "title" || cls == "subtitle" || cls == "outline") {
-                auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-                placeholder->set(prop::Type, cls == "title"      ? en::PlaceholderType::Title
-                                         : cls == "subtitle" ? en::PlaceholderType::Subtitle
-                                                             : en::PlaceholderType::Body);
-                placeholder->set(prop::Size, en::PlaceholderSize::Full);
-                placeholder->set(prop::Orientation, en::Orientation::Horizontal);
-                placeholder->set(prop::Index, uint64_t{cls == "title" ? 0u : 1u});
+            if (Gen placeholder = placeholder_of_class(cls))
                 model::set(*shape, field::Placeholder, ObjectPtr(placeholder));
-            }
             set_frame(*shape, frame(node));
             named(*shape);
             graphic(node, *shape, true);
+            m_masters.frame_style(node, cls, *shape);
             text(box, *tx::ensure_frame(*shape), cls == "outline");
             return;
         }
@@ -1161,12 +1131,7 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     (void)document;
     if (XmlNode props = properties(node, ns::draw, "style-name", "drawing-page-properties")) {
         if (props.attr("visibility", ns::presentation).value_or("") == "hidden") model::set(*slide, field::Hidden, true);
-        if (props.attr("fill", ns::draw).value_or("") == "solid")
-            if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
-                Gen background = model::collection(*slide, prop::Background, "Velmora.Dudeze.Background");
-                background->set(prop::Type, en::BackgroundType::OwnBackground);
-                set_solid(*model::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
-            }
+        m_masters.page(node, props, *slide);
     }
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes(node, *list, 0);
@@ -1196,7 +1161,11 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     slides->set_items({});
     XmlNode body = content.child(ns::office, "body").child(ns::office, "presentation");
     if (!body) ox::corrupt_package("it holds no presentation");
-    for (const XmlNode& page_node : body.children(ns::draw, "page")) page(page_node, *document, *slides, layout);
+    m_masters.read(m_master_styles, *document);
+    for (const XmlNode& page_node : body.children(ns::draw, "page")) {
+        Gen on = m_masters.layout_of(page_node.attr("master-page-name", ns::draw).value_or(""));
+        page(page_node, *document, *slides, on ? on : layout);
+    }
     return document;
 }
 
@@ -1244,6 +1213,56 @@ std::shared_ptr<gen::GenObject> read_guarded(const Read& read) {
 }
 
 }  // namespace
+
+std::optional<double> length_of(std::string_view text) { return length(text); }
+std::optional<fill::Argb> colour_of(std::string_view text) { return colour(text); }
+
+void read_text_properties(const XmlNode& props, gen::GenObject& format) {
+    if (auto size = length_attr(props, "font-size", ns::fo)) model::set(format, field::FontHeight, *size);
+    if (auto weight = props.attr("font-weight", ns::fo))
+        format.set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
+    if (auto italic = props.attr("font-style", ns::fo))
+        format.set(prop::FontItalic, *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
+    if (auto family = props.attr("font-family", ns::fo)) {
+        std::string name = *family;
+        if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"'))
+            name = name.substr(1, name.size() - 2);
+        auto data = gen::make_object("Velmora.Dudeze.FontData");
+        set_text(*data, prop::FontName, name);
+        model::set(format, field::LatinFont, ObjectPtr(data));
+    }
+    if (auto c = colour(props.attr("color", ns::fo).value_or("")))
+        set_solid(*sub(format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
+    if (auto u = props.attr("text-underline-style", ns::style); u && *u != "none")
+        model::set(format, field::FontUnderline, en::TextUnderlineType::Single);
+    if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
+        model::set(format, field::StrikethroughType, en::TextStrikethroughType::Single);
+}
+
+void read_paragraph_properties(const XmlNode& props, gen::GenObject& format) {
+    std::string align = props.attr("text-align", ns::fo).value_or("");
+    if (align == "center")
+        format.set(prop::Alignment, en::TextAlignment::Center);
+    else if (align == "end" || align == "right")
+        format.set(prop::Alignment, en::TextAlignment::Right);
+    else if (align == "justify")
+        format.set(prop::Alignment, en::TextAlignment::Justify);
+    else if (align == "start" || align == "left")
+        format.set(prop::Alignment, en::TextAlignment::Left);
+    if (auto margin = length_attr(props, "margin-left", ns::fo)) model::set(format, field::MarginLeft, *margin);
+    if (auto indent = length_attr(props, "text-indent", ns::fo)) model::set(format, field::Indent, *indent);
+    // line spacing: a percentage of the line, or points (held negative)
+    std::string height = props.attr("line-height", ns::fo).value_or("");
+    if (!height.empty() && height.back() == '%') {
+        std::string digits = height.substr(0, height.size() - 1);
+        char* end = nullptr;
+        double percent = std::strtod(digits.c_str(), &end);
+        if (end != digits.c_str() && *end == '\0' && std::isfinite(percent) && percent >= 0)
+            model::set(format, field::SpaceWithin, percent);
+    } else if (auto points = length(height); points && *points > 0) {
+        model::set(format, field::SpaceWithin, -*points);
+    }
+}
 
 bool may_be_flat(const Bytes& data) {
     std::size_t at = data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;

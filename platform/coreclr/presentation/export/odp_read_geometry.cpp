@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -231,6 +232,10 @@ private:
     }
     double unary(const std::string& s, std::size_t& at, int depth) {
         skip(s, at);
+        if (depth > kMaxDepth) {
+            at = s.size();  // nested past the bound: the rest reads as nothing
+            return 0;
+        }
         if (at < s.size() && s[at] == '-') return -unary(s, ++at, depth + 1);
         if (at < s.size() && s[at] == '+') return unary(s, ++at, depth + 1);
         return primary(s, at, depth + 1);
@@ -455,9 +460,11 @@ std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width
                 // centre, radii and angles in degrees, clockwise on the page
                 while (take(6, a, 2)) {
                     double cx = a[0], cy = a[1], rx = std::fabs(a[2]), ry = std::fabs(a[3]);
-                    double t0 = a[4], t1 = a[5];
-                    while (t1 < t0) t1 += 360;
-                    if (t1 - t0 > 360) t1 = t0 + 360;
+                    // at most a turn, from the start on
+                    double t0 = std::fmod(a[4], 360.0), sweep = a[5] - a[4];
+                    if (!(sweep < 360)) sweep = 360;
+                    if (sweep < 0) sweep = std::fmod(sweep, 360.0) + 360;
+                    double t1 = t0 + sweep;
                     double r0 = t0 * kPi / 180, r1 = t1 * kPi / 180;
                     sh::Point first{cx + rx * std::cos(r0), cy + ry * std::sin(r0)};
                     // with no figure open the line to its start is a move
@@ -743,9 +750,10 @@ std::vector<sh::Outline> point_outlines(std::string_view points, std::string_vie
 std::vector<sh::Outline> ellipse_outlines(std::string_view kind, double start, double end, double width,
                                           double height) {
     double cx = width / 2, cy = height / 2, rx = width / 2, ry = height / 2;
-    start = finite_or(start), end = finite_or(end);
-    while (end <= start) end += 360;
-    if (end - start > 360) end = start + 360;
+    // from the start on to the end, a whole turn when they meet
+    double sweep = std::fmod(finite_or(end) - finite_or(start), 360.0);
+    if (!(sweep > 0)) sweep += 360;
+    start = std::fmod(finite_or(start), 360.0), end = start + sweep;
     // counter-clockwise on the page: y grows downwards
     double t0 = -start * kPi / 180, t1 = -end * kPi / 180;
     sh::Point first{cx + rx * std::cos(t0), cy + ry * std::sin(t0)};
@@ -839,11 +847,14 @@ bool set_custom_geometry(gen::GenObject& shape, const std::vector<sh::Outline>& 
 
 namespace {
 
+// A marker's path longer than this has no form of velmora's.
+constexpr std::size_t kMaxMarkerPath = 16384;
+
 // The cells of an n x n grid over a path's view box its closed figures cover.
 std::vector<bool> coverage(std::string_view d, std::string_view view_box, int n) {
     ViewBox box = view_box_of(view_box);
     std::vector<bool> out(static_cast<std::size_t>(n * n), false);
-    if (!(box.width > 0) || !(box.height > 0)) return out;
+    if (!(box.width > 0) || !(box.height > 0) || d.size() > kMaxMarkerPath) return out;
     std::vector<sh::Outline> outlines = svg_outlines(d, view_box, n, n, nullptr);
     // the figures as polygons, curves flattened to their control polygons' points
     std::vector<std::vector<sh::Point>> polygons;
@@ -876,8 +887,14 @@ const char* marker_token(std::string_view d, std::string_view view_box) {
     std::vector<bool> mine = coverage(d, view_box, kGrid);
     const char* best = nullptr;
     double best_share = 0.8;  // cells alike in at least this share of those either covers
-    for (const MarkerForm& m : kMarkers) {
-        std::vector<bool> theirs = coverage(m.path, "0 0 100 100", kGrid);
+    static const std::vector<std::vector<bool>> forms = [] {
+        std::vector<std::vector<bool>> out;
+        for (const MarkerForm& m : kMarkers) out.push_back(coverage(m.path, "0 0 100 100", kGrid));
+        return out;
+    }();
+    for (std::size_t f = 0; f < std::size(kMarkers); ++f) {
+        const MarkerForm& m = kMarkers[f];
+        const std::vector<bool>& theirs = forms[f];
         int both = 0, either = 0;
         for (std::size_t i = 0; i < mine.size(); ++i) {
             both += mine[i] && theirs[i];

@@ -1,0 +1,371 @@
+// Master pages, backgrounds and presentation styles of an OpenDocument
+// presentation read into the model: each style:master-page a master (a copy
+// of the new document's, with its layouts) holding the page's shapes, its
+// background and the text styles its presentation styles give.
+#include "presentation/export/odp_read_masters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "gen_formatting_enums_delegates.h"
+#include "gen_presentation_enums_delegates.h"
+#include "gen_slides_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+#include "presentation/export/odp_common.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/model/access.h"
+#include "presentation/model/fields.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/text/text_effective.h"
+#include "presentation/text/text_model.h"
+#include "standin.h"
+
+namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
+namespace model = velmora::standin::model;
+
+namespace velmora::standin::presentation::odf {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace tx = velmora::standin::text;
+namespace ox = velmora::standin::ooxml;
+using ox::XmlNode;
+using ox::dml::set_text;
+using ox::dml::sub;
+
+constexpr int kMaxChain = 16;
+constexpr int kLevels = 9;
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A style name as ODF encodes it ("Blue_5f_Curve") decoded ("Blue_Curve").
+std::string decoded(const std::string& name) {
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        std::size_t end = name[i] == '_' ? name.find('_', i + 1) : std::string::npos;
+        if (end != std::string::npos && end - i >= 3 && end - i <= 7 &&
+            name.find_first_not_of("0123456789abcdefABCDEF", i + 1) >= end) {
+            unsigned long code = std::strtoul(name.substr(i + 1, end - i - 1).c_str(), nullptr, 16);
+            if (code > 0 && code < 0x110000 && (code < 0xD800 || code > 0xDFFF)) {
+                out += utf16_to_utf8(code < 0x10000 ? std::u16string(1, static_cast<char16_t>(code))
+                                                    : std::u16string{static_cast<char16_t>(0xD7C0 + (code >> 10)),
+                                                                     static_cast<char16_t>(0xDC00 | (code & 0x3FF))});
+                i = end;
+                continue;
+            }
+        }
+        out += name[i];
+    }
+    return out;
+}
+
+Gen level_format(gen::GenObject& style, int depth) { return tx::style_level(style, depth); }
+
+// A copy of a master with copies of its layouts, added to the document's.
+Gen master_copy(gen::GenObject& document, const gen::GenObject& master) {
+    Gen copy = model::copy_of(master);
+    model::collection(document, prop::Masters, "Velmora.Dudeze.MasterSlideCollection")->add_item(ObjectPtr(copy));
+    Gen all = model::collection(document, prop::LayoutDudeze, "Velmora.Dudeze.GlobalLayoutSlideCollection");
+    if (Gen layouts = model::get(*copy, field::LayoutDudeze))
+        for (const Gen& layout : model::objects(*layouts)) all->add_item(ObjectPtr(layout));
+    return copy;
+}
+
+// One level of a list style: its bullet and where it puts the label and text.
+struct ListLevel {
+    std::string symbol;
+    std::optional<fill::Argb> colour;
+    std::optional<double> percent, space_before, label_width;
+};
+
+std::vector<ListLevel> list_levels(const XmlNode& list_style) {
+    std::vector<ListLevel> out(kLevels);
+    for (const XmlNode& level : list_style ? list_style.children(ns::text, "list-level-style-bullet") : std::vector<XmlNode>{}) {
+        int64_t number = level.int_attr("level", ns::text).value_or(0);
+        if (number < 1 || number > kLevels) continue;
+        ListLevel& each = out[static_cast<std::size_t>(number - 1)];
+        each.symbol = level.attr("bullet-char", ns::text).value_or("");
+        if (XmlNode shown = level.child(ns::style, "text-properties")) {
+            each.colour = colour_of(shown.attr("color", ns::fo).value_or(""));
+            std::string size = shown.attr("font-size", ns::fo).value_or("");
+            if (size.size() > 1 && size.back() == '%') {
+                char* end = nullptr;
+                std::string digits = size.substr(0, size.size() - 1);
+                double percent = std::strtod(digits.c_str(), &end);
+                if (end != digits.c_str() && *end == '\0' && std::isfinite(percent) && percent > 0) each.percent = percent;
+            }
+        }
+        if (XmlNode place = level.child(ns::style, "list-level-properties")) {
+            each.space_before = length_of(place.attr("space-before", ns::text).value_or(""));
+            each.label_width = length_of(place.attr("min-label-width", ns::text).value_or(""));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- style chains
+
+XmlNode StyleChains::properties(const std::string& name, const char* element, const std::set<std::string>* stop) {
+    // a set of stops is the same set while the reader lives
+    std::string key = name + '\n' + element + '\n' + std::to_string(reinterpret_cast<std::uintptr_t>(stop));
+    if (auto found = m_found.find(key); found != m_found.end()) return found->second;
+    // the chain's elements, nearest first
+    std::vector<XmlNode> chain;
+    std::optional<std::string> at = name;
+    for (int depth = 0; at && depth < kMaxChain; ++depth) {
+        if (stop && stop->count(*at)) break;
+        auto style = m_styles.find(*at);
+        if (style == m_styles.end()) break;
+        if (XmlNode props = style->second.child(ns::style, element)) chain.push_back(props);
+        at = style->second.attr("parent-style-name", ns::style);
+        if (at && *at == name) break;
+    }
+    XmlNode out;
+    if (chain.size() == 1) out = chain.front();
+    if (chain.size() > 1) {
+        // the attributes, nearest set last; the children of the nearest holding any
+        std::map<std::pair<std::string, std::string>, std::string> attributes;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            for (const XmlNode::Attribute& a : it->attributes()) attributes[{a.ns_uri, a.local}] = a.value;
+        std::map<std::string, std::string> prefixes;
+        std::string declared, attribute_text;
+        for (const auto& [id, value] : attributes) {
+            std::string qualified = id.second;
+            if (!id.first.empty()) {
+                auto [place, fresh] = prefixes.emplace(id.first, "n" + std::to_string(prefixes.size()));
+                if (fresh) declared += " xmlns:" + place->second + "=\"" + escaped(id.first) + "\"";
+                qualified = place->second + ":" + id.second;
+            }
+            attribute_text += " " + qualified + "=\"" + escaped(value) + "\"";
+        }
+        std::string inner;
+        for (const XmlNode& props : chain)
+            if (!props.children().empty()) {
+                for (const XmlNode& child : props.children()) inner += child.markup();
+                break;
+            }
+        std::string markup = "<s:" + std::string(element) + " xmlns:s=\"" + ns::style + "\"" + declared +
+                             attribute_text + ">" + inner + "</s:" + element + ">";
+        auto document = std::make_unique<ox::XmlDocument>(ox::Bytes(markup.begin(), markup.end()), "styles");
+        out = document->root();
+        m_merged[key] = std::move(document);
+    }
+    m_found[key] = out;
+    return out;
+}
+
+// ---------------------------------------------------------------- placeholders
+
+Gen placeholder_of_class(const std::string& cls) {
+    struct Kind {
+        const char* cls;
+        int64_t type;
+        uint64_t index;
+    };
+    static const Kind kKinds[] = {{"title", en::PlaceholderType::Title, 0},
+                                  {"outline", en::PlaceholderType::Body, 1},
+                                  {"subtitle", en::PlaceholderType::Subtitle, 1},
+                                  {"date-time", en::PlaceholderType::DateAndTime, 10},
+                                  {"footer", en::PlaceholderType::Footer, 11},
+                                  {"page-number", en::PlaceholderType::SlideNumber, 12},
+                                  {"header", en::PlaceholderType::Header, 13}};
+    for (const Kind& kind : kKinds) {
+        if (cls != kind.cls) continue;
+        auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
+        placeholder->set(prop::Type, kind.type);
+        placeholder->set(prop::Size, en::PlaceholderSize::Full);
+        placeholder->set(prop::Orientation, en::Orientation::Horizontal);
+        placeholder->set(prop::Index, kind.index);
+        return placeholder;
+    }
+    return nullptr;
+}
+
+void set_field(gen::GenObject& portion, const char* kind) {
+    auto field = gen::make_object("Velmora.Dudeze.Field");
+    auto type = gen::make_object("Velmora.Dudeze.FieldType");
+    set_text(*type, prop::InternalString, kind);
+    field->set(prop::Type, ObjectPtr(type));
+    model::set(portion, field::Field, ObjectPtr(field));
+}
+
+// ---------------------------------------------------------------- masters
+
+void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
+    Gen list = model::get(document, field::Masters);
+    std::vector<Gen> held = list ? model::objects(*list) : std::vector<Gen>{};
+    if (held.empty()) return;
+    const Gen pattern = held.front();
+    std::vector<XmlNode> pages = master_styles ? master_styles.children(ns::style, "master-page") : std::vector<XmlNode>{};
+    // the copies are made of the pattern as it was new
+    std::vector<Gen> masters{pattern};
+    for (std::size_t i = 1; i < pages.size(); ++i) masters.push_back(master_copy(document, *pattern));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const XmlNode& node = pages[i];
+        gen::GenObject& master = *masters[i];
+        std::string name = node.attr("name", ns::style).value_or("");
+        set_text(master, prop::Name, node.attr("display-name", ns::style).value_or(decoded(name)));
+        m_titles.insert(name + "-title");
+        for (int level = 1; level <= kLevels; ++level) m_outlines.insert(name + "-outline" + std::to_string(level));
+        text_styles(name, master);
+        // the master's background style, as LibreOffice holds it, else its drawing-page style
+        XmlNode props = m_styles.properties(name + "-background", "graphic-properties");
+        if (!props || !props.attr("fill", ns::draw))
+            props = m_styles.properties(node.attr("style-name", ns::draw).value_or(""), "drawing-page-properties");
+        if (props) background(props, master);
+        Gen shapes = model::collection(master, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+        shapes->set_items({});
+        m_lent.shapes(node, *shapes);
+        Gen layouts = model::get(master, field::LayoutDudeze);
+        Gen layout;
+        for (const Gen& each : layouts ? model::objects(*layouts) : std::vector<Gen>{})
+            if (!layout && ox::dml::int_value(*each, prop::LayoutType) == en::SlideLayoutType::Blank) layout = each;
+        if (!layout && layouts && layouts->item_count() > 0) layout = model::objects(*layouts).front();
+        m_layouts.emplace(name, layout);
+        for (const XmlNode& frame : node.children(ns::draw, "frame"))
+            if (layout && frame.attr("class", ns::presentation).value_or("") == "page-number")
+                m_numbers.emplace(layout.get(), frame);
+        if (!m_first) m_first = layout;
+    }
+}
+
+Gen Masters::layout_of(const std::string& name) const {
+    auto found = m_layouts.find(name);
+    return found != m_layouts.end() ? found->second : m_first;
+}
+
+void Masters::background(const XmlNode& props, gen::GenObject& page) {
+    std::string fill = props.attr("fill", ns::draw).value_or("");
+    // "none": a page shows its master's background, a master the paper
+    if (fill.empty() || fill == "none") return;
+    Gen background = model::collection(page, prop::Background, "Velmora.Dudeze.Background");
+    background->set(prop::Type, en::BackgroundType::OwnBackground);
+    Gen format = model::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat");
+    shapes::Frame whole;
+    m_lent.fill(props, *format, whole);
+}
+
+void Masters::page(const XmlNode& node, const XmlNode& props, gen::GenObject& slide) {
+    if (!props) return;
+    for (const auto& [shown, used] : {std::pair{"display-footer", "use-footer-name"},
+                                      std::pair{"display-date-time", "use-date-time-name"}})
+        if (props.bool_attr(shown, ns::presentation) == true && node.attr(used, ns::presentation))
+            m_lent.warn("a page's footer or date from its master is not read");
+    background(props, slide);
+    if (props.bool_attr("background-visible", ns::presentation) == false && !model::get(slide, field::Background)) {
+        // without its master's background the page shows the paper: white
+        Gen background = model::collection(slide, prop::Background, "Velmora.Dudeze.Background");
+        background->set(prop::Type, en::BackgroundType::OwnBackground);
+        Gen format = model::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat");
+        model::set(*format, field::FillType, en::FillType::Solid);
+        Gen colour = sub(*format, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*colour, prop::Color, fill::Argb{255, 255, 255, 255});
+        model::set(*colour, field::ColorType, en::ColorType::RGB);
+    }
+    if (props.bool_attr("background-objects-visible", ns::presentation) == false)
+        model::set(slide, field::ShowMasterShapes, false);
+    // the master's page number shown: the page's own, under its shapes
+    if (props.bool_attr("display-page-number", ns::presentation) == true)
+        if (Gen layout = model::get(slide, field::LayoutSlide))
+            if (auto found = m_numbers.find(layout.get()); found != m_numbers.end())
+                m_lent.shape(found->second, *model::collection(slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection"));
+}
+
+// The master's title and body styles from its presentation styles: the
+// title's at every level, each outline level's with its list level's bullet.
+void Masters::text_styles(const std::string& name, gen::GenObject& master) {
+    auto apply = [&](gen::GenObject& level, const std::string& style) {
+        XmlNode text = m_styles.properties(style, "text-properties");
+        XmlNode paragraph = m_styles.properties(style, "paragraph-properties");
+        if (paragraph) read_paragraph_properties(paragraph, level);
+        if (text) read_text_properties(text, *sub(level, prop::DefaultPortionFormat, tx::kPortionFormat));
+        return text || paragraph;
+    };
+    if (Gen title = model::get(master, field::TitleStyle))
+        for (int depth = 0; depth < kLevels; ++depth)
+            if (!apply(*level_format(*title, depth), name + "-title")) break;
+    Gen body = model::get(master, field::BodyStyle);
+    if (!body) return;
+    XmlNode outline = m_styles.properties(name + "-outline1", "graphic-properties");
+    std::vector<ListLevel> bullets = list_levels(outline ? outline.child(ns::text, "list-style") : XmlNode());
+    for (int depth = 0; depth < kLevels; ++depth) {
+        Gen level = level_format(*body, depth);
+        std::string style = name + "-outline" + std::to_string(depth + 1);
+        // a level without its own style takes the one above it
+        for (int up = depth; up > 0 && !m_styles.properties(style, "text-properties") &&
+                             !m_styles.properties(style, "paragraph-properties");
+             --up)
+            style = name + "-outline" + std::to_string(up);
+        apply(*level, style);
+        const ListLevel& bullet = bullets[static_cast<std::size_t>(depth)];
+        if (bullet.symbol.empty()) continue;
+        Gen format = sub(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat");
+        model::set(*format, field::Char, static_cast<uint64_t>(utf8_to_utf16(bullet.symbol)[0]));
+        if (bullet.colour) {
+            Gen shown = sub(*format, prop::Color, "Velmora.Dudeze.ColorFormat");
+            lines::set_colour_record(*shown, prop::Color, *bullet.colour);
+            model::set(*shown, field::ColorType, en::ColorType::RGB);
+            ox::dml::set_nullable(*format, prop::IsBulletHardColor, true);
+        }
+        if (bullet.percent) format->set(prop::Height, *bullet.percent);
+        double label = bullet.label_width.value_or(0);
+        model::set(*level, field::MarginLeft, std::max(0.0, bullet.space_before.value_or(0) + label));
+        model::set(*level, field::Indent, -label);
+    }
+}
+
+void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenObject& shape) {
+    // a shape's text takes its presentation style, else its graphic style
+    std::string name = node.attr("style-name", ns::presentation).value_or(node.attr("style-name", ns::draw).value_or(""));
+    // a title and an outline take the rest from their master's styles
+    const std::set<std::string>* stop = cls == "title" ? &m_titles : cls == "outline" ? &m_outlines : nullptr;
+    XmlNode text = m_styles.properties(name, "text-properties", stop);
+    XmlNode paragraph = m_styles.properties(name, "paragraph-properties", stop);
+    // text of no colour of its own is automatic: black (on the light pages LibreOffice's templates have)
+    const bool automatic = !stop && (!text || !text.attr("color", ns::fo) ||
+                                     text.bool_attr("use-window-font-color", ns::style) == true);
+    if (!text && !paragraph && !automatic) return;
+    Gen frame = tx::ensure_frame(shape);
+    Gen style = sub(*sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat), prop::TextStyle, tx::kTextStyle);
+    for (int depth = 0; depth < kLevels; ++depth) {
+        Gen level = level_format(*style, depth);
+        if (!stop && (text || paragraph)) {
+            // its own style's paragraphs show no bullets
+            model::set(*level, field::MarginLeft, 0.0);
+            model::set(*level, field::Indent, 0.0);
+            sub(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat")->set(prop::Type, en::BulletType::None);
+        }
+        if (paragraph) read_paragraph_properties(paragraph, *level);
+        Gen portion = sub(*level, prop::DefaultPortionFormat, tx::kPortionFormat);
+        if (text) read_text_properties(text, *portion);
+        if (automatic) {
+            Gen format = sub(*portion, prop::FillFormat, "Velmora.Dudeze.FillFormat");
+            model::set(*format, field::FillType, en::FillType::Solid);
+            Gen shown = sub(*format, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
+            lines::set_colour_record(*shown, prop::Color, fill::Argb{255, 0, 0, 0});
+            model::set(*shown, field::ColorType, en::ColorType::RGB);
+        }
+    }
+}
+
+}  // namespace velmora::standin::presentation::odf

@@ -1,0 +1,97 @@
+"""LibreOffice's own presentation templates, as installed with it, read by
+velmora: each page's thumbnail against LibreOffice's PDF of the template
+(one conversion for them all). The pages still drawn apart are expected
+failures, each with what parts them; one drawn alike fails the suite until
+it leaves the list."""
+import glob
+import io
+import os
+import re
+import shutil
+import tempfile
+import unittest
+import zipfile
+
+import image_support
+import office_support
+import velmora_support
+from velmora import dudeze, mirotal
+
+FOLDERS = ("/usr/lib/libreoffice/share/template/common/presnt", "/usr/lib/libreoffice/share/template/en-US/presnt")
+TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
+             for folder in FOLDERS for p in sorted(glob.glob(os.path.join(folder, "*.otp")))}
+# Thumbnails at a quarter of a pixel per point, LibreOffice's pages at the same 18 dpi.
+SCALE, DPI, SHARE = 0.25, 18, 0.02
+
+TEXT = "text laid out otherwise"
+CHARTS = "charts drawn otherwise"
+GRADIENTS = "radial gradients about another centre"
+# {template: {page: what still draws it apart}}
+APART = {
+    "Candy": {9: TEXT},
+    "Freshes": {1: TEXT, 7: TEXT, 10: TEXT, 11: TEXT, 12: TEXT, **dict.fromkeys((4, 6, 8, 9), CHARTS)},
+    "Grey_Elegant": {7: TEXT},
+    "Lights": dict.fromkeys((1, 2, 3), "transparency gradients read as their mean opacity"),
+    "Sunset": {1: GRADIENTS},
+    "Yellow_Idea": dict.fromkeys((4, 5, 7), TEXT),
+    "debian-presentation": dict.fromkeys((1, 3), TEXT),
+}
+
+
+def page_count(path):
+    try:
+        with zipfile.ZipFile(path) as package:
+            return len(re.findall(rb"<draw:page[\s>]", package.read("content.xml")))
+    except (OSError, KeyError, zipfile.BadZipFile):
+        return 0
+
+
+def thumbnail(slide):
+    stream = io.BytesIO()
+    slide.get_thumbnail(SCALE, SCALE).save(stream, mirotal.imaging.ImageFormat.png)
+    width, height, rows = image_support.read_png(stream.getvalue())
+    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+@unittest.skipUnless(TEMPLATES, "LibreOffice's presentation templates are not installed")
+class TemplatesDrawnAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp(prefix="velmora-templates-")
+        pdfs = office_support.convert(*TEMPLATES.values(), folder=cls.folder)
+        cls.pdfs = dict(zip(TEMPLATES, pdfs))
+        cls.thumbnails = {}
+        for name, path in TEMPLATES.items():
+            deck = dudeze.Presentation(path)
+            cls.thumbnails[name] = [thumbnail(slide) for slide in deck.dudeze]
+            del deck
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+    def page_case(self, name, page):
+        pictures = self.thumbnails[name]
+        self.assertLessEqual(page, len(pictures))
+        drawn = office_support.page_pixels(self.pdfs[name], page, DPI)
+        self.assertLess(office_support.share_off(*office_support.cropped_alike(drawn, pictures[page - 1])), SHARE)
+
+
+def _case(name, page):
+    def test(self):
+        self.page_case(name, page)
+    test.__name__ = "test_%s_page_%d" % (re.sub(r"\W", "_", name), page)
+    return unittest.expectedFailure(test) if page in APART.get(name, {}) else test
+
+
+for _name, _path in TEMPLATES.items():
+    for _page in range(1, page_count(_path) + 1):
+        _test = _case(_name, _page)
+        setattr(TemplatesDrawnAsLibreOfficeTest, _test.__name__, _test)
+
+
+if __name__ == "__main__":
+    unittest.main()

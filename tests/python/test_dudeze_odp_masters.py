@@ -1,0 +1,280 @@
+"""Master pages of a flat ODP document in LibreOffice's form: each
+style:master-page a master with its shapes and background, each page on the
+master it names, its own background over its master's, the master's
+background and shapes hidden where the page says so, and the placeholders'
+text taking the masters' presentation styles; velmora draws each page as
+LibreOffice draws it."""
+import io
+import os
+import shutil
+import tempfile
+import unittest
+
+import fodp_support as F
+import image_support
+import office_support
+import velmora_support
+from velmora import dudeze, mirotal
+
+FT, P, BT = dudeze.FillType, dudeze.PlaceholderType, dudeze.BulletType
+
+
+def presentation_style(name, graphic="", paragraph="", text="", parent=None, inner=""):
+    return ('<style:style style:name="%s" style:family="presentation"%s><style:graphic-properties %s>%s'
+            '</style:graphic-properties>%s%s</style:style>'
+            % (name, ' style:parent-style-name="%s"' % parent if parent else "", graphic, inner,
+               '<style:paragraph-properties %s/>' % paragraph if paragraph else "",
+               '<style:text-properties %s/>' % text if text else ""))
+
+
+def bullets(name, levels):
+    """A list style of bullet levels: (character, colour, size in per cent, cm before the label)."""
+    return '<text:list-style style:name="%s">%s</text:list-style>' % (name, "".join(
+        '<text:list-level-style-bullet text:level="%d" text:bullet-char="%s"><style:list-level-properties '
+        'text:space-before="%scm" text:min-label-width="0.9cm"/><style:text-properties fo:font-family="OpenSymbol" '
+        'fo:color="%s" fo:font-size="%d%%"/></text:list-level-style-bullet>' % (n, char, before, colour, size)
+        for n, (char, colour, size, before) in enumerate(levels, 1)))
+
+
+BULLETS = [("■", "#2a6099", 60, 0.3), ("–", "#2a6099", 75, 1.5)]
+# Two masters' presentation styles, as LibreOffice names them after their master, and a gradient.
+COMMON = (
+    '<draw:gradient draw:name="Evening" draw:style="linear" draw:start-color="#ffd320" draw:end-color="#c9211e" '
+    'draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="90deg" draw:border="0%"/>'
+    + presentation_style("Blue-background", 'draw:stroke="none" draw:fill="gradient" draw:fill-gradient-name="Evening"')
+    + presentation_style("Blue-backgroundobjects", 'draw:stroke="none" draw:fill="none"',
+                         text='fo:font-size="14pt" fo:color="#ffffff"')
+    + presentation_style("Blue-title", 'draw:stroke="none" draw:fill="none" draw:textarea-vertical-align="middle"',
+                         'fo:text-align="center"', 'style:font-name="DejaVu Sans" fo:font-size="36pt" '
+                         'fo:color="#ffffff" fo:font-weight="bold"')
+    + presentation_style("Blue-outline1", 'draw:stroke="none" draw:fill="none"', 'fo:margin-top="0.3cm"',
+                         'style:font-name="DejaVu Sans" fo:font-size="24pt" fo:color="#1c1c1c"',
+                         inner=bullets("Blue-outline1", BULLETS))
+    + presentation_style("Blue-outline2", paragraph='fo:margin-top="0.2cm"', text='fo:font-size="18pt"',
+                         parent="Blue-outline1")
+    + presentation_style("Blue-notes", 'draw:stroke="none" draw:fill="none"', text='fo:font-size="20pt"')
+    + presentation_style("Plain_20_Green-background", 'draw:stroke="none" draw:fill="solid" draw:fill-color="#77bc65"')
+    + presentation_style("Plain_20_Green-backgroundobjects", 'draw:stroke="none"')
+    + presentation_style("Plain_20_Green-title", 'draw:stroke="none" draw:fill="none"', 'fo:text-align="start"',
+                         'style:font-name="DejaVu Sans" fo:font-size="28pt" fo:color="#000000"')
+    + presentation_style("Plain_20_Green-subtitle", 'draw:stroke="none" draw:fill="none"', 'fo:text-align="center"',
+                         'style:font-name="DejaVu Sans" fo:font-size="20pt" fo:color="#c9211e" '
+                         'fo:font-style="italic"'))
+
+# The masters' own automatic styles: the blue one's background (its background style's gradient showing), a
+# ribbon and a line; the green one's, an oval.
+MASTER_STYLES = (
+    '<style:style style:name="Mdp1" style:family="drawing-page"><style:drawing-page-properties '
+    'draw:background-size="border" draw:fill="solid" draw:fill-color="#ff0000"/></style:style>'
+    '<style:style style:name="Mdp2" style:family="drawing-page"><style:drawing-page-properties '
+    'draw:background-size="border"/></style:style>'
+    + F.graphic_style("Mgr1", 'draw:fill="solid" draw:fill-color="#2a6099" draw:stroke="none"')
+    + F.graphic_style("Mgr2", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#ffffff" '
+                      'svg:stroke-width="0.15cm"')
+    + F.graphic_style("Mgr3", 'draw:fill="solid" draw:fill-color="#ffbf00" svg:stroke-color="#000000"')
+    + '<style:style style:name="Mpr1" style:family="presentation" style:parent-style-name="Blue-backgroundobjects">'
+      '<style:graphic-properties draw:auto-grow-height="false"/></style:style>'
+      # a colour, half opaque, of no kind of fill: solid, as LibreOffice fills by default
+      '<style:style style:name="Mpr2" style:family="presentation" '
+      'style:parent-style-name="Plain_20_Green-backgroundobjects"><style:graphic-properties draw:fill-color="#2a6099" '
+      'draw:opacity="50%"/></style:style>')
+
+
+def field_frame(cls, field, at):
+    return ('<draw:frame presentation:style-name="Mpr1" draw:layer="backgroundobjects" %s presentation:class="%s">'
+            '<draw:text-box><text:p>%s</text:p></draw:text-box></draw:frame>' % (F.box(*at), cls, field))
+
+
+def placeholder(cls, style, at):
+    return ('<draw:frame presentation:style-name="%s" draw:layer="backgroundobjects" %s presentation:class="%s" '
+            'presentation:placeholder="true"><draw:text-box/></draw:frame>' % (style, F.box(*at), cls))
+
+
+MASTERS = (
+    '<office:master-styles>'
+    '<style:master-page style:name="Blue" style:page-layout-name="PM1" draw:style-name="Mdp1">'
+    + F.custom_shape("rectangle", (4, 0.4, 20, 2.2), "Mgr1").replace('draw:layer="layout"',
+                                                                      'draw:layer="backgroundobjects"')
+    + '<draw:line draw:style-name="Mgr2" draw:layer="backgroundobjects" svg:x1="1cm" svg:y1="14cm" svg:x2="27cm" '
+      'svg:y2="14cm"/>'
+    + placeholder("title", "Blue-title", (4, 0.4, 20, 2.2))
+    + placeholder("outline", "Blue-outline1", (1.4, 3.4, 25.2, 10))
+    + field_frame("date-time", "<presentation:date-time/>", (1.4, 14.4, 6.5, 0.9))
+    + field_frame("footer", "<presentation:footer/>", (9.6, 14.4, 8.8, 0.9))
+    + field_frame("page-number", "<text:page-number>&lt;number&gt;</text:page-number>", (20, 14.4, 6.5, 0.9))
+    + '</style:master-page>'
+    '<style:master-page style:name="Plain_20_Green" style:page-layout-name="PM1" draw:style-name="Mdp2">'
+    + F.custom_shape("ellipse", (21, 9, 5, 5), "Mgr3").replace('draw:layer="layout"', 'draw:layer="backgroundobjects"')
+    + F.custom_shape("rectangle", (0, 11, 28, 2), "Mpr1").replace(
+        'draw:style-name="Mpr1" draw:layer="layout"', 'presentation:style-name="Mpr2" draw:layer="backgroundobjects"')
+    + placeholder("title", "Plain_20_Green-title", (1.4, 0.6, 25.2, 2.6))
+    + '</style:master-page></office:master-styles>')
+
+
+def page_style(name, properties="", number=False):
+    return ('<style:style style:name="%s" style:family="drawing-page"><style:drawing-page-properties %s '
+            'presentation:display-footer="false" presentation:display-page-number="%s" '
+            'presentation:display-date-time="false"/></style:style>' % (name, properties, "true" if number else "false"))
+
+
+AUTOMATIC = (
+    bullets("L1", BULLETS)
+    +     page_style("dp1", 'presentation:background-visible="true" presentation:background-objects-visible="true"')
+    + page_style("dp2", 'draw:fill="solid" draw:fill-color="#dee6ef"')
+    + page_style("dp3", 'presentation:background-objects-visible="false"')
+    + page_style("dp4", 'presentation:background-visible="false"')
+    + page_style("dp5", 'presentation:background-visible="true" presentation:background-objects-visible="true"',
+                 number=True)
+    + '<style:style style:name="pr1" style:family="presentation" style:parent-style-name="Blue-title">'
+      '<style:graphic-properties fo:min-height="2.2cm"/></style:style>'
+      '<style:style style:name="pr2" style:family="presentation" style:parent-style-name="Blue-outline1">'
+      '<style:graphic-properties fo:min-height="10cm"/></style:style>'
+      '<style:style style:name="pr3" style:family="presentation" style:parent-style-name="Plain_20_Green-title">'
+      '<style:graphic-properties fo:min-height="2.6cm"/></style:style>'
+      '<style:style style:name="pr4" style:family="presentation" style:parent-style-name="Plain_20_Green-subtitle">'
+      '<style:graphic-properties fo:min-height="3cm"/></style:style>')
+
+
+def subtitle(text, at):
+    return ('<draw:frame presentation:style-name="pr4" draw:layer="layout" %s presentation:class="subtitle">'
+            '<draw:text-box><text:p>%s</text:p></draw:text-box></draw:frame>' % (F.box(*at), text))
+
+
+def masters_deck():
+    """Five pages: on the blue master with a title, two levels of bullets and
+    its master's page number; on the green one with a background of its own
+    and a subtitle; on the
+    blue one without its shapes, then without its background; on the green
+    one as it is."""
+    blue, green = "Blue", "Plain_20_Green"
+    pages = [
+        F.page(1, F.title("Masters", (4, 0.4, 20, 2.2), "pr1")
+               + F.outline([("First point", [("A detail", None)]), ("Second point", None)],
+                           (1.4, 3.4, 25.2, 10), "pr2", "L1"), style="dp5", master=blue),
+        F.page(2, F.title("Plain", style="pr3") + subtitle("Its own background", (4, 5, 20, 3)), style="dp2",
+               master=green),
+        F.page(3, F.title("No shapes", (4, 0.4, 20, 2.2), "pr1"), style="dp3", master=blue),
+        F.page(4, F.title("No background", (4, 0.4, 20, 2.2), "pr1"), style="dp4", master=blue),
+        F.page(5, F.title("Green", style="pr3"), master=green),
+    ]
+    return F.document(pages, AUTOMATIC, (MASTER_STYLES, MASTERS), COMMON)
+
+
+def loaded():
+    return dudeze.Presentation(io.BytesIO(masters_deck().encode()))
+
+
+def rgb(color):
+    return color.to_argb() & 0xFFFFFF
+
+
+class MastersReadTest(velmora_support.LiveHandlesTestCase):
+    def test_masters_their_shapes_and_pages(self):
+        deck = loaded()
+        self.assertEqual([m.name for m in deck.masters], ["Blue", "Plain Green"])
+        self.assertEqual([s.layout_slide.master_slide.name for s in deck.dudeze],
+                         ["Blue", "Plain Green", "Blue", "Blue", "Plain Green"])
+        blue = deck.masters[0].shapes
+        self.assertEqual([(s.shape_type, round(s.x), round(s.width)) for s in blue if s.placeholder is None],
+                         [(dudeze.ShapeType.RECTANGLE, 113, 567), (dudeze.ShapeType.LINE, 28, 737)])
+        self.assertEqual([s.placeholder.type for s in blue if s.placeholder is not None],
+                         [P.TITLE, P.BODY, P.DATE_AND_TIME, P.FOOTER, P.SLIDE_NUMBER])
+        self.assertEqual([s.show_master_shapes for s in deck.dudeze], [True, True, False, True, True])
+        # the green master's band: solid by default, half opaque
+        band = deck.masters[1].shapes[1].fill_format
+        self.assertEqual((band.fill_type, band.solid_fill_color.color.to_argb() & 0xFFFFFFFF),
+                         (FT.SOLID, 0x802A6099))
+        del band, blue, deck
+
+    def test_a_page_shows_its_masters_page_number(self):
+        deck = loaded()
+        numbered = [[s for s in slide.shapes if s.placeholder is not None and s.placeholder.type == P.SLIDE_NUMBER]
+                    for slide in deck.dudeze]
+        self.assertEqual([len(n) for n in numbered], [1, 0, 0, 0, 0])
+        number = numbered[0][0]
+        self.assertEqual((round(number.x), round(number.y)), (567, 408))
+        portion = number.text_frame.paragraphs[0].portions[0]
+        self.assertEqual(portion.field.type.internal_string, "slidenum")
+        del portion, number, numbered, deck
+
+    def test_backgrounds(self):
+        deck = loaded()
+        gradient = deck.masters[0].background.fill_format
+        self.assertEqual(gradient.fill_type, FT.GRADIENT)
+        self.assertEqual([rgb(s.color.color) for s in gradient.gradient_format.gradient_stops],
+                         [0xFFD320, 0xC9211E])
+        # the green master's in its background style
+        self.assertEqual(rgb(deck.masters[1].background.fill_format.solid_fill_color.color), 0x77BC65)
+
+        def effective(slide):
+            fill = slide.background.get_effective().fill_format
+            return fill.fill_type, rgb(fill.solid_fill_color) if fill.fill_type == FT.SOLID else None
+
+        self.assertEqual([effective(s) for s in deck.dudeze],
+                         [(FT.GRADIENT, None), (FT.SOLID, 0xDEE6EF), (FT.GRADIENT, None), (FT.SOLID, 0xFFFFFF),
+                          (FT.SOLID, 0x77BC65)])
+        del gradient, deck
+
+    def test_placeholders_take_their_masters_styles(self):
+        deck = loaded()
+
+        def looks(slide, shape, paragraph=0):
+            texts = [s for s in deck.dudeze[slide].shapes if s.placeholder is None or s.placeholder.type != P.SLIDE_NUMBER]
+            p = texts[shape].text_frame.paragraphs[paragraph]
+            portion = p.portions[0].portion_format.get_effective()
+            bullet = p.paragraph_format.get_effective().bullet
+            return (round(portion.font_height), rgb(portion.fill_format.solid_fill_color), portion.font_bold,
+                    p.paragraph_format.get_effective().alignment, bullet.type)
+
+        A = dudeze.TextAlignment
+        cases = [
+            ((0, 0), (36, 0xFFFFFF, True, A.CENTER, BT.NONE)),  # the master's title style
+            ((0, 1, 0), (24, 0x1C1C1C, False, A.LEFT, BT.SYMBOL)),  # outline level 1
+            ((0, 1, 1), (18, 0x1C1C1C, False, A.LEFT, BT.SYMBOL)),  # level 2 through its parent
+            ((1, 0), (28, 0x000000, False, A.LEFT, BT.NONE)),  # the other master's
+            ((1, 1), (20, 0xC9211E, False, A.CENTER, BT.NONE)),  # a subtitle's own presentation style
+        ]
+        for at, expected in cases:
+            with self.subTest(at=at):
+                self.assertEqual(looks(*at), expected)
+        italic = deck.dudeze[1].shapes[1].text_frame.paragraphs[0].portions[0].portion_format.get_effective()
+        self.assertTrue(italic.font_italic)
+        del italic, deck
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LibreOfficeDrawsTheMastersTest(velmora_support.LiveHandlesTestCase):
+    """LibreOffice's PDF of the document against velmora's thumbnails of it."""
+    DPI, SCALE, SHARE = 36, 0.5, 0.03
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp(prefix="velmora-odp-masters-")
+        path = os.path.join(cls.folder, "masters.fodp")
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(masters_deck())
+        cls.pdf, = office_support.convert(path)
+        deck = dudeze.Presentation(path)
+        cls.thumbnails = []
+        for slide in deck.dudeze:
+            stream = io.BytesIO()
+            slide.get_thumbnail(cls.SCALE, cls.SCALE).save(stream, mirotal.imaging.ImageFormat.png)
+            width, height, rows = image_support.read_png(stream.getvalue())
+            cls.thumbnails.append((width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])))
+        del deck
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+    def test_pages(self):
+        for page, picture in enumerate(self.thumbnails, 1):
+            with self.subTest(page=page):
+                drawn = office_support.page_pixels(self.pdf, page, self.DPI)
+                self.assertLess(office_support.share_off(*office_support.cropped_alike(drawn, picture)), self.SHARE)
+
+
+if __name__ == "__main__":
+    unittest.main()
