@@ -1,7 +1,10 @@
 """LibreOffice as the independent reader of what velmora writes: a file
 converted headless, with a profile of its own, out of the sanitizers' reach
 (the suites run again under them, and LibreOffice is not what they test)."""
+import functools
 import html
+import io
+import operator
 import os
 import re
 import shutil
@@ -15,6 +18,15 @@ SANITIZED = "libasan" in os.environ.get("LD_PRELOAD", "")
 OFFICE = None if SANITIZED else shutil.which("soffice")
 WHY = "LibreOffice is not installed" if not SANITIZED else "LibreOffice is not run under the sanitizers"
 _CLEAN = ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS", "PYTHONMALLOC")
+# The pixels of a page (a point each at 72 dpi) compared at half that.
+DPI, SCALE = 36, 0.5
+# How far apart two pictures may be: a pixel differs when no pixel of the
+# other within a pixel of it is within 64 of it in every channel.
+RESAVE_SHARE, THUMBNAIL_SHARE = 0.002, 0.02
+# What a re-save of a deck LibreOffice wrote changes on purpose (resave_support's `excepted` pairs): LibreOffice
+# gives a master's first shape id 0 and its second the tree's id 1, and repeats ids on a layout; the re-save gives
+# those free ids.
+LIBREOFFICE_IDS = [("ppt/slideMasters/*.xml", "p:cNvPr@id"), ("ppt/slideLayouts/*.xml", "p:cNvPr@id")]
 
 
 def convert(*paths, to="pdf", folder=None, timeout=240):
@@ -130,6 +142,21 @@ def page_pixels(pdf, page, dpi):
                                      check=True, capture_output=True, timeout=240).stdout)
 
 
+@functools.lru_cache(maxsize=4)
+def pdf_pages(pdf, dpi):
+    """(width, height, RGB bytes) of each page of a PDF file drawn by pdftoppm
+    at `dpi`, in one run (the last few files' kept)."""
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["pdftoppm", "-r", str(dpi), pdf, os.path.join(folder, "page")], check=True,
+                       capture_output=True, timeout=240)
+        names = sorted(os.listdir(folder), key=lambda name: int(re.findall(r"\d+", name)[-1]))
+        pages = []
+        for name in names:
+            with open(os.path.join(folder, name), "rb") as page:
+                pages.append(ppm_pixels(page.read()))
+        return pages
+
+
 def cropped_alike(first, second):
     """Two pictures (width, height, RGB bytes) cut to the size they share when
     they differ by a pixel at most each way, as a page whose size in pixels
@@ -153,19 +180,61 @@ def share_off(first, second, by=64, reach=1):
     if first[:2] != second[:2]:
         return 1.0
     width, height = first[:2]
+    # the pixels off in some channel, found a whole row at a time (rows alike passed over), then each looked at
+    far = bytes(255 if v > by else 0 for v in range(256))
+    row, off = width * 3, []
+    for y in range(height):
+        a, b = first[2][y * row:(y + 1) * row], second[2][y * row:(y + 1) * row]
+        if a != b:
+            off += sorted({y * width + m.start() // 3 for m in re.finditer(
+                rb"[^\x00]", bytes(map(abs, map(operator.sub, a, b))).translate(far))})
 
     def unmatched(a, b):
         def near(i, j):
             return abs(a[i] - b[j]) <= by and abs(a[i + 1] - b[j + 1]) <= by and abs(a[i + 2] - b[j + 2]) <= by
 
-        off = 0
-        for y in range(height):
-            for x in range(width):
-                i = (y * width + x) * 3
-                if not near(i, i) and not any(
-                        near(i, (yy * width + xx) * 3) for yy in range(max(0, y - reach), min(height, y + reach + 1))
-                        for xx in range(max(0, x - reach), min(width, x + reach + 1))):
-                    off += 1
-        return off
+        count = 0
+        for pixel in off:
+            y, x = divmod(pixel, width)
+            if not any(near(pixel * 3, (yy * width + xx) * 3)
+                       for yy in range(max(0, y - reach), min(height, y + reach + 1))
+                       for xx in range(max(0, x - reach), min(width, x + reach + 1))):
+                count += 1
+        return count
 
     return max(unmatched(first[2], second[2]), unmatched(second[2], first[2])) / (width * height)
+
+def thumbnail_pixels(slide, scale=SCALE):
+    """(width, height, RGB bytes) of velmora's thumbnail of `slide` at `scale`."""
+    import image_support
+    from velmora import mirotal
+    stream = io.BytesIO()
+    slide.get_thumbnail(scale, scale).save(stream, mirotal.imaging.ImageFormat.png)
+    width, height, rows = image_support.read_png(stream.getvalue())
+    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
+
+
+class ResaveChecks:
+    """The checks of a deck loaded and saved back by velmora, for a suite
+    that holds `packages` (name: (original, re-save)), `thumbnails` (name:
+    velmora's picture of each slide of the original) and LibreOffice's PDF
+    of each as `pdf(name)` and `pdf(name, "-again")`."""
+
+    def pdf(self, name, suffix=""):
+        return os.path.join(self.folder, name + suffix + ".pdf")
+
+    def kept_case(self, name, excepted=()):
+        import resave_support
+        resave_support.assert_kept(self, *self.packages[name], excepted=excepted)
+
+    def words_case(self, name):
+        self.assertEqual(page_words(self.pdf(name, "-again")), page_words(self.pdf(name)))
+
+    def resave_page_case(self, name, page):
+        share = share_off(pdf_pages(self.pdf(name), DPI)[page - 1], pdf_pages(self.pdf(name, "-again"), DPI)[page - 1])
+        self.assertLess(share, RESAVE_SHARE)
+
+    def thumbnail_page_case(self, name, page):
+        picture = self.thumbnails[name][page - 1]
+        share = share_off(*cropped_alike(pdf_pages(self.pdf(name), DPI)[page - 1], picture))
+        self.assertLess(share, THUMBNAIL_SHARE)

@@ -1213,3 +1213,86 @@ def macro_deck():
                        ("ppt/_rels/presentation.xml.rels", "</Relationships>",
                         '<Relationship Id="rId60" Type="http://schemas.microsoft.com/office/2006/relationships/'
                         'vbaProject" Target="vbaProject.bin"/></Relationships>')])
+
+
+# ------------------------------------- what LibreOffice writes of its templates
+
+def _lo_shape(shape_id, frame, sp_pr, body_pr, text="Words", size=1800):
+    """A p:sp as LibreOffice writes one: no name, insets of 0, a run of its own size."""
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name=""/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s%s%s</p:spPr>'
+            '<p:txBody><a:bodyPr lIns="0" rIns="0" tIns="0" bIns="0" anchor="t">%s</a:bodyPr><a:p><a:r><a:rPr '
+            'b="0" lang="en-US" sz="%d" spc="-1" strike="noStrike"><a:latin typeface="DejaVu Sans"/></a:rPr>'
+            '<a:t>%s</a:t></a:r></a:p></p:txBody></p:sp>' % (shape_id, xfrm(*frame), RECT, sp_pr, body_pr, size, text))
+
+
+# Words that do not fit a 200 x 60 pt box at 18 pt.
+LONG_WORDS = " ".join(["Words that overflow their frame"] * 6)
+
+
+def lo_autofit_deck():
+    """Shrunk texts with the scale LibreOffice found: a master's body, a
+    slide's text with its spacing reduced too, and a slide's text that
+    overflows read with no scale."""
+    master_body = ('<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t></a:t></a:r></a:p></p:txBody>'
+                   '</p:sp><p:sp><p:nvSpPr><p:cNvPr id="4" name="Date Placeholder 3"/>')
+    tree = (_lo_shape(2, (40, 40, 200, 60), "<a:noFill/>", '<a:normAutofit fontScale="37000" lnSpcReduction="10000"/>',
+                      LONG_WORDS)
+            + _lo_shape(3, (300, 40, 200, 60), "<a:noFill/>", "<a:normAutofit/>", LONG_WORDS))
+    return deck(tree, [(MASTER, master_body, master_body.replace(
+        "<a:bodyPr/>", '<a:bodyPr lIns="0" rIns="0" tIns="0" bIns="0" anchor="t"><a:normAutofit fontScale="38000"/>'
+        '</a:bodyPr>', 1))])
+
+
+def lo_text_warp_deck():
+    """A text warped plain with its adjustment, as LibreOffice writes fontwork."""
+    return deck(_lo_shape(2, (40, 40, 300, 80), "<a:noFill/>", '<a:prstTxWarp prst="textPlain"><a:avLst><a:gd '
+                          'name="adj" fmla="val 50000"/></a:avLst></a:prstTxWarp><a:noAutofit/>', "Warped"))
+
+
+LO_TILE = ('<a:blipFill rotWithShape="0"><a:blip r:embed="rId2"></a:blip><a:srcRect/><a:tile tx="0" ty="0" '
+           'sx="74822" sy="74822" algn="ctr"/></a:blipFill><a:ln w="0"><a:noFill/></a:ln>')
+
+
+def _lo_group(shape_id, frame, inner):
+    return ('<p:grpSp><p:nvGrpSpPr><p:cNvPr id="%d" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr>'
+            '%s</p:grpSpPr>%s</p:grpSp>' % (shape_id, xfrm(*frame).replace("</a:xfrm>", "") + '<a:chOff x="%d" '
+                                            'y="%d"/><a:chExt cx="%d" cy="%d"/></a:xfrm>' % tuple(
+                                                v * 12700 for v in frame), inner))
+
+
+def lo_tiled_deck():
+    """A picture tiled at a scale of its own from its centre, with an empty
+    source rectangle, filling a shape, a grouped shape and one in a group of
+    a group."""
+    tile = "".join(_lo_shape(n, (40 + 120 * i, 40, 100, 100), LO_TILE, "", "") for i, n in enumerate((2, 3, 4)))
+    shapes = tile.split("</p:sp>")
+    tree = (shapes[0] + "</p:sp>" + _lo_group(5, (160, 40, 220, 100), shapes[1] + "</p:sp>"
+                                              + _lo_group(6, (280, 40, 100, 100), shapes[2] + "</p:sp>")))
+    return deck(tree, slide_rels=[("rId2", "image", "../media/image1.png")],
+                extra_parts={"ppt/media/image1.png": PNG})
+
+
+def lo_siteless_connector_deck():
+    """A connector glued at a site of one box and at no site (index -1) of
+    another, as LibreOffice writes a shape glued as a whole."""
+    boxes = (_lo_shape(2, (40, 40, 100, 60), solid("729FCF"), "", "Start")
+             + _lo_shape(3, (300, 200, 100, 60), solid("729FCF"), "", "End"))
+    connector = ('<p:cxnSp><p:nvCxnSpPr><p:cNvPr id="4" name=""/><p:cNvCxnSpPr><a:stCxn id="2" idx="3"/><a:endCxn '
+                 'id="3" idx="-1"/></p:cNvCxnSpPr><p:nvPr/></p:nvCxnSpPr><p:spPr>%s<a:prstGeom prst="curvedConnector3">'
+                 '<a:avLst><a:gd name="adj1" fmla="val 50000"/></a:avLst></a:prstGeom><a:ln w="19080"><a:solidFill>'
+                 '<a:srgbClr val="b2b2b2"/></a:solidFill><a:round/></a:ln></p:spPr></p:cxnSp>' % xfrm(140, 70, 160, 130))
+    return deck(boxes + connector)
+
+
+def lo_bare_deck():
+    """What LibreOffice leaves out: no view properties or table styles, a
+    theme without object defaults or extra colour schemes whose effect style
+    holds a bevel of the default preset, shapes whose style references name
+    no colour."""
+    style = ('<p:style><a:lnRef idx="0"/><a:fillRef idx="0"/><a:effectRef idx="0"/><a:fontRef idx="minor"/>'
+             '</p:style>')
+    scheme = FORMAT_SCHEME.replace("<a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst>",
+                                   '<a:effectStyle><a:effectLst/><a:sp3d><a:bevelT w="63500" h="25400"/></a:sp3d>'
+                                   '</a:effectStyle></a:effectStyleLst>')
+    tree = _lo_shape(2, (40, 40, 200, 100), solid("729FCF"), "", "Styled").replace("</p:spPr>", "</p:spPr>" + style)
+    return deck(tree, [(THEME, '<a:fmtScheme name="Office"/>', scheme)])

@@ -14,6 +14,7 @@ Content types are compared part by part, however the package declares them
 (the schema's hexBinary: "ff8000" and "FF8000" are one value)."""
 import collections
 import fnmatch
+import functools
 import io
 import posixpath
 import re
@@ -58,6 +59,9 @@ def short(name):
         uri, local = name[1:].split("}", 1)
         return "%s:%s" % (PREFIXES.get(uri, "{%s}" % uri), local)
     return name
+
+
+_short = functools.lru_cache(maxsize=None)(short)
 
 
 def _clark(name):
@@ -257,26 +261,28 @@ def _entries(package, part, names_back, where):
         return found
     scopes = [{}]
     pending = {}
-    stack = []
+    paths = [""]  # each open element's path, for the report
     for event, item in ET.iterparse(io.BytesIO(data), events=("start-ns", "start", "end")):
         if event == "start-ns":
             pending[item[0]] = item[1]
             continue
         if event == "end":
-            stack.pop()
+            path = paths.pop()
             scopes.pop()
             text = (item.text or "").strip()
             if text:
                 entry = (item.tag, "#text", text)
                 found[entry] += 1
-                where.setdefault(entry, "/".join(short(t) for t in stack + [item.tag]))
+                where.setdefault(entry, path)
             continue
-        scope = dict(scopes[-1])
-        scope.update(pending)
-        pending = {}
+        scope = scopes[-1]
+        if pending:
+            scope = dict(scope)
+            scope.update(pending)
+            pending = {}
         scopes.append(scope)
-        stack.append(item.tag)
-        path = "/".join(short(t) for t in stack)
+        path = paths[-1] + "/" + _short(item.tag) if len(paths) > 1 else _short(item.tag)
+        paths.append(path)
         entry = (item.tag,)
         found[entry] += 1
         where.setdefault(entry, path)

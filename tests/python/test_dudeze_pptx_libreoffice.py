@@ -26,8 +26,7 @@ from velmora import mirotal
 OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
 WHY = office_support.WHY + " or poppler is not"
 RECT = producer.RECT
-# The pixels of a page (a point each at 72 dpi) compared at half that.
-DPI, SCALE = 36, 0.5
+DPI, SCALE = office_support.DPI, office_support.SCALE
 
 
 def styled_title_deck():
@@ -184,28 +183,19 @@ WRITTEN = list(fodp_support.FODP) + list(fodp_support.THROUGH_LIBREOFFICE)
 DECKS.update({name: (fodp_support.deck(name), None, None) for name in WRITTEN})
 # Why a re-save loses what a deck held: name -> the reason.
 KEPT_WHY = {}
-# What a re-save changes of a deck on purpose (resave_support's `excepted` pairs): LibreOffice gives a master's
-# first shape id 0 and its second the tree's id 1, and repeats ids on a layout; the re-save gives those free ids.
-KEPT_EXCEPTED = {name: [("ppt/slideMasters/*.xml", "p:cNvPr@id"), ("ppt/slideLayouts/*.xml", "p:cNvPr@id")]
-                 for name in WRITTEN}
-# How far apart two pictures may be: a pixel differs when no pixel of the
-# other within a pixel of it is within 64 of it in every channel.
-RESAVE_SHARE, THUMBNAIL_SHARE = 0.002, 0.02
+KEPT_EXCEPTED = {name: office_support.LIBREOFFICE_IDS for name in WRITTEN}
+RESAVE_SHARE, THUMBNAIL_SHARE = office_support.RESAVE_SHARE, office_support.THUMBNAIL_SHARE
 
 
 def page_pixels(pdf, page):
     return office_support.page_pixels(pdf, page, DPI)
 
 
-def thumbnail_pixels(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(SCALE, SCALE).save(stream, mirotal.imaging.ImageFormat.png)
-    width, height, rows = image_support.read_png(stream.getvalue())
-    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
+thumbnail_pixels = office_support.thumbnail_pixels
 
 
 @unittest.skipUnless(OFFICE, WHY)
-class LibreOfficeDrawsTheResaveTest(velmora_support.LiveHandlesTestCase):
+class LibreOfficeDrawsTheResaveTest(office_support.ResaveChecks, velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -229,28 +219,18 @@ class LibreOfficeDrawsTheResaveTest(velmora_support.LiveHandlesTestCase):
         shutil.rmtree(cls.folder, ignore_errors=True)
         super().tearDownClass()
 
-    def pdf(self, name, suffix=""):
-        return os.path.join(self.folder, name + suffix + ".pdf")
-
     def kept_case(self, name):
-        resave_support.assert_kept(self, *self.packages[name], excepted=KEPT_EXCEPTED.get(name, ()))
-
-    def words_case(self, name):
-        self.assertEqual(office_support.page_words(self.pdf(name, "-again")), office_support.page_words(self.pdf(name)))
+        super().kept_case(name, excepted=KEPT_EXCEPTED.get(name, ()))
 
     def resave_case(self, name):
         for page in range(1, len(self.thumbnails[name]) + 1):
             with self.subTest(page=page):
-                share = office_support.share_off(page_pixels(self.pdf(name), page),
-                                                 page_pixels(self.pdf(name, "-again"), page))
-                self.assertLess(share, RESAVE_SHARE)
+                self.resave_page_case(name, page)
 
     def thumbnail_case(self, name):
-        for page, picture in enumerate(self.thumbnails[name], 1):
+        for page in range(1, len(self.thumbnails[name]) + 1):
             with self.subTest(page=page):
-                share = office_support.share_off(*office_support.cropped_alike(page_pixels(self.pdf(name), page),
-                                                                               picture))
-                self.assertLess(share, THUMBNAIL_SHARE)
+                self.thumbnail_page_case(name, page)
 
 
 def every_replaced(data, part, old, new):

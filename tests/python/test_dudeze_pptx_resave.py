@@ -152,6 +152,14 @@ KINDS = [
      [(SLIDES, "a:ln"), (SLIDES, "a:custGeom"), (SLIDES, "a:rPr"), (SLIDES, "a:buFont"), (SLIDES, "p:cNvPr@descr"),
       (SLIDES, "p:cNvPr@name"), (SLIDES, "mc:AlternateContent"), ("docProps/core.xml", "*"),
       ("ppt/theme/*.xml", "a:fillToRect"), ("ppt/theme/*.xml", "a:alpha")]),
+    ("shrunk texts with the scale LibreOffice found, on a master's body and on a slide", producer.lo_autofit_deck,
+     [("ppt/*/*.xml", "a:normAutofit")]),
+    ("a text warp's adjustments as LibreOffice writes fontwork", producer.lo_text_warp_deck,
+     [(SLIDES, "a:prstTxWarp")]),
+    ("a picture tiled at a scale and alignment of its own with an empty source rectangle, grouped or not",
+     producer.lo_tiled_deck, [(SLIDES, "a:blipFill")]),
+    ("a connector's end glued at no site of its shape, as LibreOffice writes it", producer.lo_siteless_connector_deck,
+     [(SLIDES, "p:cNvCxnSpPr")]),
 ]
 # Whole decks of each producer: name -> (the deck, why it is not kept whole yet or None).
 PRODUCERS = [
@@ -364,6 +372,41 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(any(max(pixel[:3]) < 100 for pixel in row[40:100]))  # its text
 
 
+    def test_a_shrunk_text_read_with_no_scale_is_written_with_none(self):
+        # the slide's second text overflows: the scale LibreOffice left out is not made up
+        original = producer.lo_autofit_deck()
+        resave_support.assert_kept(self, original, resaved(original), invented=True,
+                                   only=[("ppt/*/*.xml", "a:normAutofit")])
+
+    def test_a_shrunk_text_read_with_its_scale_is_shrunk_and_drawn_as_before(self):
+        p = loaded(producer.lo_autofit_deck())
+        shape = p.dudeze[0].shapes[0]
+        for format in (shape.text_frame.text_frame_format, shape.text_frame.text_frame_format.get_effective()):
+            self.assertEqual(format.autofit_type, dudeze.TextAutofitType.NORMAL)
+        self.assertEqual(picture(loaded(saved(p)).dudeze[0]), picture(p.dudeze[0]))
+        del shape
+
+    def test_what_a_libreoffice_deck_leaves_out_its_resave_leaves_out(self):
+        original = producer.lo_bare_deck()
+        resave_support.assert_kept(self, original, resaved(original), invented=True, only=[
+            ("ppt/viewProps.xml", "(part)"), ("ppt/tableStyles.xml", "(part)"), ("ppt/theme/*.xml", "a:objectDefaults"),
+            ("ppt/theme/*.xml", "a:extraClrSchemeLst"), ("ppt/theme/*.xml", "a:bevelT"), (SLIDES, "p:style")])
+        # views set, they are written
+        p = loaded(original)
+        p.view_properties.last_view = dudeze.ViewType.NOTES_VIEW
+        self.assertIn('lastView="notesView"', resave_support.parts_of(saved(p))["ppt/viewProps.xml"].decode())
+
+    def test_a_connector_end_at_no_site_answers_unconnected(self):
+        # its start at site 3 of "Start" connected; its end, at -1, on no site of "End": none is made up
+        p = loaded(producer.lo_siteless_connector_deck())
+        connector = p.dudeze[0].shapes[2]
+        self.assertEqual(connector.start_shape_connected_to.text_frame.text, "Start")
+        self.assertEqual(connector.start_shape_connection_site_index, 3)
+        self.assertIsNone(connector.end_shape_connected_to)
+        self.assertEqual(connector.end_shape_connection_site_index, 0)
+        del connector
+
+
 def _slower(p):
     p.dudeze[0].slide_show_transition.speed = dudeze.dudezehow.TransitionSpeed.SLOW
 
@@ -437,6 +480,15 @@ CHANGES = [
      lambda p: setattr(p.dudeze[0].shapes[0], "embedded_video", p.videos.add_video(producer.MP4 + b"other"))),
     ("an animation removed", producer.timing_deck, 'ptsTypes="AA"',
      lambda p: p.dudeze[0].timeline.main_sequence.remove_at(0)),
+    ("a shrunk text given other words", producer.lo_autofit_deck, 'fontScale="37000"',
+     lambda p: setattr(p.dudeze[0].shapes[0].text_frame, "text", "Other words")),
+    ("a master's shrunk text given other words", producer.lo_autofit_deck,
+     (producer.MASTER, 'fontScale="38000"'), lambda p: setattr(p.masters[0].shapes[1].text_frame, "text", "Other")),
+    ("a text warped otherwise", producer.lo_text_warp_deck, 'fmla="val 50000"',
+     lambda p: setattr(p.dudeze[0].shapes[0].text_frame.text_frame_format, "transform",
+                       dudeze.TextShapeType.ARCH_UP)),
+    ("the shape at a connector's end at no site removed", producer.lo_siteless_connector_deck, 'idx="-1"',
+     lambda p: p.dudeze[0].shapes.remove_at(1)),
     ("a slide added to a deck of statistics", producer.document_properties_deck, ("docProps/app.xml", "<Words>"),
      lambda p: p.dudeze.add_empty_slide(p.layout_dudeze[0])),
 ]

@@ -220,7 +220,8 @@ Gen image_of(const gen::GenObject& picture_fill) {
 
 const char* const kRect[] = {"l", "t", "r", "b"};
 
-void write_rect(XmlWriter& xml, PartSink& sink, const char* element, const gen::GenObject& format,
+// Whether it wrote the rectangle (none while all four are 0).
+bool write_rect(XmlWriter& xml, PartSink& sink, const char* element, const gen::GenObject& format,
                 const char* const (&names)[4]) {
     int64_t v[4];
     bool any = false;
@@ -231,11 +232,12 @@ void write_rect(XmlWriter& xml, PartSink& sink, const char* element, const gen::
                    ? std::llround(scaled) : 0;
         any = any || v[i] != 0;
     }
-    if (!any) return;
+    if (!any) return false;
     xml.open(element);
     for (int i = 0; i < 4; ++i)
         if (v[i]) xml.attr(kRect[i], v[i]);
     xml.close();
+    return true;
 }
 
 void read_rect(const XmlNode& node, gen::GenObject& format, const char* const (&names)[4]) {
@@ -354,7 +356,9 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     } else if (element == "p:blipFill") {
         sink.warn("a picture frame without a picture written without one");
     }
-    write_rect(xml, sink, "a:srcRect", format, kCrops);
+    // an empty source rectangle as read
+    if (!write_rect(xml, sink, "a:srcRect", format, kCrops) && !kept::noted(format, "srcRect").empty())
+        xml.leaf("a:srcRect");
     bool tile = model::find(format, field::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
     if (tile) {
         xml.open("a:tile");
@@ -403,7 +407,10 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
             source.warn("a picture without its image part dropped");
         }
     }
-    read_rect(node.child(ns::a, "srcRect"), format, kCrops);
+    if (XmlNode crop = node.child(ns::a, "srcRect")) {
+        read_rect(crop, format, kCrops);
+        kept::note(format, "srcRect", "read");
+    }
     if (XmlNode tile = node.child(ns::a, "tile")) {
         model::set(format, field::PictureFillMode, en::PictureFillMode::Tile);
         note_tile(tile, format);

@@ -167,7 +167,8 @@ void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         Gen colour = style ? model::property(*style, ref.colour) : nullptr;
         if (colour && has_colour(*colour)) {
             write_colour(xml, *colour);
-        } else {
+        } else if (!style || kept::noted(*style, std::string(ref.element) + "/colourless").empty()) {
+            // the style's own colour (a reference read without one stays so)
             gen::GenObject fallback("Velmora.Dudeze.ColorFormat");
             fill::set_style_reference(fallback, ref.colour);
             write_colour(xml, fallback);
@@ -198,7 +199,10 @@ void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) 
                 style->set(ref.index, static_cast<uint64_t>(*index));
         }
         auto colour = gen::make_object("Velmora.Dudeze.ColorFormat");
-        if (read_colour(r, *colour, source)) style->set(ref.colour, ObjectPtr(colour));
+        if (read_colour(r, *colour, source))
+            style->set(ref.colour, ObjectPtr(colour));
+        else
+            kept::note(*style, std::string(ref.element) + "/colourless", "read");
     }
 }
 
@@ -425,6 +429,23 @@ bool has_site(const gen::GenObject& shape, int64_t site) {
     return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
 }
 
+// Whether a shape of the page `shape` is on (through its groups) has id `id`.
+bool page_holds_id(const gen::GenObject& shape, uint32_t id) {
+    Gen page = sh::slide_of(shape);
+    std::vector<Gen> pending;
+    if (Gen list = page ? model::get(*page, field::Shapes) : nullptr) pending = shapes_in(*list);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (model::shape_id_of(*pending[i]) == id) return true;
+        if (Gen inner = sh::is_group(*pending[i]) ? model::get(*pending[i], field::Shapes) : nullptr)
+            for (Gen& child : shapes_in(*inner)) pending.push_back(std::move(child));
+    }
+    return false;
+}
+
+// Where an end connected at no site (an index below 0, as LibreOffice writes
+// a shape glued as a whole) is kept as read, its shape's id noted beside it.
+std::string siteless_place(std::string_view local) { return "cNvCxnSpPr/" + std::string(local); }
+
 void write_connection(XmlWriter& xml, PartSink& sink, const gen::GenObject& connector, const char* element,
                       const char* shape_name, const char* site_name) {
     Gen target = model::property(connector, shape_name);
@@ -433,6 +454,10 @@ void write_connection(XmlWriter& xml, PartSink& sink, const gen::GenObject& conn
     // has (the reader leaves an end at another unconnected): else the first
     if (!target) {
         within(site, int64_t{0}, int64_t{0}, connector, site_name, sink);
+        // an end read at no site, while its shape is on the page
+        const std::string place = siteless_place(element + 2), id = kept::noted(connector, place + "#id");
+        if (!id.empty() && page_holds_id(connector, static_cast<uint32_t>(std::stoul(id))))
+            kept::write(xml, connector, place, id);
         return;
     }
     if (!has_site(*target, site)) {
@@ -752,6 +777,11 @@ void read_connector(const XmlNode& node, PartSource& source, gen::GenObject& lis
         XmlNode end = c.child(ns::a, element);
         std::optional<int64_t> id = end.int_attr("id"), idx = end.int_attr("idx");
         if (id && idx) reading.ends.push_back({shape, shape_name, site_name, *id, *idx});
+        if (id && idx && *idx < 0 && *id >= 0 && *id <= UINT32_MAX) {
+            const std::string place = siteless_place(element);
+            kept::note(*shape, place + "#id", std::to_string(*id));
+            kept::keep(*shape, place, {end}, std::to_string(*id));
+        }
     }
 }
 

@@ -83,9 +83,14 @@ void read_hundredths(const XmlNode& node, const char* attribute, gen::GenObject&
 
 // ---------------------------------------------------------------- body properties
 
-// `shrink`: how far the text is drawn shrunk (null: not asked).
+// Where a shrunk text's scale is kept as read: the note holds the fingerprint
+// of the text it was read with, the attributes are kept under the same.
+constexpr const char* kReadShrink = "bodyPr/normAutofit";
+
+// `shrink`: how far the text is drawn shrunk (null: not asked); `read`: the
+// fingerprint of the text as now written while its scale as read still holds.
 void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
-                   const render::Shrink* shrink = nullptr) {
+                   const render::Shrink* shrink = nullptr, std::string_view read = {}) {
     xml.open("a:bodyPr");
     if (!format) {
         xml.close();
@@ -104,12 +109,18 @@ void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
     enum_attr(xml, "anchor", *format, prop::AnchoringType, en::TextAnchorType::xml);
     nullable_attr(xml, "anchorCtr", *format, prop::CenterText);
     kept::write_attributes(xml, *format, "bodyPr");
-    if (const char* warp = en::TextShapeType::to_xml(model::find(*format, field::Transform)))
-        xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
+    if (const char* warp = en::TextShapeType::to_xml(model::find(*format, field::Transform))) {
+        // the warp's adjustments as read while it is the warp they were read with
+        xml.open("a:prstTxWarp").attr("prst", warp).open("a:avLst");
+        kept::write(xml, *format, "bodyPr/prstTxWarp/avLst", warp);
+        xml.close().close();
+    }
     if (const char* autofit = en::TextAutofitType::to_xml(model::find(*format, field::AutofitType))) {
         xml.open(autofit);
-        // a shrunk text's scale as the text layer draws it
-        if (shrink && model::find(*format, field::AutofitType) == en::TextAutofitType::Normal) {
+        // a shrunk text's scale as read while its text is as read, else as the text layer draws it
+        if (!read.empty()) {
+            kept::write_attributes(xml, *format, std::string(kReadShrink) + "@", read);
+        } else if (shrink && model::find(*format, field::AutofitType) == en::TextAutofitType::Normal) {
             if (int64_t scale = round_int(std::clamp(shrink->font_scale, 0.0, 1.0) * 100000); scale < 100000)
                 xml.attr("fontScale", scale);
             if (int64_t reduction = round_int(std::clamp(shrink->spacing_reduction, 0.0, 1.0) * 100000); reduction > 0)
@@ -146,8 +157,11 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     read_enum(node, "vert", *format, prop::TextVerticalType, en::TextVerticalType::xml, source);
     read_enum(node, "anchor", *format, prop::AnchoringType, en::TextAnchorType::xml, source);
     read_nullable(node, "anchorCtr", *format, prop::CenterText);
-    if (XmlNode warp = node.child(ns::a, "prstTxWarp"))
+    if (XmlNode warp = node.child(ns::a, "prstTxWarp")) {
         read_enum(warp, "prst", *format, prop::Transform, en::TextShapeType::xml, source);
+        if (std::optional<std::string> prst = warp.attr("prst"))
+            kept::keep(*format, "bodyPr/prstTxWarp/avLst", warp.child(ns::a, "avLst").children(), *prst);
+    }
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // the a: element of each member
         if (node.child(ns::a, autofit.token + 2)) model::set(*format, field::AutofitType, autofit.value);
     // the scale it was shrunk to, the most the text layer draws it at
@@ -640,20 +654,36 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
     text::portions_of(paragraph)->set_items(std::move(items));
 }
 
+// The fingerprint of a frame's paragraphs as written.
+std::string text_fingerprint(const gen::GenObject& frame) {
+    std::string markup = kept::guard_markup([&](XmlWriter& xml, PartSink& sink) {
+        Gen list = model::get(frame, field::Paragraphs);
+        uint64_t fields = 0;
+        for (const Gen& paragraph : list ? text::items_of(*list) : std::vector<Gen>{})
+            write_paragraph(xml, sink, *paragraph, fields);
+    });
+    return kept::fingerprint(Bytes(markup.begin(), markup.end()));
+}
+
 }  // namespace
 
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
     xml.open(element);
     Gen format = model::get(frame, field::TextFrameFormat);
-    // the scale a slide's shape is drawn at (a master's or layout's text is a sample)
+    const bool shrunk = format && model::find(*format, field::AutofitType) == en::TextAutofitType::Normal;
+    // the scale a shrunk text was read with, while its text is as read
+    std::string read;
+    if (shrunk && !kept::noted(*format, kReadShrink).empty())
+        if (std::string now = text_fingerprint(frame); now == kept::noted(*format, kReadShrink)) read = now;
+    // else the scale a slide's shape is drawn at (a master's or layout's text is a sample)
     std::optional<render::Shrink> shrink;
-    if (format && model::find(*format, field::AutofitType) == en::TextAutofitType::Normal)
+    if (shrunk && read.empty())
         if (const auto* shape = dynamic_cast<const model::Shape*>(frame.owner());
             shape && shapes::slide_of(*shape) && shapes::slide_of(*shape)->type_name() == "Velmora.Dudeze.Slide") {
             shapes::Frame box = shapes::frame_of(*shape);
             shrink = render::text_shrink(*shape, render::Box{0, 0, box.width, box.height});
         }
-    write_body_pr(xml, sink, format.get(), shrink ? &*shrink : nullptr);
+    write_body_pr(xml, sink, format.get(), shrink ? &*shrink : nullptr, read);
     write_text_style(xml, sink, format ? model::get(*format, field::TextStyle).get() : nullptr, "a:lstStyle");
     // a frame whose paragraphs were never read holds one empty paragraph
     Gen list = model::get(frame, field::Paragraphs);
@@ -685,6 +715,13 @@ void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& fra
         model::set(frame, field::Paragraphs, ObjectPtr(list));
     }
     list->set_items(std::move(items));
+    // a shrunk text's scale (fontScale, lnSpcReduction) kept with the text it was read with
+    if (XmlNode fit = body.child(ns::a, "bodyPr").child(ns::a, "normAutofit")) {
+        Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);
+        std::string read = text_fingerprint(frame);
+        kept::note(*format, kReadShrink, read);
+        kept::keep_attributes(*format, std::string(kReadShrink) + "@", fit, {}, read);
+    }
 }
 
 void write_text_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_format, std::string_view element) {

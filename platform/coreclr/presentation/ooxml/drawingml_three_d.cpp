@@ -51,10 +51,14 @@ void write_bevel(XmlWriter& xml, const gen::GenObject& format, const char* prope
     std::optional<double> w = defined(*bevel, prop::Width), h = defined(*bevel, prop::Height);
     const char* type = en::BevelPresetType::to_xml(model::find(*bevel, field::BevelType));
     if (!w && !h && !type) return;
+    // an attribute read left out stays so while it holds the schema's default
+    const std::string absent = kept::noted(*bevel, "absent");
+    auto left_out = [&](const char* name) { return absent.find(name) != std::string::npos; };
     xml.open(element);
-    if (w) xml.attr("w", emu(*w));
-    if (h) xml.attr("h", emu(*h));
-    if (type) xml.attr("prst", type);
+    if (w && !(left_out("w") && *w == 6.0)) xml.attr("w", emu(*w));
+    if (h && !(left_out("h") && *h == 6.0)) xml.attr("h", emu(*h));
+    if (type && !(left_out("prst") && model::find(*bevel, field::BevelType) == en::BevelPresetType::Circle))
+        xml.attr("prst", type);
     xml.close();
 }
 
@@ -68,6 +72,10 @@ void read_bevel(const XmlNode& node, gen::GenObject& format, const char* propert
         read_enum(node, "prst", *bevel, prop::BevelType, en::BevelPresetType::xml, source);
     else
         model::set(*bevel, field::BevelType, en::BevelPresetType::Circle);  // circle
+    std::string absent;
+    for (const char* name : {"w", "h", "prst"})
+        if (!node.attr(name)) absent += std::string(absent.empty() ? "" : " ") + name;
+    kept::note(*bevel, "absent", absent);
 }
 
 }  // namespace

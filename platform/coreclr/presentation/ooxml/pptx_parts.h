@@ -74,8 +74,11 @@ void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::
 
 // The view settings (viewProps; a value beyond what its attribute holds is
 // warned of) and the slide show settings (presProps).
+// Empty for a package read without the part while the views are as read.
 Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn);
 void read_view_props(const XmlNode& root, gen::GenObject& presentation);
+// Notes that the package holds no view properties part.
+void read_no_view_props(gen::GenObject& presentation);
 Bytes pres_props_xml(const gen::GenObject& presentation);
 void read_pres_props(const XmlNode& root, gen::GenObject& presentation);
 

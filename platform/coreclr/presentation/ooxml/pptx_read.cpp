@@ -440,6 +440,9 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
     {
         Source source(load, part);
         kept::keep(theme, "objectDefaults", {root.child(ns::a, "objectDefaults")}, source);
+        // the optional lists a theme was read without stay left out while empty
+        for (const char* list : {"objectDefaults", "extraClrSchemeLst"})
+            if (!root.child(ns::a, list)) kept::note(theme, std::string(list) + "/absent", "read");
         kept::keep(theme, "custClrLst", {root.child(ns::a, "custClrLst")}, source);
         kept::keep_extensions(theme, "extLst", root.child(ns::a, "extLst"), source);
     }
@@ -828,12 +831,14 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
         Source source(load, *main);
         read_text_style(style, source, *model::collection(*presentation, prop::DefaultTextStyle, "Velmora.Dudeze.TextStyle"));
     }
-    if (auto r = load.first_of(*main, rel::table_styles))
-        if (auto data = load.package.find_part(r->target)) {
-            XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
-            Source source(load, r->target);
-            frames::read_table_styles(doc.root(), source, *presentation);
-        }
+    auto table_styles = load.first_of(*main, rel::table_styles);
+    if (auto data = table_styles ? load.package.find_part(table_styles->target) : std::nullopt) {
+        XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, table_styles->target);
+        Source source(load, table_styles->target);
+        frames::read_table_styles(doc.root(), source, *presentation);
+    } else {
+        kept::note(*presentation, "tableStyles/absent", "read");
+    }
     if (!parts::read_modify_verifier(presentation_root, *presentation))
         load.warn("write protection without a SHA-512 verifier is not read");
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
@@ -952,11 +957,13 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
     read_app(load, *properties, *presentation);
     read_custom(load, *properties);
     std::unique_ptr<XmlDocument> settings;
-    if (auto r = load.first_of(*main, rel::view_props))
-        if (auto data = load.package.find_part(r->target)) {
-            settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
-            parts::read_view_props(settings->root(), *presentation);
-        }
+    auto views = load.first_of(*main, rel::view_props);
+    if (auto data = views ? load.package.find_part(views->target) : std::nullopt) {
+        settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, views->target);
+        parts::read_view_props(settings->root(), *presentation);
+    } else {
+        parts::read_no_view_props(*presentation);
+    }
     if (auto r = load.first_of(*main, rel::pres_props))
         if (auto data = load.package.find_part(r->target)) {
             settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);

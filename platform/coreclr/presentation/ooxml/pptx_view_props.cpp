@@ -132,7 +132,15 @@ Bytes written_view_props(const gen::GenObject& presentation, Warnings& warn) {
 }  // namespace
 
 Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn) {
-    return kept_or(presentation, "viewProps", written_view_props(presentation, warn));
+    Bytes written = written_view_props(presentation, warn);
+    // none for a package read without the part while the views are as read
+    if (kept::noted(presentation, "viewProps/absent") == kept::fingerprint(written)) return {};
+    return kept_or(presentation, "viewProps", std::move(written));
+}
+
+void read_no_view_props(gen::GenObject& presentation) {
+    Warnings unheard{Warn{}};
+    kept::note(presentation, "viewProps/absent", kept::fingerprint(written_view_props(presentation, unheard)));
 }
 
 void read_view_props(const XmlNode& root, gen::GenObject& presentation) {

@@ -460,9 +460,13 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
     write_font_scheme(xml, theme);
     write_format_scheme(xml, sink, theme);
     xml.close();  // themeElements
-    if (!theme || !kept::write(xml, sink, *theme, "objectDefaults")) xml.leaf("a:objectDefaults");
-    xml.open("a:extraClrSchemeLst");
-    for (const Gen& extra : items_of(theme ? model::get(*theme, field::ExtraColorSchemes) : nullptr)) {
+    // the optional lists a theme was read without left out while empty
+    auto absent = [&](const char* list) { return theme && !kept::noted(*theme, std::string(list) + "/absent").empty(); };
+    if ((!theme || !kept::write(xml, sink, *theme, "objectDefaults")) && !absent("objectDefaults"))
+        xml.leaf("a:objectDefaults");
+    const std::vector<Gen> extras = items_of(theme ? model::get(*theme, field::ExtraColorSchemes) : nullptr);
+    if (!extras.empty() || !absent("extraClrSchemeLst")) xml.open("a:extraClrSchemeLst");
+    for (const Gen& extra : extras) {
         Gen scheme = model::get(*extra, field::ColorScheme);
         if (!scheme) continue;
         std::string extra_name = utf8_of(*extra, prop::Name);
@@ -476,7 +480,7 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
         }
         xml.close().close();
     }
-    xml.close();
+    if (!extras.empty() || !absent("extraClrSchemeLst")) xml.close();
     if (theme) {
         kept::write(xml, sink, *theme, "custClrLst");
         kept::write_extensions(xml, sink, *theme, "extLst", "a:extLst");
@@ -1072,12 +1076,18 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     std::vector<const gen::GenObject*> styled_tables;
     for (const auto& [preset, table] : build.table_styles) styled_tables.push_back(table);
-    build.add("/ppt/tableStyles.xml", ct::table_styles, frames::table_styles_xml(styled_tables, presentation));
-    build.relate(main, "/ppt/tableStyles.xml", rel::table_styles);
+    // none for a package read without one while no table is set to a style
+    if (!styled_tables.empty() || model::get(presentation, field::TableStyles) ||
+        kept::noted(presentation, "tableStyles/absent").empty()) {
+        build.add("/ppt/tableStyles.xml", ct::table_styles, frames::table_styles_xml(styled_tables, presentation));
+        build.relate(main, "/ppt/tableStyles.xml", rel::table_styles);
+    }
     build.add("/ppt/presProps.xml", ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
-    build.add("/ppt/viewProps.xml", ct::view_props, parts::view_props_xml(presentation, build.warn));
-    build.relate(main, "/ppt/viewProps.xml", rel::view_props);
+    if (Bytes views = parts::view_props_xml(presentation, build.warn); !views.empty()) {
+        build.add("/ppt/viewProps.xml", ct::view_props, std::move(views));
+        build.relate(main, "/ppt/viewProps.xml", rel::view_props);
+    }
 
     // The presentation part.
     XmlWriter xml;
