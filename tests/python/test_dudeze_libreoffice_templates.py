@@ -21,12 +21,15 @@ OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("p
 WHY = office_support.WHY + " or poppler is not"
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
+LINES = ("LibreOffice's lines of DejaVu Sans stand 1.2 of their size apart, velmora's by the font's ascent and "
+         "descent")
 DRAWN_APART = {
-    ("Freshes", 1): "title alignment and body indents of a master with no text styles",
-    ("Freshes", 6): "title alignment and body indents of a master with no text styles",
-    ("Freshes", 8): "title alignment and body indents of a master with no text styles; a chart",
-    ("Freshes", 12): "title alignment and body indents of a master with no text styles",
-    ("debian-presentation", 3): "the font scale of a shrunk text",
+    ("Freshes", 1): LINES,
+    ("Freshes", 6): LINES,
+    ("Freshes", 8): LINES + "; a chart",
+    ("Freshes", 12): LINES,
+    ("debian-presentation", 3): "LibreOffice draws 'ffi' as a ligature, so a line of a shrunk text that velmora "
+                                "wraps fits",
 }
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
