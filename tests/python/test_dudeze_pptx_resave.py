@@ -372,6 +372,14 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(any(max(pixel[:3]) < 100 for pixel in row[40:100]))  # its text
 
 
+    def test_a_links_flags_left_out_read_as_the_schemas_defaults(self):
+        # no history attribute means the link is recorded in the history: not history="0" on a re-save
+        original = producer.hyperlink_deck()
+        shape = slide_shapes(original)[1]["Rectangle 1"]
+        self.assertEqual((shape.hyperlink_click.history, shape.hyperlink_click.highlight_click), (True, False))
+        resave_support.assert_kept(self, original, resaved(original), invented=True,
+                                   only=[(SLIDES, "a:hlinkClick"), (SLIDES, "a:hlinkHover")])
+
     def test_a_shrunk_text_read_with_no_scale_is_written_with_none(self):
         # the slide's second text overflows: the scale LibreOffice left out is not made up
         original = producer.lo_autofit_deck()

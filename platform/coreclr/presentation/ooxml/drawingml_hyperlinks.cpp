@@ -169,8 +169,9 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
     }
     if (std::optional<std::string> tip = node.attr("tooltip")) set_text(*link, prop::Tooltip, *tip);
     if (std::optional<std::string> frame = node.attr("tgtFrame")) set_text(*link, prop::TargetFrame, *frame);
+    // a flag the link leaves out has the schema's default, which need not be a new link's
     for (const auto& [attribute, name, fallback] : kLinkFlags)
-        if (std::optional<bool> v = node.bool_attr(attribute)) link->set(name, *v);
+        link->set(name, node.bool_attr(attribute).value_or(fallback));
     kept::keep_attributes(*link, "hlink", node, {"action", "tgtFrame", "tooltip", "history", "highlightClick", "endSnd"});
     if (XmlNode sound = node.child(ns::a, "snd")) kept::keep(*link, "hlink/snd", {sound}, source);
     kept::keep_extensions(*link, "hlink/extLst", node.child(ns::a, "extLst"), source);
