@@ -377,7 +377,7 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
         }
     }
     if (short_row) source.warn("table row whose cells do not match the grid");
-    tb::set_merges(*table, spans);
+    if (!spans.empty()) tb::set_merges(*table, spans);  // a new grid holds no merge
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::vector<XmlNode> cells = rows[r].children(ns::a, "tc");
         for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
