@@ -67,23 +67,9 @@ using ox::dml::sub;
 constexpr std::size_t kMaxGrid = 1000, kMaxCells = 100000;
 constexpr int kMaxNesting = 64;
 
-// A length in points ("2.5cm", "12pt", "0.5in"...); nullopt when it is none.
-std::optional<double> length(std::string_view text) {
-    std::string s(text);
-    char* end = nullptr;
-    double value = std::strtod(s.c_str(), &end);
-    if (end == s.c_str() || !std::isfinite(value)) return std::nullopt;
-    std::string unit(end);
-    static const std::pair<const char*, double> kUnits[] = {
-        {"pt", 1}, {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"in", 72}, {"pc", 12}, {"px", 0.75}, {"", 1}};
-    for (const auto& [name, factor] : kUnits)
-        if (unit == name) return value * factor;
-    return std::nullopt;
-}
-
 std::optional<double> length_attr(const XmlNode& node, const char* name, const char* ns_uri) {
     std::optional<std::string> text = node.attr(name, ns_uri);
-    return text ? length(*text) : std::nullopt;
+    return text ? odf_length(*text) : std::nullopt;
 }
 
 // A percentage ("50%"); nullopt when it is none.
@@ -287,8 +273,8 @@ sh::Frame Reader::frame(const XmlNode& node) {
     if (skewed || transform->find("matrix") != std::string::npos || transform->find("scale") != std::string::npos)
         warn("a shape's skew, scale or matrix transform is not read");
     if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
-        tx = length(a[0]).value_or(0);
-        ty = a.size() > 1 ? length(a[1]).value_or(0) : 0;
+        tx = odf_length(a[0]).value_or(0);
+        ty = a.size() > 1 ? odf_length(a[1]).value_or(0) : 0;
     }
     if (!std::isfinite(r)) r = 0;
     double a = -r, c = std::cos(a), s = std::sin(a);
@@ -599,7 +585,7 @@ void Reader::dash(const XmlNode& props, gen::GenObject& line, double width) {
     // lengths in line widths: a percentage of it, else a length
     auto widths = [&](const char* attribute) {
         std::string text = d.attr(attribute, ns::draw).value_or("");
-        std::optional<double> points = length(text);
+        std::optional<double> points = odf_length(text);
         double value = !text.empty() && text.back() == '%' ? std::strtod(text.c_str(), nullptr) / 100
                        : points                             ? *points / std::max(width, 0.75)
                                                             : 1.0;
@@ -887,7 +873,7 @@ void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& 
         if (from == std::string::npos) break;
         std::size_t to = std::min(inside.find(' ', from), inside.size());
         std::string word = inside.substr(from, to - from);
-        sides.push_back(word == "auto" ? 0 : length(word).value_or(0));
+        sides.push_back(word == "auto" ? 0 : odf_length(word).value_or(0));
         at = to;
     }
     if (sides.size() != 4 || std::all_of(sides.begin(), sides.end(), [](double v) { return v == 0; })) return;
@@ -1214,7 +1200,6 @@ std::shared_ptr<gen::GenObject> read_guarded(const Read& read) {
 
 }  // namespace
 
-std::optional<double> length_of(std::string_view text) { return length(text); }
 std::optional<fill::Argb> colour_of(std::string_view text) { return colour(text); }
 
 void read_text_properties(const XmlNode& props, gen::GenObject& format) {
@@ -1259,7 +1244,7 @@ void read_paragraph_properties(const XmlNode& props, gen::GenObject& format) {
         double percent = std::strtod(digits.c_str(), &end);
         if (end != digits.c_str() && *end == '\0' && std::isfinite(percent) && percent >= 0)
             model::set(format, field::SpaceWithin, percent);
-    } else if (auto points = length(height); points && *points > 0) {
+    } else if (auto points = odf_length(height); points && *points > 0) {
         model::set(format, field::SpaceWithin, -*points);
     }
 }

@@ -59,7 +59,7 @@ const char* marker_token(std::string_view d, std::string_view view_box);
 // when double or triple.
 int64_t hatch_pattern(const ooxml::XmlNode& hatch);
 
-// A length in points ("2.5cm", "12pt"...).
+// A length in points ("2.5cm", "12pt", "0.5in"...); nullopt when it is none.
 std::optional<double> odf_length(std::string_view text);
 
 }  // namespace velmora::standin::presentation::odf

@@ -15,6 +15,8 @@
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_read_geometry.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/model/access.h"
 #include "presentation/model/fields.h"
@@ -41,20 +43,6 @@ using ox::dml::sub;
 
 constexpr int kMaxChain = 16;
 constexpr int kLevels = 9;
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // A style name as ODF encodes it ("Blue_5f_Curve") decoded ("Blue_Curve").
 std::string decoded(const std::string& name) {
@@ -114,8 +102,8 @@ std::vector<ListLevel> list_levels(const XmlNode& list_style) {
             }
         }
         if (XmlNode place = level.child(ns::style, "list-level-properties")) {
-            each.space_before = length_of(place.attr("space-before", ns::text).value_or(""));
-            each.label_width = length_of(place.attr("min-label-width", ns::text).value_or(""));
+            each.space_before = odf_length(place.attr("space-before", ns::text).value_or(""));
+            each.label_width = odf_length(place.attr("min-label-width", ns::text).value_or(""));
         }
     }
     return out;
@@ -153,10 +141,10 @@ XmlNode StyleChains::properties(const std::string& name, const char* element, co
             std::string qualified = id.second;
             if (!id.first.empty()) {
                 auto [place, fresh] = prefixes.emplace(id.first, "n" + std::to_string(prefixes.size()));
-                if (fresh) declared += " xmlns:" + place->second + "=\"" + escaped(id.first) + "\"";
+                if (fresh) declared += " xmlns:" + place->second + "=\"" + exporting::escaped(id.first) + "\"";
                 qualified = place->second + ":" + id.second;
             }
-            attribute_text += " " + qualified + "=\"" + escaped(value) + "\"";
+            attribute_text += " " + qualified + "=\"" + exporting::escaped(value) + "\"";
         }
         std::string inner;
         for (const XmlNode& props : chain)

@@ -38,8 +38,7 @@ private:
     std::map<std::string, ooxml::XmlNode> m_found;
 };
 
-// An ODF length in points, an ODF colour ("#rrggbb"); nullopt when none.
-std::optional<double> length_of(std::string_view text);
+// An ODF colour ("#rrggbb"); nullopt when none.
 std::optional<fill::Argb> colour_of(std::string_view text);
 
 // Text and paragraph properties (style:text-properties,

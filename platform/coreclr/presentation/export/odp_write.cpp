@@ -25,6 +25,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
@@ -153,20 +154,6 @@ private:
     std::map<std::string, int> m_counts;
     std::vector<Entry> m_order, m_list_order;
 };
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 class Writer {
 public:
@@ -822,7 +809,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         t += std::string(" fo:font-style=\"") +
              (ox::dml::bool_value(*e, prop::FontItalic).value_or(false) ? "italic" : "normal") + "\"";
         std::string font = utf16_to_utf8(tx::effective_latin_font(*portion));
-        if (!font.empty()) t += " fo:font-family=\"" + escaped(font) + "\"";
+        if (!font.empty()) t += " fo:font-family=\"" + exporting::escaped(font) + "\"";
         fill::Fill paint = tx::effective_text_fill(*portion);
         if (paint.kind == fill::FillKind::solid) t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
         int64_t underline = ox::dml::int_value(*e, prop::FontUnderline).value_or(en::TextUnderlineType::None);
@@ -1003,7 +990,7 @@ std::string meta_body(const gen::GenObject& presentation) {
                                                               {prop::Comments, "dc:description"}};
         for (const auto& [name, element] : fields)
             if (std::optional<std::string> value = text_value(*properties, name); value && !value->empty())
-                out += std::string("<") + element + ">" + escaped(*value) + "</" + element + ">";
+                out += std::string("<") + element + ">" + exporting::escaped(*value) + "</" + element + ">";
     }
     return out + "</office:meta>";
 }

@@ -62,6 +62,17 @@ void name_by_content(cairo_t* cr, cairo_surface_t* image) {
         std::free(id);
 }
 
+void device_bounds(cairo_t* cr, double x1, double y1, double x2, double y2, double& left, double& top,
+                   double& right, double& bottom) {
+    double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
+    left = top = INFINITY, right = bottom = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+        top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+    }
+}
+
 void blur_surface(cairo_surface_t* surface, double radius) {
     int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     // a box wider than the image spreads no further

@@ -18,6 +18,11 @@ inline constexpr int kMaxRasterSide = 4096;
 // many pages show them. Leave `image` unchanged after.
 void name_by_content(cairo_t* cr, cairo_surface_t* image);
 
+// The device-space bounds (left, top, right, bottom) of the user-space box
+// from (x1, y1) to (x2, y2) under the context's transformation.
+void device_bounds(cairo_t* cr, double x1, double y1, double x2, double y2, double& left, double& top,
+                   double& right, double& bottom);
+
 // Blurs an A8 or ARGB32 image surface in place: three box passes each way,
 // close to a Gaussian of about `radius` pixels.
 void blur_surface(cairo_surface_t* surface, double radius);

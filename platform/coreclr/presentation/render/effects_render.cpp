@@ -100,13 +100,8 @@ fl::Argb colour_of(const gen::GenObject& effect, const char* name, fl::Argb fall
 cairo_surface_t* path_mask(cairo_t* cr, double radius, double& x, double& y, double extra = 0) {
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        left = std::min(left, xs[i]), right = std::max(right, xs[i]);
-        top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
-    }
+    double left, top, right, bottom;
+    device_bounds(cr, x1, y1, x2, y2, left, top, right, bottom);
     double pad = std::ceil(2 * radius + extra) + 2;
     if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return nullptr;
     x = std::floor(left - pad), y = std::floor(top - pad);
@@ -231,13 +226,8 @@ Surface drawn_mask(cairo_t* cr, double grow, const std::function<void(cairo_t*)>
     Surface none(nullptr, &cairo_surface_destroy);
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-    double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        left = std::min(left, xs[i]), right = std::max(right, xs[i]);
-        top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
-    }
+    double left, top, right, bottom;
+    device_bounds(cr, x1, y1, x2, y2, left, top, right, bottom);
     const double extra = std::max(right - left, bottom - top) + grow;
     cairo_save(cr);
     cairo_identity_matrix(cr);

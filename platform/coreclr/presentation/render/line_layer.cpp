@@ -165,13 +165,8 @@ void stroke_bands_as_picture(cairo_t* cr, const std::vector<Band>& inner, bool c
     constexpr double kPixels = 4;  // a pixel a side per device unit
     double x1, y1, x2, y2;
     cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
-    double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (int i = 0; i < 4; ++i) {
-        cairo_user_to_device(cr, &xs[i], &ys[i]);
-        left = std::min(left, xs[i]), right = std::max(right, xs[i]);
-        top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
-    }
+    double left, top, right, bottom;
+    device_bounds(cr, x1, y1, x2, y2, left, top, right, bottom);
     if (!std::isfinite(left + top + right + bottom)) return;
     double x = std::floor(left) - 1, y = std::floor(top) - 1;
     double w = std::ceil(right) + 1 - x, h = std::ceil(bottom) + 1 - y;
