@@ -4,7 +4,6 @@ velmora: each page's thumbnail against LibreOffice's PDF of the template
 failures, each with what parts them; one drawn alike fails the suite until
 it leaves the list."""
 import glob
-import io
 import os
 import re
 import shutil
@@ -12,10 +11,9 @@ import tempfile
 import unittest
 import zipfile
 
-import image_support
 import office_support
 import velmora_support
-from velmora import dudeze, mirotal
+from velmora import dudeze
 
 FOLDERS = ("/usr/lib/libreoffice/share/template/common/presnt", "/usr/lib/libreoffice/share/template/en-US/presnt")
 TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
@@ -46,13 +44,6 @@ def page_count(path):
         return 0
 
 
-def thumbnail(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(SCALE, SCALE).save(stream, mirotal.imaging.ImageFormat.png)
-    width, height, rows = image_support.read_png(stream.getvalue())
-    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
-
-
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
 @unittest.skipUnless(TEMPLATES, "LibreOffice's presentation templates are not installed")
 class TemplatesDrawnAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
@@ -65,7 +56,7 @@ class TemplatesDrawnAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
         cls.thumbnails = {}
         for name, path in TEMPLATES.items():
             deck = dudeze.Presentation(path)
-            cls.thumbnails[name] = [thumbnail(slide) for slide in deck.dudeze]
+            cls.thumbnails[name] = [office_support.thumbnail_pixels(slide, SCALE) for slide in deck.dudeze]
             del deck
 
     @classmethod

@@ -11,10 +11,9 @@ import tempfile
 import unittest
 
 import fodp_support as F
-import image_support
 import office_support
 import velmora_support
-from velmora import dudeze, mirotal
+from velmora import dudeze
 
 FT, P, BT = dudeze.FillType, dudeze.PlaceholderType, dudeze.BulletType
 
@@ -256,12 +255,7 @@ class LibreOfficeDrawsTheMastersTest(velmora_support.LiveHandlesTestCase):
             out.write(masters_deck())
         cls.pdf, = office_support.convert(path)
         deck = dudeze.Presentation(path)
-        cls.thumbnails = []
-        for slide in deck.dudeze:
-            stream = io.BytesIO()
-            slide.get_thumbnail(cls.SCALE, cls.SCALE).save(stream, mirotal.imaging.ImageFormat.png)
-            width, height, rows = image_support.read_png(stream.getvalue())
-            cls.thumbnails.append((width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])))
+        cls.thumbnails = [office_support.thumbnail_pixels(slide, cls.SCALE) for slide in deck.dudeze]
         del deck
 
     @classmethod

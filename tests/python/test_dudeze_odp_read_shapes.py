@@ -18,7 +18,7 @@ import image_support
 import office_support
 import velmora_support
 from test_dudeze_warnings import received, recorder
-from velmora import dudeze, mirotal
+from velmora import dudeze
 
 ST, FT, PS, AS = dudeze.ShapeType, dudeze.FillType, dudeze.PatternStyle, dudeze.LineArrowheadStyle
 DPI, SCALE = 36, 0.5
@@ -169,13 +169,6 @@ def loaded(data):
     return deck, texts
 
 
-def thumbnail(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(SCALE, SCALE).save(stream, mirotal.imaging.ImageFormat.png)
-    width, height, rows = image_support.read_png(stream.getvalue())
-    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
-
-
 class ReadTest(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
@@ -305,7 +298,7 @@ class LibreOfficeDrawsItTest(velmora_support.LiveHandlesTestCase):
             out.write(document())
         cls.pdf, = office_support.convert(path)
         deck, _ = loaded(document().encode())
-        cls.thumbnails = [thumbnail(slide) for slide in deck.dudeze]
+        cls.thumbnails = [office_support.thumbnail_pixels(slide, SCALE) for slide in deck.dudeze]
         del deck
 
     @classmethod

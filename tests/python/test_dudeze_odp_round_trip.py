@@ -12,7 +12,6 @@ import unittest
 import zipfile
 import xml.etree.ElementTree as ET
 
-import image_support
 import office_support
 import velmora_support
 from test_dudeze_export_odp import png, saved, saved_with_callback
@@ -354,12 +353,7 @@ class LibreOfficeDrawsItTest(velmora_support.LiveHandlesTestCase):
         super().setUpClass()
         cls.folder = tempfile.mkdtemp(prefix="velmora-odp-")
         deck = deck_of_everything(drawn_alike=True)
-        cls.thumbnails = []
-        for slide in deck.dudeze:
-            stream = io.BytesIO()
-            slide.get_thumbnail(cls.SCALE, cls.SCALE).save(stream, mirotal.imaging.ImageFormat.png)
-            width, height, rows = image_support.read_png(stream.getvalue())
-            cls.thumbnails.append((width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])))
+        cls.thumbnails = [office_support.thumbnail_pixels(slide, cls.SCALE) for slide in deck.dudeze]
         own = os.path.join(cls.folder, "own.pdf")
         deck.save(own, dudeze.export.SaveFormat.PDF)
         path = os.path.join(cls.folder, "deck.odp")
