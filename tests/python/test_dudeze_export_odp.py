@@ -566,6 +566,24 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
                 del back
         del shaded, shapes, deck
 
+    def test_a_masters_and_layouts_shapes_left_out_are_warned(self):
+        # the written master is empty: what a slide shows of its master is warned, its placeholders are not
+        deck = dudeze.Presentation()
+        text = "a layout's or master's shapes are not written"
+        for name in FORMATS:
+            with self.subTest(name=name, case="placeholders only"):
+                self.assertNotIn(text, saved_with_callback(deck, name)[1])
+        master = deck.masters[0]
+        master.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 40, 40)
+        for name in FORMATS:
+            with self.subTest(name=name, case="a master's rectangle"):
+                self.assertIn(text, saved_with_callback(deck, name)[1])
+        deck.dudeze[0].layout_slide.show_master_shapes = False
+        for name in FORMATS:
+            with self.subTest(name=name, case="a layout that hides its master's"):
+                self.assertNotIn(text, saved_with_callback(deck, name)[1])
+        del master, deck
+
     def test_pages_chosen_hidden_and_backgrounds(self):
         deck = dudeze.Presentation()
         deck.slide_size.set_size(dudeze.DudezEizeType.ON_SCREEN_16X9, dudeze.DudezEizeScaleType.DO_NOT_SCALE)

@@ -31,6 +31,7 @@
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
+#include "presentation/model/resolver.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/render/slide_renderer.h"
@@ -946,6 +947,12 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     std::string style = m_styles.name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
     xml.attr("draw:master-page-name", "Default");
+    // the one master written is empty: what a slide shows of its layout and master is lost
+    const std::vector<const gen::GenObject*> chain = model::chain_of(slide, model::Chain::page);
+    for (std::size_t i = 0; i + 1 < chain.size() && model::get_or(*chain[i], field::ShowMasterShapes, true); ++i)
+        if (Gen list = model::get(*chain[i + 1], field::Shapes))
+            for (const Gen& shape : model::objects(*list))
+                if (!model::get(*shape, field::Placeholder)) warn("a layout's or master's shapes are not written");
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
     notes(xml, slide);
     xml.close();
