@@ -398,7 +398,19 @@ std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width
     };
     // the current point in the view box (arcs and quadrants are drawn there)
     sh::Point view_at{0, 0}, view_start{0, 0};
-    auto to_view = [](double x, double y) { return sh::Point{x, y}; };
+    // an ellipse's arc from angle t0 to t1 (radians), begun with a move where `moves`
+    // or no figure is open, else with a line to its start
+    auto ellipse_arc = [&](double cx, double cy, double rx, double ry, double t0, double t1, bool moves) {
+        sh::Point first{cx + rx * std::cos(t0), cy + ry * std::sin(t0)};
+        if (moves || !b.open) {
+            b.move(map(first));
+            view_start = first;
+        } else {
+            b.line(map(first));
+        }
+        arc(b, cx, cy, rx, ry, t0, t1, [&](sh::Point p) { return map(p); });
+        view_at = {cx + rx * std::cos(t1), cy + ry * std::sin(t1)};
+    };
     bool unknown = false;
     std::vector<double> a;
     while (i < tokens.size()) {
@@ -412,7 +424,7 @@ std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width
         switch (command) {
             case 'M':
                 for (bool first = true; take(2, a); first = false) {
-                    view_at = to_view(a[0], a[1]);
+                    view_at = sh::Point{a[0], a[1]};
                     if (first) {
                         b.move(map(view_at));
                         view_start = view_at;
@@ -422,17 +434,17 @@ std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width
                 }
                 break;
             case 'L':
-                while (take(2, a)) b.line(map(view_at = to_view(a[0], a[1])));
+                while (take(2, a)) b.line(map(view_at = sh::Point{a[0], a[1]}));
                 break;
             case 'C':
                 while (take(6, a)) {
-                    view_at = to_view(a[4], a[5]);
+                    view_at = sh::Point{a[4], a[5]};
                     b.cubic(map({a[0], a[1]}), map({a[2], a[3]}), map(view_at));
                 }
                 break;
             case 'Q':
                 while (take(4, a)) {
-                    view_at = to_view(a[2], a[3]);
+                    view_at = sh::Point{a[2], a[3]};
                     b.quad(map({a[0], a[1]}), map(view_at));
                 }
                 break;
@@ -466,16 +478,7 @@ std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width
                     if (sweep < 0) sweep = std::fmod(sweep, 360.0) + 360;
                     double t1 = t0 + sweep;
                     double r0 = t0 * kPi / 180, r1 = t1 * kPi / 180;
-                    sh::Point first{cx + rx * std::cos(r0), cy + ry * std::sin(r0)};
-                    // with no figure open the line to its start is a move
-                    if (command == 'U' || !b.open) {
-                        b.move(map(first));
-                        view_start = first;
-                    } else {
-                        b.line(map(first));
-                    }
-                    arc(b, cx, cy, rx, ry, r0, r1, [&](sh::Point p) { return map(p); });
-                    view_at = {cx + rx * std::cos(r1), cy + ry * std::sin(r1)};
+                    ellipse_arc(cx, cy, rx, ry, r0, r1, command == 'U');
                 }
                 break;
             case 'A':
@@ -494,15 +497,7 @@ std::vector<sh::Outline> enhanced_outlines(const XmlNode& geometry, double width
                         while (t1 <= t0) t1 += 2 * kPi;
                     else
                         while (t1 >= t0) t1 -= 2 * kPi;
-                    sh::Point first{cx + rx * std::cos(t0), cy + ry * std::sin(t0)};
-                    if (command == 'B' || command == 'V' || !b.open) {
-                        b.move(map(first));
-                        view_start = first;
-                    } else {
-                        b.line(map(first));
-                    }
-                    arc(b, cx, cy, rx, ry, t0, t1, [&](sh::Point p) { return map(p); });
-                    view_at = {cx + rx * std::cos(t1), cy + ry * std::sin(t1)};
+                    ellipse_arc(cx, cy, rx, ry, t0, t1, command == 'B' || command == 'V');
                 }
                 break;
             case 'X':
