@@ -116,6 +116,40 @@ class ConvertedDecksTestCase(velmora_support.LiveHandlesTestCase):
         return os.path.join(self.folder, name + ".pdf"), os.path.join(self.folder, name + "-velmora.pdf")
 
 
+class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
+    """A flat ODP document (the text `document()` returns) converted to PDF by
+    LibreOffice once for the class, beside velmora's thumbnails of its pages
+    (`thumbnails`, at `SCALE`); `page_share` compares a page of the two."""
+    DPI, SCALE, SHARE = DPI, SCALE, THUMBNAIL_SHARE
+    PREFIX = "velmora-fodp-"
+
+    @staticmethod
+    def document():
+        raise NotImplementedError
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from velmora import dudeze
+        cls.folder = tempfile.mkdtemp(prefix=cls.PREFIX)
+        path = os.path.join(cls.folder, "document.fodp")
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(cls.document())
+        cls.pdf, = convert(path)
+        deck = dudeze.Presentation(path)
+        cls.thumbnails = [thumbnail_pixels(slide, cls.SCALE) for slide in deck.dudeze]
+        del deck
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+    def page_share(self, page):
+        """The share of pixels off between LibreOffice's page `page` (from 1) and velmora's thumbnail of it."""
+        return share_off(*cropped_alike(page_pixels(self.pdf, page, self.DPI), self.thumbnails[page - 1]))
+
+
 def page_words(pdf):
     """The sorted words (letters and digits) of each page of a PDF file."""
     text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True, timeout=60).stdout.decode()

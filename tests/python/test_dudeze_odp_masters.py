@@ -5,9 +5,6 @@ background and shapes hidden where the page says so, and the placeholders'
 text taking the masters' presentation styles; velmora draws each page as
 LibreOffice draws it."""
 import io
-import os
-import shutil
-import tempfile
 import unittest
 
 import fodp_support as F
@@ -242,32 +239,16 @@ class MastersReadTest(velmora_support.LiveHandlesTestCase):
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
-class LibreOfficeDrawsTheMastersTest(velmora_support.LiveHandlesTestCase):
+class LibreOfficeDrawsTheMastersTest(office_support.DrawnFlatDocumentTestCase):
     """LibreOffice's PDF of the document against velmora's thumbnails of it."""
-    DPI, SCALE, SHARE = 36, 0.5, 0.03
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-odp-masters-")
-        path = os.path.join(cls.folder, "masters.fodp")
-        with open(path, "w", encoding="utf-8") as out:
-            out.write(masters_deck())
-        cls.pdf, = office_support.convert(path)
-        deck = dudeze.Presentation(path)
-        cls.thumbnails = [office_support.thumbnail_pixels(slide, cls.SCALE) for slide in deck.dudeze]
-        del deck
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
+    SHARE = 0.03
+    PREFIX = "velmora-odp-masters-"
+    document = staticmethod(masters_deck)
 
     def test_pages(self):
-        for page, picture in enumerate(self.thumbnails, 1):
+        for page in range(1, len(self.thumbnails) + 1):
             with self.subTest(page=page):
-                drawn = office_support.page_pixels(self.pdf, page, self.DPI)
-                self.assertLess(office_support.share_off(*office_support.cropped_alike(drawn, picture)), self.SHARE)
+                self.assertLess(self.page_share(page), self.SHARE)
 
 
 if __name__ == "__main__":

@@ -8,9 +8,6 @@ each document draws its pages as velmora draws them."""
 import base64
 import io
 import math
-import os
-import shutil
-import tempfile
 import unittest
 
 import fodp_support as fodp
@@ -285,33 +282,15 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
-class LibreOfficeDrawsItTest(velmora_support.LiveHandlesTestCase):
+class LibreOfficeDrawsItTest(office_support.DrawnFlatDocumentTestCase):
     """LibreOffice's PDF of the document against velmora's thumbnails of it."""
-    SHARE = 0.02
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-odp-shapes-")
-        path = os.path.join(cls.folder, "shapes.fodp")
-        with open(path, "w", encoding="utf-8") as out:
-            out.write(document())
-        cls.pdf, = office_support.convert(path)
-        deck, _ = loaded(document().encode())
-        cls.thumbnails = [office_support.thumbnail_pixels(slide, SCALE) for slide in deck.dudeze]
-        del deck
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
+    PREFIX = "velmora-odp-shapes-"
+    document = staticmethod(document)
 
     def test_pages_drawn_alike(self):
         for page, name in enumerate(ORDER, 1):
             with self.subTest(name):
-                share = office_support.share_off(*office_support.cropped_alike(
-                    office_support.page_pixels(self.pdf, page, DPI), self.thumbnails[page - 1]))
-                self.assertLess(share, self.SHARE)
+                self.assertLess(self.page_share(page), self.SHARE)
 
 
 if __name__ == "__main__":
