@@ -22,12 +22,14 @@
 #include "presentation/render/math_render.h"
 #include "presentation/render/text_runs.h"
 #include "presentation/render/text_stacked.h"
+#include "presentation/tables/table_grid.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text_parts/tabs.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/warnings/warnings.h"
+#include "gen_presentation_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -44,6 +46,7 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace tx = velmora::standin::text;
 namespace tp = velmora::standin::text_parts;
 namespace model = velmora::standin::model;
+namespace tb = velmora::standin::tables;
 using tx::Gen;
 using namespace text_runs;
 
@@ -63,7 +66,9 @@ struct Piece {
 
 struct Line {
     std::vector<Piece> pieces;
-    double width = 0, ascent = 0, descent = 0;
+    double width = 0, ascent = 0, descent = 0;  // of its fonts
+    // What the line is spaced by: its fonts' extents, or its sizes' (`Spacing`).
+    double spaced_ascent = 0, spaced_descent = 0;
     double x = 0;  // where the line starts, from the box's left
     std::string bullet;
     const Style* bullet_style = nullptr;
@@ -101,11 +106,19 @@ std::vector<std::u16string> words_of(const std::u16string& text) {
     return words;
 }
 
+// What lines are spaced by, as LibreOffice spaces them: a presentation's
+// text by its sizes (each run `kSizeAbove` of its size above the baseline,
+// `kSizeBelow` below, whatever the font: PowerPoint's single spacing), a
+// table's and an OpenDocument presentation's by their fonts' ascents and
+// descents.
+enum class Spacing { by_size, by_font };
+constexpr double kSizeAbove = 1.0, kSizeBelow = 0.2;
+
 // A line's width and extents (its text's: a bullet larger than the text does
 // not move it); an empty line takes the height of `fallback`.
-void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) {
+void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback, Spacing spacing) {
     line.width = 0;
-    line.ascent = line.descent = 0;
+    line.ascent = line.descent = line.spaced_ascent = line.spaced_descent = 0;
     for (Piece& piece : line.pieces) line.width += piece.width;
     std::vector<const Style*> styles;
     for (const Piece& piece : line.pieces) styles.push_back(piece.style);
@@ -115,11 +128,16 @@ void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) 
         font_extents(cr, *style, scale, ascent, descent);
         line.ascent = std::max(line.ascent, ascent);
         line.descent = std::max(line.descent, descent);
+        const double size = style->size * scale;
+        line.spaced_ascent = std::max(line.spaced_ascent, spacing == Spacing::by_size ? kSizeAbove * size : ascent);
+        line.spaced_descent = std::max(line.spaced_descent, spacing == Spacing::by_size ? kSizeBelow * size : descent);
     }
     for (const Piece& piece : line.pieces)
         if (piece.math) {
             line.ascent = std::max(line.ascent, piece.ascent);
             line.descent = std::max(line.descent, piece.descent);
+            line.spaced_ascent = std::max(line.spaced_ascent, piece.ascent);
+            line.spaced_descent = std::max(line.spaced_descent, piece.descent);
         }
 }
 
@@ -211,7 +229,8 @@ double before_stop(cairo_t* cr, const Line& line, std::size_t tab, int64_t align
 // Lays the paragraphs out in `width` at a font scale, line spacing reduced
 // by `reduction` (a fraction); styles live in `styles`.
 std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width, bool wrap, double scale,
-                               double reduction, std::vector<std::unique_ptr<Style>>& styles, bool upright = false) {
+                               double reduction, std::vector<std::unique_ptr<Style>>& styles, Spacing spaced,
+                               bool upright = false) {
     std::vector<Paragraph> out;
     int number = 0;
     tp::NumberingPass numbering;
@@ -378,15 +397,27 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         }
         settle_tab();
         laid.lines.back().last = true;
-        for (Line& each : laid.lines) measure_line(cr, each, scale, first_style);
+        for (Line& each : laid.lines) measure_line(cr, each, scale, first_style, spaced);
         out.push_back(std::move(laid));
     }
     return out;
 }
 
-double line_height(const Line& line, const Paragraph& paragraph) {
-    double natural = line.ascent + line.descent;
-    return paragraph.within >= 0 ? natural * paragraph.within : -paragraph.within;
+// A line's height and its baseline's depth below its top, as LibreOffice's
+// text engine spaces it: more than single spacing, or exact points, add
+// (or take) the difference above the text; less than single spacing shrinks
+// the line and puts its baseline at most 80% of the shrunk height down.
+struct Pitch {
+    double height, baseline;
+};
+constexpr double kShrunkBaseline = 0.8;
+
+Pitch pitch(const Line& line, const Paragraph& paragraph) {
+    const double natural = line.spaced_ascent + line.spaced_descent;
+    const double height = paragraph.within >= 0 ? natural * paragraph.within : -paragraph.within;
+    if (paragraph.within >= 0 && paragraph.within < 1)
+        return {height, std::min(line.spaced_ascent, height * kShrunkBaseline)};
+    return {height, line.spaced_ascent + height - natural};
 }
 
 // A line placed in a column, its top `y` from the column's top.
@@ -415,7 +446,7 @@ Flow flow(const std::vector<Paragraph>& paragraphs, double height, std::size_t c
         const Paragraph& paragraph = paragraphs[p];
         if (p > 0) gap += paragraph.before;
         for (const Line& line : paragraph.lines) {
-            const double step = line_height(line, paragraph);
+            const double step = pitch(line, paragraph).height;
             if (!empty && y + gap + step > height + kEpsilon && column + 1 < out.heights.size()) {
                 out.heights[column] = y;
                 ++column;
@@ -590,8 +621,8 @@ double read_scale(const gen::GenObject& frame) {
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
 // running along x, following one another down (up when `reversed`); East
 // Asian characters stand `upright` in lines turned down the page.
-void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
-                double width, double height, bool reversed = false, bool upright = false) {
+void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, Spacing spaced, double x0,
+                double y0, double width, double height, bool reversed = false, bool upright = false) {
     const bool wrap = bool_of(effective.get(prop::WrapText), true);
     const int64_t anchor = int_of(effective.get(prop::AnchoringType), en::TextAnchorType::Top);
     const bool shrink = int_of(effective.get(prop::AutofitType), en::TextAutofitType::None) == en::TextAutofitType::Normal;
@@ -603,7 +634,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
 
     std::vector<std::unique_ptr<Style>> styles;
     double scale = 1, reduction = 0;
-    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
+    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, spaced, upright);
     Flow placed = flow(paragraphs, height, columns);
     // Shrinking as LibreOffice shrinks: text that overflows is drawn with its
     // fonts and spacing scaled by one factor, the largest that fits, at most
@@ -611,7 +642,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
     if (shrink && !placed.fits) {
         auto fits_at = [&](double at) {
             std::vector<std::unique_ptr<Style>> trial;
-            return flow(lay_out(cr, frame, column_width, wrap, at, 0, trial, upright), height, columns).fits;
+            return flow(lay_out(cr, frame, column_width, wrap, at, 0, trial, spaced, upright), height, columns).fits;
         };
         double low = kLeastScale, high = read_scale(frame);
         if (fits_at(high)) {
@@ -624,7 +655,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         }
         scale = low;
         styles.clear();
-        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
+        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, spaced, upright);
         placed = flow(paragraphs, height, columns);
     }
     if (g_measuring) {
@@ -639,12 +670,20 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         else if (anchor == en::TextAnchorType::Bottom)
             y += height - used;
         const Line& line = *each.line;
-        const double step = line_height(line, *each.paragraph);
-        if (reversed) y = height - y - step;
-        const double baseline = y0 + y + (step - (line.ascent + line.descent)) / 2 + line.ascent;
+        const Pitch step = pitch(line, *each.paragraph);
+        if (reversed) y = height - y - step.height;
+        const double baseline = y0 + y + step.baseline;
         const double left = x0 + static_cast<double>(each.column) * (column_width + spacing);
         draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
     }
+}
+
+Spacing spacing_of(const model::Shape& shape) {
+    if (shape.type_name() == tb::kCell) return Spacing::by_font;
+    const model::Presentation* document = model::document_of(shape);
+    const bool odf = document && model::find(*document, field::SourceFormat).value_or(en::SourceFormat::Pptx) ==
+                                     en::SourceFormat::Odp;
+    return odf ? Spacing::by_font : Spacing::by_size;
 }
 
 }  // namespace
@@ -665,6 +704,7 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
 
     cairo_save(cr);
     unhinted(cr);
+    const Spacing spaced = spacing_of(shape);
     const double x0 = box.x + left, y0 = box.y + top;
     if (stacked) {
         cairo_translate(cr, x0, y0);
@@ -672,16 +712,16 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     } else if (turned && vertical == en::TextVerticalType::Vertical270) {  // read bottom to top, lines left to right
         cairo_translate(cr, x0, y0 + height);
         cairo_rotate(cr, -M_PI / 2);
-        draw_lines(cr, *frame, *effective, 0, 0, height, width);
+        draw_lines(cr, *frame, *effective, spaced, 0, 0, height, width);
     } else if (turned) {  // read top to bottom, lines right to left (left to right for Mongolian)
         cairo_translate(cr, x0 + width, y0);
         cairo_rotate(cr, M_PI / 2);
         const bool east_asian =
             vertical == en::TextVerticalType::EastAsianVertical || vertical == en::TextVerticalType::MongolianVertical;
-        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical,
+        draw_lines(cr, *frame, *effective, spaced, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical,
                    east_asian);
     } else {
-        draw_lines(cr, *frame, *effective, x0, y0, width, height);
+        draw_lines(cr, *frame, *effective, spaced, x0, y0, width, height);
     }
     cairo_restore(cr);
 }
@@ -715,7 +755,7 @@ double text_height(cairo_t* cr, const model::Shape& shape, double width) {
     cairo_save(cr);
     unhinted(cr);
     std::vector<Paragraph> paragraphs =
-        lay_out(cr, *frame, inner, bool_of(effective->get(prop::WrapText), true), 1, 0, styles);
+        lay_out(cr, *frame, inner, bool_of(effective->get(prop::WrapText), true), 1, 0, styles, spacing_of(shape));
     cairo_restore(cr);
     return flow(paragraphs, INFINITY, 1).heights[0] + top + bottom;
 }
