@@ -21,13 +21,11 @@ OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("p
 WHY = office_support.WHY + " or poppler is not"
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-LINES = ("LibreOffice's lines of DejaVu Sans stand 1.2 of their size apart, velmora's by the font's ascent and "
-         "descent")
 DRAWN_APART = {
-    ("Freshes", 1): LINES,
-    ("Freshes", 6): LINES,
-    ("Freshes", 8): LINES + "; a chart",
-    ("Freshes", 12): LINES,
+    ("Freshes", 1): "LibreOffice kerns the title's pairs of letters ('Fr', 'Te'), velmora sets each at its advance",
+    ("Freshes", 6): "LibreOffice's automatic value axis of the chart ends at 45, a step of 5 above its largest "
+                    "value, velmora's at 50",
+    ("Freshes", 8): "LibreOffice routes the connectors glued to the diagram's boxes anew between their glue points",
     ("debian-presentation", 3): "LibreOffice draws 'ffi' as a ligature, so a line of a shrunk text that velmora "
                                 "wraps fits",
 }

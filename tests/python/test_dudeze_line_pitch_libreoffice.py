@@ -5,7 +5,9 @@ above the baseline), a table's cells and an OpenDocument presentation's frames
 (spaced by their fonts' ascents and descents). The baselines LibreOffice draws
 are held here; where LibreOffice is installed, its drawing of the same decks
 is measured too. Each baseline is the foot of an "H" in a picture of the PDF
-(velmora's and LibreOffice's drawn by poppler alike)."""
+(velmora's and LibreOffice's drawn by poppler alike). Along a deck's line, a
+run's characters stand apart by its character spacing, a line aligned
+without the spacing after its last character: the left edges of "I"s."""
 import os
 import shutil
 import tempfile
@@ -111,6 +113,41 @@ def shape(number, case, left):
             % (number, number, xfrm(left, TOP, width, 400), text_body(case)))
 
 
+# Runs of "I"s spaced apart: name -> (alignment, (character spacing in points, number of "I"s) per run,
+#                                     LibreOffice's left edges of the "I"s in points right of the box's left)
+SPACED_CASES = {
+    "left_6": ("l", ((6, 4),), (2.0, 13.75, 25.5, 37.5)),
+    "left_minus_2": ("l", ((-2, 4),), (2.0, 5.75, 9.5, 13.5)),
+    "runs_6_and_none": ("l", ((6, 2), (0, 2)), (2.0, 13.75, 25.75, 31.5)),
+    "centred_6": ("ctr", ((6, 4),), (81.0, 93.0, 104.75, 116.75)),
+    "right_6": ("r", ((6, 4),), (160.25, 172.0, 184.0, 195.75)),
+}
+SPACED_WIDTH, SPACED_TOP, SPACED_STEP = 200, 40, 40  # the boxes' width, the first's top, from one's top to the next's
+
+
+def spaced_deck():
+    shapes = ""
+    for n, (align, runs_of, _) in enumerate(SPACED_CASES.values()):
+        text = "".join('<a:r><a:rPr lang="en-US" sz="2000" spc="%d"><a:latin typeface="DejaVu Sans"/></a:rPr>'
+                       '<a:t>%s</a:t></a:r>' % (spacing * 100, "I" * count) for spacing, count in runs_of)
+        shapes += ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Text %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+                   '<p:spPr>%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr><p:txBody><a:bodyPr '
+                   'wrap="none" lIns="0" tIns="0" rIns="0" bIns="0" anchor="t"/><a:lstStyle/><a:p><a:pPr algn="%s"/>'
+                   '%s</a:p></p:txBody></p:sp>' % (n + 2, n + 2, xfrm(TOP, SPACED_TOP + n * SPACED_STEP, SPACED_WIDTH,
+                                                                      30), align, text))
+    return package([(1, shapes)])
+
+
+def stems(picture, top, dpi=DPI):
+    """The left edges (points right of the spaced boxes' left) of the dark stretches across the rows of a line
+    whose box stands `top` points down a picture (width, height, RGB bytes at `dpi`)."""
+    width, _, pixels = picture
+    k = dpi / 72
+    rows = range(int((top + 5) * k), int((top + 18) * k))
+    dark = [x for x in range(width) if any(pixels[(y * width + x) * 3] < 128 for y in rows)]
+    return [x / k - TOP for i, x in enumerate(dark) if i == 0 or x - dark[i - 1] > 1]
+
+
 def laid_out(cases, page_width):
     """The cases across pages: [[(name, left)...] per page], each page's boxes left to right."""
     pages, left = [[]], 10
@@ -211,7 +248,8 @@ class LinePitchTest(unittest.TestCase):
         from velmora.dudeze import export
         cls.folder = tempfile.mkdtemp(prefix="velmora-pitch-")
         sources = {"deck": (os.path.join(cls.folder, "deck.pptx"), pptx_deck()),
-                   "document": (os.path.join(cls.folder, "document.fodp"), odp_document().encode())}
+                   "document": (os.path.join(cls.folder, "document.fodp"), odp_document().encode()),
+                   "spaced": (os.path.join(cls.folder, "spaced.pptx"), spaced_deck())}
         cls.ours, cls.theirs = {}, {}
         for name, (path, data) in sources.items():
             with open(path, "wb") as out:
@@ -256,6 +294,13 @@ class LinePitchTest(unittest.TestCase):
             spans, top = odp_regions(n, case), ODP_TOP * CM
             theirs = baselines(self.theirs["document"][0], spans, top) if self.theirs else None
             self.check(name, baselines(self.ours["document"][0], spans, top), case[-1], theirs)
+
+
+    def test_a_runs_characters_stand_apart_by_its_spacing_as_libreoffice_places_them(self):
+        for n, (name, (_, _, held)) in enumerate(SPACED_CASES.items()):
+            top = SPACED_TOP + n * SPACED_STEP
+            theirs = stems(self.theirs["spaced"][0], top) if self.theirs else None
+            self.check(name, stems(self.ours["spaced"][0], top), held, theirs)
 
 
 if __name__ == "__main__":

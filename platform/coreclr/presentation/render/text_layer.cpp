@@ -557,13 +557,15 @@ bool draw_spread(cairo_t* cr, const Line& line, const Paragraph& paragraph, doub
     return true;
 }
 
-// The width of the spaces a line ends in: a wrapped line's last word keeps them.
+// The width a line ends in that shows nothing: the spaces a wrapped line's
+// last word keeps, and the character spacing after its last character.
 double trailing_spaces(cairo_t* cr, const Line& line, double scale) {
     if (line.pieces.empty() || line.pieces.back().math || line.pieces.back().tab) return 0;
     const Piece& last = line.pieces.back();
     const std::size_t kept = last.text.find_last_not_of(' ');
     const std::size_t count = last.text.size() - (kept == std::string::npos ? 0 : kept + 1);
-    return count ? advance(cr, *last.style, scale, std::string(count, ' ')) : 0;
+    return (count ? advance(cr, *last.style, scale, std::string(count, ' ')) : 0) +
+           (count < last.text.size() ? last.style->spacing * scale : 0);
 }
 
 // How far below the baseline a line's bullet stands, as LibreOffice draws

@@ -132,6 +132,8 @@ Style style_of(gen::GenObject& portion) {
     style.family = family_for(requested);
     style.face = face_for(style.family, style.bold, style.italic);
     style.all_caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None) == en::TextCapType::All;
+    if (const double spacing = float_of(effective->get(prop::Spacing), 0); std::isfinite(spacing))
+        style.spacing = spacing;
     auto drawn_elsewhere = [](const std::u16string& font) {
         return fonts::is_symbol_font(font) && !drawing::installed_family(font);
     };
@@ -179,6 +181,7 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
     style.colour = colour;
     style.underline = style.all_caps = false;
     style.highlight.a = 0;
+    style.spacing = 0;
     style.portion = nullptr;
     if (!font.empty()) {
         style.family = family_for(font);
@@ -210,12 +213,18 @@ Style plain_style(double size) {
 
 namespace {
 
+// How many characters (code points) UTF-8 `text` holds.
+std::size_t characters(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 double plain_advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
+    return extents.x_advance + style.spacing * scale * static_cast<double>(characters(text));
 }
 
 // The code point of the UTF-8 sequence at `at`, moving `at` past it.
@@ -339,6 +348,28 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         }
         if (style.underline) {
             double thickness = std::max(0.5, em / 18.0);
+            cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
+            cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+            cairo_fill(cr);
+        }
+        return;
+    }
+    if (style.spacing != 0) {
+        // each character apart by the spacing after it, the underline along the run
+        Style plain = style;
+        plain.spacing = 0;
+        plain.underline = false;
+        plain.highlight.a = 0;
+        double at = x;
+        for (std::size_t from = 0, to = 0; from < text.size(); from = to) {
+            decode(text, to);
+            const std::string character = text.substr(from, to - from);
+            const double w = plain_advance(cr, plain, scale, character);
+            show(cr, plain, scale, at, y, character, w, frame, bullet);
+            at += w + style.spacing * scale;
+        }
+        if (style.underline) {
+            double thickness = std::max(0.5, style.size * scale / 18.0);
             cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
             cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
             cairo_fill(cr);
