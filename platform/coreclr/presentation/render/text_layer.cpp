@@ -182,15 +182,31 @@ bool picture_bullet(const tp::DrawnBullet& drawn, const Style& text, double scal
     return true;
 }
 
-// The picture bullet stretched over its box, its middle `rise` above the baseline.
+// The picture bullet stretched over its box, its middle `rise` above the
+// baseline; on a picture of pixels, unturned, over whole pixels, as
+// LibreOffice and a document's reader put a picture.
 void draw_picture_bullet(cairo_t* cr, const Line& line, double x, double baseline) {
     const drawing::BitmapModel& picture = *line.bullet_picture;
     if (!(line.picture_width > 0) || !(line.picture_height > 0)) return;
+    double x0 = x, y0 = baseline - line.picture_rise - line.picture_height / 2;
+    double x1 = x0 + line.picture_width, y1 = y0 + line.picture_height;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE && m.xy == 0 && m.yx == 0) {
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+        cairo_device_to_user(cr, &x0, &y0);
+        cairo_device_to_user(cr, &x1, &y1);
+        if (x1 < x0) std::swap(x0, x1);
+        if (y1 < y0) std::swap(y0, y1);
+        if (!(x1 > x0) || !(y1 > y0)) return;
+    }
     cairo_save(cr);
-    cairo_translate(cr, x, baseline - line.picture_rise - line.picture_height / 2);
-    cairo_rectangle(cr, 0, 0, line.picture_width, line.picture_height);
+    cairo_translate(cr, x0, y0);
+    cairo_rectangle(cr, 0, 0, x1 - x0, y1 - y0);
     cairo_clip(cr);
-    cairo_scale(cr, line.picture_width / picture.width(), line.picture_height / picture.height());
+    cairo_scale(cr, (x1 - x0) / picture.width(), (y1 - y0) / picture.height());
     cairo_set_source_surface(cr, picture.surface, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
@@ -569,16 +585,18 @@ double trailing_spaces(cairo_t* cr, const Line& line, double scale) {
 }
 
 // How far below the baseline a line's bullet stands, as LibreOffice draws
-// one: a symbol's font box centred on the text's, a symbol font's character
-// drawn in another family with its middle an eighth of its size above the
-// middle of the text's box (where LibreOffice's symbol font has it); a
-// number stays on the baseline.
+// one: a symbol's font box centred on the text's box (the height the line
+// is spaced by, at the foot of the line), a symbol font's character drawn in
+// another family with its middle an eighth of its size above the middle of
+// the text's box (where LibreOffice's symbol font has it); a number stays on
+// the baseline.
 constexpr double kRecodedRise = 0.125;
 
-double bullet_drop(cairo_t* cr, const Line& line, double scale) {
+double bullet_drop(cairo_t* cr, const Line& line, const Paragraph& paragraph, double scale) {
     if (!line.symbol) return 0;
     const Style& style = *line.bullet_style;
-    const double text_middle = (line.descent - line.ascent) / 2;
+    const Pitch step = pitch(line, paragraph);
+    const double text_middle = step.height - (line.spaced_ascent + line.spaced_descent) / 2 - step.baseline;
     if (style.recoded)
         return text_middle - kRecodedRise * style.size * scale - ink_middle(cr, style, scale, line.bullet);
     double ascent = 0, descent = 0;
@@ -591,7 +609,7 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     double x = left + line.x;
     const double room = std::max(0.0, width - line.x - paragraph.right);
     if (!line.bullet.empty())
-        show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline + bullet_drop(cr, line, scale), line.bullet, 0,
+        show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline + bullet_drop(cr, line, paragraph, scale), line.bullet, 0,
              frame, true);
     else if (line.bullet_picture)
         draw_picture_bullet(cr, line, left + line.bullet_x, baseline);
