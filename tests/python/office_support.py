@@ -10,6 +10,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import unittest
 
 import velmora_support
 from test_dudeze_export_pdf import ppm_pixels
@@ -252,7 +253,53 @@ class ResaveChecks:
     """The checks of a deck loaded and saved back by velmora, for a suite
     that holds `packages` (name: (original, re-save)), `thumbnails` (name:
     velmora's picture of each slide of the original) and LibreOffice's PDF
-    of each as `pdf(name)` and `pdf(name, "-again")`."""
+    of each as `pdf(name)` and `pdf(name, "-again")`, in `folder`."""
+
+    @classmethod
+    def resave_converted(cls, sources, names):
+        """Has LibreOffice convert the documents at `sources` to PPTX in one
+        run, velmora load and save back each (`names` theirs, in order),
+        then LibreOffice draw the originals and the re-saves in one more run
+        while velmora draws the originals' slides."""
+        import concurrent.futures
+        from pptx_dml_support import loaded, saved
+        decks = convert(*sources, to="pptx", folder=cls.folder)
+        cls.thumbnails, cls.packages = {}, {}
+        paths = []
+        for name, path in zip(names, decks):
+            with open(path, "rb") as source:
+                data = source.read()
+            cls.packages[name] = data, saved(loaded(data))
+            paths.append(os.path.join(cls.folder, name + "-again.pptx"))
+            with open(paths[-1], "wb") as out:
+                out.write(cls.packages[name][1])
+        with concurrent.futures.ThreadPoolExecutor(1) as pool:
+            drawn = pool.submit(convert, *decks, *paths, folder=cls.folder)
+            for name, (data, _) in cls.packages.items():
+                deck = loaded(data)
+                cls.thumbnails[name] = [thumbnail_pixels(slide) for slide in deck.dudeze]
+                del deck
+            drawn.result()
+
+    @classmethod
+    def add_cases(cls, pages, kept_why=None, resave_apart=None, drawn_apart=None, excepted=LIBREOFFICE_IDS):
+        """Adds the checks of each deck of `pages` (name: its number of
+        pages) as test cases, those the tables (deck: why, (deck, page):
+        why) name as expected failures."""
+        def case(name, check, why, *args, title):
+            def test(self):
+                getattr(self, check + "_case")(name, *args)
+            test.__name__ = "test_%s_%s" % (re.sub(r"\W", "_", name), title)
+            setattr(cls, test.__name__, unittest.expectedFailure(test) if why else test)
+
+        for name, count in pages.items():
+            case(name, "kept", (kept_why or {}).get(name), excepted, title="resave_keeps_every_element_and_attribute")
+            case(name, "words", None, title="the_same_words_on_every_page_of_the_resave")
+            for page in range(1, count + 1):
+                case(name, "resave_page", (resave_apart or {}).get((name, page)), page,
+                     title="page_%d_libreoffice_draws_the_resave_alike" % page)
+                case(name, "thumbnail_page", (drawn_apart or {}).get((name, page)), page,
+                     title="page_%d_velmora_draws_the_original_as_libreoffice" % page)
 
     def pdf(self, name, suffix=""):
         return os.path.join(self.folder, name + suffix + ".pdf")
