@@ -18,6 +18,9 @@ from test_dudeze_export_pdf import ppm_pixels
 SANITIZED = "libasan" in os.environ.get("LD_PRELOAD", "")
 OFFICE = None if SANITIZED else shutil.which("soffice")
 WHY = "LibreOffice is not installed" if not SANITIZED else "LibreOffice is not run under the sanitizers"
+# LibreOffice and the poppler tools that read the words and pixels of its PDFs.
+DRAWN = OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
+DRAWN_WHY = WHY + " or poppler is not"
 _CLEAN = ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS", "PYTHONMALLOC")
 # The pixels of a page (a point each at 72 dpi) compared at half that.
 DPI, SCALE = 36, 0.5
@@ -256,17 +259,24 @@ class ResaveChecks:
     of each as `pdf(name)` and `pdf(name, "-again")`, in `folder`."""
 
     @classmethod
-    def resave_converted(cls, sources, names):
-        """Has LibreOffice convert the documents at `sources` to PPTX in one
-        run, velmora load and save back each (`names` theirs, in order),
-        then LibreOffice draw the originals and the re-saves in one more run
-        while velmora draws the originals' slides."""
+    def resave_converted(cls, prefix, documents):
+        """Writes the `documents` (name: (the file's extension, its bytes))
+        to a new folder named from `prefix`, has LibreOffice convert them to
+        PPTX in one run, velmora load and save back each, then LibreOffice
+        draw the originals and the re-saves in one more run while velmora
+        draws the originals' slides."""
         import concurrent.futures
         from pptx_dml_support import loaded, saved
+        cls.folder = tempfile.mkdtemp(prefix=prefix)
+        sources = []
+        for name, (extension, data) in documents.items():
+            sources.append(os.path.join(cls.folder, name + extension))
+            with open(sources[-1], "wb") as out:
+                out.write(data)
         decks = convert(*sources, to="pptx", folder=cls.folder)
         cls.thumbnails, cls.packages = {}, {}
         paths = []
-        for name, path in zip(names, decks):
+        for name, path in zip(documents, decks):
             with open(path, "rb") as source:
                 data = source.read()
             cls.packages[name] = data, saved(loaded(data))
@@ -282,10 +292,13 @@ class ResaveChecks:
             drawn.result()
 
     @classmethod
-    def add_cases(cls, pages, kept_why=None, resave_apart=None, drawn_apart=None, excepted=LIBREOFFICE_IDS):
+    def add_cases(cls, pages, kept_why=None, resave_apart=None, drawn_apart=None, excepted=LIBREOFFICE_IDS,
+                  excepted_in=None):
         """Adds the checks of each deck of `pages` (name: its number of
         pages) as test cases, those the tables (deck: why, (deck, page):
-        why) name as expected failures."""
+        why) name as expected failures; a re-save may change what
+        `excepted` names and, in a deck of `excepted_in` (deck: pairs), what
+        that names too."""
         def case(name, check, why, *args, title):
             def test(self):
                 getattr(self, check + "_case")(name, *args)
@@ -293,7 +306,8 @@ class ResaveChecks:
             setattr(cls, test.__name__, unittest.expectedFailure(test) if why else test)
 
         for name, count in pages.items():
-            case(name, "kept", (kept_why or {}).get(name), excepted, title="resave_keeps_every_element_and_attribute")
+            case(name, "kept", (kept_why or {}).get(name), list(excepted) + list((excepted_in or {}).get(name, ())),
+                 title="resave_keeps_every_element_and_attribute")
             case(name, "words", None, title="the_same_words_on_every_page_of_the_resave")
             for page in range(1, count + 1):
                 case(name, "resave_page", (resave_apart or {}).get((name, page)), page,

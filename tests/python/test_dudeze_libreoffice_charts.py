@@ -1,14 +1,11 @@
-"""Charts of LibreOffice's kinds in flat ODP documents (each an embedded
-chart object, its data in its own table), converted by LibreOffice to PPTX
-(decks of another program, whole), loaded by velmora and saved back: every
-element and attribute kept, the same words, the re-save drawn by LibreOffice
-as the original, and velmora's picture of each slide close to LibreOffice's
-picture of the original. One LibreOffice run converts the documents, one
-more draws the originals and the re-saves."""
+"""Each kind of chart LibreOffice makes, written as an embedded chart
+object of a flat ODP document with its data in the object's own table, then
+turned into a PPTX deck by LibreOffice: velmora's re-save of that deck and
+velmora's pictures of its slides held against LibreOffice's, by the checks
+office_support.ResaveChecks makes."""
 import os
 import re
 import shutil
-import tempfile
 import unittest
 
 import fodp_support
@@ -16,8 +13,7 @@ import office_support
 import velmora_support
 from fodp_support import box, page, title
 
-OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
-WHY = office_support.WHY + " or poppler is not"
+OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
 # The namespaces an embedded chart document declares.
 CHART_NS = " ".join('xmlns:%s="%s"' % item for item in {
@@ -320,11 +316,24 @@ DOCUMENTS = {
 }
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-DRAWN_APART = {}
+SCALE = "LibreOffice's automatic value axis ends at the step above the largest value (9), velmora's a step further"
+LINE_KEYS = "LibreOffice's legend key of a line series is a stretch of its line through its marker, velmora's a square"
+DRAWN_APART = {
+    ("lo-axes", 2): "velmora draws no axis titles; " + SCALE,
+    ("lo-labels", 2): SCALE,
+    ("lo-others", 4): LINE_KEYS + "; its automatic marker of a third series is an arrow, velmora's a square",
+    ("lo-others", 5): LINE_KEYS + "; LibreOffice scales the secondary axis to end at the primary's last grid line",
+    ("lo-xy", 3): "LibreOffice's value axis of bubbles leaves room for the largest bubble and its legend key is a "
+                  "circle",
+    ("lo-pies", 5): "velmora draws the first ring of a doughnut of two series alone",
+}
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
 # Decks whose re-save loses what the original held: deck -> why.
 KEPT_WHY = {}
+# What a deck's re-save leaves out on purpose: LibreOffice writes c:noMultiLvlLbl in a c:dateAx, which does not
+# allow it.
+EXCEPTED_IN = {"lo-axes": [("ppt/charts/*.xml", "c:noMultiLvlLbl")]}
 
 
 @unittest.skipUnless(OFFICE, WHY)
@@ -332,13 +341,7 @@ class LibreOfficeChartsResavedTest(office_support.ResaveChecks, velmora_support.
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-charts-")
-        sources = []
-        for name, make in DOCUMENTS.items():
-            sources.append(os.path.join(cls.folder, name + ".fodp"))
-            with open(sources[-1], "w", encoding="utf-8") as out:
-                out.write(make())
-        cls.resave_converted(sources, DOCUMENTS)
+        cls.resave_converted("velmora-charts-", {name: (".fodp", make().encode()) for name, make in DOCUMENTS.items()})
 
     @classmethod
     def tearDownClass(cls):
@@ -352,7 +355,7 @@ class LibreOfficeChartsResavedTest(office_support.ResaveChecks, velmora_support.
 
 
 LibreOfficeChartsResavedTest.add_cases({name: len(re.findall(r"<draw:page ", make())) for name, make in DOCUMENTS.items()},
-                                       KEPT_WHY, RESAVE_APART, DRAWN_APART)
+                                       KEPT_WHY, RESAVE_APART, DRAWN_APART, excepted_in=EXCEPTED_IN)
 
 
 if __name__ == "__main__":

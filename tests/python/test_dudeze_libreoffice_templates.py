@@ -8,15 +8,13 @@ import glob
 import os
 import re
 import shutil
-import tempfile
 import unittest
 import zipfile
 
 import office_support
 import velmora_support
 
-OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
-WHY = office_support.WHY + " or poppler is not"
+OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
 LINES = ("LibreOffice's lines of DejaVu Sans stand 1.2 of their size apart, velmora's by the font's ascent and "
@@ -56,12 +54,11 @@ class LibreOfficeTemplatesResavedTest(office_support.ResaveChecks, velmora_suppo
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-templates-")
-        sources = []
+        documents = {}
         for name, (path, _) in TEMPLATES.items():
-            sources.append(os.path.join(cls.folder, name + ".odp"))
-            shutil.copyfile(path, sources[-1])
-        cls.resave_converted(sources, TEMPLATES)
+            with open(path, "rb") as template:
+                documents[name] = ".odp", template.read()
+        cls.resave_converted("velmora-templates-", documents)
 
     @classmethod
     def tearDownClass(cls):
