@@ -106,7 +106,8 @@ class MasterPagesWrittenTest(velmora_support.LiveHandlesTestCase):
         cls.artwork = [shown_artwork(slide) for slide in deck.dudeze]
         cls.thumbnails = [office_support.thumbnail_pixels(slide) for slide in deck.dudeze]
         title = deck.masters[0].title_style.get_level(0)
-        cls.title_size = title.default_portion_format.font_height
+        title = title.default_portion_format
+        cls.title_format = (title.font_height, title.font_bold, title.font_italic)
         body = deck.masters[0].body_style
         cls.body_sizes = [body.get_level(depth).default_portion_format.font_height for depth in range(3)]
         cls.data, cls.warnings = {}, {}
@@ -142,7 +143,9 @@ class MasterPagesWrittenTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual(slide.layout_slide.master_slide.name, self.layouts[number - 1])
             master = back.dudeze[1].layout_slide.master_slide
             with self.subTest(name, case="text styles"):
-                self.assertEqual(master.title_style.get_level(0).default_portion_format.font_height, self.title_size)
+                title = master.title_style.get_level(0).default_portion_format
+                self.assertEqual((title.font_height, title.font_bold, title.font_italic), self.title_format)
+                del title
                 self.assertEqual([master.body_style.get_level(depth).default_portion_format.font_height
                                   for depth in range(3)], self.body_sizes)
                 self.assertEqual(master.body_style.get_level(0).bullet.char, "\u2022")

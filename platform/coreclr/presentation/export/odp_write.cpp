@@ -871,6 +871,15 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     }
 }
 
+// A list level of bullets: its character, the label placed where the first
+// line starts and the text at the margin, and what `shown` says of the label.
+std::string bullet_level(int64_t level, uint64_t symbol, double margin, double indent, const std::string& shown) {
+    return "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
+           utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
+           "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, margin + indent)) +
+           "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) + "\"/>" + shown + "</text:list-level-style-bullet>";
+}
+
 // A bullet's text properties: its own colour, else its first run's (LibreOffice
 // draws a bullet of no colour in the window's text colour), and its size as a
 // percentage of that run's (a size in points too: LibreOffice reads no other form).
@@ -922,12 +931,7 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
         const std::string shown = bullet_text_properties(*p);
         std::string levels;
-        for (int64_t level = 1; level <= depth + 1; ++level)
-            levels += "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
-                      utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
-                      "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, margin + indent)) +
-                      "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) + "\"/>" + shown +
-                      "</text:list-level-style-bullet>";
+        for (int64_t level = 1; level <= depth + 1; ++level) levels += bullet_level(level, symbol, margin, indent, shown);
         xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
@@ -1058,9 +1062,9 @@ LevelStyle level_style(gen::GenObject& level, int depth) {
     if (Gen portion = model::get(level, field::DefaultPortionFormat)) {
         if (std::optional<double> size = ox::dml::number_value(*portion, prop::FontHeight); size && *size > 0)
             out.text += " fo:font-size=\"" + pt(*size) + "\"";
-        if (std::optional<bool> bold = ox::dml::bool_value(*portion, prop::FontBold))
+        if (std::optional<bool> bold = ox::dml::nullable(*portion, prop::FontBold))
             out.text += std::string(" fo:font-weight=\"") + (*bold ? "bold" : "normal") + "\"";
-        if (std::optional<bool> italic = ox::dml::bool_value(*portion, prop::FontItalic))
+        if (std::optional<bool> italic = ox::dml::nullable(*portion, prop::FontItalic))
             out.text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
         if (Gen font = model::get(*portion, field::LatinFont))
             if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
@@ -1076,17 +1080,12 @@ LevelStyle level_style(gen::GenObject& level, int depth) {
     uint64_t symbol = model::get(*bullet, field::Char);
     if (symbol == 0 || symbol > 0xFFFF) symbol = 0x2022;
     std::string shown;
-    if (Gen colour = model::property(*bullet, prop::Color); colour && ox::dml::bool_value(*bullet, prop::IsBulletHardColor) == true)
+    if (Gen colour = model::property(*bullet, prop::Color); colour && ox::dml::nullable(*bullet, prop::IsBulletHardColor) == true)
         shown += " fo:color=\"" + hex_colour(fill::effective_colour(*colour)) + "\"";
     if (std::optional<double> height = ox::dml::number_value(*bullet, prop::Height); height && *height > 0)
         shown += " fo:font-size=\"" + number(*height) + "%\"";
-    const double m = margin.value_or(0), i = indent.value_or(0);
-    out.bullet = "<text:list-level-style-bullet text:level=\"" + std::to_string(depth + 1) + "\" text:bullet-char=\"" +
-                 utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
-                 "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, m + i)) +
-                 "\" text:min-label-width=\"" + pt(std::max(0.0, -i)) + "\"/>" +
-                 (shown.empty() ? std::string() : "<style:text-properties" + shown + "/>") +
-                 "</text:list-level-style-bullet>";
+    out.bullet = bullet_level(depth + 1, symbol, margin.value_or(0), indent.value_or(0),
+                              shown.empty() ? std::string() : "<style:text-properties" + shown + "/>");
     return out;
 }
 
