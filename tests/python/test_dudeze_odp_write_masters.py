@@ -16,18 +16,12 @@ import xml.etree.ElementTree as ET
 import office_support
 import velmora_support
 from test_dudeze_export_odp import png, saved, saved_with_callback
-from velmora import dudeze, mirotal
+from test_dudeze_odp_round_trip import DRAW, FORMATS, OFFICE, rgb
+from velmora import dudeze
 
-ST, FT, P = dudeze.ShapeType, dudeze.FillType, dudeze.PlaceholderType
-FORMATS = ("ODP", "OTP", "FODP")
-OFFICE = "urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ST, FT = dudeze.ShapeType, dudeze.FillType
 STYLE = "urn:oasis:names:tc:opendocument:xmlns:style:1.0"
-DRAW = "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
 PRESENTATION = "urn:oasis:names:tc:opendocument:xmlns:presentation:1.0"
-
-
-def rgb(r, g, b):
-    return mirotal.Color.from_argb(255, r, g, b)
 
 
 def solid(fill, colour):
@@ -40,7 +34,8 @@ def deck_with_artwork():
     title-and-content layout adds a line, the blank one hides the master's
     shapes and has a background and an oval of its own. Slide 1 is on the
     title layout, slide 2 on the title-and-content one, slide 3 on the blank
-    one, slide 4 on the blank one hiding its layout's shapes too."""
+    one, slide 4 on the blank one hiding its layout's shapes too, slide 5
+    on a second master's title-and-content layout."""
     deck = dudeze.Presentation()
     master = deck.masters[0]
     master.background.type = dudeze.BackgroundType.OWN_BACKGROUND
@@ -69,8 +64,17 @@ def deck_with_artwork():
     second.shapes[0].text_frame.text = "Ruled"
     deck.dudeze.add_empty_slide(blank)
     deck.dudeze.add_empty_slide(blank).show_master_shapes = False
-    del master, band, logo, content, line, blank, oval, second
+    # a second master whose layouts have the first's names, its band of another colour
+    clone = deck.masters.add_clone(master)
+    solid([s for s in clone.shapes if s.name == "band"][0].fill_format, rgb(180, 30, 60))
+    deck.dudeze.add_empty_slide(clone.layout_dudeze.get_by_type(dudeze.SlideLayoutType.OBJECT))
+    del master, band, logo, content, line, blank, oval, second, clone
     return deck
+
+
+# The master pages written (by display name) and the one each slide is on.
+MASTER_PAGES = ["Title Slide", "Title and Content", "Blank", "Title and Content 2"]
+ON = [0, 1, 2, 2, 3]
 
 
 def shown_artwork(slide):
@@ -85,16 +89,11 @@ def shown_artwork(slide):
             for page in pages for shape in page.shapes if shape.placeholder is None]
 
 
-def styles_root(data, name):
+def part(data, name, member):
+    """The root of a saved document's part `member` (a flat document's own root)."""
     if name == "FODP":
         return ET.fromstring(data)
-    return ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("styles.xml"))
-
-
-def content_root(data, name):
-    if name == "FODP":
-        return ET.fromstring(data)
-    return ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("content.xml"))
+    return ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read(member))
 
 
 class MasterPagesWrittenTest(velmora_support.LiveHandlesTestCase):
@@ -102,7 +101,6 @@ class MasterPagesWrittenTest(velmora_support.LiveHandlesTestCase):
     def setUpClass(cls):
         super().setUpClass()
         deck = deck_with_artwork()
-        cls.layouts = [slide.layout_slide.name for slide in deck.dudeze]
         cls.artwork = [shown_artwork(slide) for slide in deck.dudeze]
         cls.thumbnails = [office_support.thumbnail_pixels(slide) for slide in deck.dudeze]
         title = deck.masters[0].title_style.get_level(0)
@@ -118,19 +116,19 @@ class MasterPagesWrittenTest(velmora_support.LiveHandlesTestCase):
     def test_a_master_page_per_layout_used(self):
         for name in FORMATS:
             with self.subTest(name):
-                masters = styles_root(self.data[name], name).find("{%s}master-styles" % OFFICE)
+                masters = part(self.data[name], name, "styles.xml").find("{%s}master-styles" % OFFICE)
                 pages = masters.findall("{%s}master-page" % STYLE)
                 shown = [page.get("{%s}display-name" % STYLE) for page in pages]
-                self.assertEqual(shown, list(dict.fromkeys(self.layouts)))
+                self.assertEqual(shown, MASTER_PAGES)
                 names = [page.get("{%s}name" % STYLE) for page in pages]
                 on = [page.get("{%s}master-page-name" % DRAW)
-                      for page in content_root(self.data[name], name).iter("{%s}page" % DRAW)]
-                self.assertEqual(on, [names[shown.index(layout)] for layout in self.layouts])
+                      for page in part(self.data[name], name, "content.xml").iter("{%s}page" % DRAW)]
+                self.assertEqual(on, [names[index] for index in ON])
                 # the placeholders by class, the title's and outline's taking the master's presentation styles
                 classes = [frame.get("{%s}class" % PRESENTATION) for frame in pages[0].iter("{%s}frame" % DRAW)
                            if frame.get("{%s}class" % PRESENTATION)]
                 self.assertEqual(classes, ["title", "outline", "date-time", "footer", "page-number"])
-                styles = {s.get("{%s}name" % STYLE) for s in styles_root(self.data[name], name).iter("{%s}style" % STYLE)
+                styles = {s.get("{%s}name" % STYLE) for s in part(self.data[name], name, "styles.xml").iter("{%s}style" % STYLE)
                           if s.get("{%s}family" % STYLE) == "presentation"}
                 self.assertLessEqual({names[0] + "-title", names[0] + "-outline1", names[0] + "-outline9"}, styles)
 
@@ -140,7 +138,7 @@ class MasterPagesWrittenTest(velmora_support.LiveHandlesTestCase):
             for number, slide in enumerate(back.dudeze, 1):
                 with self.subTest(name, slide=number):
                     self.assertEqual(shown_artwork(slide), self.artwork[number - 1])
-                    self.assertEqual(slide.layout_slide.master_slide.name, self.layouts[number - 1])
+                    self.assertEqual(slide.layout_slide.master_slide.name, MASTER_PAGES[ON[number - 1]])
             master = back.dudeze[1].layout_slide.master_slide
             with self.subTest(name, case="text styles"):
                 title = master.title_style.get_level(0).default_portion_format

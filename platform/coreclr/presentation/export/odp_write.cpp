@@ -1016,15 +1016,17 @@ std::string style_name_of(const std::string& name) {
 std::string Writer::master_name(const gen::GenObject* layout) {
     for (const MasterPage& each : m_master_pages)
         if (each.layout == layout) return each.name;
-    std::string shown = layout ? text_value(*layout, prop::Name).value_or("") : "";
-    std::string base = style_name_of(shown.empty() ? "Default" : shown), name = base;
+    std::string base = layout ? text_value(*layout, prop::Name).value_or("") : "";
+    if (base.empty()) base = "Default";
+    // layouts of two masters may share a name: LibreOffice tells master pages apart by their display names
+    std::string shown = base;
     auto taken = [&](const std::string& n) {
         return std::any_of(m_master_pages.begin(), m_master_pages.end(),
-                           [&](const MasterPage& each) { return each.name == n; });
+                           [&](const MasterPage& each) { return each.shown == n; });
     };
-    for (int n = 2; taken(name); ++n) name = base + "_" + std::to_string(n);
-    m_master_pages.push_back({layout, name, shown.empty() ? "Default" : shown});
-    return name;
+    for (int n = 2; taken(shown); ++n) shown = base + " " + std::to_string(n);
+    m_master_pages.push_back({layout, style_name_of(shown), shown});
+    return m_master_pages.back().name;
 }
 
 // The placeholder of one of `types` on the layout, else on its master.
