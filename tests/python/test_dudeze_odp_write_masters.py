@@ -34,7 +34,8 @@ def deck_with_artwork():
     title-and-content layout adds a line, the blank one hides the master's
     shapes and has a background and an oval of its own. Slide 1 is on the
     title layout, slide 2 on the title-and-content one, slide 3 on the blank
-    one, slide 4 on the blank one hiding its layout's shapes too, slide 5
+    one, slide 4 on the blank one hiding its layout's shapes too over a
+    gradient of its own, slide 5
     on a second master's title-and-content layout."""
     deck = dudeze.Presentation()
     master = deck.masters[0]
@@ -63,12 +64,20 @@ def deck_with_artwork():
     second = deck.dudeze.add_empty_slide(content)
     second.shapes[0].text_frame.text = "Ruled"
     deck.dudeze.add_empty_slide(blank)
-    deck.dudeze.add_empty_slide(blank).show_master_shapes = False
+    fourth = deck.dudeze.add_empty_slide(blank)
+    fourth.show_master_shapes = False
+    fourth.background.type = dudeze.BackgroundType.OWN_BACKGROUND
+    gradient = fourth.background.fill_format
+    gradient.fill_type = FT.GRADIENT
+    gradient.gradient_format.gradient_shape = dudeze.GradientShape.LINEAR
+    gradient.gradient_format.linear_gradient_angle = 90
+    for position, colour in ((0.0, rgb(250, 250, 200)), (1.0, rgb(60, 120, 200))):
+        gradient.gradient_format.gradient_stops.add(position, colour)
     # a second master whose layouts have the first's names, its band of another colour
     clone = deck.masters.add_clone(master)
     solid([s for s in clone.shapes if s.name == "band"][0].fill_format, rgb(180, 30, 60))
     deck.dudeze.add_empty_slide(clone.layout_dudeze.get_by_type(dudeze.SlideLayoutType.OBJECT))
-    del master, band, logo, content, line, blank, oval, second, clone
+    del master, band, logo, content, line, blank, oval, second, fourth, gradient, clone
     return deck
 
 
@@ -139,6 +148,8 @@ class MasterPagesWrittenTest(velmora_support.LiveHandlesTestCase):
                 with self.subTest(name, slide=number):
                     self.assertEqual(shown_artwork(slide), self.artwork[number - 1])
                     self.assertEqual(slide.layout_slide.master_slide.name, MASTER_PAGES[ON[number - 1]])
+            with self.subTest(name, case="a page's own gradient"):
+                self.assertEqual(back.dudeze[3].background.fill_format.fill_type, FT.GRADIENT)
             master = back.dudeze[1].layout_slide.master_slide
             with self.subTest(name, case="text styles"):
                 title = master.title_style.get_level(0).default_portion_format
