@@ -1082,7 +1082,8 @@ LevelStyle level_style(gen::GenObject& level, int depth) {
     uint64_t symbol = model::get(*bullet, field::Char);
     if (symbol == 0 || symbol > 0xFFFF) symbol = 0x2022;
     std::string shown;
-    if (Gen colour = model::property(*bullet, prop::Color); colour && ox::dml::nullable(*bullet, prop::IsBulletHardColor) == true)
+    Gen colour = model::property(*bullet, prop::Color);
+    if (colour && ox::dml::nullable(*bullet, prop::IsBulletHardColor) == true)
         shown += " fo:color=\"" + hex_colour(fill::effective_colour(*colour)) + "\"";
     if (std::optional<double> height = ox::dml::number_value(*bullet, prop::Height); height && *height > 0)
         shown += " fo:font-size=\"" + number(*height) + "%\"";
@@ -1105,21 +1106,25 @@ std::string presentation_style(const std::string& name, const std::string& paren
 // named after it as LibreOffice names them: its title and outline levels.
 void Writer::presentation_styles(const std::string& name, const gen::GenObject* master) {
     constexpr int kLevels = 9;
-    Gen title = master ? model::get(*master, field::TitleStyle) : nullptr;
-    Gen body = master ? model::get(*master, field::BodyStyle) : nullptr;
-    m_presentation_styles += presentation_style(name + "-title", "", "", title ? level_style(*tx::style_level(*title, 0), 0) : LevelStyle{});
+    // a style's level as it is (asking the style for one would make it)
+    auto level = [&](auto style, int depth) {
+        Gen held = master ? model::get(*master, style) : nullptr;
+        Gen format = held ? model::property(*held, (prop::Level + std::to_string(depth + 1)).c_str()) : nullptr;
+        return format ? level_style(*format, depth) : LevelStyle{};
+    };
+    m_presentation_styles += presentation_style(name + "-title", "", "", level(field::TitleStyle, 0));
     std::vector<LevelStyle> levels;
     std::string bullets;
     for (int depth = 0; depth < kLevels; ++depth) {
-        levels.push_back(body ? level_style(*tx::style_level(*body, depth), depth) : LevelStyle{});
+        levels.push_back(level(field::BodyStyle, depth));
         bullets += levels.back().bullet;
     }
+    if (!bullets.empty()) bullets = "<text:list-style style:name=\"" + name + "-outline1\">" + bullets + "</text:list-style>";
     for (int depth = 0; depth < kLevels; ++depth)
-        m_presentation_styles += presentation_style(
-            name + "-outline" + std::to_string(depth + 1), depth ? name + "-outline" + std::to_string(depth) : "",
-            depth == 0 && !bullets.empty() ? "<text:list-style style:name=\"" + name + "-outline1\">" + bullets + "</text:list-style>"
-                                            : std::string(),
-            levels[static_cast<std::size_t>(depth)]);
+        m_presentation_styles +=
+            presentation_style(name + "-outline" + std::to_string(depth + 1),
+                               depth ? name + "-outline" + std::to_string(depth) : "", depth ? "" : bullets,
+                               levels[static_cast<std::size_t>(depth)]);
 }
 
 // A master page as LibreOffice makes one of a layout: the master's shapes
@@ -1157,7 +1162,8 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
         if (!placeholder) continue;
         const std::string cls = each.cls;
         xml.open("draw:frame");
-        if (cls == "title" || cls == "outline") xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
+        if (cls == "title" || cls == "outline")
+            xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
         xml.attr("presentation:class", cls).attr("presentation:placeholder", "true");
         frame_attributes(xml, *placeholder, sh::frame_of(*placeholder));
         xml.open("draw:text-box");
