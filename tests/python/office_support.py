@@ -1,6 +1,7 @@
 """LibreOffice as the independent reader of what velmora writes: a file
 converted headless, with a profile of its own, out of the sanitizers' reach
 (the suites run again under them, and LibreOffice is not what they test)."""
+import concurrent.futures
 import functools
 import html
 import io
@@ -112,7 +113,8 @@ class ConvertedDecksTestCase(velmora_support.LiveHandlesTestCase):
 
     @classmethod
     def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
+        if not os.environ.get("VELMORA_KEEP_RESAVED"):
+            shutil.rmtree(cls.folder, ignore_errors=True)
         super().tearDownClass()
 
     def pdfs(self, name):
@@ -256,64 +258,7 @@ class ResaveChecks:
     """The checks of a deck loaded and saved back by velmora, for a suite
     that holds `packages` (name: (original, re-save)), `thumbnails` (name:
     velmora's picture of each slide of the original) and LibreOffice's PDF
-    of each as `pdf(name)` and `pdf(name, "-again")`, in `folder`."""
-
-    @classmethod
-    def resave_converted(cls, prefix, documents):
-        """Writes the `documents` (name: (the file's extension, its bytes))
-        to a new folder named from `prefix`, has LibreOffice convert them to
-        PPTX in one run, velmora load and save back each, then LibreOffice
-        draw the originals and the re-saves in one more run while velmora
-        draws the originals' slides."""
-        import concurrent.futures
-        from pptx_dml_support import loaded, saved
-        cls.folder = tempfile.mkdtemp(prefix=prefix)
-        sources = []
-        for name, (extension, data) in documents.items():
-            sources.append(os.path.join(cls.folder, name + extension))
-            with open(sources[-1], "wb") as out:
-                out.write(data)
-        decks = convert(*sources, to="pptx", folder=cls.folder)
-        cls.thumbnails, cls.packages = {}, {}
-        paths = []
-        for name, path in zip(documents, decks):
-            with open(path, "rb") as source:
-                data = source.read()
-            cls.packages[name] = data, saved(loaded(data))
-            paths.append(os.path.join(cls.folder, name + "-again.pptx"))
-            with open(paths[-1], "wb") as out:
-                out.write(cls.packages[name][1])
-        with concurrent.futures.ThreadPoolExecutor(1) as pool:
-            drawn = pool.submit(convert, *decks, *paths, folder=cls.folder)
-            for name, (data, _) in cls.packages.items():
-                deck = loaded(data)
-                cls.thumbnails[name] = [thumbnail_pixels(slide) for slide in deck.dudeze]
-                del deck
-            drawn.result()
-
-    @classmethod
-    def add_cases(cls, pages, kept_why=None, resave_apart=None, drawn_apart=None, excepted=LIBREOFFICE_IDS,
-                  excepted_in=None):
-        """Adds the checks of each deck of `pages` (name: its number of
-        pages) as test cases, those the tables (deck: why, (deck, page):
-        why) name as expected failures; a re-save may change what
-        `excepted` names and, in a deck of `excepted_in` (deck: pairs), what
-        that names too."""
-        def case(name, check, why, *args, title):
-            def test(self):
-                getattr(self, check + "_case")(name, *args)
-            test.__name__ = "test_%s_%s" % (re.sub(r"\W", "_", name), title)
-            setattr(cls, test.__name__, unittest.expectedFailure(test) if why else test)
-
-        for name, count in pages.items():
-            case(name, "kept", (kept_why or {}).get(name), list(excepted) + list((excepted_in or {}).get(name, ())),
-                 title="resave_keeps_every_element_and_attribute")
-            case(name, "words", None, title="the_same_words_on_every_page_of_the_resave")
-            for page in range(1, count + 1):
-                case(name, "resave_page", (resave_apart or {}).get((name, page)), page,
-                     title="page_%d_libreoffice_draws_the_resave_alike" % page)
-                case(name, "thumbnail_page", (drawn_apart or {}).get((name, page)), page,
-                     title="page_%d_velmora_draws_the_original_as_libreoffice" % page)
+    of each as `pdf(name)` and `pdf(name, "-again")`."""
 
     def pdf(self, name, suffix=""):
         return os.path.join(self.folder, name + suffix + ".pdf")
@@ -333,3 +278,82 @@ class ResaveChecks:
         picture = self.thumbnails[name][page - 1]
         share = share_off(*cropped_alike(pdf_pages(self.pdf(name), DPI)[page - 1], picture))
         self.assertLess(share, THUMBNAIL_SHARE)
+
+
+class ResavedDecksTestCase(ResaveChecks, velmora_support.LiveHandlesTestCase):
+    """The resave checks over the decks another program wrote: `decks(folder)`
+    puts them in the class's folder and gives {name: path of its PPTX};
+    velmora loads and saves back each, and one LibreOffice run draws the
+    originals and the re-saves while velmora draws the originals' slides.
+    With VELMORA_KEEP_RESAVED set the folder stays for a look."""
+    PREFIX = "velmora-resaved-"
+    # The default `decks`' flat ODP documents: name -> maker of the document's text.
+    DOCUMENTS = {}
+
+    @classmethod
+    def decks(cls, folder):
+        """The PPTX LibreOffice writes of each of DOCUMENTS (in one run), in `folder`."""
+        import fodp_support
+        made, paths = fodp_support.converted(cls.DOCUMENTS), {}
+        for name in cls.DOCUMENTS:
+            paths[name] = os.path.join(folder, name + ".pptx")
+            with open(paths[name], "wb") as out:
+                out.write(made[name])
+        return paths
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from pptx_dml_support import loaded, saved
+        cls.folder = tempfile.mkdtemp(prefix=cls.PREFIX)
+        decks = cls.decks(cls.folder)
+        cls.thumbnails, cls.packages = {}, {}
+        paths = []
+        for name, path in decks.items():
+            with open(path, "rb") as source:
+                data = source.read()
+            cls.packages[name] = data, saved(loaded(data))
+            paths.append(os.path.join(cls.folder, name + "-again.pptx"))
+            with open(paths[-1], "wb") as out:
+                out.write(cls.packages[name][1])
+        # velmora draws the slides while LibreOffice draws the decks
+        with concurrent.futures.ThreadPoolExecutor(1) as pool:
+            drawn = pool.submit(convert, *decks.values(), *paths, folder=cls.folder)
+            for name, (data, _) in cls.packages.items():
+                deck = loaded(data)
+                cls.thumbnails[name] = [thumbnail_pixels(slide) for slide in deck.dudeze]
+                del deck
+            drawn.result()
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+
+def add_resave_cases(suite, pages, kept_why=None, resave_apart=None, drawn_apart=None, excepted=LIBREOFFICE_IDS,
+                     excepted_in=None):
+    """Adds to `suite` (a ResaveChecks) the checks of each deck of `pages`
+    (name: its number of pages): kept whole, the same words, and each page's
+    re-save and velmora's picture; those a dict of why (deck -> why, or
+    (deck, page) -> why) names are expected failures. A re-save may change
+    what `excepted` names and, in a deck of `excepted_in` (deck -> pairs),
+    what that names too."""
+    def case(name, check, why, *args, title):
+        def test(self):
+            getattr(self, check + "_case")(name, *args)
+        test.__name__ = "test_%s_%s" % (re.sub(r"\W", "_", name), title)
+        return unittest.expectedFailure(test) if why else test
+
+    kept_why, resave_apart, drawn_apart = kept_why or {}, resave_apart or {}, drawn_apart or {}
+    for name, count in pages.items():
+        tests = [case(name, "kept", kept_why.get(name), list(excepted) + list((excepted_in or {}).get(name, ())),
+                      title="resave_keeps_every_element_and_attribute"),
+                 case(name, "words", None, title="the_same_words_on_every_page_of_the_resave")]
+        for page in range(1, count + 1):
+            tests += [case(name, "resave_page", resave_apart.get((name, page)), page,
+                           title="page_%d_libreoffice_draws_the_resave_alike" % page),
+                      case(name, "thumbnail_page", drawn_apart.get((name, page)), page,
+                           title="page_%d_velmora_draws_the_original_as_libreoffice" % page)]
+        for test in tests:
+            setattr(suite, test.__name__, test)

@@ -3,14 +3,11 @@ object of a flat ODP document with its data in the object's own table, then
 turned into a PPTX deck by LibreOffice: velmora's re-save of that deck and
 velmora's pictures of its slides held against LibreOffice's, by the checks
 office_support.ResaveChecks makes."""
-import os
 import re
-import shutil
 import unittest
 
 import fodp_support
 import office_support
-import velmora_support
 from fodp_support import box, page, title
 
 OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
@@ -337,25 +334,18 @@ EXCEPTED_IN = {"lo-axes": [("ppt/charts/*.xml", "c:noMultiLvlLbl")]}
 
 
 @unittest.skipUnless(OFFICE, WHY)
-class LibreOfficeChartsResavedTest(office_support.ResaveChecks, velmora_support.LiveHandlesTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.resave_converted("velmora-charts-", {name: (".fodp", make().encode()) for name, make in DOCUMENTS.items()})
-
-    @classmethod
-    def tearDownClass(cls):
-        if not os.environ.get("VELMORA_KEEP_CHARTS"):
-            shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
+class LibreOfficeChartsResavedTest(office_support.ResavedDecksTestCase):
+    PREFIX = "velmora-charts-"
+    DOCUMENTS = DOCUMENTS
 
     def test_each_deck_has_a_slide_a_chart(self):
         self.assertEqual({name: len(pictures) for name, pictures in self.thumbnails.items()},
                          {name: len(re.findall(r"<draw:page ", make())) for name, make in DOCUMENTS.items()})
 
 
-LibreOfficeChartsResavedTest.add_cases({name: len(re.findall(r"<draw:page ", make())) for name, make in DOCUMENTS.items()},
-                                       KEPT_WHY, RESAVE_APART, DRAWN_APART, excepted_in=EXCEPTED_IN)
+office_support.add_resave_cases(LibreOfficeChartsResavedTest,
+                                {name: len(re.findall(r"<draw:page ", make())) for name, make in DOCUMENTS.items()},
+                                KEPT_WHY, RESAVE_APART, DRAWN_APART, excepted_in=EXCEPTED_IN)
 
 
 if __name__ == "__main__":

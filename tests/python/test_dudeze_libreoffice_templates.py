@@ -12,7 +12,6 @@ import unittest
 import zipfile
 
 import office_support
-import velmora_support
 
 OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
@@ -50,28 +49,25 @@ TEMPLATES = templates()
 
 
 @unittest.skipUnless(OFFICE and TEMPLATES, WHY if not OFFICE else "LibreOffice holds no presentation templates")
-class LibreOfficeTemplatesResavedTest(office_support.ResaveChecks, velmora_support.LiveHandlesTestCase):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        documents = {}
-        for name, (path, _) in TEMPLATES.items():
-            with open(path, "rb") as template:
-                documents[name] = ".odp", template.read()
-        cls.resave_converted("velmora-templates-", documents)
+class LibreOfficeTemplatesResavedTest(office_support.ResavedDecksTestCase):
+    PREFIX = "velmora-templates-"
 
     @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
+    def decks(cls, folder):
+        sources = []
+        for name, (path, _) in TEMPLATES.items():
+            sources.append(os.path.join(folder, name + ".odp"))
+            shutil.copyfile(path, sources[-1])
+        return dict(zip(TEMPLATES, office_support.convert(*sources, to="pptx", folder=folder)))
 
     def test_each_deck_has_its_templates_pages(self):
         self.assertEqual({name: len(pictures) for name, pictures in self.thumbnails.items()},
                          {name: pages for name, (_, pages) in TEMPLATES.items()})
 
 
-LibreOfficeTemplatesResavedTest.add_cases({name: pages for name, (_, pages) in TEMPLATES.items()}, KEPT_WHY,
-                                          RESAVE_APART, DRAWN_APART)
+office_support.add_resave_cases(LibreOfficeTemplatesResavedTest,
+                                {name: pages for name, (_, pages) in TEMPLATES.items()},
+                                KEPT_WHY, RESAVE_APART, DRAWN_APART)
 
 
 if __name__ == "__main__":
