@@ -188,7 +188,7 @@ MONTHS = [["Jan", 3.2], ["Feb", 4.8], ["Mar", 4.1], ["Apr", 6.5], ["May", 7.9], 
 def slides(*charts):
     """A document of a titled page for each (heading, chart markup) of `charts`."""
     return fodp_support.document([page(n, title(heading, at=(1.4, 0.4, 25.2, 2.4)) + markup)
-                                  for n, (heading, markup) in enumerate(charts, 1)], fodp_support._plain_page_style())
+                                  for n, (heading, markup) in enumerate(charts, 1)], fodp_support.page_style())
 
 
 def bars_document():
