@@ -109,6 +109,14 @@ char16_t capital_of(char16_t c) {
 
 std::u16string shown_in(const Style& style, const std::u16string& text) {
     std::u16string shown = text;
+    // a lone surrogate shown as U+FFFD: as UTF-8 it would stop cairo drawing the rest of the slide
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool high = shown[i] >= 0xD800 && shown[i] < 0xDC00, low = shown[i] >= 0xDC00 && shown[i] < 0xE000;
+        if (high && i + 1 < shown.size() && shown[i + 1] >= 0xDC00 && shown[i + 1] < 0xE000)
+            ++i;
+        else if (high || low)
+            shown[i] = u'\uFFFD';
+    }
     if (!style.symbols.empty() && !style.private_codes_only) shown = fonts::symbol_text(style.symbols, text, false);
     if (style.private_codes_only)
         for (char16_t& c : shown)

@@ -52,7 +52,8 @@ struct Style {
 };
 
 // The characters a run of `text` shows in `style`: a symbol font's codes as
-// what that font shows, small letters as capitals under "all" caps.
+// what that font shows, small letters as capitals under "all" caps, a lone
+// surrogate as U+FFFD.
 std::u16string shown_in(const Style& style, const std::u16string& text);
 // A letter's capital (itself when it has none that one UTF-16 unit holds).
 char16_t capital_of(char16_t c);
