@@ -18,10 +18,8 @@ OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
 DRAWN_APART = {
     ("Freshes", 6): "LibreOffice's automatic value axis of the chart ends at 45, a step of 5 above its largest "
-                    "value, velmora's at 50",
+                    "value, velmora's at 50; velmora draws the gridlines of 30% white opaque",
     ("Freshes", 8): "LibreOffice routes the connectors glued to the diagram's boxes anew between their glue points",
-    ("debian-presentation", 3): "LibreOffice's glyphs of the shrunk text advance 0.1% less, so a line that velmora "
-                                "wraps by 0.1 point fits",
 }
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
