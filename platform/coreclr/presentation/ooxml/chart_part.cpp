@@ -1274,7 +1274,7 @@ public:
         name_sheet(f);
         ch::RangeRef range;
         try {
-            range = ch::parse_range_ref(*ch::workbook_of(m_data), f, 0, true);
+            range = ch::parse_range_ref(workbook(), f, 0, true);
         } catch (const DotNetException&) {
             m_source.warn("chart data reference not understood (kept as literal values)");
             return refs;
@@ -1290,12 +1290,14 @@ public:
                                      : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
         std::shared_ptr<ch::Worksheet> sheet;  // the range's one sheet
         for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
-            if (!sheet) sheet = ch::worksheet_at(*ch::workbook_of(m_data), refs[i]->sheet);
+            if (!sheet) sheet = sheet_at(refs[i]->sheet);
             Gen cell = sheet->cell(refs[i]->row, refs[i]->column, true);
             if (!m_keep) {
                 gs::Value held = ch::cell_value(*cell);
                 if (!std::holds_alternative<std::monostate>(held) && !cx::same_value(held, s.points[i])) m_workbook.disagree = true;
-                ch::set_cell_value(*cell, s.points[i]);
+                // the cells of a workbook not read were made by this read, and hold no formula
+                if (m_workbook.eager) ch::set_cell_value(*cell, s.points[i]);
+                else cell->set(prop::Value, s.points[i]);
             } else if (!cx::same_value(ch::cell_value(*cell), s.points[i])) {
                 refs[i].reset();
                 continue;
@@ -1326,8 +1328,20 @@ private:
             }
             name = unquoted;
         }
-        if (!name.empty()) ch::worksheet_at(*ch::workbook_of(m_data), 0)->set(prop::Name, name);
+        if (!name.empty()) sheet_at(0)->set(prop::Name, name);
         m_named = true;
+    }
+    // The workbook and its sheets, found once a read (the read makes no other).
+    gs::GenObject& workbook() {
+        if (!m_book) m_book = ch::workbook_of(m_data);
+        return *m_book;
+    }
+    const std::shared_ptr<ch::Worksheet>& sheet_at(int32_t index) {
+        if (!m_sheet || m_sheet_index != index) {
+            m_sheet = ch::worksheet_at(workbook(), index);
+            m_sheet_index = index;
+        }
+        return m_sheet;
     }
     void note(const ch::CellRef& r) {
         if (!m_any) m_first = m_last = r;
@@ -1341,6 +1355,9 @@ private:
     bool m_named = false, m_any = false, m_keep = false;
     std::size_t m_points = 0;
     ch::CellRef m_first, m_last;
+    Gen m_book;
+    std::shared_ptr<ch::Worksheet> m_sheet;
+    int32_t m_sheet_index = 0;
 };
 
 // A chart value (a point's value, x value, size) onto its cell or as a literal.
