@@ -96,14 +96,17 @@ using cx::parse_number;
 using cx::kExtensions;
 using cx::keep_ext;
 using cx::write_ext;
-// The children of `holder` of these names, which the model does not read, kept at `place`.
-void keep_children(gs::GenObject& owner, const XmlNode& holder, std::string_view place,
+// Of a holder's c: children, those of these names, which the model does not read, kept at `place`.
+void keep_children(gs::GenObject& owner, const std::vector<XmlNode>& children, std::string_view place,
                    std::initializer_list<std::string_view> names, PartSource& source) {
     std::vector<XmlNode> nodes;
-    for (const XmlNode& child : holder ? holder.children(nullptr, nullptr) : std::vector<XmlNode>{})
-        if (child.namespace_uri() == ns::c && std::find(names.begin(), names.end(), child.local_name()) != names.end())
-            nodes.push_back(child);
+    for (const XmlNode& child : children)
+        if (std::find(names.begin(), names.end(), child.local_name()) != names.end()) nodes.push_back(child);
     kept::keep(owner, place, nodes, source);
+}
+void keep_children(gs::GenObject& owner, const XmlNode& holder, std::string_view place,
+                   std::initializer_list<std::string_view> names, PartSource& source) {
+    keep_children(owner, holder.children(ns::c, nullptr), place, names, source);
 }
 
 void val(XmlWriter& xml, const char* element, std::string_view value) { xml.open(element).attr("val", value).close(); }
@@ -785,7 +788,8 @@ void note_axis(const XmlNode& node, PartSource& source, gs::GenObject& axis) {
     kept::note(axis, kAbsentAxisElements, absent.empty() ? absent : absent + " ");
     std::optional<int64_t> id = node.child(ns::c, "axId") ? node.child(ns::c, "axId").int_attr("val") : std::nullopt;
     kept::note(axis, kAxisId, id && *id >= 0 && *id <= 4294967295LL ? std::to_string(*id) : std::string());
-    for (std::string_view name : kUnreadAxisValues) keep_children(axis, node, axis_place(name), {name}, source);
+    std::vector<XmlNode> children = node.children(ns::c, nullptr);
+    for (std::string_view name : kUnreadAxisValues) keep_children(axis, children, axis_place(name), {name}, source);
     keep_ext(axis, node, source);
 }
 
