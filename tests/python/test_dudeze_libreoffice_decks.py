@@ -7,9 +7,7 @@ kept, the same words, the re-save drawn by LibreOffice as the original, and
 velmora's picture of each slide close to LibreOffice's picture of the
 original (one more run draws the originals and the re-saves)."""
 import base64
-import os
 import re
-import shutil
 import unittest
 
 import fodp_support as fodp
@@ -18,8 +16,7 @@ import office_support
 from fodp_support import (box, clickable, connector, custom_shape, frame_text, glued, graphic_style, outline,
                           page, page_style, picture, title, turned)
 
-OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
-WHY = office_support.WHY + " or poppler is not"
+OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
 CENTRED = 'draw:textarea-vertical-align="middle"', 'fo:text-align="center"'
 
@@ -627,15 +624,7 @@ KEPT_WHY = {}
 @unittest.skipUnless(OFFICE, WHY)
 class LibreOfficeDecksResavedTest(office_support.ResavedDecksTestCase):
     PREFIX = "velmora-lodecks-"
-
-    @classmethod
-    def decks(cls, folder):
-        paths = {}
-        for name, data in fodp.converted(DECKS).items():
-            paths[name] = os.path.join(folder, name + ".pptx")
-            with open(paths[name], "wb") as out:
-                out.write(data)
-        return {name: paths[name] for name in DECKS}
+    DOCUMENTS = DECKS
 
     def test_each_deck_has_its_documents_pages(self):
         self.assertEqual({name: len(pictures) for name, pictures in self.thumbnails.items()}, SLIDES)

@@ -13,19 +13,17 @@ import zipfile
 
 import office_support
 
-OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
-WHY = office_support.WHY + " or poppler is not"
+OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
 LINES = ("LibreOffice's lines of DejaVu Sans stand 1.2 of their size apart, velmora's by the font's ascent and "
          "descent")
 DRAWN_APART = {
-    ("Freshes", 1): LINES,
     ("Freshes", 6): LINES,
     ("Freshes", 8): LINES + "; a chart",
     ("Freshes", 12): LINES,
-    ("debian-presentation", 3): "LibreOffice draws 'ffi' as a ligature, so a line of a shrunk text that velmora "
-                                "wraps fits",
+    ("debian-presentation", 3): "LibreOffice's glyphs of the shrunk text advance 0.1% less, so a line that velmora "
+                                "wraps by 0.1 point fits",
 }
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
