@@ -17,8 +17,6 @@ OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
 DRAWN_APART = {
-    ("Freshes", 6): "LibreOffice's automatic value axis of the chart ends at 45, a step of 5 above its largest "
-                    "value, velmora's at 50; velmora draws the gridlines of 30% white opaque",
     ("Freshes", 8): "LibreOffice routes the connectors glued to the diagram's boxes anew between their glue points",
 }
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
