@@ -283,6 +283,9 @@ Presentation::~Presentation() {
 void Presentation::dispose() {
     NodeOf::dispose();
     close_tree();
+    std::shared_ptr<warnings::Context> kept;  // its callback let go outside the lock
+    std::lock_guard lock(m_load_warnings_lock);
+    kept.swap(m_load_warnings);
 }
 
 uint64_t Presentation::new_slide_id(bool master) {
