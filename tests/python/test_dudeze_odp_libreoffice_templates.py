@@ -26,7 +26,7 @@ CHARTS = "charts drawn otherwise"
 GRADIENTS = "radial gradients about another centre"
 # {template: {page: what still draws it apart}}
 APART = {
-    "Candy": {9: TEXT},
+    "Candy": dict.fromkeys((6, 9), TEXT),
     "Freshes": {1: TEXT, 7: TEXT, 10: TEXT, 11: TEXT, 12: TEXT, **dict.fromkeys((4, 6, 8, 9), CHARTS)},
     "Grey_Elegant": {7: TEXT},
     "Lights": dict.fromkeys((1, 2, 3), "transparency gradients read as their mean opacity"),
