@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "presentation/ooxml/drawingml_common.h"
@@ -235,23 +236,23 @@ void write_cell(XmlWriter& xml, PartSink& sink, gen::GenObject& table, const Gen
 
 // ---------------------------------------------------------------- reading
 
-// Sets what the cell does not hold already (a new cell holds the default margins and anchor).
-template <typename T>
-void set_new(gen::GenObject& cell, const char* property, T value) {
-    gen::Value held = cell.get(property);
-    if (const T* same = std::get_if<T>(&held); !same || *same != value || !cell.stores(property)) cell.set(property, value);
-}
+// A new cell's margins, which a cell read holds unless its file gives others.
+constexpr std::tuple<const char*, const char*, double> kNewMargins[] = {
+    {prop::MarginLeft, "marL", tb::kCellMarginLeftRight}, {prop::MarginRight, "marR", tb::kCellMarginLeftRight},
+    {prop::MarginTop, "marT", tb::kCellMarginTopBottom}, {prop::MarginBottom, "marB", tb::kCellMarginTopBottom}};
 
+// `cell`: a new cell of the table read.
 void read_cell_properties(const XmlNode& tc_pr, PartSource& source, gen::GenObject& cell) {
-    for (const auto& [property, attribute] : kMargins)
+    for (const auto& [property, attribute, held] : kNewMargins)
         if (auto v = tc_pr.int_attr(attribute)) {
             double value = points(*v);
-            if (value >= 0 && value < 1e6) set_new(cell, property, value);
+            if (value >= 0 && value < 1e6 && value != held) cell.set(property, value);
         }
     if (auto v = tc_pr.attr("vert"))
         if (std::optional<int64_t> vert = en::TextVerticalType::from_xml(*v)) model::set(cell, field::TextVerticalType, *vert);
     if (auto v = tc_pr.attr("anchor"))
-        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v)) set_new(cell, field::TextAnchorType.name, *anchor);
+        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v); anchor && *anchor != tb::kCellAnchor)
+            cell.set(field::TextAnchorType.name, *anchor);
     if (auto v = tc_pr.bool_attr("anchorCtr")) model::set(cell, field::AnchorCenter, *v);
     bool borders = false;
     for (const auto& [property, element] : kBorders) borders = borders || tc_pr.child(ns::a, element);
