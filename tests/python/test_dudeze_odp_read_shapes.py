@@ -42,6 +42,9 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
     ("arrowed", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#c9211e" svg:stroke-width="0.1cm" draw:marker-end="Arrow" '
                 'draw:marker-end-width="0.5cm" draw:marker-start="Circle" draw:marker-start-width="0.5cm"'),
     ("plain", 'draw:fill="none" draw:stroke="none"'),
+    ("banded", 'draw:fill="gradient" draw:fill-gradient-name="Banded" draw:stroke="none"'),
+    ("sunrise", 'draw:fill="gradient" draw:fill-gradient-name="Sunrise" draw:stroke="none"'),
+    ("glowing", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Glow" draw:stroke="none"'),
     ("cropped", 'draw:fill="none" draw:stroke="none" fo:clip="rect(0cm, 0.5292cm, 0cm, 0cm)"'),
 ))
 
@@ -142,6 +145,9 @@ PAGES = {
         'svg:y2="12cm"><text:p/></draw:line>',
         '<draw:rect draw:style-name="fading" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(19, 6.5, 7, 2)],
     "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE)],
+    "gradients": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>' % (style, fodp.box(*at))
+                  for style, at in (("banded", (1, 1, 12, 6)), ("sunrise", (15, 1, 12, 6)),
+                                    ("glowing", (1, 8, 26, 7)))],
 }
 ORDER = list(PAGES)
 
@@ -149,11 +155,20 @@ ORDER = list(PAGES)
 # a transparency gradient: opaque at the left, clear at the right
 FADE = ('<draw:opacity draw:name="Fade" draw:style="linear" draw:start="100%" draw:end="0%" draw:angle="90deg" '
         'draw:border="0%"/>')
+# gradients as LibreOffice draws them: a linear one's border the start colour before it starts, a radial one
+# about its centre out to its border, an ellipsoid transparency
+GRADIENTS = FADE + (
+    '<draw:gradient draw:name="Banded" draw:style="linear" draw:start-color="#000032" draw:end-color="#f60063" '
+    'draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="200" draw:border="40%"/>'
+    '<draw:gradient draw:name="Sunrise" draw:style="radial" draw:cx="50%" draw:cy="90%" draw:start-color="#2a6099" '
+    'draw:end-color="#ffff00" draw:start-intensity="100%" draw:end-intensity="100%" draw:border="30%"/>'
+    '<draw:opacity draw:name="Glow" draw:style="ellipsoid" draw:cx="50%" draw:cy="85%" draw:start="20%" '
+    'draw:end="100%" draw:angle="0" draw:border="25%"/>')
 
 
 def document():
     return fodp.document([fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)],
-                         STYLES).replace("</office:styles>", FADE + "</office:styles>", 1)
+                         STYLES).replace("</office:styles>", GRADIENTS + "</office:styles>", 1)
 
 
 def loaded(data):
@@ -242,6 +257,19 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
                          (AS.OVAL, AS.TRIANGLE))
         for said in ("a hatch fill is not read", "an arrowhead of another form read as a triangle"):
             self.assertNotIn(said, self.warnings)
+
+    def test_gradients_bordered_and_centred_as_drawn(self):
+        banded, sunrise, glowing = self.shapes("gradients")
+        def stops(shape):
+            return [(round(s.position, 3), s.color.color.a) for s in shape.fill_format.gradient_format.gradient_stops]
+        self.assertEqual(stops(banded), [(0, 255), (0.4, 255), (1, 255)])
+        self.assertEqual(stops(sunrise), [(0, 255), (0.7, 255), (1, 255)])
+        self.assertEqual(stops(glowing), [(0, 255), (0.75, 51), (1, 51)])
+        for shape in (sunrise, glowing):
+            gradient = shape.fill_format.gradient_format
+            self.assertEqual((gradient.gradient_shape, gradient.gradient_direction),
+                             (dudeze.GradientShape.RADIAL, dudeze.GradientDirection.NOT_DEFINED))
+        self.assertNotIn("a transparency gradient read as its mean opacity", self.warnings)
 
     def test_pictures_cropped_and_replaced(self):
         cropped, replaced = self.shapes("pictures")

@@ -165,6 +165,7 @@ private:
     void opacity(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
+    void text_frame(const XmlNode& node, gen::GenObject& shape);
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
@@ -386,10 +387,17 @@ void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const s
     gradient_of(g, start, end, fill_format, f);
 }
 
-// The form of a draw:gradient (or a draw:opacity) from `start` to `end`.
+// The form of a draw:gradient (or a draw:opacity) from `start` to `end`, as
+// LibreOffice draws it: a linear one along the box's extent at its angle,
+// its draw:border (a share of that extent) the start colour before it
+// starts, an axial one's on both sides; a radial one about its centre
+// (draw:cx, draw:cy of the box) out to half the box's diagonal less its
+// border, the start colour beyond; an ellipsoid one drawn as radial; a
+// rectangular one from the corner or centre nearest its centre.
 void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
                          const sh::Frame& f) {
     std::string style = g.attr("style", ns::draw).value_or("linear");
+    double border = std::clamp(percent(g.attr("border", ns::draw).value_or("")).value_or(0), 0.0, 100.0) / 100;
     model::set(fill_format, field::FillType, en::FillType::Gradient);
     Gen format = sub(fill_format, prop::GradientFormat, "Velmora.Dudeze.GradientFormat");
     std::vector<gen::Value> stops;
@@ -402,26 +410,41 @@ void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::
         if (angle < 0) angle += 360;
         model::set(*format, field::GradientShape, en::GradientShape::Linear);
         model::set(*format, field::LinearGradientAngle, angle);
+        double before = style == "axial" ? border / 2 : border;
         add_stop(stops, 0, start);
-        if (style == "axial") add_stop(stops, 0.5, end);
+        if (before > 0) add_stop(stops, before, start);
+        if (style == "axial") {
+            add_stop(stops, 0.5, end);
+            if (before > 0) add_stop(stops, 1 - before, start);
+        }
         add_stop(stops, 1, style == "axial" ? start : end);
-    } else {
-        bool rectangular = style == "rectangular" || style == "square";
-        model::set(*format, field::GradientShape, rectangular ? en::GradientShape::Rectangle : en::GradientShape::Radial);
-        auto at = [&](const char* name) {
-            std::string text = g.attr(name, ns::draw).value_or("50%");
-            return std::strtod(text.c_str(), nullptr);
-        };
-        double cx = at("cx"), cy = at("cy");
+        sub(*format, prop::GradientStops, "Velmora.Dudeze.GradientStopCollection")->set_items(std::move(stops));
+        return;
+    }
+    auto at = [&](const char* name) {
+        return std::clamp(percent(g.attr(name, ns::draw).value_or("")).value_or(50), 0.0, 100.0);
+    };
+    double cx = at("cx"), cy = at("cy");
+    double reach = 1;  // how far the start colour begins, of the radius the renderer gives the direction
+    if (style == "rectangular" || style == "square") {
+        model::set(*format, field::GradientShape, en::GradientShape::Rectangle);
         int64_t direction = en::GradientDirection::FromCenter;
         if (cx <= 25 && cy <= 25) direction = en::GradientDirection::FromCorner1;
         if (cx >= 75 && cy <= 25) direction = en::GradientDirection::FromCorner2;
         if (cx <= 25 && cy >= 75) direction = en::GradientDirection::FromCorner3;
         if (cx >= 75 && cy >= 75) direction = en::GradientDirection::FromCorner4;
         model::set(*format, field::GradientDirection, direction);
-        add_stop(stops, 0, end);
-        add_stop(stops, 1, start);
+    } else {
+        model::set(*format, field::GradientShape, en::GradientShape::Radial);
+        auto share = [](double v) { return static_cast<int64_t>(std::lround(v * 1000)); };
+        ox::dml::set_gradient_focus(*format, {share(cx), share(cy), share(100 - cx), share(100 - cy)});
+        // a corner's circle reaches the far corner, any other half the diagonal
+        bool corner = (cx == 0 || cx == 100) && (cy == 0 || cy == 100);
+        reach = (1 - border) * (corner ? 0.5 : 1);
     }
+    add_stop(stops, 0, end);
+    if (reach < 1) add_stop(stops, reach, start);
+    add_stop(stops, 1, start);
     sub(*format, prop::GradientStops, "Velmora.Dudeze.GradientStopCollection")->set_items(std::move(stops));
 }
 
@@ -836,6 +859,29 @@ Gen Reader::stored_image(const Bytes& data) {
     return stored;
 }
 
+// What a shape's style sets of its text's frame: its vertical anchor
+// (draw:textarea-vertical-align), its padding as the text's margins (none
+// where no style sets it, as LibreOffice pads by default) and
+// shrinking text that overflows (draw:fit-to-size="shrink-to-fit", as
+// LibreOffice writes it, or style:shrink-to-fit).
+void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
+    XmlNode props = properties(node, ns::presentation, "style-name", "graphic-properties");
+    if (!props) props = properties(node, ns::draw, "style-name", "graphic-properties");
+    if (!props) return;
+    Gen format = sub(*tx::ensure_frame(shape), prop::TextFrameFormat, tx::kTextFrameFormat);
+    std::string anchor = props.attr("textarea-vertical-align", ns::draw).value_or("");
+    if (anchor == "top") format->set(prop::AnchoringType, en::TextAnchorType::Top);
+    if (anchor == "middle") format->set(prop::AnchoringType, en::TextAnchorType::Center);
+    if (anchor == "bottom") format->set(prop::AnchoringType, en::TextAnchorType::Bottom);
+    for (const auto& [padding, margin] : {std::pair{"padding-left", prop::MarginLeft}, std::pair{"padding-top", prop::MarginTop},
+                                          std::pair{"padding-right", prop::MarginRight},
+                                          std::pair{"padding-bottom", prop::MarginBottom}})
+        format->set(margin, std::max(0.0, length_attr(props, padding, ns::fo).value_or(0)));
+    if (props.attr("fit-to-size", ns::draw).value_or("") == "shrink-to-fit" ||
+        props.bool_attr("shrink-to-fit", ns::style).value_or(false))
+        model::set(*format, field::AutofitType, en::TextAutofitType::Normal);
+}
+
 // Custom geometry sets its text in the whole box: a text area within it
 // as the text's margins, its padding (LibreOffice's default else) added.
 void Reader::text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape) {
@@ -1030,6 +1076,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         }
         if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
             m_masters.frame_style(node, "", *shape);
+            text_frame(node, *shape);
             text(node, *tx::ensure_frame(*shape), false);
             if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
         }
@@ -1061,6 +1108,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             named(*shape);
             graphic(node, *shape, true);
             m_masters.frame_style(node, cls, *shape);
+            text_frame(node, *shape);
             text(box, *tx::ensure_frame(*shape), cls == "outline");
             return;
         }
@@ -1236,6 +1284,9 @@ void read_paragraph_properties(const XmlNode& props, gen::GenObject& format) {
         format.set(prop::Alignment, en::TextAlignment::Left);
     if (auto margin = length_attr(props, "margin-left", ns::fo)) model::set(format, field::MarginLeft, *margin);
     if (auto indent = length_attr(props, "text-indent", ns::fo)) model::set(format, field::Indent, *indent);
+    // space above and below the paragraph in points (held negative)
+    if (auto above = length_attr(props, "margin-top", ns::fo)) format.set(prop::SpaceBefore, -std::max(0.0, *above));
+    if (auto below = length_attr(props, "margin-bottom", ns::fo)) format.set(prop::SpaceAfter, -std::max(0.0, *below));
     // line spacing: a percentage of the line, or points (held negative)
     std::string height = props.attr("line-height", ns::fo).value_or("");
     if (!height.empty() && height.back() == '%') {
