@@ -566,22 +566,22 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
                 del back
         del shaded, shapes, deck
 
-    def test_a_masters_and_layouts_shapes_left_out_are_warned(self):
-        # the written master is empty: what a slide shows of its master is warned, its placeholders are not
+    def test_a_masters_and_layouts_shapes_are_written_unwarned(self):
+        # a master's shapes go on the master page of each layout showing them
         deck = dudeze.Presentation()
         text = "a layout's or master's shapes are not written"
-        for name in FORMATS:
-            with self.subTest(name=name, case="placeholders only"):
-                self.assertNotIn(text, saved_with_callback(deck, name)[1])
         master = deck.masters[0]
         master.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 40, 40)
-        for name in FORMATS:
-            with self.subTest(name=name, case="a master's rectangle"):
-                self.assertIn(text, saved_with_callback(deck, name)[1])
-        deck.dudeze[0].layout_slide.show_master_shapes = False
-        for name in FORMATS:
-            with self.subTest(name=name, case="a layout that hides its master's"):
-                self.assertNotIn(text, saved_with_callback(deck, name)[1])
+        for hidden in (False, True):
+            deck.dudeze[0].layout_slide.show_master_shapes = not hidden
+            for name in FORMATS:
+                with self.subTest(name=name, hidden=hidden):
+                    data, texts = saved_with_callback(deck, name)
+                    self.assertNotIn(text, texts)
+                    back = dudeze.Presentation(io.BytesIO(data))
+                    shown = [s for s in back.dudeze[0].layout_slide.master_slide.shapes if s.placeholder is None]
+                    self.assertEqual(len(shown), 0 if hidden else 1)
+                    del shown, back
         del master, deck
 
     def test_pages_chosen_hidden_and_backgrounds(self):

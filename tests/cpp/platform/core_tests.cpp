@@ -129,7 +129,9 @@ TEST_F(Core, ThunkPerSlotAndNoneOutsideTheSlots) {
     ASSERT_NE(m, nullptr);
     for (int slot = 0; slot < kAssemblySlots; ++slot) {
         EXPECT_EQ(m->thunk(*cls, *m, slot), m->thunk(*cls, *m, slot));
-        if (slot) EXPECT_NE(m->thunk(*cls, *m, slot), m->thunk(*cls, *m, slot - 1));
+        if (slot) {
+            EXPECT_NE(m->thunk(*cls, *m, slot), m->thunk(*cls, *m, slot - 1));
+        }
     }
     EXPECT_EQ(m->thunk(*cls, *m, -1), nullptr);
     EXPECT_EQ(m->thunk(*cls, *m, kAssemblySlots), nullptr);

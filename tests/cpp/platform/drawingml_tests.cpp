@@ -729,7 +729,9 @@ TEST(EnumTokens, EveryTokenNamesItsMemberBothWays) {
         }
         for (int64_t member : table.members) {
             const char* token = table.tokens.to_xml(member);
-            if (token) EXPECT_EQ(table.tokens.from_xml(token), member);
+            if (token) {
+                EXPECT_EQ(table.tokens.from_xml(token), member);
+            }
         }
         EXPECT_EQ(table.tokens.to_xml(std::nullopt), nullptr);
         EXPECT_EQ(table.tokens.from_xml(""), std::nullopt);

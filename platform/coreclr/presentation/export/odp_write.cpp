@@ -28,6 +28,9 @@
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
 #include "presentation/fill/fill_model.h"
+#include "presentation/fill/colour_model.h"
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/theme/theme_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
@@ -119,11 +122,13 @@ bool is_a(const gen::GenObject& shape, const char* type) { return gen::is_assign
 // same markup share one name.
 class Styles {
 public:
+    // `prefix` begins each name: the styles of styles.xml and content.xml share no name
+    explicit Styles(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
     std::string name(const std::string& family, const char* prefix, const std::string& body) {
         std::string key = family + '\n' + body;
         auto found = m_names.find(key);
         if (found != m_names.end()) return found->second;
-        std::string made = prefix + std::to_string(++m_counts[prefix]);
+        std::string made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
         m_names.emplace(key, made);
         m_order.push_back({made, family, body});
         return made;
@@ -137,7 +142,7 @@ public:
     std::string list(const std::string& body) {
         auto found = m_lists.find(body);
         if (found != m_lists.end()) return found->second;
-        std::string made = "L" + std::to_string(m_lists.size() + 1);
+        std::string made = m_prefix + "L" + std::to_string(m_lists.size() + 1);
         m_lists.emplace(body, made);
         m_list_order.push_back({made, "", body});
         return made;
@@ -151,6 +156,7 @@ private:
     struct Entry {
         std::string name, family, body;
     };
+    std::string m_prefix;
     std::map<std::string, std::string> m_names, m_lists;
     std::map<std::string, int> m_counts;
     std::vector<Entry> m_order, m_list_order;
@@ -163,6 +169,11 @@ public:
     Bytes run(const std::vector<int32_t>& numbers);
 
 private:
+    // a master page for each layout the pages use, named after it, in the order first used
+    struct MasterPage {
+        const gen::GenObject* layout;  // null: the one empty master of pages on none
+        std::string name, shown;
+    };
     void warn(const std::string& what) {
         if (m_warned.insert(what).second) warnings::warn(warnings::current(), warnings::Type::data_loss, what);
     }
@@ -172,6 +183,7 @@ private:
     void shape(XmlWriter& xml, gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     std::string graphic_style(const gen::GenObject& shape, bool text_box);
+    std::string fill_properties(const fill::Fill& paint, const sh::Frame& f);
     std::string gradient(const fill::Fill& paint, const sh::Frame& f);
     std::string picture_fill(const fill::Fill& paint);
     std::string pattern_fill(const fill::Fill& paint);
@@ -195,6 +207,10 @@ private:
     std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
                               std::string& text_area);
     void notes(XmlWriter& xml, gen::GenObject& slide);
+    sh::Frame page_frame() const;
+    std::string master_name(const gen::GenObject* layout);
+    void master_page(XmlWriter& xml, const MasterPage& page);
+    void presentation_styles(const std::string& name, const gen::GenObject* master);
 
     Bytes content();
     Bytes styles();
@@ -204,7 +220,12 @@ private:
 
     const gen::GenObject& m_presentation;
     Form m_form;
-    Styles m_styles;
+    // the pages' automatic styles and the master pages'; the shapes written take the current
+    Styles m_page_styles, m_master_styles{"M"};
+    Styles* m_styles = &m_page_styles;
+    std::vector<MasterPage> m_master_pages;  // in the order first used
+    std::string m_presentation_styles;  // the master pages' presentation styles, for office:styles
+    std::string m_master_body;          // office:master-styles' content
     std::set<std::string> m_warned;
     struct Picture {
         std::string name;
@@ -430,19 +451,23 @@ std::string Writer::stroke(const lines::Line& line) {
     return out;
 }
 
-std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
-    std::string props;
-    fill::Fill paint = fill::shape_fill(shape);
+// A fill as graphic or drawing-page properties (`f`: the frame a gradient turns with).
+std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f) {
     switch (paint.kind) {
-        case fill::FillKind::solid:
-            props += " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
-            if (paint.colour.a < 255) props += " draw:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
-            break;
-        case fill::FillKind::gradient: props += gradient(paint, sh::frame_of(shape)); break;
-        case fill::FillKind::pattern: props += pattern_fill(paint); break;
-        case fill::FillKind::picture: props += picture_fill(paint); break;
-        default: props += " draw:fill=\"none\"";
+        case fill::FillKind::solid: {
+            std::string out = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
+            if (paint.colour.a < 255) out += " draw:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
+            return out;
+        }
+        case fill::FillKind::gradient: return gradient(paint, f);
+        case fill::FillKind::pattern: return pattern_fill(paint);
+        case fill::FillKind::picture: return picture_fill(paint);
+        default: return " draw:fill=\"none\"";
     }
+}
+
+std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
+    std::string props = fill_properties(fill::shape_fill(shape), sh::frame_of(shape));
     lines::Line line = lines::shape_line(shape);
     if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
         props += " draw:stroke=\"none\"";
@@ -469,7 +494,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
-    return m_styles.name("graphic", "gr", "<style:graphic-properties" + props + "/>");
+    return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + "/>");
 }
 
 // The shape's outline in hundredths of a point, as draw:enhanced-path commands.
@@ -625,7 +650,7 @@ void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
 void Writer::plain_frame(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
     xml.open("draw:frame")
         .attr("draw:style-name",
-              m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
+              m_styles->name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
     frame_attributes(xml, shape, f);
 }
 
@@ -668,7 +693,7 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("table:table");
     std::vector<Gen> columns = tb::columns(shape);
     for (const Gen& column : columns) {
-        std::string style = m_styles.name(
+        std::string style = m_styles->name(
             "table-column", "co",
             "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
         xml.open("table:table-column").attr("table:style-name", style).close();
@@ -676,7 +701,7 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     std::vector<Gen> rows = tb::rows(shape);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::string style =
-            m_styles.name("table-row", "ro",
+            m_styles->name("table-row", "ro",
                           "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
         xml.open("table:table-row").attr("table:style-name", style);
         for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -709,7 +734,7 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
                            (line.drawn ? pt(line.width) + " solid " + hex_colour(line.colour) : std::string("none")) + "\"";
             }
             xml.attr("table:style-name",
-                     m_styles.name("table-cell", "ce",
+                     m_styles->name("table-cell", "ce",
                                    "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders +
                                        "/>"));
             if (int32_t span = tb::col_span(*cell); span > 1) xml.attr("table:number-columns-spanned", span);
@@ -807,7 +832,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     if (std::isfinite(within) && within != kWithin.effective)
         p_props += " fo:line-height=\"" + (within >= 0 ? number(within) + "%" : pt(-within)) + "\"";
     p_props += "/>";
-    xml.attr("text:style-name", m_styles.name("paragraph", "P", p_props));
+    xml.attr("text:style-name", m_styles->name("paragraph", "P", p_props));
     Gen portions = model::get(paragraph, field::Portions);
     bool after_space = true;  // white space collapses after a space and at the paragraph's start
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
@@ -838,7 +863,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
         t += "/>";
-        xml.open("text:span").attr("text:style-name", m_styles.name("text", "T", t));
+        xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", t));
         // the link inside the span: LibreOffice takes a link's text alone
         if (!url.empty()) {
             xml.open("text:a").attr("xlink:type", "simple").attr("xlink:href", url);
@@ -861,6 +886,15 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         if (!url.empty()) xml.close();
         xml.close();
     }
+}
+
+// A list level of bullets: its character, the label placed where the first
+// line starts and the text at the margin, and what `shown` says of the label.
+std::string bullet_level(int64_t level, uint64_t symbol, double margin, double indent, const std::string& shown) {
+    return "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
+           utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
+           "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, margin + indent)) +
+           "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) + "\"/>" + shown + "</text:list-level-style-bullet>";
 }
 
 // A bullet's text properties: its own colour, else its first run's (LibreOffice
@@ -914,13 +948,8 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
         const std::string shown = bullet_text_properties(*p);
         std::string levels;
-        for (int64_t level = 1; level <= depth + 1; ++level)
-            levels += "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
-                      utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
-                      "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, margin + indent)) +
-                      "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) + "\"/>" + shown +
-                      "</text:list-level-style-bullet>";
-        xml.open("text:list").attr("text:style-name", m_styles.list(levels));
+        for (int64_t level = 1; level <= depth + 1; ++level) levels += bullet_level(level, symbol, margin, indent, shown);
+        xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
         paragraph(xml, *p);
@@ -948,11 +977,16 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide) {
 
 void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     std::string props;
-    fill::Fill background = fill::page_background(slide);
-    if (background.kind == fill::FillKind::solid)
-        props += " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(background.colour) + "\"";
-    else if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::none)
-        warn("a slide background other than a solid colour is not written");
+    // the page's own background; else its master page's shows
+    Gen own = model::get(slide, field::Background);
+    Gen own_format = own ? model::get(*own, field::FillFormat) : nullptr;
+    fill::Fill background = own_format ? fill::effective_fill(*own_format) : fill::Fill{};
+    if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group)
+        props += fill_properties(fill::page_background(slide), page_frame());
+    if (!model::get_or(slide, field::ShowMasterShapes, true)) props += " presentation:background-objects-visible=\"false\"";
+    // a page's footer, date and number are shapes of its own
+    props += " presentation:display-header=\"false\" presentation:display-footer=\"false\" "
+             "presentation:display-page-number=\"false\" presentation:display-date-time=\"false\"";
     if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
     if (Gen transition = model::get(slide, field::DudezEhowTransition))
         if (ox::dml::int_value(*transition, prop::Type).value_or(en::DudezEhow::TransitionType::None) !=
@@ -961,25 +995,210 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     if (Gen timeline = model::get(slide, field::Timeline))
         if (Gen sequence = model::get(*timeline, field::MainSequence); sequence && sequence->item_count() > 0)
             warn("a slide's animations are not written");
-    std::string style = m_styles.name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
+    std::string style = m_styles->name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
-    xml.attr("draw:master-page-name", "Default");
-    // the one master written is empty: what a slide shows of its layout and master is lost
-    const std::vector<const gen::GenObject*> chain = model::chain_of(slide, model::Chain::page);
-    for (std::size_t i = 0; i + 1 < chain.size() && model::get_or(*chain[i], field::ShowMasterShapes, true); ++i)
-        if (Gen list = model::get(*chain[i + 1], field::Shapes))
-            for (const Gen& shape : model::objects(*list))
-                if (!model::get(*shape, field::Placeholder)) warn("a layout's or master's shapes are not written");
+    Gen layout = model::get(slide, field::LayoutSlide);
+    xml.attr("draw:master-page-name", master_name(layout.get()));
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
     notes(xml, slide);
     xml.close();
 }
 
+// ---------------------------------------------------------------- master pages
+
+sh::Frame Writer::page_frame() const {
+    sh::Frame whole;
+    whole.width = m_width, whole.height = m_height;
+    return whole;
+}
+
+// A name as a style name holds it: what an XML name may not hold as "_hh_"
+// ("Title Slide": "Title_20_Slide").
+std::string style_name_of(const std::string& name) {
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0x80;
+        if (letter || (i > 0 && ((c >= '0' && c <= '9') || c == '-' || c == '.'))) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char code[8];
+        std::snprintf(code, sizeof code, "_%x_", c);
+        out += code;
+    }
+    return out;
+}
+
+std::string Writer::master_name(const gen::GenObject* layout) {
+    for (const MasterPage& each : m_master_pages)
+        if (each.layout == layout) return each.name;
+    std::string base = layout ? text_value(*layout, prop::Name).value_or("") : "";
+    if (base.empty()) base = "Default";
+    // layouts of two masters may share a name: LibreOffice tells master pages apart by their display names
+    std::string shown = base;
+    auto taken = [&](const std::string& n) {
+        return std::any_of(m_master_pages.begin(), m_master_pages.end(),
+                           [&](const MasterPage& each) { return each.shown == n; });
+    };
+    for (int n = 2; taken(shown); ++n) shown = base + " " + std::to_string(n);
+    m_master_pages.push_back({layout, style_name_of(shown), shown});
+    return m_master_pages.back().name;
+}
+
+// The placeholder of one of `types` on the layout, else on its master.
+Gen placeholder_on(const gen::GenObject* layout, const gen::GenObject* master, const std::vector<int64_t>& types) {
+    for (const gen::GenObject* page : {layout, master})
+        if (Gen list = page ? model::get(*page, field::Shapes) : nullptr)
+            for (const Gen& shape : items(*list))
+                if (Gen ph = model::get(*shape, field::Placeholder))
+                    if (std::count(types.begin(), types.end(),
+                                   ox::dml::int_value(*ph, prop::Type).value_or(en::PlaceholderType::Object)))
+                        return shape;
+    return nullptr;
+}
+
+// One level of a master's text style as presentation style properties: its
+// paragraph's and its text's, and the bullet's list level.
+struct LevelStyle {
+    std::string paragraph, text, bullet;
+};
+
+LevelStyle level_style(gen::GenObject& level, int depth) {
+    LevelStyle out;
+    if (std::optional<int64_t> align = ox::dml::int_value(level, prop::Alignment)) {
+        const char* token = *align == en::TextAlignment::Center    ? "center"
+                            : *align == en::TextAlignment::Right   ? "end"
+                            : *align == en::TextAlignment::Justify ? "justify"
+                            : *align == en::TextAlignment::Left    ? "start"
+                                                                   : nullptr;
+        if (token) out.paragraph += std::string(" fo:text-align=\"") + token + "\"";
+    }
+    std::optional<double> margin = ox::dml::number_value(level, prop::MarginLeft);
+    std::optional<double> indent = ox::dml::number_value(level, prop::Indent);
+    if (margin && std::isfinite(*margin)) out.paragraph += " fo:margin-left=\"" + pt(*margin) + "\"";
+    if (indent && std::isfinite(*indent)) out.paragraph += " fo:text-indent=\"" + pt(*indent) + "\"";
+    if (Gen portion = model::get(level, field::DefaultPortionFormat)) {
+        if (std::optional<double> size = ox::dml::number_value(*portion, prop::FontHeight); size && *size > 0)
+            out.text += " fo:font-size=\"" + pt(*size) + "\"";
+        if (std::optional<bool> bold = ox::dml::nullable(*portion, prop::FontBold))
+            out.text += std::string(" fo:font-weight=\"") + (*bold ? "bold" : "normal") + "\"";
+        if (std::optional<bool> italic = ox::dml::nullable(*portion, prop::FontItalic))
+            out.text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
+        if (Gen font = model::get(*portion, field::LatinFont))
+            if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
+                out.text += " fo:font-family=\"" +
+                            exporting::escaped(utf16_to_utf8(theme::resolve_font_reference(portion.get(), *name))) + "\"";
+        if (Gen format = model::get(*portion, field::FillFormat)) {
+            fill::Fill paint = fill::effective_fill(*format);
+            if (paint.kind == fill::FillKind::solid) out.text += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+        }
+    }
+    Gen bullet = model::get(level, field::Bullet);
+    if (!bullet || ox::dml::int_value(*bullet, prop::Type) != en::BulletType::Symbol) return out;
+    uint64_t symbol = model::get(*bullet, field::Char);
+    if (symbol == 0 || symbol > 0xFFFF) symbol = 0x2022;
+    std::string shown;
+    Gen colour = model::property(*bullet, prop::Color);
+    if (colour && ox::dml::nullable(*bullet, prop::IsBulletHardColor) == true)
+        shown += " fo:color=\"" + hex_colour(fill::effective_colour(*colour)) + "\"";
+    if (std::optional<double> height = ox::dml::number_value(*bullet, prop::Height); height && *height > 0)
+        shown += " fo:font-size=\"" + number(*height) + "%\"";
+    out.bullet = bullet_level(depth + 1, symbol, margin.value_or(0), indent.value_or(0),
+                              shown.empty() ? std::string() : "<style:text-properties" + shown + "/>");
+    return out;
+}
+
+std::string presentation_style(const std::string& name, const std::string& parent, const std::string& inner,
+                               const LevelStyle& level) {
+    std::string out = "<style:style style:name=\"" + name + "\" style:family=\"presentation\"";
+    if (!parent.empty()) out += " style:parent-style-name=\"" + parent + "\"";
+    out += "><style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\">" + inner + "</style:graphic-properties>";
+    if (!level.paragraph.empty()) out += "<style:paragraph-properties" + level.paragraph + "/>";
+    if (!level.text.empty()) out += "<style:text-properties" + level.text + "/>";
+    return out + "</style:style>";
+}
+
+// A master's title and body styles as the master page's presentation styles,
+// named after it as LibreOffice names them: its title and outline levels.
+void Writer::presentation_styles(const std::string& name, const gen::GenObject* master) {
+    constexpr int kLevels = 9;
+    // a style's level as it is (asking the style for one would make it)
+    auto level = [&](auto style, int depth) {
+        Gen held = master ? model::get(*master, style) : nullptr;
+        Gen format = held ? model::property(*held, (prop::Level + std::to_string(depth + 1)).c_str()) : nullptr;
+        return format ? level_style(*format, depth) : LevelStyle{};
+    };
+    m_presentation_styles += presentation_style(name + "-title", "", "", level(field::TitleStyle, 0));
+    std::vector<LevelStyle> levels;
+    std::string bullets;
+    for (int depth = 0; depth < kLevels; ++depth) {
+        levels.push_back(level(field::BodyStyle, depth));
+        bullets += levels.back().bullet;
+    }
+    if (!bullets.empty()) bullets = "<text:list-style style:name=\"" + name + "-outline1\">" + bullets + "</text:list-style>";
+    for (int depth = 0; depth < kLevels; ++depth)
+        m_presentation_styles +=
+            presentation_style(name + "-outline" + std::to_string(depth + 1),
+                               depth ? name + "-outline" + std::to_string(depth) : "", depth ? "" : bullets,
+                               levels[static_cast<std::size_t>(depth)]);
+}
+
+// A master page as LibreOffice makes one of a layout: the master's shapes
+// (when the layout shows them) and the layout's under its background, then
+// the placeholders whose places and text styles pages take.
+void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
+    Gen master = page.layout ? model::master_of(m_presentation, *page.layout) : nullptr;
+    m_styles = &m_master_styles;
+    fill::Fill background = page.layout ? fill::page_background(*page.layout) : fill::Fill{};
+    const bool filled = background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group;
+    std::string style = m_styles->name(
+        "drawing-page", "dp",
+        "<style:drawing-page-properties" + (filled ? fill_properties(background, page_frame()) : " draw:fill=\"none\"") +
+            "/>");
+    xml.open("style:master-page").attr("style:name", page.name).attr("style:display-name", page.shown);
+    xml.attr("style:page-layout-name", "PM1").attr("draw:style-name", style);
+    std::vector<const gen::GenObject*> layers;
+    if (master && page.layout && model::get_or(*page.layout, field::ShowMasterShapes, true)) layers.push_back(master.get());
+    if (page.layout) layers.push_back(page.layout);
+    for (const gen::GenObject* layer : layers)
+        if (Gen list = model::get(*layer, field::Shapes))
+            for (const Gen& each : items(*list))
+                if (!model::get(*each, field::Placeholder)) shape(xml, *each);
+    struct Class {
+        const char* cls;
+        std::vector<int64_t> types;
+    };
+    const Class classes[] = {{"title", {en::PlaceholderType::Title, en::PlaceholderType::CenteredTitle}},
+                             {"outline", {en::PlaceholderType::Body, en::PlaceholderType::Object}},
+                             {"date-time", {en::PlaceholderType::DateAndTime}},
+                             {"footer", {en::PlaceholderType::Footer}},
+                             {"page-number", {en::PlaceholderType::SlideNumber}}};
+    for (const Class& each : classes) {
+        Gen placeholder = placeholder_on(page.layout, master.get(), each.types);
+        if (!placeholder) continue;
+        const std::string cls = each.cls;
+        xml.open("draw:frame");
+        if (cls == "title" || cls == "outline")
+            xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
+        xml.attr("presentation:class", cls).attr("presentation:placeholder", "true");
+        frame_attributes(xml, *placeholder, sh::frame_of(*placeholder));
+        xml.open("draw:text-box");
+        if (cls == "date-time") xml.open("text:p").leaf("presentation:date-time").close();
+        if (cls == "footer") xml.open("text:p").leaf("presentation:footer").close();
+        if (cls == "page-number") xml.open("text:p").open("text:page-number").text("<number>").close().close();
+        xml.close().close();
+    }
+    xml.close();
+    m_styles = &m_page_styles;
+    presentation_styles(page.name, master.get());
+}
+
 Bytes Writer::content() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-content");
     out += "<office:automatic-styles>";
-    m_styles.write(out);
-    m_styles.write_lists(out);
+    m_page_styles.write(out);
+    m_page_styles.write_lists(out);
     out += "</office:automatic-styles>" + m_body + "</office:document-content>";
     return Bytes(out.begin(), out.end());
 }
@@ -991,17 +1210,13 @@ std::string page_layout(double width, double height) {
            (width >= height ? "landscape" : "portrait") + "\"/></style:page-layout>";
 }
 
-constexpr const char* kMasterPage =
-    "<style:master-page style:name=\"Default\" style:page-layout-name=\"PM1\" draw:style-name=\"Mdp1\"/>";
-constexpr const char* kMasterPageStyle =
-    "<style:style style:name=\"Mdp1\" style:family=\"drawing-page\"><style:drawing-page-properties "
-    "draw:fill=\"none\"/></style:style>";
-
 Bytes Writer::styles() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
-    out += "<office:styles>" + m_common + "</office:styles><office:automatic-styles>" + page_layout(m_width, m_height) + kMasterPageStyle +
-           "</office:automatic-styles><office:master-styles>" + kMasterPage +
-           "</office:master-styles></office:document-styles>";
+    out += "<office:styles>" + m_common + m_presentation_styles + "</office:styles><office:automatic-styles>" +
+           page_layout(m_width, m_height);
+    m_master_styles.write(out);
+    m_master_styles.write_lists(out);
+    out += "</office:automatic-styles>" + m_master_body + "</office:document-styles>";
     return Bytes(out.begin(), out.end());
 }
 
@@ -1045,17 +1260,23 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
         if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) page(body, *all[number - 1], ++index);
     body.close().close();
     m_body = fragment(body);
+    XmlWriter masters;
+    masters.open("office:master-styles");
+    if (m_master_pages.empty()) master_name(nullptr);
+    for (const MasterPage& each : m_master_pages) master_page(masters, each);
+    masters.close();
+    m_master_body = fragment(masters);
 
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
         out += meta_body(m_presentation) + kSettingsBody;
-        out += "<office:styles>" + m_common + "</office:styles><office:automatic-styles>" +
-               page_layout(m_width, m_height) + kMasterPageStyle;
-        m_styles.write(out);
-        m_styles.write_lists(out);
-        out +=
-            std::string("</office:automatic-styles><office:master-styles>") + kMasterPage + "</office:master-styles>";
-        out += m_body + "</office:document>";
+        out += "<office:styles>" + m_common + m_presentation_styles + "</office:styles><office:automatic-styles>" +
+               page_layout(m_width, m_height);
+        for (const Styles* styles : {&m_master_styles, &m_page_styles}) {
+            styles->write(out);
+            styles->write_lists(out);
+        }
+        out += "</office:automatic-styles>" + m_master_body + m_body + "</office:document>";
         return Bytes(out.begin(), out.end());
     }
     const char* mime = m_form == Form::template_package ? ox::ct::otp : ox::ct::odp;

@@ -138,7 +138,7 @@ std::shared_ptr<gen::GenObject> copied_part(const gen::GenObject& part, Copies& 
             std::shared_ptr<gen::GenObject> copied = relation->copy_alone();
             if (std::shared_ptr<gen::GenObject> target = get(*relation, field::KeptPart))
                 set(*copied, field::KeptPart, ObjectPtr(copied_part(*target, copies)));
-            items.push_back(ObjectPtr(copied));
+            items.emplace_back(std::in_place_type<ObjectPtr>, std::move(copied));
         }
         own->set_items(std::move(items));
         set(*copy, field::KeptParts, ObjectPtr(own));

@@ -2265,7 +2265,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     bool pareto = t.type == en::ChartType::ParetoLine;
     for (std::size_t i = 0; i < series.size(); ++i) {
         gs::GenObject& s = *series[i];
-        char guid[40];
+        char guid[48];
         std::snprintf(guid, sizeof guid, "{5C1E0000-0000-4000-8000-%012zX}", i);
         xml.open("cx:series").attr("layoutId", t.layout).attr("uniqueId", guid);
         if (Gen name = model::property(s, prop::Name)) {

@@ -348,7 +348,7 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
                 ++plain;
             }
         }
-        items.push_back(ObjectPtr(operation));
+        items.emplace_back(std::in_place_type<ObjectPtr>, std::move(operation));
     }
     if (!items.empty()) sub(picture, prop::ImageTransform, "Velmora.Dudeze.Effects.ImageTransformOperationCollection")->set_items(std::move(items));
 }

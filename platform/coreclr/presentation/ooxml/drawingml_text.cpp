@@ -339,18 +339,18 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
     }
     std::optional<int64_t> kind = int_value(bullet, prop::Type);
     // a start number is held by a numbered bullet alone, from 1 to 32767
-    std::optional<int64_t> start = model::find(bullet, field::NumberedBulletStartWith);
+    int64_t start = model::find(bullet, field::NumberedBulletStartWith).value_or(1);
     bool numbered = kind == en::BulletType::Numbered;
-    if (start && *start != 1 &&
-        !within(*start, int64_t{1}, numbered ? int64_t{32767} : int64_t{1}, bullet, prop::NumberedBulletStartWith, sink))
-        start.reset();
+    if (start != 1 &&
+        !within(start, int64_t{1}, numbered ? int64_t{32767} : int64_t{1}, bullet, prop::NumberedBulletStartWith, sink))
+        start = 1;
     if (kind == en::BulletType::None) {
         xml.leaf("a:buNone");
     } else if (kind == en::BulletType::Numbered) {
         xml.open("a:buAutoNum");
         const char* scheme = en::NumberedBulletStyle::to_xml(model::find(bullet, field::NumberedBulletStyle));
         xml.attr("type", scheme ? scheme : "arabicPeriod");
-        if (start && *start != 1) xml.attr("startAt", *start);
+        if (start != 1) xml.attr("startAt", start);
         xml.close();
     } else if (kind == en::BulletType::Symbol) {
         char16_t symbol = static_cast<char16_t>(int_value(bullet, prop::Char).value_or(0x2022));
