@@ -8,6 +8,7 @@ each document draws its pages as velmora draws them."""
 import base64
 import io
 import math
+import os
 import unittest
 
 import fodp_support as fodp
@@ -46,7 +47,16 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
     ("sunrise", 'draw:fill="gradient" draw:fill-gradient-name="Sunrise" draw:stroke="none"'),
     ("glowing", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Glow" draw:stroke="none"'),
     ("cropped", 'draw:fill="none" draw:stroke="none" fo:clip="rect(0cm, 0.5292cm, 0cm, 0cm)"'),
-))
+    # text frames: no padding where none is set, padding each side, middle and bottom anchors, shrinking
+    ("topped", 'draw:fill="solid" draw:fill-color="#ffff99" draw:stroke="none" draw:textarea-vertical-align="top"'),
+    ("padded", 'draw:fill="solid" draw:fill-color="#99ff99" draw:stroke="none" fo:padding-left="1cm" '
+               'fo:padding-top="1cm" fo:padding-right="1cm" fo:padding-bottom="1cm" '
+               'draw:textarea-vertical-align="bottom"'),
+    ("centred", 'draw:fill="solid" draw:fill-color="#9999ff" draw:stroke="none" draw:textarea-vertical-align="middle"'),
+    ("shrinking", 'draw:fill="none" draw:stroke="none" draw:fit-to-size="false" style:shrink-to-fit="true" '
+                  'draw:textarea-vertical-align="top"'),
+)) + ('<style:style style:name="P1" style:family="paragraph"><style:paragraph-properties fo:margin-top="1cm" '
+      'fo:margin-bottom="0.5cm"/></style:style>')
 
 
 def enhanced(at, geometry, style="red", text=""):
@@ -147,7 +157,15 @@ PAGES = {
     "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE)],
     "gradients": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>' % (style, fodp.box(*at))
                   for style, at in (("banded", (1, 1, 12, 6)), ("sunrise", (15, 1, 12, 6)),
-                                    ("glowing", (1, 8, 26, 7)))],
+                                    ("glowing", (1, 8, 7, 7)))],
+    "texts": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s>%s</draw:rect>' % (style, fodp.box(*at), text)
+              for style, at, text in (
+                  ("topped", (1, 1, 8, 4), "<text:p>Alpha</text:p>"),
+                  ("padded", (10, 1, 8, 4), "<text:p>Beta</text:p>"),
+                  ("centred", (19, 1, 8, 4), "<text:p>Gamma</text:p>"),
+                  ("topped", (1, 6, 8, 8), '<text:p>Delta</text:p><text:p text:style-name="P1">Epsilon</text:p>'
+                                           '<text:p>Zeta</text:p>'),
+                  ("shrinking", (10, 6, 8, 4), "<text:p>Eta</text:p>"))],
 }
 ORDER = list(PAGES)
 
@@ -271,6 +289,49 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
                              (dudeze.GradientShape.RADIAL, dudeze.GradientDirection.NOT_DEFINED))
         self.assertNotIn("a transparency gradient read as its mean opacity", self.warnings)
 
+    def test_text_frames_and_paragraph_spacing(self):
+        topped, padded, centred, spaced, shrinking = self.shapes("texts")
+        AT = dudeze.TextAnchorType
+        cm = 72 / 2.54
+        for shape, anchor, margin in ((topped, AT.TOP, 0), (padded, AT.BOTTOM, cm), (centred, AT.CENTER, 0)):
+            frame = shape.text_frame.text_frame_format
+            with self.subTest(shape.text_frame.text):
+                self.assertEqual(frame.anchoring_type, anchor)
+                self.assertEqual([round(m, 2) for m in (frame.margin_left, frame.margin_top, frame.margin_right,
+                                                        frame.margin_bottom)], [round(margin, 2)] * 4)
+        # spacing in points, held negative
+        spacing = [(round(p.paragraph_format.space_before, 2), round(p.paragraph_format.space_after, 2))
+                   for p in spaced.text_frame.paragraphs]
+        self.assertEqual(spacing[1], (round(-cm, 2), round(-cm / 2, 2)))
+        self.assertEqual(shrinking.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
+        self.assertNotEqual(topped.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
+
+    def test_bare_gradient_angles_by_producer(self):
+        # a bare angle in degrees, but in tenths where LibreOffice takes the producer to have written them so
+        shape = '<draw:rect draw:style-name="banded" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(1, 1, 8, 4)
+        base = document().replace("".join(fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)),
+                                  fodp.page(1, shape))
+        for version, generator, degrees in (("1.3", None, 200), ("1.2", None, 200), ("1.1", None, 20),
+                                            ("1.2", "LibreOffice/5.4.2.2$Linux_X86_64 LibreOffice_project/22b09f6", 20),
+                                            ("1.2", "LibreOffice/5.4.2.2$Linux_X86_64", 200),
+                                            ("1.2", "LibreOffice/7.4.7.2$Linux_X86_64 LibreOffice_project/40$Build-2",
+                                             200),
+                                            ("1.3", "LibreOffice/5.4.2.2$Linux_X86_64 LibreOffice_project/22b09f6", 200),
+                                            ("1.2", "OpenOffice.org/3.3$Win32 OpenOffice.org_project/330m20$Build-9567",
+                                             20),
+                                            ("1.2", "Apache_OpenOffice/4.1.13$Linux OpenOffice.org_project/4113m1$Build"
+                                             "-9813", 20)):
+            text = base.replace('office:version="1.3"', 'office:version="%s"' % version, 1)
+            if generator:
+                text = text.replace("<office:font-face-decls>", '<office:meta xmlns:meta="%s"><meta:generator>%s'
+                                    '</meta:generator></office:meta><office:font-face-decls>'
+                                    % ("urn:oasis:names:tc:opendocument:xmlns:meta:1.0", generator), 1)
+            deck, _ = loaded(text.encode())
+            with self.subTest(version=version, generator=generator):
+                self.assertAlmostEqual(deck.dudeze[0].shapes[0].fill_format.gradient_format.linear_gradient_angle,
+                                       (90 - degrees) % 360)
+            del deck
+
     def test_pictures_cropped_and_replaced(self):
         cropped, replaced = self.shapes("pictures")
         self.assertAlmostEqual(cropped.picture_format.crop_right, 50, delta=0.1)
@@ -319,6 +380,20 @@ class LibreOfficeDrawsItTest(office_support.DrawnFlatDocumentTestCase):
         for page, name in enumerate(ORDER, 1):
             with self.subTest(name):
                 self.assertLess(self.page_share(page), self.SHARE)
+
+    def test_text_placed_alike(self):
+        # each word within a point of where LibreOffice sets it
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "velmora.pdf")
+        deck = dudeze.Presentation(os.path.join(self.folder, "document.fodp"))
+        deck.save(path, export.SaveFormat.PDF)
+        del deck
+        page = ORDER.index("texts")
+        office, ours = (sorted(office_support.page_boxes(pdf)[page]) for pdf in (self.pdf, path))
+        self.assertEqual([b[0] for b in office], [b[0] for b in ours])
+        for theirs, mine in zip(office, ours):
+            with self.subTest(theirs[0]):
+                self.assertLess(max(abs(a - b) for a, b in zip(theirs[1:3], mine[1:3])), 1)
 
 
 if __name__ == "__main__":

@@ -118,6 +118,20 @@ Bytes decode_base64(const std::string& text) {
     return out;
 }
 
+// Whether a document writes bare angles in tenths of a degree, as
+// LibreOffice takes them: before ODF 1.2, and in ODF 1.2 from OpenOffice.org,
+// Apache OpenOffice or LibreOffice before 7, as its meta:generator
+// (`generator`) names them with their build.
+bool bare_angles_in_tenths(const std::string& version, const std::string& generator) {
+    if (version < "1.2") return true;
+    if (version != "1.2") return false;
+    if (generator.find(" OpenOffice.org_project/") != std::string::npos) return true;
+    if (generator.rfind("LibreOffice", 0) != 0 || generator.find(" LibreOffice_project/") == std::string::npos)
+        return false;
+    std::size_t slash = generator.find('/');
+    return std::atoi(generator.c_str() + slash + 1) < 7;
+}
+
 class Reader {
 public:
     Reader(const ox::PackageReader* package, const Warn& warn)
@@ -130,6 +144,10 @@ public:
                                [this](const std::string& what) { this->warn(what); }}) {}
 
     void styles_of(const XmlNode& root);
+    // The document's office:version and meta:generator.
+    void producer(const std::string& version, const std::string& generator) {
+        m_bare_tenths = bare_angles_in_tenths(version, generator);
+    }
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
 
 private:
@@ -190,6 +208,7 @@ private:
     std::map<std::string, Bullet> m_bullets;  // list style name -> its first level's bullet
     Gen m_document;
     std::string m_list;  // the list style of the list being read
+    bool m_bare_tenths = false;  // bare angles in tenths of a degree
 };
 
 void Reader::styles_of(const XmlNode& root) {
@@ -349,8 +368,9 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     }
 }
 
-// An angle in degrees ("30deg", "0.5rad", "100grad"; bare numbers in tenths, as LibreOffice wrote them).
-std::optional<double> angle_of(std::string_view text) {
+// An angle in degrees ("30deg", "0.5rad", "100grad"; a bare number in
+// degrees, or in tenths where the document's producer wrote them so).
+std::optional<double> angle_of(std::string_view text, bool bare_tenths) {
     std::string s(text);
     char* end = nullptr;
     double value = std::strtod(s.c_str(), &end);
@@ -359,7 +379,7 @@ std::optional<double> angle_of(std::string_view text) {
     if (unit == "deg") return value;
     if (unit == "rad") return value * 180 / M_PI;
     if (unit == "grad") return value * 0.9;
-    if (unit.empty()) return value / 10;
+    if (unit.empty()) return bare_tenths ? value / 10 : value;
     return std::nullopt;
 }
 
@@ -403,7 +423,7 @@ void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::
     std::vector<gen::Value> stops;
     if (style == "linear" || style == "axial") {
         // on the page, then in the shape before its rotation and flips
-        double angle = 90 - angle_of(g.attr("angle", ns::draw).value_or("0")).value_or(0) - f.rotation;
+        double angle = 90 - angle_of(g.attr("angle", ns::draw).value_or("0"), m_bare_tenths).value_or(0) - f.rotation;
         if (sh::flipped(f.flip_v)) angle = -angle;
         if (sh::flipped(f.flip_h)) angle = 180 - angle;
         angle = std::fmod(angle, 360.0);
@@ -435,6 +455,9 @@ void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::
         if (cx >= 75 && cy >= 75) direction = en::GradientDirection::FromCorner4;
         model::set(*format, field::GradientDirection, direction);
     } else {
+        // the model's circles draw an ellipsoid one in a square box alone
+        if (style == "ellipsoid" && (f.width <= 0 || std::abs(f.width - f.height) > 1e-3 * f.width))
+            warn("an ellipsoid gradient read as a radial one");
         model::set(*format, field::GradientShape, en::GradientShape::Radial);
         auto share = [](double v) { return static_cast<int64_t>(std::lround(v * 1000)); };
         ox::dml::set_gradient_focus(*format, {share(cx), share(cy), share(100 - cx), share(100 - cy)});
@@ -861,9 +884,9 @@ Gen Reader::stored_image(const Bytes& data) {
 
 // What a shape's style sets of its text's frame: its vertical anchor
 // (draw:textarea-vertical-align), its padding as the text's margins (none
-// where no style sets it, as LibreOffice pads by default) and
-// shrinking text that overflows (draw:fit-to-size="shrink-to-fit", as
-// LibreOffice writes it, or style:shrink-to-fit).
+// where its styles set none, as LibreOffice draws it) and shrinking text
+// that overflows (style:shrink-to-fit, as LibreOffice writes it, or
+// draw:fit-to-size="shrink-to-fit").
 void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
     XmlNode props = properties(node, ns::presentation, "style-name", "graphic-properties");
     if (!props) props = properties(node, ns::draw, "style-name", "graphic-properties");
@@ -1355,6 +1378,17 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     XmlDocument content(package.part("/content.xml"), "content.xml");
     if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
     Reader reader(&package, warn);
+    std::string generator;
+    if (std::optional<Bytes> meta_part = package.find_part("/meta.xml")) {
+        try {
+            XmlDocument meta(*meta_part, "meta.xml");
+            if (XmlNode named = meta.root().child(ns::office, "meta").child(ns::meta, "generator"))
+                generator = named.text();
+        } catch (const DotNetException&) {
+            // damaged metadata names no producer
+        }
+    }
+    reader.producer(content.root().attr("version", ns::office).value_or(""), generator);
     std::optional<Bytes> styles_part = package.find_part("/styles.xml");
     std::unique_ptr<XmlDocument> styles;
     if (styles_part) {
@@ -1375,6 +1409,8 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     XmlDocument doc(data, "document");
     if (!doc.root().is(ns::office, "document")) ox::corrupt_package("it is no OpenDocument presentation");
     Reader reader(nullptr, warn);
+    XmlNode named = doc.root().child(ns::office, "meta").child(ns::meta, "generator");
+    reader.producer(doc.root().attr("version", ns::office).value_or(""), named ? named.text() : "");
     reader.styles_of(doc.root());
     const bool sized = page_size(doc.root(), width, height);
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
