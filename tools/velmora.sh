@@ -43,6 +43,8 @@ install_missing() {
   # font family the tests rely on.
   pkg-config --exists fontconfig 2>/dev/null || need+=(libfontconfig-dev)
   pkg-config --exists freetype2 2>/dev/null || need+=(libfreetype-dev)
+  # Slide text is shaped (kerning, ligatures) with HarfBuzz over those faces.
+  pkg-config --exists harfbuzz 2>/dev/null || need+=(libharfbuzz-dev)
   [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
   # The stand-in's password-protected presentations: PBKDF2 and AES-GCM.
   pkg-config --exists libcrypto 2>/dev/null || need+=(libssl-dev)

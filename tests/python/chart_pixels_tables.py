@@ -38,9 +38,10 @@ CASES = (
      [((215, 35, 235, 60), ACCENT5), ((515, 460, 535, 490), ACCENT1)], [(100, 420, 215, 505), (560, 20, 700, 120)]),
     ("surface_3d_band_in_series_fill", "SURFACE_3D", [[0, 0], [10, 10]], "first_series_green",
      [((250, 440, 480, 480), GREEN), ((280, 30, 500, 60), ACCENT5)], []),
-    # the wireframe: the grid's lines in their bands, nothing between them
+    # the wireframe: the grid's lines in their bands, nothing between them (right of the value labels, whose
+    # anti-aliased ink may take any grey)
     ("wireframe_surface_3d_lines", "WIREFRAME_SURFACE_3D", [[0, 0], [10, 10]], None,
-     [((255, 483, 481, 503), ACCENT1), ((285, 24, 501, 40), ACCENT5)], [(305, 202, 452, 300), (51, 419, 196, 503)]),
+     [((255, 483, 481, 503), ACCENT1), ((285, 24, 501, 40), ACCENT5)], [(305, 202, 452, 300), (120, 419, 196, 503)]),
     # the first slice from three o'clock, clockwise: the bottom half, not the right one
     ("pie_first_slice_angle", "PIE", [[1, 1]], "first_slice_90",
      [((330, 410, 340, 430), ACCENT1), ((380, 110, 390, 130), ACCENT2)], []),

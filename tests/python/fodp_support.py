@@ -4,7 +4,9 @@ real producer wrote. `written()` converts them all, with a deck velmora
 made of charts, in one LibreOffice run and keeps the results for the
 process."""
 import base64
+import math
 import os
+import re
 import shutil
 import tempfile
 
@@ -197,6 +199,65 @@ def custom_shape(kind, at, style, text="", transform=None, mirror="", name=None)
                kind, mirror))
 
 
+def page_style(extra="", name="dp1", properties="", shown=""):
+    """A drawing-page style `name` showing the master's background and shapes, its footer, page number and date
+    hidden unless `shown` names them ("footer", "page-number", "date-time"), with more `properties`; then `extra`."""
+    display = " ".join('presentation:display-%s="%s"' % (field, "true" if field in shown else "false")
+                       for field in ("footer", "page-number", "date-time"))
+    return ('<style:style style:name="%s" style:family="drawing-page"><style:drawing-page-properties '
+            'presentation:background-visible="true" presentation:background-objects-visible="true" %s%s/>'
+            '</style:style>%s' % (name, display, " " + properties if properties else "", extra))
+
+
+def turned(kind, at, degrees, style, text="", mirror="", shape_id=None):
+    """A preset custom shape of the box `at` turned `degrees` anticlockwise about its centre."""
+    x, y, width, height = at
+    a = math.radians(degrees)
+    cx, cy = x + width / 2, y + height / 2
+    tx = cx - (width / 2 * math.cos(a) + height / 2 * math.sin(a))
+    ty = cy - (-width / 2 * math.sin(a) + height / 2 * math.cos(a))
+    shape = custom_shape(kind, at, style, text=text, mirror=mirror,
+                         transform="rotate (%.12f) translate (%.4fcm %.4fcm)" % (a, tx, ty))
+    return glued(shape, shape_id) if shape_id else shape
+
+
+def glued(shape, shape_id):
+    """`shape` (markup of one element) with the id connectors name it by."""
+    return re.sub(r"^(<draw:[\w-]+ )", r'\1draw:id="%s" xml:id="%s" ' % (shape_id, shape_id), shape)
+
+
+def connector(style, kind, start, end, points=None, route=None):
+    """A connector of `kind` from glue point start[1] of shape start[0] to end[1] of end[0]; where it runs, from
+    `points` ((x1, y1), (x2, y2) in cm) along `route` (an svg:d), LibreOffice works out again."""
+    (x1, y1), (x2, y2) = points or ((0, 0), (1, 1))
+    return ('<draw:connector draw:style-name="%s" draw:layer="layout" draw:type="%s" svg:x1="%scm" svg:y1="%scm" '
+            'svg:x2="%scm" svg:y2="%scm" draw:start-shape="%s" draw:start-glue-point="%d" draw:end-shape="%s" '
+            'draw:end-glue-point="%d"%s/>' % (style, kind, x1, y1, x2, y2, start[0], start[1], end[0], end[1],
+                                              ' svg:d="%s"' % route if route else ""))
+
+
+def frame_text(style, at, paragraphs, presentation=False):
+    """A text box of `paragraphs` (markup of text:p and text:list elements)."""
+    return ('<draw:frame %s="%s" draw:layer="layout" %s><draw:text-box>%s</draw:text-box></draw:frame>'
+            % ("presentation:style-name" if presentation else "draw:style-name", style, box(*at), paragraphs))
+
+
+def picture(style, at, data=None, extra=""):
+    """A picture frame of the PNG `data` (QUARTERS unless given)."""
+    return ('<draw:frame draw:style-name="%s" draw:layer="layout" %s%s><draw:image><office:binary-data>%s'
+            '</office:binary-data></draw:image></draw:frame>'
+            % (style, box(*at), extra, base64.b64encode(QUARTERS if data is None else data).decode()))
+
+
+def clickable(style, words, at, action, target=None):
+    """A round rectangle of `words` that does `action` (to `target`, a link, where given) when clicked."""
+    href = ' xlink:href="%s" xlink:type="simple"' % target if target else ""
+    return ('<draw:custom-shape draw:style-name="%s" draw:layer="layout" %s><office:event-listeners>'
+            '<presentation:event-listener script:event-name="dom:click" presentation:action="%s"%s/>'
+            '</office:event-listeners><text:p>%s</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" '
+            'draw:type="round-rectangle"/></draw:custom-shape>' % (style, box(*at), action, href, words))
+
+
 # --------------------------------------------------------------- the decks
 
 def text_deck():
@@ -208,11 +269,8 @@ def text_deck():
                                'draw:textarea-vertical-align="top"', text='fo:font-size="24pt"')
                  + graphic_style("gr2", 'draw:stroke="solid" svg:stroke-color="#c9211e" draw:fill="none" '
                                  'draw:auto-grow-height="true" fo:min-height="1cm" fo:wrap-option="wrap"')
-                 + '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
-                 'presentation:background-visible="true" presentation:background-objects-visible="true" '
-                 'presentation:display-footer="false" presentation:display-page-number="false" '
-                 'presentation:display-date-time="false"/></style:style>'
-                 '<style:style style:name="T1" style:family="text"><style:text-properties '
+                 + page_style()
+                 + '<style:style style:name="T1" style:family="text"><style:text-properties '
                  'style:font-name="DejaVu Serif" fo:font-style="italic"/></style:style>'
                  '<style:style style:name="T2" style:family="text"><style:text-properties '
                  'style:font-name="DejaVu Sans Mono" fo:color="#2a6099"/></style:style>'
@@ -228,11 +286,10 @@ def text_deck():
                   'the report</text:a>', None),
                  ('<text:span text:style-name="T3">Bold and underlined</text:span> close', None)],
                  at=(1.4, 3.2, 15, 9.1))
-             + '<draw:frame draw:style-name="gr1" draw:layer="layout" %s><draw:text-box><text:p>This box holds '
-               'more words than fit at their size, so they shrink to fit the box it sets</text:p></draw:text-box>'
-               '</draw:frame>' % box(17.5, 3.5, 9, 3)
-             + '<draw:frame draw:style-name="gr2" draw:layer="layout" %s><draw:text-box><text:p>A box that grows'
-               '</text:p><text:p>to hold its lines</text:p></draw:text-box></draw:frame>' % box(17.5, 8, 9, 1))
+             + frame_text("gr1", (17.5, 3.5, 9, 3), "<text:p>This box holds more words than fit at their size, so "
+                          "they shrink to fit the box it sets</text:p>")
+             + frame_text("gr2", (17.5, 8, 9, 1),
+                          "<text:p>A box that grows</text:p><text:p>to hold its lines</text:p>"))
     second = title("Plain words") + outline([("One", None), ("Two", [("Two and a half", None)]), ("Three", None)])
     return document([page(1, first, notes="Say the growth figure first."), page(2, second, notes="Then stop.")],
                     automatic)
@@ -242,10 +299,7 @@ def shapes_deck():
     """Preset shapes in solid, gradient and hatched fills, turned and
     mirrored, with dashed lines, arrowed lines and shadows."""
     automatic = (
-        '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
-        'presentation:background-visible="true" presentation:background-objects-visible="true" '
-        'presentation:display-footer="false" presentation:display-page-number="false" '
-        'presentation:display-date-time="false"/></style:style>'
+        page_style()
         + graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#ff8000" svg:stroke-color="#000000" '
                         'svg:stroke-width="0.05cm" draw:textarea-vertical-align="middle"',
                         'fo:text-align="center"')
@@ -287,30 +341,17 @@ def connectors_deck():
     """Two boxes joined by an elbow connector and a straight one, and a
     group of a circle and a labelled box."""
     automatic = (
-        '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
-        'presentation:background-visible="true" presentation:background-objects-visible="true" '
-        'presentation:display-footer="false" presentation:display-page-number="false" '
-        'presentation:display-date-time="false"/></style:style>'
+        page_style()
         + graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4" '
                         'draw:textarea-vertical-align="middle"', 'fo:text-align="center"')
         + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#000000" svg:stroke-width="0.05cm" '
                         'draw:marker-end="Arrow" draw:marker-end-width="0.3cm"')
         + graphic_style("gr3", 'draw:fill="solid" draw:fill-color="#ffbf00" svg:stroke-color="#000000"'))
-    shapes = ('<draw:custom-shape draw:style-name="gr1" draw:layer="layout" draw:id="id1" xml:id="id1" %s>'
-              '<text:p>Start</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="rectangle"/>'
-              '</draw:custom-shape>' % box(2, 3, 5, 2.5)
-              + '<draw:custom-shape draw:style-name="gr1" draw:layer="layout" draw:id="id2" xml:id="id2" %s>'
-                '<text:p>End</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="rectangle"/>'
-                '</draw:custom-shape>' % box(12, 9, 5, 2.5)
-              + '<draw:custom-shape draw:style-name="gr1" draw:layer="layout" draw:id="id3" xml:id="id3" %s>'
-                '<text:p>Side</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="ellipse"/>'
-                '</draw:custom-shape>' % box(12, 2.5, 5, 3)
-              + '<draw:connector draw:style-name="gr2" draw:layer="layout" draw:type="standard" svg:x1="7cm" '
-                'svg:y1="4.25cm" svg:x2="14.5cm" svg:y2="9cm" draw:start-shape="id1" draw:start-glue-point="1" '
-                'draw:end-shape="id2" draw:end-glue-point="0" svg:d="M7000 4250h7500v4750"/>'
-              + '<draw:connector draw:style-name="gr2" draw:layer="layout" draw:type="line" svg:x1="7cm" '
-                'svg:y1="4cm" svg:x2="12cm" svg:y2="4cm" draw:start-shape="id1" draw:start-glue-point="1" '
-                'draw:end-shape="id3" draw:end-glue-point="3"/>'
+    shapes = (glued(custom_shape("rectangle", (2, 3, 5, 2.5), "gr1", text="Start"), "id1")
+              + glued(custom_shape("rectangle", (12, 9, 5, 2.5), "gr1", text="End"), "id2")
+              + glued(custom_shape("ellipse", (12, 2.5, 5, 3), "gr1", text="Side"), "id3")
+              + connector("gr2", "standard", ("id1", 1), ("id2", 0), ((7, 4.25), (14.5, 9)), "M7000 4250h7500v4750")
+              + connector("gr2", "line", ("id1", 1), ("id3", 3), ((7, 4), (12, 4)))
               + '<draw:g>' + custom_shape("ellipse", (19, 6, 3, 3), "gr3")
               + custom_shape("rectangle", (22.5, 6.5, 4, 2), "gr1", text="Grouped") + '</draw:g>')
     return document([page(1, title("Flow", at=(1.4, 0.3, 25.2, 1.8)) + shapes)], automatic)
@@ -319,11 +360,8 @@ def connectors_deck():
 def table_deck():
     """A three by three table with a coloured header row and a filled cell."""
     automatic = (
-        '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
-        'presentation:background-visible="true" presentation:background-objects-visible="true" '
-        'presentation:display-footer="false" presentation:display-page-number="false" '
-        'presentation:display-date-time="false"/></style:style>'
-        '<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
+        page_style()
+        + '<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
         'style:column-width="5cm"/></style:style>'
         '<style:style style:name="ro1" style:family="table-row"><style:table-row-properties style:row-height="1.2cm"/>'
         '</style:style>'
@@ -356,32 +394,16 @@ def picture_deck():
     """A picture on a slide whose background is a gradient, with a fade
     transition and a shape that links to a web page when clicked."""
     automatic = (
-        '<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
-        'draw:background-size="border" draw:fill="gradient" draw:fill-gradient-name="Sky" '
-        'presentation:background-visible="true" presentation:background-objects-visible="true" '
-        'presentation:display-footer="false" presentation:display-page-number="false" '
-        'presentation:display-date-time="false" presentation:transition-type="manual" '
-        'presentation:transition-speed="medium" smil:type="fade" smil:subtype="crossfade"/></style:style>'
+        page_style(properties='draw:background-size="border" draw:fill="gradient" draw:fill-gradient-name="Sky" '
+                   'presentation:transition-type="manual" presentation:transition-speed="medium" smil:type="fade" '
+                   'smil:subtype="crossfade"')
         + graphic_style("gr1", 'draw:stroke="none" draw:fill="none"')
         + graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#c9211e" draw:stroke="none" '
                         'draw:textarea-vertical-align="middle"', 'fo:text-align="center"', 'fo:color="#ffffff"'))
-    picture = ('<draw:frame draw:style-name="gr1" draw:layer="layout" %s><draw:image><office:binary-data>%s'
-               '</office:binary-data></draw:image></draw:frame>' % (box(3, 3.5, 8, 8),
-                                                                    base64.b64encode(QUARTERS).decode()))
-    link = ('<draw:custom-shape draw:style-name="gr2" draw:layer="layout" %s><office:event-listeners>'
-            '<presentation:event-listener script:event-name="dom:click" presentation:action="show" '
-            'xlink:href="https://example.com/more" xlink:type="simple"/></office:event-listeners>'
-            '<text:p>More</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="round-rectangle"/>'
-            '</draw:custom-shape>' % box(15, 6, 6, 2.5))
-    return document([page(1, title("A picture", at=(1.4, 0.6, 25.2, 2.2)) + picture + link,
+    shown = (picture("gr1", (3, 3.5, 8, 8))
+             + clickable("gr2", "More", (15, 6, 6, 2.5), "show", "https://example.com/more"))
+    return document([page(1, title("A picture", at=(1.4, 0.6, 25.2, 2.2)) + shown,
                           notes="The picture is sixteen pixels square.")], automatic)
-
-
-def _plain_page_style(extra=""):
-    return ('<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
-            'presentation:background-visible="true" presentation:background-objects-visible="true" '
-            'presentation:display-footer="false" presentation:display-page-number="false" '
-            'presentation:display-date-time="false"/></style:style>' + extra)
 
 
 def aligned_deck():
@@ -389,8 +411,8 @@ def aligned_deck():
     whose outline is indented: LibreOffice writes the master's placeholders'
     paragraphs centred and indented, no text styles, and the slide's
     paragraphs without an alignment or a margin."""
-    automatic = _plain_page_style('<style:style style:name="P1" style:family="paragraph"><style:paragraph-properties '
-                                  'fo:text-align="start"/></style:style>')
+    automatic = page_style('<style:style style:name="P1" style:family="paragraph"><style:paragraph-properties '
+                           'fo:text-align="start"/></style:style>')
     frame = ('<draw:frame presentation:style-name="Default-%s" draw:layer="layout" %s presentation:class="%s">'
              '<draw:text-box><text:p text:style-name="P1">%s</text:p></draw:text-box></draw:frame>')
     content = (frame % ("title", box(1.4, 0.6, 25.2, 2.6), "title", "Left title words")
@@ -426,7 +448,7 @@ def shrunk_deck():
     """Outlines that shrink their text to fit: six lines that fit, nine and
     twelve that do not, and three items of three lines each, one of which
     wraps until the text is shrunk."""
-    automatic = _plain_page_style(
+    automatic = page_style(
         '<style:style style:name="pr1" style:family="presentation" style:parent-style-name="Default-outline1">'
         '<style:graphic-properties style:shrink-to-fit="true" draw:auto-grow-height="false" fo:min-height="0cm"/>'
         '</style:style>')

@@ -1,6 +1,7 @@
 """LibreOffice as the independent reader of what velmora writes: a file
 converted headless, with a profile of its own, out of the sanitizers' reach
 (the suites run again under them, and LibreOffice is not what they test)."""
+import concurrent.futures
 import functools
 import html
 import io
@@ -10,6 +11,7 @@ import re
 import shutil
 import subprocess
 import tempfile
+import unittest
 
 import velmora_support
 from test_dudeze_export_pdf import ppm_pixels
@@ -17,6 +19,9 @@ from test_dudeze_export_pdf import ppm_pixels
 SANITIZED = "libasan" in os.environ.get("LD_PRELOAD", "")
 OFFICE = None if SANITIZED else shutil.which("soffice")
 WHY = "LibreOffice is not installed" if not SANITIZED else "LibreOffice is not run under the sanitizers"
+# LibreOffice and the poppler tools that read the words and pixels of its PDFs.
+DRAWN = OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
+DRAWN_WHY = WHY + " or poppler is not"
 _CLEAN = ("LD_PRELOAD", "ASAN_OPTIONS", "UBSAN_OPTIONS", "PYTHONMALLOC")
 # The pixels of a page (a point each at 72 dpi) compared at half that.
 DPI, SCALE = 36, 0.5
@@ -108,7 +113,8 @@ class ConvertedDecksTestCase(velmora_support.LiveHandlesTestCase):
 
     @classmethod
     def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
+        if not os.environ.get("VELMORA_KEEP_RESAVED"):
+            shutil.rmtree(cls.folder, ignore_errors=True)
         super().tearDownClass()
 
     def pdfs(self, name):
@@ -272,3 +278,82 @@ class ResaveChecks:
         picture = self.thumbnails[name][page - 1]
         share = share_off(*cropped_alike(pdf_pages(self.pdf(name), DPI)[page - 1], picture))
         self.assertLess(share, THUMBNAIL_SHARE)
+
+
+class ResavedDecksTestCase(ResaveChecks, velmora_support.LiveHandlesTestCase):
+    """The resave checks over the decks another program wrote: `decks(folder)`
+    puts them in the class's folder and gives {name: path of its PPTX};
+    velmora loads and saves back each, and one LibreOffice run draws the
+    originals and the re-saves while velmora draws the originals' slides.
+    With VELMORA_KEEP_RESAVED set the folder stays for a look."""
+    PREFIX = "velmora-resaved-"
+    # The default `decks`' flat ODP documents: name -> maker of the document's text.
+    DOCUMENTS = {}
+
+    @classmethod
+    def decks(cls, folder):
+        """The PPTX LibreOffice writes of each of DOCUMENTS (in one run), in `folder`."""
+        import fodp_support
+        made, paths = fodp_support.converted(cls.DOCUMENTS), {}
+        for name in cls.DOCUMENTS:
+            paths[name] = os.path.join(folder, name + ".pptx")
+            with open(paths[name], "wb") as out:
+                out.write(made[name])
+        return paths
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from pptx_dml_support import loaded, saved
+        cls.folder = tempfile.mkdtemp(prefix=cls.PREFIX)
+        decks = cls.decks(cls.folder)
+        cls.thumbnails, cls.packages = {}, {}
+        paths = []
+        for name, path in decks.items():
+            with open(path, "rb") as source:
+                data = source.read()
+            cls.packages[name] = data, saved(loaded(data))
+            paths.append(os.path.join(cls.folder, name + "-again.pptx"))
+            with open(paths[-1], "wb") as out:
+                out.write(cls.packages[name][1])
+        # velmora draws the slides while LibreOffice draws the decks
+        with concurrent.futures.ThreadPoolExecutor(1) as pool:
+            drawn = pool.submit(convert, *decks.values(), *paths, folder=cls.folder)
+            for name, (data, _) in cls.packages.items():
+                deck = loaded(data)
+                cls.thumbnails[name] = [thumbnail_pixels(slide) for slide in deck.dudeze]
+                del deck
+            drawn.result()
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+
+def add_resave_cases(suite, pages, kept_why=None, resave_apart=None, drawn_apart=None, excepted=LIBREOFFICE_IDS,
+                     excepted_in=None):
+    """Adds to `suite` (a ResaveChecks) the checks of each deck of `pages`
+    (name: its number of pages): kept whole, the same words, and each page's
+    re-save and velmora's picture; those a dict of why (deck -> why, or
+    (deck, page) -> why) names are expected failures. A re-save may change
+    what `excepted` names and, in a deck of `excepted_in` (deck -> pairs),
+    what that names too."""
+    def case(name, check, why, *args, title):
+        def test(self):
+            getattr(self, check + "_case")(name, *args)
+        test.__name__ = "test_%s_%s" % (re.sub(r"\W", "_", name), title)
+        return unittest.expectedFailure(test) if why else test
+
+    kept_why, resave_apart, drawn_apart = kept_why or {}, resave_apart or {}, drawn_apart or {}
+    for name, count in pages.items():
+        tests = [case(name, "kept", kept_why.get(name), list(excepted) + list((excepted_in or {}).get(name, ())),
+                      title="resave_keeps_every_element_and_attribute"),
+                 case(name, "words", None, title="the_same_words_on_every_page_of_the_resave")]
+        for page in range(1, count + 1):
+            tests += [case(name, "resave_page", resave_apart.get((name, page)), page,
+                           title="page_%d_libreoffice_draws_the_resave_alike" % page),
+                      case(name, "thumbnail_page", drawn_apart.get((name, page)), page,
+                           title="page_%d_velmora_draws_the_original_as_libreoffice" % page)]
+        for test in tests:
+            setattr(suite, test.__name__, test)

@@ -560,27 +560,53 @@ class ChartTextFormatTest(ChartPictureCase):
             with self.subTest("chart", part=name):
                 self.assertTrue(self.inked(rows, REDDISH, region))
 
+    def title_ink(self, change=None, text=None):
+        chart = self.titled()
+        if text is not None:
+            chart.chart_title.text_frame_for_overriding.text = text
+        if change:
+            change(chart.chart_title)
+        del chart
+        return self.inked(self.rows(), DARK, (200, 0, 520, 120))
+
+    @staticmethod
+    def ink_height(ink):
+        return max(y for _, y in ink) - min(y for _, y in ink)
+
     def test_title_size_weight_slant_and_font(self):
-        def title_ink(change=None):
-            chart = self.titled()
-            if change:
-                change(chart.chart_title.text_format.portion_format)
-            del chart
-            return self.inked(self.rows(), DARK, (200, 0, 520, 120))
+        # the same look set on the title's text format, on its text's first paragraph's defaults (where a
+        # file's paragraph properties put them) or on its first portion's format
+        formats = (("text format", lambda title: title.text_format.portion_format),
+                   ("paragraph", lambda title: title.text_frame_for_overriding.paragraphs[0].paragraph_format
+                    .default_portion_format),
+                   ("portion", lambda title: title.text_frame_for_overriding.paragraphs[0].portions[0]
+                    .portion_format))
+        plain = self.title_ink()
+        for where, format_of in formats:
+            with self.subTest(where):
+                def ink(name, value):
+                    return self.title_ink(lambda title: setattr(format_of(title), name, value))
+                self.assertGreaterEqual(self.ink_height(ink("font_height", 36)), 1.8 * self.ink_height(plain))
+                self.assertLess(len(ink("font_bold", dudeze.NullableBool.FALSE)), 0.85 * len(plain))
+                for changed in (ink("font_italic", dudeze.NullableBool.TRUE),
+                                ink("latin_font", dudeze.FontData("DejaVu Serif"))):
+                    self.assertNotEqual(set(changed), set(plain))
+                    self.assertLess(abs(self.ink_height(changed) - self.ink_height(plain)), 3)
 
-        def height(ink):
-            return max(y for _, y in ink) - min(y for _, y in ink)
-
-        plain = title_ink()
-        bigger = title_ink(lambda f: setattr(f, "font_height", 36))
-        self.assertGreaterEqual(height(bigger), 1.8 * height(plain))
-        light = title_ink(lambda f: setattr(f, "font_bold", dudeze.NullableBool.FALSE))
-        self.assertLess(len(light), 0.85 * len(plain))
-        slanted = title_ink(lambda f: setattr(f, "font_italic", dudeze.NullableBool.TRUE))
-        serif = title_ink(lambda f: setattr(f, "latin_font", dudeze.FontData("DejaVu Serif")))
-        for changed in (slanted, serif):
-            self.assertNotEqual(set(changed), set(plain))
-            self.assertLess(abs(height(changed) - height(plain)), 3)
+    def test_title_lines_at_its_breaks(self):
+        # a second paragraph, or a line break inside the first, on a line of its own under the first
+        def portion_text(text):
+            def change(title):
+                title.text_frame_for_overriding.paragraphs[0].portions[0].text = text
+            return change
+        one = self.title_ink(text="Title")
+        for name, change, text in (("paragraphs", None, "Title\rTitle"), ("line feed", portion_text("Title\nTitle"), None),
+                                   ("vertical tab", portion_text("Title\vTitle"), None)):
+            with self.subTest(name):
+                two = self.title_ink(change, text)
+                self.assertGreaterEqual(self.ink_height(two), 1.8 * self.ink_height(one))
+                self.assertLess(max(x for x, _ in two) - min(x for x, _ in two),
+                                1.2 * (max(x for x, _ in one) - min(x for x, _ in one)))
 
     def test_axis_labels_in_their_size(self):
         # 20 pt value labels stand taller and push the plot's columns right
@@ -598,6 +624,47 @@ class ChartTextFormatTest(ChartPictureCase):
         big, column = labels_and_column()
         self.assertGreater(max(x for x, _ in big), max(x for x, _ in plain) + 5)
         self.assertGreater(column, plain_column + 5)
+
+
+class ChartPartLinesTest(ChartPictureCase):
+    """The lines of a chart's parts as their formats give them: a width of 0 a
+    device pixel wide (a hairline), the plot area's outline where it has one."""
+
+    def gridline_ink(self, width):
+        """How much darker than white a strip down the middle of a half-size picture is across the grid line at
+        4 (the columns reach 3), the line black and `width` wide (None: the width left unset)."""
+        chart = self.make(CT.CLUSTERED_COLUMN, [[3, 3]])
+        pin_axes(chart, 5)
+        line = chart.axes.vertical_axis.major_grid_lines_format.line
+        line.fill_format.fill_type = dudeze.FillType.SOLID
+        line.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 0, 0)
+        if width is not None:
+            line.width = width
+        del line, chart
+        picture = self.slide.get_thumbnail(0.5, 0.5)
+        return sum(255 - picture.get_pixel(180, y).r for y in range(45, 71))
+
+    def test_a_line_of_width_0_is_a_pixel_wide(self):
+        hairline, unset, thin = self.gridline_ink(0), self.gridline_ink(None), self.gridline_ink(0.75)
+        self.assertEqual(unset, thin)
+        self.assertGreater(hairline, 200)
+        self.assertGreater(hairline, 2 * thin)
+
+    def test_plot_area_outline_in_its_line(self):
+        red = 0xFF000000 | RED[0] << 16 | RED[1] << 8 | RED[2]
+        for outlined in (False, True):
+            with self.subTest(outlined=outlined):
+                chart = self.make(CT.CLUSTERED_COLUMN, [[3, 3]])
+                if outlined:
+                    line = chart.plot_area.format.line
+                    line.fill_format.fill_type = dudeze.FillType.SOLID
+                    line.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, *RED)
+                    line.width = 2
+                    del line
+                del chart
+                picture = self.picture()
+                # the plot's right edge at x 706 (the grid line at the top and the axes' lines lie over the others)
+                self.assertEqual(red in self.colours(picture, (703, 200, 709, 300)), outlined)
 
 
 class NumberFormatTest(ChartPictureCase):

@@ -507,6 +507,26 @@ class TextStaysTextTest(velmora_support.LiveHandlesTestCase):
                     self.assertIn("outline%d words" % k, text)
         del deck
 
+    @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
+    def test_words_read_back_as_the_runs_hold_them(self):
+        # (a box's text, what the page's text reads): a ligature ("ffi", "ff" in DejaVu Sans) keeps its letters,
+        # a lone surrogate reads as U+FFFD and leaves the boxes drawn after it on the page
+        cases = [("office affine staff", "office affine staff"), ("ab\ud800cd", "ab\ufffdcd"),
+                 ("\udc00 low half", "\ufffd low half"), ("drawn after", "drawn after")]
+        deck = dudeze.Presentation()
+        for k, (text, _) in enumerate(cases):
+            box = deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 20, 20 + 100 * k, 400, 80)
+            box.text_frame.text = text
+            del box
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "words.pdf")
+            deck.save(path, export.SaveFormat.PDF)
+            lines = run("pdftotext", path, "-").decode().split("\n")
+        for _, read in cases:
+            with self.subTest(read=read):
+                self.assertIn(read, lines)
+        del deck
+
 
 @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
 class FieldsTest(velmora_support.LiveHandlesTestCase):

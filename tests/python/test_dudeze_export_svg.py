@@ -84,6 +84,15 @@ class TextTest(Case):
                     data = re.search(r"base64,([A-Za-z0-9+/=]+)", style).group(1)
                     self.assertIn(base64.b64decode(data)[:4], (b"\x00\x01\x00\x00", b"OTTO", b"true"))
 
+    def test_outlined_text_is_shaped(self):
+        # DejaVu Sans draws "ffi" as one ligature: o, ffi, c, e, the space, A and V
+        deck = dudeze.Presentation()
+        box = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 300, 80)
+        box.text_frame.text = "office AV"
+        svg = svg_of(deck.dudeze[0], options(vectorize_text=True))
+        uses = [e for e in svg.iter(NS + "use") if "glyph" in (e.get(XLINK) or e.get("href") or "")]
+        self.assertEqual(len(uses), 7)
+
     def test_a_text_element_carries_the_run_s_format(self):
         deck, slide = self.text_slide()
         text = next(t for t in svg_of(slide, ex.SVGOptions()).iter(NS + "text")

@@ -23,8 +23,7 @@ from pptx_dml_support import loaded, saved
 from pptx_foreign_support import parts_of, placeholder, solid, xfrm
 from velmora import mirotal
 
-OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
-WHY = office_support.WHY + " or poppler is not"
+OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 RECT = producer.RECT
 DPI, SCALE = office_support.DPI, office_support.SCALE
 

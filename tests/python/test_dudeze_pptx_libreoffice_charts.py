@@ -85,6 +85,49 @@ def area_chart():
                  '</c:spPr></c:dropLines>' % series(0, "Area", [1, 3, 2, 4]))
 
 
+def plain_lines():
+    """Stacked lines without markers: each series' symbol none, the element's c:marker 0."""
+    none = '<c:marker><c:symbol val="none"/></c:marker>'
+    return chart("lineChart", '<c:grouping val="stacked"/><c:varyColors val="0"/>%s%s<c:marker val="0"/>'
+                 % (series(0, "Free Users", [27, 13, 10, 50], none, SMOOTH),
+                    series(1, "Paid Users", [25, 15, 40, 20], none, SMOOTH)))
+
+
+def stock_chart():
+    """Low, high and close, numbered from 2 as LibreOffice numbers a stock chart's series."""
+    body = "".join(series(i, name, values).replace(
+        '<c:idx val="%d"/><c:order val="%d"/>' % (i, i), '<c:idx val="%d"/><c:order val="%d"/>' % (i + 2, i + 2))
+        for i, (name, values) in enumerate((("Low", [10, 12, 11, 13]), ("High", [15, 17, 14, 19]),
+                                            ("Close", [13, 16, 12, 18]))))
+    return chart("stockChart", body + '<c:hiLowLines>%s</c:hiLowLines>' % NO_LINE)
+
+
+def column_extras():
+    """Columns with a trend line and error bars, each with its line, the bars naming their direction."""
+    extras = ('<c:trendline><c:spPr><a:ln w="0"><a:solidFill><a:srgbClr val="004586"/></a:solidFill></a:ln>'
+              '</c:spPr><c:trendlineType val="linear"/><c:forward val="0"/><c:backward val="0"/><c:dispRSqr val="0"/>'
+              '<c:dispEq val="0"/></c:trendline><c:errBars><c:errDir val="y"/><c:errBarType val="both"/>'
+              '<c:errValType val="fixedVal"/><c:noEndCap val="0"/><c:val val="1"/><c:spPr><a:ln w="28800">'
+              '<a:solidFill><a:srgbClr val="000000"/></a:solidFill><a:round/></a:ln></c:spPr></c:errBars><c:cat>')
+    return bar_chart().replace("<c:cat>", extras, 1)
+
+
+def second_axis():
+    """Columns and, on a second pair of axes, a line: LibreOffice puts the hidden second category axis at the
+    top."""
+    line = ('<c:lineChart><c:grouping val="standard"/><c:varyColors val="0"/>%s<c:marker val="1"/><c:axId val="3"/>'
+            '<c:axId val="4"/></c:lineChart>' % series(1, "Paid Users", [25, 15, 40, 20], MARKER, SMOOTH))
+    axes = ('<c:catAx><c:axId val="3"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="1"/>'
+            '<c:axPos val="t"/><c:majorTickMark val="out"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
+            '<c:crossAx val="4"/><c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/>'
+            '<c:noMultiLvlLbl val="0"/></c:catAx><c:valAx><c:axId val="4"/><c:scaling><c:orientation val="minMax"/>'
+            '</c:scaling><c:delete val="0"/><c:axPos val="r"/><c:numFmt formatCode="General" sourceLinked="1"/>'
+            '<c:majorTickMark val="out"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
+            '<c:crossAx val="3"/><c:crosses val="max"/><c:crossBetween val="between"/></c:valAx>')
+    return bar_chart().replace("</c:barChart>", "</c:barChart>" + line, 1).replace(
+        "</c:valAx>", "</c:valAx>" + axes, 1)
+
+
 UP_DOWN = ('<c:upDownBars><c:gapWidth val="150"/><c:upBars><c:spPr><a:solidFill><a:srgbClr val="ffffff"/>'
            '</a:solidFill><a:ln w="0"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></c:spPr>'
            '</c:upBars><c:downBars><c:spPr><a:solidFill><a:srgbClr val="000000"/></a:solidFill></c:spPr>'
@@ -99,6 +142,10 @@ CHARTS = {
     "column": bar_chart,
     "pie": pie_chart,
     "area with drop lines": area_chart,
+    "stacked lines without markers": plain_lines,
+    "stock of series numbered from 2": stock_chart,
+    "column with a trend line and error bars": column_extras,
+    "column and a line on a second pair of axes": second_axis,
 }
 
 

@@ -6,7 +6,7 @@ import xml.etree.ElementTree as ET
 
 import fodp_support
 import office_support
-from pptx_foreign_support import parts_of
+from pptx_foreign_support import EMU, package, parts_of
 
 OFFICE = office_support.OFFICE and __import__("shutil").which("pdftotext")
 A = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
@@ -109,6 +109,64 @@ class LibreOfficesTextDrawnTest(office_support.ConvertedDecksTestCase):
                     self.assertAlmostEqual(mine[0][2] / our_lines[0][1][0][2],
                                            theirs[0][2] / office_lines[0][1][0][2], delta=0.025)
 
+
+def text_box(shape_id, y, width, text, size=28, kern=None):
+    """A text box at (20, y) `width` points wide, without insets, of one run of DejaVu Sans at `size` points
+    (its a:rPr's kern attribute `kern`, left out when None); None for `width`: a line that does not wrap."""
+    body = ('<a:bodyPr wrap="%s" lIns="0" tIns="0" rIns="0" bIns="0"/>' % ("none" if width is None else "square"))
+    attributes = ' sz="%d"' % (size * 100) + ("" if kern is None else ' kern="%s"' % kern)
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Text %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>'
+            '<a:xfrm><a:off x="%d" y="%d"/><a:ext cx="%d" cy="%d"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/>'
+            '</a:prstGeom></p:spPr><p:txBody>%s<a:lstStyle/><a:p><a:r><a:rPr lang="en-US"%s>'
+            '<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r></a:p></p:txBody></p:sp>'
+            % (shape_id, shape_id, 20 * EMU, y * EMU, (width or 600) * EMU, 2 * size * EMU, body, attributes, text))
+
+
+# The runs of the kerning's cases: (size, a:rPr's kern, kerned as the file means it: from that size up)
+KERNING = [(10, None, True), (10, "0", True), (10, "1200", False), (12, "1200", True), (14, "1200", True),
+           (14, "2000", False)]
+
+
+def shaped_deck():
+    """Kerned pairs ("AV", "To", "WA") and DejaVu Sans's "ffi" ligature: a line of 193.9 points kerned (205.2
+    without) in a box 200 wide, a line that does not wrap, then "AVAVAVAV" in each case of KERNING."""
+    shapes = [text_box(10, 20, 200, "AVATAR WAVY"), text_box(11, 130, None, "To AVOWAL office affine")]
+    shapes += [text_box(20 + n, 220 + 30 * n, None, "AVAVAVAV", size, kern) for n, (size, kern, _) in
+               enumerate(KERNING)]
+    return package([(1, "".join(shapes))])
+
+
+@unittest.skipUnless(OFFICE, office_support.WHY + " or poppler is not")
+class ShapedTextDrawnTest(office_support.ConvertedDecksTestCase):
+    """Text shaped as LibreOffice shapes it: pairs kerned and ligatures formed, so lines break where
+    LibreOffice breaks them and words stand where it draws them, a ligature's letters still found in the
+    PDF's text; pairs kerned only from the size a run's kern attribute gives up, where LibreOffice kerns at
+    every size."""
+    DECKS = {"lo-shaped": shaped_deck}
+    VELMORA_PDF = True
+
+    def test_kerned_lines_break_and_stand_as_libreoffice_draws_them(self):
+        office, ours = (office_support.page_boxes(pdf)[0] for pdf in self.pdfs("lo-shaped"))
+        office_lines, our_lines = lines_of(office)[:2], lines_of(ours)[:2]
+        self.assertEqual([[w[0] for w in words] for _, words in our_lines],
+                         [["AVATAR", "WAVY"], ["To", "AVOWAL", "office", "affine"]])
+        self.assertEqual([[w[0] for w in words] for _, words in our_lines],
+                         [[w[0] for w in words] for _, words in office_lines])
+        for (_, theirs), (_, mine) in zip(office_lines, our_lines):
+            for their_word, my_word in zip(theirs, mine):
+                with self.subTest(word=my_word[0]):
+                    self.assertAlmostEqual(my_word[1], their_word[1], delta=1)
+        self.assertEqual(office_support.page_words(self.pdfs("lo-shaped")[1]),
+                         office_support.page_words(self.pdfs("lo-shaped")[0]))
+
+    def test_pairs_are_kerned_from_the_runs_least_kerning_size_up(self):
+        # each "AVAVAVAV" as wide as LibreOffice's kerned one, or 9% wider unkerned
+        office, ours = ([b[3] - b[1] for b in sorted(office_support.page_boxes(pdf)[0], key=lambda b: b[2])
+                         if b[0] == "AVAVAVAV"] for pdf in self.pdfs("lo-shaped"))
+        self.assertEqual(len(ours), len(KERNING))
+        for (size, kern, kerned), theirs, mine in zip(KERNING, office, ours):
+            with self.subTest(size=size, kern=kern):
+                self.assertAlmostEqual(mine / theirs, 1 if kerned else 1.09, delta=0.02)
 
 if __name__ == "__main__":
     unittest.main()

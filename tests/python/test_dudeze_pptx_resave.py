@@ -102,6 +102,12 @@ KINDS = [
                        '"rId2"/><a:tile tx="12700" ty="0" sx="74822" sy="74822" flip="x" algn="ctr"/></a:blipFill>'),
         slide_rels=[("rId2", "image", "../media/image1.png")], extra_parts={"ppt/media/image1.png": producer.PNG}),
      [(SLIDES, "a:tile")]),
+    ("a picture's crop giving sides of 0, as LibreOffice writes it", lambda: producer.deck(
+        '<p:pic><p:nvPicPr><p:cNvPr id="2" name="Cropped"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill><a:blip '
+        'r:embed="rId2"/><a:srcRect l="0" t="12000" r="0" b="8000"/><a:stretch/></p:blipFill><p:spPr>%s%s</p:spPr>'
+        '</p:pic>' % (xfrm(50, 50, 200, 100), producer.RECT),
+        slide_rels=[("rId2", "image", "../media/image1.png")], extra_parts={"ppt/media/image1.png": producer.PNG}),
+     [(SLIDES, "a:srcRect")]),
     ("a notes master's swapped colour map and a notes page's override", producer.swapped_notes_deck,
      [("ppt/notes*", "p:clrMap"), ("ppt/notes*", "p:clrMapOvr")]),
     ("bullets from the text and picture bullets", producer.text_bullets_deck,

@@ -68,8 +68,7 @@ def near(got, want, tolerance=40):
     return all(abs(a - b) <= tolerance for a, b in zip(got, want))
 
 
-OFFICE = office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdftoppm")
-WHY = office_support.WHY + " or poppler is not"
+OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
 
 def assert_office_draws_alike(case, data, pages):

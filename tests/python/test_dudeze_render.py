@@ -81,6 +81,13 @@ class Deck(velmora_support.LiveHandlesTestCase):
         shape.frame = dudeze.ShapeFrame(*frame, flip_h, flip_v, rotation)
         return shape
 
+    def join(self, kind, frame, start, end):
+        """A connector of `kind` in `frame` joined from shape `start` to shape `end`."""
+        connector = self.shapes.add_connector(kind, *frame)
+        connector.start_shape_connected_to = start
+        connector.end_shape_connected_to = end
+        return connector
+
     def assert_shows(self, picture, colour, inside, outside):
         for x, y in inside:
             got = argb(picture, x, y)
@@ -411,9 +418,7 @@ class GroupPixelsTest(Deck):
         self.place(T.RECTANGLE, (300, 200, 100, 50), shapes=group.shapes)
         group.rotation = 180
         far = self.place(T.RECTANGLE, (600, 400, 100, 100))
-        connector = self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 0, 0, 10, 10)
-        connector.start_shape_connected_to = a
-        connector.end_shape_connected_to = far
+        connector = self.join(T.STRAIGHT_CONNECTOR1, (0, 0, 10, 10), a, far)
         connector.reroute()
         # the shortest way: from a's left site, turned to (400, 225), to far's left site (600, 450)
         self.assertEqual((connector.x, connector.y, connector.width, connector.height), (400, 225, 200, 225))
@@ -503,9 +508,7 @@ class ConnectorsTest(Deck):
     def test_a_joined_connector_runs_between_its_sites(self):
         a = self.place(T.RECTANGLE, (100, 100, 100, 100))
         b = self.place(T.RECTANGLE, (100, 400, 100, 100))
-        connector = self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 500, 10, 100, 100)
-        connector.start_shape_connected_to = a
-        connector.end_shape_connected_to = b
+        connector = self.join(T.STRAIGHT_CONNECTOR1, (500, 10, 100, 100), a, b)
         for start, end, on, off in ((2, 0, (150, 300), (550, 60)),  # a's bottom to b's top
                                     (3, 3, (200, 300), (150, 300))):  # both right sides
             with self.subTest(sites=(start, end)):
@@ -514,6 +517,17 @@ class ConnectorsTest(Deck):
                 picture = self.slide.get_thumbnail()
                 self.assertNotEqual(argb(picture, *on), WHITE)
                 self.assertEqual(argb(picture, *off), WHITE)
+
+    def test_a_joined_connector_keeps_its_route_between_sites_its_indexes_do_not_name(self):
+        # from the box's right side to the ellipse's left, bent halfway; the end's index names another site of
+        # the ellipse (LibreOffice numbers an ellipse's sites as a box's)
+        a = self.place(T.RECTANGLE, (100, 100, 100, 100))
+        b = self.place(T.ELLIPSE, (400, 300, 100, 100))
+        connector = self.join(T.BENT_CONNECTOR3, (200, 150, 200, 200), a, b)
+        connector.start_shape_connection_site_index = 3
+        connector.end_shape_connection_site_index = 1
+        # along its bend, not straight to the site its index names
+        self.assert_shows(self.slide.get_thumbnail(), INK, [(250, 150), (300, 250), (350, 350)], [(250, 188)])
 
     def test_a_free_connector_draws_in_its_frame(self):
         self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 100, 100, 200, 100)

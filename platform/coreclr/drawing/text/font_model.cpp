@@ -366,6 +366,13 @@ cairo_font_face_t* font_face(const FontFamilyObject& family, int32_t style) {
     return cairo_font_face_reference(it->second);
 }
 
+std::pair<std::string, int> font_file(const FontFamilyObject& family, int32_t style) {
+    std::lock_guard lock(model_mutex());
+    int index = 0;
+    std::string file = face_file(choose_face(family, style).get(), &index);
+    return {std::move(file), index};
+}
+
 // ---------------------------------------------------------------- collections
 
 FontCollectionObject::FontCollectionObject(std::string type_name, bool installed)

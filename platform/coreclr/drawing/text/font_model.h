@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "standin.h"
@@ -133,6 +134,8 @@ DesignMetrics design_metrics(const FontFamilyObject& family, int32_t style);
 // A cairo face of a family's style (a new reference): the closest face
 // there is, made bold or slanted by cairo when the family lacks the style.
 cairo_font_face_t* font_face(const FontFamilyObject& family, int32_t style);
+// The file of that face and the face's index in it.
+std::pair<std::string, int> font_file(const FontFamilyObject& family, int32_t style);
 
 // Pixels a GraphicsUnit holds at a resolution (World and Display count as
 // pixels).

@@ -35,6 +35,7 @@ constexpr const char* kTrendlines = "Velmora.Dudeze.Charts.TrendlineCollection";
 constexpr const char* kTrendline = "Velmora.Dudeze.Charts.Trendline";
 constexpr const char* kErrorBars = "Velmora.Dudeze.Charts.ErrorBarsFormat";
 constexpr const char* kUpDownBars = "Velmora.Dudeze.Charts.UpDownBarsManager";
+constexpr const char* kErrorDirection = "c:errBars/errDir";
 
 // The 3-D view: the property, the element and the range the element allows.
 struct ViewField {
@@ -98,6 +99,37 @@ std::string settings_guard(const gen::GenObject& part) {
         out += name + "=" + shown + ";";
     }
     return out;
+}
+
+constexpr const char* kChartLines = "Velmora.Dudeze.Charts.ChartLinesFormat";
+constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
+constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
+constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
+// A group's drop lines, which the model does not read, and its hi-low lines as read.
+constexpr const char* kDropLines = "c:dropLines";
+constexpr const char* kHiLowLines = "c:hiLowLines";
+bool holds_drop_lines(std::string_view element) {
+    return element == "lineChart" || element == "line3DChart" || element == "stockChart" || element == "areaChart" ||
+           element == "area3DChart";
+}
+
+// c:spPr of a format's fill (`filled`) and line; nothing when it holds neither.
+void write_format(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, bool filled) {
+    Gen fill = format && filled ? model::get(*format, field::Fill) : nullptr;
+    Gen line = format ? model::get(*format, field::Line) : nullptr;
+    if (!fill && !line) return;
+    xml.open("c:spPr");
+    if (fill) write_fill(xml, sink, *fill);
+    if (line) write_line(xml, sink, *line);
+    xml.close();
+}
+void read_format(const XmlNode& holder, PartSource& source, gen::GenObject& owner, const char* property,
+                 const char* type, bool filled) {
+    XmlNode sp_pr = holder ? holder.child(ns::c, "spPr") : XmlNode{};
+    if (!sp_pr) return;
+    Gen format = tx::sub_object(owner, property, type);
+    if (filled) read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
 }
 
 }  // namespace
@@ -249,6 +281,7 @@ void write_series_extras(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
             xml.open("c:trendline");
             gen::Value name = line->get(prop::TrendlineName);
             if (auto* s = std::get_if<std::u16string>(&name); s && !s->empty()) xml.open("c:name").text(utf16_to_utf8(*s)).close();
+            write_format(xml, sink, model::get(*line, field::Format).get(), false);
             val(xml, "c:trendlineType", type);
             double order = real_of(*line, prop::Order, 2), period = real_of(*line, prop::Period, 2);
             if (order >= 2 && order <= 6) val(xml, "c:order", text(order));
@@ -274,7 +307,7 @@ void write_series_extras(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
         bool any = visible || values || bars->has(prop::Type) || bars->has(prop::ValueType) || bars->has(prop::Value) || bars->has(prop::HasEndCap);
         if (!any) continue;
         xml.open("c:errBars");
-        if (xy) val(xml, "c:errDir", direction);
+        if (xy || !kept::noted(*bars, kErrorDirection).empty()) val(xml, "c:errDir", direction);
         const char* type = token_of(en::ErrorBarType::xml, *bars, prop::Type);
         val(xml, "c:errBarType", type ? type : en::ErrorBarType::to_xml(en::ErrorBarType::Both));
         const char* value_type = token_of(en::ErrorBarValueType::xml, *bars, prop::ValueType);
@@ -286,6 +319,7 @@ void write_series_extras(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
         if (has_number(*bars, prop::Value)) val(xml, "c:val", text(real_of(*bars, prop::Value, 0)));
         // Hidden bars keep their settings without drawing: no line.
         if (!visible) xml.open("c:spPr").open("a:ln").leaf("a:noFill").close().close();
+        else write_format(xml, sink, model::get(*bars, field::Format).get(), false);
         write_ext(xml, sink, bars.get(), settings_guard(*bars));
         xml.close();
     }
@@ -302,6 +336,7 @@ void read_series_extras(const XmlNode& ser, PartSource& source, gen::GenObject& 
             read_member(*line, prop::TrendlineType, val_text(node, "trendlineType"), en::TrendlineType::xml);
             if (!line->has(prop::TrendlineType)) continue;
             if (XmlNode name = node.child(ns::c, "name")) model::set(*line, field::TrendlineName, utf8_to_utf16(name.text()));
+            read_format(node, source, *line, prop::Format, kFormat, false);
             if (auto v = val_number(node, "order"); v && *v >= 2 && *v <= 6) line->set(prop::Order, static_cast<uint64_t>(*v));
             if (auto v = val_number(node, "period"); v && *v >= 2 && *v <= 255) model::set(*line, field::Period, static_cast<uint64_t>(*v));
             for (auto [element, property] : {std::pair{"forward", prop::Forward}, std::pair{"backward", prop::Backward},
@@ -324,42 +359,14 @@ void read_series_extras(const XmlNode& ser, PartSource& source, gen::GenObject& 
         XmlNode sp_pr = node.child(ns::c, "spPr");
         XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
         model::set(*bars, field::IsVisible, !(ln && ln.child(ns::a, "noFill")));
+        if (!(ln && ln.child(ns::a, "noFill"))) read_format(node, source, *bars, prop::Format, kFormat, false);
+        // a direction the bars of a chart without x values need not name, written back where they named it
+        if (node.child(ns::c, "errDir")) kept::note(*bars, kErrorDirection, direction);
         keep_ext(*bars, node, source, settings_guard(*bars));
     }
 }
 
 namespace {
-
-constexpr const char* kChartLines = "Velmora.Dudeze.Charts.ChartLinesFormat";
-constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
-constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
-constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
-// A group's drop lines, which the model does not read, and its hi-low lines as read.
-constexpr const char* kDropLines = "c:dropLines";
-constexpr const char* kHiLowLines = "c:hiLowLines";
-bool holds_drop_lines(std::string_view element) {
-    return element == "lineChart" || element == "line3DChart" || element == "stockChart" || element == "areaChart" ||
-           element == "area3DChart";
-}
-
-// c:spPr of a format's fill (`filled`) and line; nothing when it holds neither.
-void write_format(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, bool filled) {
-    Gen fill = format && filled ? model::get(*format, field::Fill) : nullptr;
-    Gen line = format ? model::get(*format, field::Line) : nullptr;
-    if (!fill && !line) return;
-    xml.open("c:spPr");
-    if (fill) write_fill(xml, sink, *fill);
-    if (line) write_line(xml, sink, *line);
-    xml.close();
-}
-void read_format(const XmlNode& holder, PartSource& source, gen::GenObject& owner, const char* property,
-                 const char* type, bool filled) {
-    XmlNode sp_pr = holder ? holder.child(ns::c, "spPr") : XmlNode{};
-    if (!sp_pr) return;
-    Gen format = tx::sub_object(owner, property, type);
-    if (filled) read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
-    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
-}
 
 // c:hiLowLines as the model gives them.
 void write_hi_low_lines(XmlWriter& xml, PartSink& sink, const gen::GenObject* format) {

@@ -531,13 +531,30 @@ void write_categories(XmlWriter& xml, gs::GenObject& data, const gs::GenObject& 
 // A point's c:bubble3D in a chart element other than a bubble chart's, which the model does not read.
 constexpr const char* kPointBubble = "c:dPt/bubble3D";
 
+// A series' number (c:idx and c:order alike) as read.
+constexpr const char* kSeriesNumber = "c:ser/idx";
+
+// The number a series is written with: the one it was read with while every
+// series of the data holds one and they rise in the list's order, else its place.
+int64_t series_number(gs::GenObject& data, const gs::GenObject& series, std::size_t place) {
+    int64_t last = -1, mine = -1;
+    for (const Gen& one : model::objects(*model::collection(data, prop::Series, ch::kSeriesList))) {
+        std::optional<double> number = parse_number(kept::noted(*one, kSeriesNumber));
+        if (!number || *number <= last) return static_cast<int64_t>(place);
+        last = static_cast<int64_t>(*number);
+        if (one.get() == &series) mine = last;
+    }
+    return mine >= 0 ? mine : static_cast<int64_t>(place);
+}
+
 void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenObject& series, std::size_t index,
                   const cx::TypeXml& t, int64_t type) {
     ch::TypeInfo info = ch::type_info(type);
     std::string element = t.element;
     xml.open("c:ser");
-    val(xml, "c:idx", static_cast<int64_t>(index));
-    val(xml, "c:order", static_cast<int64_t>(index));
+    int64_t number = series_number(data, series, index);
+    val(xml, "c:idx", number);
+    val(xml, "c:order", number);
     if (Gen name = model::property(series, prop::Name)) {
         std::optional<ch::CellRef> ref = single_ref(*name);
         std::string text = utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*name)));
@@ -691,6 +708,9 @@ bool holds_second_axes(const cx::TypeXml& t) {
            element != "stockChart" && element.rfind("surface", 0) != 0;
 }
 
+// A line chart's c:marker as read: its series' markers shown ("1") or not ("0").
+constexpr const char* kLineMarker = "c:lineChart/marker";
+
 void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Group& group, const cx::TypeXml& t,
                  std::size_t& index, const AxisIds& ids) {
     std::string element = t.element;
@@ -735,7 +755,10 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
             const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
             return symbol && std::string_view(symbol) != "none";
         });
-        val_bool(xml, "c:marker", t.markers || !symbols);
+        // where neither shows a marker, the file's own
+        bool shown = t.markers || !symbols;
+        if (!t.markers && !symbols && settings && kept::noted(*settings, kLineMarker) == "0") shown = false;
+        val_bool(xml, "c:marker", shown);
     }
     if (element == "ofPieChart") {
         val(xml, "c:gapWidth", setting(prop::GapWidth, 100, 0, 500));
@@ -769,6 +792,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
 // leaves them out too, but those the user set) and those the model does not
 // read, kept as they stood.
 constexpr const char* kAbsentAxisElements = "c:axis/absent";
+constexpr const char* kAxisPosition = "c:axis/axPos";
 constexpr const char* kOptionalAxisElements[] = {"delete", "majorTickMark", "minorTickMark", "tickLblPos", "crosses",
                                                  "auto", "lblAlgn", "lblOffset", "crossBetween", "orientation"};
 constexpr std::string_view kUnreadAxisValues[] = {"auto", "lblAlgn", "crossBetween", "noMultiLvlLbl"};
@@ -786,7 +810,20 @@ void note_axis(const XmlNode& node, PartSource& source, gs::GenObject& axis) {
     std::optional<int64_t> id = node.child(ns::c, "axId") ? node.child(ns::c, "axId").int_attr("val") : std::nullopt;
     kept::note(axis, kAxisId, id && *id >= 0 && *id <= 4294967295LL ? std::to_string(*id) : std::string());
     for (std::string_view name : kUnreadAxisValues) keep_children(axis, node, axis_place(name), {name}, source);
+    XmlNode side = node.child(ns::c, "axPos");
+    std::string position(side ? side.attr("val").value_or("") : "");
+    if (position == "b" || position == "t" || position == "l" || position == "r") kept::note(axis, kAxisPosition, position);
     keep_ext(axis, node, source);
+}
+
+// The side an axis stands at: the file's where it is along the same edge pair as `fallback`, else `fallback`.
+const char* axis_position(const gs::GenObject* axis, const char* fallback) {
+    static constexpr const char* kSides[] = {"b", "t", "l", "r"};
+    std::string held = axis ? kept::noted(*axis, kAxisPosition) : std::string();
+    auto across = [](std::string_view side) { return side == "b" || side == "t"; };
+    for (const char* side : kSides)
+        if (held == side && across(side) == across(fallback)) return side;
+    return fallback;
 }
 
 // Whether the file `axis` was read from left `element` out and the user did not set `property` (null: none).
@@ -882,7 +919,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     val(xml, "c:axId", id);
     write_scaling(xml, axis);
     if (!left_out(axis, "delete", prop::IsVisible)) val_bool(xml, "c:delete", axis && !model::get_or(*axis, field::IsVisible, true));
-    val(xml, "c:axPos", position);
+    val(xml, "c:axPos", axis_position(axis, position));
     // Gridlines as the axis shows them; with no axis, major ones on the primary value axis.
     const bool primary_value = value && std::string(element) == "c:valAx" && primary;
     for (auto [major, lines, name] : {std::tuple{true, field::MajorGridLinesFormat, "c:majorGridlines"},
@@ -1674,6 +1711,8 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs:
         }
     }
     if (auto position = parse_number(val_of(element, "splitPos", ""))) model::set(group, field::PieSplitPosition, *position);
+    if (XmlNode marker = element.child(ns::c, "marker"); marker && element.local_name() == "lineChart")
+        kept::note(group, kLineMarker, marker.bool_attr("val").value_or(true) ? "1" : "0");
 }
 
 // A part's c:txPr into its text format.
@@ -1902,6 +1941,9 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
             if (secondary) model::set(*series, field::PlotOnSecondAxis, true);
             XmlNode order = ser.child(ns::c, "order");
             ordered.emplace_back(order ? order.int_attr("val").value_or(0) : static_cast<int64_t>(ordered.size()), series);
+            std::optional<int64_t> idx = ser.child(ns::c, "idx") ? ser.child(ns::c, "idx").int_attr("val") : std::nullopt;
+            if (idx && order && order.int_attr("val") == idx && *idx >= 0 && *idx <= 4294967295LL)
+                kept::note(*series, kSeriesNumber, std::to_string(*idx));
             if (!first) first = series;
             read.push_back(series);
         }

@@ -228,9 +228,11 @@ Gen image_of(const gen::GenObject& picture_fill) {
 
 const char* const kRect[] = {"l", "t", "r", "b"};
 
-// Whether it wrote the rectangle (none while all four are 0).
+// Whether it wrote the rectangle (none while all four are 0): its sides but
+// those of 0, which `given` (the sides' letters read, as read_rect gives them)
+// keeps where it names them.
 bool write_rect(XmlWriter& xml, PartSink& sink, const char* element, const gen::GenObject& format,
-                const char* const (&names)[4]) {
+                const char* const (&names)[4], std::string_view given = {}) {
     int64_t v[4];
     bool any = false;
     for (int i = 0; i < 4; ++i) {
@@ -243,15 +245,21 @@ bool write_rect(XmlWriter& xml, PartSink& sink, const char* element, const gen::
     if (!any) return false;
     xml.open(element);
     for (int i = 0; i < 4; ++i)
-        if (v[i]) xml.attr(kRect[i], v[i]);
+        if (v[i] || given.find(kRect[i][0]) != std::string_view::npos) xml.attr(kRect[i], v[i]);
     xml.close();
     return true;
 }
 
-void read_rect(const XmlNode& node, gen::GenObject& format, const char* const (&names)[4]) {
-    if (!node) return;
+// Reads the sides the rectangle gives; returns their letters ("lb": its left and bottom).
+std::string read_rect(const XmlNode& node, gen::GenObject& format, const char* const (&names)[4]) {
+    std::string given;
+    if (!node) return given;
     for (int i = 0; i < 4; ++i)
-        if (std::optional<int64_t> v = node.int_attr(kRect[i])) format.set(names[i], static_cast<double>(*v) / 1000.0);
+        if (std::optional<int64_t> v = node.int_attr(kRect[i])) {
+            format.set(names[i], static_cast<double>(*v) / 1000.0);
+            given += kRect[i];
+        }
+    return given;
 }
 
 constexpr const char* kCrops[] = {prop::CropLeft, prop::CropTop, prop::CropRight, prop::CropBottom};
@@ -377,9 +385,9 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     } else if (element == "p:blipFill") {
         sink.warn("a picture frame without a picture written without one");
     }
-    // an empty source rectangle as read
-    if (!write_rect(xml, sink, "a:srcRect", format, kCrops) && !kept::noted(format, "srcRect").empty())
-        xml.leaf("a:srcRect");
+    // a source rectangle as read: empty, or with the sides of 0 it gave
+    std::string cropped = kept::noted(format, "srcRect");
+    if (!write_rect(xml, sink, "a:srcRect", format, kCrops, cropped) && !cropped.empty()) xml.leaf("a:srcRect");
     bool tile = model::find(format, field::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
     if (tile) {
         xml.open("a:tile");
@@ -429,8 +437,9 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
         }
     }
     if (XmlNode crop = node.child(ns::a, "srcRect")) {
-        read_rect(crop, format, kCrops);
-        kept::note(format, "srcRect", "read");
+        // noted: the sides given, "none" where it gives none
+        std::string given = read_rect(crop, format, kCrops);
+        kept::note(format, "srcRect", given.empty() ? "none" : given);
     }
     if (XmlNode tile = node.child(ns::a, "tile")) {
         model::set(format, field::PictureFillMode, en::PictureFillMode::Tile);

@@ -12,6 +12,7 @@
 #include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "presentation/render/layers.h"
+#include "presentation/text/text_model.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/access.h"
 #include "gen_formatting_enums_delegates.h"
@@ -79,11 +80,9 @@ std::optional<bool> tri_state(const gs::GenObject& format, const char* name) {
     return std::nullopt;
 }
 
-}  // namespace
-
-TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format) {
+// A style with what a portion format (null: none) sets over `base`.
+TextStyle style_over_portion(const TextStyle& base, const Gen& portion) {
     TextStyle out = base;
-    Gen portion = text_format ? model::get(*text_format, field::PortionFormat) : nullptr;
     if (!portion) return out;
     double size = real_of(portion.get(), prop::FontHeight, 0);
     if (std::isfinite(size) && size >= 1 && size <= 400) out.size = size;
@@ -100,6 +99,24 @@ TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format) {
             if (!resolved.empty() && resolved.front() != u'+') out.face = utf8(resolved);
         }
     return out;
+}
+
+// The style of a title's own text: what its first paragraph's default portion format and then its first portion's
+// format set over `base`.
+TextStyle style_over_text(const TextStyle& base, const gs::GenObject* title) {
+    Gen frame = title ? model::get(*title, field::TextFrameForOverriding) : nullptr;
+    std::vector<Gen> paragraphs = frame ? text::items_of(*text::paragraphs_of(*frame)) : std::vector<Gen>{};
+    if (paragraphs.empty()) return base;
+    Gen format = model::get(*paragraphs.front(), field::ParagraphFormat);
+    TextStyle out = style_over_portion(base, format ? model::get(*format, field::DefaultPortionFormat) : nullptr);
+    std::vector<Gen> portions = text::items_of(*text::portions_of(*paragraphs.front()));
+    return portions.empty() ? out : style_over_portion(out, model::get(*portions.front(), field::PortionFormat));
+}
+
+}  // namespace
+
+TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format) {
+    return style_over_portion(base, text_format ? model::get(*text_format, field::PortionFormat) : nullptr);
 }
 
 const TextStyle& text_style(TextRole role) { return t_styles[static_cast<int>(role)]; }
@@ -125,7 +142,7 @@ ChartText::ChartText(const gs::GenObject& chart) {
     }
     Gen title = model::get(chart, field::ChartTitle);
     TextStyle& own = t_styles[static_cast<int>(TextRole::title)];
-    own = style_over(own, title ? model::get(*title, field::TextFormat).get() : nullptr);
+    own = style_over_text(style_over(own, title ? model::get(*title, field::TextFormat).get() : nullptr), title.get());
     Gen legend = model::get(chart, field::Legend);
     TextStyle& entries = t_styles[static_cast<int>(TextRole::legend)];
     entries = style_over(entries, legend ? model::get(*legend, field::TextFormat).get() : nullptr);
@@ -292,7 +309,19 @@ struct Gridlines {
     bool shown = false;
     Rgb colour = kGrid;
     lines::Line line;
+    bool hairline = false;  // its width set to 0: a device pixel wide
 };
+
+// Sets the width a part's line is stroked with.
+void use_width(cairo_t* cr, const Gridlines& g) {
+    double width = g.line.width;
+    if (g.hairline) {
+        double dx = 1, dy = 0;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        width = std::hypot(dx, dy);
+    }
+    cairo_set_line_width(cr, width);
+}
 
 // A chart part's line as its format (null: none) holds it: `fallback`, 0.75 pt
 // and solid where it sets none, not shown where it has no fill.
@@ -302,6 +331,7 @@ Gridlines line_of(const gs::GenObject* format, bool shown, const Rgb& fallback) 
     out.colour = fallback;
     Gen line = format ? model::get(*format, field::Line) : nullptr;
     out.line = line ? lines::effective_line(*line) : lines::Line{};
+    out.hairline = line && real_of(line.get(), prop::Width, NAN) == 0;
     if (!line || !(out.line.width > 0) || !std::isfinite(out.line.width)) out.line.width = 0.75;
     out.line.width = std::min(out.line.width, 64.0);
     if (!line || !out.line.defined) return out;
@@ -361,7 +391,7 @@ void stroke_ticks(cairo_t* cr, const Gridlines& edge, int64_t mark, double lengt
     else if (mark == en::TickMarkType::Inside) from = -length;
     else return;
     colour(cr, edge.colour);
-    cairo_set_line_width(cr, edge.line.width);
+    use_width(cr, edge);
     places([&](double at) {
         if (vertical) cairo_move_to(cr, line + out * from, at), cairo_line_to(cr, line + out * to, at);
         else cairo_move_to(cr, at, line + out * from), cairo_line_to(cr, at, line + out * to);
@@ -373,7 +403,7 @@ constexpr double kMajorTick = 4.25, kMinorTick = 2.83;
 
 void stroke_gridline(cairo_t* cr, const Gridlines& g, const Area& plot, bool vertical, double at) {
     colour(cr, g.colour);
-    cairo_set_line_width(cr, g.line.width);
+    use_width(cr, g);
     set_dashes(cr, g.line);
     if (vertical) cairo_move_to(cr, plot.x, at), cairo_line_to(cr, plot.x + plot.w, at);
     else cairo_move_to(cr, at, plot.y), cairo_line_to(cr, at, plot.y + plot.h);
@@ -385,7 +415,7 @@ void stroke_gridline(cairo_t* cr, const Gridlines& g, const Area& plot, bool ver
 void stroke_axis_line(cairo_t* cr, const Gridlines& edge, double x0, double y0, double x1, double y1) {
     if (!edge.shown) return;
     colour(cr, edge.colour);
-    cairo_set_line_width(cr, edge.line.width);
+    use_width(cr, edge);
     set_dashes(cr, edge.line);
     cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1);
     cairo_stroke(cr);
@@ -394,6 +424,20 @@ void stroke_axis_line(cairo_t* cr, const Gridlines& edge, double x0, double y0, 
 }
 
 }  // namespace
+
+void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
+    Gen line = format ? model::get(*format, field::Line) : nullptr;
+    if (!line || !lines::effective_line(*line).defined) return;
+    Gridlines edge = line_of(format, true, kGrid);
+    if (!edge.shown) return;
+    colour(cr, edge.colour);
+    use_width(cr, edge);
+    set_dashes(cr, edge.line);
+    cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_width(cr, 0.75);
+}
 
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
                 const std::u16string& source, bool far, bool primary) {
@@ -659,7 +703,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
         // the ticks between categories leftward, as under a horizontal axis
         int64_t mark = charts::tick_mark(axis.get(), true);
         colour(cr, edge.colour);
-        cairo_set_line_width(cr, edge.line.width);
+        use_width(cr, edge);
         for (std::size_t k = 0; k <= n; ++k) {
             int reach = tick_reach(rows, k, n);
             if (mark == en::TickMarkType::None && reach < 0) continue;
@@ -718,7 +762,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     int64_t mark = charts::tick_mark(axis.get(), true);
     double line = plot.y + plot.h;
     colour(cr, edge.colour);
-    cairo_set_line_width(cr, edge.line.width);
+    use_width(cr, edge);
     for (std::size_t k = 0; k <= n; ++k) {
         int reach = tick_reach(rows, k, n);
         if (mark == en::TickMarkType::None && reach < 0) continue;

@@ -224,6 +224,8 @@ struct Mapping {
 // axis for it.
 Range value_range(const Plot& p);
 Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span);
+// The outline of an area where a part's format (null: none) defines its line, as the line is.
+void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Grid lines where the axis shows them (major ones at the major unit, minor
 // ones at the minor unit), labelled in the axis' number format unless the
 // axis is hidden; `far` labels on the right (or top) without grid lines.

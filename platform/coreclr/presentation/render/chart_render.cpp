@@ -398,6 +398,16 @@ std::string title_text(const Plot& p) {
     return "Chart Title";
 }
 
+// A text's lines: its paragraphs ("\r") and the breaks inside them ("\n", "\v").
+std::vector<std::string> broken_lines(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\r' || c == '\n' || c == '\v') lines.emplace_back();
+        else lines.back() += c;
+    }
+    return lines;
+}
+
 // The chart's layout, in points: its margins (a share of its width at the
 // sides, of its height above and below), the gap under the title, the
 // legend's distance from the side and from the plot, the legend's entries.
@@ -638,7 +648,11 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         // the title wrapped at word breaks to 80 % of the chart's width, its lines centred
         const TextStyle& style = text_style(TextRole::title);
         double top = a.y + style.size * 2 / 3;
-        std::vector<std::string> lines = wrapped(cr, title_text(p), style, 0.8 * width);
+        std::vector<std::string> lines;
+        for (const std::string& broken : broken_lines(title_text(p))) {
+            std::vector<std::string> more = wrapped(cr, broken, style, 0.8 * width);
+            lines.insert(lines.end(), more.begin(), more.end());
+        }
         for (std::size_t i = 0; i < lines.size(); ++i) text_at(cr, lines[i], width / 2, top + i * 1.2 * style.size, style, 0.5, 0);
         double below = top + (lines.size() - 1) * 1.2 * style.size + 1.1 * style.size + kTitleGap;
         a.h -= below - a.y;
@@ -683,6 +697,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             cairo_fill(cr);
             cairo_pattern_destroy(source);
         }
+        if (!round) outline(cr, format.get(), plot);
     }
     if (plot.w > 1 && plot.h > 1) {
         bool combinable = p.kind.family == Family::column || p.kind.family == Family::bar ||

@@ -484,8 +484,11 @@ struct Painter {
 
     // Whether the connector's own outline already runs from one joined end
     // to the other (within a point and a half), drawn through `m`: a bent or
-    // curved connector as its producer routed it.
-    bool routed(const sh::Geometry& geometry, const cairo_matrix_t& m, sh::Point from, sh::Point to) const {
+    // curved connector as its producer routed it. An end may sit on another
+    // site of its shape than the one its index names (LibreOffice numbers an
+    // ellipse's sites as a box's).
+    bool routed(const gen::GenObject& shape, const sh::Geometry& geometry, const cairo_matrix_t& m, sh::Point from,
+                sh::Point to) const {
         namespace cmd = geometry_paths::command;
         const sh::Outline* first = nullptr;
         const sh::Outline* last = nullptr;
@@ -502,12 +505,25 @@ struct Painter {
         double bx = end.data[end.data.size() - 2], by = end.data.back();
         cairo_matrix_transform_point(&m, &ax, &ay);
         cairo_matrix_transform_point(&m, &bx, &by);
-        double fx = from.x, fy = from.y, tx = to.x, ty = to.y, reach = 1.5, zero = 0;
-        cairo_matrix_transform_point(&page, &fx, &fy);
-        cairo_matrix_transform_point(&page, &tx, &ty);
+        double reach = 1.5, zero = 0;
         cairo_matrix_transform_distance(&page, &reach, &zero);
-        auto near = [&](double x, double y, double u, double v) { return std::hypot(x - u, y - v) <= std::fabs(reach); };
-        return (near(ax, ay, fx, fy) && near(bx, by, tx, ty)) || (near(ax, ay, tx, ty) && near(bx, by, fx, fy));
+        // the named site first, then the shape's others
+        auto places = [&](sh::Point named, const Gen& other) {
+            std::vector<sh::Point> at{named};
+            if (other) {
+                std::vector<sh::Point> sites = sh::sites_on_slide(*other);
+                at.insert(at.end(), sites.begin(), sites.end());
+            }
+            for (sh::Point& p : at) cairo_matrix_transform_point(&page, &p.x, &p.y);
+            return at;
+        };
+        const std::vector<sh::Point> starts = places(from, model::get(shape, field::StartShapeConnectedTo)),
+                                     ends = places(to, model::get(shape, field::EndShapeConnectedTo));
+        auto near = [&](double x, double y, const std::vector<sh::Point>& at) {
+            return std::any_of(at.begin(), at.end(),
+                               [&](sh::Point p) { return std::hypot(x - p.x, y - p.y) <= std::fabs(reach); });
+        };
+        return (near(ax, ay, starts) && near(bx, by, ends)) || (near(ax, ay, ends) && near(bx, by, starts));
     }
 
     void leaf(const gen::GenObject& shape, const cairo_matrix_t& unturned) {
@@ -518,7 +534,7 @@ struct Painter {
         Box box{0, 0, f.width, f.height};
         sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
         sh::Point from, to;
-        const bool joined = joined_ends(shape, from, to) && !routed(geometry, m, from, to);
+        const bool joined = joined_ends(shape, from, to) && !routed(shape, geometry, m, from, to);
         if (joined) {
             // laid between its ends on the page: the box runs from one to the other
             m = page;

@@ -357,9 +357,10 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
                     double bare_width = bare.size() == word.size() ? w : advance(cr, *style, scale, utf16_to_utf8(bare));
                     if (wrap && used + bare_width > available_for && used > line->x) new_line();
                     if (wrap && used + bare_width > available_for) {  // a word wider than the line: by characters
-                        for (std::size_t at = 0; at < word.size();) {
+                        const std::vector<double> widths = code_point_advances(cr, *style, scale, utf8);
+                        for (std::size_t at = 0, k = 0; at < word.size(); ++k) {
                             std::string ch = next_char(word, at);
-                            double cw = advance(cr, *style, scale, ch);
+                            double cw = k < widths.size() ? widths[k] : advance(cr, *style, scale, ch);
                             if (used + cw > available_for && used > line->x && ch != " ") new_line();
                             place(style, ch, cw);
                         }

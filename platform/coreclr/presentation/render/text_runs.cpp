@@ -12,6 +12,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/fonts/symbol_fonts.h"
 #include "presentation/render/output_hooks.h"
+#include "presentation/render/text_shaping.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
@@ -46,10 +47,12 @@ std::string family_for(const std::u16string& name) {
     return family;
 }
 
-std::shared_ptr<cairo_font_face_t> face_for(const std::string& family, bool bold, bool italic) {
-    auto object = drawing::new_family(family);
-    int32_t style = (bold ? drawing::kFontBold : 0) | (italic ? drawing::kFontItalic : 0);
-    return std::shared_ptr<cairo_font_face_t>(drawing::font_face(*object, style), cairo_font_face_destroy);
+// Gives `style` the face of its family in its boldness and slant, and that face's shaping font.
+void set_face(Style& style) {
+    auto object = drawing::new_family(style.family);
+    const int32_t kind = (style.bold ? drawing::kFontBold : 0) | (style.italic ? drawing::kFontItalic : 0);
+    style.face = std::shared_ptr<cairo_font_face_t>(drawing::font_face(*object, kind), cairo_font_face_destroy);
+    style.shaping = text_shaping::font_of(style.face.get(), [&] { return drawing::font_file(*object, kind); });
 }
 
 // The colour of the text's effective fill when it is solid; black otherwise.
@@ -106,6 +109,14 @@ char16_t capital_of(char16_t c) {
 
 std::u16string shown_in(const Style& style, const std::u16string& text) {
     std::u16string shown = text;
+    // a lone surrogate shown as U+FFFD: as UTF-8 it would stop cairo drawing the rest of the slide
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool high = shown[i] >= 0xD800 && shown[i] < 0xDC00, low = shown[i] >= 0xDC00 && shown[i] < 0xE000;
+        if (high && i + 1 < shown.size() && shown[i + 1] >= 0xDC00 && shown[i + 1] < 0xE000)
+            ++i;
+        else if (high || low)
+            shown[i] = u'\uFFFD';
+    }
     if (!style.symbols.empty() && !style.private_codes_only) shown = fonts::symbol_text(style.symbols, text, false);
     if (style.private_codes_only)
         for (char16_t& c : shown)
@@ -130,7 +141,9 @@ Style style_of(gen::GenObject& portion) {
     style.italic = bool_of(effective->get(prop::FontItalic), false);
     const std::u16string requested = tx::effective_latin_font(portion);
     style.family = family_for(requested);
-    style.face = face_for(style.family, style.bold, style.italic);
+    set_face(style);
+    // pairs are kerned from the kerning's least size up (0, unset: at every size)
+    style.kerning = !(style.size < float_of(effective->get(prop::KerningMinimalSize), 0));
     style.all_caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None) == en::TextCapType::All;
     auto drawn_elsewhere = [](const std::u16string& font) {
         return fonts::is_symbol_font(font) && !drawing::installed_family(font);
@@ -182,7 +195,7 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
     style.portion = nullptr;
     if (!font.empty()) {
         style.family = family_for(font);
-        style.face = face_for(style.family, style.bold, style.italic);
+        set_face(style);
         style.symbols.clear();
         if (fonts::is_symbol_font(font) && !drawing::installed_family(font)) style.symbols = font;
         style.private_codes_only = false;
@@ -193,7 +206,7 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
         // in LibreOffice's symbol font where it is installed, as LibreOffice draws a symbol font's bullet
         if (drawing::installed_family(kRecodedFamily)) {
             style.family = family_for(kRecodedFamily);
-            style.face = face_for(style.family, style.bold, style.italic);
+            set_face(style);
         }
     }
     style.symbols.clear();
@@ -204,13 +217,14 @@ Style plain_style(double size) {
     Style style;
     style.size = size;
     style.family = family_for(u"");
-    style.face = face_for(style.family, false, false);
+    set_face(style);
     return style;
 }
 
 namespace {
 
 double plain_advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
+    if (style.shaping) return text_shaping::shaped(*style.shaping, text, style.kerning)->advance * style.size * scale;
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     cairo_text_extents_t extents;
@@ -287,6 +301,22 @@ double advance(cairo_t* cr, const Style& style, double scale, const std::string&
     return total;
 }
 
+std::vector<double> code_point_advances(cairo_t* cr, const Style& style, double scale, const std::string& text) {
+    if (style.shaping && !style.upright) {
+        std::vector<double> out =
+            text_shaping::code_point_advances(*text_shaping::shaped(*style.shaping, text, style.kerning), text);
+        for (double& each : out) each *= style.size * scale;
+        return out;
+    }
+    std::vector<double> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        decode(text, at);
+        out.push_back(advance(cr, style, scale, text.substr(start, at - start)));
+    }
+    return out;
+}
+
 void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent, double& descent) {
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
@@ -349,8 +379,20 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text.c_str());
+    if (style.shaping) {
+        // glyphs where the shaping puts them, their clusters keeping the text a document's reader finds
+        std::shared_ptr<const text_shaping::Shaped> run = text_shaping::shaped(*style.shaping, text, style.kerning);
+        std::vector<cairo_glyph_t> glyphs = text_shaping::placed(*run, style.size * scale, x, y);
+        if (run->clusters.empty())
+            cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+        else
+            cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), glyphs.data(),
+                                   static_cast<int>(glyphs.size()), run->clusters.data(),
+                                   static_cast<int>(run->clusters.size()), static_cast<cairo_text_cluster_flags_t>(0));
+    } else {
+        cairo_move_to(cr, x, y);
+        cairo_show_text(cr, text.c_str());
+    }
     if (style.underline) {
         double thickness = std::max(0.5, style.size * scale / 18.0);
         cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);

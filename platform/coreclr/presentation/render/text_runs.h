@@ -7,9 +7,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gen/shim_support.h"
 #include "presentation/model/values.h"
+
+namespace velmora::standin::render::text_shaping {
+struct Font;
+}
 
 namespace velmora::standin::render::text_runs {
 
@@ -20,7 +25,11 @@ struct Rgba {
 // How a run of text is drawn.
 struct Style {
     std::shared_ptr<cairo_font_face_t> face;
+    // The face's font as it is shaped (null: drawn unshaped, as cairo maps characters).
+    const text_shaping::Font* shaping = nullptr;
     double size = 18;  // points, before any shrinking
+    // Pairs of characters kerned (the run's size at least the kerning's least size).
+    bool kerning = true;
     bool underline = false;
     Rgba colour;
     Rgba highlight{0, 0, 0, 0};  // behind the run, from ascent to descent (clear: none)
@@ -43,7 +52,8 @@ struct Style {
 };
 
 // The characters a run of `text` shows in `style`: a symbol font's codes as
-// what that font shows, small letters as capitals under "all" caps.
+// what that font shows, small letters as capitals under "all" caps, a lone
+// surrogate as U+FFFD.
 std::u16string shown_in(const Style& style, const std::u16string& text);
 // A letter's capital (itself when it has none that one UTF-16 unit holds).
 char16_t capital_of(char16_t c);
@@ -75,8 +85,11 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
 // words and stand at the same places at every scale.
 void unhinted(cairo_t* cr);
 
-// How far `text` advances in `style` at a font scale.
+// How far `text` advances in `style` at a font scale, shaped.
 double advance(cairo_t* cr, const Style& style, double scale, const std::string& text);
+// How far each code point of `text` advances in its shaped run: a
+// ligature's whole advance on its first code point.
+std::vector<double> code_point_advances(cairo_t* cr, const Style& style, double scale, const std::string& text);
 // The font's ascent and descent in `style` at a font scale.
 void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent, double& descent);
 // How far below the baseline the middle of `text`'s ink stands in `style` (negative: above).

@@ -103,6 +103,14 @@ bool site_on_slide(const gen::GenObject& shape, uint32_t index, Point& out) {
     return true;
 }
 
+std::vector<Point> sites_on_slide(const gen::GenObject& shape) {
+    Frame f = frame_of(shape);
+    std::vector<Point> sites = geometry_of(shape, f.width, f.height).sites;
+    cairo_matrix_t m = box_to_slide(shape);
+    for (Point& at : sites) cairo_matrix_transform_point(&m, &at.x, &at.y);
+    return sites;
+}
+
 Bounds bounds_on_slide(const gen::GenObject& shape) {
     Frame f = frame_of(shape);
     cairo_matrix_t m = box_to_slide(shape);

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "gen/shim_support.h"
 #include "presentation/shapes/shape_geometry.h"
@@ -25,6 +26,8 @@ cairo_matrix_t box_to_slide(const gen::GenObject& shape);
 // A connection site of the shape on its slide; false when the shape has no
 // site of that index.
 bool site_on_slide(const gen::GenObject& shape, uint32_t index, Point& out);
+// Every connection site of the shape on its slide, in their order.
+std::vector<Point> sites_on_slide(const gen::GenObject& shape);
 // The bounds on the slide of the shape's box once placed.
 struct Bounds {
     double x, y, width, height;

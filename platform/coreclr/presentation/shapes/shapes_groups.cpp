@@ -96,8 +96,8 @@ struct Site {
 std::vector<Site> sites_of(const gs::GenObject& shape) {
     constexpr uint32_t kMaxSites = 256;
     std::vector<Site> sites;
-    sh::Point at;
-    for (uint32_t i = 0; i < kMaxSites && sh::site_on_slide(shape, i, at); ++i) sites.push_back({at, i});
+    std::vector<sh::Point> on_slide = sh::sites_on_slide(shape);
+    for (uint32_t i = 0; i < kMaxSites && i < on_slide.size(); ++i) sites.push_back({on_slide[i], i});
     if (sites.empty()) {
         sh::Bounds b = sh::bounds_on_slide(shape);
         sites.push_back({{b.x + b.width / 2, b.y + b.height / 2}, std::nullopt});
