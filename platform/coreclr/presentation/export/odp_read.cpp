@@ -893,9 +893,9 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
     if (!props) return;
     Gen format = sub(*tx::ensure_frame(shape), prop::TextFrameFormat, tx::kTextFrameFormat);
     std::string anchor = props.attr("textarea-vertical-align", ns::draw).value_or("");
-    if (anchor == "top") format->set(prop::AnchoringType, en::TextAnchorType::Top);
-    if (anchor == "middle") format->set(prop::AnchoringType, en::TextAnchorType::Center);
-    if (anchor == "bottom") format->set(prop::AnchoringType, en::TextAnchorType::Bottom);
+    if (anchor == "top") model::set(*format, field::AnchoringType, en::TextAnchorType::Top);
+    if (anchor == "middle") model::set(*format, field::AnchoringType, en::TextAnchorType::Center);
+    if (anchor == "bottom") model::set(*format, field::AnchoringType, en::TextAnchorType::Bottom);
     for (const auto& [padding, margin] : {std::pair{"padding-left", prop::MarginLeft}, std::pair{"padding-top", prop::MarginTop},
                                           std::pair{"padding-right", prop::MarginRight},
                                           std::pair{"padding-bottom", prop::MarginBottom}})
@@ -1308,8 +1308,8 @@ void read_paragraph_properties(const XmlNode& props, gen::GenObject& format) {
     if (auto margin = length_attr(props, "margin-left", ns::fo)) model::set(format, field::MarginLeft, *margin);
     if (auto indent = length_attr(props, "text-indent", ns::fo)) model::set(format, field::Indent, *indent);
     // space above and below the paragraph in points (held negative)
-    if (auto above = length_attr(props, "margin-top", ns::fo)) format.set(prop::SpaceBefore, -std::max(0.0, *above));
-    if (auto below = length_attr(props, "margin-bottom", ns::fo)) format.set(prop::SpaceAfter, -std::max(0.0, *below));
+    if (auto above = length_attr(props, "margin-top", ns::fo)) model::set(format, field::SpaceBefore, -std::max(0.0, *above));
+    if (auto below = length_attr(props, "margin-bottom", ns::fo)) model::set(format, field::SpaceAfter, -std::max(0.0, *below));
     // line spacing: a percentage of the line, or points (held negative)
     std::string height = props.attr("line-height", ns::fo).value_or("");
     if (!height.empty() && height.back() == '%') {
