@@ -96,14 +96,17 @@ using cx::parse_number;
 using cx::kExtensions;
 using cx::keep_ext;
 using cx::write_ext;
-// The children of `holder` of these names, which the model does not read, kept at `place`.
-void keep_children(gs::GenObject& owner, const XmlNode& holder, std::string_view place,
+// Of a holder's c: children, those of these names, which the model does not read, kept at `place`.
+void keep_children(gs::GenObject& owner, const std::vector<XmlNode>& children, std::string_view place,
                    std::initializer_list<std::string_view> names, PartSource& source) {
     std::vector<XmlNode> nodes;
-    for (const XmlNode& child : holder ? holder.children(nullptr, nullptr) : std::vector<XmlNode>{})
-        if (child.namespace_uri() == ns::c && std::find(names.begin(), names.end(), child.local_name()) != names.end())
-            nodes.push_back(child);
+    for (const XmlNode& child : children)
+        if (std::find(names.begin(), names.end(), child.local_name()) != names.end()) nodes.push_back(child);
     kept::keep(owner, place, nodes, source);
+}
+void keep_children(gs::GenObject& owner, const XmlNode& holder, std::string_view place,
+                   std::initializer_list<std::string_view> names, PartSource& source) {
+    keep_children(owner, holder.children(ns::c, nullptr), place, names, source);
 }
 
 void val(XmlWriter& xml, const char* element, std::string_view value) { xml.open(element).attr("val", value).close(); }
@@ -809,7 +812,8 @@ void note_axis(const XmlNode& node, PartSource& source, gs::GenObject& axis) {
     kept::note(axis, kAbsentAxisElements, absent.empty() ? absent : absent + " ");
     std::optional<int64_t> id = node.child(ns::c, "axId") ? node.child(ns::c, "axId").int_attr("val") : std::nullopt;
     kept::note(axis, kAxisId, id && *id >= 0 && *id <= 4294967295LL ? std::to_string(*id) : std::string());
-    for (std::string_view name : kUnreadAxisValues) keep_children(axis, node, axis_place(name), {name}, source);
+    std::vector<XmlNode> children = node.children(ns::c, nullptr);
+    for (std::string_view name : kUnreadAxisValues) keep_children(axis, children, axis_place(name), {name}, source);
     XmlNode side = node.child(ns::c, "axPos");
     std::string position(side ? side.attr("val").value_or("") : "");
     if (position == "b" || position == "t" || position == "l" || position == "r") kept::note(axis, kAxisPosition, position);
@@ -1311,7 +1315,7 @@ public:
         name_sheet(f);
         ch::RangeRef range;
         try {
-            range = ch::parse_range_ref(*ch::workbook_of(m_data), f, 0, true);
+            range = ch::parse_range_ref(workbook(), f, 0, true);
         } catch (const DotNetException&) {
             m_source.warn("chart data reference not understood (kept as literal values)");
             return refs;
@@ -1327,12 +1331,14 @@ public:
                                      : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
         std::shared_ptr<ch::Worksheet> sheet;  // the range's one sheet
         for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
-            if (!sheet) sheet = ch::worksheet_at(*ch::workbook_of(m_data), refs[i]->sheet);
+            if (!sheet) sheet = sheet_at(refs[i]->sheet);
             Gen cell = sheet->cell(refs[i]->row, refs[i]->column, true);
             if (!m_keep) {
                 gs::Value held = ch::cell_value(*cell);
                 if (!std::holds_alternative<std::monostate>(held) && !cx::same_value(held, s.points[i])) m_workbook.disagree = true;
-                ch::set_cell_value(*cell, s.points[i]);
+                // the cells of a workbook not read were made by this read, and hold no formula
+                if (m_workbook.eager) ch::set_cell_value(*cell, s.points[i]);
+                else cell->set(prop::Value, s.points[i]);
             } else if (!cx::same_value(ch::cell_value(*cell), s.points[i])) {
                 refs[i].reset();
                 continue;
@@ -1363,8 +1369,20 @@ private:
             }
             name = unquoted;
         }
-        if (!name.empty()) ch::worksheet_at(*ch::workbook_of(m_data), 0)->set(prop::Name, name);
+        if (!name.empty()) sheet_at(0)->set(prop::Name, name);
         m_named = true;
+    }
+    // The workbook and its sheets, found once a read (the read makes no other).
+    gs::GenObject& workbook() {
+        if (!m_book) m_book = ch::workbook_of(m_data);
+        return *m_book;
+    }
+    const std::shared_ptr<ch::Worksheet>& sheet_at(int32_t index) {
+        if (!m_sheet || m_sheet_index != index) {
+            m_sheet = ch::worksheet_at(workbook(), index);
+            m_sheet_index = index;
+        }
+        return m_sheet;
     }
     void note(const ch::CellRef& r) {
         if (!m_any) m_first = m_last = r;
@@ -1378,6 +1396,9 @@ private:
     bool m_named = false, m_any = false, m_keep = false;
     std::size_t m_points = 0;
     ch::CellRef m_first, m_last;
+    Gen m_book;
+    std::shared_ptr<ch::Worksheet> m_sheet;
+    int32_t m_sheet_index = 0;
 };
 
 // A chart value (a point's value, x value, size) onto its cell or as a literal.

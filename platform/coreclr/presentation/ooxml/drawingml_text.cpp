@@ -598,8 +598,10 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
     std::vector<gen::Value> items;
     Gen previous;
     std::u16string joined;  // the previous portion's text while runs join it, written once
+    bool grown = false;     // whether runs joined it (else it holds its text already)
     auto settle = [&] {
-        if (previous) model::set(*previous, field::Text, joined);
+        if (previous && grown) model::set(*previous, field::Text, joined);
+        grown = false;
     };
     bool after_break = false;
     auto joins = [&](const Gen& portion) {
@@ -623,6 +625,7 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
             Gen portion = new_portion(content, child.child(ns::a, "rPr"), source);
             if ((line_break || after_break) && joins(portion)) {
                 joined += content;
+                grown = true;
             } else {
                 settle();
                 items.push_back(ObjectPtr(portion));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "presentation/ooxml/drawingml_common.h"
@@ -235,23 +236,23 @@ void write_cell(XmlWriter& xml, PartSink& sink, gen::GenObject& table, const Gen
 
 // ---------------------------------------------------------------- reading
 
-// Sets what the cell does not hold already (a new cell holds the default margins and anchor).
-template <typename T>
-void set_new(gen::GenObject& cell, const char* property, T value) {
-    gen::Value held = cell.get(property);
-    if (const T* same = std::get_if<T>(&held); !same || *same != value || !cell.stores(property)) cell.set(property, value);
-}
+// A new cell's margins, which a cell read holds unless its file gives others.
+constexpr std::tuple<const char*, const char*, double> kNewMargins[] = {
+    {prop::MarginLeft, "marL", tb::kCellMarginLeftRight}, {prop::MarginRight, "marR", tb::kCellMarginLeftRight},
+    {prop::MarginTop, "marT", tb::kCellMarginTopBottom}, {prop::MarginBottom, "marB", tb::kCellMarginTopBottom}};
 
+// `cell`: a new cell of the table read.
 void read_cell_properties(const XmlNode& tc_pr, PartSource& source, gen::GenObject& cell) {
-    for (const auto& [property, attribute] : kMargins)
+    for (const auto& [property, attribute, held] : kNewMargins)
         if (auto v = tc_pr.int_attr(attribute)) {
             double value = points(*v);
-            if (value >= 0 && value < 1e6) set_new(cell, property, value);
+            if (value >= 0 && value < 1e6 && value != held) cell.set(property, value);
         }
     if (auto v = tc_pr.attr("vert"))
         if (std::optional<int64_t> vert = en::TextVerticalType::from_xml(*v)) model::set(cell, field::TextVerticalType, *vert);
     if (auto v = tc_pr.attr("anchor"))
-        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v)) set_new(cell, field::TextAnchorType.name, *anchor);
+        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v); anchor && *anchor != tb::kCellAnchor)
+            cell.set(field::TextAnchorType.name, *anchor);
     if (auto v = tc_pr.bool_attr("anchorCtr")) model::set(cell, field::AnchorCenter, *v);
     bool borders = false;
     for (const auto& [property, element] : kBorders) borders = borders || tc_pr.child(ns::a, element);
@@ -330,12 +331,12 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
 
 void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, gen::GenObject& shapes) {
     std::vector<double> widths, heights;
-    if (XmlNode grid = tbl.child(ns::a, "tblGrid"))
-        for (const XmlNode& column : grid.children(ns::a, "gridCol")) {
-            auto w = column.int_attr("w");
-            if (!w || *w < 0) corrupt_package("a table column has no valid width");
-            widths.push_back(points(*w));
-        }
+    std::vector<XmlNode> grid = tbl.child(ns::a, "tblGrid").children(ns::a, "gridCol");
+    for (const XmlNode& column : grid) {
+        auto w = column.int_attr("w");
+        if (!w || *w < 0) corrupt_package("a table column has no valid width");
+        widths.push_back(points(*w));
+    }
     std::vector<XmlNode> rows = tbl.children(ns::a, "tr");
     for (const XmlNode& row : rows) {
         auto h = row.int_attr("h");
@@ -356,7 +357,6 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
         read_properties(pr, source, *table);
         kept::keep_extensions(*table, "tblPr/extLst", pr.child(ns::a, "extLst"), source);
     }
-    std::vector<XmlNode> grid = tbl.child(ns::a, "tblGrid").children(ns::a, "gridCol");
     std::vector<Gen> columns = tb::columns(*table), lines = tb::rows(*table);
     for (std::size_t c = 0; c < grid.size() && c < columns.size(); ++c)
         kept::keep_extensions(*columns[c], "gridCol/extLst", grid[c].child(ns::a, "extLst"), source);
@@ -366,8 +366,10 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
     // Spans first (a merge marks the cells it covers), then every cell's content.
     std::vector<tb::SpanAt> spans;
     bool short_row = false;
+    std::vector<std::vector<XmlNode>> row_cells;
+    row_cells.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        std::vector<XmlNode> cells = rows[r].children(ns::a, "tc");
+        const std::vector<XmlNode>& cells = row_cells.emplace_back(rows[r].children(ns::a, "tc"));
         if (cells.size() != widths.size()) short_row = true;
         for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
             int64_t rs = std::clamp<int64_t>(cells[c].int_attr("rowSpan").value_or(1), 1, int64_t(heights.size() - r));
@@ -379,13 +381,14 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
     if (short_row) source.warn("table row whose cells do not match the grid");
     if (!spans.empty()) tb::set_merges(*table, spans);  // a new grid holds no merge
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        std::vector<XmlNode> cells = rows[r].children(ns::a, "tc");
+        const std::vector<XmlNode>& cells = row_cells[r];
         for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {
             Gen cell = tb::cell_at(*table, r, c);
             if (!cell) continue;
             if (XmlNode body = cells[c].child(ns::a, "txBody")) read_text_body(body, source, *tx::ensure_frame(*cell));
-            if (XmlNode pr = cells[c].child(ns::a, "tcPr")) read_cell_properties(pr, source, *cell);
-            kept::keep_extensions(*cell, "tcPr/extLst", cells[c].child(ns::a, "tcPr").child(ns::a, "extLst"), source);
+            XmlNode pr = cells[c].child(ns::a, "tcPr");
+            if (pr) read_cell_properties(pr, source, *cell);
+            kept::keep_extensions(*cell, "tcPr/extLst", pr.child(ns::a, "extLst"), source);
             kept::keep_extensions(*cell, "tc/extLst", cells[c].child(ns::a, "extLst"), source);
         }
     }

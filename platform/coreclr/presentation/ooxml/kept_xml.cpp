@@ -88,34 +88,69 @@ std::vector<Fragment> fragments_of(const gen::GenObject& owner) {
     return out;
 }
 
+void append(Bytes& out, const Fragment& f) {
+    put(out, f.place);
+    put(out, f.guard);
+    put(out, f.markup);
+    std::string kinds;
+    for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : rel.page ? 'P' : rel.kept ? 'K' : 'I';
+    put(out, kinds);
+    for (const Relationship& rel : f.relationships) {
+        put(out, rel.type);
+        put(out, rel.target);
+        put(out, rel.content_type);
+        if (rel.kept)
+            put(out, std::to_string(*rel.kept));
+        else
+            put(out, std::string_view(reinterpret_cast<const char*>(rel.data.data()), rel.data.size()));
+    }
+}
+
 void store(gen::GenObject& owner, const std::vector<Fragment>& fragments) {
     if (fragments.empty()) {
         owner.remove(prop::KeptXml);
         return;
     }
     Bytes out;
-    for (const Fragment& f : fragments) {
-        put(out, f.place);
-        put(out, f.guard);
-        put(out, f.markup);
-        std::string kinds;
-        for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : rel.page ? 'P' : rel.kept ? 'K' : 'I';
-        put(out, kinds);
-        for (const Relationship& rel : f.relationships) {
-            put(out, rel.type);
-            put(out, rel.target);
-            put(out, rel.content_type);
-            if (rel.kept)
-                put(out, std::to_string(*rel.kept));
-            else
-                put(out, std::string_view(reinterpret_cast<const char*>(rel.data.data()), rel.data.size()));
-        }
-    }
+    for (const Fragment& f : fragments) append(out, f);
     model::set(owner, field::KeptXml, std::move(out));
 }
 
+// Whether the records hold a fragment at `place`, or are damaged (true: what
+// fragments_of makes of them is to be read whole). Reads the records in place.
+bool holds_place(const Bytes& data, std::string_view place) {
+    std::size_t at = 0;
+    auto next = [&](std::string_view& text) {
+        if (data.size() - at < 4) return false;
+        uint32_t n = 0;
+        for (int i = 0; i < 4; ++i) n |= uint32_t{data[at++]} << (8 * i);
+        if (data.size() - at < n) return false;
+        text = std::string_view(reinterpret_cast<const char*>(data.data() + at), n);
+        at += n;
+        return true;
+    };
+    std::string_view held, skipped, kinds;
+    while (at < data.size()) {
+        if (!next(held) || !next(skipped) || !next(skipped) || !next(kinds)) return true;
+        if (held == place) return true;
+        for (std::size_t i = 0; i < kinds.size() * 4; ++i)
+            if (!next(skipped)) return true;
+    }
+    return false;
+}
+
 void put_fragment(gen::GenObject& owner, Fragment fragment) {
-    if (fragment.markup.empty() && !owner.has(prop::KeptXml)) return;
+    const bool held = owner.has(prop::KeptXml);
+    if (fragment.markup.empty() && !held) return;
+    // A place the owner holds no fragment at: the new one follows the others.
+    Bytes data = held ? model::get(owner, field::KeptXml) : Bytes{};
+    if (!held || !data.empty())
+        if (!holds_place(data, fragment.place)) {
+            if (fragment.markup.empty()) return;
+            append(data, fragment);
+            model::set(owner, field::KeptXml, std::move(data));
+            return;
+        }
     std::vector<Fragment> all = fragments_of(owner);
     all.erase(std::remove_if(all.begin(), all.end(), [&](const Fragment& f) { return f.place == fragment.place; }),
               all.end());
@@ -202,6 +237,9 @@ namespace {
 
 void keep_from(gen::GenObject& owner, std::string_view place, const std::vector<XmlNode>& nodes, PartSource* source,
                std::string guard) {
+    // no element to keep and none kept before: nothing changes
+    if (std::none_of(nodes.begin(), nodes.end(), [](const XmlNode& node) { return bool(node); }) && !owner.has(prop::KeptXml))
+        return;
     Fragment fragment{std::string(place), std::move(guard), {}, {}};
     for (const XmlNode& node : nodes) {
         if (!node) continue;  // an element the file left out

@@ -50,11 +50,11 @@ using model::int_of;
 
 Gen new_cell() {
     Gen cell = gen::make_object(kCell);
-    model::set(*cell, field::MarginLeft, 7.2);
-    model::set(*cell, field::MarginRight, 7.2);
-    model::set(*cell, field::MarginTop, 3.6);
-    model::set(*cell, field::MarginBottom, 3.6);
-    model::set(*cell, field::TextAnchorType, int64_t{-47});  // top
+    model::set(*cell, field::MarginLeft, kCellMarginLeftRight);
+    model::set(*cell, field::MarginRight, kCellMarginLeftRight);
+    model::set(*cell, field::MarginTop, kCellMarginTopBottom);
+    model::set(*cell, field::MarginBottom, kCellMarginTopBottom);
+    model::set(*cell, field::TextAnchorType, kCellAnchor);
     return cell;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ inline constexpr const char* kTable = "Velmora.Dudeze.Table";
 inline constexpr const char* kRow = "Velmora.Dudeze.Row";
 inline constexpr const char* kColumn = "Velmora.Dudeze.Column";
 inline constexpr const char* kCell = "Velmora.Dudeze.Cell";
+// What a new cell holds: its margins (points) and its text's anchor (top).
+inline constexpr double kCellMarginLeftRight = 7.2, kCellMarginTopBottom = 3.6;
+inline constexpr int64_t kCellAnchor = -47;
 inline constexpr const char* kRows = "Velmora.Dudeze.RowCollection";
 inline constexpr const char* kColumns = "Velmora.Dudeze.ColumnCollection";
 
