@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Load and save of a realistic 16:9 deck: every slide a title, a bulleted
 body, a 4 x 4 table, a column chart and three shapes. Costs per slide at 10,
-100 and 1,000 slides (CPU milliseconds, best of the passes), the peak
-resident memory of a process that only loads the deck, and the verdict
-"flat" when the largest deck's cost per slide is at most 1.5x the smallest's.
+100 and 1,000 slides (CPU milliseconds, best of the passes; a load's read
+and dispose apart, and its first pass, whose memory is new to the process),
+the peak resident memory of a process that only loads the deck, and the
+verdict "flat" when the largest deck's cost per slide is at most 1.5x the
+smallest's.
 Beside them the same for the XML-tree baseline: every XML part parsed into
 an lxml tree and kept, every other part kept as its bytes (as python-pptx
 holds a deck), and saved back as a deflated zip of the trees' markup, run by
@@ -99,6 +101,23 @@ def cpu(statement, passes):
     return best
 
 
+def load_steps(path, passes):
+    """CPU seconds of loading the deck at `path`: (the first pass's load, the best pass's
+    load, the best read, the best dispose), a load being the read and the dispose."""
+    loads, reads, disposes = [], [], []
+    for _ in range(passes):
+        start = time.process_time()
+        deck = dudeze.Presentation(path)
+        read = time.process_time()
+        deck.__exit__(None, None, None)
+        del deck
+        end = time.process_time()
+        loads.append(end - start)
+        reads.append(read - start)
+        disposes.append(end - read)
+    return loads[0], min(loads), min(reads), min(disposes)
+
+
 # The XML-tree baseline, run by an interpreter with lxml: `load`, `save` (CPU
 # seconds, best of the passes) and `peak` (a load alone) of the deck at argv[2].
 BASELINE = r"""
@@ -142,8 +161,10 @@ if mode == "peak":
     print(start, status_mb("VmHWM"))
 else:
     passes = int(sys.argv[3])
+    start = time.process_time()
     parts = load(path)
-    print(best(lambda: load(path), passes), best(lambda: save(parts), passes))
+    first = time.process_time() - start
+    print(best(lambda: load(path), passes), best(lambda: save(parts), passes), first)
 """
 
 
@@ -163,9 +184,9 @@ def baseline(exe, path, passes):
     def run(*args):
         return [float(x) for x in subprocess.run([exe, "-c", BASELINE] + list(args), env=env, check=True,
                                                  capture_output=True, text=True).stdout.split()]
-    load_s, save_s = run("times", path, str(passes))
+    load_s, save_s, first_s = run("times", path, str(passes))
     start, peak = run("peak", path)
-    return load_s, save_s, peak - start
+    return load_s, save_s, peak - start, first_s
 
 
 def status_mb(field):
@@ -215,28 +236,31 @@ def main():
             deck.save(io.BytesIO(), PPTX)
         return
     sizes = [int(s) for s in args.sizes.split(",")]
-    rows = {"load": [], "save": [], "load peak MB": []}
+    rows = {"load": [], "  read": [], "  dispose": [], "first load": [], "save": [], "load peak MB": []}
     lxml_python = baseline_python(args.baseline_python)
-    trees = {"load": [], "save": [], "load peak MB": []}
+    trees = {"load": [], "save": [], "load peak MB": [], "first load": []}
     empty_peak = peak_of(["--empty"])
     with tempfile.TemporaryDirectory() as folder:
         for n in sizes:
             path = os.path.join(folder, "deck%d.pptx" % n)
             write(n, path)
-            rows["load"].append(cpu(lambda: load(path), args.passes) / n)
+            steps = load_steps(path, args.passes)
+            for name, spent in zip(("first load", "load", "  read", "  dispose"), steps):
+                rows[name].append(spent / n)
             with dudeze.Presentation(path) as deck:
                 rows["save"].append(cpu(lambda: deck.save(io.BytesIO(), PPTX), args.passes) / n)
             # a fresh process per size, which reports its own peak
             rows["load peak MB"].append(peak_of(["--load", path]))
             if lxml_python:
-                load_s, save_s, peak_mb = baseline(lxml_python, path, args.passes)
+                load_s, save_s, peak_mb, first_s = baseline(lxml_python, path, args.passes)
                 trees["load"].append(load_s / n)
                 trees["save"].append(save_s / n)
                 trees["load peak MB"].append(peak_mb)
+                trees["first load"].append(first_s / n)
             print("  (%d slides: %.0f KB)" % (n, os.path.getsize(path) / 1024.0), flush=True)
     print("realistic 16:9 deck (title, bullets, 4x4 table, column chart, three shapes a slide)")
     print("%-14s" % "per slide" + "".join("%12d" % n for n in sizes) + "   largest/smallest")
-    for name in ("load", "save"):
+    for name in ("load", "  read", "  dispose", "first load", "save"):
         costs = rows[name]
         ratio = costs[-1] / costs[0]
         print("%-14s" % (name + ", ms") + "".join("%12.2f" % (c * 1e3) for c in costs)
@@ -245,14 +269,15 @@ def main():
     if lxml_python:
         print("XML-tree baseline (lxml, %s); velmora / baseline, target at most 1.2x" % lxml_python)
         beyond = [m - empty_peak for m in rows["load peak MB"]]
-        for name, ours in (("load", rows["load"]), ("save", rows["save"]), ("load peak MB", beyond)):
+        for name, ours in (("load", rows["load"]), ("first load", rows["first load"]), ("save", rows["save"]),
+                           ("load peak MB", beyond)):
             theirs = trees[name]
             unit = "MB" if name.endswith("MB") else "ms"
             scale = 1.0 if unit == "MB" else 1e3
             label = "beyond start" if unit == "MB" else name + ", ms"
             print("%-14s" % label + "".join("%12.2f" % (c * scale) for c in theirs) + "   (baseline)")
             ratios = [a / b for a, b in zip(ours, theirs)]
-            print("%-14s" % ("  " + ("peak" if unit == "MB" else name) + " ratio") + "".join("%11.2fx" % r for r in ratios)
+            print("%-14s" % ("  " + ("peak" if unit == "MB" else name.split()[0]) + " ratio") + "".join("%11.2fx" % r for r in ratios)
                   + "   %s" % ("met" if max(ratios) <= 1.2 else "missed"))
         print("%-14s" % "velmora beyond" + "".join("%12.1f" % m for m in beyond)
               + "   MB (start: %.1f MB, an empty presentation)" % empty_peak)

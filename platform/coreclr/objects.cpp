@@ -2,8 +2,9 @@
 //
 // A handle is an id, never reused, cast to a pointer: a stale or forged
 // handle is always recognised as unknown instead of aliasing a newer object.
+#include <atomic>
+#include <memory>
 #include <mutex>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -14,12 +15,18 @@ namespace velmora::standin {
 
 namespace {
 
+struct TypeEntry {
+    const std::string* name;
+    int64_t key;
+};
+
 struct Objects {
     std::mutex mutex;
     uintptr_t next_handle = 0x10000;
     std::unordered_map<uintptr_t, ObjectPtr> handles;
-    std::unordered_map<std::string, int64_t> type_keys;
-    int32_t next_identity = 0x2a000;
+    // Keyed by views of the names they own: a known name is found without a copy.
+    std::unordered_map<std::string_view, TypeEntry> type_keys;
+    std::atomic<int32_t> next_identity{0x2a000};
 };
 
 thread_local uint64_t made_here = 0;
@@ -30,24 +37,25 @@ Objects& objects() {
 }
 
 // The process's one copy of a type name, with its key.
-std::pair<const std::string*, int64_t> type_entry(std::string_view type_name) {
+TypeEntry type_entry(std::string_view type_name) {
     Objects& o = objects();
     std::lock_guard lock(o.mutex);
-    auto [it, added] = o.type_keys.try_emplace(std::string(type_name), 0);
-    if (added) it->second = 0x7e0000 + static_cast<int64_t>(o.type_keys.size());
-    return {&it->first, it->second};
+    if (auto it = o.type_keys.find(type_name); it != o.type_keys.end()) return it->second;
+    auto name = std::make_unique<std::string>(type_name);  // never freed, as the entry
+    TypeEntry entry{name.get(), 0x7e0000 + static_cast<int64_t>(o.type_keys.size()) + 1};
+    o.type_keys.emplace(*name, entry);
+    name.release();
+    return entry;
 }
 
-int32_t new_identity() {
-    Objects& o = objects();
-    std::lock_guard lock(o.mutex);
-    return o.next_identity++;
-}
+int32_t new_identity() { return objects().next_identity.fetch_add(1, std::memory_order_relaxed); }
 
 }  // namespace
 
-Object::Object(std::string type_name) : identity_(new_identity()) {
-    std::tie(type_name_, type_key_) = type_entry(type_name);
+Object::Object(std::string_view type_name) : identity_(new_identity()) {
+    TypeEntry entry = type_entry(type_name);
+    type_name_ = entry.name;
+    type_key_ = entry.key;
     ++made_here;
 }
 
@@ -64,7 +72,7 @@ bool Object::equals(const Object& other) const { return this == &other; }
 void Object::dispose() { disposed_ = true; }
 std::shared_ptr<Object> Object::clone() const { return std::make_shared<Object>(*this); }
 
-int64_t type_key(std::string_view type_name) { return type_entry(type_name).second; }
+int64_t type_key(std::string_view type_name) { return type_entry(type_name).key; }
 
 void* make_handle(ObjectPtr object) {
     if (!object) return nullptr;

@@ -50,11 +50,15 @@ void journal(std::string entry);
 
 // ---------------------------------------------------------------- objects
 
+namespace gen {
+class GenObject;
+}
+
 // A .NET object. Subclasses add payload and override the virtual behaviour;
 // a value type (struct) overrides clone() so that boxing copies its payload.
 class Object {
 public:
-    explicit Object(std::string type_name);
+    explicit Object(std::string_view type_name);
     Object(const Object& other);
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
@@ -75,6 +79,9 @@ public:
     // ValueType.Equals and GetHashCode of a struct: by default those above.
     virtual bool value_equals(const Object& other) const { return equals(other); }
     virtual int32_t value_hash_code() const { return hash_code(); }
+    // The object as a generated one (null: it is not), without a cast that searches the bases.
+    virtual gen::GenObject* generated() noexcept { return nullptr; }
+    const gen::GenObject* generated() const noexcept { return const_cast<Object*>(this)->generated(); }
 
 private:
     const std::string* type_name_;  // one copy per type name, for the life of the process

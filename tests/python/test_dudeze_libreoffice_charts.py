@@ -3,6 +3,7 @@ object of a flat ODP document with its data in the object's own table, then
 turned into a PPTX deck by LibreOffice: velmora's re-save of that deck and
 velmora's pictures of its slides held against LibreOffice's, by the checks
 office_support.ResaveChecks makes."""
+import os
 import re
 import unittest
 
@@ -301,6 +302,21 @@ def legends_document():
                                               ("top-end", "In a corner", "none"))])
 
 
+# Values whose automatic value axes LibreOffice scales each its own way: on zero, a step past a value near a
+# multiple of the step, close values apart from zero, both signs, below zero.
+SCALED = ((3.2, 4.8, 7.9), (1.2, 2.4), (6.1, 12.4, 19.05), (50, 52, 54), (100, 110, 120), (30, 35, 38),
+          (-3.2, 4.8, 7.9), (-4.8, 1, 2), (-48, -44, -40), (0.31, 0.95))
+
+
+def scales_document():
+    """Columns over each of SCALED, a line over the first."""
+    def rows(values):
+        return [[QUARTERS[i], v] for i, v in enumerate(values)]
+    return slides(*[("Scale %d" % n, chart("chart:bar", ["", "Value"], rows(values), legend=None))
+                    for n, values in enumerate(SCALED, 1)],
+                  ("Scale of a line", chart("chart:line", ["", "Value"], rows(SCALED[0]), legend=None)))
+
+
 DOCUMENTS = {
     "lo-bars": bars_document,
     "lo-lines": lines_document,
@@ -310,19 +326,22 @@ DOCUMENTS = {
     "lo-axes": axes_document,
     "lo-labels": labels_document,
     "lo-legends": legends_document,
+    "lo-scales": scales_document,
 }
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-SCALE = "LibreOffice's automatic value axis ends at the step above the largest value (9), velmora's a step further"
 LINE_KEYS = "LibreOffice's legend key of a line series is a stretch of its line through its marker, velmora's a square"
+CROSSING = ("LibreOffice draws the category axis of values of both signs at 0 with its labels beside it, velmora "
+            "its labels under the plot")
 DRAWN_APART = {
-    ("lo-axes", 2): "velmora draws no axis titles; " + SCALE,
-    ("lo-labels", 2): SCALE,
+    ("lo-axes", 2): "velmora draws no axis titles",
     ("lo-others", 4): LINE_KEYS + "; its automatic marker of a third series is an arrow, velmora's a square",
     ("lo-others", 5): LINE_KEYS + "; LibreOffice scales the secondary axis to end at the primary's last grid line",
     ("lo-xy", 3): "LibreOffice's value axis of bubbles leaves room for the largest bubble and its legend key is a "
                   "circle",
     ("lo-pies", 5): "velmora draws the first ring of a doughnut of two series alone",
+    ("lo-scales", 7): CROSSING,
+    ("lo-scales", 8): CROSSING,
 }
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
@@ -337,6 +356,18 @@ EXCEPTED_IN = {"lo-axes": [("ppt/charts/*.xml", "c:noMultiLvlLbl")]}
 class LibreOfficeChartsResavedTest(office_support.ResavedDecksTestCase):
     PREFIX = "velmora-charts-"
     DOCUMENTS = DOCUMENTS
+
+    def test_velmora_labels_automatic_value_axes_as_libreoffice(self):
+        from pptx_dml_support import loaded
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "lo-scales-velmora.pdf")
+        deck = loaded(self.packages["lo-scales"][0])
+        deck.save(path, export.SaveFormat.PDF)
+        del deck
+        for page, (mine, theirs) in enumerate(zip(office_support.page_words(path),
+                                                  office_support.page_words(self.pdf("lo-scales"))), 1):
+            with self.subTest(page=page):
+                self.assertEqual(mine, theirs)
 
     def test_each_deck_has_a_slide_a_chart(self):
         self.assertEqual({name: len(pictures) for name, pictures in self.thumbnails.items()},

@@ -19,7 +19,6 @@ OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 LINES = ("LibreOffice's lines of DejaVu Sans stand 1.2 of their size apart, velmora's by the font's ascent and "
          "descent")
 DRAWN_APART = {
-    ("Freshes", 6): LINES,
     ("Freshes", 8): LINES + "; a chart",
     ("Freshes", 12): LINES,
     ("debian-presentation", 3): "LibreOffice's glyphs of the shrunk text advance 0.1% less, so a line that velmora "

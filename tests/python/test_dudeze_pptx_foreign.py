@@ -392,13 +392,16 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
         options.warning_callback = callback
         p, _ = self.foreign_deck(options)
         # read when its chart's data is asked for, not by the load
-        self.assertNotIn("chart workbook cells naming no shared string (not read)", [t for _, t in received(callback)])
+        no_string = (int(dudeze.warnings.WarningType.DATA_LOSS), "chart workbook cells naming no shared string (not read)")
+        self.assertNotIn(no_string, received(callback))
         for back in (p, loaded(saved(p))):
             book = back.dudeze[0].shapes[0].chart_data.chart_data_workbook
             for name, value, formula in CELLS:
                 with self.subTest(name):
                     cell = book.get_cell(0, name)
                     self.assertEqual((cell.value, cell.formula or None), (value, formula))
+        # then warned through the callback of the load that kept it, once
+        self.assertEqual(received(callback).count(no_string), 1)
         del callback, options
 
     def test_an_untouched_workbook_is_saved_as_read(self):

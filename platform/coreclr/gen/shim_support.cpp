@@ -169,7 +169,7 @@ void release_owner(GenObject* owner, std::atomic<GenObject*>& child_owner, bool 
 
 GenObject* as_gen(const Value& value) {
     auto* held = std::get_if<ObjectPtr>(&value);
-    return held && *held ? dynamic_cast<GenObject*>(held->get()) : nullptr;
+    return held && *held ? (*held)->generated() : nullptr;
 }
 
 // Objects whose last reference a destructor let go wait in a list threaded
@@ -192,6 +192,35 @@ const PropertyName& property_name(const std::string& name) {
     auto& entry = table.names[name];
     if (!entry) entry.reset(new PropertyName{name, refers_to_other(name)});
     return *entry;
+}
+
+const PropertyName& literal_name(const char* literal) {
+    // Open addressing by the literal's address; a slot, once given a
+    // literal, keeps it. A slot whose name is not yet filled in, or a full
+    // run, is answered by the table of names.
+    struct Slot {
+        std::atomic<const char*> literal{nullptr};
+        std::atomic<const PropertyName*> name{nullptr};
+    };
+    constexpr int kBits = 13;  // more slots than there are keys
+    static Slot slots[1 << kBits];
+    std::size_t at = static_cast<std::size_t>((reinterpret_cast<uintptr_t>(literal) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+    for (int probe = 0; probe < 16; ++probe, at = (at + 1) & ((1 << kBits) - 1)) {
+        Slot& slot = slots[at];
+        const char* held = slot.literal.load(std::memory_order_acquire);
+        if (!held) {
+            const PropertyName& name = property_name(literal);
+            if (slot.literal.compare_exchange_strong(held, literal, std::memory_order_acq_rel)) {
+                slot.name.store(&name, std::memory_order_release);
+                return name;
+            }
+        }
+        if (held == literal) {
+            if (const PropertyName* name = slot.name.load(std::memory_order_acquire)) return *name;
+            break;
+        }
+    }
+    return property_name(literal);
 }
 
 UnsetTable::UnsetTable(std::initializer_list<UnsetRow> rows) {
@@ -267,7 +296,7 @@ GenObject::~GenObject() {
     auto take = [this](Value& value) noexcept {
         auto* object = std::get_if<ObjectPtr>(&value);
         if (!object || !*object) return;
-        GenObject* child = dynamic_cast<GenObject*>(object->get());
+        GenObject* child = (*object)->generated();
         if (child && child->owner() == this) {
             // a child that holds its owner up keeps it alive: this one is not held
             std::lock_guard lock(hold_lock());
@@ -507,10 +536,10 @@ void GenObject::insert_property(std::vector<std::pair<const PropertyName*, Value
     m_properties.emplace(at, &key, std::move(value));
 }
 
-void GenObject::set(const std::string& name, Value value) {
+void GenObject::set(const PropertyName& key, Value value) {
+    const std::string& name = key.name;
     Value previous;  // an object released here may run its destructor: outside the lock
     GenObject* incoming = as_gen(value);
-    const PropertyName& key = property_name(name);
     const bool owned = owns_named(key);
     if (incoming && owned) adopt(value, false);
     PropertyWatch watch = property_watch.load(std::memory_order_acquire);
@@ -575,7 +604,7 @@ ObjectPtr GenObject::clone() const { return copy_alone(); }
 std::shared_ptr<GenObject> GenObject::copy_alone() const { return std::make_shared<GenObject>(*this); }
 
 bool GenObject::value_equals(const Object& other) const {
-    auto* that = dynamic_cast<const GenObject*>(&other);
+    auto* that = other.generated();
     if (!that || that->type_name() != type_name()) return false;
     if (that == this) return true;
     if (unset() || that->unset()) return properties() == that->properties() && items() == that->items();
@@ -693,7 +722,7 @@ std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
     auto add = [&](const Value& value) {
         auto* held = std::get_if<ObjectPtr>(&value);
         if (!held || !*held) return;
-        if (auto child = std::dynamic_pointer_cast<GenObject>(*held)) out.push_back(std::move(child));
+        if (auto child = generated_ptr(*held)) out.push_back(std::move(child));
     };
     std::lock_guard lock(m_mutex);
     for (const auto& [name, value] : m_properties) add(value);
@@ -759,7 +788,7 @@ void* new_object(const TypeInfo& type) { return new_object(type.name); }
 namespace {
 struct ObjectMakers {
     std::mutex mutex;
-    std::map<std::string, ObjectMaker> makers;
+    std::unordered_map<std::string, ObjectMaker> makers;
 };
 ObjectMakers& object_makers() {
     static ObjectMakers makers;

@@ -98,6 +98,9 @@ struct PropertyName {
     bool reference;
 };
 const PropertyName& property_name(const std::string& name);
+// The name of a literal of the program (a typed field's key: its address
+// names it for the life of the process), found by its address once seen.
+const PropertyName& literal_name(const char* literal);
 
 class GenObject;
 
@@ -147,7 +150,9 @@ public:
 
     bool has(const std::string& name) const;
     Value get(const std::string& name) const;  // empty when never set
-    void set(const std::string& name, Value value);
+    Value get(const PropertyName& key) const { return get(key.name); }
+    void set(const std::string& name, Value value) { set(property_name(name), std::move(value)); }
+    void set(const PropertyName& key, Value value);
     void remove(const std::string& name);  // back to never set
     // True when the object itself keeps a value or a removal under `name`
     // (not its class's unset answer).
@@ -157,6 +162,8 @@ public:
     // Room for `count` properties (an object about to be given that many).
     void reserve_properties(std::size_t count);
     ObjectPtr clone() const override;
+    using Object::generated;
+    GenObject* generated() noexcept final { return this; }
     // A copy of this object alone, of its own class (clone() of a model
     // object copies what it owns too).
     virtual std::shared_ptr<GenObject> copy_alone() const;
@@ -266,6 +273,12 @@ private:
     ObjectPtr m_release_hold;
     GenObject* m_release_next = nullptr;
 };
+
+// The generated object `object` is (null: none, or another kind of object).
+inline std::shared_ptr<GenObject> generated_ptr(const ObjectPtr& object) {
+    GenObject* generated = object ? object->generated() : nullptr;
+    return generated ? std::shared_ptr<GenObject>(object, generated) : nullptr;
+}
 
 // Called after `owner` made `child` its own (the model gives ids to what
 // enters a document). One hook; the last set wins.

@@ -16,6 +16,7 @@
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
+#include "presentation/model/model.h"
 
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
@@ -182,9 +183,15 @@ struct Presentations {
             if (empty) return handle_of(p::new_presentation());
             // a load sends its warnings to the load options' callback
             w::Context context = w::Context::of_options(load_options ? gs::self(load_options).get() : nullptr);
-            w::Scope scope(context);
-            auto loaded = file ? load_file(file, settings) : load_stream(call, stream, settings);
-            scope.finish();
+            std::shared_ptr<gs::GenObject> loaded;
+            {
+                w::Scope scope(context);
+                loaded = file ? load_file(file, settings) : load_stream(call, stream, settings);
+                scope.finish();
+            }
+            // what it reads later warns through this load's callback
+            if (auto* document = dynamic_cast<model::Presentation*>(loaded.get()); document && context.reads_later())
+                document->keep_load_warnings(std::move(context));
             return handle_of(loaded);
         });
     }

@@ -8,7 +8,7 @@ namespace velmora::standin::model {
 
 Gen object_of(const gen::Value& value) {
     auto* object = std::get_if<ObjectPtr>(&value);
-    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+    return object ? gen::generated_ptr(*object) : nullptr;
 }
 
 Gen property(const gen::GenObject& object, const char* name) { return object_of(object.get(name)); }

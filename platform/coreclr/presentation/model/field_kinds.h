@@ -2,7 +2,8 @@
 // the property answers when it was never set and, for a number, its
 // effective default: what the resolver, the writers and the renderer take
 // where no level of the inheritance defines it (idl/presentation/
-// model.defaults; else the never-set value).
+// model.defaults; else the never-set value). A field's name is a string
+// literal: its address names the property for the life of the process.
 #pragma once
 
 #include <cstdint>

@@ -46,19 +46,19 @@ inline constexpr bool is_number_v = std::is_arithmetic_v<V> && !std::is_same_v<V
 
 template <typename V, std::enable_if_t<is_number_v<V> && std::is_integral_v<V>, int> = 0>
 void set(gen::GenObject& object, IntField field, V value) {
-    object.set(field.name, static_cast<int64_t>(value));
+    object.set(gen::literal_name(field.name), static_cast<int64_t>(value));
 }
 template <typename V, std::enable_if_t<is_number_v<V> && std::is_integral_v<V>, int> = 0>
 void set(gen::GenObject& object, UintField field, V value) {
-    object.set(field.name, static_cast<uint64_t>(value));
+    object.set(gen::literal_name(field.name), static_cast<uint64_t>(value));
 }
 template <typename V, std::enable_if_t<is_number_v<V>, int> = 0>
 void set(gen::GenObject& object, FloatField field, V value) {
-    object.set(field.name, static_cast<double>(value));
+    object.set(gen::literal_name(field.name), static_cast<double>(value));
 }
 template <typename V, std::enable_if_t<std::is_same_v<V, bool>, int> = 0>
 void set(gen::GenObject& object, BoolField field, V value) {
-    object.set(field.name, value);
+    object.set(gen::literal_name(field.name), value);
 }
 void set(gen::GenObject& object, TextField field, std::u16string value);
 // A string argument as .NET keeps it: None is a null string, not an empty one.

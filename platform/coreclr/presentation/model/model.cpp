@@ -157,13 +157,17 @@ void entered(gen::GenObject& owner, gen::GenObject& child) {
     Presentation* document = document_of(owner);
     if (!document) return;
     Copies copies;
-    std::vector<std::shared_ptr<gen::GenObject>> pending{child.shared_from_this()};
+    auto enter = [&](gen::GenObject& object) {
+        give_ids(*document, object);
+        if (object.type_name() == kKeptRelation) own_kept_part(*document, object, copies);
+        return object.owned_objects();
+    };
+    // most objects enter as they are made, holding nothing yet
+    std::vector<std::shared_ptr<gen::GenObject>> pending = enter(child);
     while (!pending.empty()) {
         std::shared_ptr<gen::GenObject> object = std::move(pending.back());
         pending.pop_back();
-        give_ids(*document, *object);
-        if (object->type_name() == kKeptRelation) own_kept_part(*document, *object, copies);
-        for (auto& owned : object->owned_objects()) pending.push_back(std::move(owned));
+        for (auto& owned : enter(*object)) pending.push_back(std::move(owned));
     }
 }
 
@@ -192,7 +196,7 @@ ObjectPtr Node::clone() const {
         std::unordered_map<const gen::GenObject*, std::shared_ptr<gen::GenObject>> copies;
         auto copy_of = [&](const gen::Value& value) -> gen::Value {
             auto* held = std::get_if<ObjectPtr>(&value);
-            auto* child = held ? dynamic_cast<gen::GenObject*>(held->get()) : nullptr;
+            auto* child = held && *held ? (*held)->generated() : nullptr;
             if (!child || child->owner() != source) return value;
             auto& made = copies[child];
             if (!made) {
@@ -279,6 +283,9 @@ Presentation::~Presentation() {
 void Presentation::dispose() {
     NodeOf::dispose();
     close_tree();
+    std::shared_ptr<warnings::Context> kept;  // its callback let go outside the lock
+    std::lock_guard lock(m_load_warnings_lock);
+    kept.swap(m_load_warnings);
 }
 
 uint64_t Presentation::new_slide_id(bool master) {
@@ -379,7 +386,7 @@ template <typename Visit>
 void each_held(gen::GenObject& object, Visit&& visit) {
     auto one = [&](const gen::Value& value, bool owned) {
         auto* held = std::get_if<ObjectPtr>(&value);
-        if (auto* child = held ? dynamic_cast<gen::GenObject*>(held->get()) : nullptr) visit(*child, owned);
+        if (auto* child = held && *held ? (*held)->generated() : nullptr) visit(*child, owned);
     };
     for (const auto& [name, value] : object.held_properties()) one(value, object.owns_named(*name));
     bool items = object.owns_items();
@@ -416,7 +423,7 @@ bool holds_needed(const gen::GenObject& object, const Needed& needed) {
     if (!object.has(needed.property)) return true;
     gen::Value value = object.get(needed.property);
     auto* held = std::get_if<ObjectPtr>(&value);
-    return held && *held && dynamic_cast<const gen::GenObject*>(held->get()) &&
+    return held && *held && (*held)->generated() &&
            gen::is_assignable((*held)->type_name(), needed.type);
 }
 

@@ -11,10 +11,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gen/shim_support.h"
+
+namespace velmora::standin::warnings {
+class Context;
+enum class Type : std::size_t;
+}  // namespace velmora::standin::warnings
 
 namespace velmora::standin::model {
 
@@ -139,7 +146,17 @@ public:
     void saw_slide_id(uint64_t id);
     void saw_unique_id(uint32_t id);
 
+    // The warnings of the load that read it, kept for what it reads later (a
+    // chart's workbook, read when its cells are asked for); let go when
+    // disposed. (Both in warnings.cpp.)
+    void keep_load_warnings(warnings::Context context);
+    // Sends a warning of what is read later through the load's callback (none
+    // kept: the current operation's). Whether one was kept.
+    bool warn_as_loaded(warnings::Type type, std::string_view description_utf8);
+
 private:
+    std::recursive_mutex m_load_warnings_lock;  // a callback may read another workbook
+    std::shared_ptr<warnings::Context> m_load_warnings;
     uint64_t m_last_slide = 255;
     uint64_t m_last_master = (uint64_t{1} << 31) - 1;
     uint32_t m_last_unique = 0;

@@ -24,6 +24,7 @@
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
@@ -2660,8 +2661,10 @@ bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& sour
         // Caches that disagree over a cell: the workbook says which of them its cells hold.
         if (book.kept && book.disagree) continue;
         // Else the cells are the caches' until the workbook is asked for.
-        if (Gen data = book.kept ? model::get(*chart, field::ChartData) : nullptr)
+        if (Gen data = book.kept ? model::get(*chart, field::ChartData) : nullptr) {
             model::set(*data, field::KeptWorkbook, std::move(*book.kept));
+            warnings::current().read_later();
+        }
         break;
     }
     place_shape(shapes, chart, frame, source);

@@ -15,6 +15,7 @@
 #include "presentation/ooxml/chart_options.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/model/access.h"
+#include "presentation/model/model.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
@@ -481,7 +482,12 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, const
 }
 
 void read_kept_workbook(gen::GenObject& chart_data, const Bytes& package) {
-    const Warn warn = [](std::string_view what) { warnings::warn(warnings::current(), warnings::Type::data_loss, what); };
+    // a load's warning, sent through the callback of the load that kept the workbook
+    model::Presentation* document = model::document_of(chart_data);
+    const Warn warn = [document](std::string_view what) {
+        if (!document || !document->warn_as_loaded(warnings::Type::data_loss, what))
+            warnings::warn(warnings::current(), warnings::Type::data_loss, what);
+    };
     Gen workbook = ch::workbook_of(chart_data);
     std::vector<ShownCell> shown;
     std::vector<Bound> bound = bound_values(chart_data, workbook.get(), shown);

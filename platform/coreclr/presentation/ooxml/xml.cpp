@@ -231,7 +231,10 @@ const xmlNode* as_node(const void* p) { return static_cast<const xmlNode*>(p); }
 
 bool named(const xmlNode* node, const char* ns_uri, const char* local) {
     if (!node || node->type != XML_ELEMENT_NODE) return false;
-    if (local && std::strcmp(reinterpret_cast<const char*>(node->name), local) != 0) return false;
+    // the first letters turn most names away before a call
+    if (local && (node->name[0] != static_cast<unsigned char>(local[0]) ||
+                  std::strcmp(reinterpret_cast<const char*>(node->name), local) != 0))
+        return false;
     if (!ns_uri) return true;
     return node->ns && node->ns->href && std::strcmp(reinterpret_cast<const char*>(node->ns->href), ns_uri) == 0;
 }
@@ -547,7 +550,9 @@ std::optional<std::string> XmlNode::attr(const char* local, const char* ns_uri) 
     const xmlNode* node = as_node(m_node);
     if (!node) return std::nullopt;
     for (const xmlAttr* a = node->properties; a; a = a->next) {
-        if (std::strcmp(reinterpret_cast<const char*>(a->name), local) != 0) continue;
+        if (a->name[0] != static_cast<unsigned char>(local[0]) ||
+            std::strcmp(reinterpret_cast<const char*>(a->name), local) != 0)
+            continue;
         bool in_ns = a->ns && a->ns->href;
         if (ns_uri ? !(in_ns && std::strcmp(reinterpret_cast<const char*>(a->ns->href), ns_uri) == 0) : in_ns) continue;
         std::string value;

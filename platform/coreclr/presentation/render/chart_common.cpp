@@ -228,16 +228,53 @@ double Mapping::at(double v) const {
 
 Range value_range(const Plot& p) { return charts::data_range(p.values, p.kind.stacking, p.chart.get()); }
 
+namespace {
+
+// The automatic bounds and major unit LibreOffice gives an axis over values
+// from `low` to `high`. Values of one sign stand on zero, but those within a
+// sixth of the larger end of each other, whose scale reaches half their range
+// past the end nearer zero. The step is the finest of 1, 2 or 5 times a power
+// of ten whose multiples just outside that (one step further out where a
+// value comes within a twentieth of the range of one) are ten steps apart at
+// the most.
+bool libreoffice_scale(double low, double high, charts::Scale& s) {
+    if (!std::isfinite(low) || !std::isfinite(high) || high < low) return false;
+    double from = std::min(low, 0.0), to = std::max(high, 0.0);
+    if (low > 0 && high > low && low * 6 >= high * 5) from = low - (high - low) / 2;
+    if (high < 0 && high > low && -high * 6 >= -low * 5) to = high + (high - low) / 2;
+    const double range = to - from;
+    if (!(range > 0)) return false;
+    const double near = range / 20;
+    for (double step = charts::nice_step(range / 10 * (1 - 1e-9)), k = 0; k < 4; ++k, step = charts::nice_step(step * 1.5)) {
+        double top = std::ceil(to / step - 1e-9) * step, bottom = std::floor(from / step + 1e-9) * step;
+        if (top != 0 && top - high < near) top += step;
+        if (bottom != 0 && low - bottom < near) bottom -= step;
+        if ((top - bottom) / step <= 10 + 1e-9) {
+            s.min = bottom, s.max = top, s.major = step;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};
     m.log = axis && charts::flag(*axis, prop::IsLogarithmic, false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
-    // An automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
+    auto automatic = [&](const char* name) { return !axis || charts::flag(*axis, name, true); };
+    // Values with room past them on a linear axis whose scale is all automatic: LibreOffice's scale.
+    bool whole = r.room && !m.log && !r.percent && automatic(prop::IsAutomaticMinValue) &&
+                 automatic(prop::IsAutomaticMaxValue) && automatic(prop::IsAutomaticMajorUnit) &&
+                 libreoffice_scale(r.low, r.high, m.s);
+    if (whole && automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
+    // Else an automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
     // times a power of ten that cuts the axis into ten steps at the most.
-    if (!m.log && !r.percent && m.s.max > m.s.min && (!axis || charts::flag(*axis, prop::IsAutomaticMajorUnit, true))) {
+    if (!whole && !m.log && !r.percent && m.s.max > m.s.min && automatic(prop::IsAutomaticMajorUnit)) {
         // (a step a hair finer than a tenth keeps an exact tenth its own)
         if (double step = charts::nice_step((m.s.max - m.s.min) / 10 * (1 - 1e-9)); std::isfinite(step) && step > 0) {
             m.s.major = step;
-            if (!axis || charts::flag(*axis, prop::IsAutomaticMinorUnit, true)) m.s.minor = m.s.major / 5;
+            if (automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
         }
     }
     m.base = real_of(axis, prop::LogBase, 10.0);
@@ -260,7 +297,7 @@ void each_step(const Mapping& m, Each each) {
     double factor = m.log ? (m.s.major > 1 ? m.s.major : m.base) : 0;
     if (!m.log && !(m.s.major > 0)) return;
     int steps = 0;
-    for (double v = m.s.min; v <= m.s.max * (1 + 1e-9) + (m.log ? 0 : m.s.major * 1e-9) && steps < 200; ++steps,
+    for (double v = m.s.min; v <= m.s.max + std::fabs(m.s.max) * 1e-9 + (m.log ? 0 : m.s.major * 1e-9) && steps < 200; ++steps,
                 v = m.log ? v * factor : m.s.min + steps * m.s.major)
         each(v);
 }
@@ -308,9 +345,12 @@ namespace {
 struct Gridlines {
     bool shown = false;
     Rgb colour = kGrid;
+    double alpha = 1;  // the colour's opacity
     lines::Line line;
     bool hairline = false;  // its width set to 0: a device pixel wide
 };
+
+void colour(cairo_t* cr, const Gridlines& g) { cairo_set_source_rgba(cr, g.colour.r, g.colour.g, g.colour.b, g.alpha); }
 
 // Sets the width a part's line is stroked with.
 void use_width(cairo_t* cr, const Gridlines& g) {
@@ -337,7 +377,8 @@ Gridlines line_of(const gs::GenObject* format, bool shown, const Rgb& fallback) 
     if (!line || !out.line.defined) return out;
     if (out.line.paint.kind == fill::FillKind::none) out.shown = false;
     else if (out.line.paint.kind == fill::FillKind::solid)
-        out.colour = Rgb{out.line.colour.r / 255.0, out.line.colour.g / 255.0, out.line.colour.b / 255.0};
+        out.colour = Rgb{out.line.colour.r / 255.0, out.line.colour.g / 255.0, out.line.colour.b / 255.0},
+        out.alpha = out.line.colour.a / 255.0;
     return out;
 }
 
@@ -390,7 +431,7 @@ void stroke_ticks(cairo_t* cr, const Gridlines& edge, int64_t mark, double lengt
     else if (mark == en::TickMarkType::Outside) to = length;
     else if (mark == en::TickMarkType::Inside) from = -length;
     else return;
-    colour(cr, edge.colour);
+    colour(cr, edge);
     use_width(cr, edge);
     places([&](double at) {
         if (vertical) cairo_move_to(cr, line + out * from, at), cairo_line_to(cr, line + out * to, at);
@@ -402,7 +443,7 @@ void stroke_ticks(cairo_t* cr, const Gridlines& edge, int64_t mark, double lengt
 constexpr double kMajorTick = 4.25, kMinorTick = 2.83;
 
 void stroke_gridline(cairo_t* cr, const Gridlines& g, const Area& plot, bool vertical, double at) {
-    colour(cr, g.colour);
+    colour(cr, g);
     use_width(cr, g);
     set_dashes(cr, g.line);
     if (vertical) cairo_move_to(cr, plot.x, at), cairo_line_to(cr, plot.x + plot.w, at);
@@ -414,7 +455,7 @@ void stroke_gridline(cairo_t* cr, const Gridlines& g, const Area& plot, bool ver
 // An axis' line from (x0, y0) to (x1, y1), where it is shown.
 void stroke_axis_line(cairo_t* cr, const Gridlines& edge, double x0, double y0, double x1, double y1) {
     if (!edge.shown) return;
-    colour(cr, edge.colour);
+    colour(cr, edge);
     use_width(cr, edge);
     set_dashes(cr, edge.line);
     cairo_move_to(cr, x0, y0), cairo_line_to(cr, x1, y1);
@@ -430,7 +471,7 @@ void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     if (!line || !lines::effective_line(*line).defined) return;
     Gridlines edge = line_of(format, true, kGrid);
     if (!edge.shown) return;
-    colour(cr, edge.colour);
+    colour(cr, edge);
     use_width(cr, edge);
     set_dashes(cr, edge.line);
     cairo_rectangle(cr, a.x, a.y, a.w, a.h);
@@ -702,7 +743,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
         if (!ticked) return;
         // the ticks between categories leftward, as under a horizontal axis
         int64_t mark = charts::tick_mark(axis.get(), true);
-        colour(cr, edge.colour);
+        colour(cr, edge);
         use_width(cr, edge);
         for (std::size_t k = 0; k <= n; ++k) {
             int reach = tick_reach(rows, k, n);
@@ -761,7 +802,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     // the mark "none" draws only those between groups, below the mark's place.
     int64_t mark = charts::tick_mark(axis.get(), true);
     double line = plot.y + plot.h;
-    colour(cr, edge.colour);
+    colour(cr, edge);
     use_width(cr, edge);
     for (std::size_t k = 0; k <= n; ++k) {
         int reach = tick_reach(rows, k, n);

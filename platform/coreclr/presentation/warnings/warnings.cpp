@@ -9,6 +9,7 @@
 #include "gen_ns_warnings_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
+#include "presentation/model/model.h"
 
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
@@ -109,6 +110,23 @@ void Scope::finish() const {
 }
 
 }  // namespace velmora::standin::warnings
+
+namespace velmora::standin::model {
+
+void Presentation::keep_load_warnings(warnings::Context context) {
+    auto kept = std::make_shared<warnings::Context>(std::move(context));
+    std::lock_guard lock(m_load_warnings_lock);
+    if (!disposed()) m_load_warnings.swap(kept);
+}
+
+bool Presentation::warn_as_loaded(warnings::Type type, std::string_view description_utf8) {
+    std::lock_guard lock(m_load_warnings_lock);
+    if (!m_load_warnings) return false;
+    warnings::warn(*m_load_warnings, type, description_utf8);
+    return true;
+}
+
+}  // namespace velmora::standin::model
 
 namespace w = velmora::standin::warnings;
 namespace sl = velmora::standin::slides;

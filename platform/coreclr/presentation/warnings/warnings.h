@@ -68,6 +68,10 @@ public:
     bool aborted() const { return m_aborted; }
     // Whether a warning could not be sent for want of memory.
     bool out_of_memory() const { return m_out_of_memory; }
+    // The operation left a part to be read later (a chart's workbook), whose
+    // warnings are its own: the document it made keeps this context.
+    void read_later() { m_read_later = true; }
+    bool reads_later() const { return m_read_later && m_callback; }
 
 private:
     friend void warn(Context& context, Type type, std::u16string_view description, Record record);
@@ -76,6 +80,7 @@ private:
     std::set<std::pair<Type, std::u16string>> m_sent;
     bool m_aborted = false;
     bool m_out_of_memory = false;
+    bool m_read_later = false;
 };
 
 // Sends a warning through the context's callback (nothing without one).
