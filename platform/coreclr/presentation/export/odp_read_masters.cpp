@@ -338,9 +338,11 @@ void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenO
     for (int depth = 0; depth < kLevels; ++depth) {
         Gen level = level_format(*style, depth);
         if (!stop && (text || paragraph)) {
-            // its own style's paragraphs show no bullets
+            // its own style's paragraphs show no bullets, nor the outline's spacing
             model::set(*level, field::MarginLeft, 0.0);
             model::set(*level, field::Indent, 0.0);
+            model::set(*level, field::SpaceBefore, 0.0);
+            model::set(*level, field::SpaceAfter, 0.0);
             sub(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat")->set(prop::Type, en::BulletType::None);
         }
         if (paragraph) read_paragraph_properties(paragraph, *level);
