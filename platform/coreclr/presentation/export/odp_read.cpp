@@ -208,6 +208,13 @@ private:
     std::map<std::string, Bullet> m_bullets;  // list style name -> its first level's bullet
     Gen m_document;
     std::string m_list;  // the list style of the list being read
+    // presentation:footer-decl and date-time-decl texts, by kind and name
+    struct Declared {
+        std::u16string text;
+        bool fixed = true;  // a date of presentation:source "fixed"
+    };
+    std::map<std::string, Declared> m_declared;
+    std::u16string m_footer, m_date;  // what the master's footer and date frames read on the page being read
     bool m_bare_tenths = false;  // bare angles in tenths of a degree
 };
 
@@ -758,6 +765,10 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             continue;
         }
         std::string_view name = child.local_name();
+        if (child.is(ns::presentation, "footer") || child.is(ns::presentation, "date-time")) {
+            pending += name == "footer" ? m_footer : m_date;
+            continue;
+        }
         if (child.namespace_uri() != ns::text) continue;
         if (name == "span" || name == "a") {
             flush();
@@ -1188,7 +1199,22 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     (void)document;
     if (XmlNode props = properties(node, ns::draw, "style-name", "drawing-page-properties")) {
         if (props.attr("visibility", ns::presentation).value_or("") == "hidden") model::set(*slide, field::Hidden, true);
-        m_masters.page(node, props, *slide);
+        // the footer and date it shows of its master's: the texts of the declarations it names
+        auto declared = [&](const char* kind, const char* used) -> const Declared* {
+            std::optional<std::string> name = node.attr(used, ns::presentation);
+            auto found = name ? m_declared.find(std::string(kind) + '\n' + *name) : m_declared.end();
+            return found != m_declared.end() ? &found->second : nullptr;
+        };
+        const Declared* footer = declared("footer", "use-footer-name");
+        const Declared* date = declared("date-time", "use-date-time-name");
+        if (date && !date->fixed && props.bool_attr("display-date-time", ns::presentation) == true) {
+            warn("a page's current date from its master is not read");
+            date = nullptr;
+        }
+        m_footer = footer ? footer->text : u"";
+        m_date = date ? date->text : u"";
+        m_masters.page(props, *slide, footer != nullptr, date != nullptr);
+        m_footer.clear(), m_date.clear();
     }
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes(node, *list, 0);
@@ -1219,6 +1245,11 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     XmlNode body = content.child(ns::office, "body").child(ns::office, "presentation");
     if (!body) ox::corrupt_package("it holds no presentation");
     m_masters.read(m_master_styles, *document);
+    for (const char* kind : {"footer", "date-time"})
+        for (const XmlNode& decl : body.children(ns::presentation, (std::string(kind) + "-decl").c_str()))
+            m_declared.emplace(std::string(kind) + '\n' + decl.attr("name", ns::presentation).value_or(""),
+                               Declared{utf8_to_utf16(decl.text()),
+                                        decl.attr("source", ns::presentation).value_or("fixed") == "fixed"});
     for (const XmlNode& page_node : body.children(ns::draw, "page")) {
         Gen on = m_masters.layout_of(page_node.attr("master-page-name", ns::draw).value_or(""));
         page(page_node, *document, *slides, on ? on : layout);
