@@ -214,8 +214,11 @@ def lines_document():
 
 
 def pies_document():
-    """A pie, a pie with one slice pulled out, an exploded pie, a doughnut of two rings."""
+    """A pie, a pie with one slice pulled out, an exploded pie, a doughnut of two rings, a pie of slices each
+    of its own colour, the second pulled out."""
     header, rows = ["", "Share"], [["Rent", 40], ["Food", 25], ["Travel", 20], ["Other", 15]]
+    coloured = [{"points": [dict(graphic='draw:fill-color="%s" svg:stroke-color="#ffffff"' % c,
+                                 chart='chart:pie-offset="20"' if k == 1 else "") for k, c in enumerate(PALETTE[:4])]}]
     pulled = [{"points": [None, {"chart": 'chart:pie-offset="20"'}, None, None]}]
     labelled = [{"chart": 'chart:data-label-number="percentage" chart:data-label-text="true" '
                           'chart:label-position="outside"'}]
@@ -225,7 +228,8 @@ def pies_document():
         ("Exploded", chart("chart:circle", header, rows, series=[{"chart": 'chart:pie-offset="15"'}],
                            legend=None)),
         ("Labelled", chart("chart:circle", header, rows, series=labelled, legend="top")),
-        ("Doughnut", chart("chart:ring", SALES_HEADER[:3], [row[:3] for row in SALES], legend="start")))
+        ("Doughnut", chart("chart:ring", SALES_HEADER[:3], [row[:3] for row in SALES], legend="start")),
+        ("Coloured", chart("chart:circle", header, rows, series=coloured, legend="end")))
 
 
 def xy_document():

@@ -26,13 +26,13 @@ CHARTS = "charts drawn otherwise"
 GRADIENTS = "radial gradients about another centre"
 # {template: {page: what still draws it apart}}
 APART = {
-    "Candy": dict.fromkeys((6, 9), TEXT),
-    "Freshes": {1: TEXT, 7: TEXT, 10: TEXT, 11: TEXT, 12: TEXT, **dict.fromkeys((4, 6, 8, 9), CHARTS)},
+    "Candy": {9: TEXT},
+    "Freshes": {1: TEXT, 7: TEXT, 11: TEXT, 12: TEXT, **dict.fromkeys((4, 6, 8, 9), CHARTS)},
     "Grey_Elegant": {7: TEXT},
-    "Lights": dict.fromkeys((1, 2, 3), "transparency gradients read as their mean opacity"),
+    "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
     "Sunset": {1: GRADIENTS},
-    "Yellow_Idea": dict.fromkeys((4, 5, 7), TEXT),
-    "debian-presentation": dict.fromkeys((1, 3), TEXT),
+    "Yellow_Idea": dict.fromkeys((4, 5), TEXT),
+    "debian-presentation": {3: TEXT},
 }
 
 

@@ -5,11 +5,13 @@ background and shapes hidden where the page says so, and the placeholders'
 text taking the masters' presentation styles; velmora draws each page as
 LibreOffice draws it."""
 import io
+import re
 import unittest
 
 import fodp_support as F
 import office_support
 import velmora_support
+from test_dudeze_warnings import received, recorder
 from velmora import dudeze
 
 FT, P, BT = dudeze.FillType, dudeze.PlaceholderType, dudeze.BulletType
@@ -107,10 +109,19 @@ MASTERS = (
     + '</style:master-page></office:master-styles>')
 
 
-def page_style(name, properties="", number=False):
+def page_style(name, properties="", number=False, footer=False):
     return ('<style:style style:name="%s" style:family="drawing-page"><style:drawing-page-properties %s '
-            'presentation:display-footer="false" presentation:display-page-number="%s" '
-            'presentation:display-date-time="false"/></style:style>' % (name, properties, "true" if number else "false"))
+            'presentation:display-footer="%s" presentation:display-page-number="%s" '
+            'presentation:display-date-time="%s"/></style:style>'
+            % (name, properties, *("true" if shown else "false" for shown in (footer, number, footer))))
+
+
+# the footer and dates pages show of their master's, as LibreOffice declares them before the pages
+DECLARATIONS = ('<presentation:footer-decl presentation:name="ftr1">Quarterly review</presentation:footer-decl>'
+                '<presentation:date-time-decl presentation:name="dtd1" presentation:source="fixed">'
+                'December 2026</presentation:date-time-decl>'
+                '<presentation:date-time-decl presentation:name="dtd2" presentation:source="current" '
+                'style:data-style-name="D1"/>')
 
 
 AUTOMATIC = (
@@ -121,6 +132,8 @@ AUTOMATIC = (
     + page_style("dp4", 'presentation:background-visible="false"')
     + page_style("dp5", 'presentation:background-visible="true" presentation:background-objects-visible="true"',
                  number=True)
+    + page_style("dp6", 'presentation:background-visible="true" presentation:background-objects-visible="true"',
+                 footer=True)
     + '<style:style style:name="pr1" style:family="presentation" style:parent-style-name="Blue-title">'
       '<style:graphic-properties fo:min-height="2.2cm"/></style:style>'
       '<style:style style:name="pr2" style:family="presentation" style:parent-style-name="Blue-outline1">'
@@ -137,11 +150,11 @@ def subtitle(text, at):
 
 
 def masters_deck():
-    """Five pages: on the blue master with a title, two levels of bullets and
+    """Six pages: on the blue master with a title, two levels of bullets and
     its master's page number; on the green one with a background of its own
     and a subtitle; on the
     blue one without its shapes, then without its background; on the green
-    one as it is."""
+    one as it is; on the blue one with its master's footer and date."""
     blue, green = "Blue", "Plain_20_Green"
     pages = [
         F.page(1, F.title("Masters", (4, 0.4, 20, 2.2), "pr1")
@@ -152,7 +165,10 @@ def masters_deck():
         F.page(3, F.title("No shapes", (4, 0.4, 20, 2.2), "pr1"), style="dp3", master=blue),
         F.page(4, F.title("No background", (4, 0.4, 20, 2.2), "pr1"), style="dp4", master=blue),
         F.page(5, F.title("Green", style="pr3"), master=green),
+        F.page(6, F.title("Footed", (4, 0.4, 20, 2.2), "pr1"), style="dp6", master=blue).replace(
+            "<draw:page ", '<draw:page presentation:use-footer-name="ftr1" presentation:use-date-time-name="dtd1" ', 1),
     ]
+    pages[0] = DECLARATIONS + pages[0]
     return F.document(pages, AUTOMATIC, (MASTER_STYLES, MASTERS), COMMON)
 
 
@@ -169,13 +185,13 @@ class MastersReadTest(velmora_support.LiveHandlesTestCase):
         deck = loaded()
         self.assertEqual([m.name for m in deck.masters], ["Blue", "Plain Green"])
         self.assertEqual([s.layout_slide.master_slide.name for s in deck.dudeze],
-                         ["Blue", "Plain Green", "Blue", "Blue", "Plain Green"])
+                         ["Blue", "Plain Green", "Blue", "Blue", "Plain Green", "Blue"])
         blue = deck.masters[0].shapes
         self.assertEqual([(s.shape_type, round(s.x), round(s.width)) for s in blue if s.placeholder is None],
                          [(dudeze.ShapeType.RECTANGLE, 113, 567), (dudeze.ShapeType.LINE, 28, 737)])
         self.assertEqual([s.placeholder.type for s in blue if s.placeholder is not None],
                          [P.TITLE, P.BODY, P.DATE_AND_TIME, P.FOOTER, P.SLIDE_NUMBER])
-        self.assertEqual([s.show_master_shapes for s in deck.dudeze], [True, True, False, True, True])
+        self.assertEqual([s.show_master_shapes for s in deck.dudeze], [True, True, False, True, True, True])
         # the green master's band: solid by default, half opaque
         band = deck.masters[1].shapes[1].fill_format
         self.assertEqual((band.fill_type, band.solid_fill_color.color.to_argb() & 0xFFFFFFFF),
@@ -186,12 +202,34 @@ class MastersReadTest(velmora_support.LiveHandlesTestCase):
         deck = loaded()
         numbered = [[s for s in slide.shapes if s.placeholder is not None and s.placeholder.type == P.SLIDE_NUMBER]
                     for slide in deck.dudeze]
-        self.assertEqual([len(n) for n in numbered], [1, 0, 0, 0, 0])
+        self.assertEqual([len(n) for n in numbered], [1, 0, 0, 0, 0, 0])
         number = numbered[0][0]
         self.assertEqual((round(number.x), round(number.y)), (567, 408))
         portion = number.text_frame.paragraphs[0].portions[0]
         self.assertEqual(portion.field.type.internal_string, "slidenum")
         del portion, number, numbered, deck
+
+    def test_a_page_shows_its_masters_footer_and_date_declared(self):
+        deck = loaded()
+        shown = [{s.placeholder.type: (s.text_frame.text, round(s.x)) for s in slide.shapes
+                  if s.placeholder is not None and s.placeholder.type in (P.FOOTER, P.DATE_AND_TIME)}
+                 for slide in deck.dudeze]
+        self.assertEqual(shown, [{}] * 5 + [{P.FOOTER: ("Quarterly review", 272), P.DATE_AND_TIME: ("December 2026", 40)}])
+        # the master's own frames stay empty
+        self.assertEqual([s.text_frame.text for s in deck.masters[0].shapes
+                          if s.placeholder is not None and s.placeholder.type == P.FOOTER], [""])
+        del deck
+
+    def test_a_current_date_is_warned(self):
+        text = masters_deck().replace('use-date-time-name="dtd1"', 'use-date-time-name="dtd2"')
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        deck = dudeze.Presentation(io.BytesIO(text.encode()), options)
+        self.assertIn("a page's current date from its master is not read", [t for _, t in received(callback)])
+        self.assertEqual([s.placeholder.type for s in deck.dudeze[5].shapes if s.placeholder is not None],
+                         [P.FOOTER, P.TITLE])
+        del deck, callback, options
 
     def test_backgrounds(self):
         deck = loaded()
@@ -208,7 +246,7 @@ class MastersReadTest(velmora_support.LiveHandlesTestCase):
 
         self.assertEqual([effective(s) for s in deck.dudeze],
                          [(FT.GRADIENT, None), (FT.SOLID, 0xDEE6EF), (FT.GRADIENT, None), (FT.SOLID, 0xFFFFFF),
-                          (FT.SOLID, 0x77BC65)])
+                          (FT.SOLID, 0x77BC65), (FT.GRADIENT, None)])
         del gradient, deck
 
     def test_placeholders_take_their_masters_styles(self):
@@ -249,6 +287,12 @@ class LibreOfficeDrawsTheMastersTest(office_support.DrawnFlatDocumentTestCase):
         for page in range(1, len(self.thumbnails) + 1):
             with self.subTest(page=page):
                 self.assertLess(self.page_share(page), self.SHARE)
+
+    def test_footer_and_date_words(self):
+        deck = dudeze.Presentation(io.BytesIO(masters_deck().encode()))
+        ours = sorted(re.findall(r"\w+", " ".join(s.text_frame.text for s in deck.dudeze[5].shapes)))
+        del deck
+        self.assertEqual(office_support.page_words(self.pdf)[5], ours)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ each document draws its pages as velmora draws them."""
 import base64
 import io
 import math
+import os
 import unittest
 
 import fodp_support as fodp
@@ -42,8 +43,20 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
     ("arrowed", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#c9211e" svg:stroke-width="0.1cm" draw:marker-end="Arrow" '
                 'draw:marker-end-width="0.5cm" draw:marker-start="Circle" draw:marker-start-width="0.5cm"'),
     ("plain", 'draw:fill="none" draw:stroke="none"'),
+    ("banded", 'draw:fill="gradient" draw:fill-gradient-name="Banded" draw:stroke="none"'),
+    ("sunrise", 'draw:fill="gradient" draw:fill-gradient-name="Sunrise" draw:stroke="none"'),
+    ("glowing", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Glow" draw:stroke="none"'),
     ("cropped", 'draw:fill="none" draw:stroke="none" fo:clip="rect(0cm, 0.5292cm, 0cm, 0cm)"'),
-))
+    # text frames: no padding where none is set, padding each side, middle and bottom anchors, shrinking
+    ("topped", 'draw:fill="solid" draw:fill-color="#ffff99" draw:stroke="none" draw:textarea-vertical-align="top"'),
+    ("padded", 'draw:fill="solid" draw:fill-color="#99ff99" draw:stroke="none" fo:padding-left="1cm" '
+               'fo:padding-top="1cm" fo:padding-right="1cm" fo:padding-bottom="1cm" '
+               'draw:textarea-vertical-align="bottom"'),
+    ("centred", 'draw:fill="solid" draw:fill-color="#9999ff" draw:stroke="none" draw:textarea-vertical-align="middle"'),
+    ("shrinking", 'draw:fill="none" draw:stroke="none" draw:fit-to-size="false" style:shrink-to-fit="true" '
+                  'draw:textarea-vertical-align="top"'),
+)) + ('<style:style style:name="P1" style:family="paragraph"><style:paragraph-properties fo:margin-top="1cm" '
+      'fo:margin-bottom="0.5cm"/></style:style>')
 
 
 def enhanced(at, geometry, style="red", text=""):
@@ -142,6 +155,17 @@ PAGES = {
         'svg:y2="12cm"><text:p/></draw:line>',
         '<draw:rect draw:style-name="fading" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(19, 6.5, 7, 2)],
     "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE)],
+    "gradients": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>' % (style, fodp.box(*at))
+                  for style, at in (("banded", (1, 1, 12, 6)), ("sunrise", (15, 1, 12, 6)),
+                                    ("glowing", (1, 8, 7, 7)))],
+    "texts": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s>%s</draw:rect>' % (style, fodp.box(*at), text)
+              for style, at, text in (
+                  ("topped", (1, 1, 8, 4), "<text:p>Alpha</text:p>"),
+                  ("padded", (10, 1, 8, 4), "<text:p>Beta</text:p>"),
+                  ("centred", (19, 1, 8, 4), "<text:p>Gamma</text:p>"),
+                  ("topped", (1, 6, 8, 8), '<text:p>Delta</text:p><text:p text:style-name="P1">Epsilon</text:p>'
+                                           '<text:p>Zeta</text:p>'),
+                  ("shrinking", (10, 6, 8, 4), "<text:p>Eta</text:p>"))],
 }
 ORDER = list(PAGES)
 
@@ -149,11 +173,20 @@ ORDER = list(PAGES)
 # a transparency gradient: opaque at the left, clear at the right
 FADE = ('<draw:opacity draw:name="Fade" draw:style="linear" draw:start="100%" draw:end="0%" draw:angle="90deg" '
         'draw:border="0%"/>')
+# gradients as LibreOffice draws them: a linear one's border the start colour before it starts, a radial one
+# about its centre out to its border, an ellipsoid transparency
+GRADIENTS = FADE + (
+    '<draw:gradient draw:name="Banded" draw:style="linear" draw:start-color="#000032" draw:end-color="#f60063" '
+    'draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="200" draw:border="40%"/>'
+    '<draw:gradient draw:name="Sunrise" draw:style="radial" draw:cx="50%" draw:cy="90%" draw:start-color="#2a6099" '
+    'draw:end-color="#ffff00" draw:start-intensity="100%" draw:end-intensity="100%" draw:border="30%"/>'
+    '<draw:opacity draw:name="Glow" draw:style="ellipsoid" draw:cx="50%" draw:cy="85%" draw:start="20%" '
+    'draw:end="100%" draw:angle="0" draw:border="25%"/>')
 
 
 def document():
     return fodp.document([fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)],
-                         STYLES).replace("</office:styles>", FADE + "</office:styles>", 1)
+                         STYLES).replace("</office:styles>", GRADIENTS + "</office:styles>", 1)
 
 
 def loaded(data):
@@ -243,6 +276,62 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         for said in ("a hatch fill is not read", "an arrowhead of another form read as a triangle"):
             self.assertNotIn(said, self.warnings)
 
+    def test_gradients_bordered_and_centred_as_drawn(self):
+        banded, sunrise, glowing = self.shapes("gradients")
+        def stops(shape):
+            return [(round(s.position, 3), s.color.color.a) for s in shape.fill_format.gradient_format.gradient_stops]
+        self.assertEqual(stops(banded), [(0, 255), (0.4, 255), (1, 255)])
+        self.assertEqual(stops(sunrise), [(0, 255), (0.7, 255), (1, 255)])
+        self.assertEqual(stops(glowing), [(0, 255), (0.75, 51), (1, 51)])
+        for shape in (sunrise, glowing):
+            gradient = shape.fill_format.gradient_format
+            self.assertEqual((gradient.gradient_shape, gradient.gradient_direction),
+                             (dudeze.GradientShape.RADIAL, dudeze.GradientDirection.NOT_DEFINED))
+        self.assertNotIn("a transparency gradient read as its mean opacity", self.warnings)
+
+    def test_text_frames_and_paragraph_spacing(self):
+        topped, padded, centred, spaced, shrinking = self.shapes("texts")
+        AT = dudeze.TextAnchorType
+        cm = 72 / 2.54
+        for shape, anchor, margin in ((topped, AT.TOP, 0), (padded, AT.BOTTOM, cm), (centred, AT.CENTER, 0)):
+            frame = shape.text_frame.text_frame_format
+            with self.subTest(shape.text_frame.text):
+                self.assertEqual(frame.anchoring_type, anchor)
+                self.assertEqual([round(m, 2) for m in (frame.margin_left, frame.margin_top, frame.margin_right,
+                                                        frame.margin_bottom)], [round(margin, 2)] * 4)
+        # spacing in points, held negative
+        spacing = [(round(p.paragraph_format.space_before, 2), round(p.paragraph_format.space_after, 2))
+                   for p in spaced.text_frame.paragraphs]
+        self.assertEqual(spacing[1], (round(-cm, 2), round(-cm / 2, 2)))
+        self.assertEqual(shrinking.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
+        self.assertNotEqual(topped.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
+
+    def test_bare_gradient_angles_by_producer(self):
+        # a bare angle in degrees, but in tenths where LibreOffice takes the producer to have written them so
+        shape = '<draw:rect draw:style-name="banded" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(1, 1, 8, 4)
+        base = document().replace("".join(fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)),
+                                  fodp.page(1, shape))
+        for version, generator, degrees in (("1.3", None, 200), ("1.2", None, 200), ("1.1", None, 20),
+                                            ("1.2", "LibreOffice/5.4.2.2$Linux_X86_64 LibreOffice_project/22b09f6", 20),
+                                            ("1.2", "LibreOffice/5.4.2.2$Linux_X86_64", 200),
+                                            ("1.2", "LibreOffice/7.4.7.2$Linux_X86_64 LibreOffice_project/40$Build-2",
+                                             200),
+                                            ("1.3", "LibreOffice/5.4.2.2$Linux_X86_64 LibreOffice_project/22b09f6", 200),
+                                            ("1.2", "OpenOffice.org/3.3$Win32 OpenOffice.org_project/330m20$Build-9567",
+                                             20),
+                                            ("1.2", "Apache_OpenOffice/4.1.13$Linux OpenOffice.org_project/4113m1$Build"
+                                             "-9813", 20)):
+            text = base.replace('office:version="1.3"', 'office:version="%s"' % version, 1)
+            if generator:
+                text = text.replace("<office:font-face-decls>", '<office:meta xmlns:meta="%s"><meta:generator>%s'
+                                    '</meta:generator></office:meta><office:font-face-decls>'
+                                    % ("urn:oasis:names:tc:opendocument:xmlns:meta:1.0", generator), 1)
+            deck, _ = loaded(text.encode())
+            with self.subTest(version=version, generator=generator):
+                self.assertAlmostEqual(deck.dudeze[0].shapes[0].fill_format.gradient_format.linear_gradient_angle,
+                                       (90 - degrees) % 360)
+            del deck
+
     def test_pictures_cropped_and_replaced(self):
         cropped, replaced = self.shapes("pictures")
         self.assertAlmostEqual(cropped.picture_format.crop_right, 50, delta=0.1)
@@ -291,6 +380,20 @@ class LibreOfficeDrawsItTest(office_support.DrawnFlatDocumentTestCase):
         for page, name in enumerate(ORDER, 1):
             with self.subTest(name):
                 self.assertLess(self.page_share(page), self.SHARE)
+
+    def test_text_placed_alike(self):
+        # each word within a point of where LibreOffice sets it
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "velmora.pdf")
+        deck = dudeze.Presentation(os.path.join(self.folder, "document.fodp"))
+        deck.save(path, export.SaveFormat.PDF)
+        del deck
+        page = ORDER.index("texts")
+        office, ours = (sorted(office_support.page_boxes(pdf)[page]) for pdf in (self.pdf, path))
+        self.assertEqual([b[0] for b in office], [b[0] for b in ours])
+        for theirs, mine in zip(office, ours):
+            with self.subTest(theirs[0]):
+                self.assertLess(max(abs(a - b) for a, b in zip(theirs[1:3], mine[1:3])), 1)
 
 
 if __name__ == "__main__":

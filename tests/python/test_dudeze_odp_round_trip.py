@@ -112,9 +112,11 @@ def deck_of_everything(drawn_alike=False):
     shapes["round"].fill_format.solid_fill_color.color = rgb(250, 200, 20)
     gradient(shapes["arrow"].fill_format, dudeze.GradientShape.LINEAR, [(0.0, rgb(255, 0, 0)), (1.0, rgb(0, 0, 255))],
              angle=30)
-    gradient(shapes["star"].fill_format, dudeze.GradientShape.LINEAR, [(0.0, rgb(255, 255, 0)), (1.0, rgb(0, 128, 0))],
-             angle=90)
-    gradient(shapes["oval"].fill_format, dudeze.GradientShape.RADIAL, [(0.0, rgb(255, 255, 255)), (1.0, rgb(90, 0, 90))],
+    # the star's and the oval's hold their start colour over a share: an ODF gradient's border
+    gradient(shapes["star"].fill_format, dudeze.GradientShape.LINEAR,
+             [(0.0, rgb(255, 255, 0)), (0.25, rgb(255, 255, 0)), (1.0, rgb(0, 128, 0))], angle=90)
+    gradient(shapes["oval"].fill_format, dudeze.GradientShape.RADIAL,
+             [(0.0, rgb(255, 255, 255)), (0.6, rgb(90, 0, 90)), (1.0, rgb(90, 0, 90))],
              direction=dudeze.GradientDirection.FROM_CENTER)
     gradient(shapes["hexagon"].fill_format, dudeze.GradientShape.RECTANGLE,
              [(0.0, rgb(0, 200, 200)), (1.0, rgb(0, 40, 80))],

@@ -118,6 +118,20 @@ Bytes decode_base64(const std::string& text) {
     return out;
 }
 
+// Whether a document writes bare angles in tenths of a degree, as
+// LibreOffice takes them: before ODF 1.2, and in ODF 1.2 from OpenOffice.org,
+// Apache OpenOffice or LibreOffice before 7, as its meta:generator
+// (`generator`) names them with their build.
+bool bare_angles_in_tenths(const std::string& version, const std::string& generator) {
+    if (version < "1.2") return true;
+    if (version != "1.2") return false;
+    if (generator.find(" OpenOffice.org_project/") != std::string::npos) return true;
+    if (generator.rfind("LibreOffice", 0) != 0 || generator.find(" LibreOffice_project/") == std::string::npos)
+        return false;
+    std::size_t slash = generator.find('/');
+    return std::atoi(generator.c_str() + slash + 1) < 7;
+}
+
 class Reader {
 public:
     Reader(const ox::PackageReader* package, const Warn& warn)
@@ -130,6 +144,10 @@ public:
                                [this](const std::string& what) { this->warn(what); }}) {}
 
     void styles_of(const XmlNode& root);
+    // The document's office:version and meta:generator.
+    void producer(const std::string& version, const std::string& generator) {
+        m_bare_tenths = bare_angles_in_tenths(version, generator);
+    }
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
 
 private:
@@ -165,6 +183,7 @@ private:
     void opacity(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
+    void text_frame(const XmlNode& node, gen::GenObject& shape);
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
@@ -189,6 +208,14 @@ private:
     std::map<std::string, Bullet> m_bullets;  // list style name -> its first level's bullet
     Gen m_document;
     std::string m_list;  // the list style of the list being read
+    // presentation:footer-decl and date-time-decl texts, by kind and name
+    struct Declared {
+        std::u16string text;
+        bool fixed = true;  // a date of presentation:source "fixed"
+    };
+    std::map<std::string, Declared> m_declared;
+    std::u16string m_footer, m_date;  // what the master's footer and date frames read on the page being read
+    bool m_bare_tenths = false;  // bare angles in tenths of a degree
 };
 
 void Reader::styles_of(const XmlNode& root) {
@@ -348,8 +375,9 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     }
 }
 
-// An angle in degrees ("30deg", "0.5rad", "100grad"; bare numbers in tenths, as LibreOffice wrote them).
-std::optional<double> angle_of(std::string_view text) {
+// An angle in degrees ("30deg", "0.5rad", "100grad"; a bare number in
+// degrees, or in tenths where the document's producer wrote them so).
+std::optional<double> angle_of(std::string_view text, bool bare_tenths) {
     std::string s(text);
     char* end = nullptr;
     double value = std::strtod(s.c_str(), &end);
@@ -358,7 +386,7 @@ std::optional<double> angle_of(std::string_view text) {
     if (unit == "deg") return value;
     if (unit == "rad") return value * 180 / M_PI;
     if (unit == "grad") return value * 0.9;
-    if (unit.empty()) return value / 10;
+    if (unit.empty()) return bare_tenths ? value / 10 : value;
     return std::nullopt;
 }
 
@@ -386,42 +414,67 @@ void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const s
     gradient_of(g, start, end, fill_format, f);
 }
 
-// The form of a draw:gradient (or a draw:opacity) from `start` to `end`.
+// The form of a draw:gradient (or a draw:opacity) from `start` to `end`, as
+// LibreOffice draws it: a linear one along the box's extent at its angle,
+// its draw:border (a share of that extent) the start colour before it
+// starts, an axial one's on both sides; a radial one about its centre
+// (draw:cx, draw:cy of the box) out to half the box's diagonal less its
+// border, the start colour beyond; an ellipsoid one drawn as radial; a
+// rectangular one from the corner or centre nearest its centre.
 void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
                          const sh::Frame& f) {
     std::string style = g.attr("style", ns::draw).value_or("linear");
+    double border = std::clamp(percent(g.attr("border", ns::draw).value_or("")).value_or(0), 0.0, 100.0) / 100;
     model::set(fill_format, field::FillType, en::FillType::Gradient);
     Gen format = sub(fill_format, prop::GradientFormat, "Velmora.Dudeze.GradientFormat");
     std::vector<gen::Value> stops;
     if (style == "linear" || style == "axial") {
         // on the page, then in the shape before its rotation and flips
-        double angle = 90 - angle_of(g.attr("angle", ns::draw).value_or("0")).value_or(0) - f.rotation;
+        double angle = 90 - angle_of(g.attr("angle", ns::draw).value_or("0"), m_bare_tenths).value_or(0) - f.rotation;
         if (sh::flipped(f.flip_v)) angle = -angle;
         if (sh::flipped(f.flip_h)) angle = 180 - angle;
         angle = std::fmod(angle, 360.0);
         if (angle < 0) angle += 360;
         model::set(*format, field::GradientShape, en::GradientShape::Linear);
         model::set(*format, field::LinearGradientAngle, angle);
+        double before = style == "axial" ? border / 2 : border;
         add_stop(stops, 0, start);
-        if (style == "axial") add_stop(stops, 0.5, end);
+        if (before > 0) add_stop(stops, before, start);
+        if (style == "axial") {
+            add_stop(stops, 0.5, end);
+            if (before > 0) add_stop(stops, 1 - before, start);
+        }
         add_stop(stops, 1, style == "axial" ? start : end);
-    } else {
-        bool rectangular = style == "rectangular" || style == "square";
-        model::set(*format, field::GradientShape, rectangular ? en::GradientShape::Rectangle : en::GradientShape::Radial);
-        auto at = [&](const char* name) {
-            std::string text = g.attr(name, ns::draw).value_or("50%");
-            return std::strtod(text.c_str(), nullptr);
-        };
-        double cx = at("cx"), cy = at("cy");
+        sub(*format, prop::GradientStops, "Velmora.Dudeze.GradientStopCollection")->set_items(std::move(stops));
+        return;
+    }
+    auto at = [&](const char* name) {
+        return std::clamp(percent(g.attr(name, ns::draw).value_or("")).value_or(50), 0.0, 100.0);
+    };
+    double cx = at("cx"), cy = at("cy");
+    double reach = 1;  // how far the start colour begins, of the radius the renderer gives the direction
+    if (style == "rectangular" || style == "square") {
+        model::set(*format, field::GradientShape, en::GradientShape::Rectangle);
         int64_t direction = en::GradientDirection::FromCenter;
         if (cx <= 25 && cy <= 25) direction = en::GradientDirection::FromCorner1;
         if (cx >= 75 && cy <= 25) direction = en::GradientDirection::FromCorner2;
         if (cx <= 25 && cy >= 75) direction = en::GradientDirection::FromCorner3;
         if (cx >= 75 && cy >= 75) direction = en::GradientDirection::FromCorner4;
         model::set(*format, field::GradientDirection, direction);
-        add_stop(stops, 0, end);
-        add_stop(stops, 1, start);
+    } else {
+        // the model's circles draw an ellipsoid one in a square box alone
+        if (style == "ellipsoid" && (f.width <= 0 || std::abs(f.width - f.height) > 1e-3 * f.width))
+            warn("an ellipsoid gradient read as a radial one");
+        model::set(*format, field::GradientShape, en::GradientShape::Radial);
+        auto share = [](double v) { return static_cast<int64_t>(std::lround(v * 1000)); };
+        ox::dml::set_gradient_focus(*format, {share(cx), share(cy), share(100 - cx), share(100 - cy)});
+        // a corner's circle reaches the far corner, any other half the diagonal
+        bool corner = (cx == 0 || cx == 100) && (cy == 0 || cy == 100);
+        reach = (1 - border) * (corner ? 0.5 : 1);
     }
+    add_stop(stops, 0, end);
+    if (reach < 1) add_stop(stops, reach, start);
+    add_stop(stops, 1, start);
     sub(*format, prop::GradientStops, "Velmora.Dudeze.GradientStopCollection")->set_items(std::move(stops));
 }
 
@@ -712,6 +765,10 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             continue;
         }
         std::string_view name = child.local_name();
+        if (child.is(ns::presentation, "footer") || child.is(ns::presentation, "date-time")) {
+            pending += name == "footer" ? m_footer : m_date;
+            continue;
+        }
         if (child.namespace_uri() != ns::text) continue;
         if (name == "span" || name == "a") {
             flush();
@@ -834,6 +891,29 @@ Gen Reader::stored_image(const Bytes& data) {
         if (media::content_digest(media::binary_data(*held_image)) == digest) return held_image;
     images->add_item(ObjectPtr(stored));
     return stored;
+}
+
+// What a shape's style sets of its text's frame: its vertical anchor
+// (draw:textarea-vertical-align), its padding as the text's margins (none
+// where its styles set none, as LibreOffice draws it) and shrinking text
+// that overflows (style:shrink-to-fit, as LibreOffice writes it, or
+// draw:fit-to-size="shrink-to-fit").
+void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
+    XmlNode props = properties(node, ns::presentation, "style-name", "graphic-properties");
+    if (!props) props = properties(node, ns::draw, "style-name", "graphic-properties");
+    if (!props) return;
+    Gen format = sub(*tx::ensure_frame(shape), prop::TextFrameFormat, tx::kTextFrameFormat);
+    std::string anchor = props.attr("textarea-vertical-align", ns::draw).value_or("");
+    if (anchor == "top") model::set(*format, field::AnchoringType, en::TextAnchorType::Top);
+    if (anchor == "middle") model::set(*format, field::AnchoringType, en::TextAnchorType::Center);
+    if (anchor == "bottom") model::set(*format, field::AnchoringType, en::TextAnchorType::Bottom);
+    for (const auto& [padding, margin] : {std::pair{"padding-left", prop::MarginLeft}, std::pair{"padding-top", prop::MarginTop},
+                                          std::pair{"padding-right", prop::MarginRight},
+                                          std::pair{"padding-bottom", prop::MarginBottom}})
+        format->set(margin, std::max(0.0, length_attr(props, padding, ns::fo).value_or(0)));
+    if (props.attr("fit-to-size", ns::draw).value_or("") == "shrink-to-fit" ||
+        props.bool_attr("shrink-to-fit", ns::style).value_or(false))
+        model::set(*format, field::AutofitType, en::TextAutofitType::Normal);
 }
 
 // Custom geometry sets its text in the whole box: a text area within it
@@ -1030,6 +1110,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         }
         if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
             m_masters.frame_style(node, "", *shape);
+            text_frame(node, *shape);
             text(node, *tx::ensure_frame(*shape), false);
             if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
         }
@@ -1061,6 +1142,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             named(*shape);
             graphic(node, *shape, true);
             m_masters.frame_style(node, cls, *shape);
+            text_frame(node, *shape);
             text(box, *tx::ensure_frame(*shape), cls == "outline");
             return;
         }
@@ -1117,7 +1199,22 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     (void)document;
     if (XmlNode props = properties(node, ns::draw, "style-name", "drawing-page-properties")) {
         if (props.attr("visibility", ns::presentation).value_or("") == "hidden") model::set(*slide, field::Hidden, true);
-        m_masters.page(node, props, *slide);
+        // the footer and date it shows of its master's: the texts of the declarations it names
+        auto declared = [&](const char* kind, const char* used) -> const Declared* {
+            std::optional<std::string> name = node.attr(used, ns::presentation);
+            auto found = name ? m_declared.find(std::string(kind) + '\n' + *name) : m_declared.end();
+            return found != m_declared.end() ? &found->second : nullptr;
+        };
+        const Declared* footer = declared("footer", "use-footer-name");
+        const Declared* date = declared("date-time", "use-date-time-name");
+        if (date && !date->fixed && props.bool_attr("display-date-time", ns::presentation) == true) {
+            warn("a page's current date from its master is not read");
+            date = nullptr;
+        }
+        m_footer = footer ? footer->text : u"";
+        m_date = date ? date->text : u"";
+        m_masters.page(props, *slide, footer != nullptr, date != nullptr);
+        m_footer.clear(), m_date.clear();
     }
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes(node, *list, 0);
@@ -1148,6 +1245,11 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     XmlNode body = content.child(ns::office, "body").child(ns::office, "presentation");
     if (!body) ox::corrupt_package("it holds no presentation");
     m_masters.read(m_master_styles, *document);
+    for (const char* kind : {"footer", "date-time"})
+        for (const XmlNode& decl : body.children(ns::presentation, (std::string(kind) + "-decl").c_str()))
+            m_declared.emplace(std::string(kind) + '\n' + decl.attr("name", ns::presentation).value_or(""),
+                               Declared{utf8_to_utf16(decl.text()),
+                                        decl.attr("source", ns::presentation).value_or("fixed") == "fixed"});
     for (const XmlNode& page_node : body.children(ns::draw, "page")) {
         Gen on = m_masters.layout_of(page_node.attr("master-page-name", ns::draw).value_or(""));
         page(page_node, *document, *slides, on ? on : layout);
@@ -1236,6 +1338,9 @@ void read_paragraph_properties(const XmlNode& props, gen::GenObject& format) {
         format.set(prop::Alignment, en::TextAlignment::Left);
     if (auto margin = length_attr(props, "margin-left", ns::fo)) model::set(format, field::MarginLeft, *margin);
     if (auto indent = length_attr(props, "text-indent", ns::fo)) model::set(format, field::Indent, *indent);
+    // space above and below the paragraph in points (held negative)
+    if (auto above = length_attr(props, "margin-top", ns::fo)) model::set(format, field::SpaceBefore, -std::max(0.0, *above));
+    if (auto below = length_attr(props, "margin-bottom", ns::fo)) model::set(format, field::SpaceAfter, -std::max(0.0, *below));
     // line spacing: a percentage of the line, or points (held negative)
     std::string height = props.attr("line-height", ns::fo).value_or("");
     if (!height.empty() && height.back() == '%') {
@@ -1304,6 +1409,17 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     XmlDocument content(package.part("/content.xml"), "content.xml");
     if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
     Reader reader(&package, warn);
+    std::string generator;
+    if (std::optional<Bytes> meta_part = package.find_part("/meta.xml")) {
+        try {
+            XmlDocument meta(*meta_part, "meta.xml");
+            if (XmlNode named = meta.root().child(ns::office, "meta").child(ns::meta, "generator"))
+                generator = named.text();
+        } catch (const DotNetException&) {
+            // damaged metadata names no producer
+        }
+    }
+    reader.producer(content.root().attr("version", ns::office).value_or(""), generator);
     std::optional<Bytes> styles_part = package.find_part("/styles.xml");
     std::unique_ptr<XmlDocument> styles;
     if (styles_part) {
@@ -1324,6 +1440,8 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     XmlDocument doc(data, "document");
     if (!doc.root().is(ns::office, "document")) ox::corrupt_package("it is no OpenDocument presentation");
     Reader reader(nullptr, warn);
+    XmlNode named = doc.root().child(ns::office, "meta").child(ns::meta, "generator");
+    reader.producer(doc.root().attr("version", ns::office).value_or(""), named ? named.text() : "");
     reader.styles_of(doc.root());
     const bool sized = page_size(doc.root(), width, height);
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <tuple>
 
 #include "gen_formatting_enums_delegates.h"
 #include "gen_presentation_enums_delegates.h"
@@ -231,8 +232,7 @@ void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
         if (!layout && layouts && layouts->item_count() > 0) layout = model::objects(*layouts).front();
         m_layouts.emplace(name, layout);
         for (const XmlNode& frame : node.children(ns::draw, "frame"))
-            if (layout && frame.attr("class", ns::presentation).value_or("") == "page-number")
-                m_numbers.emplace(layout.get(), frame);
+            if (layout) m_fields.emplace(std::pair{layout.get(), frame.attr("class", ns::presentation).value_or("")}, frame);
         if (!m_first) m_first = layout;
     }
 }
@@ -253,12 +253,8 @@ void Masters::background(const XmlNode& props, gen::GenObject& page) {
     m_lent.fill(props, *format, whole);
 }
 
-void Masters::page(const XmlNode& node, const XmlNode& props, gen::GenObject& slide) {
+void Masters::page(const XmlNode& props, gen::GenObject& slide, bool footer, bool date) {
     if (!props) return;
-    for (const auto& [shown, used] : {std::pair{"display-footer", "use-footer-name"},
-                                      std::pair{"display-date-time", "use-date-time-name"}})
-        if (props.bool_attr(shown, ns::presentation) == true && node.attr(used, ns::presentation))
-            m_lent.warn("a page's footer or date from its master is not read");
     background(props, slide);
     if (props.bool_attr("background-visible", ns::presentation) == false && !model::get(slide, field::Background)) {
         // without its master's background the page shows the paper: white
@@ -272,10 +268,13 @@ void Masters::page(const XmlNode& node, const XmlNode& props, gen::GenObject& sl
     }
     if (props.bool_attr("background-objects-visible", ns::presentation) == false)
         model::set(slide, field::ShowMasterShapes, false);
-    // the master's page number shown: the page's own, under its shapes
-    if (props.bool_attr("display-page-number", ns::presentation) == true)
-        if (Gen layout = model::get(slide, field::LayoutSlide))
-            if (auto found = m_numbers.find(layout.get()); found != m_numbers.end())
+    // the master's page number, date and footer shown: the page's own, under its shapes
+    Gen layout = model::get(slide, field::LayoutSlide);
+    for (const auto& [shown, cls, held] : {std::tuple{"display-page-number", "page-number", true},
+                                           std::tuple{"display-date-time", "date-time", date},
+                                           std::tuple{"display-footer", "footer", footer}})
+        if (layout && held && props.bool_attr(shown, ns::presentation) == true)
+            if (auto found = m_fields.find({layout.get(), cls}); found != m_fields.end())
                 m_lent.shape(found->second, *model::collection(slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection"));
 }
 
@@ -338,9 +337,11 @@ void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenO
     for (int depth = 0; depth < kLevels; ++depth) {
         Gen level = level_format(*style, depth);
         if (!stop && (text || paragraph)) {
-            // its own style's paragraphs show no bullets
+            // its own style's paragraphs show no bullets, nor the outline's spacing
             model::set(*level, field::MarginLeft, 0.0);
             model::set(*level, field::Indent, 0.0);
+            model::set(*level, field::SpaceBefore, 0.0);
+            model::set(*level, field::SpaceAfter, 0.0);
             sub(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat")->set(prop::Type, en::BulletType::None);
         }
         if (paragraph) read_paragraph_properties(paragraph, *level);

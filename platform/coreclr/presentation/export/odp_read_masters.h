@@ -71,9 +71,10 @@ public:
     // master is named so).
     Gen layout_of(const std::string& name) const;
     // A page's own background, whether its master's background and
-    // shapes show, and its master's page number where it shows one, from
-    // its drawing-page properties.
-    void page(const ooxml::XmlNode& node, const ooxml::XmlNode& props, gen::GenObject& slide);
+    // shapes show, and its master's page number, footer and date where it
+    // shows them (`footer`, `date`: whether the page has the text of its
+    // own), from its drawing-page properties.
+    void page(const ooxml::XmlNode& props, gen::GenObject& slide, bool footer, bool date);
     // A shape's text taking its presentation style (what the master's
     // styles of its kind do not already give), else its graphic style.
     void frame_style(const ooxml::XmlNode& node, const std::string& cls, gen::GenObject& shape);
@@ -85,7 +86,8 @@ private:
     StyleChains& m_styles;
     Lent m_lent;
     std::map<std::string, Gen> m_layouts;  // by master page name
-    std::map<const gen::GenObject*, ooxml::XmlNode> m_numbers;  // each layout's master's page number frame
+    // each layout's master's page number, footer and date frames, by presentation:class
+    std::map<std::pair<const gen::GenObject*, std::string>, ooxml::XmlNode> m_fields;
     Gen m_first;
     std::set<std::string> m_titles, m_outlines;  // the masters' title and outline styles
 };

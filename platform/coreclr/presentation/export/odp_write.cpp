@@ -284,12 +284,21 @@ std::string Writer::named(const std::string& element, const std::string& base, c
 
 // A gradient as ODF holds one: two colours, linear at an angle on the page
 // (counter-clockwise, 0 running down: the shape's flips and rotation turn
-// it) or about a centre from its end colour out to its start colour.
+// it) or about a centre from its end colour out to its start colour; the
+// start colour held over a share of its extent (three stops, the outer two
+// alike) as its border.
 std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     if (paint.stops.empty()) return " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
     std::vector<fill::Stop> stops = paint.stops;
     std::stable_sort(stops.begin(), stops.end(),
                      [](const fill::Stop& a, const fill::Stop& b) { return a.position < b.position; });
+    auto same = [](const fill::Argb& a, const fill::Argb& b) { return a.a == b.a && a.r == b.r && a.g == b.g && a.b == b.b; };
+    double border = 0;
+    if (stops.size() == 3 && stops[0].position == 0 && stops[2].position == 1) {
+        if (paint.linear && same(stops[0].colour, stops[1].colour)) border = stops[1].position;
+        if (!paint.linear && same(stops[1].colour, stops[2].colour)) border = 1 - stops[1].position;
+        if (border > 0) stops.erase(stops.begin() + 1);
+    }
     if (stops.size() > 2) warn("a gradient of more than two colours written as its first and last");
     const fill::Argb &first = stops.front().colour, &last = stops.back().colour;
     std::string attributes;
@@ -303,18 +312,26 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
                      hex_colour(last) + "\" draw:angle=\"" + number(angle) + "deg\"";
     } else {
         if (paint.gradient_shape == en::GradientShape::Path) warn("a path gradient written as a rectangular one");
-        const char* style = paint.gradient_shape == en::GradientShape::Radial ? "radial" : "rectangular";
-        const char* cx = "50%";
-        const char* cy = "50%";
-        if (paint.direction == en::GradientDirection::FromCorner1) cx = "0%", cy = "0%";
-        if (paint.direction == en::GradientDirection::FromCorner2) cx = "100%", cy = "0%";
-        if (paint.direction == en::GradientDirection::FromCorner3) cx = "0%", cy = "100%";
-        if (paint.direction == en::GradientDirection::FromCorner4) cx = "100%", cy = "100%";
-        attributes = std::string(" draw:style=\"") + style + "\" draw:cx=\"" + cx + "\" draw:cy=\"" + cy +
-                     "\" draw:start-color=\"" + hex_colour(last) + "\" draw:end-color=\"" + hex_colour(first) +
-                     "\" draw:angle=\"0deg\"";
+        bool radial = paint.gradient_shape == en::GradientShape::Radial;
+        const char* style = radial ? "radial" : "rectangular";
+        double cx = 0.5, cy = 0.5;
+        if (paint.direction == en::GradientDirection::FromCorner1) cx = 0, cy = 0;
+        if (paint.direction == en::GradientDirection::FromCorner2) cx = 1, cy = 0;
+        if (paint.direction == en::GradientDirection::FromCorner3) cx = 0, cy = 1;
+        if (paint.direction == en::GradientDirection::FromCorner4) cx = 1, cy = 1;
+        if (paint.focus) {
+            const auto& [l, t, r, b] = *paint.focus;
+            cx = std::clamp((l + 1 - r) / 2, 0.0, 1.0), cy = std::clamp((t + 1 - b) / 2, 0.0, 1.0);
+        }
+        // a circle about a corner reaches the far corner, LibreOffice's half the diagonal
+        bool corner = !paint.focus && (cx == 0 || cx == 1) && (cy == 0 || cy == 1);
+        if (radial && corner) border = std::max(0.0, 1 - 2 * (1 - border));
+        attributes = std::string(" draw:style=\"") + style + "\" draw:cx=\"" + number(cx * 100) + "%\" draw:cy=\"" +
+                     number(cy * 100) + "%\" draw:start-color=\"" + hex_colour(last) + "\" draw:end-color=\"" +
+                     hex_colour(first) + "\" draw:angle=\"0deg\"";
     }
-    attributes += " draw:border=\"0%\" draw:start-intensity=\"100%\" draw:end-intensity=\"100%\"";
+    attributes += " draw:border=\"" + number(border * 100) +
+                  "%\" draw:start-intensity=\"100%\" draw:end-intensity=\"100%\"";
     return " draw:fill=\"gradient\" draw:fill-gradient-name=\"" + named("draw:gradient", "Gradient", attributes) + "\"";
 }
 

@@ -3,6 +3,7 @@
 // 60000ths of a degree, 1000ths of a percent), names tables, and colours.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 
 #include <cstddef>
@@ -111,6 +112,11 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
 // Warns of each child of `node` not among `known` (an extension list is
 // passed over: it is optional by design).
 void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known);
+
+// A path gradient's focus rectangle (l, t, r, b: 1000ths of a percent of
+// the box in from its sides): the direction naming it, else kept as the
+// a:fillToRect it is.
+void set_gradient_focus(gen::GenObject& gradient, const std::array<int64_t, 4>& ltrb);
 
 // Whether `holder` has a fill choice among its children (a:noFill ... a:grpFill).
 bool holds_fill(const XmlNode& holder);

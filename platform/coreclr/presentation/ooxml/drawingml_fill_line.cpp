@@ -96,6 +96,24 @@ constexpr Focus kFocus[] = {{en::GradientDirection::FromCorner1, 0, 0, 100000, 1
                             {en::GradientDirection::FromCorner4, 100000, 100000, 0, 0},
                             {en::GradientDirection::FromCenter, 50000, 50000, 50000, 50000}};
 
+// The direction a focus rectangle (l t r b) is, set; whether it is one.
+bool set_direction(gen::GenObject& gradient, const std::array<int64_t, 4>& ltrb) {
+    for (const Focus& f : kFocus)
+        if (f.l == ltrb[0] && f.t == ltrb[1] && f.r == ltrb[2] && f.b == ltrb[3]) {
+            model::set(gradient, field::GradientDirection, f.direction);
+            return true;
+        }
+    return false;
+}
+
+// A focus of no direction (`focus`, l t r b of it) kept as read, noted for the renderer.
+void keep_focus(gen::GenObject& gradient, const XmlNode& focus, const std::array<int64_t, 4>& ltrb) {
+    kept::keep(gradient, kKeptFocus, {focus});
+    kept::note(gradient, kNotedFocus,
+               std::to_string(ltrb[0]) + " " + std::to_string(ltrb[1]) + " " + std::to_string(ltrb[2]) + " " +
+                   std::to_string(ltrb[3]));
+}
+
 void read_colour_into(const XmlNode& holder, gen::GenObject& owner, const char* name, PartSource& source) {
     if (!holder) return;
     Gen colour = sub(owner, name, kColorFormat);
@@ -177,17 +195,7 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
         if (XmlNode focus = path.child(ns::a, "fillToRect")) {
             int64_t l = focus.int_attr("l").value_or(0), t = focus.int_attr("t").value_or(0);
             int64_t r = focus.int_attr("r").value_or(0), b = focus.int_attr("b").value_or(0);
-            bool known = false;
-            for (const Focus& f : kFocus)
-                if (f.l == l && f.t == t && f.r == r && f.b == b) {
-                    model::set(*gradient, field::GradientDirection, f.direction);
-                    known = true;
-                }
-            if (!known) {
-                kept::keep(*gradient, kKeptFocus, {focus});
-                kept::note(*gradient, kNotedFocus,
-                           std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(b));
-            }
+            if (!set_direction(*gradient, {l, t, r, b})) keep_focus(*gradient, focus, {l, t, r, b});
         }
     }
 }
@@ -259,6 +267,19 @@ constexpr const char* kStretches[] = {prop::StretchOffsetLeft, prop::StretchOffs
                                       prop::StretchOffsetBottom};
 
 }  // namespace
+
+namespace dml {
+
+void set_gradient_focus(gen::GenObject& gradient, const std::array<int64_t, 4>& ltrb) {
+    if (set_direction(gradient, ltrb)) return;
+    std::string markup = std::string("<a:fillToRect xmlns:a=\"") + ns::a + "\"";
+    for (std::size_t i = 0; i < 4; ++i) markup += std::string(" ") + "ltrb"[i] + "=\"" + std::to_string(ltrb[i]) + "\"";
+    markup += "/>";
+    XmlDocument focus(Bytes(markup.begin(), markup.end()), "fillToRect");
+    keep_focus(gradient, focus.root(), ltrb);
+}
+
+}  // namespace dml
 
 // A picture's image operations as the children of its a:blip: the
 // operation's type, its element, its numbers and flags.
