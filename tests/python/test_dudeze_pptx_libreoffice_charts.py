@@ -9,6 +9,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 import image_support
+import office_support
 import resave_support
 import velmora_support
 from pptx_dml_support import loaded, saved
@@ -128,6 +129,21 @@ def second_axis():
         "</c:valAx>", "</c:valAx>" + axes, 1)
 
 
+def axis_title(text, rotation=None):
+    """A c:title of an axis as LibreOffice writes one: its text 10 pt, not bold, grey, turned by `rotation`
+    (60000ths of a degree) where given."""
+    return ('<c:title><c:tx><c:rich><a:bodyPr%s/><a:lstStyle/><a:p><a:pPr><a:defRPr sz="1000" b="0">'
+            '<a:solidFill><a:srgbClr val="595959"/></a:solidFill></a:defRPr></a:pPr><a:r><a:rPr lang="en-US" sz="1000"'
+            ' b="0"><a:solidFill><a:srgbClr val="595959"/></a:solidFill></a:rPr><a:t>%s</a:t></a:r></a:p></c:rich>'
+            '</c:tx><c:overlay val="0"/></c:title>' % (' rot="%d"' % rotation if rotation is not None else "", text))
+
+
+def titled_axes():
+    """The column chart with a title on each axis, the value axis' turned up."""
+    return bar_chart().replace('<c:axPos val="b"/>', '<c:axPos val="b"/>' + axis_title("Quarter"), 1).replace(
+        '<c:axPos val="l"/>', '<c:axPos val="l"/>' + axis_title("Revenue", -5400000), 1)
+
+
 UP_DOWN = ('<c:upDownBars><c:gapWidth val="150"/><c:upBars><c:spPr><a:solidFill><a:srgbClr val="ffffff"/>'
            '</a:solidFill><a:ln w="0"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></c:spPr>'
            '</c:upBars><c:downBars><c:spPr><a:solidFill><a:srgbClr val="000000"/></a:solidFill></c:spPr>'
@@ -146,6 +162,7 @@ CHARTS = {
     "stock of series numbered from 2": stock_chart,
     "column with a trend line and error bars": column_extras,
     "column and a line on a second pair of axes": second_axis,
+    "column with axis titles": titled_axes,
 }
 
 
@@ -271,6 +288,24 @@ class LibreOfficeChartsKeptTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([workbook.get_cell(0, name).value for name in ("A1", "A2", "B1", "B2")], [None] * 4)
         del workbook
         self.assertIn("<c:f>label 0</c:f>", chart_xml(p))
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class LibreOfficeDrawsTheAxisTitlesTest(office_support.ConvertedDecksTestCase):
+    """Axis titles drawn as LibreOffice draws the same deck: the same words, the pictures alike."""
+    DECKS = {"axis titles": lambda: deck(titled_axes())}
+    VELMORA_PDF = True
+
+    def test_both_axis_titles_are_drawn_and_their_words_kept(self):
+        office, ours = self.pdfs("axis titles")
+        words = office_support.page_words(office)[0]
+        self.assertIn("Quarter", words)
+        self.assertIn("Revenue", words)
+        self.assertEqual(office_support.page_words(ours)[0], words)
+        picture = office_support.thumbnail_pixels(loaded(deck(titled_axes())).dudeze[0])
+        share = office_support.share_off(*office_support.cropped_alike(
+            office_support.pdf_pages(office, office_support.DPI)[0], picture))
+        self.assertLess(share, office_support.THUMBNAIL_SHARE)
 
 
 if __name__ == "__main__":

@@ -125,6 +125,10 @@ TextStyle style_of_part(const gs::GenObject* part, TextRole role) {
     return style_over(text_style(role), part ? model::get(*part, field::TextFormat).get() : nullptr);
 }
 
+TextStyle style_of_title(const TextStyle& base, const gs::GenObject* title) {
+    return style_over_text(style_over(base, title ? model::get(*title, field::TextFormat).get() : nullptr), title);
+}
+
 double label_size() { return text_style(TextRole::labels).size; }
 
 // The chart's text format over every part's defaults; a title without a size
@@ -142,7 +146,7 @@ ChartText::ChartText(const gs::GenObject& chart) {
     }
     Gen title = model::get(chart, field::ChartTitle);
     TextStyle& own = t_styles[static_cast<int>(TextRole::title)];
-    own = style_over_text(style_over(own, title ? model::get(*title, field::TextFormat).get() : nullptr), title.get());
+    own = style_of_title(own, title.get());
     Gen legend = model::get(chart, field::Legend);
     TextStyle& entries = t_styles[static_cast<int>(TextRole::legend)];
     entries = style_over(entries, legend ? model::get(*legend, field::TextFormat).get() : nullptr);

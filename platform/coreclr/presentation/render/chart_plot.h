@@ -53,6 +53,9 @@ const TextStyle& text_style(TextRole role);
 TextStyle style_over(const TextStyle& base, const gs::GenObject* text_format);
 // The style of a chart part's text format over that of `role`.
 TextStyle style_of_part(const gs::GenObject* part, TextRole role);
+// The style of a title (a chart's or an axis'): its text format, then its own
+// text's first paragraph and first run, over `base`.
+TextStyle style_of_title(const TextStyle& base, const gs::GenObject* title);
 double label_size();
 class ChartText {
 public:

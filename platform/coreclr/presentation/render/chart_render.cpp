@@ -408,6 +408,122 @@ std::vector<std::string> broken_lines(const std::string& text) {
     return lines;
 }
 
+// An axis' title: its lines, their style and turn (degrees clockwise), the
+// side of the plot it stands at and the room its turned lines take.
+struct AxisTitle {
+    enum class Side { left, right, bottom, top } side = Side::bottom;
+    std::vector<std::string> lines;
+    TextStyle style;
+    double angle = 0, w = 0, h = 0;
+    double at = 0;  // its centre across the side: x left or right, y at the bottom or top
+};
+
+// A title's rotation where its own text's body or its text format sets one.
+std::optional<double> title_rotation(const gs::GenObject& title) {
+    Gen frame = model::get(title, field::TextFrameForOverriding);
+    Gen text = model::get(title, field::TextFormat);
+    for (Gen format : {frame ? model::get(*frame, field::TextFrameFormat) : nullptr,
+                       text ? model::get(*text, field::TextBlockFormat) : nullptr}) {
+        double angle = real_of(format.get(), prop::RotationAngle, std::numeric_limits<double>::quiet_NaN());
+        if (std::isfinite(angle) && std::abs(angle) <= 360) return angle;
+    }
+    return std::nullopt;
+}
+
+// The titles of the visible axes that have one (secondary axes' where a
+// series sits on them): a bar chart's categories at the left, its values
+// below, the other kinds' the other way round; titles at the sides turned a
+// quarter left unless they say otherwise.
+std::vector<AxisTitle> axis_titles(cairo_t* cr, const Plot& p) {
+    using Side = AxisTitle::Side;
+    bool across = p.kind.family == Family::bar;
+    bool second = std::find(p.secondary.begin(), p.secondary.end(), true) != p.secondary.end();
+    const std::pair<const char*, Side> slots[] = {
+        {prop::VerticalAxis, across ? Side::bottom : Side::left},
+        {prop::HorizontalAxis, across ? Side::left : Side::bottom},
+        {prop::SecondaryVerticalAxis, across ? Side::top : Side::right},
+        {prop::SecondaryHorizontalAxis, across ? Side::right : Side::top}};
+    std::vector<AxisTitle> out;
+    for (const auto& [slot, side] : slots) {
+        bool secondary = side == (across ? Side::top : Side::right) || side == (across ? Side::right : Side::top);
+        if (secondary && !second) continue;
+        Gen axis = axis_of(p, slot);
+        if (!axis || !ch::flag(*axis, prop::HasTitle, false) || !ch::flag(*axis, prop::IsVisible, true)) continue;
+        Gen title = model::property(*axis, prop::Title);
+        Gen frame = title ? model::get(*title, field::TextFrameForOverriding) : nullptr;
+        AxisTitle t;
+        t.side = side;
+        t.lines = broken_lines(frame ? utf8(text::frame_text(*frame)) : "Axis Title");
+        t.style = style_of_title(text_style(TextRole::labels), title.get());
+        bool upright = side == Side::left || side == Side::right;
+        t.angle = (title ? title_rotation(*title) : std::nullopt).value_or(upright ? -90 : 0);
+        double wide = 0;
+        for (const std::string& line : t.lines) wide = std::max(wide, text_width(cr, line, t.style));
+        double high = 1.2 * t.style.size * t.lines.size();
+        double turn = t.angle * M_PI / 180, c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+        t.w = wide * c + high * s, t.h = wide * s + high * c;
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+// The room between an axis title and the axis' labels, and the least room
+// between a title and the chart's edge.
+constexpr double kAxisTitleGap = 9, kAxisTitleEdge = 15;
+
+// Takes each title's room from the sides of `a` (inside a chart of `width` by
+// `height`), the title at the edge.
+void make_room(std::vector<AxisTitle>& titles, Area& a, double width, double height) {
+    using Side = AxisTitle::Side;
+    for (AxisTitle& t : titles) {
+        switch (t.side) {
+            case Side::left: {
+                double out = std::max(0.0, kAxisTitleEdge - a.x), used = out + t.w + kAxisTitleGap;
+                t.at = a.x + out + t.w / 2, a.x += used, a.w -= used;
+                break;
+            }
+            case Side::right: {
+                double out = std::max(0.0, kAxisTitleEdge - (width - a.x - a.w)), used = out + t.w + kAxisTitleGap;
+                t.at = a.x + a.w - out - t.w / 2, a.w -= used;
+                break;
+            }
+            case Side::top: {
+                double out = std::max(0.0, kAxisTitleEdge - a.y), used = out + t.h + kAxisTitleGap;
+                t.at = a.y + out + t.h / 2, a.y += used, a.h -= used;
+                break;
+            }
+            case Side::bottom: {
+                double out = std::max(0.0, kAxisTitleEdge - (height - a.y - a.h)), used = out + t.h + kAxisTitleGap;
+                t.at = a.y + a.h - out - t.h / 2, a.h -= used;
+                break;
+            }
+        }
+    }
+}
+
+// The titles, each centred on the plot along its side, its lines centred on
+// one another.
+void draw_axis_titles(cairo_t* cr, const std::vector<AxisTitle>& titles, const Area& plot) {
+    using Side = AxisTitle::Side;
+    for (const AxisTitle& t : titles) {
+        bool upright = t.side == Side::left || t.side == Side::right;
+        double x = upright ? t.at : plot.x + plot.w / 2, y = upright ? plot.y + plot.h / 2 : t.at;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, t.angle * M_PI / 180);
+        use_style(cr, t.style);
+        cairo_font_extents_t fe;
+        cairo_font_extents(cr, &fe);
+        double pitch = 1.2 * t.style.size;
+        for (std::size_t i = 0; i < t.lines.size(); ++i) {
+            double middle = (i - (t.lines.size() - 1) / 2.0) * pitch;
+            cairo_move_to(cr, -text_width(cr, t.lines[i], t.style) / 2, middle + (fe.ascent - fe.descent) / 2);
+            cairo_show_text(cr, t.lines[i].c_str());
+        }
+        cairo_restore(cr);
+    }
+}
+
 // The chart's layout, in points: its margins (a share of its width at the
 // sides, of its height above and below), the gap under the title, the
 // legend's distance from the side and from the plot, the legend's entries.
@@ -664,7 +780,10 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     if (ch::flag(chart, prop::HasLegend, true)) a = draw_legend(cr, p, a, height, by_point);
     bool drawn = true;
     Area plot = a;
+    std::vector<AxisTitle> titles;
     if (!round) {
+        titles = axis_titles(cr, p);
+        make_room(titles, a, width, height);
         double left = left_labels(cr, p);
         left = left < 0 ? 30 : left;
         double labels = label_size();
@@ -688,6 +807,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             plot.y -= labels / 2, plot.h += labels / 2;
         }
     }
+    if (plot.w > 1 && plot.h > 1) draw_axis_titles(cr, titles, plot);
     if (Gen plot_area = model::get(chart, field::PlotArea); plot_area && plot.w > 1 && plot.h > 1) {
         Gen format = model::get(*plot_area, field::Format);
         Gen inside = format ? model::get(*format, field::Fill) : nullptr;
