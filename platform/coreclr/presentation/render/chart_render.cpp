@@ -476,28 +476,14 @@ constexpr double kAxisTitleGap = 9, kAxisTitleEdge = 15;
 void make_room(std::vector<AxisTitle>& titles, Area& a, double width, double height) {
     using Side = AxisTitle::Side;
     for (AxisTitle& t : titles) {
-        switch (t.side) {
-            case Side::left: {
-                double out = std::max(0.0, kAxisTitleEdge - a.x), used = out + t.w + kAxisTitleGap;
-                t.at = a.x + out + t.w / 2, a.x += used, a.w -= used;
-                break;
-            }
-            case Side::right: {
-                double out = std::max(0.0, kAxisTitleEdge - (width - a.x - a.w)), used = out + t.w + kAxisTitleGap;
-                t.at = a.x + a.w - out - t.w / 2, a.w -= used;
-                break;
-            }
-            case Side::top: {
-                double out = std::max(0.0, kAxisTitleEdge - a.y), used = out + t.h + kAxisTitleGap;
-                t.at = a.y + out + t.h / 2, a.y += used, a.h -= used;
-                break;
-            }
-            case Side::bottom: {
-                double out = std::max(0.0, kAxisTitleEdge - (height - a.y - a.h)), used = out + t.h + kAxisTitleGap;
-                t.at = a.y + a.h - out - t.h / 2, a.h -= used;
-                break;
-            }
-        }
+        bool upright = t.side == Side::left || t.side == Side::right, leading = t.side == Side::left || t.side == Side::top;
+        double& start = upright ? a.x : a.y;
+        double& length = upright ? a.w : a.h;
+        double across = upright ? t.w : t.h, edge = leading ? start : (upright ? width : height) - start - length;
+        double out = std::max(0.0, kAxisTitleEdge - edge), used = out + across + kAxisTitleGap;
+        t.at = leading ? start + out + across / 2 : start + length - out - across / 2;
+        if (leading) start += used;
+        length -= used;
     }
 }
 
