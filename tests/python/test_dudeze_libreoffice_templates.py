@@ -16,13 +16,8 @@ import office_support
 OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-LINES = ("LibreOffice's lines of DejaVu Sans stand 1.2 of their size apart, velmora's by the font's ascent and "
-         "descent")
 DRAWN_APART = {
-    ("Freshes", 8): LINES + "; a chart",
-    ("Freshes", 12): LINES,
-    ("debian-presentation", 3): "LibreOffice's glyphs of the shrunk text advance 0.1% less, so a line that velmora "
-                                "wraps by 0.1 point fits",
+    ("Freshes", 8): "LibreOffice routes the connectors glued to the diagram's boxes anew between their glue points",
 }
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}

@@ -22,12 +22,14 @@
 #include "presentation/render/math_render.h"
 #include "presentation/render/text_runs.h"
 #include "presentation/render/text_stacked.h"
+#include "presentation/tables/table_grid.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text_parts/tabs.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/warnings/warnings.h"
+#include "gen_presentation_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -44,6 +46,7 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace tx = velmora::standin::text;
 namespace tp = velmora::standin::text_parts;
 namespace model = velmora::standin::model;
+namespace tb = velmora::standin::tables;
 using tx::Gen;
 using namespace text_runs;
 
@@ -63,7 +66,9 @@ struct Piece {
 
 struct Line {
     std::vector<Piece> pieces;
-    double width = 0, ascent = 0, descent = 0;
+    double width = 0, ascent = 0, descent = 0;  // of its fonts
+    // What the line is spaced by: its fonts' extents, or its sizes' (`Spacing`).
+    double spaced_ascent = 0, spaced_descent = 0;
     double x = 0;  // where the line starts, from the box's left
     std::string bullet;
     const Style* bullet_style = nullptr;
@@ -101,11 +106,19 @@ std::vector<std::u16string> words_of(const std::u16string& text) {
     return words;
 }
 
+// What lines are spaced by, as LibreOffice spaces them: a presentation's
+// text by its sizes (each run `kSizeAbove` of its size above the baseline,
+// `kSizeBelow` below, whatever the font: PowerPoint's single spacing), a
+// table's and an OpenDocument presentation's by their fonts' ascents and
+// descents.
+enum class Spacing { by_size, by_font };
+constexpr double kSizeAbove = 1.0, kSizeBelow = 0.2;
+
 // A line's width and extents (its text's: a bullet larger than the text does
 // not move it); an empty line takes the height of `fallback`.
-void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) {
+void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback, Spacing spacing) {
     line.width = 0;
-    line.ascent = line.descent = 0;
+    line.ascent = line.descent = line.spaced_ascent = line.spaced_descent = 0;
     for (Piece& piece : line.pieces) line.width += piece.width;
     std::vector<const Style*> styles;
     for (const Piece& piece : line.pieces) styles.push_back(piece.style);
@@ -115,11 +128,16 @@ void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) 
         font_extents(cr, *style, scale, ascent, descent);
         line.ascent = std::max(line.ascent, ascent);
         line.descent = std::max(line.descent, descent);
+        const double size = style->size * scale;
+        line.spaced_ascent = std::max(line.spaced_ascent, spacing == Spacing::by_size ? kSizeAbove * size : ascent);
+        line.spaced_descent = std::max(line.spaced_descent, spacing == Spacing::by_size ? kSizeBelow * size : descent);
     }
     for (const Piece& piece : line.pieces)
         if (piece.math) {
             line.ascent = std::max(line.ascent, piece.ascent);
             line.descent = std::max(line.descent, piece.descent);
+            line.spaced_ascent = std::max(line.spaced_ascent, piece.ascent);
+            line.spaced_descent = std::max(line.spaced_descent, piece.descent);
         }
 }
 
@@ -164,15 +182,31 @@ bool picture_bullet(const tp::DrawnBullet& drawn, const Style& text, double scal
     return true;
 }
 
-// The picture bullet stretched over its box, its middle `rise` above the baseline.
+// The picture bullet stretched over its box, its middle `rise` above the
+// baseline; on a picture of pixels, unturned, over whole pixels, as
+// LibreOffice and a document's reader put a picture.
 void draw_picture_bullet(cairo_t* cr, const Line& line, double x, double baseline) {
     const drawing::BitmapModel& picture = *line.bullet_picture;
     if (!(line.picture_width > 0) || !(line.picture_height > 0)) return;
+    double x0 = x, y0 = baseline - line.picture_rise - line.picture_height / 2;
+    double x1 = x0 + line.picture_width, y1 = y0 + line.picture_height;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE && m.xy == 0 && m.yx == 0) {
+        cairo_user_to_device(cr, &x0, &y0);
+        cairo_user_to_device(cr, &x1, &y1);
+        x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+        cairo_device_to_user(cr, &x0, &y0);
+        cairo_device_to_user(cr, &x1, &y1);
+        if (x1 < x0) std::swap(x0, x1);
+        if (y1 < y0) std::swap(y0, y1);
+        if (!(x1 > x0) || !(y1 > y0)) return;
+    }
     cairo_save(cr);
-    cairo_translate(cr, x, baseline - line.picture_rise - line.picture_height / 2);
-    cairo_rectangle(cr, 0, 0, line.picture_width, line.picture_height);
+    cairo_translate(cr, x0, y0);
+    cairo_rectangle(cr, 0, 0, x1 - x0, y1 - y0);
     cairo_clip(cr);
-    cairo_scale(cr, line.picture_width / picture.width(), line.picture_height / picture.height());
+    cairo_scale(cr, (x1 - x0) / picture.width(), (y1 - y0) / picture.height());
     cairo_set_source_surface(cr, picture.surface, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
@@ -211,7 +245,8 @@ double before_stop(cairo_t* cr, const Line& line, std::size_t tab, int64_t align
 // Lays the paragraphs out in `width` at a font scale, line spacing reduced
 // by `reduction` (a fraction); styles live in `styles`.
 std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width, bool wrap, double scale,
-                               double reduction, std::vector<std::unique_ptr<Style>>& styles, bool upright = false) {
+                               double reduction, std::vector<std::unique_ptr<Style>>& styles, Spacing spaced,
+                               bool upright = false) {
     std::vector<Paragraph> out;
     int number = 0;
     tp::NumberingPass numbering;
@@ -379,15 +414,27 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         }
         settle_tab();
         laid.lines.back().last = true;
-        for (Line& each : laid.lines) measure_line(cr, each, scale, first_style);
+        for (Line& each : laid.lines) measure_line(cr, each, scale, first_style, spaced);
         out.push_back(std::move(laid));
     }
     return out;
 }
 
-double line_height(const Line& line, const Paragraph& paragraph) {
-    double natural = line.ascent + line.descent;
-    return paragraph.within >= 0 ? natural * paragraph.within : -paragraph.within;
+// A line's height and its baseline's depth below its top, as LibreOffice's
+// text engine spaces it: more than single spacing, or exact points, add
+// (or take) the difference above the text; less than single spacing shrinks
+// the line and puts its baseline at most 80% of the shrunk height down.
+struct Pitch {
+    double height, baseline;
+};
+constexpr double kShrunkBaseline = 0.8;
+
+Pitch pitch(const Line& line, const Paragraph& paragraph) {
+    const double natural = line.spaced_ascent + line.spaced_descent;
+    const double height = paragraph.within >= 0 ? natural * paragraph.within : -paragraph.within;
+    if (paragraph.within >= 0 && paragraph.within < 1)
+        return {height, std::min(line.spaced_ascent, height * kShrunkBaseline)};
+    return {height, line.spaced_ascent + height - natural};
 }
 
 // A line placed in a column, its top `y` from the column's top.
@@ -416,7 +463,7 @@ Flow flow(const std::vector<Paragraph>& paragraphs, double height, std::size_t c
         const Paragraph& paragraph = paragraphs[p];
         if (p > 0) gap += paragraph.before;
         for (const Line& line : paragraph.lines) {
-            const double step = line_height(line, paragraph);
+            const double step = pitch(line, paragraph).height;
             if (!empty && y + gap + step > height + kEpsilon && column + 1 < out.heights.size()) {
                 out.heights[column] = y;
                 ++column;
@@ -527,26 +574,30 @@ bool draw_spread(cairo_t* cr, const Line& line, const Paragraph& paragraph, doub
     return true;
 }
 
-// The width of the spaces a line ends in: a wrapped line's last word keeps them.
+// The width a line ends in that shows nothing: the spaces a wrapped line's
+// last word keeps, and the character spacing after its last character.
 double trailing_spaces(cairo_t* cr, const Line& line, double scale) {
     if (line.pieces.empty() || line.pieces.back().math || line.pieces.back().tab) return 0;
     const Piece& last = line.pieces.back();
     const std::size_t kept = last.text.find_last_not_of(' ');
     const std::size_t count = last.text.size() - (kept == std::string::npos ? 0 : kept + 1);
-    return count ? advance(cr, *last.style, scale, std::string(count, ' ')) : 0;
+    return (count ? advance(cr, *last.style, scale, std::string(count, ' ')) : 0) +
+           (count < last.text.size() ? last.style->spacing * scale : 0);
 }
 
 // How far below the baseline a line's bullet stands, as LibreOffice draws
-// one: a symbol's font box centred on the text's, a symbol font's character
-// drawn in another family with its middle an eighth of its size above the
-// middle of the text's box (where LibreOffice's symbol font has it); a
-// number stays on the baseline.
+// one: a symbol's font box centred on the text's box (the height the line
+// is spaced by, at the foot of the line), a symbol font's character drawn in
+// another family with its middle an eighth of its size above the middle of
+// the text's box (where LibreOffice's symbol font has it); a number stays on
+// the baseline.
 constexpr double kRecodedRise = 0.125;
 
-double bullet_drop(cairo_t* cr, const Line& line, double scale) {
+double bullet_drop(cairo_t* cr, const Line& line, const Paragraph& paragraph, double scale) {
     if (!line.symbol) return 0;
     const Style& style = *line.bullet_style;
-    const double text_middle = (line.descent - line.ascent) / 2;
+    const Pitch step = pitch(line, paragraph);
+    const double text_middle = step.height - (line.spaced_ascent + line.spaced_descent) / 2 - step.baseline;
     if (style.recoded)
         return text_middle - kRecodedRise * style.size * scale - ink_middle(cr, style, scale, line.bullet);
     double ascent = 0, descent = 0;
@@ -559,7 +610,7 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     double x = left + line.x;
     const double room = std::max(0.0, width - line.x - paragraph.right);
     if (!line.bullet.empty())
-        show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline + bullet_drop(cr, line, scale), line.bullet, 0,
+        show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline + bullet_drop(cr, line, paragraph, scale), line.bullet, 0,
              frame, true);
     else if (line.bullet_picture)
         draw_picture_bullet(cr, line, left + line.bullet_x, baseline);
@@ -591,8 +642,8 @@ double read_scale(const gen::GenObject& frame) {
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
 // running along x, following one another down (up when `reversed`); East
 // Asian characters stand `upright` in lines turned down the page.
-void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
-                double width, double height, bool reversed = false, bool upright = false) {
+void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, Spacing spaced, double x0,
+                double y0, double width, double height, bool reversed = false, bool upright = false) {
     const bool wrap = bool_of(effective.get(prop::WrapText), true);
     const int64_t anchor = int_of(effective.get(prop::AnchoringType), en::TextAnchorType::Top);
     const bool shrink = int_of(effective.get(prop::AutofitType), en::TextAutofitType::None) == en::TextAutofitType::Normal;
@@ -604,7 +655,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
 
     std::vector<std::unique_ptr<Style>> styles;
     double scale = 1, reduction = 0;
-    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
+    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, spaced, upright);
     Flow placed = flow(paragraphs, height, columns);
     // Shrinking as LibreOffice shrinks: text that overflows is drawn with its
     // fonts and spacing scaled by one factor, the largest that fits, at most
@@ -612,7 +663,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
     if (shrink && !placed.fits) {
         auto fits_at = [&](double at) {
             std::vector<std::unique_ptr<Style>> trial;
-            return flow(lay_out(cr, frame, column_width, wrap, at, 0, trial, upright), height, columns).fits;
+            return flow(lay_out(cr, frame, column_width, wrap, at, 0, trial, spaced, upright), height, columns).fits;
         };
         double low = kLeastScale, high = read_scale(frame);
         if (fits_at(high)) {
@@ -625,7 +676,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         }
         scale = low;
         styles.clear();
-        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
+        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, spaced, upright);
         placed = flow(paragraphs, height, columns);
     }
     if (g_measuring) {
@@ -640,12 +691,20 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         else if (anchor == en::TextAnchorType::Bottom)
             y += height - used;
         const Line& line = *each.line;
-        const double step = line_height(line, *each.paragraph);
-        if (reversed) y = height - y - step;
-        const double baseline = y0 + y + (step - (line.ascent + line.descent)) / 2 + line.ascent;
+        const Pitch step = pitch(line, *each.paragraph);
+        if (reversed) y = height - y - step.height;
+        const double baseline = y0 + y + step.baseline;
         const double left = x0 + static_cast<double>(each.column) * (column_width + spacing);
         draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
     }
+}
+
+Spacing spacing_of(const model::Shape& shape) {
+    if (shape.type_name() == tb::kCell) return Spacing::by_font;
+    const model::Presentation* document = model::document_of(shape);
+    const bool odf = document && model::find(*document, field::SourceFormat).value_or(en::SourceFormat::Pptx) ==
+                                     en::SourceFormat::Odp;
+    return odf ? Spacing::by_font : Spacing::by_size;
 }
 
 }  // namespace
@@ -666,6 +725,7 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
 
     cairo_save(cr);
     unhinted(cr);
+    const Spacing spaced = spacing_of(shape);
     const double x0 = box.x + left, y0 = box.y + top;
     if (stacked) {
         cairo_translate(cr, x0, y0);
@@ -673,16 +733,16 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     } else if (turned && vertical == en::TextVerticalType::Vertical270) {  // read bottom to top, lines left to right
         cairo_translate(cr, x0, y0 + height);
         cairo_rotate(cr, -M_PI / 2);
-        draw_lines(cr, *frame, *effective, 0, 0, height, width);
+        draw_lines(cr, *frame, *effective, spaced, 0, 0, height, width);
     } else if (turned) {  // read top to bottom, lines right to left (left to right for Mongolian)
         cairo_translate(cr, x0 + width, y0);
         cairo_rotate(cr, M_PI / 2);
         const bool east_asian =
             vertical == en::TextVerticalType::EastAsianVertical || vertical == en::TextVerticalType::MongolianVertical;
-        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical,
+        draw_lines(cr, *frame, *effective, spaced, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical,
                    east_asian);
     } else {
-        draw_lines(cr, *frame, *effective, x0, y0, width, height);
+        draw_lines(cr, *frame, *effective, spaced, x0, y0, width, height);
     }
     cairo_restore(cr);
 }
@@ -716,7 +776,7 @@ double text_height(cairo_t* cr, const model::Shape& shape, double width) {
     cairo_save(cr);
     unhinted(cr);
     std::vector<Paragraph> paragraphs =
-        lay_out(cr, *frame, inner, bool_of(effective->get(prop::WrapText), true), 1, 0, styles);
+        lay_out(cr, *frame, inner, bool_of(effective->get(prop::WrapText), true), 1, 0, styles, spacing_of(shape));
     cairo_restore(cr);
     return flow(paragraphs, INFINITY, 1).heights[0] + top + bottom;
 }

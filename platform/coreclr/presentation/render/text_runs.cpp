@@ -145,6 +145,8 @@ Style style_of(gen::GenObject& portion) {
     // pairs are kerned from the kerning's least size up (0, unset: at every size)
     style.kerning = !(style.size < float_of(effective->get(prop::KerningMinimalSize), 0));
     style.all_caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None) == en::TextCapType::All;
+    if (const double spacing = float_of(effective->get(prop::Spacing), 0); std::isfinite(spacing))
+        style.spacing = spacing;
     auto drawn_elsewhere = [](const std::u16string& font) {
         return fonts::is_symbol_font(font) && !drawing::installed_family(font);
     };
@@ -192,6 +194,7 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
     style.colour = colour;
     style.underline = style.all_caps = false;
     style.highlight.a = 0;
+    style.spacing = 0;
     style.portion = nullptr;
     if (!font.empty()) {
         style.family = family_for(font);
@@ -223,13 +226,21 @@ Style plain_style(double size) {
 
 namespace {
 
+// How many characters (code points) UTF-8 `text` holds.
+std::size_t characters(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 double plain_advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
-    if (style.shaping) return text_shaping::shaped(*style.shaping, text, style.kerning)->advance * style.size * scale;
+    const double spaced = style.spacing * scale * static_cast<double>(characters(text));
+    if (style.shaping)
+        return text_shaping::shaped(*style.shaping, text, style.kerning)->advance * style.size * scale + spaced;
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
+    return extents.x_advance + spaced;
 }
 
 // The code point of the UTF-8 sequence at `at`, moving `at` past it.
@@ -305,7 +316,7 @@ std::vector<double> code_point_advances(cairo_t* cr, const Style& style, double 
     if (style.shaping && !style.upright) {
         std::vector<double> out =
             text_shaping::code_point_advances(*text_shaping::shaped(*style.shaping, text, style.kerning), text);
-        for (double& each : out) each *= style.size * scale;
+        for (double& each : out) each = each * style.size * scale + style.spacing * scale;
         return out;
     }
     std::vector<double> out;
@@ -369,6 +380,29 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         }
         if (style.underline) {
             double thickness = std::max(0.5, em / 18.0);
+            cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
+            cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+            cairo_fill(cr);
+        }
+        return;
+    }
+    if (style.spacing != 0) {
+        // each character at its shaped advance and the spacing after it, the underline along the run
+        Style plain = style;
+        plain.spacing = 0;
+        plain.underline = false;
+        plain.highlight.a = 0;
+        const std::vector<double> widths = code_point_advances(cr, plain, scale, text);
+        double at = x;
+        std::size_t n = 0;
+        for (std::size_t from = 0, to = 0; from < text.size(); from = to, ++n) {
+            decode(text, to);
+            const double w = n < widths.size() ? widths[n] : 0;
+            show(cr, plain, scale, at, y, text.substr(from, to - from), w, frame, bullet);
+            at += w + style.spacing * scale;
+        }
+        if (style.underline) {
+            double thickness = std::max(0.5, style.size * scale / 18.0);
             cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
             cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
             cairo_fill(cr);

@@ -49,6 +49,8 @@ struct Style {
     bool private_codes_only = false;
     // A bullet whose symbol font's character is drawn as what that font shows, in another family.
     bool recoded = false;
+    // Points added after each character (the run's character spacing), before any shrinking.
+    double spacing = 0;
 };
 
 // The characters a run of `text` shows in `style`: a symbol font's codes as
