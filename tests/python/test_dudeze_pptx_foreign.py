@@ -187,7 +187,7 @@ EMBEDDED = b"\xd0\xcf\x11\xe0 an OLE compound file"
 
 
 class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
-    def load(self):
+    def load(self, read=lambda data, options: dudeze.Presentation(io.BytesIO(data), options)):
         options = dudeze.LoadOptions()
         callback = recorder()
         options.warning_callback = callback
@@ -195,10 +195,35 @@ class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
             "ppt/embeddings/oleObject1.bin": EMBEDDED, "ppt/media/image1.png": RED,
             "slide rels": [(1, ("rId2", "oleObject", "../embeddings/oleObject1.bin")),
                            (1, ("rId3", "image", "../media/image1.png"))]})
-        p = dudeze.Presentation(io.BytesIO(data), options)
+        p = read(data, options)
         texts = [text for _, text in received(callback)]
         del callback, options
         return p, texts
+
+    def test_the_factory_warns_as_a_load_does(self):
+        _, warned = self.load()
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        path = os.path.join(folder, "deck.pptx")
+
+        def from_file(data, options):
+            with open(path, "wb") as f:
+                f.write(data)
+            return factory.read_presentation(path, options)
+
+        factory = dudeze.PresentationFactory.instance
+        readers = {"bytes": lambda data, options: factory.read_presentation(data, options),
+                   "stream": lambda data, options: factory.read_presentation(io.BytesIO(data), options),
+                   "file": from_file,
+                   "text": lambda data, options: factory.get_presentation_text(
+                       io.BytesIO(data), dudeze.TextExtractionArrangingMode.UNARRANGED, options)}
+        self.assertTrue(warned)
+        for name, read in readers.items():
+            with self.subTest(name):
+                result, warnings = self.load(read)
+                self.assertEqual(warnings, warned)
+                del result
+        del factory
 
     def test_the_branch_read_is_the_first_understood_choice_else_the_fallback(self):
         p, warnings = self.load()

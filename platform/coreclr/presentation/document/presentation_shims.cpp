@@ -67,6 +67,24 @@ std::shared_ptr<gs::GenObject> load_stream(Call& call, const gs::VariantArg* str
     return load(d::read_stream(call, stream, "stream"), settings);
 }
 
+// Runs `read` with its warnings sent to the load options' callback; what the
+// loaded deck reads later warns through that callback too.
+template <typename Read>
+std::shared_ptr<gs::GenObject> warned_load(void* load_options, Read&& read) {
+    w::Context context = w::Context::of_options(load_options ? gs::self(load_options).get() : nullptr);
+    std::shared_ptr<gs::GenObject> loaded;
+    {
+        w::Scope scope(context);
+        loaded = read();
+        scope.finish();
+    }
+    if (auto* document = dynamic_cast<model::Presentation*>(loaded.get()); document && context.reads_later())
+        document->keep_load_warnings(std::move(context));
+    return loaded;
+}
+
+void* options_of(const gs::VariantArg* options) { return options ? options->value : nullptr; }
+
 p::Bytes bytes_of(const gs::BytesArg* data) {
     if (!data || data->length < 0)
         throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'data')"};
@@ -181,18 +199,9 @@ struct Presentations {
             p::LoadSettings settings = p::load_settings(load_options);
             settings.check_interruption();
             if (empty) return handle_of(p::new_presentation());
-            // a load sends its warnings to the load options' callback
-            w::Context context = w::Context::of_options(load_options ? gs::self(load_options).get() : nullptr);
-            std::shared_ptr<gs::GenObject> loaded;
-            {
-                w::Scope scope(context);
-                loaded = file ? load_file(file, settings) : load_stream(call, stream, settings);
-                scope.finish();
-            }
-            // what it reads later warns through this load's callback
-            if (auto* document = dynamic_cast<model::Presentation*>(loaded.get()); document && context.reads_later())
-                document->keep_load_warnings(std::move(context));
-            return handle_of(loaded);
+            return handle_of(warned_load(load_options, [&] {
+                return file ? load_file(file, settings) : load_stream(call, stream, settings);
+            }));
         });
     }
     // Save options reach the export writers (an object of an options type,
@@ -249,19 +258,19 @@ struct Factory {
     static void read_bytes(Call& call, void* handle, const gs::BytesArg* data, const gs::VariantArg* options, Out* result) {
         guarded(call, [&] {
             gs::touch(handle);
-            set_result(result, load(bytes_of(data), p::load_settings(options)));
+            set_result(result, warned_load(options_of(options), [&] { return load(bytes_of(data), p::load_settings(options)); }));
         });
     }
     static void read_stream(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* options, Out* result) {
         guarded(call, [&] {
             gs::touch(handle);
-            set_result(result, load_stream(call, stream, p::load_settings(options)));
+            set_result(result, warned_load(options_of(options), [&] { return load_stream(call, stream, p::load_settings(options)); }));
         });
     }
     static void read_file(Call& call, void* handle, const gs::StringArg* file, const gs::VariantArg* options, Out* result) {
         guarded(call, [&] {
             gs::touch(handle);
-            set_result(result, load_file(file, p::load_settings(options)));
+            set_result(result, warned_load(options_of(options), [&] { return load_file(file, p::load_settings(options)); }));
         });
     }
     // The text of a presentation, read from the document in the arranging mode asked.
@@ -270,7 +279,9 @@ struct Factory {
         guarded(call, [&] {
             gs::touch(handle);
             p::LoadSettings settings = p::load_settings(options);
-            auto document = file ? load_file(file, settings) : load_stream(call, stream, settings);
+            auto document = warned_load(options_of(options), [&] {
+                return file ? load_file(file, settings) : load_stream(call, stream, settings);
+            });
             set_result(result, velmora::standin::text::presentation_text(call, *document, mode));
         });
     }
