@@ -273,6 +273,29 @@ class ChartTypesTest(ChartPictureCase):
                 else:
                     self.assertGreater(apart, 12)
 
+    def test_a_series_line_of_no_fill_leaves_its_points_alone(self):
+        # a scatter of markers and lines whose line fills nothing (as PowerPoint writes its
+        # default scatter) draws as the scatter of markers; a marked line draws no line
+        # between its markers (at 112 and 282)
+        def unlined(chart):
+            chart.chart_data.series[0].format.line.fill_format.fill_type = dudeze.FillType.NO_FILL
+
+        pictures = {}
+        for name, chart_type, values, set_up in (
+                ("markers", CT.SCATTER_WITH_MARKERS, [[1, 3, 2, 4]], None),
+                ("unlined scatter", CT.SCATTER_WITH_STRAIGHT_LINES_AND_MARKERS, [[1, 3, 2, 4]], unlined),
+                ("lined", CT.LINE_WITH_MARKERS, [[1, 5, 1, 5]], None),
+                ("unlined line", CT.LINE_WITH_MARKERS, [[1, 5, 1, 5]], unlined)):
+            chart = self.make(chart_type, values)
+            if set_up:
+                set_up(chart)
+            del chart
+            pictures[name] = self.picture()
+        self.assertEqual(self.differing(pictures["unlined scatter"], pictures["markers"], (0, 0, 720, 540)), 0)
+        self.assertIn(ACCENT1, self.colours(pictures["lined"], (197, 12, 197, 512)))
+        self.assertNotIn(ACCENT1, self.colours(pictures["unlined line"], (197, 12, 197, 512)))
+        del pictures
+
     def test_three_d_faces_in_their_projection(self):
         # (type, values, set-up): a box's or slab's front in the accent, its side darker, its top
         # or the pie's top lighter or equal, and the rotation moving the side across

@@ -266,7 +266,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             cairo_close_path(cr);
             cairo_fill(cr);
         } else {
-            stroke_series(cr, pts, k < p.smooth.size() && p.smooth[k], kSeriesLine);
+            if (p.lined(k)) stroke_series(cr, pts, k < p.smooth.size() && p.smooth[k], kSeriesLine);
             if (with_markers(p))
                 for (std::size_t i = 0; i < ys.size(); ++i) {
                     colour(cr, p.marker_at(k, i));
@@ -483,7 +483,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
                  at_type == ChartTypes::ScatterWithStraightLinesAndMarkers || at_type == ChartTypes::ScatterWithStraightLines;
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         colour(cr, p.colour_of(k));
-        if (lined && p.values[k].size() > 1) {
+        if (lined && p.lined(k) && p.values[k].size() > 1) {
             std::vector<std::pair<double, double>> pts;
             for (std::size_t i = 0; i < p.values[k].size(); ++i) pts.emplace_back(mx.at(p.xs[k][i]), my.at(p.values[k][i]));
             through(cr, pts, k < p.smooth.size() && p.smooth[k]);

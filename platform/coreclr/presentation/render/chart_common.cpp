@@ -470,6 +470,8 @@ void stroke_axis_line(cairo_t* cr, const Gridlines& edge, double x0, double y0, 
 
 }  // namespace
 
+bool line_unfilled(const gs::GenObject* format) { return !line_of(format, true, kGrid).shown; }
+
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     Gen line = format ? model::get(*format, field::Line) : nullptr;
     if (!line || !lines::effective_line(*line).defined) return;

@@ -120,6 +120,7 @@ struct Plot {
     double hole = 0.5;       // a doughnut's hole, a share of its radius
     std::vector<double> explosion;  // each slice's distance from the centre, a share of the radius
     std::vector<bool> smooth;       // each series' line drawn as a curve through its points
+    std::vector<bool> unlined;      // each series whose line format fills nothing: its points alone
     // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
     // where (the count of last points, a percentage or a value; negative: the type's default),
     // the second plot's size as a share of the first's, the gap between them as a share of the radius.
@@ -164,6 +165,7 @@ struct Plot {
         return time->slots[i] + (time->slots[i + 1] - time->slots[i]) * (fi - static_cast<double>(i));
     }
     const Rgb& accent(std::size_t i) const { return accents.empty() ? chart::accent(i) : accents[i % accents.size()]; }
+    bool lined(std::size_t i) const { return !(i < unlined.size() && unlined[i]); }
     const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
     // A point's own fill, else its series' colour.
     const Rgb& colour_at(std::size_t series, std::size_t point) const {
@@ -236,6 +238,8 @@ Range value_range(const Plot& p);
 Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span);
 // The outline of an area where a part's format (null: none) defines its line, as the line is.
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
+// Whether a part's format (null: none) sets a line that fills nothing.
+bool line_unfilled(const gs::GenObject* format);
 // Grid lines where the axis shows them (major ones at the major unit, minor
 // ones at the minor unit), labelled in the axis' number format unless the
 // axis is hidden; `far` labels on the right (or top) without grid lines.

@@ -277,6 +277,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         const int64_t at_type = type;
         p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == ChartTypes::ScatterWithSmoothLinesAndMarkers ||
                                                            at_type == ChartTypes::ScatterWithSmoothLines));
+        p.unlined.push_back(line_unfilled(model::get(*series, field::Format).get()));
         bool exploded = at_type == ChartTypes::ExplodedPie || at_type == ChartTypes::ExplodedPie3D ||
                         at_type == ChartTypes::ExplodedDoughnut;
         double series_explosion = std::clamp(real_of(series.get(), prop::Explosion, exploded ? 25 : 0), 0.0, 400.0);
@@ -547,6 +548,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     if (!by_point && p.legend.empty())
         for (std::size_t i = 0; i < names.size(); ++i) {
             looks[i] = series_key(i < p.series_types.size() ? p.series_types[i] : p.type);
+            if (looks[i].marker && !p.lined(i)) looks[i].line = false;
             lined |= looks[i].line || looks[i].marker;
         }
     std::vector<std::size_t> series(names.size());
@@ -669,6 +671,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.marker_sizes.push_back(row(p.marker_sizes));
         g.marker_symbols.push_back(row(p.marker_symbols));
         g.smooth.push_back(p.smooth[k]);
+        g.unlined.push_back(!p.lined(k));
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);
         g.gaps.push_back(p.gaps[k]);
