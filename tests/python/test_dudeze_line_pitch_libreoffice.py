@@ -358,7 +358,7 @@ class LinePitchTest(unittest.TestCase):
         def spacings(path):
             deck = dudeze.Presentation(path)
             return [[round(portion.portion_format.spacing, 3) for portion in paragraph.portions]
-                    for shape in deck.slides[0].shapes for paragraph in shape.text_frame.paragraphs]
+                    for shape in deck.dudeze[0].shapes for paragraph in shape.text_frame.paragraphs]
 
         path, written = os.path.join(self.folder, "spaced.fodp"), os.path.join(self.folder, "spaced-written.odp")
         read = spacings(path)
