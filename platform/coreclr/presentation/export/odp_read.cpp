@@ -1309,9 +1309,9 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format) {
     // character spacing in points; "normal" none
     if (auto spacing = props.attr("letter-spacing", ns::fo)) {
         if (*spacing == "normal")
-            format.set(prop::Spacing, 0.0);
+            model::set(format, field::Spacing, 0.0);
         else if (auto points = odf_length(*spacing))
-            format.set(prop::Spacing, *points);
+            model::set(format, field::Spacing, *points);
     }
     if (auto weight = props.attr("font-weight", ns::fo))
         format.set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
