@@ -212,6 +212,13 @@ def cropped_alike(first, second):
     return cut(first), cut(second)
 
 
+def cropped(picture, box):
+    """The part `box` (x0, y0, x1, y1) of a picture, as a picture."""
+    width, _, data = picture
+    rows = [data[(y * width + box[0]) * 3:(y * width + box[2]) * 3] for y in range(box[1], box[3])]
+    return box[2] - box[0], box[3] - box[1], b"".join(rows)
+
+
 def share_off(first, second, by=64, reach=1):
     """The share of the pixels of either picture that no pixel of the other
     within `reach` pixels of it matches within `by` in every channel (an edge

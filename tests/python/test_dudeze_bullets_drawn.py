@@ -155,13 +155,6 @@ def ink(picture, box, colour, within=60):
     return (min(xs), min(ys), max(xs) + 1, max(ys) + 1), len(found)
 
 
-def cropped(picture, box):
-    """The part `box` (x0, y0, x1, y1) of a picture, as a picture."""
-    width, _, data = picture
-    rows = [data[(y * width + box[0]) * 3:(y * width + box[2]) * 3] for y in range(box[1], box[3])]
-    return box[2] - box[0], box[3] - box[1], b"".join(rows)
-
-
 def pixel(picture, x, y):
     width, _, data = picture
     i = (y * width + x) * 3
@@ -287,7 +280,7 @@ class BulletsDrawnTest(velmora_support.LiveHandlesTestCase):
                     mine, theirs = shown["velmora", height], shown["LibreOffice", height]
                     self.assertLessEqual(max(abs(a - b) for a, b in zip(mine, theirs)), 3, (mine, theirs))
             # the pictures' room pixel by pixel (without them, half of it is off)
-            crop = [cropped(pictures[3], (20, 20, 96, 100)) for _, pictures in drawings]
+            crop = [office_support.cropped(pictures[3], (20, 20, 96, 100)) for _, pictures in drawings]
             self.assertLess(office_support.share_off(crop[0], crop[1], reach=2), 0.03)
             self.assertLess(office_support.share_off(crop[2], crop[1], reach=2), 0.03)
 

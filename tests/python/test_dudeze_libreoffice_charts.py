@@ -334,12 +334,10 @@ DOCUMENTS = {
 }
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-LINE_KEYS = "LibreOffice's legend key of a line series is a stretch of its line through its marker, velmora's a square"
 CROSSING = ("LibreOffice draws the category axis of values of both signs at 0 with its labels beside it, velmora "
             "its labels under the plot")
 DRAWN_APART = {
-    ("lo-others", 4): LINE_KEYS + "; its automatic marker of a third series is an arrow, velmora's a square",
-    ("lo-others", 5): LINE_KEYS + "; LibreOffice scales the secondary axis to end at the primary's last grid line",
+    ("lo-others", 5): "LibreOffice scales the secondary axis to end at the primary's last grid line",
     ("lo-xy", 3): "LibreOffice's value axis of bubbles leaves room for the largest bubble and its legend key is a "
                   "circle",
     ("lo-pies", 5): "velmora draws the first ring of a doughnut of two series alone",

@@ -290,10 +290,37 @@ class LibreOfficeChartsKeptTest(velmora_support.LiveHandlesTestCase):
         self.assertIn("<c:f>label 0</c:f>", chart_xml(p))
 
 
+def legend_below(part):
+    return part.replace("</c:plotArea>", '</c:plotArea><c:legend><c:legendPos val="b"/><c:overlay val="0"/></c:legend>')
+
+
+# name -> a chart part with its legend under the plot, whose keys are compared
+KEYED = {
+    "lines and markers": lambda: legend_below(line_chart()),
+    "lines": lambda: legend_below(line_chart().replace('<c:symbol val="diamond"/>', '<c:symbol val="none"/>')),
+    "columns and a line with markers": lambda: legend_below(second_axis()),
+}
+
+
+def legend_key(picture, colour, below=378, margin=2):
+    """The part of a picture (width, height, RGB bytes) around the pixels near `colour` (hex) from row `below`
+    down: a series' legend key under the plot."""
+    width, height, data = picture
+    wanted = bytes.fromhex(colour)
+    found = [(x, y) for y in range(below, height) for x in range(width)
+             if all(abs(a - b) < 48 for a, b in zip(data[(y * width + x) * 3:(y * width + x) * 3 + 3], wanted))]
+    if not found:
+        return 0, 0, b""
+    xs, ys = [x for x, _ in found], [y for _, y in found]
+    return office_support.cropped(picture, (min(xs) - margin, min(ys) - margin, max(xs) + margin + 1,
+                                            max(ys) + margin + 1))
+
+
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
-class LibreOfficeDrawsTheAxisTitlesTest(office_support.ConvertedDecksTestCase):
-    """Axis titles drawn as LibreOffice draws the same deck: the same words, the pictures alike."""
-    DECKS = {"axis titles": lambda: deck(titled_axes())}
+class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
+    """Charts drawn as LibreOffice draws the same deck: the same words, the pictures alike."""
+    DECKS = dict({"axis titles": lambda: deck(titled_axes())},
+                 **{name: (lambda make=make: deck(make())) for name, make in KEYED.items()})
     VELMORA_PDF = True
 
     def test_both_axis_titles_are_drawn_and_their_words_kept(self):
@@ -306,6 +333,18 @@ class LibreOfficeDrawsTheAxisTitlesTest(office_support.ConvertedDecksTestCase):
         share = office_support.share_off(*office_support.cropped_alike(
             office_support.pdf_pages(office, office_support.DPI)[0], picture))
         self.assertLess(share, office_support.THUMBNAIL_SHARE)
+
+    def test_a_legend_key_is_drawn_as_libreoffice_draws_it(self):
+        # a point a pixel; each series' key found by its colour in the legend's row under the categories' labels
+        # and compared where it stands in each picture
+        for name, make in KEYED.items():
+            office, _ = self.pdfs(name)
+            pictures = (office_support.pdf_pages(office, 72)[0],
+                        office_support.thumbnail_pixels(loaded(deck(make())).dudeze[0], 1))
+            for colour in COLOURS[:2]:
+                with self.subTest(name, colour=colour):
+                    theirs, ours = (legend_key(picture, colour) for picture in pictures)
+                    self.assertLess(office_support.share_off(*office_support.cropped_alike(theirs, ours)), 0.05)
 
 
 if __name__ == "__main__":

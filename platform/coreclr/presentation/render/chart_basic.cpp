@@ -46,12 +46,21 @@ std::vector<std::vector<double>> stacked(const Plot& p, std::vector<std::vector<
     return tops;
 }
 
-}  // namespace
-
-bool with_markers(const Plot& p) {
-    const int64_t at = p.type;
+bool marked_line(int64_t at) {
     return at == ChartTypes::LineWithMarkers || at == ChartTypes::StackedLineWithMarkers ||
            at == ChartTypes::PercentsStackedLineWithMarkers;
+}
+}  // namespace
+
+bool with_markers(const Plot& p) { return marked_line(p.type); }
+
+SeriesKey series_key(int64_t type) {
+    ChartKind kind{};
+    if (!charts::chart_kind(type, kind)) return {};
+    if (kind.family == Family::line) return {true, marked_line(type)};
+    if (kind.family != Family::scatter) return {};
+    bool lines_only = type == ChartTypes::ScatterWithSmoothLines || type == ChartTypes::ScatterWithStraightLines;
+    return {type != ChartTypes::ScatterWithMarkers, !lines_only};
 }
 
 namespace {
@@ -257,7 +266,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             cairo_close_path(cr);
             cairo_fill(cr);
         } else {
-            stroke_series(cr, pts, k < p.smooth.size() && p.smooth[k], 2.25);
+            stroke_series(cr, pts, k < p.smooth.size() && p.smooth[k], kSeriesLine);
             if (with_markers(p))
                 for (std::size_t i = 0; i < ys.size(); ++i) {
                     colour(cr, p.marker_at(k, i));
@@ -478,7 +487,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
             std::vector<std::pair<double, double>> pts;
             for (std::size_t i = 0; i < p.values[k].size(); ++i) pts.emplace_back(mx.at(p.xs[k][i]), my.at(p.values[k][i]));
             through(cr, pts, k < p.smooth.size() && p.smooth[k]);
-            cairo_set_line_width(cr, 2.25);
+            cairo_set_line_width(cr, kSeriesLine);
             cairo_stroke(cr);
         }
         for (std::size_t i = 0; i < p.values[k].size(); ++i) {

@@ -214,6 +214,13 @@ enum class MarkerShape { square, circle };
 void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half);
 // Whether a line chart's type draws markers at its points.
 bool with_markers(const Plot& p);
+// The width of a series' line in points.
+inline constexpr double kSeriesLine = 2.25;
+// What a series of a ChartType value shows of itself: a line, markers (neither: a fill).
+struct SeriesKey {
+    bool line = false, marker = false;
+};
+SeriesKey series_key(int64_t type);
 // Values mapped onto the page along one direction.
 struct Mapping {
     Scale s;

@@ -540,21 +540,37 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     auto* at = std::get_if<int64_t>(&pos);
     bool row = at && (*at == 101 || *at == 23858);  // BOTTOM or TOP
     const TextStyle& style = text_style(TextRole::legend);
-    bool lined = p.kind.family == Family::line && !by_point && p.legend.empty();
+    // each series' key: a square of its colour, else (a series of lines or points) a stretch of its line with
+    // its marker in the middle, as LibreOffice draws it
+    std::vector<SeriesKey> looks(names.size());
+    bool lined = false;
+    if (!by_point && p.legend.empty())
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            looks[i] = series_key(i < p.series_types.size() ? p.series_types[i] : p.type);
+            lined |= looks[i].line || looks[i].marker;
+        }
+    std::vector<std::size_t> series(names.size());
+    for (std::size_t i = 0; i < series.size(); ++i) series[i] = i;
     double key = lined ? line_key(style) : key_size(style), gap = key_gap(style), pitch = entry_pitch(style);
     auto entry = [&](std::size_t i, double x, double y) {
         colour(cr, keys[i]);
-        if (lined) {
-            cairo_set_line_width(cr, 1.5);
+        const SeriesKey& look = looks[i];
+        std::size_t k = series[i];
+        if (look.line) {
+            cairo_set_line_width(cr, kSeriesLine);
             cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
             cairo_stroke(cr);
-            // the series' marker in the middle of its line, as LibreOffice draws it
-            if (with_markers(p)) {
-                colour(cr, p.marker_at(i, 0));
-                draw_marker(cr, p.marker_symbol(i, 0), MarkerShape::square, x + key / 2, y, p.marker_half(i, 0, 3.5));
-            }
-        } else {
-            cairo_rectangle(cr, x, y - key / 2, key, key);
+        }
+        if (look.marker) {
+            bool points = p.kind.family == Family::scatter;
+            colour(cr, p.marker_at(k, 0));
+            draw_marker(cr, p.marker_symbol(k, 0), points ? MarkerShape::circle : MarkerShape::square, x + key / 2,
+                        y, p.marker_half(k, 0, points ? 3 : 3.5));
+        }
+        if (!look.line && !look.marker) {
+            // a box as wide as the other entries' keys
+            double side = key_size(style);
+            cairo_rectangle(cr, x, y - side / 2, key, side);
             cairo_fill(cr);
         }
         entry_text(cr, names[i], x + key + gap, y, style);
@@ -564,6 +580,8 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         if (p.kind.family == Family::bar && !by_point && p.legend.empty()) {
             std::reverse(names.begin(), names.end());
             std::reverse(keys.begin(), keys.end());
+            std::reverse(looks.begin(), looks.end());
+            std::reverse(series.begin(), series.end());
         }
         double widest = 0;
         for (const auto& n : names) widest = std::max(widest, text_width(cr, n, style));
