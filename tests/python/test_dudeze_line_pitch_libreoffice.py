@@ -6,8 +6,10 @@ above the baseline), a table's cells and an OpenDocument presentation's frames
 are held here; where LibreOffice is installed, its drawing of the same decks
 is measured too. Each baseline is the foot of an "H" in a picture of the PDF
 (velmora's and LibreOffice's drawn by poppler alike). Along a deck's line, a
-run's characters stand apart by its character spacing, a line aligned
-without the spacing after its last character: the left edges of "I"s."""
+run's characters stand apart by its character spacing (an OpenDocument
+frame's by its letter spacing, kept when the document is written again), a
+line aligned without the spacing after its last character: the left edges
+of "I"s."""
 import os
 import shutil
 import tempfile
@@ -138,6 +140,46 @@ def spaced_deck():
     return package([(1, shapes)])
 
 
+# The same runs in an OpenDocument frame: name -> (alignment, (fo:letter-spacing, number of "I"s) per run, whether
+# the spacing is the paragraph's rather than each span's, the left edges held, the PPTX case's)
+ODP_SPACED_CASES = {
+    "left_6pt": ("start", (("6pt", 4),), False, SPACED_CASES["left_6"][2]),
+    "left_minus_2pt_in_cm": ("start", (("-0.0706cm", 4),), False, SPACED_CASES["left_minus_2"][2]),
+    "runs_6pt_and_normal": ("start", (("6pt", 2), ("normal", 2)), False, SPACED_CASES["runs_6_and_none"][2]),
+    "centred_paragraphs_6pt_in_mm": ("center", (("2.117mm", 4),), True, SPACED_CASES["centred_6"][2]),
+    "right_6pt": ("end", (("6pt", 4),), False, SPACED_CASES["right_6"][2]),
+}
+
+
+def odp_spaced_document():
+    automatic = ('<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
+                 'presentation:background-visible="true" presentation:background-objects-visible="true"/>'
+                 '</style:style>' + fodp_support.graphic_style(
+                     "gr1", 'draw:stroke="none" draw:fill="none" draw:auto-grow-height="false" fo:min-height="0cm" '
+                     'fo:padding-top="0cm" fo:padding-bottom="0cm" fo:padding-left="0cm" fo:padding-right="0cm" '
+                     'draw:textarea-vertical-align="top" fo:wrap-option="no-wrap"'))
+    content = ""
+    for n, (align, runs_of, in_paragraph, _) in enumerate(ODP_SPACED_CASES.values()):
+        font = 'fo:font-size="20pt" fo:font-family="DejaVu Sans"'
+        automatic += ('<style:style style:name="P%d" style:family="paragraph"><style:paragraph-properties '
+                      'fo:text-align="%s"/>%s</style:style>'
+                      % (n, align, '<style:text-properties %s fo:letter-spacing="%s"/>' % (font, runs_of[0][0])
+                         if in_paragraph else ""))
+        spans = ""
+        for j, (spacing, count) in enumerate(runs_of):
+            if in_paragraph:
+                spans += "I" * count
+                continue
+            automatic += ('<style:style style:name="T%d_%d" style:family="text"><style:text-properties %s '
+                          'fo:letter-spacing="%s"/></style:style>' % (n, j, font, spacing))
+            spans += '<text:span text:style-name="T%d_%d">%s</text:span>' % (n, j, "I" * count)
+        content += ('<draw:frame draw:style-name="gr1" draw:layer="layout" %s><draw:text-box><text:p '
+                    'text:style-name="P%d">%s</text:p></draw:text-box></draw:frame>'
+                    % (fodp_support.box(TOP / CM, (SPACED_TOP + n * SPACED_STEP) / CM, SPACED_WIDTH / CM, 30 / CM),
+                       n, spans))
+    return fodp_support.document([fodp_support.page(1, content)], automatic)
+
+
 def stems(picture, top, dpi=DPI):
     """The left edges (points right of the spaced boxes' left) of the dark stretches across the rows of a line
     whose box stands `top` points down a picture (width, height, RGB bytes at `dpi`)."""
@@ -249,7 +291,8 @@ class LinePitchTest(unittest.TestCase):
         cls.folder = tempfile.mkdtemp(prefix="velmora-pitch-")
         sources = {"deck": (os.path.join(cls.folder, "deck.pptx"), pptx_deck()),
                    "document": (os.path.join(cls.folder, "document.fodp"), odp_document().encode()),
-                   "spaced": (os.path.join(cls.folder, "spaced.pptx"), spaced_deck())}
+                   "spaced": (os.path.join(cls.folder, "spaced.pptx"), spaced_deck()),
+                   "spaced_odp": (os.path.join(cls.folder, "spaced.fodp"), odp_spaced_document().encode())}
         cls.ours, cls.theirs = {}, {}
         for name, (path, data) in sources.items():
             with open(path, "wb") as out:
@@ -301,6 +344,29 @@ class LinePitchTest(unittest.TestCase):
             top = SPACED_TOP + n * SPACED_STEP
             theirs = stems(self.theirs["spaced"][0], top) if self.theirs else None
             self.check(name, stems(self.ours["spaced"][0], top), held, theirs)
+
+    def test_an_opendocument_runs_letter_spacing_stands_its_characters_apart_as_libreoffice_places_them(self):
+        for n, (name, (_, _, _, held)) in enumerate(ODP_SPACED_CASES.items()):
+            top = SPACED_TOP + n * SPACED_STEP
+            theirs = stems(self.theirs["spaced_odp"][0], top) if self.theirs else None
+            self.check(name, stems(self.ours["spaced_odp"][0], top), held, theirs)
+
+    def test_an_opendocument_runs_letter_spacing_is_written_back_as_read(self):
+        from velmora import dudeze
+        from velmora.dudeze import export
+
+        def spacings(path):
+            deck = dudeze.Presentation(path)
+            return [[round(portion.portion_format.spacing, 3) for portion in paragraph.portions]
+                    for shape in deck.dudeze[0].shapes for paragraph in shape.text_frame.paragraphs]
+
+        path, written = os.path.join(self.folder, "spaced.fodp"), os.path.join(self.folder, "spaced-written.odp")
+        read = spacings(path)
+        self.assertEqual(read, [[6.0], [-2.001], [6.0, 0.0], [6.001], [6.0]])
+        deck = dudeze.Presentation(path)
+        deck.save(written, export.SaveFormat.ODP)
+        del deck
+        self.assertEqual(spacings(written), read)
 
 
 if __name__ == "__main__":

@@ -27,7 +27,7 @@ GRADIENTS = "radial gradients about another centre"
 # {template: {page: what still draws it apart}}
 APART = {
     "Candy": {9: TEXT},
-    "Freshes": {1: TEXT, 7: TEXT, 11: TEXT, 12: TEXT, **dict.fromkeys((4, 6, 8, 9), CHARTS)},
+    "Freshes": {1: TEXT, 7: TEXT, 11: TEXT, **dict.fromkeys((4, 6, 8, 9), CHARTS)},
     "Grey_Elegant": {7: TEXT},
     "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
     "Sunset": {1: GRADIENTS},

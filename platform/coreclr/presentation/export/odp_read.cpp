@@ -1306,6 +1306,13 @@ std::optional<fill::Argb> colour_of(std::string_view text) { return colour(text)
 
 void read_text_properties(const XmlNode& props, gen::GenObject& format) {
     if (auto size = length_attr(props, "font-size", ns::fo)) model::set(format, field::FontHeight, *size);
+    // character spacing in points; "normal" none
+    if (auto spacing = props.attr("letter-spacing", ns::fo)) {
+        if (*spacing == "normal")
+            model::set(format, field::Spacing, 0.0);
+        else if (auto points = odf_length(*spacing))
+            model::set(format, field::Spacing, *points);
+    }
     if (auto weight = props.attr("font-weight", ns::fo))
         format.set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
     if (auto italic = props.attr("font-style", ns::fo))

@@ -87,6 +87,15 @@ std::string number(double value) {
 }
 std::string pt(double value) { return number(value) + "pt"; }
 
+// fo:letter-spacing of a run's spacing in points as in effect, when it spaces the
+// characters or its own format sets it ("normal": set to none).
+std::string letter_spacing(const gen::GenObject& own, const gen::GenObject& effective) {
+    std::optional<double> spacing = ox::dml::number_value(effective, prop::Spacing);
+    if (spacing && std::isfinite(*spacing) && *spacing != 0) return " fo:letter-spacing=\"" + pt(*spacing) + "\"";
+    std::optional<double> set = ox::dml::number_value(own, prop::Spacing);
+    return set && std::isfinite(*set) ? " fo:letter-spacing=\"normal\"" : "";
+}
+
 std::string hex_colour(const fill::Argb& c) {
     char out[8];
     std::snprintf(out, sizeof out, "#%02x%02x%02x", c.r, c.g, c.b);
@@ -862,6 +871,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         int64_t strike = ox::dml::int_value(*e, prop::StrikethroughType).value_or(en::TextStrikethroughType::None);
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
+        t += letter_spacing(*pf, *e);
         t += "/>";
         xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", t));
         // the link inside the span: LibreOffice takes a link's text alone
@@ -1085,6 +1095,7 @@ LevelStyle level_style(gen::GenObject& level, int depth) {
             out.text += std::string(" fo:font-weight=\"") + (*bold ? "bold" : "normal") + "\"";
         if (std::optional<bool> italic = ox::dml::nullable(*portion, prop::FontItalic))
             out.text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
+        out.text += letter_spacing(*portion, *portion);
         if (Gen font = model::get(*portion, field::LatinFont))
             if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
                 out.text += " fo:font-family=\"" +
