@@ -473,10 +473,8 @@ void stroke_axis_line(cairo_t* cr, const Gridlines& edge, double x0, double y0, 
 bool line_unfilled(const gs::GenObject* format) { return !line_of(format, true, kGrid).shown; }
 
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
-    Gen line = format ? model::get(*format, field::Line) : nullptr;
-    if (!line || !lines::effective_line(*line).defined) return;
     Gridlines edge = line_of(format, true, kGrid);
-    if (!edge.shown) return;
+    if (!edge.line.defined || !edge.shown) return;  // no line set, or one of no fill
     colour(cr, edge);
     use_width(cr, edge);
     set_dashes(cr, edge.line);

@@ -344,6 +344,19 @@ double ink_middle(cairo_t* cr, const Style& style, double scale, const std::stri
     return extents.y_bearing + extents.height / 2;
 }
 
+namespace {
+
+// A run's underline, `width` long from (x, y) on its baseline, where its style has one.
+void underline(cairo_t* cr, const Style& style, double scale, double x, double y, double width) {
+    if (!style.underline) return;
+    const double thickness = std::max(0.5, style.size * scale / 18.0);
+    cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
+    cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
 void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
           const gen::GenObject* frame, bool bullet) {
     if (style.highlight.a > 0) {
@@ -378,12 +391,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
             cairo_restore(cr);
             at += em;
         }
-        if (style.underline) {
-            double thickness = std::max(0.5, em / 18.0);
-            cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
-            cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
-            cairo_fill(cr);
-        }
+        underline(cr, style, scale, x, y, width);
         return;
     }
     if (style.spacing != 0) {
@@ -401,12 +409,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
             show(cr, plain, scale, at, y, text.substr(from, to - from), w, frame, bullet);
             at += w + style.spacing * scale;
         }
-        if (style.underline) {
-            double thickness = std::max(0.5, style.size * scale / 18.0);
-            cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
-            cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
-            cairo_fill(cr);
-        }
+        underline(cr, style, scale, x, y, width);
         return;
     }
     if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return;
@@ -427,11 +430,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         cairo_move_to(cr, x, y);
         cairo_show_text(cr, text.c_str());
     }
-    if (style.underline) {
-        double thickness = std::max(0.5, style.size * scale / 18.0);
-        cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
-        cairo_fill(cr);
-    }
+    underline(cr, style, scale, x, y, width);
 }
 
 std::string next_char(const std::u16string& text, std::size_t& at) {
