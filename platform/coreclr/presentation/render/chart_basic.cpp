@@ -150,9 +150,11 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     Mapping map = shared ? *shared
                          : mapping_for(p, value_range(p), axis.get(), horizontal ? plot.x : plot.y + plot.h,
                                        horizontal ? plot.w : -plot.h);
+    // In 2-D the category axis crosses the values where it says, its labels drawn over the bars.
+    Crossing cross = category_crossing(p, map, plot, horizontal);
     if (!shared) {
         if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p));
-        category_axis(cr, p, n, plot, horizontal);
+        category_axis(cr, p, n, plot, horizontal, deep ? nullptr : &cross, deep ? AxisLayer::all : AxisLayer::under);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -164,7 +166,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
     std::size_t across = clustered ? m : 1;
     double bar = band / (across - (across - 1) * overlap + gap), pitch = bar * (1 - overlap);
-    double zero = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
+    // clustered bars stand on the category axis
+    double zero = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
     // category by category, so that a bar's side lies behind the next one's front
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t k = 0; k < m; ++k) {
@@ -196,6 +199,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             if (horizontal) label_at(cr, l, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
             else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
+    if (!shared && !deep) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::over);
 }
 
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared) {
@@ -216,9 +220,10 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         plot = front;
     }
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
+    Crossing cross = category_crossing(p, map, plot, false);
     if (!shared) {
         if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p));
-        category_axis(cr, p, n, plot, false);
+        category_axis(cr, p, n, plot, false, deep ? nullptr : &cross, deep ? AxisLayer::all : AxisLayer::under);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -288,6 +293,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             else if (at(l, Position::Center)) label_at(cr, l, text, x, y, 0.5, 0.5);
             else label_at(cr, l, text, x, y - 5, 0.5, 1);
         }
+    if (!shared && !deep) category_axis(cr, p, n, plot, false, &cross, AxisLayer::over);
 }
 
 namespace {
