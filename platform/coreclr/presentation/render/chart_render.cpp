@@ -293,7 +293,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
         if (Gen points = model::get(*series, field::DataPoints))
             for (const Gen& point : model::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
-                p.point_colours.back().push_back(by_point ? std::nullopt : own_fill(*point));
+                // a further ring of a doughnut: its points' own fills
+                p.point_colours.back().push_back(by_point && p.values.size() == 1 ? std::nullopt : own_fill(*point));
                 Gen marker = model::get(*point, field::Marker);
                 std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
                 if (!marker_fill) marker_fill = p.point_colours.back().back();
@@ -571,7 +572,15 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
             draw_marker(cr, p.marker_symbol(k, 0), points ? MarkerShape::circle : MarkerShape::square, x + key / 2,
                         y, p.marker_half(k, 0, points ? 3 : 3.5));
         }
-        if (!look.line && !look.marker) {
+        ChartKind kind{};
+        bool bubble = !by_point && p.legend.empty() && k < p.series_types.size() &&
+                      ch::chart_kind(p.series_types[k], kind) && kind.family == Family::bubble;
+        if (!look.line && !look.marker && bubble) {
+            // a bubble series' key: a disc as high as a box
+            cairo_new_path(cr);
+            cairo_arc(cr, x + key / 2, y, key_size(style) / 2, 0, 2 * M_PI);
+            cairo_fill(cr);
+        } else if (!look.line && !look.marker) {
             // a box as wide as the other entries' keys
             double side = key_size(style);
             cairo_rectangle(cr, x, y - side / 2, key, side);
