@@ -2,7 +2,8 @@
 LibreOffice's fontwork write it) on slide pictures: the words' ink fitted to
 the warp, each warp's shape seen in where the ink stands across the text
 (an arch's ends below its middle, a wave's top rising and falling, a slant's
-foot climbing), and the words still found in a PDF."""
+foot climbing), and the words still found in a PDF; a spaced run (as
+LibreOffice writes fontwork's) shows its ligatures whole."""
 import os
 import subprocess
 import tempfile
@@ -152,6 +153,19 @@ class WarpedTextDrawnTest(velmora_support.LiveHandlesTestCase):
             picture = office_support.page_pixels(path, 1, 72)
         # drawn warped: the wave's ink stretched over its box's height
         self.assertGreater(Ink(picture, (260, 20)).height, 0.8 * H)
+
+
+class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):
+    def test_a_spaced_run_draws_its_ligature_whole(self):
+        # "fl" shapes as one glyph: spaced by a hundredth of a point the run's ink is the unspaced run's
+        # (not an "f" alone with the "l" drawn over the letter after it)
+        def shape(shape_id, at, spacing):
+            return warped(shape_id, at, "textNoShape", words="flag").replace('sz="1800"', 'sz="1800"' + spacing)
+        deck = loaded(package([(1, shape(2, (20, 20), "") + shape(3, (20, 200), ' spc="-1"'))]))
+        plain, spaced = (set((x, y - top) for x, y in Ink(thumbnail(deck.dudeze[0]), (20, top)).points)
+                         for top in (20, 200))
+        self.assertTrue(plain)
+        self.assertLessEqual(len(plain ^ spaced), 4, sorted(plain ^ spaced))
 
 
 if __name__ == "__main__":
