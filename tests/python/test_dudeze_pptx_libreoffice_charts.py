@@ -385,10 +385,7 @@ class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
         self.assertIn("Quarter", words)
         self.assertIn("Revenue", words)
         self.assertEqual(office_support.page_words(ours)[0], words)
-        picture = office_support.thumbnail_pixels(loaded(deck(titled_axes())).dudeze[0])
-        share = office_support.share_off(*office_support.cropped_alike(
-            office_support.pdf_pages(office, office_support.DPI)[0], picture))
-        self.assertLess(share, office_support.THUMBNAIL_SHARE)
+        self.drawn_alike("axis titles", titled_axes)
 
     def test_a_legend_key_is_drawn_as_libreoffice_draws_it(self):
         # a point a pixel; each series' key found by its colour in the legend's row under the categories' labels
@@ -403,6 +400,7 @@ class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
                     self.assertLess(office_support.share_off(*office_support.cropped_alike(theirs, ours)), 0.05)
 
     def drawn_alike(self, name, make):
+        """Checks that velmora's picture of the deck of chart part `make()` is LibreOffice's of deck `name`."""
         picture = office_support.thumbnail_pixels(loaded(deck(make())).dudeze[0])
         office, _ = self.pdfs(name)
         share = office_support.share_off(*office_support.cropped_alike(

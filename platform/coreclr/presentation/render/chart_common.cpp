@@ -689,13 +689,13 @@ double category_reach_left(cairo_t* cr, const Plot& p, double width) {
 
 Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bool vertical) {
     Gen axis = axis_of(p, prop::HorizontalAxis);
-    int64_t crosses = axis && axis->has(prop::CrossType) ? model::int_of(*axis, prop::CrossType) : en::CrossesType::AxisCrossesAtZero;
-    int64_t position = axis && axis->has(prop::TickLabelPosition) ? model::int_of(*axis, prop::TickLabelPosition)
+    int64_t crosses = axis ? model::get(*axis, field::CrossType) : en::CrossesType::AxisCrossesAtZero;
+    int64_t position = axis && axis->has(prop::TickLabelPosition) ? model::get(*axis, field::TickLabelPosition)
                                                                    : en::TickLabelPositionType::NextTo;
     double low = m.s.min, high = std::max(m.s.max, m.s.min);
     Crossing c;
     c.value = crosses == en::CrossesType::Maximum ? high
-              : crosses == en::CrossesType::Custom ? real_of(axis.get(), prop::CrossAt, 0)
+              : crosses == en::CrossesType::Custom ? model::get(*axis, field::CrossAt)
               : m.log ? low : 0;
     c.value = std::isfinite(c.value) ? std::clamp(c.value, low, high) : low;
     c.line = m.at(c.value);
