@@ -405,17 +405,14 @@ void mark_ole_choice(xmlNode* alternate, xmlNode* choice) {
     }
 }
 
-// A choice of a newer transition read: its transition given the fallback's
-// content as read, in an element of kReadMark (`fallback`).
-void mark_transition_choice(xmlNode* alternate, xmlNode* choice) {
+// The fallback's content of an mc:AlternateContent moved into an element
+// `fallback` of kReadMark at the end of `into` (none without a fallback).
+void move_fallback(xmlNode* alternate, xmlNode* into) {
     xmlNode* fallback = nullptr;
     for (xmlNode* c = alternate->children; c && !fallback; c = c->next)
         if (is_mc(c, "Fallback")) fallback = c;
-    xmlNode* transition = nullptr;
-    for (xmlNode* c = choice->children; c && !transition; c = c->next)
-        if (named(c, ns::p, "transition")) transition = c;
-    if (!fallback || !transition) return;
-    xmlNode* mark = xmlNewChild(transition, nullptr, BAD_CAST "fallback", nullptr);
+    if (!fallback) return;
+    xmlNode* mark = xmlNewChild(into, nullptr, BAD_CAST "fallback", nullptr);
     xmlSetNs(mark, xmlNewNs(mark, BAD_CAST kReadMark, BAD_CAST "velmora-read"));
     for (xmlNode* c = fallback->children; c;) {
         xmlNode* after = c->next;
@@ -425,6 +422,13 @@ void mark_transition_choice(xmlNode* alternate, xmlNode* choice) {
         }
         c = after;
     }
+}
+
+// A choice of a newer transition read: its transition given the fallback's
+// content as read.
+void mark_transition_choice(xmlNode* alternate, xmlNode* choice) {
+    for (xmlNode* c = choice->children; c; c = c->next)
+        if (named(c, ns::p, "transition")) return move_fallback(alternate, c);
 }
 
 // Whether `node` is an element a shape tree reads as a shape.
@@ -456,9 +460,8 @@ xmlNode* mark_tree_fallback(xmlNode* alternate, xmlNode* fallback) {
 }
 
 // A choice read in a shape tree that holds one shape of its own (ink, a
-// newer chart): the fallback's content moved into an element `fallback` of
-// kReadMark at the end of the shape, which markup() leaves out, so that the
-// shape reader keeps the fallback as read.
+// newer chart): the shape given the fallback's content as read, which
+// markup() leaves out, so that the shape reader keeps the fallback.
 void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
     const xmlNode* parent = alternate->parent;
     if (!named(parent, ns::p, "spTree") && !named(parent, ns::p, "grpSp")) return;
@@ -468,20 +471,7 @@ void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
         if (shape || (!named(c, ns::p, "contentPart") && !named(c, ns::p, "graphicFrame")) || ole_object_of(c)) return;
         shape = c;
     }
-    xmlNode* fallback = nullptr;
-    for (xmlNode* c = alternate->children; c && !fallback; c = c->next)
-        if (is_mc(c, "Fallback")) fallback = c;
-    if (!shape || !fallback) return;
-    xmlNode* mark = xmlNewChild(shape, nullptr, BAD_CAST "fallback", nullptr);
-    xmlSetNs(mark, xmlNewNs(mark, BAD_CAST kReadMark, BAD_CAST "velmora-read"));
-    for (xmlNode* c = fallback->children; c;) {
-        xmlNode* after = c->next;
-        if (c->type == XML_ELEMENT_NODE) {
-            xmlUnlinkNode(c);
-            xmlAddChild(mark, c);
-        }
-        c = after;
-    }
+    if (shape) move_fallback(alternate, shape);
 }
 
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
