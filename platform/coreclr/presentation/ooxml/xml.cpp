@@ -459,8 +459,20 @@ xmlNode* mark_tree_fallback(xmlNode* alternate, xmlNode* fallback) {
     return mark;
 }
 
+// Whether a p:graphicFrame shows a chart of the chartex part.
+bool holds_chartex(const xmlNode* frame) {
+    if (!named(frame, ns::p, "graphicFrame")) return false;
+    for (const xmlNode* graphic = frame->children; graphic; graphic = graphic->next)
+        if (named(graphic, ns::a, "graphic"))
+            for (const xmlNode* data = graphic->children; data; data = data->next)
+                if (named(data, ns::a, "graphicData"))
+                    for (const xmlNode* chart = data->children; chart; chart = chart->next)
+                        if (named(chart, ns::cx, "chart")) return true;
+    return false;
+}
+
 // A choice read in a shape tree that holds one shape of its own (ink, a
-// newer chart): the shape given the fallback's content as read, which
+// chart of the chartex part): the shape given the fallback's content as read, which
 // markup() leaves out, so that the shape reader keeps the fallback.
 void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
     const xmlNode* parent = alternate->parent;
@@ -468,7 +480,7 @@ void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
     xmlNode* shape = nullptr;
     for (xmlNode* c = choice->children; c; c = c->next) {
         if (c->type != XML_ELEMENT_NODE) continue;
-        if (shape || (!named(c, ns::p, "contentPart") && !named(c, ns::p, "graphicFrame")) || ole_object_of(c)) return;
+        if (shape || (!named(c, ns::p, "contentPart") && !holds_chartex(c))) return;
         shape = c;
     }
     if (shape) move_fallback(alternate, shape);
