@@ -220,7 +220,8 @@ bool XmlWriter::has_attr(std::string_view name) const {
 
 Bytes XmlWriter::finish() {
     if (!m_open.empty()) throw DotNetException{"System.InvalidOperationException", "An XML element is left open."};
-    return Bytes(m_out.begin(), m_out.end());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(m_out.data());
+    return Bytes(bytes, bytes + m_out.size());
 }
 
 // ---------------------------------------------------------------- reading
