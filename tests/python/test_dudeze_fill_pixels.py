@@ -74,9 +74,12 @@ class FillPixelsTest(OneRectangleCase):
         for style in (dudeze.PatternStyle.PERCENT50, dudeze.PatternStyle.DARK_VERTICAL, dudeze.PatternStyle.WEAVE):
             with self.subTest(style.name):
                 pattern.pattern_style = style
-                picture = self.slide.get_thumbnail(1, 1)
-                seen = {argb(picture, x, y) for x in range(150, 166) for y in range(130, 146)}
-                self.assertEqual(seen, {BLACK, YELLOW})
+                # at three times the size, where its finest lines lie pixels apart (a hairline across the
+                # pixels, as a PDF reader draws one, inks them about half)
+                picture = self.slide.get_thumbnail(3, 3)
+                seen = {argb(picture, x, y) for x in range(450, 498) for y in range(390, 438)}
+                self.assertTrue(any(close(c, YELLOW) for c in seen))
+                self.assertLess(min(c >> 16 & 255 for c in seen), 0x90)
 
     def test_no_fill_leaves_the_background(self):
         self.fill.fill_type = FT.NO_FILL
