@@ -10,13 +10,12 @@ master."""
 import io
 import os
 import shutil
-import subprocess
 import tempfile
 import unittest
 
 import image_support
+import office_support
 from dudeze_shape_support import OneRectangleCase
-from test_dudeze_export_pdf import ppm_pixels
 from test_dudeze_render import argb, image_of
 from velmora import dudeze, mirotal
 from velmora.dudeze import export
@@ -97,8 +96,7 @@ class FillPixelsTest(OneRectangleCase):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "slide.pdf")
             self.deck.save(path, export.SaveFormat.PDF)
-            width, _, data = ppm_pixels(subprocess.run(["pdftoppm", "-r", str(72 * scale), "-f", "1", "-l", "1", path],
-                                                       check=True, capture_output=True, timeout=240).stdout)
+            width, _, data = office_support.page_pixels(path, 1, 72 * scale)
         return lambda x, y: data[(y * width + x) * 3]
 
     def test_a_pattern_is_drawn_at_its_size_on_the_page(self):
