@@ -747,7 +747,7 @@ void GenObject::set_items(std::vector<Value> items) {
         previous = std::exchange(m_items, std::move(items));
         m_items_version.fetch_add(1, std::memory_order_acq_rel);
     }
-    if (!owned) return;
+    if (!owned || previous.empty()) return;
     std::unordered_set<const GenObject*> kept;
     {
         std::lock_guard lock(m_mutex);
