@@ -307,6 +307,32 @@ TEST(Package, DamagedEntryDataIsCorrupt) {
     EXPECT_EQ(text(ox::PackageReader(misstated).part("/a.xml")), markup);
 }
 
+TEST(Package, PartsOfOneLoadShareAParserSafely) {
+    // Within a load the parts share one parser: one that is not well-formed
+    // spoils none after it, nor do parts of many names, each read whole.
+    ox::ReadBudget budget(uint64_t{1} << 30, uint64_t{1} << 24, uint64_t{1} << 30);
+    auto parsed = [](const std::string& markup) {
+        ox::XmlDocument doc(bytes(markup), "part.xml");
+        ox::XmlNode root = doc.root();
+        std::string out(root.local_name());
+        for (ox::XmlNode c : root.children()) out += " " + std::string(c.local_name()) + "=" + c.attr("v").value_or("") + c.text();
+        return out;
+    };
+    EXPECT_EQ(parsed("<r xmlns=\"urn:x\"><a v=\"1\">t</a></r>"), "r a=1t");
+    EXPECT_THROW(parsed("<r><a></r>"), DotNetException);
+    EXPECT_THROW(parsed("<r xmlns:p=\"urn:p\"><p:a/></q>"), DotNetException);
+    EXPECT_EQ(parsed("<r><a v=\"2\"/><b>&amp;</b></r>"), "r a=2 b=&");
+    for (int round = 0; round < 3; ++round) {
+        std::string many = "<r>";
+        for (int i = 0; i < 9000; ++i) many += "<n" + std::to_string(round) + "_" + std::to_string(i) + "/>";
+        many += "<last v=\"x\"/></r>";
+        ox::XmlDocument doc(bytes(many), "many.xml");
+        EXPECT_EQ(doc.root().children().size(), 9001u);
+        EXPECT_EQ(doc.root().child(nullptr, "last").attr("v").value_or(""), "x");
+    }
+    EXPECT_EQ(parsed("<r><a v=\"3\"/></r>"), "r a=3");
+}
+
 TEST(Package, XmlWriterEscapesAndReaderFindsByNamespace) {
     ox::TextRepairs repairs;
     ox::XmlWriter xml;
