@@ -731,9 +731,16 @@ std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
 }
 
 std::vector<std::shared_ptr<GenObject>> GenObject::owned_objects() const {
-    std::vector<std::shared_ptr<GenObject>> out = held_objects();
-    out.erase(std::remove_if(out.begin(), out.end(), [&](const auto& child) { return child->owner() != this; }),
-              out.end());
+    // those held filtered as they are met: no reference taken to what another owns
+    std::vector<std::shared_ptr<GenObject>> out;
+    auto add = [&](const Value& value) {
+        auto* held = std::get_if<ObjectPtr>(&value);
+        GenObject* child = held && *held ? (*held)->generated() : nullptr;
+        if (child && child->owner() == this) out.emplace_back(*held, child);
+    };
+    std::lock_guard lock(m_mutex);
+    for (const auto& [name, value] : m_properties) add(value);
+    for (const Value& value : m_items) add(value);
     return out;
 }
 
