@@ -144,7 +144,9 @@ Style style_of(gen::GenObject& portion) {
     set_face(style);
     // pairs are kerned from the kerning's least size up (0, unset: at every size)
     style.kerning = !(style.size < float_of(effective->get(prop::KerningMinimalSize), 0));
-    style.all_caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None) == en::TextCapType::All;
+    // small capitals drawn as LibreOffice draws them: capitals at the run's size
+    const int64_t caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None);
+    style.all_caps = caps == en::TextCapType::All || caps == en::TextCapType::Small;
     if (const double spacing = float_of(effective->get(prop::Spacing), 0); std::isfinite(spacing))
         style.spacing = spacing;
     auto drawn_elsewhere = [](const std::u16string& font) {

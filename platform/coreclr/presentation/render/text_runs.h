@@ -40,7 +40,7 @@ struct Style {
     // Lines run down the page, turned a quarter clockwise, and East Asian
     // characters stand upright in them, each taking one em along the line.
     bool upright = false;
-    // Small letters shown as capitals (the text's caps setting "all").
+    // Small letters shown as capitals (the text's caps setting "all" or "small").
     bool all_caps = false;
     // The symbol font whose codes the run's text is written in, drawn in
     // another family (empty: none): all of it, or (the run's symbol font)
