@@ -290,8 +290,10 @@ def chart_object(at, kind, styles, plot, rows, style="", plot_style="", extra=""
     (markup), `plot` the plot area's inside (axes, series, wall and floor markup), `rows` its table (as
     `chart_table` takes), `style` and `plot_style` the chart area's and the plot area's style names, `extra` what
     the chart holds beside the plot area (a title, a legend)."""
-    x, y, width, height = at
-    named = lambda name: ' chart:style-name="%s"' % name if name else ""
+    _, _, width, height = at
+
+    def named(name):
+        return ' chart:style-name="%s"' % name if name else ""
     return ('<draw:frame draw:layer="layout" %s><draw:object><office:document '
             'office:mimetype="application/vnd.oasis.opendocument.chart" office:version="1.3">'
             '<office:automatic-styles>%s</office:automatic-styles><office:body><office:chart><chart:chart '

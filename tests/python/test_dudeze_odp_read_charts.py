@@ -20,7 +20,9 @@ LABELS = 'chart:display-label="true"'
 
 
 def axes(x_style, y_style, x_grid="", y_grid=""):
-    grid = lambda style: '<chart:grid chart:style-name="%s" chart:class="major"/>' % style if style else ""
+    """The category and value axes in their styles, each with major gridlines in the style given."""
+    def grid(style):
+        return '<chart:grid chart:style-name="%s" chart:class="major"/>' % style if style else ""
     return ('<chart:axis chart:dimension="x" chart:name="primary-x" chart:style-name="%s"><chart:categories '
             'table:cell-range-address="local-table.$A$2:.$A$5"/>%s</chart:axis><chart:axis chart:dimension="y" '
             'chart:name="primary-y" chart:style-name="%s">%s</chart:axis>' % (x_style, grid(x_grid), y_style,
@@ -120,6 +122,7 @@ CASES = [
      [(CHARTS.MarkerStyleType.DIAMOND, 7)] * 2),
     ("lines", lambda c: (c.axes.horizontal_axis.show_major_grid_lines, c.axes.vertical_axis.show_major_grid_lines),
      (True, False)),
+    ("lines", lambda c: c.axes.horizontal_axis.axis_between_categories, False),
     ("lines", lambda c: colour(c.legend.text_format.portion_format.fill_format), 0xFF666666),
     ("lines", lambda c: c.legend.format.fill.fill_type, dudeze.FillType.NO_FILL),
     ("plain", lambda c: [colour(s.format.fill) for s in c.chart_data.series], [0xFF99CCFF] * 2),

@@ -469,8 +469,8 @@ constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
 constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
 constexpr const char* kLineFill = "Velmora.Dudeze.LineFillFormat";
-// What a series without a fill colour of its own is filled with (its outline black).
-constexpr fill::Argb kSeriesDefault{255, 0x99, 0xcc, 0xff};
+// What a series without a fill colour of its own is filled with, a bar's outline without a colour drawn in.
+constexpr fill::Argb kSeriesDefault{255, 0x99, 0xcc, 0xff}, kBarOutline{255, 0, 0, 0};
 
 XmlNode kind_of(const XmlNode& style, const char* kind) { return style ? style.child(ns::style, kind) : XmlNode{}; }
 
@@ -558,7 +558,7 @@ void read_symbol(const XmlNode& chart_props, gen::GenObject& series) {
     std::optional<double> size = odf_length(chart_props.attr("symbol-width", kChartNs).value_or(""));
     if (!symbol && !size) return;
     Gen marker = tx::sub_object(series, prop::Marker, "Velmora.Dudeze.Charts.Marker");
-    if (symbol) marker->set(prop::Symbol, *symbol);
+    if (symbol) model::set(*marker, field::Symbol, *symbol);
     if (size && *size >= 2 && *size <= 72) marker->set(prop::Size, static_cast<int64_t>(std::lround(*size)));
 }
 
@@ -674,7 +674,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         }
         XmlNode style = chart_properties(styles, s.attr("style-name", kChartNs).value_or(""));
         XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
-        read_format(style, *series, kSeriesDefault, false, fill::Argb{255, 0, 0, 0});
+        read_format(style, *series, kSeriesDefault, false, cls == "bar" ? std::optional(kBarOutline) : std::nullopt);
         read_symbol(props, *series);
         if (read.spline && cls == "line") model::set(*series, field::Smooth, true);
         // the points' own styles, each data-point element standing for as many points as it repeats
@@ -756,9 +756,6 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         read_stroke(graphic, *tx::sub_object(*chart, prop::LineFormat, kLine));
     }
     read_text_format(area, *chart);
-    // the wall behind a flat chart's plot (pies and radars have none), grey where its style sets no fill, outlined
-    // only where it says so
-    bool walled = !read.three_d && cls != "circle" && cls != "ring" && cls != "radar" && cls != "filled-radar";
     // the plot's own rectangle (inside its axes' labels) where the file places it, as shares of the chart's size
     XmlNode region = plot ? plot.child(kChartNs, "coordinate-region") : XmlNode{};
     std::optional<double> chart_width = odf_length(chart_node.attr("width", ns::svg).value_or(""));
@@ -769,15 +766,17 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         for (int k = 0; k < 4; ++k) box[k] = odf_length(region.attr(names[k], ns::svg).value_or(""));
         if (box[0] && box[1] && box[2] && box[3] && *box[2] > 0 && *box[3] > 0 && *box[0] >= 0 && *box[1] >= 0 &&
             *box[0] + *box[2] <= *chart_width * 1.01 && *box[1] + *box[3] <= *chart_height * 1.01) {
-            Gen area = tx::sub_object(*chart, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
-            area->set(prop::LayoutTargetType, en::LayoutTargetType::Inner);
-            area->set(prop::X, *box[0] / *chart_width);
-            area->set(prop::Y, *box[1] / *chart_height);
-            area->set(prop::Width, *box[2] / *chart_width);
-            area->set(prop::Height, *box[3] / *chart_height);
+            Gen placed = tx::sub_object(*chart, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
+            model::set(*placed, field::LayoutTargetType, en::LayoutTargetType::Inner);
+            placed->set(prop::X, *box[0] / *chart_width);
+            placed->set(prop::Y, *box[1] / *chart_height);
+            placed->set(prop::Width, *box[2] / *chart_width);
+            placed->set(prop::Height, *box[3] / *chart_height);
         }
     }
-    if (walled) {
+    // the wall behind a flat chart's plot (pies and radars have none), grey where its style sets no fill, outlined
+    // only where it says so
+    if (!read.three_d && cls != "circle" && cls != "ring" && cls != "radar" && cls != "filled-radar") {
         XmlNode wall = plot ? plot.child(kChartNs, "wall") : XmlNode{};
         read_format(wall ? style_of(wall) : XmlNode{}, *tx::sub_object(*chart, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea"),
                     fill::Argb{255, 0xd9, 0xd9, 0xd9}, true);
@@ -787,6 +786,8 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         std::string dimension = axis.attr("dimension", kChartNs).value_or("");
         if (dimension != "x" && dimension != "y") continue;
         Gen held = tx::sub_object(*axes, dimension == "x" ? prop::HorizontalAxis : prop::VerticalAxis, "Velmora.Dudeze.Charts.Axis");
+        // a line chart's points stand on its categories' marks, the first and last at the plot's edges
+        if (dimension == "x" && cls == "line") model::set(*held, field::AxisBetweenCategories, false);
         if (XmlNode axis_title = axis.child(kChartNs, "title")) {
             model::set(*held, field::HasTitle, true);
             titled(axis_title, *held, prop::Title);

@@ -1334,7 +1334,7 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format) {
     if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
         model::set(format, field::StrikethroughType, en::TextStrikethroughType::Single);
     if (auto transform = props.attr("text-transform", ns::fo))
-        format.set(prop::TextCapType, *transform == "uppercase" ? en::TextCapType::All : en::TextCapType::None);
+        model::set(format, field::TextCapType, *transform == "uppercase" ? en::TextCapType::All : en::TextCapType::None);
     // a character background as the runs' highlight ("transparent": none)
     if (auto c = colour(props.attr("background-color", ns::fo).value_or(""))) {
         Gen highlight = sub(format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat");
