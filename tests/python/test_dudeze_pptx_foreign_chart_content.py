@@ -683,5 +683,20 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
                          ("out", "none"))
 
 
+    def test_an_axis_crossing_at_the_minimum_keeps_it_until_set(self):
+        axis = ('<c:catAx><c:axId val="1"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
+                '<c:axPos val="b"/><c:crossAx val="2"/><c:crosses val="min"/></c:catAx>')
+        p = loaded(deck(bar_chart(series(0, "S1", str_ref("Sheet1!$A$2:$A$4", ["a", "b", "c"]), [3, 5, 7]),
+                                  category_axis=axis)))
+
+        def crosses(q):
+            found = ET.fromstring(parts_of(saved(q))[CHART_PART]).find(".//" + C + "catAx/" + C + "crosses")
+            return found.get("val")
+        self.assertEqual(crosses(p), "min")
+        self.assertEqual(crosses(loaded(saved(p))), "min")
+        chart_of(p).axes.horizontal_axis.cross_type = charts.CrossesType.MAXIMUM
+        self.assertEqual(crosses(p), "max")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -797,6 +797,8 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
 // read, kept as they stood.
 constexpr const char* kAbsentAxisElements = "c:axis/absent";
 constexpr const char* kAxisPosition = "c:axis/axPos";
+// "min", which the model's crossing kinds do not hold: written back while the crossing is not set.
+constexpr const char* kAxisCrossesMin = "c:axis/crossesMin";
 constexpr const char* kOptionalAxisElements[] = {"delete", "majorTickMark", "minorTickMark", "tickLblPos", "crosses",
                                                  "auto", "lblAlgn", "lblOffset", "crossBetween", "orientation"};
 constexpr std::string_view kUnreadAxisValues[] = {"auto", "lblAlgn", "crossBetween", "noMultiLvlLbl"};
@@ -818,6 +820,9 @@ void note_axis(const XmlNode& node, PartSource& source, gs::GenObject& axis) {
     XmlNode side = node.child(ns::c, "axPos");
     std::string position(side ? side.attr("val").value_or("") : "");
     if (position == "b" || position == "t" || position == "l" || position == "r") kept::note(axis, kAxisPosition, position);
+    if (!node.child(ns::c, "crossesAt") && node.child(ns::c, "crosses") &&
+        node.child(ns::c, "crosses").attr("val").value_or("") == "min")
+        kept::note(axis, kAxisCrossesMin, "1");
     keep_ext(axis, node, source);
 }
 
@@ -960,7 +965,11 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         val(xml, "c:crossesAt", number_text(model::get(*crossing, field::CrossAt)));
     else if (crossing && crossing->has(prop::CrossAt))  // held where the axis crosses at a value alone
         within(model::get(*crossing, field::CrossAt), 0.0, 0.0, *crossing, prop::CrossAt, sink);
-    else if (!left_out(axis, "crosses", prop::CrossType)) val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max" : "autoZero");
+    else if (!left_out(axis, "crosses", prop::CrossType))
+        val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max"
+                              : axis && !axis->has(prop::CrossType) && !kept::noted(*axis, kAxisCrossesMin).empty()
+                                  ? "min"
+                                  : "autoZero");
     if (std::string(element) == "c:dateAx") {
         write_date_units(xml, sink, *axis);
     } else if (std::string(element) == "c:catAx") {
