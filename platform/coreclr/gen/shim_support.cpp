@@ -142,7 +142,7 @@ bool refers_to_other(const std::string& name) {
 
 struct PropertyNames {
     std::shared_mutex mutex;  // names are only added: most lookups find one under the shared lock
-    std::unordered_map<std::string, std::unique_ptr<PropertyName>> names;
+    std::unordered_map<std::string_view, std::unique_ptr<PropertyName>> names;  // keys view the entries' names
 };
 
 PropertyNames& property_names() {
@@ -181,17 +181,18 @@ thread_local bool releasing = false;
 
 }  // namespace
 
-const PropertyName& property_name(const std::string& name) {
+const PropertyName& property_name(std::string_view name) {
     PropertyNames& table = property_names();
     {
         std::shared_lock lock(table.mutex);
-        // (an entry a failed allocation left empty is filled below)
-        if (auto it = table.names.find(name); it != table.names.end() && it->second) return *it->second;
+        if (auto it = table.names.find(name); it != table.names.end()) return *it->second;
     }
     std::unique_lock lock(table.mutex);
-    auto& entry = table.names[name];
-    if (!entry) entry.reset(new PropertyName{name, refers_to_other(name)});
-    return *entry;
+    if (auto it = table.names.find(name); it != table.names.end()) return *it->second;
+    std::unique_ptr<PropertyName> entry(new PropertyName{std::string(name), false});
+    entry->reference = refers_to_other(entry->name);
+    const std::string_view key = entry->name;
+    return *table.names.emplace(key, std::move(entry)).first->second;  // nothing stored when it fails
 }
 
 const PropertyName& literal_name(const char* literal) {
@@ -232,13 +233,13 @@ UnsetTable::UnsetTable(std::initializer_list<UnsetRow> rows) {
     std::sort(m_rows.begin(), m_rows.end(), [](const auto& a, const auto& b) { return shorter_first(a.first->name, b.first->name); });
 }
 
-bool UnsetTable::shorter_first(const std::string& a, const std::string& b) {
+bool UnsetTable::shorter_first(std::string_view a, std::string_view b) {
     return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;  // most names differ in length
 }
 
-const UnsetRow* UnsetTable::find(const std::string& name) const {
+const UnsetRow* UnsetTable::find(std::string_view name) const {
     auto it = std::lower_bound(m_rows.begin(), m_rows.end(), name,
-                               [](const auto& row, const std::string& wanted) { return shorter_first(row.first->name, wanted); });
+                               [](const auto& row, std::string_view wanted) { return shorter_first(row.first->name, wanted); });
     return it != m_rows.end() && it->first->name == name ? &it->second : nullptr;
 }
 
@@ -469,7 +470,7 @@ namespace {
 
 // As std::string's <, without a call: names are short and most differ in
 // their first bytes.
-bool name_less(const std::string& a, const std::string& b) {
+bool name_less(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
@@ -477,31 +478,31 @@ bool name_less(const std::string& a, const std::string& b) {
 }
 
 template <typename Properties>
-auto find_named(Properties& properties, const std::string& name) {
-    return std::lower_bound(properties.begin(), properties.end(), name, [](const auto& property, const std::string& wanted) {
+auto find_named(Properties& properties, std::string_view name) {
+    return std::lower_bound(properties.begin(), properties.end(), name, [](const auto& property, std::string_view wanted) {
         return name_less(property.first->name, wanted);
     });
 }
 
 }  // namespace
 
-std::vector<std::pair<const PropertyName*, Value>>::iterator GenObject::find_property(const std::string& name) {
+std::vector<std::pair<const PropertyName*, Value>>::iterator GenObject::find_property(std::string_view name) {
     return find_named(m_properties, name);
 }
 
-std::vector<std::pair<const PropertyName*, Value>>::const_iterator GenObject::find_property(const std::string& name) const {
+std::vector<std::pair<const PropertyName*, Value>>::const_iterator GenObject::find_property(std::string_view name) const {
     return find_named(m_properties, name);
 }
 
 // A property removed from an object whose class answers it is kept as an
 // Unheld value: it reads as never set.
 
-const UnsetRow* GenObject::unset_row(const std::string& name) const {
+const UnsetRow* GenObject::unset_row(std::string_view name) const {
     const UnsetTable* table = unset();
     return table && !closed() ? table->find(name) : nullptr;  // emptied: nothing answers
 }
 
-Value GenObject::get(const std::string& name) const {
+Value GenObject::get(std::string_view name) const {
     const UnsetRow* row;
     {
         std::lock_guard lock(m_mutex);
@@ -516,31 +517,66 @@ Value GenObject::get(const std::string& name) const {
 
 Value GenObject::make_unset(const UnsetRow& row) {
     std::lock_guard making(make_lock());
-    if (!stores(row.name)) row.make(*this);
+    const std::string& name = literal_name(row.name).name;  // rows name their properties by literals
+    if (!stores(name)) row.make(*this);
     std::lock_guard lock(m_mutex);
-    auto it = find_property(row.name);
-    return it == m_properties.end() || it->first->name != row.name || removed(it->second) ? Value{} : it->second;
+    auto it = find_property(name);
+    return it == m_properties.end() || it->first->name != name || removed(it->second) ? Value{} : it->second;
 }
 
-bool GenObject::has(const std::string& name) const {
+bool GenObject::has(std::string_view name) const {
     std::lock_guard lock(m_mutex);
     auto it = find_property(name);
     if (it != m_properties.end() && it->first->name == name) return !removed(it->second);
     return unset_row(name) != nullptr;
 }
 
-bool GenObject::stores(const std::string& name) const {
+bool GenObject::stores(std::string_view name) const {
     std::lock_guard lock(m_mutex);
     auto it = find_property(name);
     return it != m_properties.end() && it->first->name == name;
 }
 
+namespace {
+
+// How many properties objects of a type came to hold, as far as their
+// growth told (at most kMostFirst): an object's first property makes room
+// for that many. By the address of the type's one name; a slot, once given
+// a type, keeps it, and types past a full run get no hint.
+constexpr std::size_t kMostFirst = 24;
+struct PropertyCountHint {
+    std::atomic<const std::string*> type{nullptr};
+    std::atomic<uint8_t> count{0};
+};
+PropertyCountHint* property_count_hint(const std::string* type) {
+    constexpr int kBits = 10;
+    static PropertyCountHint hints[1 << kBits];
+    std::size_t at = static_cast<std::size_t>((reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+    for (int probe = 0; probe < 8; ++probe, at = (at + 1) & ((1 << kBits) - 1)) {
+        PropertyCountHint& hint = hints[at];
+        const std::string* held = hint.type.load(std::memory_order_acquire);
+        if (!held && hint.type.compare_exchange_strong(held, type, std::memory_order_acq_rel)) return &hint;
+        if (held == type) return &hint;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void GenObject::insert_property(std::vector<std::pair<const PropertyName*, Value>>::iterator at, const PropertyName& key,
                                 Value value) {
     // a quarter more room, not twice: most objects hold a few, set once
     if (std::size_t size = m_properties.size(); size == m_properties.capacity()) {
+        std::size_t room = size + size / 4 + 2;
+        if (PropertyCountHint* hint = property_count_hint(&type_name())) {
+            const std::size_t seen = hint->count.load(std::memory_order_relaxed);
+            if (size == 0)
+                room = std::max(room, seen);
+            else if (size < kMostFirst && size + 1 > seen)
+                hint->count.store(static_cast<uint8_t>(size + 1), std::memory_order_relaxed);
+        }
         std::ptrdiff_t offset = at - m_properties.begin();
-        m_properties.reserve(size + size / 4 + 2);
+        m_properties.reserve(room);
         at = m_properties.begin() + offset;
     }
     m_properties.emplace(at, &key, std::move(value));
@@ -822,7 +858,7 @@ bool register_object_maker(const char* type_name, ObjectMaker maker) {
     return true;
 }
 
-std::shared_ptr<GenObject> make_object(std::string type_name) {
+std::shared_ptr<GenObject> make_object(std::string_view type_name) {
     auto& registry = object_makers();
     // The maker (or none) a thread found last for a name, while no maker
     // was registered since: most objects are of a few types.
@@ -842,14 +878,14 @@ std::shared_ptr<GenObject> make_object(std::string type_name) {
     } else {
         {
             std::lock_guard<std::mutex> lock(registry.mutex);
-            auto found = registry.makers.find(type_name);
+            auto found = registry.makers.find(std::string(type_name));
             if (found != registry.makers.end()) maker = found->second;
         }
         last.name = type_name;
         last.maker = maker;
         last.generation = generation;
     }
-    return maker ? maker() : std::make_shared<GenObject>(std::move(type_name));
+    return maker ? maker() : std::make_shared<GenObject>(type_name);
 }
 
 void* new_object(const char* type_name) { return make_handle(make_object(type_name)); }
