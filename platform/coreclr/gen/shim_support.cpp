@@ -502,11 +502,11 @@ const UnsetRow* GenObject::unset_row(std::string_view name) const {
     return table && !closed() ? table->find(name) : nullptr;  // emptied: nothing answers
 }
 
-Value GenObject::get(std::string_view name) const {
+Value GenObject::get_named(std::string_view name) const {
     const UnsetRow* row;
     {
         std::lock_guard lock(m_mutex);
-        auto it = find_property(name);
+        auto it = find_named(m_properties, name);
         if (it != m_properties.end() && it->first->name == name) return removed(it->second) ? Value{} : it->second;
         row = unset_row(name);
         if (!row) return Value{};
@@ -524,9 +524,9 @@ Value GenObject::make_unset(const UnsetRow& row) {
     return it == m_properties.end() || it->first->name != name || removed(it->second) ? Value{} : it->second;
 }
 
-bool GenObject::has(std::string_view name) const {
+bool GenObject::has_named(std::string_view name) const {
     std::lock_guard lock(m_mutex);
-    auto it = find_property(name);
+    auto it = find_named(m_properties, name);
     if (it != m_properties.end() && it->first->name == name) return !removed(it->second);
     return unset_row(name) != nullptr;
 }

@@ -148,8 +148,10 @@ public:
     GenObject(const GenObject& other);
     ~GenObject() override;
 
-    bool has(std::string_view name) const;
-    Value get(std::string_view name) const;  // empty when never set
+    bool has(const std::string& name) const { return has_named(name); }
+    bool has(const char* name) const { return has_named(name); }  // no string made of a literal
+    Value get(const std::string& name) const { return get_named(name); }  // empty when never set
+    Value get(const char* name) const { return get_named(name); }
     Value get(const PropertyName& key) const { return get(key.name); }
     void set(std::string_view name, Value value) { set(property_name(name), std::move(value)); }
     void set(const PropertyName& key, Value value);
@@ -247,6 +249,9 @@ private:
     // Stores `value` under `key` at `at` (the object's lock taken).
     void insert_property(std::vector<std::pair<const PropertyName*, Value>>::iterator at, const PropertyName& key,
                          Value value);
+    // has() and get() of a name however it is given.
+    bool has_named(std::string_view name) const;
+    Value get_named(std::string_view name) const;
     // The property named `name`, or where it would stand.
     std::vector<std::pair<const PropertyName*, Value>>::iterator find_property(std::string_view name);
     std::vector<std::pair<const PropertyName*, Value>>::const_iterator find_property(std::string_view name) const;
