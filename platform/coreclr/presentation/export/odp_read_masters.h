@@ -68,8 +68,14 @@ public:
     // is the pattern), with its shapes, background and text styles.
     void read(const ooxml::XmlNode& master_styles, gen::GenObject& document);
     // The layout a page on master `name` goes on (the first master's when no
-    // master is named so).
-    Gen layout_of(const std::string& name) const;
+    // master is named so): the one of the kind its presentation page layout's
+    // placeholders (`objects`, their presentation:object; null: none named)
+    // describe, else the blank one.
+    Gen layout_of(const std::string& name, const std::vector<std::string>* objects) const;
+    // The document's notes master from the first master page's
+    // presentation:notes: its slide image and notes placeholders, its other
+    // shapes and the notes frame's presentation style as its notes style.
+    void notes_master(const ooxml::XmlNode& master_styles, gen::GenObject& document);
     // A page's own background, whether its master's background and
     // shapes show, and its master's page number, footer and date where it
     // shows them (`footer`, `date`: whether the page has the text of its
@@ -85,10 +91,16 @@ private:
 
     StyleChains& m_styles;
     Lent m_lent;
-    std::map<std::string, Gen> m_layouts;  // by master page name
-    // each layout's master's page number, footer and date frames, by presentation:class
-    std::map<std::pair<const gen::GenObject*, std::string>, ooxml::XmlNode> m_fields;
-    Gen m_first;
+    struct Held {
+        std::map<int64_t, Gen> layouts;  // by SlideLayoutType
+        Gen blank;
+    };
+    Gen layout_in(const Held& held, const std::vector<std::string>* objects) const;
+    std::map<std::string, Held> m_layouts;  // by master page name
+    std::map<const gen::GenObject*, std::string> m_master_of;  // each layout's master page name
+    // each master's page number, footer and date frames, by master page name and presentation:class
+    std::map<std::pair<std::string, std::string>, ooxml::XmlNode> m_fields;
+    const Held* m_first = nullptr;
     std::set<std::string> m_titles, m_outlines;  // the masters' title and outline styles
 };
 
