@@ -166,7 +166,19 @@ PAGES = {
                   ("topped", (1, 6, 8, 8), '<text:p>Delta</text:p><text:p text:style-name="P1">Epsilon</text:p>'
                                            '<text:p>Zeta</text:p>'),
                   ("shrinking", (10, 6, 8, 4), "<text:p>Eta</text:p>"))],
+    # spans naming their fonts by a declared face, by a family, by both
+    "fonts": ['<draw:rect draw:style-name="topped" draw:layer="layout" %s><text:p><text:span text:style-name="%s">'
+              'Quick brown fox</text:span></text:p></draw:rect>' % (fodp.box(1, 1 + 3.5 * i, 24, 3), style)
+              for i, style in enumerate(("face", "family", "both", "undeclared"))],
 }
+# a face declared under a name of its own; a span's family before its face, as LibreOffice takes them
+FACES = ('<style:font-face style:name="Body1" svg:font-family="&apos;DejaVu Serif&apos;" '
+         'style:font-family-generic="roman" style:font-pitch="variable"/>')
+FONT_STYLES = "".join(
+    '<style:style style:name="%s" style:family="text"><style:text-properties %s fo:font-size="28pt"/></style:style>'
+    % pair for pair in (("face", 'style:font-name="Body1"'), ("family", 'fo:font-family="&apos;DejaVu Sans Mono&apos;"'),
+                        ("both", 'style:font-name="DejaVu Sans Mono" fo:font-family="&apos;DejaVu Serif&apos;"'),
+                        ("undeclared", 'style:font-name="DejaVu Serif"')))
 ORDER = list(PAGES)
 
 
@@ -186,7 +198,8 @@ GRADIENTS = FADE + (
 
 def document():
     return fodp.document([fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)],
-                         STYLES).replace("</office:styles>", GRADIENTS + "</office:styles>", 1)
+                         STYLES + FONT_STYLES).replace("</office:styles>", GRADIENTS + "</office:styles>", 1).replace(
+        "</office:font-face-decls>", FACES + "</office:font-face-decls>", 1)
 
 
 def loaded(data):
@@ -305,6 +318,11 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(spacing[1], (round(-cm, 2), round(-cm / 2, 2)))
         self.assertEqual(shrinking.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
         self.assertNotEqual(topped.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
+
+    def test_spans_fonts_by_their_faces(self):
+        fonts = [shape.text_frame.paragraphs[0].portions[0].portion_format.latin_font.font_name
+                 for shape in self.shapes("fonts")]
+        self.assertEqual(fonts, ["DejaVu Serif", "DejaVu Sans Mono", "DejaVu Serif", "DejaVu Serif"])
 
     def test_bare_gradient_angles_by_producer(self):
         # a bare angle in degrees, but in tenths where LibreOffice takes the producer to have written them so

@@ -229,6 +229,10 @@ private:
 
 void Reader::styles_of(const XmlNode& root) {
     if (XmlNode masters = root.child(ns::office, "master-styles")) m_master_styles = masters;
+    if (XmlNode faces = root.child(ns::office, "font-face-decls"))
+        for (const XmlNode& face : faces.children(ns::style, "font-face"))
+            if (std::optional<std::string> name = face.attr("name", ns::style))
+                m_chains.declare_face(*name, face.attr("font-family", ns::svg).value_or(""));
     for (const char* holder : {"styles", "automatic-styles"}) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
@@ -760,7 +764,7 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             if (!link->frame.empty()) set_text(*made, prop::TargetFrame, link->frame);
             model::set(*format, field::HyperlinkClick, ObjectPtr(made));
         }
-        if (props) read_text_properties(props, *format);
+        if (props) read_text_properties(props, *format, m_chains);
         out.push_back(ObjectPtr(portion));
         return portion;
     };
@@ -1379,7 +1383,7 @@ std::shared_ptr<gen::GenObject> read_guarded(const Read& read) {
 
 std::optional<fill::Argb> colour_of(std::string_view text) { return colour(text); }
 
-void read_text_properties(const XmlNode& props, gen::GenObject& format) {
+void read_text_properties(const XmlNode& props, gen::GenObject& format, const StyleChains& styles) {
     if (auto size = length_attr(props, "font-size", ns::fo)) model::set(format, field::FontHeight, *size);
     // character spacing in points; "normal" none
     if (auto spacing = props.attr("letter-spacing", ns::fo)) {
@@ -1392,10 +1396,7 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format) {
         format.set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
     if (auto italic = props.attr("font-style", ns::fo))
         format.set(prop::FontItalic, *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
-    if (auto family = props.attr("font-family", ns::fo)) {
-        std::string name = *family;
-        if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"'))
-            name = name.substr(1, name.size() - 2);
+    if (std::string name = styles.family_of(props); !name.empty()) {
         auto data = gen::make_object("Velmora.Dudeze.FontData");
         set_text(*data, prop::FontName, name);
         model::set(format, field::LatinFont, ObjectPtr(data));

@@ -31,9 +31,16 @@ public:
     // one. The walk ends before a style named in `stop` (a set that lives
     // as long as this).
     ooxml::XmlNode properties(const std::string& name, const char* element, const std::set<std::string>* stop = nullptr);
+    // A style:font-face declared: its name and the family it names.
+    void declare_face(const std::string& name, std::string family) { m_faces[name] = std::move(family); }
+    // The family text properties name: their fo:font-family (unquoted),
+    // else their style:font-name's declared family (the name itself where
+    // none is declared); empty when neither.
+    std::string family_of(const ooxml::XmlNode& text_properties) const;
 
 private:
     const std::map<std::string, ooxml::XmlNode>& m_styles;
+    std::map<std::string, std::string> m_faces;
     std::map<std::string, std::unique_ptr<ooxml::XmlDocument>> m_merged;
     std::map<std::string, ooxml::XmlNode> m_found;
 };
@@ -43,7 +50,7 @@ std::optional<fill::Argb> colour_of(std::string_view text);
 
 // Text and paragraph properties (style:text-properties,
 // style:paragraph-properties) onto a portion or paragraph format.
-void read_text_properties(const ooxml::XmlNode& props, gen::GenObject& portion_format);
+void read_text_properties(const ooxml::XmlNode& props, gen::GenObject& portion_format, const StyleChains& styles);
 void read_paragraph_properties(const ooxml::XmlNode& props, gen::GenObject& paragraph_format);
 
 // A presentation frame's placeholder by its presentation:class (null: none).
