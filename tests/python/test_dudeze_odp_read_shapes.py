@@ -166,10 +166,10 @@ PAGES = {
                   ("topped", (1, 6, 8, 8), '<text:p>Delta</text:p><text:p text:style-name="P1">Epsilon</text:p>'
                                            '<text:p>Zeta</text:p>'),
                   ("shrinking", (10, 6, 8, 4), "<text:p>Eta</text:p>"))],
-    # spans naming their fonts by a declared face, by a family, by both
+    # spans naming their fonts by a declared face, by a family, by both; weights in figures; a faded colour
     "fonts": ['<draw:rect draw:style-name="topped" draw:layer="layout" %s><text:p><text:span text:style-name="%s">'
-              'Quick brown fox</text:span></text:p></draw:rect>' % (fodp.box(1, 1 + 3.5 * i, 24, 3), style)
-              for i, style in enumerate(("face", "family", "both", "undeclared"))],
+              'Quick brown fox</text:span></text:p></draw:rect>' % (fodp.box(1, 0.5 + 2.1 * i, 24, 1.8), style)
+              for i, style in enumerate(("face", "family", "both", "undeclared", "heavy", "medium", "faded"))],
 }
 # a face declared under a name of its own; a span's family before its face, as LibreOffice takes them
 FACES = ('<style:font-face style:name="Body1" svg:font-family="&apos;DejaVu Serif&apos;" '
@@ -178,7 +178,8 @@ FONT_STYLES = "".join(
     '<style:style style:name="%s" style:family="text"><style:text-properties %s fo:font-size="28pt"/></style:style>'
     % pair for pair in (("face", 'style:font-name="Body1"'), ("family", 'fo:font-family="&apos;DejaVu Sans Mono&apos;"'),
                         ("both", 'style:font-name="DejaVu Sans Mono" fo:font-family="&apos;DejaVu Serif&apos;"'),
-                        ("undeclared", 'style:font-name="DejaVu Serif"')))
+                        ("undeclared", 'style:font-name="DejaVu Serif"'), ("heavy", 'fo:font-weight="900"'),
+                        ("medium", 'fo:font-weight="500"'), ("faded", 'fo:color="#000000" loext:opacity="30%"')))
 ORDER = list(PAGES)
 
 
@@ -319,10 +320,14 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(shrinking.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
         self.assertNotEqual(topped.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
 
-    def test_spans_fonts_by_their_faces(self):
-        fonts = [shape.text_frame.paragraphs[0].portions[0].portion_format.latin_font.font_name
-                 for shape in self.shapes("fonts")]
-        self.assertEqual(fonts, ["DejaVu Serif", "DejaVu Sans Mono", "DejaVu Serif", "DejaVu Serif"])
+    def test_spans_fonts_weights_and_opacity(self):
+        formats = [shape.text_frame.paragraphs[0].portions[0].portion_format for shape in self.shapes("fonts")]
+        self.assertEqual([f.latin_font.font_name for f in formats[:4]],
+                         ["DejaVu Serif", "DejaVu Sans Mono", "DejaVu Serif", "DejaVu Serif"])
+        NB = dudeze.NullableBool
+        self.assertEqual([f.font_bold for f in formats[4:6]], [NB.TRUE, NB.FALSE])
+        # black at 30 per cent
+        self.assertEqual(formats[6].fill_format.solid_fill_color.color.to_argb() & 0xFFFFFFFF, 0x4D000000)
 
     def test_bare_gradient_angles_by_producer(self):
         # a bare angle in degrees, but in tenths where LibreOffice takes the producer to have written them so

@@ -944,6 +944,9 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
     if (props.attr("fit-to-size", ns::draw).value_or("") == "shrink-to-fit" ||
         props.bool_attr("shrink-to-fit", ns::style).value_or(false))
         model::set(*format, field::AutofitType, en::TextAutofitType::Normal);
+    // a text box that grows to its text's width does not wrap it
+    if (node.is(ns::draw, "frame") && props.bool_attr("auto-grow-width", ns::draw) == true)
+        format->set(prop::WrapText, en::NullableBool::False);
 }
 
 // Custom geometry sets its text in the whole box: a text area within it
@@ -1392,8 +1395,14 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format, const St
         else if (auto points = odf_length(*spacing))
             model::set(format, field::Spacing, *points);
     }
-    if (auto weight = props.attr("font-weight", ns::fo))
-        format.set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
+    if (auto weight = props.attr("font-weight", ns::fo)) {
+        // a weight in figures heavier than medium draws bold, as LibreOffice draws it
+        char* end = nullptr;
+        const long figures = std::strtol(weight->c_str(), &end, 10);
+        const bool numeric = !weight->empty() && end && *end == '\0';
+        format.set(prop::FontBold, *weight == "bold" || (numeric && figures > 500) ? en::NullableBool::True
+                                                                                   : en::NullableBool::False);
+    }
     if (auto italic = props.attr("font-style", ns::fo))
         format.set(prop::FontItalic, *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
     if (std::string name = styles.family_of(props); !name.empty()) {
@@ -1401,8 +1410,13 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format, const St
         set_text(*data, prop::FontName, name);
         model::set(format, field::LatinFont, ObjectPtr(data));
     }
-    if (auto c = colour(props.attr("color", ns::fo).value_or("")))
+    if (auto c = colour(props.attr("color", ns::fo).value_or(""))) {
+        // a colour of its own drawn as opaque as it says; the window's colour always opaque
+        if (props.bool_attr("use-window-font-color", ns::style) != true)
+            if (auto opacity = percent(props.attr("opacity", ns::loext).value_or("")))
+                c->a = static_cast<uint8_t>(std::lround(std::clamp(*opacity, 0.0, 100.0) * 2.55));
         set_solid(*sub(format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
+    }
     if (auto u = props.attr("text-underline-style", ns::style); u && *u != "none")
         model::set(format, field::FontUnderline, en::TextUnderlineType::Single);
     if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
