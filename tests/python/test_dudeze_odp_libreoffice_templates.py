@@ -21,18 +21,19 @@ TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
 # Thumbnails at a quarter of a pixel per point, LibreOffice's pages at the same 18 dpi.
 SCALE, DPI, SHARE = 0.25, 18, 0.02
 
-TEXT = "text laid out otherwise"
 CHARTS = "charts drawn otherwise"
 GRADIENTS = "radial gradients about another centre"
+# lines of less than a pixel, and dashes of dots shorter than their line is wide, poppler draws a pixel wide
+THIN = "thin and dotted outlines drawn fainter"
 # {template: {page: what still draws it apart}}
 APART = {
-    "Candy": {9: TEXT},
-    "Freshes": {1: TEXT, 7: TEXT, 11: TEXT, **dict.fromkeys((4, 6, 8, 9), CHARTS)},
-    "Grey_Elegant": {7: TEXT},
+    "Candy": {9: THIN},
+    "Freshes": dict.fromkeys((4, 6, 7, 8, 9), CHARTS),
+    "Grey_Elegant": {7: THIN + ", a hatch drawn as lines where LibreOffice draws dots"},
     "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
     "Sunset": {1: GRADIENTS},
-    "Yellow_Idea": dict.fromkeys((4, 5), TEXT),
-    "debian-presentation": {3: TEXT},
+    "Yellow_Idea": {4: THIN, 5: "a text shadow left out"},
+    "debian-presentation": {3: "Arial drawn in DejaVu Sans where LibreOffice substitutes Nimbus Sans, links underlined"},
 }
 
 
