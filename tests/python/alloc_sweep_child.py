@@ -22,10 +22,10 @@ With --each (the fault library preloaded), more operations run in one
 process, each with N of its C++ allocations failed in turn (spread over
 them; every one when it makes fewer): the PPT save, encoding and decoding
 a small bitmap in each raster format, a PDF export that qpdf rewrites (a
-password), and one that warns a callback. The rewrite leaves its last
-tenth out: there qpdf 11 moves buffers with a noexcept constructor that
-allocates, and a failure ends the process. Each failure must surface as
-above and the operation work again after it."""
+password), and one that warns a callback. qpdf's writer and its document's
+destructor allocate where a failure ends the process; the fault library
+fails none of their allocations (ext_faults/fault_new.cpp). Each failure
+must surface as above and the operation work again after it."""
 import json
 import os
 import sys
@@ -205,7 +205,7 @@ def main_new(k):
 
 
 def _each_operation():
-    """(name, share of its allocations to fail, operation) of --each."""
+    """(name, operation) of --each."""
     import io
     import velmora.dudeze as dudeze
     import velmora.mirotal as mirotal
@@ -231,12 +231,12 @@ def _each_operation():
     box.text_frame.paragraphs[0].portions[0].portion_format.latin_font = dudeze.FontData("No Such Family")
     warned_options = dudeze.export.PdfOptions()
     warned_options.warning_callback = recorder()
-    operations = [("save_ppt", 1.0, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPT)),
-                  ("pdf_rewrite", 0.9, lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, options)),
-                  ("pdf_warned", 1.0, lambda: warned.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, warned_options))]
+    operations = [("save_ppt", lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPT)),
+                  ("pdf_rewrite", lambda: deck.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, options)),
+                  ("pdf_warned", lambda: warned.save(io.BytesIO(), dudeze.export.SaveFormat.PDF, warned_options))]
     for name in formats:
-        operations.append(("encode_" + name, 1.0, lambda name=name: encoded(name)))
-        operations.append(("decode_" + name, 1.0, lambda name=name: mirotal.Bitmap(io.BytesIO(files[name])).width))
+        operations.append(("encode_" + name, lambda name=name: encoded(name)))
+        operations.append(("decode_" + name, lambda name=name: mirotal.Bitmap(io.BytesIO(files[name])).width))
     return operations
 
 
@@ -248,15 +248,14 @@ def main_each(n):
     arm.argtypes = [ctypes.c_long]
     report = {}
     faults = []
-    for name, share, operation in _each_operation():
+    for name, operation in _each_operation():
         operation()  # loads what it needs: a library's static constructors cannot fail safely
         arm(0)
         operation()
         total = library.velmora_fault_new_count()
-        reach = max(1, int(total * share))
-        count = min(n, reach)
+        count = max(1, min(n, total))
         failed = 0
-        for k in (1 + i * reach // count for i in range(count)):
+        for k in (1 + i * total // count for i in range(count)):
             arm(k)
             try:
                 operation()

@@ -6,6 +6,7 @@
 #include <hb.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -38,7 +39,12 @@ const Font* font_of(cairo_font_face_t* face, const std::function<std::pair<std::
             hb_face_destroy(read);
             hb_blob_destroy(blob);
         }
-        it = by_file.emplace(std::move(where), made).first;
+        try {
+            it = by_file.emplace(std::move(where), made).first;
+        } catch (...) {
+            hb_font_destroy(made.font);
+            throw;
+        }
     }
     const Font* font = it->second.font ? &it->second : nullptr;
     by_face.emplace(face, font);
@@ -72,7 +78,8 @@ struct ShapedRun : Shaped {
 
 std::shared_ptr<const ShapedRun> shape(const Font& font, const std::string& text, bool kerning) {
     auto out = std::make_shared<ShapedRun>();
-    hb_buffer_t* buffer = hb_buffer_create();
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> held(hb_buffer_create(), &hb_buffer_destroy);
+    hb_buffer_t* buffer = held.get();
     const int length = static_cast<int>(text.size());
     hb_buffer_add_utf8(buffer, text.data(), length, 0, length);
     // runs stand in the line's order, left to right, as they are drawn unshaped
@@ -99,7 +106,6 @@ std::shared_ptr<const ShapedRun> shape(const Font& font, const std::string& text
         pen += positions[i].x_advance;
     }
     out->advance = pen / em;
-    hb_buffer_destroy(buffer);
     if (starts.empty()) return out;
     // each cluster from its first byte to the next one's; the first from the run's start
     starts.front() = 0;
