@@ -22,7 +22,6 @@ TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
 SCALE, DPI, SHARE = 0.25, 18, 0.02
 
 CHARTS = "charts drawn otherwise"
-GRADIENTS = "radial gradients about another centre"
 # lines of less than a pixel, and dashes of dots shorter than their line is wide, poppler draws a pixel wide
 THIN = "thin and dotted outlines drawn fainter"
 # {template: {page: what still draws it apart}}
@@ -31,7 +30,8 @@ APART = {
     "Freshes": dict.fromkeys((4, 6, 7, 8, 9), CHARTS),
     "Grey_Elegant": {7: THIN + ", a hatch drawn as lines where LibreOffice draws dots"},
     "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
-    "Sunset": {1: GRADIENTS},
+    # drawn alike at 100 dpi; at 18 its frames' edges fall a pixel apart where poppler snaps them to whole pixels
+    "Sunset": {1: "frame edges a pixel apart"},
     "Yellow_Idea": {4: THIN, 5: "a text shadow left out"},
     "debian-presentation": {3: "Arial drawn in DejaVu Sans where LibreOffice substitutes Nimbus Sans, links underlined"},
 }
