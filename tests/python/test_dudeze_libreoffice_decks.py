@@ -602,14 +602,11 @@ SLIDES = {name: len(re.findall(r"<draw:page ", make())) for name, make in DECKS.
 PAGES = {name: slides - HIDDEN.get(name, 0) for name, slides in SLIDES.items()}
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-WARPED = "velmora draws a text warp's (fontwork's) words unwarped at their size; LibreOffice fits them to the warp"
 HATCHED = ("LibreOffice draws a pattern fill as a hatch of lines half a millimetre to four apart; velmora as the "
            "preset's cells, a device pixel a bit")
 MAGNIFIED = ("a picture magnified four times or more shows its pixels unsmoothed in LibreOffice's PDF (poppler "
              "samples it so); velmora smooths it")
 DRAWN_APART = {
-    ("lo-fontwork", 1): WARPED,
-    ("lo-fontwork", 2): WARPED,
     ("lo-fills", 1): HATCHED,
     ("lo-fills", 2): HATCHED + "; " + MAGNIFIED,
     ("lo-fills", 3): MAGNIFIED,

@@ -317,13 +317,16 @@ class FontTest(velmora_support.LiveHandlesTestCase):
 
 class TextShownTest(velmora_support.LiveHandlesTestCase):
     def test_a_master_title_style_in_capitals(self):
-        data = edited(package([(1, placeholder(2, "Title 1", 'type="title"', text="Mixed Case title"))]),
-                      [("ppt/slideMasters/slideMaster1.xml", '<a:defRPr sz="4400"/>',
-                        '<a:defRPr sz="4400" cap="all"/>')])
-        p = loaded(data)
-        self.assertIn("MIXED CASE TITLE", [t for t, _ in svg_texts(p.dudeze[0])])
-        self.assertEqual(p.dudeze[0].shapes[0].text_frame.text, "Mixed Case title")
-        self.assertIn(b"<a:t>Mixed Case title</a:t>", parts_of(saved(p))["ppt/slides/slide1.xml"])
+        # small capitals are drawn as LibreOffice draws them: capitals at the text's size
+        for cap, shown in (("all", "MIXED CASE TITLE"), ("small", "MIXED CASE TITLE"), ("none", "Mixed Case title")):
+            with self.subTest(cap=cap):
+                data = edited(package([(1, placeholder(2, "Title 1", 'type="title"', text="Mixed Case title"))]),
+                              [("ppt/slideMasters/slideMaster1.xml", '<a:defRPr sz="4400"/>',
+                                '<a:defRPr sz="4400" cap="%s"/>' % cap)])
+                p = loaded(data)
+                self.assertIn(shown, [t for t, _ in svg_texts(p.dudeze[0])])
+                self.assertEqual(p.dudeze[0].shapes[0].text_frame.text, "Mixed Case title")
+                self.assertIn(b"<a:t>Mixed Case title</a:t>", parts_of(saved(p))["ppt/slides/slide1.xml"])
 
     def test_an_empty_paragraph_shows_no_bullet(self):
         numbered = 'marL="342900" indent="-342900"><a:buFont typeface="Arial"/><a:buAutoNum type="arabicPeriod"/>'

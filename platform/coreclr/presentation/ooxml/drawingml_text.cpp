@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "gen_formatting_enums_delegates.h"
@@ -159,8 +160,20 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     read_nullable(node, "anchorCtr", *format, prop::CenterText);
     if (XmlNode warp = node.child(ns::a, "prstTxWarp")) {
         read_enum(warp, "prst", *format, prop::Transform, en::TextShapeType::xml, source);
-        if (std::optional<std::string> prst = warp.attr("prst"))
+        if (std::optional<std::string> prst = warp.attr("prst")) {
             kept::keep(*format, "bodyPr/prstTxWarp/avLst", warp.child(ns::a, "avLst").children(), *prst);
+            // what the text layer warps the text with: the warp's name and the values its adjustments were given
+            std::string adjustments = *prst;
+            for (const XmlNode& gd : warp.child(ns::a, "avLst").children(ns::a, "gd")) {
+                std::optional<std::string> name = gd.attr("name"), fmla = gd.attr("fmla");
+                if (!name || !fmla || fmla->rfind("val ", 0) != 0 || name->find(' ') != std::string::npos) continue;
+                char* end = nullptr;
+                const long long value = std::strtoll(fmla->c_str() + 4, &end, 10);
+                if (end == fmla->c_str() + 4 || *end != '\0') continue;
+                adjustments += " " + *name + " " + std::to_string(value);
+            }
+            model::set(*format, field::WarpAdjustments, std::u16string(adjustments.begin(), adjustments.end()));
+        }
     }
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // the a: element of each member
         if (node.child(ns::a, autofit.token + 2)) model::set(*format, field::AutofitType, autofit.value);

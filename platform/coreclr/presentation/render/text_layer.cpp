@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "presentation/render/math_render.h"
 #include "presentation/render/text_runs.h"
 #include "presentation/render/text_stacked.h"
+#include "presentation/render/text_warp.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/field_text.h"
@@ -542,7 +544,7 @@ double content_width(cairo_t* cr, const std::vector<Unit>& units, double scale) 
 
 void draw_piece(cairo_t* cr, const Piece& piece, const std::string& text, double width, double x, double baseline,
                 double scale, const gen::GenObject* frame) {
-    if (piece.tab) return;
+    if (piece.tab || (piece.math && !drawing_shown())) return;
     if (piece.math) {
         const Rgba& c = piece.style->colour;
         cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
@@ -612,7 +614,7 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     if (!line.bullet.empty())
         show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline + bullet_drop(cr, line, paragraph, scale), line.bullet, 0,
              frame, true);
-    else if (line.bullet_picture)
+    else if (line.bullet_picture && drawing_shown())
         draw_picture_bullet(cr, line, left + line.bullet_x, baseline);
     if (draw_spread(cr, line, paragraph, x, baseline, room, scale, frame)) return;
     const bool centred = paragraph.alignment == en::TextAlignment::Center;
@@ -641,9 +643,12 @@ double read_scale(const gen::GenObject& frame) {
 
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
 // running along x, following one another down (up when `reversed`); East
-// Asian characters stand `upright` in lines turned down the page.
+// Asian characters stand `upright` in lines turned down the page. A `warp`
+// takes the lines' outlines as laid out; where the output keeps text, the
+// words stand unwarped under them, drawn clear.
 void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, Spacing spaced, double x0,
-                double y0, double width, double height, bool reversed = false, bool upright = false) {
+                double y0, double width, double height, bool reversed = false, bool upright = false,
+                const text_warp::Warp* warp = nullptr) {
     const bool wrap = bool_of(effective.get(prop::WrapText), true);
     const int64_t anchor = int_of(effective.get(prop::AnchoringType), en::TextAnchorType::Top);
     const bool shrink = int_of(effective.get(prop::AutofitType), en::TextAutofitType::None) == en::TextAutofitType::Normal;
@@ -683,6 +688,8 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         *g_measuring = Shrink{scale, reduction};
         return;
     }
+    std::vector<text_warp::Line> warped;
+    const bool keeps_text = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
     for (const Placed& each : placed.lines) {
         const double used = placed.heights[each.column];
         double y = each.y;
@@ -695,8 +702,20 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         if (reversed) y = height - y - step.height;
         const double baseline = y0 + y + step.baseline;
         const double left = x0 + static_cast<double>(each.column) * (column_width + spacing);
-        draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
+        if (warp) {
+            warped.push_back({{}, baseline, each.paragraph->alignment});
+            std::vector<Outline>* before = collect_outlines(&warped.back().outlines);
+            draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
+            collect_outlines(before);
+            if (!keeps_text) continue;
+            const bool shown = hide_text(true);
+            draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
+            hide_text(shown);
+        } else {
+            draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
+        }
     }
+    if (warp) text_warp::draw(cr, *warp, warped, x0, y0);
 }
 
 Spacing spacing_of(const model::Shape& shape) {
@@ -742,7 +761,9 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
         draw_lines(cr, *frame, *effective, spaced, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical,
                    east_asian);
     } else {
-        draw_lines(cr, *frame, *effective, spaced, x0, y0, width, height);
+        const Gen own = model::get(*frame, field::TextFrameFormat);
+        const std::optional<text_warp::Warp> warp = text_warp::warp_of(*effective, own.get(), width, height);
+        draw_lines(cr, *frame, *effective, spaced, x0, y0, width, height, false, false, warp ? &*warp : nullptr);
     }
     cairo_restore(cr);
 }

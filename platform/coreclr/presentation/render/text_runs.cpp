@@ -62,6 +62,12 @@ Rgba colour_of(gen::GenObject& portion) {
     return {shown.colour.r / 255.0, shown.colour.g / 255.0, shown.colour.b / 255.0, shown.colour.a / 255.0};
 }
 
+thread_local std::vector<Outline>* g_outlines = nullptr;
+thread_local bool g_hidden = false;
+
+// The least alpha a PDF keeps a run at (cairo leaves out what is drawn clearer).
+constexpr double kHiddenAlpha = 1.0 / 250;
+
 // A writer that takes text as text is handed the run instead.
 bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text,
                double width, const gen::GenObject* frame, bool bullet) {
@@ -72,7 +78,7 @@ bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y
     run.family = style.family;
     run.size = style.size * scale;
     run.bold = style.bold, run.italic = style.italic, run.underline = style.underline;
-    run.r = style.colour.r, run.g = style.colour.g, run.b = style.colour.b, run.a = style.colour.a;
+    run.r = style.colour.r, run.g = style.colour.g, run.b = style.colour.b, run.a = g_hidden ? kHiddenAlpha : style.colour.a;
     run.x = x, run.y = y, run.width = width;
     font_extents(cr, style, scale, run.ascent, run.descent);
     cairo_get_matrix(cr, &run.matrix);
@@ -144,7 +150,9 @@ Style style_of(gen::GenObject& portion) {
     set_face(style);
     // pairs are kerned from the kerning's least size up (0, unset: at every size)
     style.kerning = !(style.size < float_of(effective->get(prop::KerningMinimalSize), 0));
-    style.all_caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None) == en::TextCapType::All;
+    // small capitals drawn as LibreOffice draws them: capitals at the run's size
+    const int64_t caps = int_of(effective->get(prop::TextCapType), en::TextCapType::None);
+    style.all_caps = caps == en::TextCapType::All || caps == en::TextCapType::Small;
     if (const double spacing = float_of(effective->get(prop::Spacing), 0); std::isfinite(spacing))
         style.spacing = spacing;
     auto drawn_elsewhere = [](const std::u16string& font) {
@@ -346,20 +354,64 @@ double ink_middle(cairo_t* cr, const Style& style, double scale, const std::stri
 
 namespace {
 
+// The path `cr` holds, flattened, kept in `colour` and cleared.
+void keep_outline(cairo_t* cr, const Rgba& colour) {
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    if (flat->status == CAIRO_STATUS_SUCCESS && flat->num_data > 0)
+        g_outlines->push_back({std::vector<cairo_path_data_t>(flat->data, flat->data + flat->num_data), colour});
+    cairo_path_destroy(flat);
+    cairo_new_path(cr);
+}
+
 // A run's underline, `width` long from (x, y) on its baseline, where its style has one.
 void underline(cairo_t* cr, const Style& style, double scale, double x, double y, double width) {
-    if (!style.underline) return;
+    if (!style.underline || g_hidden) return;
     const double thickness = std::max(0.5, style.size * scale / 18.0);
-    cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
+    cairo_new_path(cr);
     cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+    if (g_outlines) return keep_outline(cr, style.colour);
+    cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
     cairo_fill(cr);
+}
+
+// The glyphs of a run as outlines, finely flattened, for the collector.
+void outline_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
+    cairo_save(cr);
+    cairo_set_tolerance(cr, 0.01);
+    cairo_new_path(cr);
+    cairo_set_font_face(cr, style.face.get());
+    cairo_set_font_size(cr, style.size * scale);
+    if (style.shaping) {
+        std::shared_ptr<const text_shaping::Shaped> run = text_shaping::shaped(*style.shaping, text, style.kerning);
+        std::vector<cairo_glyph_t> glyphs = text_shaping::placed(*run, style.size * scale, x, y);
+        cairo_glyph_path(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    } else {
+        cairo_move_to(cr, x, y);
+        cairo_text_path(cr, text.c_str());
+    }
+    keep_outline(cr, style.colour);
+    cairo_restore(cr);
 }
 
 }  // namespace
 
+std::vector<Outline>* collect_outlines(std::vector<Outline>* into) {
+    std::vector<Outline>* before = g_outlines;
+    g_outlines = into;
+    return before;
+}
+
+bool drawing_shown() { return !g_outlines && !g_hidden; }
+
+bool hide_text(bool hidden) {
+    const bool before = g_hidden;
+    g_hidden = hidden;
+    return before;
+}
+
 void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
           const gen::GenObject* frame, bool bullet) {
-    if (style.highlight.a > 0) {
+    if (style.highlight.a > 0 && !g_outlines && !g_hidden) {
         double ascent = 0, descent = 0;
         font_extents(cr, style, scale, ascent, descent);
         cairo_set_source_rgba(cr, style.highlight.r, style.highlight.g, style.highlight.b, style.highlight.a);
@@ -395,7 +447,8 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         return;
     }
     if (style.spacing != 0) {
-        // each character at its shaped advance and the spacing after it, the underline along the run
+        // each character at its shaped advance and the spacing after it, the underline along the run; the
+        // characters a shaped cluster (a ligature) advances on its first one shown with it, as one
         Style plain = style;
         plain.spacing = 0;
         plain.underline = false;
@@ -403,19 +456,29 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         const std::vector<double> widths = code_point_advances(cr, plain, scale, text);
         double at = x;
         std::size_t n = 0;
-        for (std::size_t from = 0, to = 0; from < text.size(); from = to, ++n) {
+        for (std::size_t from = 0, to = 0; from < text.size(); from = to) {
             decode(text, to);
-            const double w = n < widths.size() ? widths[n] : 0;
+            double w = n < widths.size() ? widths[n] : 0;
+            std::size_t count = 1;
+            for (std::size_t next = to; to < text.size() && n + count < widths.size() && widths[n + count] == 0;
+                 ++count, to = next)
+                decode(text, next);
             show(cr, plain, scale, at, y, text.substr(from, to - from), w, frame, bullet);
-            at += w + style.spacing * scale;
+            at += w + style.spacing * scale * static_cast<double>(count);
+            n += count;
         }
+        underline(cr, style, scale, x, y, width);
+        return;
+    }
+    if (g_outlines) {
+        outline_run(cr, style, scale, x, y, text);
         underline(cr, style, scale, x, y, width);
         return;
     }
     if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return;
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
-    cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
+    cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, g_hidden ? kHiddenAlpha : style.colour.a);
     if (style.shaping) {
         // glyphs where the shaping puts them, their clusters keeping the text a document's reader finds
         std::shared_ptr<const text_shaping::Shaped> run = text_shaping::shaped(*style.shaping, text, style.kerning);

@@ -40,7 +40,7 @@ struct Style {
     // Lines run down the page, turned a quarter clockwise, and East Asian
     // characters stand upright in them, each taking one em along the line.
     bool upright = false;
-    // Small letters shown as capitals (the text's caps setting "all").
+    // Small letters shown as capitals (the text's caps setting "all" or "small").
     bool all_caps = false;
     // The symbol font whose codes the run's text is written in, drawn in
     // another family (empty: none): all of it, or (the run's symbol font)
@@ -96,6 +96,21 @@ std::vector<double> code_point_advances(cairo_t* cr, const Style& style, double 
 void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent, double& descent);
 // How far below the baseline the middle of `text`'s ink stands in `style` (negative: above).
 double ink_middle(cairo_t* cr, const Style& style, double scale, const std::string& text);
+
+// What show() draws, kept as outlines while a collector is set: each run's
+// glyph outlines and underline, flattened, in user space, in its colour.
+struct Outline {
+    std::vector<cairo_path_data_t> data;
+    Rgba colour;
+};
+// Sets the collector show() keeps outlines in instead of drawing (null:
+// it draws), giving the one set before.
+std::vector<Outline>* collect_outlines(std::vector<Outline>* into);
+// While set, show() draws its runs as text that shows nothing (a reader of
+// the document still finds it): no highlight, no underline, all but clear.
+bool hide_text(bool hidden);
+// Whether show() draws as it is (neither collecting outlines nor hiding text).
+bool drawing_shown();
 
 // Shows `text` with its baseline at (x, y); `width` is the run's width for
 // its underline. A bullet run is handed over without its portion.

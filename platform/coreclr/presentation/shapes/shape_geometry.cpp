@@ -280,6 +280,13 @@ Geometry preset_geometry(int32_t shape_type, double width, double height, const 
     return evaluate(d ? *d : rectangle(), width, height, values);
 }
 
+std::optional<Geometry> named_geometry(const std::string& name, double width, double height,
+                                       const std::vector<AdjustmentValue>& values) {
+    const ps::Definition* d = definition_named(name.c_str());
+    if (!d) return std::nullopt;
+    return evaluate(*d, width, height, values);
+}
+
 Geometry geometry_of(const gen::GenObject& shape, double width, double height) {
     if (is_group(shape)) return {};
     std::vector<Outline> custom = custom_outlines(shape);

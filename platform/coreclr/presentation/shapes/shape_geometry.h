@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,12 @@ struct AdjustmentValue {
 // missing); a type without a preset of its own is a rectangle.
 Geometry preset_geometry(int32_t shape_type, double width, double height,
                          const std::vector<AdjustmentValue>& values);
+
+// The preset named `name` (a shape's or a text warp's, as DrawingML names
+// them) in a box of `width` x `height` points, its adjustments taken by name
+// from `values`; nullopt when there is no such preset.
+std::optional<Geometry> named_geometry(const std::string& name, double width, double height,
+                                       const std::vector<AdjustmentValue>& values);
 
 // The shape's geometry in a box of `width` x `height` points. Custom
 // geometry (paths set on the shape) replaces the preset's outline, has no

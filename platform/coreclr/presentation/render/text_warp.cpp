@@ -1,0 +1,217 @@
+#include "presentation/render/text_warp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "drawing/geometry/geometry.h"
+#include "presentation/model/access.h"
+#include "presentation/shapes/geometry_paths.h"
+#include "presentation/shapes/shape_geometry.h"
+#include "gen_presentation_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+#include "presentation/model/fields.h"
+
+namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
+
+namespace velmora::standin::render::text_warp {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace model = velmora::standin::model;
+
+// How finely a warp's curves are flattened (points).
+constexpr double kFlatness = 0.05;
+
+// The adjustments a format was read with for the warp `name`.
+std::vector<shapes::AdjustmentValue> adjustments_of(const gen::GenObject* own, const std::string& name) {
+    std::vector<shapes::AdjustmentValue> values;
+    if (!own) return values;
+    std::optional<std::u16string> text = model::find(*own, field::WarpAdjustments);
+    if (!text) return values;
+    std::istringstream words(std::string(text->begin(), text->end()));
+    std::string read, adjustment;
+    if (!(words >> read) || read != name) return values;
+    int64_t value = 0;
+    while (words >> adjustment >> value) values.push_back({adjustment, value});
+    return values;
+}
+
+std::vector<Point> flattened(const shapes::Outline& outline) {
+    geometry::Path path = geometry::flattened(geometry_paths::to_drawing_path(outline.segments), kFlatness);
+    std::vector<Point> points;
+    for (const auto& p : path.points) points.push_back({p.x, p.y});
+    return points;
+}
+
+// An edge of a two-path warp: its point at a share of its width.
+struct Edge {
+    const std::vector<Point>& points;
+    double left, right;
+
+    explicit Edge(const std::vector<Point>& p) : points(p), left(INFINITY), right(-INFINITY) {
+        for (const Point& q : points) left = std::min(left, q.x), right = std::max(right, q.x);
+    }
+    Point at(double u) const {
+        const double x = left + u * (right - left);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const Point& a = points[i];
+            const Point& b = points[i + 1];
+            if ((a.x - x) * (b.x - x) <= 0 && a.x != b.x) return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+        }
+        const Point& end = u < 0.5 ? (points.front().x < points.back().x ? points.front() : points.back())
+                                   : (points.front().x < points.back().x ? points.back() : points.front());
+        return {x, end.y};
+    }
+};
+
+// A one-path warp's path by length: its point and direction at a length along it.
+struct Track {
+    std::vector<Point> points;
+    std::vector<double> lengths;  // from the start to each point
+
+    explicit Track(const std::vector<Point>& p) {
+        for (const Point& q : p) {
+            if (!points.empty() && std::hypot(q.x - points.back().x, q.y - points.back().y) < 1e-9) continue;
+            lengths.push_back(points.empty() ? 0 : lengths.back() + std::hypot(q.x - points.back().x, q.y - points.back().y));
+            points.push_back(q);
+        }
+    }
+    double length() const { return lengths.empty() ? 0 : lengths.back(); }
+    // The point `s` along (before the start or past the end: along its first or last segment), turned
+    // `up` to the left of the way it runs.
+    Point at(double s, double up) const {
+        if (points.size() < 2) return points.empty() ? Point{} : Point{points[0].x, points[0].y - up};
+        std::size_t i = static_cast<std::size_t>(std::upper_bound(lengths.begin(), lengths.end(), s) - lengths.begin());
+        i = std::clamp<std::size_t>(i, 1, points.size() - 1);
+        const Point& a = points[i - 1];
+        const Point& b = points[i];
+        const double span = lengths[i] - lengths[i - 1];
+        const double tx = (b.x - a.x) / span, ty = (b.y - a.y) / span;
+        const double along = s - lengths[i - 1];
+        return {a.x + tx * along + ty * up, a.y + ty * along - tx * up};
+    }
+};
+
+// The points of an outline's figures, each straight stretch cut into pieces at most `step` long so
+// that it bends with the warp, mapped by `map` and added to `cr`'s path.
+template <typename Map>
+void add_mapped(cairo_t* cr, const text_runs::Outline& outline, double step, const Map& map) {
+    double x = 0, y = 0;
+    const std::vector<cairo_path_data_t>& data = outline.data;
+    for (std::size_t i = 0; i < data.size(); i += static_cast<std::size_t>(data[i].header.length)) {
+        const cairo_path_data_t& d = data[i];
+        if (d.header.length < 1) break;
+        if (d.header.type == CAIRO_PATH_MOVE_TO && d.header.length >= 2) {
+            x = data[i + 1].point.x, y = data[i + 1].point.y;
+            const Point p = map(x, y);
+            cairo_move_to(cr, p.x, p.y);
+        } else if (d.header.type == CAIRO_PATH_LINE_TO && d.header.length >= 2) {
+            const double nx = data[i + 1].point.x, ny = data[i + 1].point.y;
+            const int pieces = std::clamp(static_cast<int>(std::ceil(std::hypot(nx - x, ny - y) / step)), 1, 256);
+            for (int k = 1; k <= pieces; ++k) {
+                const double t = static_cast<double>(k) / pieces;
+                const Point p = map(x + (nx - x) * t, y + (ny - y) * t);
+                cairo_line_to(cr, p.x, p.y);
+            }
+            x = nx, y = ny;
+        } else if (d.header.type == CAIRO_PATH_CLOSE_PATH) {
+            cairo_close_path(cr);
+        }
+    }
+}
+
+void fill(cairo_t* cr, const text_runs::Outline& outline) {
+    cairo_set_source_rgba(cr, outline.colour.r, outline.colour.g, outline.colour.b, outline.colour.a);
+    cairo_fill(cr);
+}
+
+struct Ink {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    void add(const std::vector<text_runs::Outline>& outlines) {
+        for (const text_runs::Outline& o : outlines)
+            for (std::size_t i = 0; i < o.data.size(); i += static_cast<std::size_t>(o.data[i].header.length)) {
+                if (o.data[i].header.length < 1) break;
+                if (o.data[i].header.type == CAIRO_PATH_CLOSE_PATH || o.data[i].header.length < 2) continue;
+                const auto& p = o.data[i + 1].point;
+                left = std::min(left, p.x), right = std::max(right, p.x);
+                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            }
+    }
+    bool empty() const { return !(right > left) || !(bottom > top); }
+};
+
+}  // namespace
+
+std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObject* own, double width, double height) {
+    gen::Value value = own ? own->get(prop::Transform) : gen::Value{};
+    if (!std::get_if<int64_t>(&value)) value = effective.get(prop::Transform);
+    const int64_t* transform = std::get_if<int64_t>(&value);
+    const char* name = transform ? en::TextShapeType::to_xml(*transform) : nullptr;
+    if (!name || std::string(name) == "textNoShape" || !(width > 0) || !(height > 0)) return std::nullopt;
+    std::optional<shapes::Geometry> geometry = shapes::named_geometry(name, width, height, adjustments_of(own, name));
+    if (!geometry || geometry->outlines.empty()) return std::nullopt;
+    Warp warp;
+    for (const shapes::Outline& outline : geometry->outlines) {
+        warp.paths.push_back(flattened(outline));
+        if (warp.paths.back().size() < 2) return std::nullopt;
+    }
+    return warp;
+}
+
+void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double x0, double y0) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    if (warp.paths.size() == 2) {
+        // the ink of all the lines stretched between the two paths
+        Ink ink;
+        for (const Line& line : lines) ink.add(line.outlines);
+        if (ink.empty()) return cairo_restore(cr);
+        const Edge top(warp.paths[0]), bottom(warp.paths[1]);
+        const double width = ink.right - ink.left, height = ink.bottom - ink.top;
+        auto map = [&](double x, double y) {
+            const double u = (x - ink.left) / width, v = (y - ink.top) / height;
+            const Point a = top.at(u), b = bottom.at(u);
+            return Point{x0 + a.x + (b.x - a.x) * v, y0 + a.y + (b.y - a.y) * v};
+        };
+        const double step = std::max(height, width) / 200;
+        for (const Line& line : lines)
+            for (const text_runs::Outline& outline : line.outlines) {
+                add_mapped(cr, outline, step, map);
+                fill(cr, outline);
+            }
+    } else {
+        // each line's baseline along a path (the last path for lines past the paths' count; along the
+        // one path, lines after the first stand below the first's baseline)
+        std::vector<Track> tracks;
+        for (const std::vector<Point>& path : warp.paths) tracks.emplace_back(path);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const Line& line = lines[n];
+            const Track& track = tracks[std::min(n, tracks.size() - 1)];
+            const double baseline = tracks.size() == 1 ? lines.front().baseline : line.baseline;
+            Ink ink;
+            ink.add(line.outlines);
+            if (!(ink.right > ink.left)) continue;
+            const double room = track.length() - (ink.right - ink.left);
+            const double start = line.alignment == en::TextAlignment::Center  ? room / 2
+                                 : line.alignment == en::TextAlignment::Right ? room
+                                                                               : 0;
+            auto map = [&](double x, double y) {
+                const Point p = track.at(start + x - ink.left, baseline - y);
+                return Point{x0 + p.x, y0 + p.y};
+            };
+            const double step = std::max(1.0, ink.bottom - ink.top) / 40;
+            for (const text_runs::Outline& outline : line.outlines) {
+                add_mapped(cr, outline, step, map);
+                fill(cr, outline);
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace velmora::standin::render::text_warp

@@ -1,0 +1,49 @@
+// Text warps (a text frame's preset text warp, LibreOffice's fontwork): the
+// warp's preset evaluated in the text's box, and a text's outlines, laid out
+// unwarped, mapped through it and filled. A warp of two paths stretches the
+// text's ink between them, its top on the first and its foot on the second,
+// each point at its share of the ink's width taken at that share of each
+// path's width; a warp of one path (arches, circles; a button's three, a
+// line to each) runs each line's baseline along its path at the text's own
+// size, placed by the paragraph's alignment.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "gen/shim_support.h"
+#include "presentation/render/text_runs.h"
+
+namespace velmora::standin::render::text_warp {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+// A warp in its box: its paths flattened, in points from the box's corner.
+struct Warp {
+    std::vector<std::vector<Point>> paths;
+};
+
+// The warp of a text frame: the preset its effective format's transform
+// names, with the adjustments its own format was read with while it names
+// the same one, in a box of `width` x `height` points; nullopt when the text
+// is not warped (none, "no shape", or a preset without a definition).
+std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObject* own, double width, double height);
+
+// A line of the text laid out unwarped: its outlines and baseline (user
+// space), and its paragraph's alignment.
+struct Line {
+    std::vector<text_runs::Outline> outlines;
+    double baseline = 0;
+    int64_t alignment = 0;
+};
+
+// Fills the lines' outlines mapped through `warp`, whose box's corner is at
+// (x0, y0) of user space.
+void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double x0, double y0);
+
+}  // namespace velmora::standin::render::text_warp

@@ -1,0 +1,172 @@
+"""Warped text (a text frame's preset text warp, as PowerPoint's WordArt and
+LibreOffice's fontwork write it) on slide pictures: the words' ink fitted to
+the warp, each warp's shape seen in where the ink stands across the text
+(an arch's ends below its middle, a wave's top rising and falling, a slant's
+foot climbing), and the words still found in a PDF; a spaced run (as
+LibreOffice writes fontwork's) shows its ligatures whole."""
+import os
+import subprocess
+import tempfile
+import unittest
+
+import office_support
+import velmora_support
+from pptx_dml_support import loaded
+from pptx_foreign_support import package, solid, xfrm
+from test_dudeze_bullets_drawn import POPPLER, thumbnail
+from velmora.dudeze import export
+
+W, H = 200, 100  # each warped text's box, points (a pixel each in the pictures)
+WORDS = "WARPEDTEXT"  # capitals without gaps: every band across the text holds ink from its top to its foot
+
+
+def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS):
+    gds = "".join('<a:gd name="%s" fmla="val %d"/>' % pair for pair in adjustments)
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Warp %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>'
+            '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:noFill/></p:spPr><p:txBody><a:bodyPr wrap="none" '
+            'lIns="0" tIns="0" rIns="0" bIns="0" anchor="ctr"><a:prstTxWarp prst="%s"><a:avLst>%s</a:avLst>'
+            '</a:prstTxWarp><a:noAutofit/></a:bodyPr><a:lstStyle/><a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" '
+            'sz="1800">%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r></a:p></p:txBody></p:sp>'
+            % (shape_id, shape_id, xfrm(*at, W, H), prst, gds, align, solid("000000"), words))
+
+
+class Ink:
+    """The dark pixels of a picture about a box: their bounds and, across
+    their width in ten bands, each band's top and foot."""
+
+    def __init__(self, picture, box, around=25):
+        width, height, data = picture
+        x0, y0 = box
+        self.points = [(x, y) for y in range(max(0, y0 - around), min(height, y0 + H + around))
+                       for x in range(max(0, x0 - around), min(width, x0 + W + around))
+                       if max(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) < 100]
+        xs, ys = [p[0] for p in self.points] or [0], [p[1] for p in self.points] or [0]
+        self.left, self.top, self.right, self.bottom = min(xs), min(ys), max(xs) + 1, max(ys) + 1
+        self.width, self.height = self.right - self.left, self.bottom - self.top
+        self.bands = [[] for _ in range(10)]
+        for x, y in self.points:
+            self.bands[min(9, (x - self.left) * 10 // max(1, self.width))].append(y)
+
+    def top_of(self, band):
+        return min(self.bands[band])
+
+    def foot_of(self, band):
+        return max(self.bands[band]) + 1
+
+    def tall(self, band):
+        return self.foot_of(band) - self.top_of(band)
+
+    def middle_of(self, band):
+        return (self.top_of(band) + self.foot_of(band)) / 2
+
+    def share_about_ellipse(self, x, y, inner, outer):
+        """The share of the ink between `inner` and `outer` times the box's ellipse."""
+        def reach(p):
+            return (((p[0] + 0.5 - x - W / 2) / (W / 2)) ** 2 + ((p[1] + 0.5 - y - H / 2) / (H / 2)) ** 2) ** 0.5
+        return sum(inner <= reach(p) <= outer for p in self.points) / len(self.points)
+
+
+# (preset, adjustments, what its ink shows: a check of the Ink against its box's corner)
+CASES = [
+    ("textNoShape", (), "drawn at its size",
+     lambda i, x, y: i.height < 0.3 * H and i.width < 0.8 * W),
+    ("textPlain", (("adj", 50000),), "stretched over its box",
+     lambda i, x, y: abs(i.left - x) <= 3 and abs(i.right - x - W) <= 3 and abs(i.top - y) <= 3
+     and abs(i.bottom - y - H) <= 3),
+    ("textArchUp", (("adj", 10800000),), "at its size, its ends below its middle, standing on the box's ellipse",
+     lambda i, x, y: i.middle_of(0) > i.middle_of(5) + 0.06 * H and i.middle_of(9) > i.middle_of(4) + 0.06 * H
+     and i.top < y and i.share_about_ellipse(x, y, 0.97, 1.5) > 0.95 and i.height < 0.3 * H),
+    ("textArchDown", (("adj", 0),), "at its size, its ends above its middle, hanging inside the box's ellipse",
+     lambda i, x, y: i.middle_of(0) < i.middle_of(5) - 0.06 * H and i.middle_of(9) < i.middle_of(4) - 0.06 * H
+     and abs(i.bottom - y - H) <= 2 and i.share_about_ellipse(x, y, 0.5, 1.03) > 0.95 and i.height < 0.3 * H),
+    ("textCircle", (("adj", 10800000),), "round the box's ellipse, half its way on",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.97, 1.6) > 0.95 and i.left > x + W / 2
+     and i.top < y + H / 2 < i.bottom),
+    ("textWave1", (("adj1", 20000), ("adj2", 0)), "its top high at a fifth of its width, low at four fifths",
+     lambda i, x, y: i.top_of(8) - i.top_of(1) > 0.2 * H and i.foot_of(8) - i.foot_of(1) > 0.2 * H),
+    ("textWave2", (("adj1", 20000), ("adj2", 0)), "its top low at a fifth of its width, high at four fifths",
+     lambda i, x, y: i.top_of(1) - i.top_of(8) > 0.2 * H and i.foot_of(1) - i.foot_of(8) > 0.2 * H),
+    ("textDoubleWave1", (("adj1", 10000), ("adj2", 0)), "its top rising and falling twice",
+     lambda i, x, y: i.top_of(3) - i.top_of(1) > 0.08 * H and i.top_of(3) - i.top_of(6) > 0.08 * H),
+    ("textInflate", (("adj", 18750),), "taller in its middle than at its ends",
+     lambda i, x, y: i.tall(5) > 1.25 * i.tall(0) and i.tall(4) > 1.25 * i.tall(9)),
+    ("textDeflate", (("adj", 30000),), "shorter in its middle than at its ends",
+     lambda i, x, y: i.tall(5) < 0.7 * i.tall(0) and i.tall(4) < 0.7 * i.tall(9)),
+    ("textSlantUp", (("adj", 40000),), "climbing: its foot and top higher on the right, as tall",
+     lambda i, x, y: i.foot_of(0) - i.foot_of(9) > 0.3 * H and i.top_of(0) - i.top_of(9) > 0.3 * H
+     and abs(i.tall(0) - i.tall(9)) < 0.15 * H),
+    ("textSlantDown", (("adj", 40000),), "falling: its foot and top lower on the right, as tall",
+     lambda i, x, y: i.foot_of(9) - i.foot_of(0) > 0.3 * H and i.top_of(9) - i.top_of(0) > 0.3 * H),
+    ("textTriangle", (("adj", 50000),), "peaked in the middle, its foot flat",
+     lambda i, x, y: i.top_of(0) - i.top_of(5) > 0.3 * H and abs(i.foot_of(0) - i.foot_of(5)) < 0.06 * H),
+    ("textChevron", (("adj", 25000),), "top and foot peaked in the middle",
+     lambda i, x, y: i.top_of(0) - i.top_of(5) > 0.15 * H and i.foot_of(0) - i.foot_of(5) > 0.15 * H),
+    ("textFadeRight", (("adj", 33333),), "shrinking to its right",
+     lambda i, x, y: i.tall(9) < 0.6 * i.tall(0) and i.middle_of(0) - i.middle_of(9) < 0.1 * H),
+    ("textCanUp", (("adj", 80000),), "top and foot bowed up",
+     lambda i, x, y: i.top_of(0) - i.top_of(5) > 0.1 * H and i.foot_of(0) - i.foot_of(5) > 0.1 * H),
+    ("textCurveUp", (("adj", 45977),), "rising to its right",
+     lambda i, x, y: i.foot_of(0) - i.foot_of(9) > 0.3 * H and i.top_of(0) - i.top_of(9) > 0.3 * H),
+    ("textStop", (("adj", 25000),), "cut at its corners: shorter at its ends than in its middle",
+     lambda i, x, y: i.tall(0) < 0.75 * i.tall(5) and i.tall(9) < 0.75 * i.tall(4)),
+]
+PLACES = [(20 + 250 * (n % 3), 30 + 180 * (n // 3)) for n in range(9)]
+
+
+def warp_deck():
+    """The cases, nine a slide, in boxes at PLACES."""
+    slides = []
+    for first in range(0, len(CASES), len(PLACES)):
+        slides.append((1, "".join(warped(2 + n, PLACES[n], prst, adjustments)
+                                  for n, (prst, adjustments, _, _) in enumerate(CASES[first:first + len(PLACES)]))))
+    return package(slides)
+
+
+class WarpedTextDrawnTest(velmora_support.LiveHandlesTestCase):
+    def test_each_warp_fits_the_ink_to_its_shape(self):
+        deck = loaded(warp_deck())
+        pictures = [thumbnail(slide) for slide in deck.dudeze]
+        for n, (prst, adjustments, shows, check) in enumerate(CASES):
+            at = PLACES[n % len(PLACES)]
+            ink = Ink(pictures[n // len(PLACES)], at)
+            with self.subTest(prst, shows=shows):
+                self.assertTrue(ink.points)
+                self.assertTrue(check(ink, *at), [(ink.top_of(b), ink.foot_of(b)) for b in range(10)
+                                                  if ink.bands[b]] + [(ink.left, ink.top, ink.right, ink.bottom)])
+
+    def test_a_warp_set_through_the_api_draws_with_its_defaults(self):
+        deck = loaded(package([(1, warped(2, (20, 20), "textNoShape"))]))
+        from velmora import dudeze
+        deck.dudeze[0].shapes[0].text_frame.text_frame_format.transform = dudeze.TextShapeType.SLANT_UP
+        ink = Ink(thumbnail(deck.dudeze[0]), (20, 20))
+        # the default climbs by more than half the box across the text (a tenth of its width in from each end)
+        self.assertGreater(ink.foot_of(0) - ink.foot_of(9), 0.45 * H)
+
+    @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
+    def test_warped_words_stay_text_in_a_pdf(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "deck.pdf")
+            loaded(package([(1, warped(2, (20, 20), "textArchUp", words="Arched words")
+                             + warped(3, (260, 20), "textWave1", words="Waved words"))])).save(path,
+                                                                                              export.SaveFormat.PDF)
+            self.assertEqual(office_support.page_words(path), [sorted(["Arched", "words", "Waved", "words"])])
+            picture = office_support.page_pixels(path, 1, 72)
+        # drawn warped: the wave's ink stretched over its box's height
+        self.assertGreater(Ink(picture, (260, 20)).height, 0.8 * H)
+
+
+class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):
+    def test_a_spaced_run_draws_its_ligature_whole(self):
+        # "fl" shapes as one glyph: spaced by a hundredth of a point the run's ink is the unspaced run's
+        # (not an "f" alone with the "l" drawn over the letter after it)
+        def shape(shape_id, at, spacing):
+            return warped(shape_id, at, "textNoShape", words="flag").replace('sz="1800"', 'sz="1800"' + spacing)
+        deck = loaded(package([(1, shape(2, (20, 20), "") + shape(3, (20, 200), ' spc="-1"'))]))
+        plain, spaced = (set((x, y - top) for x, y in Ink(thumbnail(deck.dudeze[0]), (20, top)).points)
+                         for top in (20, 200))
+        self.assertTrue(plain)
+        self.assertLessEqual(len(plain ^ spaced), 4, sorted(plain ^ spaced))
+
+
+if __name__ == "__main__":
+    unittest.main()
