@@ -95,8 +95,21 @@ std::size_t xml_character(std::string_view text) {
     return 0;
 }
 
+// A character written as it is, in text and in attribute values.
+bool plain(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u < 0x80 && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
 void escape_into(std::string& out, std::string_view text, bool attribute) {
     for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && plain(text[run])) ++run;
+        if (run > i) {
+            out.append(text.data() + i, run - i);
+            i = run;
+            continue;
+        }
         char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
             // A character XML 1.0 cannot hold (a lone surrogate, U+FFFE,
@@ -153,7 +166,7 @@ XmlWriter& XmlWriter::open(std::string_view name) {
     m_tag_start = m_out.size();
     m_out += '<';
     m_out += name;
-    m_open.emplace_back(name);
+    m_open.emplace_back(m_tag_start + 1, name.size());
     m_in_start_tag = true;
     return *this;
 }
@@ -190,7 +203,7 @@ XmlWriter& XmlWriter::close() {
         m_in_start_tag = false;
     } else {
         m_out += "</";
-        m_out += m_open.back();
+        m_out.append(m_out, m_open.back().first, m_open.back().second);  // the name its start tag holds
         m_out += '>';
     }
     while (!m_declared.empty() && m_declared.back().depth >= m_open.size()) m_declared.pop_back();
@@ -220,7 +233,8 @@ bool XmlWriter::has_attr(std::string_view name) const {
 
 Bytes XmlWriter::finish() {
     if (!m_open.empty()) throw DotNetException{"System.InvalidOperationException", "An XML element is left open."};
-    return Bytes(m_out.begin(), m_out.end());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(m_out.data());
+    return Bytes(bytes, bytes + m_out.size());
 }
 
 // ---------------------------------------------------------------- reading

@@ -99,7 +99,7 @@ public:
 private:
     void end_start_tag();
     std::string m_out;
-    std::vector<std::string> m_open;
+    std::vector<std::pair<std::size_t, std::size_t>> m_open;  // the open elements' names in m_out: at, length
     std::size_t m_tag_start = 0;  // where the last start tag begins
     struct Declaration {
         std::string prefix, uri;
