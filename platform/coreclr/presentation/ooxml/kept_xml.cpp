@@ -300,6 +300,8 @@ bool holds(const gen::GenObject& owner, std::string_view place, std::string_view
     return f && f->guard == guard;
 }
 
+bool holds_any(const gen::GenObject& owner, std::string_view place) { return fragment_at(owner, place).has_value(); }
+
 namespace {
 
 // Kept markup with the declarations it took from its ancestors, but those
