@@ -764,7 +764,7 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             if (!link->frame.empty()) set_text(*made, prop::TargetFrame, link->frame);
             model::set(*format, field::HyperlinkClick, ObjectPtr(made));
         }
-        if (props) read_text_properties(props, *format, m_chains);
+        if (props) read_text_properties(props, *format, &m_chains);
         out.push_back(ObjectPtr(portion));
         return portion;
     };
@@ -1385,8 +1385,10 @@ std::shared_ptr<gen::GenObject> read_guarded(const Read& read) {
 }  // namespace
 
 std::optional<fill::Argb> colour_of(std::string_view text) { return colour(text); }
+std::optional<double> percent_of(std::string_view text) { return percent(text); }
+void set_solid_fill(gen::GenObject& fill_format, const fill::Argb& c) { set_solid(fill_format, c); }
 
-void read_text_properties(const XmlNode& props, gen::GenObject& format, const StyleChains& styles) {
+void read_text_properties(const XmlNode& props, gen::GenObject& format, const StyleChains* styles) {
     if (auto size = length_attr(props, "font-size", ns::fo)) model::set(format, field::FontHeight, *size);
     // character spacing in points; "normal" none
     if (auto spacing = props.attr("letter-spacing", ns::fo)) {
@@ -1405,7 +1407,7 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format, const St
     }
     if (auto italic = props.attr("font-style", ns::fo))
         format.set(prop::FontItalic, *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
-    if (std::string name = styles.family_of(props); !name.empty()) {
+    if (std::string name = styles ? styles->family_of(props) : StyleChains::family_of(props, nullptr); !name.empty()) {
         auto data = gen::make_object("Velmora.Dudeze.FontData");
         set_text(*data, prop::FontName, name);
         model::set(format, field::LatinFont, ObjectPtr(data));
@@ -1421,6 +1423,14 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format, const St
         model::set(format, field::FontUnderline, en::TextUnderlineType::Single);
     if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
         model::set(format, field::StrikethroughType, en::TextStrikethroughType::Single);
+    if (auto transform = props.attr("text-transform", ns::fo))
+        model::set(format, field::TextCapType, *transform == "uppercase" ? en::TextCapType::All : en::TextCapType::None);
+    // a character background as the runs' highlight ("transparent": none)
+    if (auto c = colour(props.attr("background-color", ns::fo).value_or(""))) {
+        Gen highlight = sub(format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*highlight, prop::Color, *c);
+        model::set(*highlight, field::ColorType, en::ColorType::RGB);
+    }
 }
 
 void read_paragraph_properties(const XmlNode& props, gen::GenObject& format) {

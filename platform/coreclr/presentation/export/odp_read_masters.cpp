@@ -163,7 +163,7 @@ XmlNode StyleChains::properties(const std::string& name, const char* element, co
     return out;
 }
 
-std::string StyleChains::family_of(const XmlNode& props) const {
+std::string StyleChains::family_of(const XmlNode& props, const std::map<std::string, std::string>* faces) {
     auto unquoted = [](std::string name) {
         if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"') && name.back() == name.front())
             name = name.substr(1, name.size() - 2);
@@ -172,8 +172,8 @@ std::string StyleChains::family_of(const XmlNode& props) const {
     if (std::optional<std::string> family = props.attr("font-family", ns::fo)) return unquoted(*family);
     std::optional<std::string> face = props.attr("font-name", ns::style);
     if (!face) return "";
-    auto found = m_faces.find(*face);
-    return found != m_faces.end() && !found->second.empty() ? unquoted(found->second) : *face;
+    auto found = faces ? faces->find(*face) : std::map<std::string, std::string>::const_iterator();
+    return faces && found != faces->end() && !found->second.empty() ? unquoted(found->second) : *face;
 }
 
 // ---------------------------------------------------------------- placeholders
@@ -326,7 +326,7 @@ void Masters::notes_master(const XmlNode& master_styles, gen::GenObject& documen
     for (int depth = 0; depth < kLevels; ++depth) {
         Gen level = level_format(*notes_style, depth);
         if (paragraph) read_paragraph_properties(paragraph, *level);
-        if (text) read_text_properties(text, *sub(*level, prop::DefaultPortionFormat, tx::kPortionFormat), m_styles);
+        if (text) read_text_properties(text, *sub(*level, prop::DefaultPortionFormat, tx::kPortionFormat), &m_styles);
     }
 }
 
@@ -374,7 +374,7 @@ void Masters::text_styles(const std::string& name, gen::GenObject& master) {
         XmlNode text = m_styles.properties(style, "text-properties");
         XmlNode paragraph = m_styles.properties(style, "paragraph-properties");
         if (paragraph) read_paragraph_properties(paragraph, level);
-        if (text) read_text_properties(text, *sub(level, prop::DefaultPortionFormat, tx::kPortionFormat), m_styles);
+        if (text) read_text_properties(text, *sub(level, prop::DefaultPortionFormat, tx::kPortionFormat), &m_styles);
         return text || paragraph;
     };
     if (Gen title = model::get(master, field::TitleStyle))
@@ -435,7 +435,7 @@ void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenO
         }
         if (paragraph) read_paragraph_properties(paragraph, *level);
         Gen portion = sub(*level, prop::DefaultPortionFormat, tx::kPortionFormat);
-        if (text) read_text_properties(text, *portion, m_styles);
+        if (text) read_text_properties(text, *portion, &m_styles);
         if (automatic) {
             Gen format = sub(*portion, prop::FillFormat, "Velmora.Dudeze.FillFormat");
             model::set(*format, field::FillType, en::FillType::Solid);

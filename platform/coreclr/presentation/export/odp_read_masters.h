@@ -36,7 +36,9 @@ public:
     // The family text properties name: their fo:font-family (unquoted),
     // else their style:font-name's declared family (the name itself where
     // none is declared); empty when neither.
-    std::string family_of(const ooxml::XmlNode& text_properties) const;
+    std::string family_of(const ooxml::XmlNode& text_properties) const { return family_of(text_properties, &m_faces); }
+    // The same with the faces `faces` declares (null: none).
+    static std::string family_of(const ooxml::XmlNode& text_properties, const std::map<std::string, std::string>* faces);
 
 private:
     const std::map<std::string, ooxml::XmlNode>& m_styles;
@@ -47,10 +49,16 @@ private:
 
 // An ODF colour ("#rrggbb"); nullopt when none.
 std::optional<fill::Argb> colour_of(std::string_view text);
+// A percentage ("50%"); nullopt when none.
+std::optional<double> percent_of(std::string_view text);
+// A fill format made a solid fill of `c`.
+void set_solid_fill(gen::GenObject& fill_format, const fill::Argb& c);
 
 // Text and paragraph properties (style:text-properties,
 // style:paragraph-properties) onto a portion or paragraph format.
-void read_text_properties(const ooxml::XmlNode& props, gen::GenObject& portion_format, const StyleChains& styles);
+// Fonts named by a face take the family `styles` declares it of (null: none).
+void read_text_properties(const ooxml::XmlNode& props, gen::GenObject& portion_format,
+                          const StyleChains* styles = nullptr);
 void read_paragraph_properties(const ooxml::XmlNode& props, gen::GenObject& paragraph_format);
 
 // A presentation frame's placeholder by its presentation:class (null: none).
