@@ -26,8 +26,7 @@ THIN = "thin and dotted outlines drawn fainter"
 # {template: {page: what still draws it apart}}
 APART = {
     "Candy": {9: THIN},
-    "Freshes": {4: "a picture turned a quarter drawn the other way round", 8: "hairline outlines across two pixel rows",
-                9: "a table's cell borders left out"},
+    "Freshes": {8: "hairline outlines across two pixel rows", 9: "a table's cell borders left out"},
     "Grey_Elegant": {7: THIN + ", a hatch drawn as lines where LibreOffice draws dots"},
     "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
     # drawn alike at 100 dpi; at 18 its frames' edges fall a pixel apart where poppler snaps them to whole pixels
