@@ -47,6 +47,7 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
     ("sunrise", 'draw:fill="gradient" draw:fill-gradient-name="Sunrise" draw:stroke="none"'),
     ("glowing", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Glow" draw:stroke="none"'),
     ("cropped", 'draw:fill="none" draw:stroke="none" fo:clip="rect(0cm, 0.5292cm, 0cm, 0cm)"'),
+    ("mirrored", 'draw:fill="none" draw:stroke="none" style:mirror="horizontal"'),
     # text frames: no padding where none is set, padding each side, middle and bottom anchors, shrinking
     ("topped", 'draw:fill="solid" draw:fill-color="#ffff99" draw:stroke="none" draw:textarea-vertical-align="top"'),
     ("padded", 'draw:fill="solid" draw:fill-color="#99ff99" draw:stroke="none" fo:padding-left="1cm" '
@@ -157,7 +158,11 @@ PAGES = {
         '<draw:line draw:style-name="arrowed" draw:layer="layout" svg:x1="2cm" svg:y1="9cm" svg:x2="24cm" '
         'svg:y2="12cm"><text:p/></draw:line>',
         '<draw:rect draw:style-name="fading" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(19, 6.5, 7, 2)],
-    "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE)],
+    "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE),
+                 # mirrored in its frame, then turned a quarter counter-clockwise
+                 picture((0, 0, 4, 8), "mirrored", HALVES).replace(
+                     fodp.box(0, 0, 4, 8), 'svg:width="4cm" svg:height="8cm" '
+                     'draw:transform="rotate (1.5707963267949) translate (1cm 11cm)"')],
     "gradients": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>' % (style, fodp.box(*at))
                   for style, at in (("banded", (1, 1, 12, 6)), ("sunrise", (15, 1, 12, 6)),
                                     ("glowing", (1, 8, 7, 7)))],
@@ -173,7 +178,20 @@ PAGES = {
     "runs": ['<draw:rect draw:style-name="plain" draw:layer="layout" %s><text:p><text:span text:style-name="T1">'
              'Theta</text:span> <text:span text:style-name="T2">iota</text:span> kappa</text:p></draw:rect>'
              % fodp.box(1, 1, 20, 3)],
+    # spans naming their fonts by a declared face, by a family, by both; weights in figures; a faded colour
+    "fonts": ['<draw:rect draw:style-name="topped" draw:layer="layout" %s><text:p><text:span text:style-name="%s">'
+              'Quick brown fox</text:span></text:p></draw:rect>' % (fodp.box(1, 0.5 + 2.1 * i, 24, 1.8), style)
+              for i, style in enumerate(("face", "family", "both", "undeclared", "heavy", "medium", "faded"))],
 }
+# a face declared under a name of its own; a span's family before its face, as LibreOffice takes them
+FACES = ('<style:font-face style:name="Body1" svg:font-family="&apos;DejaVu Serif&apos;" '
+         'style:font-family-generic="roman" style:font-pitch="variable"/>')
+FONT_STYLES = "".join(
+    '<style:style style:name="%s" style:family="text"><style:text-properties %s fo:font-size="28pt"/></style:style>'
+    % pair for pair in (("face", 'style:font-name="Body1"'), ("family", 'fo:font-family="&apos;DejaVu Sans Mono&apos;"'),
+                        ("both", 'style:font-name="DejaVu Sans Mono" fo:font-family="&apos;DejaVu Serif&apos;"'),
+                        ("undeclared", 'style:font-name="DejaVu Serif"'), ("heavy", 'fo:font-weight="900"'),
+                        ("medium", 'fo:font-weight="500"'), ("faded", 'fo:color="#000000" loext:opacity="30%"')))
 ORDER = list(PAGES)
 
 
@@ -193,7 +211,8 @@ GRADIENTS = FADE + (
 
 def document():
     return fodp.document([fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)],
-                         STYLES).replace("</office:styles>", GRADIENTS + "</office:styles>", 1)
+                         STYLES + FONT_STYLES).replace("</office:styles>", GRADIENTS + "</office:styles>", 1).replace(
+        "</office:font-face-decls>", FACES + "</office:font-face-decls>", 1)
 
 
 def loaded(data):
@@ -321,6 +340,15 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
                          [dudeze.TextCapType.NOT_DEFINED, dudeze.TextCapType.NOT_DEFINED, dudeze.TextCapType.ALL,
                           dudeze.TextCapType.NOT_DEFINED])
 
+    def test_spans_fonts_weights_and_opacity(self):
+        formats = [shape.text_frame.paragraphs[0].portions[0].portion_format for shape in self.shapes("fonts")]
+        self.assertEqual([f.latin_font.font_name for f in formats[:4]],
+                         ["DejaVu Serif", "DejaVu Sans Mono", "DejaVu Serif", "DejaVu Serif"])
+        NB = dudeze.NullableBool
+        self.assertEqual([f.font_bold for f in formats[4:6]], [NB.TRUE, NB.FALSE])
+        # black at 30 per cent
+        self.assertEqual(formats[6].fill_format.solid_fill_color.color.to_argb() & 0xFFFFFFFF, 0x4D000000)
+
     def test_bare_gradient_angles_by_producer(self):
         # a bare angle in degrees, but in tenths where LibreOffice takes the producer to have written them so
         shape = '<draw:rect draw:style-name="banded" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(1, 1, 8, 4)
@@ -347,11 +375,13 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
                                        (90 - degrees) % 360)
             del deck
 
-    def test_pictures_cropped_and_replaced(self):
-        cropped, replaced = self.shapes("pictures")
+    def test_pictures_cropped_replaced_and_mirrored(self):
+        cropped, replaced, mirrored = self.shapes("pictures")
         self.assertAlmostEqual(cropped.picture_format.crop_right, 50, delta=0.1)
         self.assertEqual(cropped.picture_format.crop_left, 0)
         self.assertEqual(replaced.picture_format.picture.image.width, 40)
+        self.assertEqual((mirrored.frame.flip_h == dudeze.NullableBool.TRUE,
+                          mirrored.frame.flip_v == dudeze.NullableBool.TRUE, round(mirrored.rotation)), (True, False, 270))
 
     def test_whole_turns_and_hostile_numbers(self):
         def geometry(path, formula="0"):
