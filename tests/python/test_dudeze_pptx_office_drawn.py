@@ -7,16 +7,14 @@ styled table, the charts PowerPoint writes and a placeholder's picture.
 Each deck is loaded and saved back whole, LibreOffice draws the re-save as
 the original, and velmora's thumbnails draw what LibreOffice draws of the
 original."""
-import os
 import unittest
 
 import image_support
 import office_support
 import pptx_foreign_support as foreign
 import pptx_producer_support as producer
-import resave_support
 import velmora_support
-from pptx_dml_support import loaded, saved
+from pptx_dml_support import loaded
 from pptx_foreign_support import EMU, xfrm
 
 # ------------------------------------------------------------ the theme
@@ -514,17 +512,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
     """Each small deck loaded and saved back keeps every element and attribute."""
 
 
-def _kept_case(name, make):
-    def test(self):
-        original = make()
-        resave_support.assert_kept(self, original, saved(loaded(original)))
-    test.__name__ = "test_%s_come_back_whole" % name
-    return test
-
-
-for _name, _make in KEPT.items():
-    _case = _kept_case(_name, _make)
-    setattr(KeptTest, _case.__name__, _case)
+office_support.add_kept_cases(KeptTest, KEPT)
 
 
 class LabelBoxTest(velmora_support.LiveHandlesTestCase):
@@ -548,12 +536,7 @@ class DrawnTest(office_support.ResavedDecksTestCase):
 
     @classmethod
     def decks(cls, folder):
-        paths = {}
-        for name, (make, _) in DECKS.items():
-            paths[name] = os.path.join(folder, name + ".pptx")
-            with open(paths[name], "wb") as out:
-                out.write(make())
-        return paths
+        return office_support.written_decks(DECKS, folder)
 
 
 office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in DECKS.items()},
