@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::standin::presentation::odf {
@@ -167,5 +168,9 @@ inline std::string preset_of(std::string_view draw_type) {
     if (draw_type.substr(0, 6) == kOoxmlPrefix) return std::string(draw_type.substr(6));
     return {};
 }
+
+// A picture's width and height in points at its resolution, the lengths
+// fo:clip measures; none when it does not decode.
+std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data);
 
 }  // namespace velmora::standin::presentation::odf
