@@ -582,6 +582,8 @@ void GenObject::insert_property(std::vector<std::pair<const PropertyName*, Value
     m_properties.emplace(at, &key, std::move(value));
 }
 
+void GenObject::set(std::string_view name, Value value) { set(property_name(name), std::move(value)); }
+
 void GenObject::set(const PropertyName& key, Value value) {
     const std::string& name = key.name;
     Value previous;  // an object released here may run its destructor: outside the lock

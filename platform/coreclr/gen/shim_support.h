@@ -153,7 +153,7 @@ public:
     Value get(const std::string& name) const { return get_named(name); }  // empty when never set
     Value get(const char* name) const { return get_named(name); }
     Value get(const PropertyName& key) const { return get(key.name); }
-    void set(std::string_view name, Value value) { set(property_name(name), std::move(value)); }
+    void set(std::string_view name, Value value);
     void set(const PropertyName& key, Value value);
     void remove(const std::string& name);  // back to never set
     // True when the object itself keeps a value or a removal under `name`

@@ -792,7 +792,7 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             std::time_t now = std::time(nullptr);
             std::tm moment{};
             std::u16string shown;
-            if (!localtime_r(&now, &moment) || !tx::date_time_text(u"datetime1", moment, shown)) shown = u"#";
+            if (!localtime_r(&now, &moment) || !tx::date_time_text(u"datetime1", moment, shown)) shown.assign(1, u'#');
             if (Gen portion = add(shown)) set_field(*portion, "datetime1");
             continue;
         }
