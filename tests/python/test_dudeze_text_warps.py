@@ -109,6 +109,29 @@ CASES = [
      lambda i, x, y: i.foot_of(0) - i.foot_of(9) > 0.3 * H and i.top_of(0) - i.top_of(9) > 0.3 * H),
     ("textStop", (("adj", 25000),), "cut at its corners: shorter at its ends than in its middle",
      lambda i, x, y: i.tall(0) < 0.75 * i.tall(5) and i.tall(9) < 0.75 * i.tall(4)),
+    ("textArchUpPour", (("adj1", 10800000), ("adj2", 50000)),
+     "poured between the top halves of the box's ellipse and the ellipse half its size",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.45, 1.04) > 0.97 and i.top_of(5) - y < 4
+     and i.foot_of(5) > y + 0.2 * H and i.middle_of(0) > i.middle_of(5) + 0.15 * H and i.bottom < y + H / 2 + 3),
+    ("textArchDownPour", (("adj1", 0), ("adj2", 50000)), "poured between the two ellipses' bottom halves",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.45, 1.04) > 0.97 and i.foot_of(5) > y + H - 4
+     and i.top_of(5) < y + 0.8 * H and i.middle_of(0) < i.middle_of(5) - 0.15 * H and i.top > y + H / 2 - 3),
+    ("textCirclePour", (("adj1", 10800000), ("adj2", 50000)), "poured round the ring between the two ellipses",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.45, 1.04) > 0.97 and i.left < x + 3 and i.right > x + W - 3
+     and i.top < y + 3 and i.bottom > y + H - 3),
+    ("textButtonPour", (("adj1", 10800000), ("adj2", 50000)), "one line: poured in the top arcs' band",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.45, 1.04) > 0.97 and i.top_of(5) - y < 4
+     and i.middle_of(0) > i.middle_of(5) + 0.15 * H and i.bottom < y + H / 2 + 3),
+    ("textRingInside", (("adj", 60000),), "round a ring filling its box, front and back across its middle",
+     lambda i, x, y: i.top_of(5) - y < 3 and i.foot_of(5) > y + H - 3 and i.left < x + 3 and i.right > x + W - 3),
+    ("textRingOutside", (("adj", 60000),), "round a ring filling its box, front and back across its middle",
+     lambda i, x, y: i.top_of(5) - y < 3 and i.foot_of(5) > y + H - 3 and i.left < x + 3 and i.right > x + W - 3),
+    ("textDeflateInflate", (("adj", 35000),), "one line: in the upper band, its foot bowed up",
+     lambda i, x, y: i.top_of(0) - y < 3 and i.foot_of(0) > y + 0.4 * H and i.foot_of(0) - i.foot_of(5) > 0.1 * H
+     and i.bottom < y + H / 2),
+    ("textDeflateInflateDeflate", (("adj", 25000),), "one line: in the top band, its foot bowed up",
+     lambda i, x, y: i.top_of(0) - y < 3 and i.foot_of(0) > y + 0.27 * H and i.foot_of(0) - i.foot_of(5) > 0.03 * H
+     and i.bottom < y + 0.32 * H),
 ]
 PLACES = [(20 + 250 * (n % 3), 30 + 180 * (n // 3)) for n in range(9)]
 
