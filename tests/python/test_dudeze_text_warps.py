@@ -4,16 +4,19 @@ the warp, each warp's shape seen in where the ink stands across the text
 (an arch's ends below its middle, a wave's top rising and falling, a slant's
 foot climbing), and the words still found in a PDF; a spaced run (as
 LibreOffice writes fontwork's) shows its ligatures whole."""
+import io
 import os
 import subprocess
 import tempfile
 import unittest
 
+import fodp_support as fodp
 import office_support
 import velmora_support
 from pptx_dml_support import loaded
 from pptx_foreign_support import package, solid, xfrm
 from test_dudeze_bullets_drawn import POPPLER, thumbnail
+from velmora import dudeze
 from velmora.dudeze import export
 
 W, H = 200, 100  # each warped text's box, points (a pixel each in the pictures)
@@ -159,7 +162,6 @@ class WarpedTextDrawnTest(velmora_support.LiveHandlesTestCase):
 
     def test_a_warp_set_through_the_api_draws_with_its_defaults(self):
         deck = loaded(package([(1, warped(2, (20, 20), "textNoShape"))]))
-        from velmora import dudeze
         deck.dudeze[0].shapes[0].text_frame.text_frame_format.transform = dudeze.TextShapeType.SLANT_UP
         ink = Ink(thumbnail(deck.dudeze[0]), (20, 20))
         # the default climbs by more than half the box across the text (a tenth of its width in from each end)
@@ -176,6 +178,50 @@ class WarpedTextDrawnTest(velmora_support.LiveHandlesTestCase):
             picture = office_support.page_pixels(path, 1, 72)
         # drawn warped: the wave's ink stretched over its box's height
         self.assertGreater(Ink(picture, (260, 20)).height, 0.8 * H)
+
+
+# Fontwork of a flat ODP document: (its kind, its modifiers) for the case of the warp it reads as.
+FONTWORK = {"textWave1": ("fontwork-wave", "4320"), "textInflate": ("fontwork-inflate", "4050"),
+            "textTriangle": ("fontwork-triangle-up", "10800"), "textSlantUp": ("fontwork-slant-up", "8640"),
+            "textArchUpPour": ("fontwork-arch-up-pour", "180"), "textRingInside": ("mso-spt142", "12960")}
+
+
+def fontwork_document():
+    """The FONTWORK cases in boxes at PLACES, their words black, as LibreOffice writes fontwork (its
+    text scaled to its path)."""
+    styles = fodp.page_style(fodp.graphic_style(
+        "black", 'draw:fill="solid" draw:fill-color="#000000" draw:stroke="none" draw:textarea-vertical-align="middle"',
+        'fo:text-align="center"', 'style:font-name="DejaVu Sans" fo:font-size="18pt"'))
+    cm = 2.54 / 72
+    shapes = "".join(fodp.fontwork(kind, (x * cm, y * cm, W * cm, H * cm), "black", WORDS, modifiers, scale="path")
+                     for (kind, modifiers), (x, y) in zip(FONTWORK.values(), PLACES))
+    return fodp.document([fodp.page(1, shapes)], styles)
+
+
+class FontworkDrawnTest(velmora_support.LiveHandlesTestCase):
+    """Fontwork read from OpenDocument drawn as its warp, and as LibreOffice draws the PPTX written of it."""
+
+    def check(self, picture):
+        cases = {prst: check for prst, _, _, check in CASES}
+        for prst, at in zip(FONTWORK, PLACES):
+            ink = Ink(picture, at)
+            with self.subTest(prst):
+                self.assertTrue(ink.points)
+                self.assertTrue(cases[prst](ink, *at), [(ink.top_of(b), ink.foot_of(b)) for b in range(10)
+                                                        if ink.bands[b]] + [(ink.left, ink.top, ink.right, ink.bottom)])
+
+    def test_fontwork_drawn_warped(self):
+        deck = dudeze.Presentation(io.BytesIO(fontwork_document().encode()))
+        self.check(thumbnail(deck.dudeze[0]))
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_libreoffice_draws_the_pptx_written_warped(self):
+        deck = dudeze.Presentation(io.BytesIO(fontwork_document().encode()))
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "fontwork.pptx")
+            deck.save(path, export.SaveFormat.PPTX)
+            pdf, = office_support.convert(path)
+            self.check(office_support.page_pixels(pdf, 1, 72))
 
 
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):
