@@ -339,13 +339,14 @@ class ResavedDecksTestCase(ResaveChecks, velmora_support.LiveHandlesTestCase):
 
 
 def add_resave_cases(suite, pages, kept_why=None, resave_apart=None, drawn_apart=None, excepted=LIBREOFFICE_IDS,
-                     excepted_in=None):
+                     excepted_in=None, kept=True):
     """Adds to `suite` (a ResaveChecks) the checks of each deck of `pages`
-    (name: its number of pages): kept whole, the same words, and each page's
-    re-save and velmora's picture; those a dict of why (deck -> why, or
-    (deck, page) -> why) names are expected failures. A re-save may change
-    what `excepted` names and, in a deck of `excepted_in` (deck -> pairs),
-    what that names too."""
+    (name: its number of pages): kept whole (unless not `kept`: a suite of
+    its own checks it), the same words, and each page's re-save and
+    velmora's picture; those a dict of why (deck -> why, or (deck, page) ->
+    why) names are expected failures. A re-save may change what `excepted`
+    names and, in a deck of `excepted_in` (deck -> pairs), what that names
+    too."""
     def case(name, check, why, *args, title):
         def test(self):
             getattr(self, check + "_case")(name, *args)
@@ -355,8 +356,8 @@ def add_resave_cases(suite, pages, kept_why=None, resave_apart=None, drawn_apart
     kept_why, resave_apart, drawn_apart = kept_why or {}, resave_apart or {}, drawn_apart or {}
     for name, count in pages.items():
         tests = [case(name, "kept", kept_why.get(name), list(excepted) + list((excepted_in or {}).get(name, ())),
-                      title="resave_keeps_every_element_and_attribute"),
-                 case(name, "words", None, title="the_same_words_on_every_page_of_the_resave")]
+                      title="resave_keeps_every_element_and_attribute")] if kept else []
+        tests.append(case(name, "words", None, title="the_same_words_on_every_page_of_the_resave"))
         for page in range(1, count + 1):
             tests += [case(name, "resave_page", resave_apart.get((name, page)), page,
                            title="page_%d_libreoffice_draws_the_resave_alike" % page),

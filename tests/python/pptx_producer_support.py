@@ -1296,3 +1296,252 @@ def lo_bare_deck():
                                    '</a:effectStyle></a:effectStyleLst>')
     tree = _lo_shape(2, (40, 40, 200, 100), solid("729FCF"), "", "Styled").replace("</p:spPr>", "</p:spPr>" + style)
     return deck(tree, [(THEME, '<a:fmtScheme name="Office"/>', scheme)])
+
+
+# ------------------------------------ what PowerPoint 2013-365 writes beside
+
+def _picture(shape_id, name, rid, frame, locks=""):
+    """A p:pic of the image `rid` stretched over `frame` (points)."""
+    return ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="%s"/><p:cNvPicPr>%s</p:cNvPicPr><p:nvPr/></p:nvPicPr>'
+            '<p:blipFill><a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>'
+            '<p:spPr>%s%s</p:spPr></p:pic>' % (shape_id, name, locks, rid, xfrm(*frame), RECT))
+
+
+def _choice(requires, declarations, content, fallback):
+    """An mc:AlternateContent of one choice and its fallback."""
+    return ('<mc:AlternateContent xmlns:mc="%s"><mc:Choice %s Requires="%s">%s</mc:Choice>'
+            '<mc:Fallback>%s</mc:Fallback></mc:AlternateContent>' % (MC, declarations, requires, content, fallback))
+
+
+# The locks PowerPoint gives the picture standing for a frame of a newer kind.
+FROZEN_LOCKS = ('<a:picLocks noGrp="1" noRot="1" noChangeAspect="1" noMove="1" noResize="1" noEditPoints="1" '
+                'noAdjustHandles="1" noChangeArrowheads="1" noChangeShapeType="1" noCrop="1"/>')
+# The fallback pictures: a green one, two stripes.
+GREEN_PNG = image_support.png_bytes(4, 4, [[(0, 160, 60, 255)] * 4] * 4)
+FALLBACK_FRAME = (100, 100, 200, 150)
+AM3D = "http://schemas.microsoft.com/office/drawing/2017/model3d"
+MODEL_REL = "http://schemas.microsoft.com/office/2017/06/relationships/model3d"
+
+
+def model_3d_deck():
+    """A 3-D model as PowerPoint 365 writes one: a frame of am3d:model3d
+    relating its glTF part, with its camera, transform, light and the picture
+    its renderer drew, in a choice requiring am3d; the fallback that picture."""
+    frame = FALLBACK_FRAME
+    model = ('<am3d:model3d r:embed="rId2"><am3d:spPr>%s%s</am3d:spPr><am3d:camera><am3d:pos x="0" y="0" '
+             'z="73000000"/><am3d:up dx="0" dy="36000000" dz="0"/><am3d:lookAt x="0" y="0" z="0"/><am3d:perspective '
+             'fov="2700000"/></am3d:camera><am3d:trans><am3d:meterPerModelUnit n="5000" d="1000000"/><am3d:preTrans '
+             'dx="0" dy="-1800000" dz="0"/><am3d:scale><am3d:sx n="1000000" d="1000000"/><am3d:sy n="1000000" '
+             'd="1000000"/><am3d:sz n="1000000" d="1000000"/></am3d:scale><am3d:rot ax="1200000" ay="-2400000" az="0"/>'
+             '<am3d:postTrans dx="0" dy="0" dz="0"/></am3d:trans><am3d:raster rName="Office3DRenderer" '
+             'rVer="16.0.8326"><am3d:blip r:embed="rId3"/></am3d:raster><am3d:objViewport viewportSz="5000000"/>'
+             '<am3d:ambientLight><am3d:clr><a:scrgbClr r="50000" g="50000" b="50000"/></am3d:clr><am3d:illuminance '
+             'n="500000" d="1000000"/></am3d:ambientLight><am3d:ptLight rad="0"><am3d:clr><a:scrgbClr r="100000" '
+             'g="75000" b="50000"/></am3d:clr><am3d:intensity n="9765625" d="1000000"/><am3d:pos x="21959998" '
+             'y="36600000" z="16000000"/></am3d:ptLight></am3d:model3d>' % (xfrm(*frame), RECT))
+    graphic = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="3D Model 3" descr="A cube">%s</p:cNvPr>'
+               '<p:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/>'
+               '</p:nvGraphicFramePr>%s<a:graphic><a:graphicData uri="%s">%s</a:graphicData></a:graphic>'
+               '</p:graphicFrame>' % (a16_creation_id("1A2B3C4D-5E6F-4A7B-8C9D-0E1F2A3B4C5D"),
+                                      xfrm(*frame).replace("a:xfrm", "p:xfrm"), AM3D, model))
+    tree = _choice("am3d", 'xmlns:am3d="%s"' % AM3D, graphic, _picture(4, "3D Model 3", "rId3", frame, FROZEN_LOCKS))
+    return deck(PLAIN_TREE + tree, slide_rels=[("rId2", MODEL_REL, "../media/model3d1.glb"),
+                                               ("rId3", "image", "../media/image1.png")],
+                extra_parts={"ppt/media/model3d1.glb": b"glTF\x02\x00\x00\x00" + bytes(40),
+                             "ppt/media/image1.png": GREEN_PNG},
+                edits=[("[Content_Types].xml", '<Default Extension="png"',
+                        '<Default Extension="glb" ContentType="model/gltf-binary"/><Default Extension="png"')])
+
+
+INKML = ('<inkml:ink xmlns:inkml="http://www.w3.org/2003/InkML"><inkml:definitions><inkml:context xml:id="ctx0">'
+         '<inkml:inkSource xml:id="inkSrc0"><inkml:traceFormat><inkml:channel name="X" type="integer"/><inkml:channel '
+         'name="Y" type="integer"/></inkml:traceFormat></inkml:inkSource></inkml:context><inkml:brush xml:id="br0">'
+         '<inkml:brushProperty name="width" value="0.05" units="cm"/>'
+         '<inkml:brushProperty name="color" value="#00A03C"/></inkml:brush></inkml:definitions>'
+         '<inkml:trace contextRef="#ctx0" brushRef="#br0">0 0, 100 100, 200 50</inkml:trace></inkml:ink>')
+
+
+def ink_deck():
+    """Ink as PowerPoint 2010 and later write it: p:contentPart relating its
+    InkML part in a choice requiring p14, the fallback the picture
+    PowerPoint drew of it."""
+    frame = FALLBACK_FRAME
+    content = ('<p:contentPart p14:bwMode="auto" r:id="rId2"><p14:nvContentPartPr><p14:cNvPr id="4" name="Ink 3">%s'
+               '</p14:cNvPr><p14:cNvContentPartPr/><p14:nvPr/></p14:nvContentPartPr>%s</p:contentPart>'
+               % (a16_creation_id("2A2B3C4D-5E6F-4A7B-8C9D-0E1F2A3B4C5D"), xfrm(*frame).replace("a:xfrm", "p14:xfrm")))
+    tree = _choice("p14", 'xmlns:p14="%s"' % P14, content, _picture(4, "Ink 3", "rId3", frame))
+    return deck(PLAIN_TREE + tree, slide_rels=[("rId2", "customXml", "../ink/ink1.xml"),
+                                               ("rId3", "image", "../media/image1.png")],
+                extra_parts={"ppt/ink/ink1.xml": INKML, "ppt/media/image1.png": GREEN_PNG},
+                content_types={"ppt/ink/ink1.xml": "application/inkml+xml"})
+
+
+CX = "http://schemas.microsoft.com/office/drawing/2014/chartex"
+CX1 = "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex"
+CHARTEX_PART = "ppt/charts/chartEx1.xml"
+CHARTEX = foreign._CT + (
+    '<cx:chartSpace xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.'
+    'openxmlformats.org/officeDocument/2006/relationships" xmlns:cx="%s"><cx:chartData><cx:externalData r:id="rId1" '
+    'cx:autoUpdate="0"/><cx:data id="0"><cx:strDim type="cat"><cx:f>Sheet1!$A$2:$A$4</cx:f><cx:lvl ptCount="3">'
+    '<cx:pt idx="0">Start</cx:pt><cx:pt idx="1">Gain</cx:pt><cx:pt idx="2">End</cx:pt></cx:lvl></cx:strDim>'
+    '<cx:numDim type="val"><cx:f>Sheet1!$B$2:$B$4</cx:f><cx:lvl ptCount="3" formatCode="General"><cx:pt idx="0">100'
+    '</cx:pt><cx:pt idx="1">20</cx:pt><cx:pt idx="2">120</cx:pt></cx:lvl></cx:numDim></cx:data></cx:chartData>'
+    '<cx:chart><cx:title pos="t" align="ctr" overlay="0"/><cx:plotArea><cx:plotAreaRegion><cx:series '
+    'layoutId="waterfall" uniqueId="{A1B2C3D4-0000-4000-8000-000000000001}"><cx:tx><cx:txData><cx:f>Sheet1!$B$1'
+    '</cx:f><cx:v>Series1</cx:v></cx:txData></cx:tx><cx:dataLabels pos="outEnd"><cx:visibility seriesName="0" '
+    'categoryName="0" value="1"/></cx:dataLabels><cx:dataId val="0"/><cx:layoutPr><cx:subtotals><cx:idx val="2"/>'
+    '</cx:subtotals></cx:layoutPr></cx:series></cx:plotAreaRegion><cx:axis id="0"><cx:catScaling gapWidth="0.5"/>'
+    '<cx:tickLabels/></cx:axis><cx:axis id="1"><cx:valScaling/><cx:majorGridlines/><cx:tickLabels/></cx:axis>'
+    '</cx:plotArea><cx:legend pos="t" align="ctr" overlay="0"/></cx:chart></cx:chartSpace>' % CX)
+
+
+def chartex_deck():
+    """A waterfall chart as PowerPoint 2016 and later write one: a frame of
+    the chartex part (relating its workbook) in a choice requiring cx1, the
+    fallback the picture PowerPoint drew of it."""
+    frame = (100, 100, 400, 300)
+    graphic = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Chart 3">%s</p:cNvPr><p:cNvGraphicFramePr/>'
+               '<p:nvPr/></p:nvGraphicFramePr>%s<a:graphic><a:graphicData uri="%s"><cx:chart xmlns:cx="%s" '
+               'r:id="rId2"/></a:graphicData></a:graphic></p:graphicFrame>'
+               % (a16_creation_id("3A2B3C4D-5E6F-4A7B-8C9D-0E1F2A3B4C5D"), xfrm(*frame).replace("a:xfrm", "p:xfrm"),
+                  CX, CX))
+    locks = FROZEN_LOCKS.replace(' noCrop="1"', "")
+    tree = _choice("cx1", 'xmlns:cx1="%s"' % CX1, graphic, _picture(4, "Chart 3", "rId3", frame, locks))
+    return deck(tree, slide_rels=[("rId2", "http://schemas.microsoft.com/office/2014/relationships/chartEx",
+                                   "../charts/chartEx1.xml"), ("rId3", "image", "../media/image1.png")],
+                extra_parts={CHARTEX_PART: CHARTEX, "ppt/media/image1.png": STRIPES,
+                             "ppt/charts/_rels/chartEx1.xml.rels": rels(("rId1", "package", "../embeddings/"
+                                                                          "Microsoft_Excel_Worksheet.xlsx")),
+                             "ppt/embeddings/Microsoft_Excel_Worksheet.xlsx": OLE_PACKAGE_BYTES},
+                content_types={CHARTEX_PART: "application/vnd.ms-office.chartex+xml"})
+
+
+def newer_choice_deck():
+    """Shapes in choices of a namespace no reader here takes in, at the top
+    of the tree and in a group, the fallbacks the same shapes without it."""
+    def pair(shape_id, y, colour):
+        sp = shape(shape_id, "Newer %d" % shape_id, xfrm(50, y, 200, 100) + RECT + solid(colour))
+        newer = sp.replace('rtlCol="0">', 'rtlCol="0"><a14:later xmlns:a14="%s"/>' % A14)
+        return _choice("a14", 'xmlns:a14="%s"' % A14, newer, sp)
+    group = ('<p:grpSp><p:nvGrpSpPr><p:cNvPr id="5" name="Group 4"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr>'
+             '<a:xfrm><a:off x="0" y="0"/><a:ext cx="9144000" cy="6858000"/><a:chOff x="0" y="0"/><a:chExt '
+             'cx="9144000" cy="6858000"/></a:xfrm></p:grpSpPr>%s</p:grpSp>' % pair(6, 350, "ED7D31"))
+    return deck(PLAIN_TREE + pair(3, 200, "70AD47") + group)
+
+
+P188 = "http://schemas.microsoft.com/office/powerpoint/2018/8/main"
+PC = "http://schemas.microsoft.com/office/powerpoint/2013/main/command"
+MODERN_AUTHOR = "{8A1B2C3D-0000-4000-8000-0000000000A1}"
+MODERN_COMMENTS_PART = "ppt/comments/modernComment_100_BB4C1F2D.xml"
+_P188_ROOT = ('xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.'
+              'org/officeDocument/2006/relationships" xmlns:p188="%s"' % P188)
+
+
+def _modern_body(words):
+    return ('<p188:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>%s</a:t></a:r></a:p>'
+            '</p188:txBody>' % words)
+
+
+def modern_comments_deck():
+    """Modern comments as PowerPoint 365 writes them: an author of its
+    directory, a thread on the slide (its slide's creation id) with a reply,
+    times to the millisecond; the slide relates them through its extension."""
+    comments = foreign._CT + (
+        '<p188:cmLst %s><p188:cm id="{1C2D3E4F-0000-4000-8000-0000000000C1}" authorId="%s" '
+        'created="2024-03-05T10:20:30.456"><pc:sldMkLst xmlns:pc="%s"><pc:docMk/><pc:sldMk cId="3141592653" '
+        'sldId="256"/></pc:sldMkLst><p188:replyLst><p188:reply id="{1C2D3E4F-0000-4000-8000-0000000000C2}" '
+        'authorId="%s" created="2024-03-05T11:00:00.000">%s</p188:reply></p188:replyLst>%s</p188:cm></p188:cmLst>'
+        % (_P188_ROOT, MODERN_AUTHOR, PC, MODERN_AUTHOR, _modern_body("Agreed"), _modern_body("Check this")))
+    authors = foreign._CT + ('<p188:authorLst %s><p188:author id="%s" name="Ada Example" initials="AE" userId='
+                             '"ada@example.com" providerId="AD"/></p188:authorLst>' % (_P188_ROOT, MODERN_AUTHOR))
+    relation = ("{6950BFC3-D8DA-4A85-94F7-54DA5524770B}", '<p188:commentRel xmlns:p188="%s" r:id="rId9"/>' % P188)
+    return deck(PLAIN_TREE, edits=[
+        (SLIDE, "</p:sld>", ext_list("p", creation_id(3141592653), relation) + "</p:sld>"),
+        ("ppt/_rels/presentation.xml.rels", "</Relationships>",
+         '<Relationship Id="rId90" Type="http://schemas.microsoft.com/office/2018/10/relationships/authors" '
+         'Target="authors.xml"/></Relationships>')],
+        slide_rels=[("rId9", "http://schemas.microsoft.com/office/2018/10/relationships/comments",
+                     "../comments/modernComment_100_BB4C1F2D.xml")],
+        extra_parts={MODERN_COMMENTS_PART: comments, "ppt/authors.xml": authors},
+        content_types={MODERN_COMMENTS_PART: "application/vnd.ms-powerpoint.comments+xml",
+                       "ppt/authors.xml": "application/vnd.ms-powerpoint.authors+xml"})
+
+
+def _tags(name, value):
+    return foreign._CT + '<p:tagLst %s><p:tag name="%s" val="%s"/></p:tagLst>' % (foreign.NS_DECL, name, value)
+
+
+def tagged_deck():
+    """Tags of a shape (in its p:nvPr) and of its slide (in p:cSld), as an add-in leaves them."""
+    sp = shape(2, "Tagged", xfrm(50, 50, 200, 100) + RECT + solid("4472C4")).replace(
+        "<p:nvPr/>", '<p:nvPr><p:custDataLst><p:tags r:id="rId5"/></p:custDataLst></p:nvPr>')
+    return deck(sp, edits=[(SLIDE, "</p:spTree></p:cSld>",
+                            '</p:spTree><p:custDataLst><p:tags r:id="rId6"/></p:custDataLst></p:cSld>')],
+                slide_rels=[("rId5", "tags", "../tags/tag1.xml"), ("rId6", "tags", "../tags/tag2.xml")],
+                extra_parts={"ppt/tags/tag1.xml": _tags("SHAPE_ROLE", "chart"),
+                             "ppt/tags/tag2.xml": _tags("SLIDE_ROLE", "agenda")},
+                content_types={"ppt/tags/tag1.xml": TAGS_CT, "ppt/tags/tag2.xml": TAGS_CT})
+
+
+def _action_shape(shape_id, name, link, geometry="rect"):
+    """A shape of the default style and `link` in its p:cNvPr, as PowerPoint writes an action button."""
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="%s">%s</p:cNvPr><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s'
+            '<a:prstGeom prst="%s"><a:avLst/></a:prstGeom></p:spPr>%s<p:txBody><a:bodyPr rtlCol="0" anchor="ctr"/>'
+            '<a:lstStyle/><a:p><a:pPr algn="ctr"/><a:endParaRPr lang="en-US"/></a:p></p:txBody></p:sp>'
+            % (shape_id, name, link, xfrm(40 + 80 * (shape_id - 2), 40, 60, 60), geometry, SHAPE_STYLE))
+
+
+ACTION_LINKS = [
+    ("Action Button: Go Forward or Next 1", 'r:id="" action="ppaction://hlinkshowjump?jump=nextslide" '
+     'highlightClick="1"', "actionButtonForwardNext"),
+    ("Action Button: Home 2", 'r:id="" action="ppaction://hlinkshowjump?jump=firstslide" highlightClick="1"',
+     "actionButtonHome"),
+    ("Action Button: End 3", 'r:id="" action="ppaction://hlinkshowjump?jump=endshow"', "actionButtonEnd"),
+    ("Jump", 'r:id="rId7" action="ppaction://hlinksldjump"', "rect"),
+    ("Custom show", 'r:id="" action="ppaction://customshow?id=0&amp;return=true"', "rect"),
+    ("Program", 'r:id="rId8" action="ppaction://program"', "rect"),
+]
+
+
+def action_links_deck():
+    """Action buttons and shapes whose clicks jump, start a custom show
+    (returning after it), run a program or play a sound, and one whose
+    hover returns to the last slide viewed."""
+    tree = "".join(_action_shape(i, name, "<a:hlinkClick %s/>" % link, geometry)
+                   for i, (name, link, geometry) in enumerate(ACTION_LINKS, 2))
+    tree += _action_shape(len(ACTION_LINKS) + 2, "Sound", '<a:hlinkClick r:id="" action="ppaction://noaction" '
+                          'highlightClick="1"><a:snd r:embed="rId9" name="applause.wav"/></a:hlinkClick>'
+                          '<a:hlinkHover r:id="" action="ppaction://hlinkshowjump?jump=lastslideviewed"/>')
+    data = package([(1, tree), (1, PLAIN_TREE)], extra_parts={"ppt/media/audio1.wav": WAV, "slide rels": [
+        (1, ("rId7", "slide", "slide2.xml")), (1, ("rId8", "hyperlink", "file:///C:/Tools/notes.exe", "External")),
+        (1, ("rId9", "audio", "../media/audio1.wav"))]})
+    shows = ('<p:custShowLst><p:custShow name="Detail" id="0"><p:sldLst><p:sld r:id="rId3"/></p:sldLst></p:custShow>'
+             '</p:custShowLst>')
+    return edited(data, [("[Content_Types].xml", '<Default Extension="png"',
+                          '<Default Extension="wav" ContentType="audio/wav"/><Default Extension="png"'),
+                         (PRESENTATION, '<p:notesSz cx="6858000" cy="9144000"/>',
+                          '<p:notesSz cx="6858000" cy="9144000"/>' + shows), FORMATTED_THEME])
+
+
+def slide_size_deck(size):
+    """The deck on a slide of `size` (p:sldSz's attributes)."""
+    return deck(PLAIN_TREE, [(PRESENTATION, '<p:sldSz cx="9144000" cy="6858000" type="screen4x3"/>',
+                              "<p:sldSz %s/>" % size)])
+
+
+def guides_deck():
+    """A slide's creation id and the guides PowerPoint 2013 and later keep on it, coloured."""
+    guides = ('<p15:sldGuideLst xmlns:p15="%s"><p15:guide id="1" orient="horz" pos="2160" userDrawn="1"><p15:clr>'
+              '<a:srgbClr val="FBAE40"/></p15:clr></p15:guide><p15:guide id="2" pos="2880" userDrawn="1"/>'
+              '</p15:sldGuideLst>' % P15)
+    return deck(PLAIN_TREE, [(SLIDE, "</p:sld>", ext_list("p", creation_id(27182818), (
+        "{DCECCB84-F9BA-43D5-87BE-67443E8EF086}", guides)) + "</p:sld>")])
+
+
+def video_timing_deck():
+    """A trimmed video with its poster frame and the media node of the slide's timing that plays it."""
+    timing = ('<p:timing><p:tnLst><p:par><p:cTn id="1" dur="indefinite" restart="never" nodeType="tmRoot">'
+              '<p:childTnLst><p:video><p:cMediaNode vol="80000"><p:cTn id="2" fill="hold" display="0"><p:stCondLst>'
+              '<p:cond delay="indefinite"/></p:stCondLst></p:cTn><p:tgtEl><p:spTgt spid="4"/></p:tgtEl></p:cMediaNode>'
+              '</p:video></p:childTnLst></p:cTn></p:par></p:tnLst></p:timing>')
+    return edited(video_deck(media=MEDIA_SETTINGS), [(SLIDE, "</p:clrMapOvr>", "</p:clrMapOvr>" + timing)])

@@ -41,6 +41,9 @@ PREFIXES = {
     "http://schemas.microsoft.com/office/powerpoint/2010/main": "p14",
     "http://schemas.microsoft.com/office/powerpoint/2012/main": "p15",
     "http://schemas.microsoft.com/office/powerpoint/2015/09/main": "p159",
+    "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom": "pslz",
+    "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom": "psez",
+    "http://schemas.microsoft.com/office/powerpoint/2016/6/main": "p166",
     "http://schemas.openxmlformats.org/package/2006/metadata/core-properties": "cp",
     "http://purl.org/dc/elements/1.1/": "dc",
     "http://purl.org/dc/terms/": "dcterms",
@@ -123,6 +126,16 @@ class Package:
                                             external)
             self._rels[part] = found
         return self._rels[part]
+
+    def referrers(self, part):
+        """The parts that relate `part`."""
+        found = []
+        for name in self.parts:
+            if name.endswith(".rels"):
+                source = name.replace("_rels/", "")[:-len(".rels")]
+                if any(target == part for _, target, external in self.relationships(source).values() if not external):
+                    found.append(source)
+        return found
 
     def referenced_ids(self, part):
         """The relationship ids `part` refers to (attributes of the r namespace), in document order."""
@@ -240,6 +253,9 @@ def _show(entry):
 
 _A = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
 _HEX_COLOURS = {(_A + "srgbClr", "val"), (_A + "sysClr", "lastClr")}
+# Relationship ids of the part that relates the part they stand in: a
+# diagram's data names its drawing by the slide's relationship.
+_RELATING_IDS = {("{http://schemas.microsoft.com/office/drawing/2008/diagram}dataModelExt", "relId")}
 
 
 def _entries(package, part, names_back, where):
@@ -289,6 +305,11 @@ def _entries(package, part, names_back, where):
         for key, value in item.attrib.items():
             if key.startswith("{%s}" % R) and value in rels:
                 kind, target, external = rels[value]
+                value = "-> " + (target if external else names_back(target))
+            elif (item.tag, key) in _RELATING_IDS and any(value in package.relationships(source)
+                                                            for source in package.referrers(part)):
+                kind, target, external = next(package.relationships(source)[value] for source in package.referrers(part)
+                                              if value in package.relationships(source))
                 value = "-> " + (target if external else names_back(target))
             elif (item.tag, key) in _HEX_COLOURS:
                 value = value.upper()

@@ -114,8 +114,8 @@ KINDS = [
      [(SLIDES, "a:pPr"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
     ("a picture bullet's SVG beside its picture", producer.svg_bullet_deck,
      [(SLIDES, "a:buBlip"), ("ppt/media/*", "(part)"), ("ppt/media/*", "(bytes)"), ("ppt/media/*", "(content type)")]),
-    ("slide and section zoom frames' non-visual properties", producer.zoom_deck,
-     [(SLIDES, "p:nvGraphicFramePr")]),
+    ("slide and section zoom frames' non-visual properties, their ids and their pictures' frames", producer.zoom_deck,
+     [(SLIDES, "p:nvGraphicFramePr"), (SLIDES, "pslz:zmPr@id"), (SLIDES, "psez:zmPr@id"), (SLIDES, "p166:spPr")]),
     ("a video's locks and non-visual properties", producer.video_deck, [(SLIDES, "p:nvPicPr")]),
     ("a video's locks given as not set", lambda: producer.video_deck('<a:picLocks noChangeAspect="0"/>'),
      [(SLIDES, "a:picLocks")]),
@@ -505,6 +505,15 @@ CHANGES = [
      lambda p: p.dudeze[0].shapes.remove_at(1)),
     ("a slide added to a deck of statistics", producer.document_properties_deck, ("docProps/app.xml", "<Words>"),
      lambda p: p.dudeze.add_empty_slide(p.layout_dudeze[0])),
+    ("a 3-D model's picture moved", producer.model_3d_deck, "am3d:model3d",
+     lambda p: setattr(p.dudeze[0].shapes[1], "x", 300)),
+    ("ink moved: its picture drawn again", producer.ink_deck, "<p:cNvPicPr/>",
+     lambda p: setattr(p.dudeze[0].shapes[1], "y", 300)),
+    ("a chart of the chartex part left without its legend: its picture drawn again", producer.chartex_deck,
+     'noChangeArrowheads="1"', lambda p: setattr(p.dudeze[0].shapes[0], "has_legend", False)),
+    ("a modern comment given other words", producer.modern_comments_deck,
+     ("ppt/comments/modernComment_1.xml", "Check this</a:t></a:r></a:p></p188:txBody></p188:cm>"),
+     lambda p: setattr(p.comment_authors[0].comments[0], "text", "Other words")),
 ]
 
 

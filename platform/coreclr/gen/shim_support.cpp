@@ -467,10 +467,20 @@ void GenObject::let_go(const Value& value) {
 
 namespace {
 
+// As std::string's <, without a call: names are short and most differ in
+// their first bytes.
+bool name_less(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.size() < b.size();
+}
+
 template <typename Properties>
 auto find_named(Properties& properties, const std::string& name) {
-    return std::lower_bound(properties.begin(), properties.end(), name,
-                            [](const auto& property, const std::string& wanted) { return property.first->name < wanted; });
+    return std::lower_bound(properties.begin(), properties.end(), name, [](const auto& property, const std::string& wanted) {
+        return name_less(property.first->name, wanted);
+    });
 }
 
 }  // namespace

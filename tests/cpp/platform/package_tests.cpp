@@ -115,14 +115,16 @@ std::string zlib_default_of(const std::string& data) {
 }
 
 TEST(Package, EntriesOfEverySizeDeflateAsZlibsDefaults) {
-    // Sizes across the writer's states, a small one after a larger one on each.
+    // Sizes across the writer's states, a small one after a larger one on each;
+    // then parts of the same bytes as earlier ones, and of the same size only.
     const std::size_t sizes[] = {0, 1, 63, 64, 200, 1000, 130, 2047, 2048, 4095, 4096, 9000, 700, 70000, 3000, 65};
     ox::PackageWriter writer;
     std::vector<std::string> parts;
-    for (std::size_t i = 0; i < std::size(sizes); ++i) {
-        parts.push_back(markup_of(sizes[i], static_cast<unsigned>(i)));
-        writer.add_part("/p" + std::to_string(i) + ".xml", "application/xml", bytes(parts.back()));
-    }
+    for (std::size_t i = 0; i < std::size(sizes); ++i) parts.push_back(markup_of(sizes[i], static_cast<unsigned>(i)));
+    for (std::size_t again : {5, 13, 5, 0}) parts.push_back(parts[again]);
+    parts.push_back(markup_of(sizes[5], 99));
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        writer.add_part("/p" + std::to_string(i) + ".xml", "application/xml", bytes(parts[i]));
     ox::Bytes zip = writer.finish();
     ox::PackageReader reader(zip);
     zip_error_t error;

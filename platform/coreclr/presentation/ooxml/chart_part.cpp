@@ -2287,6 +2287,11 @@ void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const 
     xml.close();
 }
 
+// What the chartex part gives that the model does not read: a series' id,
+// the gap between categories as a ratio of their width.
+constexpr const char* kKeptSeriesId = "cx:series/uniqueId";
+constexpr const char* kKeptGapRatio = "cx:catScaling/gapWidth";
+
 Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     Gen data = model::get(chart, field::ChartData);
     std::vector<Gen> series = model::objects(*model::collection(*data, prop::Series, ch::kSeriesList));
@@ -2331,7 +2336,8 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
         gs::GenObject& s = *series[i];
         char guid[48];
         std::snprintf(guid, sizeof guid, "{5C1E0000-0000-4000-8000-%012zX}", i);
-        xml.open("cx:series").attr("layoutId", t.layout).attr("uniqueId", guid);
+        std::string read = kept::noted(s, kKeptSeriesId);  // the id the series was read with
+        xml.open("cx:series").attr("layoutId", t.layout).attr("uniqueId", read.empty() ? std::string(guid) : read);
         if (Gen name = model::property(s, prop::Name)) {
             std::optional<ch::CellRef> ref = single_ref(*name);
             std::string f = ref ? range_formula(*data, {ref}) : "";
@@ -2366,7 +2372,9 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     bool hierarchy = t.type == en::ChartType::Treemap || t.type == en::ChartType::Sunburst;
     if (!hierarchy) {
         xml.open("cx:axis").attr("id", 0);
-        xml.open("cx:catScaling").attr("gapWidth", t.type == en::ChartType::Funnel ? "0.06" : "0").close();
+        std::string gap = horizontal ? kept::noted(*horizontal, kKeptGapRatio) : std::string();
+        if (gap.empty()) gap = t.type == en::ChartType::Funnel ? "0.06" : "0";
+        xml.open("cx:catScaling").attr("gapWidth", gap).close();
         xml.leaf("cx:tickLabels").close();
         if (t.type != en::ChartType::Funnel) {
             xml.open("cx:axis").attr("id", 1).leaf("cx:valScaling").leaf("cx:majorGridlines").leaf("cx:tickLabels").close();
@@ -2529,6 +2537,7 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
     for (const XmlNode& s : listed) {
         if (s.attr("layoutId") == std::optional<std::string>("paretoLine")) continue;
         Gen series = ch::new_series(type);
+        kept::note(*series, kKeptSeriesId, s.attr("uniqueId").value_or(""));
         XmlNode text = s.child(ns::cx, "tx") ? s.child(ns::cx, "tx").child(ns::cx, "txData") : XmlNode{};
         if (text) {
             Source name;
@@ -2603,6 +2612,14 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
     }
     builder.store_range();
     ch::series_groups(*data);
+    for (const XmlNode& a : plot.children(ns::cx, "axis"))
+        if (XmlNode scaling = a.child(ns::cx, "catScaling")) {
+            std::string gap = scaling.attr("gapWidth").value_or("");
+            char* end = nullptr;
+            double ratio = std::strtod(gap.c_str(), &end);
+            if (!gap.empty() && !*end && ratio >= 0 && ratio <= 5) kept::note(*axis, kKeptGapRatio, gap);
+            break;
+        }
     XmlNode title = chart.child(ns::cx, "title");
     model::set(chart_shape, field::HasTitle, bool(title));
     if (title) {

@@ -62,6 +62,16 @@ constexpr Targeted kUntargeted[] = {
 
 bool starts(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+// The action URI a link recognised by its start was read with (the custom
+// show, the slide of another presentation it names): written while the
+// link's action is the one read.
+constexpr const char* kKeptAction = "hlink/action";
+
+std::string action_uri(const gen::GenObject& link, const Targeted& action) {
+    std::string read = kept::noted(link, kKeptAction);
+    return starts(read, action.prefix) ? read : action.uri;
+}
+
 // A link's flags: the attribute, the property and the schema's default.
 struct LinkFlag {
     const char* attribute;
@@ -103,7 +113,7 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
         for (const Action& a : kActions)
             if (a.action == action) uri = a.uri;
         for (const Targeted& t : kUntargeted)
-            if (t.action == action) uri = t.uri;
+            if (t.action == action) uri = action_uri(*link, t);
         for (const Targeted& t : kTargeted)
             if (t.action == action) {
                 std::string target = text_value(*link, prop::ExternalUrl).value_or("");
@@ -112,7 +122,7 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
                     return;
                 }
                 id = sink.add_external(rel::hyperlink, target);
-                uri = t.uri;
+                uri = action_uri(*link, t);
             }
         if (uri.empty()) {
             sink.warn("a hyperlink of an unsupported action dropped");
@@ -147,6 +157,7 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
             return;
         }
         link = tp::new_hyperlink(targeted, utf8_to_utf16(*target));
+        kept::note(*link, kKeptAction, uri);
     } else if (starts(uri, kMacro)) {
         link = tp::new_hyperlink(en::HyperlinkActionType::StartMacro, utf8_to_utf16(uri.substr(std::strlen(kMacro))));
     } else if (uri == kSlideJump) {
@@ -161,7 +172,10 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
         for (const Action& a : kActions)
             if (uri == a.uri) link = tp::new_hyperlink(a.action);
         for (const Targeted& t : kUntargeted)
-            if (starts(uri, t.prefix)) link = tp::new_hyperlink(t.action);
+            if (starts(uri, t.prefix)) {
+                link = tp::new_hyperlink(t.action);
+                kept::note(*link, kKeptAction, uri);
+            }
         if (!link) {
             source.warn("a hyperlink of an unsupported action dropped");
             return;

@@ -512,7 +512,22 @@ void write_ink(XmlWriter& xml, PartSink& sink, gen::GenObject& ink) {
     xml.close();  // AlternateContent
 }
 
+// The mc:AlternateContent a shape was read from as its fallback (the choices
+// no reader takes in), written back while the writer gives the shape as read.
+constexpr const char* kKeptAlternate = "alternate";
+
+void write_own_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape);
+
 void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
+    if (shape.has(prop::KeptXml) && kept::holds_any(shape, kKeptAlternate))
+        if (std::string guard = frames::shape_guard(shape); kept::holds(shape, kKeptAlternate, guard)) {
+            kept::write(xml, sink, shape, kKeptAlternate, guard);
+            return;
+        }
+    write_own_shape(xml, sink, shape);
+}
+
+void write_own_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
     if (shape.type_name() == kInk)
         write_ink(xml, sink, shape);
     else if (is_a(shape, "Velmora.Dudeze.IGroupShape"))
@@ -535,6 +550,8 @@ void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
 struct Reading {
     std::map<int64_t, Gen> by_id;
     std::vector<std::pair<int64_t, Gen>> ids;  // each shape with the id its part gives it, in order
+    std::vector<std::pair<Gen, XmlNode>> alternates;  // each shape read from a fallback, with its block
+    std::vector<std::pair<Gen, XmlNode>> fallbacks;   // each shape read from a choice, with the fallback's content
     struct End {
         Gen connector;
         const char* shape_name;
@@ -873,9 +890,16 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
     // the budget holds is refused before any is made.
     std::vector<XmlNode> nodes = tree.children(ns::p);
     ReadBudget::charge_objects(nodes.size());
-    for (const XmlNode& node : nodes) {
+    XmlNode alternate;  // the block the next shape was read from as its fallback
+    for (const XmlNode& node : tree.children()) {
+        if (node.is(kReadMark, "alternate")) {
+            alternate = node.child(nullptr, nullptr);
+            continue;
+        }
+        if (node.namespace_uri() != ns::p) continue;
         ReadBudget::charge_objects();
         std::string_view name = node.local_name();
+        std::size_t count = shapes.item_count();
         if (name == "sp")
             read_auto_shape(node, source, shapes, reading);
         else if (name == "grpSp")
@@ -898,10 +922,22 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
                 source.warn("a graphic frame of unsupported content dropped");
         } else if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "extLst")
             source.warn("unsupported shape element " + std::string(name) + " dropped");
+        gen::Value last;
+        XmlNode fallback = node.child(kReadMark, "fallback");
+        if ((alternate || fallback) && shapes.item_count() == count + 1 && shapes.item(count, last))
+            if (Gen shape = model::object_of(last)) {
+                if (alternate) reading.alternates.emplace_back(shape, alternate);
+                if (fallback) reading.fallbacks.emplace_back(shape, fallback);
+            }
+        alternate = XmlNode();
     }
 }
 
 }  // namespace
+
+std::string frames::shape_guard(gen::GenObject& shape) {
+    return kept::guard_markup([&](XmlWriter& xml, PartSink& sink) { write_own_shape(xml, sink, shape); });
+}
 
 // The document's stored pictures by content, as far as indexed: the pages
 // of one load share it (SharedPictures), so each picture is hashed once.
@@ -1046,6 +1082,10 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
         end.connector->set(end.shape_name, ObjectPtr(found->second));
         end.connector->set(end.site_name, static_cast<uint64_t>(end.site));
     }
+    // written back while the writer gives the shape as read, its ids and connections resolved
+    for (auto& [shape, block] : reading.alternates) kept::keep(*shape, kKeptAlternate, {block}, source, frames::shape_guard(*shape));
+    for (auto& [shape, fallback] : reading.fallbacks)
+        kept::keep(*shape, frames::kKeptFallback, fallback.children(), source, frames::shape_guard(*shape));
     by_id = std::move(reading.by_id);
 }
 

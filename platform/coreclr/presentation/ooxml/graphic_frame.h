@@ -44,7 +44,12 @@ void close_frame(XmlWriter& xml);
 // The mc:Fallback of a markup-compatibility choice: `shape` as the picture
 // velmora draws of it, a p:pic in its frame, for readers that know none of the
 // choices before it. The caller closes the mc:AlternateContent.
+// A fallback read with the choice (kKeptFallback, kept with shape_guard())
+// is written as read while the shape is; a guard leaves the fallback out.
 void write_picture_fallback(XmlWriter& xml, PartSink& sink, gen::GenObject& shape);
+inline constexpr const char* kKeptFallback = "mc:Fallback";
+// What the writer gives of a shape as its own markup, as a guard (kept_xml.h).
+std::string shape_guard(gen::GenObject& shape);
 // The frame's name, description, hyperlinks, locks and transform onto a shape placed in
 // its list; the shape goes in at the end, gets its ids as the API gives them.
 void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource& source);

@@ -87,6 +87,14 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
 }
 
 void write_picture_fallback(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
+    if (dynamic_cast<kept::GuardSink*>(&sink)) return;  // a guard is of the shape's own markup
+    if (shape.has(prop::KeptXml) && kept::holds_any(shape, kKeptFallback))
+        if (std::string guard = shape_guard(shape); kept::holds(shape, kKeptFallback, guard)) {
+            xml.open("mc:Fallback");
+            kept::write(xml, sink, shape, kKeptFallback, guard);
+            xml.close();
+            return;
+        }
     std::string image = sink.add_media(presentation::exporting::shape_png(shape), "image/png", rel::image);
     xml.open("mc:Fallback").open("p:pic").open("p:nvPicPr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_of(shape, prop::Name)).close();

@@ -17,6 +17,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/shapes/shapes_model.h"
@@ -85,6 +86,14 @@ std::string zoom_guid(uint32_t id, std::size_t place) {
     return guid;
 }
 
+// The zoom's id as read (PowerPoint's GUID), else one of its own.
+constexpr const char* kKeptZoomId = "zmPr/id";
+
+std::string zoom_id(const gen::GenObject& zoom, uint32_t id, std::size_t place) {
+    std::string read = kept::noted(zoom, kKeptZoomId);
+    return read.empty() ? zoom_guid(id, place) : read;
+}
+
 // The zoom's picture: its image, else the slide drawn (empty: none).
 Bytes picture_of(const gen::GenObject& zoom, const Gen& slide) {
     Gen image = model::get(zoom, field::Image);
@@ -119,6 +128,7 @@ void write_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& zoom
 }
 
 void read_properties(const XmlNode& properties, PartSource& source, gen::GenObject& zoom) {
+    kept::note(zoom, kKeptZoomId, properties.attr("id").value_or(""));
     if (std::optional<bool> back = properties.bool_attr("returnToParent")) model::set(zoom, field::ReturnToParent, *back);
     if (std::optional<bool> background = properties.bool_attr("showBg")) model::set(zoom, field::ShowBackground, *background);
     if (std::optional<int64_t> duration = properties.int_attr("transitionDur"); duration && *duration >= 0)
@@ -186,7 +196,10 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
     frames::open_frame(xml, zoom, form.ns, &sink);
     xml.open(form.zoom).open(form.object);
     target(xml);
-    write_properties(xml, sink, zoom, form.properties, zoom_guid(id, 0), image_id, sh::frame_of(zoom));
+    // the picture's frame within the zoom's
+    sh::Frame own = sh::frame_of(zoom);
+    own.x = own.y = 0;
+    write_properties(xml, sink, zoom, form.properties, zoom_id(zoom, id, 0), image_id, own);
     xml.close().close();  // object, zoom
     frames::close_frame(xml);
     xml.close();  // Choice
@@ -266,7 +279,7 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
         if (auto* text = std::get_if<std::u16string>(&title)) xml.attr("title", utf16_to_utf8(*text));
         if (std::string description = frames::text_of(item, prop::Description); !description.empty())
             xml.attr("descr", description);
-        write_properties(xml, sink, item, "psuz:zmPr", zoom_guid(id, i + 1), tiles[i].image_id, local_frame(outer, item));
+        write_properties(xml, sink, item, "psuz:zmPr", zoom_id(item, id, i + 1), tiles[i].image_id, local_frame(outer, item));
         xml.close();
     }
     bool fixed = frames::integer(zoom, prop::Layout, en::ZoomLayout::GridLayout) == en::ZoomLayout::FixedLayout;

@@ -49,7 +49,7 @@ struct Reader {
     const Bytes& in;
     std::size_t at = 0;
     bool ok = true;
-    std::string text() {
+    std::string_view view() {
         if (in.size() - at < 4) {
             ok = false;
             return {};
@@ -60,29 +60,37 @@ struct Reader {
             ok = false;
             return {};
         }
-        std::string out(in.begin() + static_cast<std::ptrdiff_t>(at), in.begin() + static_cast<std::ptrdiff_t>(at + n));
+        std::string_view out(reinterpret_cast<const char*>(in.data()) + at, n);
         at += n;
         return out;
     }
+    std::string text() { return std::string(view()); }
 };
 
+// The record at the reader; `r.ok` false when it is damaged.
+Fragment read_fragment(Reader& r) {
+    Fragment f{r.text(), r.text(), r.text(), {}};
+    std::string_view count = r.view();
+    for (std::size_t i = 0; r.ok && i < count.size(); ++i) {
+        Relationship rel{r.text(), count[i] == 'E', count[i] == 'P', r.text(), r.text(), {}, std::nullopt};
+        std::string bytes = r.text();
+        if (count[i] == 'K')
+            rel.kept = static_cast<std::size_t>(std::strtoull(bytes.c_str(), nullptr, 10));
+        else
+            rel.data.assign(bytes.begin(), bytes.end());
+        f.relationships.push_back(std::move(rel));
+    }
+    return f;
+}
+
+// The owner's records, up to the first damaged one. (An owner holds no
+// class default for the key: an empty value when it holds none.)
 std::vector<Fragment> fragments_of(const gen::GenObject& owner) {
     std::vector<Fragment> out;
-    if (!owner.has(prop::KeptXml)) return out;
     Bytes data = model::get(owner, field::KeptXml);
     Reader r{data};
     while (r.ok && r.at < data.size()) {
-        Fragment f{r.text(), r.text(), r.text(), {}};
-        std::string count = r.text();
-        for (std::size_t i = 0; r.ok && i < count.size(); ++i) {
-            Relationship rel{r.text(), count[i] == 'E', count[i] == 'P', r.text(), r.text(), {}, std::nullopt};
-            std::string bytes = r.text();
-            if (count[i] == 'K')
-                rel.kept = static_cast<std::size_t>(std::strtoull(bytes.c_str(), nullptr, 10));
-            else
-                rel.data.assign(bytes.begin(), bytes.end());
-            f.relationships.push_back(std::move(rel));
-        }
+        Fragment f = read_fragment(r);
         if (r.ok) out.push_back(std::move(f));
     }
     return out;
@@ -158,9 +166,22 @@ void put_fragment(gen::GenObject& owner, Fragment fragment) {
     store(owner, all);
 }
 
+// The first record at `place` of those fragments_of reads, the others passed over in place.
 std::optional<Fragment> fragment_at(const gen::GenObject& owner, std::string_view place) {
-    for (Fragment& f : fragments_of(owner))
-        if (f.place == place) return std::move(f);
+    Bytes data = model::get(owner, field::KeptXml);
+    Reader r{data};
+    while (r.ok && r.at < data.size()) {
+        const std::size_t start = r.at;
+        if (r.view() == place && r.ok) {
+            r.at = start;
+            Fragment f = read_fragment(r);
+            return r.ok ? std::optional<Fragment>(std::move(f)) : std::nullopt;
+        }
+        r.view();
+        r.view();
+        std::string_view kinds = r.view();
+        for (std::size_t i = 0; r.ok && i < kinds.size() * 4; ++i) r.view();
+    }
     return std::nullopt;
 }
 
@@ -278,6 +299,8 @@ bool holds(const gen::GenObject& owner, std::string_view place, std::string_view
     std::optional<Fragment> f = fragment_at(owner, place);
     return f && f->guard == guard;
 }
+
+bool holds_any(const gen::GenObject& owner, std::string_view place) { return fragment_at(owner, place).has_value(); }
 
 namespace {
 

@@ -257,8 +257,14 @@ bool is_xml_entry(const std::string& name) {
 // The elements of an XML part as a reader counts them: each start tag.
 uint64_t elements_of(const Bytes& data) {
     uint64_t count = 0;
-    for (std::size_t i = 0; i + 1 < data.size(); ++i)
-        if (data[i] == '<' && data[i + 1] != '/' && data[i + 1] != '?' && data[i + 1] != '!') ++count;
+    const uint8_t* at = data.data();
+    const uint8_t* end = at + data.size();
+    while (at + 1 < end) {
+        at = static_cast<const uint8_t*>(std::memchr(at, '<', static_cast<std::size_t>(end - 1 - at)));
+        if (!at) break;
+        ++at;
+        if (*at != '/' && *at != '?' && *at != '!') ++count;
+    }
     return count;
 }
 
@@ -281,41 +287,15 @@ void check_readable(const std::vector<ZipEntry>& entries) {
     if (elements > limits.max_load_elements) unreadable("its parts hold " + std::to_string(elements) + " elements");
 }
 
-// The entries past the ratio a reader takes once deflated (by the written
-// archive's own sizes), to be stored instead.
-std::vector<std::size_t> expanding_too_far(const Bytes& zip, const std::vector<ZipEntry>& entries) {
-    const PackageLimits limits;
-    std::vector<std::size_t> out;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(zip.data(), zip.size(), 0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    if (!archive) {
-        if (source) zip_source_free(source);
-        zip_failed("the archive could not be read back");
-    }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].stored || entries[i].data.size() <= limits.ratio_from_bytes) continue;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, i, 0, &stat) == 0 && (stat.valid & ZIP_STAT_COMP_SIZE) &&
-            entries[i].data.size() > stat.comp_size * limits.max_ratio)
-            out.push_back(i);
-    }
-    zip_discard(archive);
-    return out;
-}
-
-// The zip of `entries`, those `stored` (by index) not deflated.
-Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t>& stored = {});
+// The zip of `entries`, each deflated unless `stored` or past the ratio a
+// reader takes once deflated.
+Bytes zip_of(const std::vector<ZipEntry>& entries);
 
 }  // namespace
 
 Bytes write_zip(const std::vector<ZipEntry>& entries) {
     check_readable(entries);
-    Bytes out = zip_of(entries);
-    std::vector<std::size_t> stored = expanding_too_far(out, entries);
-    return stored.empty() ? out : zip_of(entries, stored);
+    return zip_of(entries);
 }
 
 namespace {
@@ -351,7 +331,7 @@ public:
     Deflater& operator=(const Deflater&) = delete;
 
     // `data` within the part limit, so that zlib's 32-bit counts hold it whole
-    void deflate_into(const Bytes& data, Deflated& out) {
+    void deflate_into(const Bytes& data, uint32_t crc, Deflated& out) {
         static_assert(PackageLimits{}.max_part_bytes < (uint64_t{1} << 31), "a part zlib's counts cannot hold");
         z_stream& stream = stream_for(data.size());
         const std::size_t bound = deflateBound(&stream, static_cast<uLong>(data.size()));
@@ -366,7 +346,7 @@ public:
         if (status != Z_STREAM_END) zip_failed("an entry could not be deflated");
         out.packed.assign(m_packed.begin(), m_packed.begin() + static_cast<std::ptrdiff_t>(written));
         out.size = data.size();
-        out.crc = static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+        out.crc = crc;
     }
 
 private:
@@ -426,7 +406,7 @@ zip_int64_t deflated_source(void* state, void* data, zip_uint64_t length, zip_so
     }
 }
 
-Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t>& stored) {
+Bytes zip_of(const std::vector<ZipEntry>& entries) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -445,20 +425,45 @@ Bytes zip_of(const std::vector<ZipEntry>& entries, const std::vector<std::size_t
     std::vector<Deflated> deflated(entries.size());
     for (Deflated& packed : deflated) zip_error_init(&packed.error);
     std::optional<Deflater> deflater;
+    // the entries deflated so far by size and CRC: the same bytes again (a
+    // chart's workbook that every chart holds alike) take the same stream
+    std::unordered_multimap<uint64_t, std::size_t> deflated_by_sum;
+    const PackageLimits limits;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const ZipEntry& entry = entries[at];
-        const bool store = entry.stored || std::find(stored.begin(), stored.end(), at) != stored.end();
         const std::string& name = entry.name;
         const Bytes& data = entry.data;
-        zip_source_t* source = nullptr;
-        if (store) {
-            source = zip_source_buffer(archive, data.data(), data.size(), 0);
-        } else {
-            if (!deflater) deflater.emplace();
+        bool store = entry.stored;
+        if (!store) {
             Deflated& packed = deflated[at];
-            deflater->deflate_into(data, packed);
-            source = zip_source_function(archive, &deflated_source, &packed);
+            const uint32_t crc = static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+            const uint64_t sum = (uint64_t{crc} << 32) ^ data.size();
+            auto [first, last] = deflated_by_sum.equal_range(sum);
+            for (; first != last; ++first) {
+                const Deflated& earlier = deflated[first->second];
+                const Bytes& same = entries[first->second].data;
+                if (same.size() == data.size() && earlier.crc == crc &&
+                    std::memcmp(same.data(), data.data(), data.size()) == 0) {
+                    packed.packed = earlier.packed;
+                    packed.size = earlier.size;
+                    packed.crc = crc;
+                    break;
+                }
+            }
+            if (first == last) {
+                if (!deflater) deflater.emplace();
+                deflater->deflate_into(data, crc, packed);
+                deflated_by_sum.emplace(sum, at);
+            }
+            // a reader refuses a large part that expands past its ratio: stored
+            store = data.size() > limits.ratio_from_bytes && data.size() > packed.packed.size() * limits.max_ratio;
+            if (store) packed.packed = Bytes();
         }
+        zip_source_t* source = nullptr;
+        if (store)
+            source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        else
+            source = zip_source_function(archive, &deflated_source, &deflated[at]);
         zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (source) zip_source_free(source);

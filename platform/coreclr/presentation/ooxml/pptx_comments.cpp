@@ -288,6 +288,35 @@ std::string comment_guid(std::size_t author, int64_t number) {
     return text;
 }
 
+// What a modern comment or author keeps as read: its id (a GUID of
+// PowerPoint's), an author's user and provider, a comment's time as written
+// (while it stands for the time the comment holds), its slide's creation id
+// and its text body (while it holds the text the comment holds).
+constexpr const char* kModernId = "modern/id";
+constexpr const char* kModernUser = "modern/userId";
+constexpr const char* kModernProvider = "modern/providerId";
+constexpr const char* kModernCreated = "modern/created";
+constexpr const char* kModernSlideCreation = "modern/cId";
+constexpr const char* kModernBody = "modern/txBody";
+
+// The ids of the authors: each as read where no other holds it, else one made of its place.
+std::vector<std::string> modern_author_ids(const std::vector<Gen>& authors) {
+    std::vector<std::string> ids(authors.size());
+    std::set<std::string> taken;
+    for (std::size_t a = 0; a < authors.size(); ++a)
+        if (std::string id = kept::noted(*authors[a], kModernId); !id.empty() && taken.insert(id).second) ids[a] = id;
+    for (std::size_t a = 0; a < authors.size(); ++a)
+        if (ids[a].empty()) ids[a] = author_guid(a);
+    return ids;
+}
+
+// A comment's id: as read while no comment written before holds it.
+std::string modern_comment_id(const gen::GenObject& comment, std::size_t author, std::set<std::string>& taken) {
+    std::string id = kept::noted(comment, kModernId);
+    if (id.empty() || !taken.insert(id).second) taken.insert(id = comment_guid(author, number_of(comment, prop::Idx)));
+    return id;
+}
+
 // Whether `comment` is one of an author's (an object the model made for an
 // unset parent or shape is none).
 bool listed(const std::vector<Gen>& authors, const gen::GenObject* comment) { return key_of(authors, comment).has_value(); }
@@ -319,7 +348,8 @@ Gen shape_of(const gen::GenObject& comment) {
     return shape && shapes::slide_of(*shape) ? shape : nullptr;
 }
 
-void write_text_body(XmlWriter& xml, const std::string& text) {
+void write_text_body(XmlWriter& xml, const gen::GenObject& comment, const std::string& text) {
+    if (kept::write(xml, comment, kModernBody, text)) return;
     xml.open("p188:txBody").leaf("a:bodyPr").leaf("a:lstStyle");
     std::size_t at = 0;
     for (;;) {
@@ -336,10 +366,13 @@ void write_text_body(XmlWriter& xml, const std::string& text) {
 }
 
 // The comment's author, status and time as attributes.
-void write_common(XmlWriter& xml, const gen::GenObject& comment, std::size_t author) {
-    xml.attr("authorId", author_guid(author));
+void write_common(XmlWriter& xml, const gen::GenObject& comment, const std::string& author) {
+    xml.attr("authorId", author);
     if (const char* status = en::ModernCommentStatus::to_xml(number_of(comment, prop::Status))) xml.attr("status", status);
-    if (int64_t created = number_of(comment, prop::CreatedTime); created != 0) xml.attr("created", date_text(created));
+    if (int64_t created = number_of(comment, prop::CreatedTime); created != 0) {
+        std::string written = kept::noted(comment, kModernCreated);
+        xml.attr("created", !written.empty() && date_value(written) == created ? written : date_text(created));
+    }
 }
 
 bool has_position(const gen::GenObject& comment) {
@@ -360,16 +393,21 @@ bool has_modern_comments(const gen::GenObject& presentation) {
 Bytes authors_xml(const gen::GenObject& presentation) {
     if (!has_modern_comments(presentation)) return {};
     std::vector<Gen> authors = authors_of(presentation);
+    std::vector<std::string> ids = modern_author_ids(authors);
     XmlWriter xml;
     xml.open("p188:authorLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p188", kP188Ns);
     for (std::size_t a = 0; a < authors.size(); ++a) {
         std::string name = text_of(*authors[a], prop::Name);
+        // the user and provider as read while the author has the id read
+        bool as_read = ids[a] == kept::noted(*authors[a], kModernId);
+        std::string user = as_read ? kept::noted(*authors[a], kModernUser) : std::string();
+        std::string provider = as_read ? kept::noted(*authors[a], kModernProvider) : std::string();
         xml.open("p188:author")
-            .attr("id", author_guid(a))
+            .attr("id", ids[a])
             .attr("name", name)
             .attr("initials", text_of(*authors[a], prop::Initials))
-            .attr("userId", name)
-            .attr("providerId", "None")
+            .attr("userId", user.empty() ? name : user)
+            .attr("providerId", provider.empty() ? "None" : provider)
             .close();
     }
     xml.close();
@@ -385,14 +423,16 @@ Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::G
             if (is_modern(*comment) && model::get(*comment, field::Slide).get() == &slide) all.emplace_back(comment, a);
     if (all.empty()) return {};
     uint64_t slide_id = model::slide_id_of(const_cast<gen::GenObject&>(slide));
+    std::vector<std::string> author_ids = modern_author_ids(authors);
+    std::set<std::string> taken;
     XmlWriter xml;
     xml.open("p188:cmLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p188", kP188Ns);
     for (const auto& [comment, author] : all) {
         if (modern_parent(authors, *comment)) continue;
         if (Gen parent = model::get(*comment, field::ParentComment); parent && parent != comment && listed(authors, parent.get()))
             warn("a modern comment's parent that is no modern comment of its slide (not written)");
-        xml.open("p188:cm").attr("id", comment_guid(author, number_of(*comment, prop::Idx)));
-        write_common(xml, *comment, author);
+        xml.open("p188:cm").attr("id", modern_comment_id(*comment, author, taken));
+        write_common(xml, *comment, author_ids[author]);
         Gen shape = shape_of(*comment);
         if (shape && shapes::slide_of(*shape).get() != &slide) {
             warn("a modern comment on a shape of another slide is written on its slide");
@@ -411,7 +451,8 @@ Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::G
             xml.open("pc:sldMkLst").attr("xmlns:pc", kSlideCommandNs);
         }
         xml.leaf("pc:docMk");
-        xml.open("pc:sldMk").attr("cId", int64_t{0}).attr("sldId", slide_id).close();
+        std::string creation = kept::noted(*comment, kModernSlideCreation);
+        xml.open("pc:sldMk").attr("cId", creation.empty() ? std::string("0") : creation).attr("sldId", slide_id).close();
         if (shape) xml.open("ac:spMk").attr("id", model::shape_id_of(*shape)).close();
         if (range) xml.open("ac:txMk").attr("cp", start).attr("len", length).close();
         xml.close();
@@ -427,13 +468,13 @@ Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::G
                 warn("a modern comment reply's own position and shape (not written)");
             if (!replies) xml.open("p188:replyLst");
             replies = true;
-            xml.open("p188:reply").attr("id", comment_guid(reply_author, number_of(*reply, prop::Idx)));
-            write_common(xml, *reply, reply_author);
-            write_text_body(xml, text_of(*reply, prop::Text));
+            xml.open("p188:reply").attr("id", modern_comment_id(*reply, reply_author, taken));
+            write_common(xml, *reply, author_ids[reply_author]);
+            write_text_body(xml, *reply, text_of(*reply, prop::Text));
             xml.close();
         }
         if (replies) xml.close();
-        write_text_body(xml, text_of(*comment, prop::Text));
+        write_text_body(xml, *comment, text_of(*comment, prop::Text));
         xml.close();
     }
     xml.close();
@@ -464,7 +505,11 @@ Gen read_one(const XmlNode& node, const Gen& slide, const std::map<std::string, 
         return nullptr;
     }
     Gen comment = gen::make_object(kModernComment);
-    model::set(*comment, field::Text, utf8_to_utf16(body_text(node.child(kP188Ns, "txBody"))));
+    std::string text = body_text(node.child(kP188Ns, "txBody"));
+    model::set(*comment, field::Text, utf8_to_utf16(text));
+    if (XmlNode body = node.child(kP188Ns, "txBody")) kept::keep(*comment, kModernBody, {body}, text);
+    kept::note(*comment, kModernId, node.attr("id").value_or(""));
+    kept::note(*comment, kModernCreated, node.attr("created").value_or(""));
     model::set(*comment, field::Slide, ObjectPtr(slide));
     const double origin[2] = {0, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(origin);
@@ -522,6 +567,9 @@ void read_authors(const XmlNode& root, gen::GenObject& presentation, std::map<st
             list->add_item(ObjectPtr(author));
         }
         by_id[id] = author;
+        kept::note(*author, kModernId, id);
+        kept::note(*author, kModernUser, node.attr("userId").value_or(""));
+        kept::note(*author, kModernProvider, node.attr("providerId").value_or(""));
     }
 }
 
@@ -551,6 +599,10 @@ void read_slide_modern_comments(const XmlNode& root, const Gen& slide, const std
         }
         XmlNode moniker = node.child(kDrawingCommandNs, "deMkLst");
         if (!moniker) moniker = node.child(kDrawingCommandNs, "txMkLst");
+        XmlNode slide_moniker = moniker ? moniker : node.child(kSlideCommandNs, "sldMkLst");
+        if (std::optional<int64_t> creation = slide_moniker.child(kSlideCommandNs, "sldMk").int_attr("cId");
+            creation && *creation >= 0 && *creation <= UINT32_MAX)
+            kept::note(*comment, kModernSlideCreation, std::to_string(*creation));
         if (std::optional<int64_t> id = moniker.child(kDrawingCommandNs, "spMk").int_attr("id")) {
             auto shape = shapes.find(*id);
             if (shape != shapes.end())

@@ -95,8 +95,21 @@ std::size_t xml_character(std::string_view text) {
     return 0;
 }
 
+// A character written as it is, in text and in attribute values.
+bool plain(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u < 0x80 && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
 void escape_into(std::string& out, std::string_view text, bool attribute) {
     for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && plain(text[run])) ++run;
+        if (run > i) {
+            out.append(text.data() + i, run - i);
+            i = run;
+            continue;
+        }
         char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
             // A character XML 1.0 cannot hold (a lone surrogate, U+FFFE,
@@ -153,7 +166,7 @@ XmlWriter& XmlWriter::open(std::string_view name) {
     m_tag_start = m_out.size();
     m_out += '<';
     m_out += name;
-    m_open.emplace_back(name);
+    m_open.emplace_back(m_tag_start + 1, name.size());
     m_in_start_tag = true;
     return *this;
 }
@@ -190,7 +203,7 @@ XmlWriter& XmlWriter::close() {
         m_in_start_tag = false;
     } else {
         m_out += "</";
-        m_out += m_open.back();
+        m_out.append(m_out, m_open.back().first, m_open.back().second);  // the name its start tag holds
         m_out += '>';
     }
     while (!m_declared.empty() && m_declared.back().depth >= m_open.size()) m_declared.pop_back();
@@ -220,7 +233,8 @@ bool XmlWriter::has_attr(std::string_view name) const {
 
 Bytes XmlWriter::finish() {
     if (!m_open.empty()) throw DotNetException{"System.InvalidOperationException", "An XML element is left open."};
-    return Bytes(m_out.begin(), m_out.end());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(m_out.data());
+    return Bytes(bytes, bytes + m_out.size());
 }
 
 // ---------------------------------------------------------------- reading
@@ -405,17 +419,14 @@ void mark_ole_choice(xmlNode* alternate, xmlNode* choice) {
     }
 }
 
-// A choice of a newer transition read: its transition given the fallback's
-// content as read, in an element of kReadMark (`fallback`).
-void mark_transition_choice(xmlNode* alternate, xmlNode* choice) {
+// The fallback's content of an mc:AlternateContent moved into an element
+// `fallback` of kReadMark at the end of `into` (none without a fallback).
+void move_fallback(xmlNode* alternate, xmlNode* into) {
     xmlNode* fallback = nullptr;
     for (xmlNode* c = alternate->children; c && !fallback; c = c->next)
         if (is_mc(c, "Fallback")) fallback = c;
-    xmlNode* transition = nullptr;
-    for (xmlNode* c = choice->children; c && !transition; c = c->next)
-        if (named(c, ns::p, "transition")) transition = c;
-    if (!fallback || !transition) return;
-    xmlNode* mark = xmlNewChild(transition, nullptr, BAD_CAST "fallback", nullptr);
+    if (!fallback) return;
+    xmlNode* mark = xmlNewChild(into, nullptr, BAD_CAST "fallback", nullptr);
     xmlSetNs(mark, xmlNewNs(mark, BAD_CAST kReadMark, BAD_CAST "velmora-read"));
     for (xmlNode* c = fallback->children; c;) {
         xmlNode* after = c->next;
@@ -425,6 +436,68 @@ void mark_transition_choice(xmlNode* alternate, xmlNode* choice) {
         }
         c = after;
     }
+}
+
+// A choice of a newer transition read: its transition given the fallback's
+// content as read.
+void mark_transition_choice(xmlNode* alternate, xmlNode* choice) {
+    for (xmlNode* c = choice->children; c; c = c->next)
+        if (named(c, ns::p, "transition")) return move_fallback(alternate, c);
+}
+
+// Whether `node` is an element a shape tree reads as a shape.
+bool is_tree_shape(const xmlNode* node) {
+    static const char* const shapes[] = {"sp", "pic", "grpSp", "graphicFrame", "cxnSp", "contentPart"};
+    return std::any_of(std::begin(shapes), std::end(shapes), [&](const char* local) { return named(node, ns::p, local); });
+}
+
+// A fallback read in a shape tree (a shape the choices before it give in a
+// namespace no reader takes in: a 3-D model, a newer chart): the block as
+// read, in an element `alternate` of kReadMark put before the fallback's
+// shape, so that the shape reader keeps it with the shape. Null when the
+// fallback is not one shape of a tree or no choice holds anything.
+xmlNode* mark_tree_fallback(xmlNode* alternate, xmlNode* fallback) {
+    const xmlNode* parent = alternate->parent;
+    if (!named(parent, ns::p, "spTree") && !named(parent, ns::p, "grpSp")) return nullptr;
+    int shapes = 0;
+    for (const xmlNode* c = fallback->children; c; c = c->next)
+        if (c->type == XML_ELEMENT_NODE && (++shapes > 1 || !is_tree_shape(c))) return nullptr;
+    bool chosen = false;
+    for (const xmlNode* c = alternate->children; c && !chosen; c = c->next)
+        if (is_mc(c, "Choice"))
+            for (const xmlNode* inner = c->children; inner && !chosen; inner = inner->next) chosen = inner->type == XML_ELEMENT_NODE;
+    if (shapes != 1 || !chosen) return nullptr;
+    xmlNode* mark = xmlNewDocNode(alternate->doc, nullptr, BAD_CAST "alternate", nullptr);
+    xmlSetNs(mark, xmlNewNs(mark, BAD_CAST kReadMark, BAD_CAST "velmora-read"));
+    xmlAddChild(mark, xmlDocCopyNode(alternate, alternate->doc, 1));
+    return mark;
+}
+
+// Whether a p:graphicFrame shows a chart of the chartex part.
+bool holds_chartex(const xmlNode* frame) {
+    if (!named(frame, ns::p, "graphicFrame")) return false;
+    for (const xmlNode* graphic = frame->children; graphic; graphic = graphic->next)
+        if (named(graphic, ns::a, "graphic"))
+            for (const xmlNode* data = graphic->children; data; data = data->next)
+                if (named(data, ns::a, "graphicData"))
+                    for (const xmlNode* chart = data->children; chart; chart = chart->next)
+                        if (named(chart, ns::cx, "chart")) return true;
+    return false;
+}
+
+// A choice read in a shape tree that holds one shape of its own (ink, a
+// chart of the chartex part): the shape given the fallback's content as read, which
+// markup() leaves out, so that the shape reader keeps the fallback.
+void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
+    const xmlNode* parent = alternate->parent;
+    if (!named(parent, ns::p, "spTree") && !named(parent, ns::p, "grpSp")) return;
+    xmlNode* shape = nullptr;
+    for (xmlNode* c = choice->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (shape || (!named(c, ns::p, "contentPart") && !holds_chartex(c))) return;
+        shape = c;
+    }
+    if (shape) move_fallback(alternate, shape);
 }
 
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
@@ -465,6 +538,9 @@ void apply_compatibility(xmlDoc* doc, xmlNode* parent, const std::vector<const x
             if (branch && is_mc(branch, "Choice") && prefixes_of(branch, "Requires") == std::vector<std::string>{"v"})
                 if (xmlNs* v = xmlSearchNs(doc, branch, BAD_CAST "v"); v && ole_only(branch, v->href)) mark_ole_choice(child, branch);
             if (branch && is_mc(branch, "Choice") && holds_only(branch, "transition")) mark_transition_choice(child, branch);
+            if (branch && is_mc(branch, "Fallback"))
+                if (xmlNode* mark = mark_tree_fallback(child, branch)) xmlAddPrevSibling(child, mark);
+            if (branch && is_mc(branch, "Choice")) mark_tree_choice(child, branch);
             if (!branch)
                 for (xmlNode* c = child->children; c; c = c->next)
                     if (c->type == XML_ELEMENT_NODE && c->children) {

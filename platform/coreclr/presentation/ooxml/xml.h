@@ -99,7 +99,7 @@ public:
 private:
     void end_start_tag();
     std::string m_out;
-    std::vector<std::string> m_open;
+    std::vector<std::pair<std::size_t, std::size_t>> m_open;  // the open elements' names in m_out: at, length
     std::size_t m_tag_start = 0;  // where the last start tag begins
     struct Declaration {
         std::string prefix, uri;
@@ -180,7 +180,10 @@ public:
     // attribute `choice` of kReadMark naming what the choice required. A
     // choice of a newer transition reads as its p:transition holding the
     // fallback's content in an element `fallback` of kReadMark, which
-    // markup() leaves out.
+    // markup() leaves out, and so does ink or a chartex frame a shape
+    // tree's choice holds alone. A fallback of one shape read in a tree is
+    // preceded by an element `alternate` of kReadMark holding the block as
+    // read.
     // How many blocks this thread parsed with content but neither.
     static uint64_t alternates_dropped();
 

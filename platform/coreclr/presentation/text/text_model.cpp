@@ -30,7 +30,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // The "not defined" values (.NET's NotDefined, NaN) a format reads until set.
 const gen::UnsetTable& portion_unset() {
-    const gen::Value tri = en::NullableBool::NotDefined;
+    static const gen::Value tri = en::NullableBool::NotDefined;
     static const gen::UnsetTable table{
         {prop::FontBold, tri}, {prop::FontItalic, tri}, {prop::Kumimoji, tri}, {prop::NormaliseHeight, tri},
         {prop::ProofDisabled, tri}, {prop::IsHardUnderlineLine, tri}, {prop::IsHardUnderlineFill, tri},
@@ -43,7 +43,7 @@ const gen::UnsetTable& portion_unset() {
 }
 
 const gen::UnsetTable& paragraph_unset() {
-    const gen::Value tri = en::NullableBool::NotDefined;
+    static const gen::Value tri = en::NullableBool::NotDefined;
     static const gen::UnsetTable table{
         {prop::Alignment, of::ParagraphFormat::Alignment.unset}, {prop::SpaceWithin, of::ParagraphFormat::SpaceWithin.unset}, {prop::SpaceBefore, kNaN},
         {prop::SpaceAfter, kNaN}, {prop::EastAsianLineBreak, tri}, {prop::RightToLeft, tri}, {prop::LatinLineBreak, tri},
@@ -53,7 +53,7 @@ const gen::UnsetTable& paragraph_unset() {
 }
 
 const gen::UnsetTable& text_frame_unset() {
-    const gen::Value tri = en::NullableBool::NotDefined;
+    static const gen::Value tri = en::NullableBool::NotDefined;
     static const gen::UnsetTable table{
         {prop::MarginLeft, kNaN}, {prop::MarginRight, kNaN}, {prop::MarginTop, kNaN}, {prop::MarginBottom, kNaN},
         {prop::WrapText, tri}, {prop::CenterText, tri}, {prop::AnchoringType, gen::Value(en::TextAnchorType::NotDefined)},

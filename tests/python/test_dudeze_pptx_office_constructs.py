@@ -1,0 +1,90 @@
+"""What PowerPoint 2013 to 365 writes beside the content velmora models, in
+small decks of the forms it writes: newer frames in markup-compatibility
+choices with the pictures older readers show (3-D models, ink, charts of
+the chartex part, shapes of namespaces no reader here takes in), modern
+comments, the actions of links and action buttons, tags, zooms, media,
+slide sizes, guides and the parts of the presentation. Each deck loaded
+and saved back keeps every part, element and attribute where it stood;
+LibreOffice draws the re-save as the original, and velmora's thumbnails
+draw what LibreOffice draws of the original (a fallback's picture where no
+reader draws the choice)."""
+import os
+import unittest
+
+import office_support
+import pptx_producer_support as producer
+import resave_support
+import test_dudeze_pptx_diagrams as diagrams
+import velmora_support
+from pptx_dml_support import loaded, saved
+
+# name -> (the deck, its number of slides)
+CONSTRUCTS = {
+    "model_3d": (producer.model_3d_deck, 1),  # am3d:model3d in a choice, its picture the fallback
+    "ink": (producer.ink_deck, 1),  # p:contentPart requiring p14, the picture PowerPoint drew the fallback
+    "chartex": (producer.chartex_deck, 1),  # a waterfall of the chartex part, its picture the fallback
+    "newer_choices": (producer.newer_choice_deck, 1),  # shapes requiring a14, at the top and in a group
+    "modern_comments": (producer.modern_comments_deck, 1),
+    "action_links": (producer.action_links_deck, 2),  # action buttons, jumps, a custom show, a program, a sound
+    "tags": (producer.tagged_deck, 1),  # of a shape and of its slide
+    "zooms": (producer.zoom_deck, 2),  # a slide zoom and a section zoom
+    "wide_slide": (lambda: producer.slide_size_deck('cx="12192000" cy="6858000"'), 1),  # of no type
+    "a4_slide": (lambda: producer.slide_size_deck('cx="9906000" cy="6858000" type="A4"'), 1),
+    "guides": (producer.guides_deck, 1),  # a creation id and coloured guides
+    "prompts": (lambda: producer.deck(producer.PLAIN_TREE, producer.non_visual_properties()), 1),  # hasCustomPrompt
+    "video": (producer.video_timing_deck, 1),  # trimmed, its poster frame, its media node
+    "transitions": (producer.modern_transitions_deck, 2),  # p14 and p15 in their choices
+    "smartart": (diagrams.deck, 1),  # its drawing, colours and quick style
+    "fonts": (producer.embedded_fonts_deck, 1),
+    "legacy_comments": (producer.legacy_comments_deck, 1),  # commentAuthors, a threaded reply
+    "presentation": (producer.presentation_settings_deck, 1),  # a photo album, kinsoku
+    "protection": (producer.verifier_deck, 1),  # p:modifyVerifier
+    "custom_shows": (producer.custom_show_deck, 2),
+    "settings": (producer.settings_deck, 1),  # presProps and viewProps as written
+}
+# What a re-save does not keep yet: deck -> why.
+KEPT_WHY = {"zooms": "a preview zoom's picture is drawn again from its slide"}
+# What velmora draws apart from LibreOffice yet: (deck, page) -> why.
+DRAWN_APART = {("chartex", 1): "velmora draws the chart where LibreOffice draws the fallback's picture",
+               ("zooms", 1): "velmora draws the zoomed slide where LibreOffice draws the fallback's picture"}
+RESAVE_APART = {("zooms", 1): KEPT_WHY["zooms"]}
+
+
+class KeptTest(velmora_support.LiveHandlesTestCase):
+    """Each deck loaded and saved back with no change keeps its every part, element and attribute."""
+
+
+def _kept_case(name, make):
+    def test(self):
+        original = make()
+        resave_support.assert_kept(self, original, saved(loaded(original)))
+    test.__name__ = "test_%s_comes_back_whole" % name
+    return unittest.expectedFailure(test) if name in KEPT_WHY else test
+
+
+for _name, (_make, _) in CONSTRUCTS.items():
+    _case = _kept_case(_name, _make)
+    setattr(KeptTest, _case.__name__, _case)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class DrawnTest(office_support.ResavedDecksTestCase):
+    """LibreOffice's pictures of each original and its re-save, beside velmora's thumbnails of the original."""
+    PREFIX = "velmora-constructs-"
+
+    @classmethod
+    def decks(cls, folder):
+        paths = {}
+        for name, (make, _) in CONSTRUCTS.items():
+            paths[name] = os.path.join(folder, name + ".pptx")
+            with open(paths[name], "wb") as out:
+                out.write(make())
+        return paths
+
+
+office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in CONSTRUCTS.items()},
+                                resave_apart=RESAVE_APART, drawn_apart=DRAWN_APART, excepted=(), kept=False)
+
+
+if __name__ == "__main__":
+    unittest.main()
