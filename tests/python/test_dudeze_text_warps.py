@@ -215,13 +215,19 @@ class FontworkDrawnTest(velmora_support.LiveHandlesTestCase):
         self.check(thumbnail(deck.dudeze[0]))
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
-    def test_libreoffice_draws_the_pptx_written_warped(self):
+    def test_libreoffice_draws_the_pptx_and_odp_written_warped(self):
         deck = dudeze.Presentation(io.BytesIO(fontwork_document().encode()))
         with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "fontwork.pptx")
-            deck.save(path, export.SaveFormat.PPTX)
-            pdf, = office_support.convert(path)
-            self.check(office_support.page_pixels(pdf, 1, 72))
+            paths = [os.path.join(folder, "fontwork." + suffix) for suffix in ("pptx", "odp")]
+            for path, kind in zip(paths, (export.SaveFormat.PPTX, export.SaveFormat.ODP)):
+                deck.save(path, kind)
+            pdfs = [office_support.convert(path, folder=os.path.join(folder, suffix))[0]
+                    for path, suffix in zip(paths, ("pptx", "odp"))]
+            for pdf in pdfs:
+                with self.subTest(os.path.basename(os.path.dirname(pdf))):
+                    self.check(office_support.page_pixels(pdf, 1, 72))
+            with self.subTest("the ODP read back"):
+                self.check(thumbnail(dudeze.Presentation(paths[1]).dudeze[0]))
 
 
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):

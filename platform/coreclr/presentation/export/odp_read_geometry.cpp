@@ -772,59 +772,9 @@ std::vector<sh::Outline> ellipse_outlines(std::string_view kind, double start, d
 namespace {
 
 // A fontwork kind's text warp and its first modifier as the warp's first adjustment, as LibreOffice
-// writes the one as the other: an angle in degrees as 60000ths of a degree from 0 to 360, a length
-// in the 21600ths of the box as 100000ths (LibreOffice keeps no other modifier).
+// writes the one as the other (LibreOffice keeps no other modifier).
 std::string fontwork_warp(const std::string& type, const std::vector<double>& modifiers) {
-    struct Kind {
-        const char* type;
-        const char* warp;
-        const char* adjustment;
-        bool angle;
-        double modifier;  // LibreOffice's first modifier where the shape gives none
-    };
-    static const Kind kinds[] = {
-        {"fontwork-plain-text", "textPlain", "adj", false, 10800},
-        {"fontwork-arch-up-curve", "textArchUp", "adj", true, 180},
-        {"fontwork-arch-down-curve", "textArchDown", "adj", true, 0},
-        {"fontwork-circle-curve", "textCircle", "adj", true, -179},
-        {"fontwork-open-circle-curve", "textButton", "adj", true, 180},
-        {"fontwork-arch-up-pour", "textArchUpPour", "adj1", true, 180},
-        {"fontwork-arch-down-pour", "textArchDownPour", "adj1", true, 0},
-        {"fontwork-circle-pour", "textCirclePour", "adj1", true, -179},
-        {"fontwork-open-circle-pour", "textButtonPour", "adj1", true, 180},
-        {"fontwork-wave", "textWave1", "adj1", false, 1400},
-        {"mso-spt157", "textWave2", "adj1", false, 1400},
-        {"mso-spt158", "textDoubleWave1", "adj1", false, 1400},
-        {"mso-spt159", "textWave4", "adj1", false, 1400},
-        {"fontwork-inflate", "textInflate", "adj", false, 2950},
-        {"mso-spt161", "textDeflate", "adj", false, 8100},
-        {"mso-spt162", "textInflateBottom", "adj", false, 14700},
-        {"mso-spt163", "textDeflateBottom", "adj", false, 11500},
-        {"mso-spt164", "textInflateTop", "adj", false, 6900},
-        {"mso-spt165", "textDeflateTop", "adj", false, 10100},
-        {"mso-spt166", "textDeflateInflate", "adj", false, 6500},
-        {"mso-spt167", "textDeflateInflateDeflate", "adj", false, 6050},
-        {"mso-spt142", "textRingInside", "adj", false, 13500},
-        {"mso-spt143", "textRingOutside", "adj", false, 13500},
-        {"mso-spt174", "textCanUp", "adj", false, 18500},
-        {"mso-spt175", "textCanDown", "adj", false, 3100},
-        {"fontwork-slant-up", "textSlantUp", "adj", false, 12000},
-        {"fontwork-slant-down", "textSlantDown", "adj", false, 12000},
-        {"fontwork-triangle-up", "textTriangle", "adj", false, 10800},
-        {"fontwork-triangle-down", "textTriangleInverted", "adj", false, 10800},
-        {"fontwork-chevron-up", "textChevron", "adj", false, 5400},
-        {"fontwork-chevron-down", "textChevronInverted", "adj", false, 16200},
-        {"fontwork-stop", "textStop", "adj", false, 2700},
-        {"fontwork-curve-up", "textCurveUp", "adj", false, 9900},
-        {"fontwork-curve-down", "textCurveDown", "adj", false, 9900},
-        {"fontwork-fade-up-and-right", "textCascadeUp", "adj", false, 9600},
-        {"fontwork-fade-up-and-left", "textCascadeDown", "adj", false, 9600},
-        {"fontwork-fade-right", "textFadeRight", "adj", false, 7200},
-        {"fontwork-fade-left", "textFadeLeft", "adj", false, 7200},
-        {"fontwork-fade-up", "textFadeUp", "adj", false, 7200},
-        {"fontwork-fade-down", "textFadeDown", "adj", false, 7200},
-    };
-    for (const Kind& kind : kinds) {
+    for (const FontworkKind& kind : kFontworkKinds) {
         if (type != kind.type) continue;
         std::string warp = kind.warp;
         double value = modifiers.empty() ? kind.modifier : modifiers[0];
