@@ -924,7 +924,8 @@ void Reader::fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject
     std::optional<int64_t> transform = en::TextShapeType::from_xml(name);
     if (!transform) return;
     Gen frame = tx::ensure_frame(shape);
-    const int64_t filled = glyphs ? model::find(*glyphs, field::FillType).value_or(en::FillType::NotDefined) : en::FillType::NotDefined;
+    const int64_t filled =
+        glyphs ? model::find(*glyphs, field::FillType).value_or(en::FillType::NotDefined) : en::FillType::NotDefined;
     if (filled != en::FillType::NoFill && filled != en::FillType::NotDefined)
         for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
             for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))

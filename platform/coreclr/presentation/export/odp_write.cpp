@@ -564,7 +564,8 @@ const FontworkKind* fontwork_of(const gen::GenObject& shape, gen::GenObject& fra
         std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
         return nullptr;
     Gen format = tx::sub_object(frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
-    const char* name = en::TextShapeType::to_xml(ox::dml::int_value(*format, prop::Transform).value_or(en::TextShapeType::NotDefined));
+    const char* name =
+        en::TextShapeType::to_xml(ox::dml::int_value(*format, prop::Transform).value_or(en::TextShapeType::NotDefined));
     if (!name) return nullptr;
     for (const FontworkKind& kind : kFontworkKinds) {
         if (std::string_view(kind.warp) != name) continue;
@@ -623,9 +624,10 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false, &glyphs));
         frame_attributes(xml, shape, f);
         text_body(xml, *frame);
-        xml.open("draw:enhanced-geometry").attr("svg:viewBox", "0 0 21600 21600").attr("draw:text-areas", "0 0 21600 21600");
-        xml.attr("draw:type", kind->type).attr("draw:text-path", "true").attr("draw:text-path-mode", "path");
-        xml.attr("draw:text-path-scale", kind->along ? "shape" : "path").attr("draw:text-path-same-letter-heights", "false");
+        xml.open("draw:enhanced-geometry").attr("svg:viewBox", "0 0 21600 21600");
+        xml.attr("draw:text-areas", "0 0 21600 21600").attr("draw:type", kind->type).attr("draw:text-path", "true");
+        xml.attr("draw:text-path-mode", "path").attr("draw:text-path-scale", kind->along ? "shape" : "path");
+        xml.attr("draw:text-path-same-letter-heights", "false");
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
         xml.close().close();
         return;

@@ -162,7 +162,8 @@ std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObjec
     }
     // text poured round a ring or arcs follows its paths by length
     const std::string preset(name);
-    warp.along = preset.rfind("textRing", 0) == 0 || (preset.size() > 4 && preset.compare(preset.size() - 4, 4, "Pour") == 0);
+    const bool pour = preset.size() > 4 && preset.compare(preset.size() - 4, 4, "Pour") == 0;
+    warp.along = pour || preset.rfind("textRing", 0) == 0;
     return warp;
 }
 

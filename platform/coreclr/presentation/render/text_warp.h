@@ -4,9 +4,9 @@
 // the text's ink between each pair, its top on the first and its foot on the
 // second, each point at its share of the ink's width taken at that share of
 // each path's width (of its length for the pour and ring warps), the lines
-// shared out evenly over the pairs in order; a warp of one path (arches, circles; a button's three, a
-// line to each) runs each line's baseline along its path at the text's own
-// size, placed by the paragraph's alignment.
+// shared out evenly over the pairs in order; a warp of one path (arches,
+// circles; a button's three, a line to each) runs each line's baseline along
+// its path at the text's own size, placed by the paragraph's alignment.
 #pragma once
 
 #include <cairo.h>
