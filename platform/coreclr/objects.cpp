@@ -36,16 +36,29 @@ Objects& objects() {
     return *instance;
 }
 
-// The process's one copy of a type name, with its key.
+// A slot of a thread's entries seen last, by a hash of the name's length
+// and a few of its last letters (the names share long prefixes).
+std::size_t seen_slot(std::string_view name) {
+    const std::size_t n = name.size();
+    if (n == 0) return 0;
+    auto at = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(name[i])); };
+    return (n * 131 + at(n - 1) * 31 + at(n / 2) * 7 + at(n * 3 / 4)) & 63;
+}
+
+// The process's one copy of a type name, with its key. The entries never
+// go, so that those a thread saw last are found again there without the lock.
 TypeEntry type_entry(std::string_view type_name) {
+    thread_local TypeEntry seen[64] = {};
+    TypeEntry& last = seen[seen_slot(type_name)];
+    if (last.name && *last.name == type_name) return last;
     Objects& o = objects();
     std::lock_guard lock(o.mutex);
-    if (auto it = o.type_keys.find(type_name); it != o.type_keys.end()) return it->second;
+    if (auto it = o.type_keys.find(type_name); it != o.type_keys.end()) return last = it->second;
     auto name = std::make_unique<std::string>(type_name);  // never freed, as the entry
     TypeEntry entry{name.get(), 0x7e0000 + static_cast<int64_t>(o.type_keys.size()) + 1};
     o.type_keys.emplace(*name, entry);
     name.release();
-    return entry;
+    return last = entry;
 }
 
 int32_t new_identity() { return objects().next_identity.fetch_add(1, std::memory_order_relaxed); }

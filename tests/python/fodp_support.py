@@ -28,6 +28,7 @@ NS = {
     "script": "urn:oasis:names:tc:opendocument:xmlns:script:1.0",
     "dom": "http://www.w3.org/2001/xml-events",
     "loext": "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0",
+    "chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0",
 }
 
 # Fill, line and marker definitions the decks' styles name.
@@ -266,6 +267,51 @@ def clickable(style, words, at, action, target=None):
             '<presentation:event-listener script:event-name="dom:click" presentation:action="%s"%s/>'
             '</office:event-listeners><text:p>%s</text:p><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" '
             'draw:type="round-rectangle"/></draw:custom-shape>' % (style, box(*at), action, href, words))
+
+
+def chart_style(name, chart="", graphic="", text=""):
+    """A chart object's style `name`: its chart, graphic and text properties (attributes markup)."""
+    return ('<style:style style:name="%s" style:family="chart">%s</style:style>'
+            % (name, "".join('<style:%s-properties %s/>' % (kind, props)
+                             for kind, props in (("chart", chart), ("graphic", graphic), ("text", text)) if props)))
+
+
+def chart_table(rows):
+    """A chart object's table of its data: `rows` a list of rows, the first the series' names after a corner
+    cell, each other a category then its values (None: an empty cell)."""
+    def cell(value):
+        if value is None:
+            return "<table:table-cell/>"
+        if isinstance(value, str):
+            return '<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>' % value
+        return ('<table:table-cell office:value-type="float" office:value="%r"><text:p>%r</text:p>'
+                '</table:table-cell>' % (value, value))
+    head, body = rows[0], rows[1:]
+    return ('<table:table table:name="local-table"><table:table-header-columns><table:table-column/>'
+            '</table:table-header-columns><table:table-columns><table:table-column table:number-columns-repeated="%d"/>'
+            '</table:table-columns><table:table-header-rows><table:table-row>%s</table:table-row>'
+            '</table:table-header-rows><table:table-rows>%s</table:table-rows></table:table>'
+            % (len(head) - 1, "".join(map(cell, head)),
+               "".join("<table:table-row>%s</table:table-row>" % "".join(map(cell, row)) for row in body)))
+
+
+def chart_object(at, kind, styles, plot, rows, style="", plot_style="", extra=""):
+    """A frame of an embedded chart of class `kind` ("bar", "line", ...) at `at`: `styles` its chart styles
+    (markup), `plot` the plot area's inside (axes, series, wall and floor markup), `rows` its table (as
+    `chart_table` takes), `style` and `plot_style` the chart area's and the plot area's style names, `extra` what
+    the chart holds beside the plot area (a title, a legend)."""
+    _, _, width, height = at
+
+    def named(name):
+        return ' chart:style-name="%s"' % name if name else ""
+    return ('<draw:frame draw:layer="layout" %s><draw:object><office:document '
+            'office:mimetype="application/vnd.oasis.opendocument.chart" office:version="1.3">'
+            '<office:automatic-styles>%s</office:automatic-styles><office:body><office:chart><chart:chart '
+            'svg:width="%scm" svg:height="%scm" chart:class="chart:%s"%s>%s<chart:plot-area%s '
+            'chart:data-source-has-labels="both">%s</chart:plot-area>%s</chart:chart></office:chart></office:body>'
+            '</office:document></draw:object></draw:frame>'
+            % (box(*at), styles, width, height, kind, named(style), extra, named(plot_style), plot,
+               chart_table(rows)))
 
 
 # --------------------------------------------------------------- the decks

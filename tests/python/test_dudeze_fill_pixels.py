@@ -1,17 +1,24 @@
 """Slide pictures paint each shape's effective fill and each page's
 background: a gradient's ends show its first and last stop colours along
-its angle or from its centre, a pattern shows both its colours, a picture
+its angle or from its centre, a pattern shows both its colours, its lines
+at their distance on the page however large the picture (and in the PDF)
+and running their way, a picture
 fill its image stretched or tiled, no fill leaves the background, a
 picture frame's own or style fill shows behind its transparent pixels and
 where negative crops leave its box, and a background follows the layout and
 master."""
 import io
+import os
+import shutil
+import tempfile
 import unittest
 
 import image_support
+import office_support
 from dudeze_shape_support import OneRectangleCase
 from test_dudeze_render import argb, image_of
 from velmora import dudeze, mirotal
+from velmora.dudeze import export
 
 FT = dudeze.FillType
 WHITE = 0xFFFFFFFF
@@ -74,9 +81,70 @@ class FillPixelsTest(OneRectangleCase):
         for style in (dudeze.PatternStyle.PERCENT50, dudeze.PatternStyle.DARK_VERTICAL, dudeze.PatternStyle.WEAVE):
             with self.subTest(style.name):
                 pattern.pattern_style = style
-                picture = self.slide.get_thumbnail(1, 1)
-                seen = {argb(picture, x, y) for x in range(150, 166) for y in range(130, 146)}
-                self.assertEqual(seen, {BLACK, YELLOW})
+                # at three times the size, where its finest lines lie pixels apart (a hairline across the
+                # pixels, as a PDF reader draws one, inks them about half)
+                picture = self.slide.get_thumbnail(3, 3)
+                seen = {argb(picture, x, y) for x in range(450, 498) for y in range(390, 438)}
+                self.assertTrue(any(close(c, YELLOW) for c in seen))
+                self.assertLess(min(c >> 16 & 255 for c in seen), 0x90)
+
+    def drawn(self, scale, pdf):
+        """The red of each pixel (x, y) of the slide's picture at `scale`: velmora's, or its PDF's drawn by poppler."""
+        if not pdf:
+            picture = self.slide.get_thumbnail(scale, scale)
+            return lambda x, y: argb(picture, x, y) >> 16 & 255
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "slide.pdf")
+            self.deck.save(path, export.SaveFormat.PDF)
+            width, _, data = office_support.page_pixels(path, 1, 72 * scale)
+        return lambda x, y: data[(y * width + x) * 3]
+
+    def test_a_pattern_is_drawn_at_its_size_on_the_page(self):
+        self.shape.line_format.fill_format.fill_type = FT.NO_FILL
+        self.fill.fill_type = FT.PATTERN
+        pattern = self.fill.pattern_format
+        pattern.fore_color.color = mirotal.Color.from_argb(255, 0, 0, 0)
+        pattern.back_color.color = mirotal.Color.from_argb(255, 255, 255, 255)
+        ps = dudeze.PatternStyle
+        # preset, its lines counted down the box (at its columns) or along it (at its rows), their distance
+        # there in millimetres
+        cases = [(ps.LIGHT_HORIZONTAL, "down", 0.49), (ps.HORIZONTAL, "down", 0.99), (ps.DOTTED_GRID, "down", 3.99),
+                 (ps.DOTTED_GRID, "along", 3.99), (ps.DASHED_VERTICAL, "along", 1.52), (ps.NARROW_VERTICAL, "along", 0.49),
+                 (ps.WIDE_UPWARD_DIAGONAL, "along", 0.99 * 2 ** 0.5), (ps.PERCENT05, "along", 2.5 * 2 ** 0.5),
+                 (ps.SHINGLE, "down", 2.01 * 2 ** 0.5)]
+        outputs = [False] + ([True] if shutil.which("pdftoppm") else [])
+        for style, way, distance in cases:
+            pattern.pattern_style = style
+            for pdf in outputs:
+                for scale in (2, 4):
+                    with self.subTest(style.name, way=way, pdf=pdf, scale=scale):
+                        red = self.drawn(scale, pdf)
+                        counts = []
+                        for at in range(110, 290 if way == "down" else 190, 10):
+                            inked = [red(at * scale, v) < 235 if way == "down" else red(v, at * scale) < 235
+                                     for v in range(102 * scale, (198 if way == "down" else 298) * scale)]
+                            counts.append(sum(1 for i, ink in enumerate(inked) if ink and (i == 0 or not inked[i - 1])))
+                        span = 96 if way == "down" else 196
+                        wanted = span / (distance * 72 / 25.4)
+                        self.assertLessEqual(abs(sorted(counts)[len(counts) // 2] - wanted), 1.5, (counts, wanted))
+
+    def test_a_diagonal_pattern_runs_its_way(self):
+        self.shape.line_format.fill_format.fill_type = FT.NO_FILL
+        self.fill.fill_type = FT.PATTERN
+        pattern = self.fill.pattern_format
+        pattern.fore_color.color = mirotal.Color.from_argb(255, 0, 0, 0)
+        pattern.back_color.color = mirotal.Color.from_argb(255, 255, 255, 255)
+        # a row five pixels lower shows what the row above shows that far to the right (lines up the page to
+        # the right) or left
+        for style, shift in ((dudeze.PatternStyle.WIDE_UPWARD_DIAGONAL, 5), (dudeze.PatternStyle.SHINGLE, -5),
+                             (dudeze.PatternStyle.DASHED_UPWARD_DIAGONAL, 5)):
+            with self.subTest(style.name):
+                pattern.pattern_style = style
+                red = self.drawn(4, False)
+                rows = [[red(x, y) for x in range(420, 1180)] for y in (580, 585)]
+                off = {move: sum(abs(a - b) for a, b in zip(rows[0][20 + move:], rows[1][20:-20]))
+                       for move in range(-8, 9)}
+                self.assertEqual(min(off, key=off.get), shift, off)
 
     def test_no_fill_leaves_the_background(self):
         self.fill.fill_type = FT.NO_FILL

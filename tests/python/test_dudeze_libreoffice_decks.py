@@ -595,13 +595,12 @@ SLIDES = {name: len(re.findall(r"<draw:page ", make())) for name, make in DECKS.
 PAGES = {name: slides - HIDDEN.get(name, 0) for name, slides in SLIDES.items()}
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-HATCHED = ("LibreOffice draws a pattern fill as a hatch of lines half a millimetre to four apart; velmora as the "
-           "preset's cells, a device pixel a bit")
-MAGNIFIED = ("a picture magnified four times or more shows its pixels unsmoothed in LibreOffice's PDF (poppler "
-             "samples it so); velmora smooths it")
+# A PDF image without /Interpolate (as LibreOffice and velmora write them) poppler samples unsmoothed when it is
+# magnified four times or more; LibreOffice's own PNG of the slide smooths it, as velmora's thumbnail does.
+MAGNIFIED = ("a picture magnified four times or more shows its pixels unsmoothed in LibreOffice's PDF as poppler "
+             "draws it; velmora's thumbnail smooths it, as LibreOffice's own PNG does")
 DRAWN_APART = {
-    ("lo-fills", 1): HATCHED,
-    ("lo-fills", 2): HATCHED + "; " + MAGNIFIED,
+    ("lo-fills", 2): MAGNIFIED,
     ("lo-fills", 3): MAGNIFIED,
     ("lo-pictures", 2): MAGNIFIED,
 }

@@ -60,7 +60,10 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
     ("shrinking", 'draw:fill="none" draw:stroke="none" draw:fit-to-size="false" style:shrink-to-fit="true" '
                   'draw:textarea-vertical-align="top"'),
 )) + ('<style:style style:name="P1" style:family="paragraph"><style:paragraph-properties fo:margin-top="1cm" '
-      'fo:margin-bottom="0.5cm"/></style:style>')
+      'fo:margin-bottom="0.5cm"/></style:style>'
+      '<style:style style:name="T1" style:family="text"><style:text-properties fo:background-color="#ffff00"/>'
+      '</style:style><style:style style:name="T2" style:family="text"><style:text-properties '
+      'fo:text-transform="uppercase"/></style:style>')
 
 
 def enhanced(at, geometry, style="red", text=""):
@@ -170,6 +173,10 @@ PAGES = {
                   ("topped", (1, 6, 8, 8), '<text:p>Delta</text:p><text:p text:style-name="P1">Epsilon</text:p>'
                                            '<text:p>Zeta</text:p>'),
                   ("shrinking", (10, 6, 8, 4), "<text:p>Eta</text:p>"))],
+    # a character background and upper-case letters
+    "runs": ['<draw:rect draw:style-name="plain" draw:layer="layout" %s><text:p><text:span text:style-name="T1">'
+             'Theta</text:span> <text:span text:style-name="T2">iota</text:span> kappa</text:p></draw:rect>'
+             % fodp.box(1, 1, 20, 3)],
 }
 ORDER = list(PAGES)
 
@@ -309,6 +316,14 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(spacing[1], (round(-cm, 2), round(-cm / 2, 2)))
         self.assertEqual(shrinking.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
         self.assertNotEqual(topped.text_frame.text_frame_format.autofit_type, dudeze.TextAutofitType.NORMAL)
+
+    def test_runs_highlighted_and_upper_case(self):
+        portions = list(self.shapes("runs")[0].text_frame.paragraphs[0].portions)
+        self.assertEqual([p.portion_format.highlight_color.color.to_argb() & 0xFFFFFF for p in portions[:1]],
+                         [0xFFFF00])
+        self.assertEqual([p.portion_format.text_cap_type for p in portions],
+                         [dudeze.TextCapType.NOT_DEFINED, dudeze.TextCapType.NOT_DEFINED, dudeze.TextCapType.ALL,
+                          dudeze.TextCapType.NOT_DEFINED])
 
     def test_bare_gradient_angles_by_producer(self):
         # a bare angle in degrees, but in tenths where LibreOffice takes the producer to have written them so

@@ -20,6 +20,7 @@ import zipfile
 import office_support
 import velmora_support
 from image_support import png_bytes
+import pptx_foreign_support as foreign
 from pptx_graphics_support import repackaged
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze, mirotal
@@ -324,6 +325,43 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(back.dudeze[0].get_thumbnail(1, 1).get_pixel(60, 30).to_argb(),
                          deck.dudeze[0].get_thumbnail(1, 1).get_pixel(60, 30).to_argb())
         del deck, back, shape, roomy
+
+
+def _shrunk_text_deck(fit):
+    """A package of a text box holding two lines of 24 point text shrunk by its `fit` (a:normAutofit's
+    attributes), 300 x 150 points: the text fits it unshrunk."""
+    paragraphs = "".join('<a:p><a:r><a:rPr lang="en-US" sz="2400"/><a:t>%s</a:t></a:r></a:p>' % words
+                         for words in ("Alpha words", "Beta"))
+    return foreign.package([(1, '<p:sp><p:nvSpPr><p:cNvPr id="2" name="TextBox 1"/><p:cNvSpPr txBox="1"/><p:nvPr/>'
+                                '</p:nvSpPr><p:spPr>%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr><p:txBody>'
+                                '<a:bodyPr wrap="square"><a:normAutofit %s/></a:bodyPr><a:lstStyle/>%s</p:txBody></p:sp>'
+                                % (foreign.xfrm(20, 20, 300, 150), fit, paragraphs))])
+
+
+class KeptShrinkTest(velmora_support.LiveHandlesTestCase):
+    """A shrunk text's scale as its package gave it holds while its frame is the size it was read at; in a
+    frame resized it is drawn and saved as it fits there, as the same text read without a scale is."""
+
+    def test_a_resized_frame_draws_and_saves_the_shrink_it_needs(self):
+        read = {"fontScale": "50000", "lnSpcReduction": "20000"}
+        # the frame's new size (None: as read), the scale written (None: as the same text read unscaled has)
+        cases = [("as read", None, read), ("made larger", (320, 160), {}), ("made lower", (300, 40), None)]
+        for what, size, wanted in cases:
+            with self.subTest(what):
+                pictures = None
+                decks = [loaded(_shrunk_text_deck(fit)) for fit in ('fontScale="50000" lnSpcReduction="20000"', "")]
+                if size:
+                    for deck in decks:
+                        deck.dudeze[0].shapes[0].width, deck.dudeze[0].shapes[0].height = size
+                fits = [dict(_part(saved_warned(deck)[0], "ppt/slides/slide1.xml").find(
+                    ".//a:bodyPr/a:normAutofit", NS).attrib) for deck in decks]
+                self.assertEqual(fits[0], fits[1] if wanted is None else wanted)
+                if size:  # and drawn alike
+                    pictures = [deck.dudeze[0].get_thumbnail(1, 1) for deck in decks]
+                    pixels = [[p.get_pixel(x, y).to_argb() for x in range(20, 340, 2) for y in range(20, 180, 2)]
+                              for p in pictures]
+                    self.assertEqual(pixels[0], pixels[1])
+                del decks, pictures
 
 
 def _part(data, name):

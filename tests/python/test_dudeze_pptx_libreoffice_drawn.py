@@ -4,7 +4,9 @@ gradient about a focus no direction names (on a mirrored shape, its stops
 translucent over what lies behind), a rectangle path's growing rectangles,
 the shadow and glow a shape of no fill and no line casts from its text,
 a run's highlight behind it, table borders thinner than a pixel a pixel
-wide, and a picture's tiles at their scale and alignment."""
+wide, a picture's tiles at their scale and alignment, preset patterns as
+hatches of lines at their distance on the page, and (in the PDF) a picture
+magnified many times as its pixels."""
 import os
 import unittest
 
@@ -62,6 +64,49 @@ def tiled(tile):
                          extra_parts={"ppt/media/image1.png": quarters})
 
 
+def pattern(preset, fore="C9211E", back='<a:srgbClr val="FFFFFF"/>'):
+    return ('<a:pattFill prst="%s"><a:fgClr><a:srgbClr val="%s"/></a:fgClr><a:bgClr>%s</a:bgClr></a:pattFill>'
+            % (preset, fore, back))
+
+
+# Presets of lines along the page, up and down it, steep, in twos and threes, dense and sparse.
+PRESETS = ["ltUpDiag", "dkDnDiag", "ltHorz", "dkVert", "smGrid", "pct50", "pct90", "dashDnDiag", "shingle",
+           "dotGrid", "lgConfetti", "divot"]
+
+
+def patterns():
+    """Boxes of preset patterns as PowerPoint writes them."""
+    return producer.deck("".join(lo_shape(n + 2, xfrm(30 + 170 * (n % 4), 40 + 160 * (n // 4), 150, 140),
+                                          pattern(preset)) for n, preset in enumerate(PRESETS)))
+
+
+def placed_patterns():
+    """Patterns on a turned box, a round one, a page background, and one of no background (as LibreOffice
+    writes a hatch alone) over a solid box."""
+    turned = lo_shape(2, xfrm(60, 60, 240, 150).replace("<a:xfrm>", '<a:xfrm rot="1800000">'), pattern("dotGrid"))
+    round_one = lo_shape(3, xfrm(400, 60, 260, 170), pattern("cross", "2A6099")).replace('prst="rect"',
+                                                                                         'prst="ellipse"')
+    under = lo_shape(4, xfrm(380, 300, 120, 200), producer.solid("77BC65"))
+    alone = lo_shape(5, xfrm(340, 340, 320, 120),
+                     pattern("wdUpDiag", "000000", '<a:srgbClr val="FFFFFF"><a:alpha val="0"/></a:srgbClr>'))
+    background = '<p:bg><p:bgPr>%s<a:effectLst/></p:bgPr></p:bg>' % pattern("ltVert", "B4C7DC")
+    return producer.deck(turned + round_one + under + alone,
+                         edits=[("ppt/slides/slide1.xml", "<p:cSld>", "<p:cSld>" + background)])
+
+
+def magnified():
+    """A picture of four pixels drawn a hundred times their size, and a picture fill of it."""
+    quarters = image_support.png_bytes(2, 2, [[(255, 0, 0, 255), (0, 160, 0, 255)],
+                                              [(0, 0, 255, 255), (255, 220, 0, 255)]])
+    picture = ('<p:pic><p:nvPicPr><p:cNvPr id="2" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>'
+               '<a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr>'
+               '</p:pic>' % (xfrm(60, 100, 280, 280), producer.RECT))
+    fill = lo_shape(3, xfrm(380, 100, 280, 280), '<a:blipFill rotWithShape="0"><a:blip r:embed="rId2"/>'
+                    '<a:stretch><a:fillRect/></a:stretch></a:blipFill>')
+    return producer.deck(picture + fill, slide_rels=[("rId2", "image", "../media/image1.png")],
+                         extra_parts={"ppt/media/image1.png": quarters})
+
+
 # Behind the translucent gradient, a dark box; the gradient's shape is
 # mirrored, its focus low and to the left as the page shows it.
 BACKDROP = lo_shape(2, xfrm(60, 60, 600, 400), producer.solid("000032"))
@@ -85,13 +130,21 @@ DECKS = {
     "cornered-tiles": lambda: tiled('sx="300000" sy="200000" algn="br"'),
     "highlighted-text": lambda: producer.deck(lo_shape(2, xfrm(60, 200, 600, 90), "<a:noFill/>", text="Lorem Ipsum",
                                                        colour="FFFFFF", highlight="0d84a1")),
+    "patterns": patterns,
+    "placed-patterns": placed_patterns,
+    "magnified-picture": magnified,
 }
 # The share of pixels no pixel of the other picture near it matches within
-# `by` in every channel: a gradient's colours are compared closer.
+# `by` in every channel: a gradient's colours are compared closer; hatch
+# lines closer than a pixel show a moire where they fall.
 ALIKE = {"focused-circle": (48, 0.01), "rectangle-path": (48, 0.01), "text-shadow": (64, 0.02),
          "text-glow": (64, 0.02),
          "highlighted-text": (64, 0.02), "thin-borders": (64, 0.001),
-         "centred-tiles": (64, 0.01), "cornered-tiles": (64, 0.01)}
+         "centred-tiles": (64, 0.01), "cornered-tiles": (64, 0.01), "patterns": (64, 0.02),
+         "placed-patterns": (64, 0.01), "magnified-picture": (64, 0.01)}
+# Decks whose slide picture velmora draws apart from LibreOffice's PDF on purpose: name -> why.
+THUMBNAIL_APART = {"magnified-picture": "poppler samples a magnified picture of a PDF unsmoothed; velmora's slide "
+                                        "picture smooths it, as LibreOffice's own picture of the slide does"}
 
 
 @unittest.skipUnless(OFFICE, WHY)
@@ -105,6 +158,8 @@ class LibreOfficeDrawsAlikeTest(office_support.ConvertedDecksTestCase):
         with open(os.path.join(self.folder, name + ".pptx"), "rb") as source:
             thumbnail = thumbnail_pixels(loaded(source.read()).dudeze[0])
         for label, picture in (("thumbnail", thumbnail), ("pdf", page_pixels(ours, 1))):
+            if label == "thumbnail" and name in THUMBNAIL_APART:
+                continue
             with self.subTest(label):
                 off = office_support.share_off(*office_support.cropped_alike(page_pixels(theirs, 1), picture), by=by)
                 self.assertLess(off, share)

@@ -82,7 +82,8 @@ class ThemeStylesTest(PixelCase):
                 self.shape.shape_style.fill_style_index = index
                 self.assert_colours(self.slide.get_thumbnail(), points)
         self.shape.shape_style.fill_style_index = NEW + 3
-        row = [argb(self.slide.get_thumbnail(), x, 150) for x in range(150, 170)]
+        # its lines a quarter of a millimetre apart: a few pixels at three times the size
+        row = [argb(self.slide.get_thumbnail(3, 3), x, 450) for x in range(450, 510)]
         self.assertTrue(any(near(c, BLACK) for c in row) and any(near(c, WHITE) for c in row), row)
         self.assertEqual(self.shape.fill_format.get_effective().fill_type, FT.PATTERN)
 
@@ -177,7 +178,7 @@ class LinePixelsTest(PixelCase):
         pattern.pattern_style = dudeze.PatternStyle.DARK_VERTICAL
         pattern.fore_color.color = rgb(255, 0, 0)
         pattern.back_color.color = rgb(0, 0, 255)
-        row = [argb(self.slide.get_thumbnail(), x, 100) for x in range(150, 170)]
+        row = [argb(self.slide.get_thumbnail(3, 3), x, 300) for x in range(450, 510)]
         self.assertTrue(any(near(c, RED) for c in row) and any(near(c, BLUE) for c in row), row)
 
     def test_sketched_lines_wobble_about_the_path(self):

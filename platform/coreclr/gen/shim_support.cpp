@@ -741,9 +741,16 @@ std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
 }
 
 std::vector<std::shared_ptr<GenObject>> GenObject::owned_objects() const {
-    std::vector<std::shared_ptr<GenObject>> out = held_objects();
-    out.erase(std::remove_if(out.begin(), out.end(), [&](const auto& child) { return child->owner() != this; }),
-              out.end());
+    // those held filtered as they are met: no reference taken to what another owns
+    std::vector<std::shared_ptr<GenObject>> out;
+    auto add = [&](const Value& value) {
+        auto* held = std::get_if<ObjectPtr>(&value);
+        GenObject* child = held && *held ? (*held)->generated() : nullptr;
+        if (child && child->owner() == this) out.emplace_back(*held, child);
+    };
+    std::lock_guard lock(m_mutex);
+    for (const auto& [name, value] : m_properties) add(value);
+    for (const Value& value : m_items) add(value);
     return out;
 }
 
@@ -757,7 +764,7 @@ void GenObject::set_items(std::vector<Value> items) {
         previous = std::exchange(m_items, std::move(items));
         m_items_version.fetch_add(1, std::memory_order_acq_rel);
     }
-    if (!owned) return;
+    if (!owned || previous.empty()) return;
     std::unordered_set<const GenObject*> kept;
     {
         std::lock_guard lock(m_mutex);
@@ -799,6 +806,7 @@ namespace {
 struct ObjectMakers {
     std::mutex mutex;
     std::unordered_map<std::string, ObjectMaker> makers;
+    std::atomic<uint64_t> generation{1};  // one more for each maker registered
 };
 ObjectMakers& object_makers() {
     static ObjectMakers makers;
@@ -809,16 +817,37 @@ ObjectMakers& object_makers() {
 bool register_object_maker(const char* type_name, ObjectMaker maker) {
     auto& registry = object_makers();
     std::lock_guard<std::mutex> lock(registry.mutex);
-    return registry.makers.emplace(type_name, maker).second;
+    if (!registry.makers.emplace(type_name, maker).second) return false;
+    registry.generation.fetch_add(1, std::memory_order_acq_rel);
+    return true;
 }
 
 std::shared_ptr<GenObject> make_object(std::string type_name) {
     auto& registry = object_makers();
+    // The maker (or none) a thread found last for a name, while no maker
+    // was registered since: most objects are of a few types.
+    struct Seen {
+        std::string name;
+        ObjectMaker maker = nullptr;
+        uint64_t generation = 0;
+    };
+    thread_local Seen seen[32];
+    const uint64_t generation = registry.generation.load(std::memory_order_acquire);
+    const std::size_t n = type_name.size();
+    Seen& last = seen[n == 0 ? 0 : (n * 131 + static_cast<unsigned char>(type_name[n - 1]) * 31 +
+                                    static_cast<unsigned char>(type_name[n / 2])) & 31];
     ObjectMaker maker = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(registry.mutex);
-        auto found = registry.makers.find(type_name);
-        if (found != registry.makers.end()) maker = found->second;
+    if (last.generation == generation && last.name == type_name) {
+        maker = last.maker;
+    } else {
+        {
+            std::lock_guard<std::mutex> lock(registry.mutex);
+            auto found = registry.makers.find(type_name);
+            if (found != registry.makers.end()) maker = found->second;
+        }
+        last.name = type_name;
+        last.maker = maker;
+        last.generation = generation;
     }
     return maker ? maker() : std::make_shared<GenObject>(std::move(type_name));
 }

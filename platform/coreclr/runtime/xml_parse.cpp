@@ -4,6 +4,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/dict.h>
 
 #include <memory>
 #include <mutex>
@@ -19,25 +20,63 @@ void note_error(void*, xmlErrorPtr error) {
     if (error && error->code == XML_ERR_NO_MEMORY) parser_out_of_memory = true;
 }
 
-}  // namespace
+using Context = std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)>;
 
-void* parse_xml(const uint8_t* data, std::size_t size, int options) {
-    static std::once_flag once;
-    std::call_once(once, [] { xmlInitParser(); });
-    if (size > static_cast<std::size_t>(INT32_MAX)) return nullptr;
-    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+Context new_context() {
+    Context context(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!context) throw std::bad_alloc();
     // Every error the parse raises passes here, those the tree builder
     // raises without the parser's context too: a failed allocation is
     // noted, whatever error the parser goes on to report.
     context->sax->serror = note_error;
+    return context;
+}
+
+// The context a thread keeps, the options it parses with, and how many keep it.
+struct Kept {
+    Context context{nullptr, xmlFreeParserCtxt};
+    int options = 0;
+    int keepers = 0;
+};
+thread_local Kept kept;
+
+// A kept dictionary past this many names or bytes starts again: what one
+// part may hold alone stays what it was.
+constexpr int kKeptNames = 1 << 14;
+constexpr std::size_t kKeptBytes = std::size_t{256} << 10;
+
+}  // namespace
+
+void keep_xml_context(bool keep) {
+    if (keep) {
+        ++kept.keepers;
+    } else if (kept.keepers > 0 && --kept.keepers == 0) {
+        kept.context.reset();
+    }
+}
+
+void* parse_xml(const uint8_t* data, std::size_t size, int options) {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+    if (size > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    const bool reuse = kept.keepers > 0 && (!kept.context || kept.options == options);
+    Context own{nullptr, xmlFreeParserCtxt};
+    if (reuse && !kept.context) {
+        kept.context = new_context();
+        kept.options = options;
+    }
+    if (!reuse) own = new_context();
+    xmlParserCtxtPtr context = reuse ? kept.context.get() : own.get();
     xmlStructuredErrorFunc outer = xmlStructuredError;
     void* outer_context = xmlStructuredErrorContext;
     xmlSetStructuredErrorFunc(nullptr, note_error);
     parser_out_of_memory = false;
-    xmlDocPtr doc = xmlCtxtReadMemory(context.get(), reinterpret_cast<const char*>(data), static_cast<int>(size),
+    xmlDocPtr doc = xmlCtxtReadMemory(context, reinterpret_cast<const char*>(data), static_cast<int>(size),
                                       nullptr, nullptr, options);
     xmlSetStructuredErrorFunc(outer_context, outer);
+    if (reuse && (parser_out_of_memory || xmlDictSize(context->dict) > kKeptNames ||
+                  xmlDictGetUsage(context->dict) > kKeptBytes))
+        kept.context.reset();
     if (parser_out_of_memory) {
         if (doc) xmlFreeDoc(doc);
         throw std::bad_alloc();

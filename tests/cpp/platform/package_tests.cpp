@@ -4,6 +4,7 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <string>
 
 #include "presentation/ooxml/package.h"
@@ -233,6 +234,105 @@ TEST(Package, HostileArchivesAreCorrupt) {
         ox::Bytes truncated(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(cut));
         EXPECT_NE(corrupt_reason(truncated), "") << cut;
     }
+}
+
+// The offsets of an entry's local header and of its central directory record.
+std::pair<std::size_t, std::size_t> headers_of(const ox::Bytes& zip, const std::string& name) {
+    std::size_t local = std::string::npos, central = std::string::npos;
+    const std::string all = text(zip);
+    for (std::size_t at = all.find("PK\3\4"); at != std::string::npos; at = all.find("PK\3\4", at + 1))
+        if (all.compare(at + 30, name.size(), name) == 0) local = at;
+    for (std::size_t at = all.find("PK\1\2"); at != std::string::npos; at = all.find("PK\1\2", at + 1))
+        if (all.compare(at + 46, name.size(), name) == 0) central = at;
+    return {local, central};
+}
+
+void put32(ox::Bytes& zip, std::size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+uint32_t get32(const ox::Bytes& zip, std::size_t at) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= uint32_t{zip[at + i]} << (8 * i);
+    return value;
+}
+
+TEST(Package, DamagedEntryDataIsCorrupt) {
+    // A deflated part larger than a read's chunk and a stored one, each
+    // damaged so that both headers still agree (the directory stays sound).
+    std::string markup = "<a>";
+    for (int i = 0; i < 20000; ++i) markup += "<b n=\"" + std::to_string(i * 7919 % 10007) + "\"/>";
+    markup += "</a>";
+    const std::string picture = "\x89PNG\r\n\x1a\n" + std::string(3000, 'p');
+    ox::PackageWriter writer;
+    writer.add_part("/a.xml", "application/xml", bytes(markup));
+    writer.add_part("/p.png", "image/png", bytes(picture));
+    const ox::Bytes sound = writer.finish();
+    {
+        ox::PackageReader reader(sound);
+        EXPECT_EQ(text(reader.part("/a.xml")), markup);
+        EXPECT_EQ(text(reader.part("/p.png")), picture);
+    }
+    enum Field { kCrc, kSize, kData, kDataEnd };
+    struct Case {
+        const char* entry;
+        Field field;
+    } cases[] = {
+        {"a.xml", kCrc}, {"a.xml", kData}, {"a.xml", kDataEnd},
+        {"p.png", kCrc}, {"p.png", kSize}, {"p.png", kData},
+    };
+    for (const Case& c : cases) {
+        ox::Bytes zip = sound;
+        auto [local, central] = headers_of(zip, c.entry);
+        ASSERT_NE(local, std::string::npos) << c.entry;
+        ASSERT_NE(central, std::string::npos) << c.entry;
+        const std::size_t data = local + 30 + std::strlen(c.entry) + (zip[local + 28] | (zip[local + 29] << 8));
+        const uint32_t packed = get32(zip, local + 18);
+        switch (c.field) {
+            case kCrc:
+                put32(zip, local + 14, get32(zip, local + 14) ^ 1);
+                put32(zip, central + 16, get32(zip, central + 16) ^ 1);
+                break;
+            case kSize:
+                put32(zip, local + 22, get32(zip, local + 22) - 1);
+                put32(zip, central + 24, get32(zip, central + 24) - 1);
+                break;
+            case kData: zip[data + packed / 2] ^= 0x10; break;
+            case kDataEnd: zip[data + packed - 2] ^= 0x55; break;
+        }
+        EXPECT_NE(corrupt_reason(zip), "") << c.entry << " " << c.field;
+    }
+    // A deflated part whose size the directory misstates reads whole by its CRC.
+    ox::Bytes misstated = sound;
+    auto [local, central] = headers_of(misstated, "a.xml");
+    put32(misstated, local + 22, get32(misstated, local + 22) - 1);
+    put32(misstated, central + 24, get32(misstated, central + 24) - 1);
+    EXPECT_EQ(text(ox::PackageReader(misstated).part("/a.xml")), markup);
+}
+
+TEST(Package, PartsOfOneLoadShareAParserSafely) {
+    // Within a load the parts share one parser: one that is not well-formed
+    // spoils none after it, nor do parts of many names, each read whole.
+    ox::ReadBudget budget(uint64_t{1} << 30, uint64_t{1} << 24, uint64_t{1} << 30);
+    auto parsed = [](const std::string& markup) {
+        ox::XmlDocument doc(bytes(markup), "part.xml");
+        ox::XmlNode root = doc.root();
+        std::string out(root.local_name());
+        for (ox::XmlNode c : root.children()) out += " " + std::string(c.local_name()) + "=" + c.attr("v").value_or("") + c.text();
+        return out;
+    };
+    EXPECT_EQ(parsed("<r xmlns=\"urn:x\"><a v=\"1\">t</a></r>"), "r a=1t");
+    EXPECT_THROW(parsed("<r><a></r>"), DotNetException);
+    EXPECT_THROW(parsed("<r xmlns:p=\"urn:p\"><p:a/></q>"), DotNetException);
+    EXPECT_EQ(parsed("<r><a v=\"2\"/><b>&amp;</b></r>"), "r a=2 b=&");
+    for (int round = 0; round < 3; ++round) {
+        std::string many = "<r>";
+        for (int i = 0; i < 9000; ++i) many += "<n" + std::to_string(round) + "_" + std::to_string(i) + "/>";
+        many += "<last v=\"x\"/></r>";
+        ox::XmlDocument doc(bytes(many), "many.xml");
+        EXPECT_EQ(doc.root().children().size(), 9001u);
+        EXPECT_EQ(doc.root().child(nullptr, "last").attr("v").value_or(""), "x");
+    }
+    EXPECT_EQ(parsed("<r><a v=\"3\"/></r>"), "r a=3");
 }
 
 TEST(Package, XmlWriterEscapesAndReaderFindsByNamespace) {

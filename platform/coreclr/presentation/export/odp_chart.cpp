@@ -12,12 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "presentation/charts/chart_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/ooxml/chart_options.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_read_geometry.h"
+#include "presentation/export/odp_read_masters.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/model/access.h"
@@ -37,6 +40,7 @@ namespace {
 namespace ch = velmora::standin::charts;
 namespace gs = velmora::standin::gen;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
+namespace dz = velmora::standin::enums::Velmora::Dudeze;
 namespace tx = velmora::standin::text;
 namespace ox = velmora::standin::ooxml;
 using ox::XmlNode;
@@ -461,6 +465,103 @@ bool style_flag(const XmlNode& style, const char* name) {
     return props && props.attr(name, kChartNs).value_or("false") == "true";
 }
 
+constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
+constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
+constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
+constexpr const char* kLineFill = "Velmora.Dudeze.LineFillFormat";
+// What a series without a fill colour of its own is filled with, a bar's outline without a colour drawn in.
+constexpr fill::Argb kSeriesDefault{255, 0x99, 0xcc, 0xff}, kBarOutline{255, 0, 0, 0};
+
+XmlNode kind_of(const XmlNode& style, const char* kind) { return style ? style.child(ns::style, kind) : XmlNode{}; }
+
+std::optional<fill::Argb> colour_with_opacity(const XmlNode& props, const char* colour, const char* colour_ns,
+                                              const char* opacity, const char* opacity_ns) {
+    std::optional<fill::Argb> c = colour_of(props.attr(colour, colour_ns).value_or(""));
+    if (c)
+        if (std::optional<double> share = percent_of(props.attr(opacity, opacity_ns).value_or("")))
+            c->a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
+    return c;
+}
+
+// A style's area fill into `fill_format`: none, or solid in its fill colour (a colour without a kind of fill
+// is solid); `fallback` where it names no colour. False when it sets none.
+bool read_area_fill(const XmlNode& graphic, gen::GenObject& fill_format, std::optional<fill::Argb> fallback = std::nullopt) {
+    std::string kind = graphic ? graphic.attr("fill", ns::draw).value_or("") : "";
+    if (kind == "none") {
+        model::set(fill_format, field::FillType, dz::FillType::NoFill);
+        return true;
+    }
+    if (!kind.empty() && kind != "solid") return false;  // gradients, hatches and pictures are left to the defaults
+    std::optional<fill::Argb> c = graphic ? colour_with_opacity(graphic, "fill-color", ns::draw, "opacity", ns::draw) : std::nullopt;
+    if (!c) c = fallback;
+    if (!c) return false;
+    set_solid_fill(fill_format, *c);
+    return true;
+}
+
+// A style's stroke into a line format: none, or its colour (with its opacity) and width; `unstroked`: a part
+// drawn without a line unless its style says draw:stroke, `fallback` the colour of a line of no colour.
+void read_stroke(const XmlNode& graphic, gen::GenObject& line, bool unstroked = false,
+                 std::optional<fill::Argb> fallback = std::nullopt) {
+    if (!graphic && !unstroked && !fallback) return;
+    std::string kind = graphic ? graphic.attr("stroke", ns::draw).value_or(unstroked ? "none" : "") : unstroked ? "none" : "";
+    Gen paint = tx::sub_object(line, prop::FillFormat, kLineFill);
+    if (kind == "none") {
+        model::set(*paint, field::FillType, dz::FillType::NoFill);
+        return;
+    }
+    std::optional<fill::Argb> c = graphic ? colour_with_opacity(graphic, "stroke-color", ns::svg, "stroke-opacity", ns::svg) : std::nullopt;
+    if (c || fallback) set_solid_fill(*paint, c ? *c : *fallback);
+    if (!graphic) return;
+    if (std::optional<std::string> width = graphic.attr("stroke-width", ns::svg))
+        if (std::optional<double> points = odf_length(*width)) line.set(prop::Width, std::clamp(*points, 0.0, 1584.0));
+}
+
+// A part's fill and line as its style's graphic properties hold them, into its format.
+// `fallback` and `line_fallback`: the colours of a fill and a line the style gives none; `unstroked` as read_stroke.
+void read_format(const XmlNode& style, gen::GenObject& part, std::optional<fill::Argb> fallback = std::nullopt,
+                 bool unstroked = false, std::optional<fill::Argb> line_fallback = std::nullopt) {
+    XmlNode graphic = kind_of(style, "graphic-properties");
+    if (!graphic && !fallback) return;
+    Gen format = tx::sub_object(part, prop::Format, kFormat);
+    read_area_fill(graphic, *tx::sub_object(*format, prop::Fill, kFill), fallback);
+    read_stroke(graphic, *tx::sub_object(*format, prop::Line, kLine), unstroked, line_fallback);
+}
+
+// A part's text properties into its text format.
+void read_text_format(const XmlNode& style, gen::GenObject& part) {
+    XmlNode text = kind_of(style, "text-properties");
+    if (!text) return;
+    Gen format = tx::sub_object(part, prop::TextFormat, "Velmora.Dudeze.Charts.ChartTextFormat");
+    read_text_properties(text, *tx::sub_object(*format, prop::PortionFormat, "Velmora.Dudeze.Charts.ChartPortionFormat"));
+}
+
+// ODF's symbols as marker styles.
+struct SymbolAs {
+    const char* odf;
+    int64_t marker;
+};
+const SymbolAs kSymbols[] = {{"square", en::MarkerStyleType::Square},   {"diamond", en::MarkerStyleType::Diamond},
+                             {"circle", en::MarkerStyleType::Circle},   {"star", en::MarkerStyleType::Star},
+                             {"x", en::MarkerStyleType::X},             {"plus", en::MarkerStyleType::Plus},
+                             {"arrow-up", en::MarkerStyleType::Triangle}, {"horizontal-bar", en::MarkerStyleType::Dash}};
+
+// A series' symbol (its kind and size) as its marker.
+void read_symbol(const XmlNode& chart_props, gen::GenObject& series) {
+    if (!chart_props) return;
+    std::string type = chart_props.attr("symbol-type", kChartNs).value_or("");
+    std::optional<int64_t> symbol;
+    if (type == "none") symbol = en::MarkerStyleType::None;
+    if (type == "named-symbol")
+        for (const SymbolAs& each : kSymbols)
+            if (chart_props.attr("symbol-name", kChartNs).value_or("") == each.odf) symbol = each.marker;
+    std::optional<double> size = odf_length(chart_props.attr("symbol-width", kChartNs).value_or(""));
+    if (!symbol && !size) return;
+    Gen marker = tx::sub_object(series, prop::Marker, "Velmora.Dudeze.Charts.Marker");
+    if (symbol) model::set(*marker, field::Symbol, *symbol);
+    if (size && *size >= 2 && *size <= 72) marker->set(prop::Size, static_cast<int64_t>(std::lround(*size)));
+}
+
 }  // namespace
 
 std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const std::function<void(const std::string&)>& warn) {
@@ -573,6 +674,19 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         }
         XmlNode style = chart_properties(styles, s.attr("style-name", kChartNs).value_or(""));
         XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
+        read_format(style, *series, kSeriesDefault, false, cls == "bar" ? std::optional(kBarOutline) : std::nullopt);
+        read_symbol(props, *series);
+        if (read.spline && cls == "line") model::set(*series, field::Smooth, true);
+        // the points' own styles, each data-point element standing for as many points as it repeats
+        std::vector<Gen> made = model::objects(*points);
+        std::size_t at = 0;
+        for (const XmlNode& p : s.children(kChartNs, "data-point")) {
+            std::size_t repeated = static_cast<std::size_t>(std::clamp<int64_t>(p.int_attr("repeated", kChartNs).value_or(1), 1, 1 << 16));
+            XmlNode own = chart_properties(styles, p.attr("style-name", kChartNs).value_or(""));
+            for (std::size_t k = 0; k < repeated && at < made.size(); ++k, ++at)
+                if (own) read_format(own, *made[at]);
+            if (at >= made.size()) break;
+        }
         for (const LabelShown& l : kLabelShown)
             if (props && props.attr(l.odf, kChartNs).value_or("") == l.value)
                 tx::sub_object(*tx::sub_object(*series, prop::Labels, "Velmora.Dudeze.Charts.DataLabelCollection"),
@@ -585,7 +699,30 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         model::set(*data, field::RangeFirst, ch::encode(ch::CellRef{0, 0, 0}));
         model::set(*data, field::RangeLast, ch::encode(ch::CellRef{0, static_cast<int32_t>(grid.size()) - 1, static_cast<int32_t>(width) - 1}));
     }
-    ch::series_groups(*data);
+    std::vector<Gen> groups = ch::series_groups(*data);
+    if (cls == "bar") {
+        // bars a bar's width apart unless the value axis' style says otherwise
+        XmlNode value_axis;
+        for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{})
+            if (axis.attr("dimension", kChartNs).value_or("") == "y" && !value_axis) value_axis = axis;
+        XmlNode value_props = kind_of(value_axis ? chart_properties(styles, value_axis.attr("style-name", kChartNs).value_or("")) : XmlNode{},
+                                      "chart-properties");
+        auto setting = [&](const char* name, double fallback, double low, double high) {
+            std::optional<std::string> v = value_props ? value_props.attr(name, kChartNs) : std::nullopt;
+            char* end = nullptr;
+            double d = v ? std::strtod(v->c_str(), &end) : 0;
+            return v && end != v->c_str() && d >= low && d <= high ? d : fallback;
+        };
+        double gap = setting("gap-width", 100, 0, 500), overlap = setting("overlap", 0, -100, 100);
+        auto put = [](gen::GenObject& group, const char* name, double v) {
+            if (std::holds_alternative<uint64_t>(group.get(name)) && v >= 0) group.set(name, static_cast<uint64_t>(v));
+            else group.set(name, static_cast<int64_t>(v));
+        };
+        for (const Gen& group : groups) {
+            put(*group, prop::GapWidth, gap);
+            if (overlap != 0 && best->stacking == none) put(*group, prop::Overlap, overlap);
+        }
+    }
     XmlNode title = chart_node.child(kChartNs, "title");
     model::set(*chart, field::HasTitle, bool(title));
     auto titled = [&](const XmlNode& node, gen::GenObject& holder, const char* slot) {
@@ -595,7 +732,13 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         tx::set_frame_text(*frame, utf8_to_utf16(p ? p.text() : ""));
         model::set(*into, field::TextFrameForOverriding, ObjectPtr(frame));
     };
-    if (title) titled(title, *chart, prop::ChartTitle);
+    auto style_of = [&](const XmlNode& node) { return chart_properties(styles, node.attr("style-name", kChartNs).value_or("")); };
+    if (title) {
+        titled(title, *chart, prop::ChartTitle);
+        Gen held = model::get(*chart, field::ChartTitle);
+        read_format(style_of(title), *held);
+        read_text_format(style_of(title), *held);
+    }
     XmlNode legend = chart_node.child(kChartNs, "legend");
     model::set(*chart, field::HasLegend, bool(legend));
     if (legend) {
@@ -603,17 +746,69 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         std::string at = legend.attr("legend-position", kChartNs).value_or("end");
         for (const LegendAt& each : kLegend)
             if (at == each.odf) l->set(prop::Position, each.position);
+        read_format(style_of(legend), *l);
+        read_text_format(style_of(legend), *l);
+    }
+    // the chart area's fill and line, and the text all its parts start from
+    XmlNode area = style_of(chart_node);
+    if (XmlNode graphic = kind_of(area, "graphic-properties")) {
+        read_area_fill(graphic, *tx::sub_object(*chart, prop::FillFormat, kFill));
+        read_stroke(graphic, *tx::sub_object(*chart, prop::LineFormat, kLine));
+    }
+    read_text_format(area, *chart);
+    // the plot's own rectangle (inside its axes' labels) where the file places it, as shares of the chart's size
+    XmlNode region = plot ? plot.child(kChartNs, "coordinate-region") : XmlNode{};
+    std::optional<double> chart_width = odf_length(chart_node.attr("width", ns::svg).value_or(""));
+    std::optional<double> chart_height = odf_length(chart_node.attr("height", ns::svg).value_or(""));
+    if (region && chart_width && chart_height && *chart_width > 0 && *chart_height > 0) {
+        std::optional<double> box[4];
+        const char* names[] = {"x", "y", "width", "height"};
+        for (int k = 0; k < 4; ++k) box[k] = odf_length(region.attr(names[k], ns::svg).value_or(""));
+        if (box[0] && box[1] && box[2] && box[3] && *box[2] > 0 && *box[3] > 0 && *box[0] >= 0 && *box[1] >= 0 &&
+            *box[0] + *box[2] <= *chart_width * 1.01 && *box[1] + *box[3] <= *chart_height * 1.01) {
+            Gen placed = tx::sub_object(*chart, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
+            model::set(*placed, field::LayoutTargetType, en::LayoutTargetType::Inner);
+            placed->set(prop::X, *box[0] / *chart_width);
+            placed->set(prop::Y, *box[1] / *chart_height);
+            placed->set(prop::Width, *box[2] / *chart_width);
+            placed->set(prop::Height, *box[3] / *chart_height);
+        }
+    }
+    // the wall behind a flat chart's plot (pies and radars have none), grey where its style sets no fill, outlined
+    // only where it says so
+    if (!read.three_d && cls != "circle" && cls != "ring" && cls != "radar" && cls != "filled-radar") {
+        XmlNode wall = plot ? plot.child(kChartNs, "wall") : XmlNode{};
+        read_format(wall ? style_of(wall) : XmlNode{}, *tx::sub_object(*chart, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea"),
+                    fill::Argb{255, 0xd9, 0xd9, 0xd9}, true);
     }
     Gen axes = tx::sub_object(*chart, prop::Axes, "Velmora.Dudeze.Charts.AxesManager");
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{}) {
         std::string dimension = axis.attr("dimension", kChartNs).value_or("");
         if (dimension != "x" && dimension != "y") continue;
         Gen held = tx::sub_object(*axes, dimension == "x" ? prop::HorizontalAxis : prop::VerticalAxis, "Velmora.Dudeze.Charts.Axis");
+        // a line chart's points stand on its categories' marks, the first and last at the plot's edges
+        if (dimension == "x" && cls == "line") model::set(*held, field::AxisBetweenCategories, false);
         if (XmlNode axis_title = axis.child(kChartNs, "title")) {
             model::set(*held, field::HasTitle, true);
             titled(axis_title, *held, prop::Title);
+            Gen into = model::property(*held, prop::Title);
+            read_format(style_of(axis_title), *into);
+            read_text_format(style_of(axis_title), *into);
         }
-        XmlNode style = chart_properties(styles, axis.attr("style-name", kChartNs).value_or(""));
+        // gridlines where the axis has them, in their own line
+        for (auto [major, shown, lines] : {std::tuple{true, field::ShowMajorGridLines, prop::MajorGridLinesFormat},
+                                           std::tuple{false, field::ShowMinorGridLines, prop::MinorGridLinesFormat}}) {
+            XmlNode grid;
+            for (const XmlNode& each : axis.children(kChartNs, "grid"))
+                if ((each.attr("class", kChartNs).value_or("major") == "major") == major) grid = each;
+            model::set(*held, shown, bool(grid));
+            if (XmlNode graphic = grid ? kind_of(style_of(grid), "graphic-properties") : XmlNode{})
+                read_stroke(graphic, *tx::sub_object(*tx::sub_object(*held, lines, "Velmora.Dudeze.Charts.ChartLinesFormat"), prop::Line, kLine));
+        }
+        XmlNode style = style_of(axis);
+        if (XmlNode graphic = kind_of(style, "graphic-properties"))
+            read_stroke(graphic, *tx::sub_object(*tx::sub_object(*held, prop::Format, kFormat), prop::Line, kLine));
+        read_text_format(style, *held);
         XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
         if (!props) continue;
         for (const AxisScale& a : kAxisScale)

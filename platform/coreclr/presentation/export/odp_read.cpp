@@ -1330,6 +1330,8 @@ std::shared_ptr<gen::GenObject> read_guarded(const Read& read) {
 }  // namespace
 
 std::optional<fill::Argb> colour_of(std::string_view text) { return colour(text); }
+std::optional<double> percent_of(std::string_view text) { return percent(text); }
+void set_solid_fill(gen::GenObject& fill_format, const fill::Argb& c) { set_solid(fill_format, c); }
 
 void read_text_properties(const XmlNode& props, gen::GenObject& format) {
     if (auto size = length_attr(props, "font-size", ns::fo)) model::set(format, field::FontHeight, *size);
@@ -1358,6 +1360,14 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format) {
         model::set(format, field::FontUnderline, en::TextUnderlineType::Single);
     if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
         model::set(format, field::StrikethroughType, en::TextStrikethroughType::Single);
+    if (auto transform = props.attr("text-transform", ns::fo))
+        model::set(format, field::TextCapType, *transform == "uppercase" ? en::TextCapType::All : en::TextCapType::None);
+    // a character background as the runs' highlight ("transparent": none)
+    if (auto c = colour(props.attr("background-color", ns::fo).value_or(""))) {
+        Gen highlight = sub(format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*highlight, prop::Color, *c);
+        model::set(*highlight, field::ColorType, en::ColorType::RGB);
+    }
 }
 
 void read_paragraph_properties(const XmlNode& props, gen::GenObject& format) {

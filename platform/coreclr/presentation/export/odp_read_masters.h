@@ -40,6 +40,10 @@ private:
 
 // An ODF colour ("#rrggbb"); nullopt when none.
 std::optional<fill::Argb> colour_of(std::string_view text);
+// A percentage ("50%"); nullopt when none.
+std::optional<double> percent_of(std::string_view text);
+// A fill format made a solid fill of `c`.
+void set_solid_fill(gen::GenObject& fill_format, const fill::Argb& c);
 
 // Text and paragraph properties (style:text-properties,
 // style:paragraph-properties) onto a portion or paragraph format.

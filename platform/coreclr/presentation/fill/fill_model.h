@@ -113,4 +113,15 @@ bool has_style(const gen::GenObject& shape);
 // one byte a row, the high bit leftmost, a set bit the foreground.
 const uint8_t* pattern_tile(std::optional<int64_t> pattern_style);
 
+// The hatch a PatternStyle member is drawn as (NotDefined's when it is
+// none): up to three families of parallel lines in the foreground colour,
+// `distance` points apart, at angles in degrees anticlockwise from the
+// page's x axis, over the background colour.
+struct Hatch {
+    double distance;
+    int count;
+    double angles[3];
+};
+const Hatch& pattern_hatch(std::optional<int64_t> pattern_style);
+
 }  // namespace velmora::standin::fill

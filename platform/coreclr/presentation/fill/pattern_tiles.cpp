@@ -1,6 +1,7 @@
 // The 8 x 8 cells of the preset patterns by PatternStyle member (NotDefined
-// and Unknown draw as the 50% pattern): one byte a row, the high bit
-// leftmost, a set bit in the foreground colour.
+// and Unknown are the 50% pattern's): one byte a row, the high bit
+// leftmost, a set bit in the foreground colour; and the hatches they are
+// drawn as.
 #include "presentation/fill/fill_model.h"
 #include "gen/member_table.h"
 #include "gen_formatting_enums_delegates.h"
@@ -78,6 +79,80 @@ static_assert(gen::one_row_per_member(kTiles, en::PatternStyle));
 const uint8_t* pattern_tile(std::optional<int64_t> pattern_style) {
     const Tile* tile = gen::member_row(kTiles, pattern_style);
     return *(tile ? tile : gen::member_row(kTiles, en::PatternStyle::NotDefined));
+}
+
+namespace {
+
+// A millimetre in points.
+constexpr double kMm = 72 / 25.4;
+
+// The hatches LibreOffice draws the presets as: the lines' distance (in
+// millimetres) and angles.
+constexpr gen::MemberRow<Hatch> kHatches[] = {
+    {en::PatternStyle::NotDefined, {1.23 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::Unknown, {1.23 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::Percent05, {2.50 * kMm, 1, {45}}},
+    {en::PatternStyle::Percent10, {2.01 * kMm, 1, {45}}},
+    {en::PatternStyle::Percent20, {1.52 * kMm, 1, {45}}},
+    {en::PatternStyle::Percent25, {2.01 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::Percent30, {1.76 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::Percent40, {1.52 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::Percent50, {1.23 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::Percent60, {1.52 * kMm, 3, {45, 90, 135}}},
+    {en::PatternStyle::Percent70, {1.23 * kMm, 3, {45, 90, 135}}},
+    {en::PatternStyle::Percent75, {0.99 * kMm, 3, {45, 90, 135}}},
+    {en::PatternStyle::Percent80, {0.74 * kMm, 3, {45, 90, 135}}},
+    {en::PatternStyle::Percent90, {0.49 * kMm, 3, {45, 90, 135}}},
+    {en::PatternStyle::DarkHorizontal, {0.25 * kMm, 1, {0}}},
+    {en::PatternStyle::DarkVertical, {0.25 * kMm, 1, {90}}},
+    {en::PatternStyle::DarkDownwardDiagonal, {0.49 * kMm, 1, {135}}},
+    {en::PatternStyle::DarkUpwardDiagonal, {0.49 * kMm, 1, {45}}},
+    {en::PatternStyle::SmallCheckerBoard, {0.49 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::Trellis, {0.74 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::LightHorizontal, {0.49 * kMm, 1, {0}}},
+    {en::PatternStyle::LightVertical, {0.49 * kMm, 1, {90}}},
+    {en::PatternStyle::LightDownwardDiagonal, {0.49 * kMm, 1, {135}}},
+    {en::PatternStyle::LightUpwardDiagonal, {0.49 * kMm, 1, {45}}},
+    {en::PatternStyle::SmallGrid, {0.49 * kMm, 2, {0, 90}}},
+    {en::PatternStyle::DottedDiamond, {3.00 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::WideDownwardDiagonal, {0.99 * kMm, 1, {135}}},
+    {en::PatternStyle::WideUpwardDiagonal, {0.99 * kMm, 1, {45}}},
+    {en::PatternStyle::DashedDownwardDiagonal, {1.52 * kMm, 1, {135}}},
+    {en::PatternStyle::DashedUpwardDiagonal, {1.52 * kMm, 1, {45}}},
+    {en::PatternStyle::NarrowVertical, {0.49 * kMm, 1, {90}}},
+    {en::PatternStyle::NarrowHorizontal, {0.49 * kMm, 1, {0}}},
+    {en::PatternStyle::DashedVertical, {1.52 * kMm, 1, {90}}},
+    {en::PatternStyle::DashedHorizontal, {1.52 * kMm, 1, {0}}},
+    {en::PatternStyle::LargeConfetti, {0.99 * kMm, 1, {60}}},
+    {en::PatternStyle::LargeGrid, {0.99 * kMm, 2, {0, 90}}},
+    {en::PatternStyle::HorizontalBrick, {3.00 * kMm, 2, {0, 90}}},
+    {en::PatternStyle::LargeCheckerBoard, {0.99 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::SmallConfetti, {2.01 * kMm, 1, {60}}},
+    {en::PatternStyle::Zigzag, {0.74 * kMm, 1, {0}}},
+    {en::PatternStyle::SolidDiamond, {0.99 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::DiagonalBrick, {3.00 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::OutlinedDiamond, {0.99 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::Plaid, {2.01 * kMm, 3, {0, 90, 135}}},
+    {en::PatternStyle::Sphere, {0.99 * kMm, 3, {0, 45, 90}}},
+    {en::PatternStyle::Weave, {1.52 * kMm, 2, {45, 135}}},
+    {en::PatternStyle::DottedGrid, {3.99 * kMm, 2, {0, 90}}},
+    {en::PatternStyle::Divot, {3.99 * kMm, 3, {45, 90, 135}}},
+    {en::PatternStyle::Shingle, {2.01 * kMm, 1, {135}}},
+    {en::PatternStyle::Wave, {0.99 * kMm, 1, {0}}},
+    {en::PatternStyle::Horizontal, {0.99 * kMm, 1, {0}}},
+    {en::PatternStyle::Vertical, {0.99 * kMm, 1, {90}}},
+    {en::PatternStyle::Cross, {0.99 * kMm, 2, {0, 90}}},
+    {en::PatternStyle::DownwardDiagonal, {0.99 * kMm, 1, {135}}},
+    {en::PatternStyle::UpwardDiagonal, {0.99 * kMm, 1, {45}}},
+    {en::PatternStyle::DiagonalCross, {0.99 * kMm, 2, {45, 135}}},
+};
+static_assert(gen::one_row_per_member(kHatches, en::PatternStyle));
+
+}  // namespace
+
+const Hatch& pattern_hatch(std::optional<int64_t> pattern_style) {
+    const Hatch* hatch = gen::member_row(kHatches, pattern_style);
+    return *(hatch ? hatch : gen::member_row(kHatches, en::PatternStyle::NotDefined));
 }
 
 }  // namespace velmora::standin::fill

@@ -700,7 +700,9 @@ void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame
     // the scale a shrunk text was read with, while its text is as read
     std::string read;
     if (shrunk && !kept::noted(*format, kReadShrink).empty())
-        if (std::string now = text_fingerprint(frame); now == kept::noted(*format, kReadShrink)) read = now;
+        if (std::string now = text_fingerprint(frame);
+            now == kept::noted(*format, kReadShrink) && render::shrink_frame_as_read(frame))
+            read = now;
     // else the scale a slide's shape is drawn at (a master's or layout's text is a sample)
     std::optional<render::Shrink> shrink;
     if (shrunk && read.empty())
@@ -747,6 +749,12 @@ void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& fra
         std::string read = text_fingerprint(frame);
         kept::note(*format, kReadShrink, read);
         kept::keep_attributes(*format, std::string(kReadShrink) + "@", fit, {}, read);
+        // and with the size of the frame it was read in
+        if (const auto* shape = dynamic_cast<const model::Shape*>(frame.owner())) {
+            const shapes::Frame box = shapes::frame_of(*shape);
+            model::set(*format, field::ReadShrinkWidth, box.width);
+            model::set(*format, field::ReadShrinkHeight, box.height);
+        }
     }
 }
 

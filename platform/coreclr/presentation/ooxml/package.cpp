@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <optional>
 #include <unordered_map>
 
 #include "standin.h"
@@ -509,6 +511,10 @@ struct PackageReader::State {
         zip_uint64_t index;
         uint64_t compressed;  // its stored size, 0 when not said
         uint64_t size;        // its size as the directory says, 0 when not said
+        std::optional<uint64_t> checked_size;  // the size and CRC its data must have, when said
+        std::optional<uint32_t> crc;
+        // stored or deflated without encryption: read raw and inflated here
+        bool plain = false, deflated = false;
     };
     struct Relationships {
         std::vector<Relationship> list;
@@ -520,13 +526,30 @@ struct PackageReader::State {
     std::unordered_map<std::string, std::string> overrides;  // lowered part name -> type
     mutable uint64_t total_read = 0;
     mutable std::unordered_map<std::string, Relationships> relationships;  // by lowered source
+    // One raw inflate stream for every entry read, reset between them, and
+    // the compressed bytes it takes in.
+    mutable z_stream inflater{};
+    mutable bool inflater_ready = false;
+    mutable Bytes packed;
 
     const Relationships& relationships_of(const PackageReader& reader, std::string_view source) const;
+    z_stream& reset_inflater() const;
 
     ~State() {
+        if (inflater_ready) inflateEnd(&inflater);
         if (archive) zip_discard(archive);
     }
 };
+
+z_stream& PackageReader::State::reset_inflater() const {
+    if (!inflater_ready) {
+        if (inflateInit2(&inflater, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+        inflater_ready = true;
+    } else if (inflateReset(&inflater) != Z_OK) {
+        corrupt_package("a part's data is damaged");
+    }
+    return inflater;
+}
 
 PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging packaging)
     : m(std::make_unique<State>()) {
@@ -555,7 +578,15 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
         std::string key = "/" + lowered(name);
         uint64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : 0;
         uint64_t size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
-        if (!m->entries.emplace(key, State::Entry{i, compressed, size}).second) corrupt_package("a part name is held twice");
+        State::Entry entry{i, compressed, size};
+        if (stat.valid & ZIP_STAT_SIZE) entry.checked_size = stat.size;
+        if (stat.valid & ZIP_STAT_CRC) entry.crc = stat.crc;
+        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method == ZIP_EM_NONE &&
+            (stat.valid & ZIP_STAT_COMP_METHOD) && (stat.valid & ZIP_STAT_COMP_SIZE)) {
+            entry.plain = stat.comp_method == ZIP_CM_STORE;
+            entry.deflated = stat.comp_method == ZIP_CM_DEFLATE;
+        }
+        if (!m->entries.emplace(key, std::move(entry)).second) corrupt_package("a part name is held twice");
         m->names.push_back("/" + name);
     }
     if (packaging == Packaging::plain) return;
@@ -587,35 +618,65 @@ std::string PackageReader::content_type(std::string_view part_name) const {
 std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const {
     auto found = m->entries.find(lowered(part_name));
     if (found == m->entries.end()) return std::nullopt;
-    zip_file_t* file = zip_fopen_index(m->archive, found->second.index, 0);
-    uint64_t most = found->second.compressed * m->limits.max_ratio;
+    const State::Entry& entry = found->second;
+    // Stored and deflated entries are read raw and inflated through the one
+    // stream, checked against the directory as libzip checks them; other
+    // methods and encrypted entries go through libzip.
+    const bool raw = entry.plain || entry.deflated;
+    zip_file_t* file = zip_fopen_index(m->archive, entry.index, raw ? ZIP_FL_COMPRESSED : 0);
+    uint64_t most = entry.compressed * m->limits.max_ratio;
     if (!file) corrupt_package("a part cannot be opened");
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> open(file, zip_fclose);
+    auto damaged = [] { corrupt_package("a part's data is damaged"); };
     Bytes out;
     // the size the directory says in one allocation, within what the limits let it grow to
-    uint64_t expected = std::min({found->second.size, m->limits.max_part_bytes, std::max(most, m->limits.ratio_from_bytes)});
+    uint64_t expected = std::min({entry.size, m->limits.max_part_bytes, std::max(most, m->limits.ratio_from_bytes)});
     out.reserve(static_cast<std::size_t>(expected));
     uint8_t chunk[1 << 16];
+    z_stream* stream = entry.deflated ? &m->reset_inflater() : nullptr;
+    if (stream) {
+        if (m->packed.size() < sizeof chunk) m->packed.resize(sizeof chunk);
+        stream->avail_in = 0;
+    }
+    bool input_ended = false, stream_ended = false;
+    uLong crc = crc32_z(0, nullptr, 0);
     for (;;) {
-        zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
-        if (n < 0) {
-            zip_fclose(file);
-            corrupt_package("a part's data is damaged");
+        zip_int64_t n = 0;
+        if (stream) {
+            if (stream_ended) break;
+            if (stream->avail_in == 0 && !input_ended) {
+                zip_int64_t in = zip_fread(file, m->packed.data(), m->packed.size());
+                if (in < 0) damaged();
+                input_ended = in == 0;
+                stream->next_in = m->packed.data();
+                stream->avail_in = static_cast<uInt>(in);
+            }
+            stream->next_out = chunk;
+            stream->avail_out = sizeof chunk;
+            int status = inflate(stream, Z_NO_FLUSH);
+            n = static_cast<zip_int64_t>(sizeof chunk - stream->avail_out);
+            // a stream cut short ends where its input does (its CRC tells)
+            if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && input_ended)) damaged();
+            stream_ended = status == Z_STREAM_END;
+            if (n == 0 && (stream_ended || input_ended)) break;
+        } else {
+            n = zip_fread(file, chunk, sizeof chunk);
+            if (n < 0) damaged();
+            if (n == 0) break;
         }
-        if (n == 0) break;
+        if (raw) crc = crc32_z(crc, chunk, static_cast<std::size_t>(n));
         m->total_read += static_cast<uint64_t>(n);
         ReadBudget::charge_bytes(static_cast<uint64_t>(n));
         if (out.size() + static_cast<std::size_t>(n) > m->limits.max_part_bytes ||
-            m->total_read > m->limits.max_total_bytes) {
-            zip_fclose(file);
+            m->total_read > m->limits.max_total_bytes)
             corrupt_package("a part is too large");
-        }
         out.insert(out.end(), chunk, chunk + n);
-        if (out.size() > m->limits.ratio_from_bytes && out.size() > most) {
-            zip_fclose(file);
-            corrupt_package("a part expands too far");
-        }
+        if (out.size() > m->limits.ratio_from_bytes && out.size() > most) corrupt_package("a part expands too far");
     }
-    if (zip_fclose(file) != 0) corrupt_package("a part's data is damaged");
+    if (zip_fclose(open.release()) != 0) damaged();
+    // libzip holds a stored entry to its size, a deflated one to its CRC alone
+    if (raw && ((entry.crc && crc != *entry.crc) || (entry.plain && entry.checked_size && out.size() != *entry.checked_size)))
+        damaged();
     if (out.size() < expected) out.shrink_to_fit();  // the directory claimed more
     return out;
 }

@@ -37,10 +37,13 @@ ReadBudget::ReadBudget(uint64_t bytes, uint64_t elements, uint64_t objects) {
     if (g_budget.active) return;
     g_budget = {true, bytes, elements, objects, objects_made_on_this_thread()};
     m_active = true;
+    keep_xml_context(true);  // the parts of one load share a parser and its names
 }
 
 ReadBudget::~ReadBudget() {
-    if (m_active) g_budget = {};
+    if (!m_active) return;
+    g_budget = {};
+    keep_xml_context(false);
 }
 
 void ReadBudget::charge_bytes(uint64_t bytes) {

@@ -59,6 +59,16 @@ std::optional<double> marker_size(const Gen& marker) {
 
 using Symbols = struct enums::Velmora::Dudeze::Charts::MarkerStyleType;
 
+// Whether a plot area is placed by hand, its inner rectangle within the chart.
+bool inner_layout(const gs::GenObject& plot_area) {
+    gs::Value target = plot_area.get(prop::LayoutTargetType);
+    auto* held = std::get_if<int64_t>(&target);
+    if (!held || *held != ChartEnums::LayoutTargetType::Inner) return false;
+    double x = real_of(&plot_area, prop::X, NAN), y = real_of(&plot_area, prop::Y, NAN);
+    double w = real_of(&plot_area, prop::Width, NAN), h = real_of(&plot_area, prop::Height, NAN);
+    return x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= 1.01 && y + h <= 1.01;
+}
+
 // A marker's symbol where it sets one (0: none set).
 int64_t marker_symbol(const Gen& marker) {
     if (!marker) return 0;
@@ -814,6 +824,10 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             plot.y -= labels / 2, plot.h += labels / 2;
         }
     }
+    // a plot placed by hand inside its axes' labels stands where it is placed
+    if (Gen plot_area = model::get(chart, field::PlotArea); !round && plot_area && inner_layout(*plot_area))
+        plot = Area{real_of(plot_area.get(), prop::X, 0) * width, real_of(plot_area.get(), prop::Y, 0) * height,
+                    real_of(plot_area.get(), prop::Width, 0) * width, real_of(plot_area.get(), prop::Height, 0) * height};
     if (plot.w > 1 && plot.h > 1) draw_axis_titles(cr, titles, plot);
     if (Gen plot_area = model::get(chart, field::PlotArea); plot_area && plot.w > 1 && plot.h > 1) {
         Gen format = model::get(*plot_area, field::Format);

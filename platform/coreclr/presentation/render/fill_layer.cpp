@@ -2,8 +2,8 @@
 // them (presentation/fill/fill_model.h): a solid colour, a linear gradient
 // along its angle, a circle path gradient from its centre, corner or focus,
 // a rectangle or shape path gradient as rectangles growing from its focus
-// to the box, a preset pattern as 8 x 8 device-pixel cells of its two
-// colours, a picture stretched over the box (less its crops, within its
+// to the box, a preset pattern as its hatch of lines over its background, a
+// picture stretched over the box (less its crops, within its
 // stretch offsets) or tiled at its own size; no fill draws nothing. A
 // sketched outline is filled along its sketch.
 #include <algorithm>
@@ -164,29 +164,91 @@ cairo_pattern_t* focused_rectangle(const fl::Fill& fill, const std::array<double
     return mesh;
 }
 
-cairo_pattern_t* pattern_cells(cairo_t* cr, const fl::Fill& fill) {
-    cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
-    cairo_surface_flush(cell);
-    unsigned char* data = cairo_image_surface_get_data(cell);
-    int stride = cairo_image_surface_get_stride(cell);
-    auto premultiplied = [](const fl::Argb& c) {
-        auto p = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
-        return (uint32_t{c.a} << 24) | (p(c.r) << 16) | (p(c.g) << 8) | p(c.b);
-    };
-    const uint8_t* tile = fl::pattern_tile(fill.pattern);
-    for (int y = 0; y < 8; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-        for (int x = 0; x < 8; ++x) row[x] = premultiplied((tile[y] >> (7 - x)) & 1 ? fill.fore : fill.back);
+// The most lines of one family a hatch draws (past it the family is left out).
+constexpr double kMostHatchLines = 1 << 16;
+// The width in pixels of a hatch line running across the pixel grid.
+constexpr double kAcrossPixels = 0.28;
+
+// A preset pattern as its hatch over the reach of the current path (kept)
+// and the box: the lines run at their angles to the page however the shape
+// is turned or flipped, through the top left corner of the box's bounds on
+// the page, their distance in page units. A line is drawn as a PDF reader
+// draws a hairline: along the pixel grid a whole pixel on it, across it a
+// line of about half a pixel's ink a row; in a vector document a tenth of a
+// point.
+cairo_pattern_t* hatch(cairo_t* cr, const fl::Fill& fill, const Box& box) {
+    const fl::Hatch& hatch = fl::pattern_hatch(fill.pattern);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+    if (!(scale > 0) || !std::isfinite(scale)) return nullptr;
+    // the reach: the box and the path, with the widest line it may be stroked with
+    double x0 = box.x, y0 = box.y, x1 = box.x + box.width, y1 = box.y + box.height;
+    if (cairo_has_current_point(cr)) {
+        double px0, py0, px1, py1;
+        cairo_path_extents(cr, &px0, &py0, &px1, &py1);
+        const double pad = cairo_get_line_width(cr);
+        x0 = std::min(x0, px0 - pad), y0 = std::min(y0, py0 - pad);
+        x1 = std::max(x1, px1 + pad), y1 = std::max(y1, py1 + pad);
     }
-    cairo_surface_mark_dirty(cell);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
-    cairo_surface_destroy(cell);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-    // Pattern space is device space: one cell bit a device pixel.
-    cairo_matrix_t to_device;
-    cairo_get_matrix(cr, &to_device);
-    cairo_pattern_set_matrix(pattern, &to_device);
+    // the lines pass through the top left of the box's bounds in device space
+    double ox = INFINITY, oy = INFINITY;
+    for (double cx : {box.x, box.x + box.width})
+        for (double cy : {box.y, box.y + box.height}) {
+            double dx = cx, dy = cy;
+            cairo_user_to_device(cr, &dx, &dy);
+            ox = std::min(ox, dx), oy = std::min(oy, dy);
+        }
+    const cairo_surface_type_t target = cairo_surface_get_type(cairo_get_target(cr));
+    const bool vector = target == CAIRO_SURFACE_TYPE_PDF || target == CAIRO_SURFACE_TYPE_SVG;
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    cairo_set_source_rgba(cr, fill.back.r / 255.0, fill.back.g / 255.0, fill.back.b / 255.0, fill.back.a / 255.0);
+    cairo_paint(cr);
+    cairo_identity_matrix(cr);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    cairo_set_source_rgba(cr, fill.fore.r / 255.0, fill.fore.g / 255.0, fill.fore.b / 255.0, fill.fore.a / 255.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    const double step = hatch.distance * scale, reach = std::hypot(cx1 - cx0, cy1 - cy0) + 1;
+    const double mx = (cx0 + cx1) / 2, my = (cy0 + cy1) / 2;
+    for (int f = 0; f < hatch.count && std::isfinite(ox) && step > 0; ++f) {
+        // along (ux, uy) in device space (y down), the lines `step` apart along the normal (nx, ny)
+        const double t = hatch.angles[f] * M_PI / 180;
+        const double ux = std::cos(t), uy = -std::sin(t), nx = -uy, ny = ux;
+        double low = INFINITY, high = -INFINITY;
+        for (double cx : {cx0, cx1})
+            for (double cy : {cy0, cy1}) {
+                const double k = ((cx - ox) * nx + (cy - oy) * ny) / step;
+                low = std::min(low, k), high = std::max(high, k);
+            }
+        if (!(high - low < kMostHatchLines)) continue;
+        const bool across = std::abs(ux) > 1e-9 && std::abs(uy) > 1e-9;
+        cairo_set_line_width(cr, vector ? 0.1 * scale : across ? kAcrossPixels : 1.0);
+        for (double k = std::floor(low); k <= high; ++k) {
+            // the point of the line nearest the middle of the clip, then half the reach either way
+            const double along = (mx - ox) * ux + (my - oy) * uy;
+            double px = ox + k * step * nx + along * ux, py = oy + k * step * ny + along * uy;
+            if (!vector && !across) {  // on the middle of a row or column of pixels
+                double& on = std::abs(ux) > std::abs(uy) ? py : px;
+                on = std::floor(on) + 0.5;
+            }
+            cairo_move_to(cr, px - reach * ux, py - reach * uy);
+            cairo_line_to(cr, px + reach * ux, py + reach * uy);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_set_matrix(cr, &m);
+    cairo_pattern_t* pattern = cairo_pop_group(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
     return pattern;
 }
 
@@ -289,6 +351,7 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         media::warn_if_cut(drawn);
     }
     cairo_pattern_set_matrix(pattern, &m);
+    cairo_pattern_set_filter(pattern, picture_filter(cr));
     return pattern;
 }
 
@@ -309,7 +372,7 @@ cairo_pattern_t* fill_source(cairo_t* cr, const fl::Fill& fill, const Box& box) 
             add_stops(source, fill.stops);
             return source;
         }
-        case fl::FillKind::pattern: return pattern_cells(cr, fill);
+        case fl::FillKind::pattern: return hatch(cr, fill, box);
         case fl::FillKind::picture: return picture(cr, fill, box);
         default: return nullptr;
     }

@@ -52,6 +52,9 @@ struct Shrink {
     double font_scale = 1, spacing_reduction = 0;
 };
 Shrink text_shrink(const model::Shape& shape, const Box& box);
+// Whether a text frame's shape is the size it was read at, its package's
+// shrink scale holding for it (true when none was read).
+bool shrink_frame_as_read(const gen::GenObject& frame);
 // The height the shape's horizontal text takes laid out in a box `width`
 // wide, its top and bottom margins included (0: no such text).
 double text_height(cairo_t* cr, const model::Shape& shape, double width);

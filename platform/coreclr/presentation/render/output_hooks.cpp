@@ -35,6 +35,11 @@ int pixels_for(cairo_t* cr, double dx, double dy, double dpi) {
 
 }  // namespace
 
+cairo_filter_t picture_filter(cairo_t* cr) {
+    return cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_PDF ? CAIRO_FILTER_FAST
+                                                                                    : CAIRO_FILTER_GOOD;
+}
+
 cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, int pixels_w, int pixels_h, double width,
                                   double height, bool photo) {
     const OutputHooks* hooks = current;

@@ -62,6 +62,11 @@ const OutputHooks* output_hooks();
 cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, int pixels_w, int pixels_h, double width,
                                   double height, bool photo);
 
+// The filter a picture's pixels are sampled with: smoothed where pixels are
+// drawn; in a PDF document none asked, its reader sampling them as it does
+// (it shows a picture magnified many times as its pixels).
+cairo_filter_t picture_filter(cairo_t* cr);
+
 // For a document's writer: an image of the whole pixels (x, y) to (x + width,
 // y + height) of a decoded picture, sharing them and holding the picture
 // (null: a part outside it, or one cairo refuses).

@@ -326,7 +326,7 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     } else {
         cairo_set_source_surface(cr, source, 0, 0);
     }
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), picture_filter(cr));
     // No fading edge where cairo samples the pixels; a document's reader
     // samples them itself (and takes an embedded file only unpadded).
     cairo_pattern_set_extend(cairo_get_source(cr), pixels ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);

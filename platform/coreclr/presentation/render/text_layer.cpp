@@ -21,6 +21,8 @@
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/math_render.h"
+#include "presentation/render/output_hooks.h"
+#include "presentation/shapes/shapes_model.h"
 #include "presentation/render/text_runs.h"
 #include "presentation/render/text_stacked.h"
 #include "presentation/render/text_warp.h"
@@ -211,7 +213,7 @@ void draw_picture_bullet(cairo_t* cr, const Line& line, double x, double baselin
     cairo_scale(cr, (x1 - x0) / picture.width(), (y1 - y0) / picture.height());
     cairo_set_source_surface(cr, picture.surface, 0, 0);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), picture_filter(cr));
     cairo_paint(cr);
     cairo_restore(cr);
 }
@@ -634,11 +636,12 @@ thread_local Shrink* g_measuring = nullptr;
 // The least a shrunk text is drawn at.
 constexpr double kLeastScale = 0.1;
 
-// The most a shrunk text is drawn at: the scale its package gave it (1: none).
+// The most a shrunk text is drawn at: the scale its package gave it while
+// its frame is the size it was read at (1: none).
 double read_scale(const gen::GenObject& frame) {
     Gen format = model::get(frame, field::TextFrameFormat);
     const double scale = format ? model::find(*format, field::ReadFontScale).value_or(1) : 1;
-    return scale > kLeastScale && scale < 1 ? scale : 1;
+    return scale > kLeastScale && scale < 1 && shrink_frame_as_read(frame) ? scale : 1;
 }
 
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
@@ -766,6 +769,18 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
         draw_lines(cr, *frame, *effective, spaced, x0, y0, width, height, false, false, warp ? &*warp : nullptr);
     }
     cairo_restore(cr);
+}
+
+bool shrink_frame_as_read(const gen::GenObject& frame) {
+    Gen format = model::get(frame, field::TextFrameFormat);
+    const auto* shape = dynamic_cast<const model::Shape*>(frame.owner());
+    if (!format || !shape) return true;
+    const std::optional<double> width = model::find(*format, field::ReadShrinkWidth);
+    const std::optional<double> height = model::find(*format, field::ReadShrinkHeight);
+    if (!width || !height) return true;
+    const shapes::Frame now = shapes::frame_of(*shape);
+    constexpr double kSameSize = 0.01;  // points
+    return std::abs(now.width - *width) < kSameSize && std::abs(now.height - *height) < kSameSize;
 }
 
 Shrink text_shrink(const model::Shape& shape, const Box& box) {
