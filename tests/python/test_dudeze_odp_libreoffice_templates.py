@@ -26,8 +26,7 @@ GRADIENTS = "radial gradients about another centre"
 # {template: {page: what still draws it apart}}
 APART = {
     "Candy": {9: TEXT},
-    "Freshes": {1: TEXT, 4: "a picture turned a quarter drawn the other way round", 8: "hairline outlines across two pixel rows",
-                9: "a table's cell borders left out", 11: TEXT},
+    "Freshes": {1: TEXT, 8: "hairline outlines across two pixel rows", 9: "a table's cell borders left out", 11: TEXT},
     "Grey_Elegant": {7: TEXT},
     "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
     "Sunset": {1: GRADIENTS},

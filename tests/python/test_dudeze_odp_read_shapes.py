@@ -51,6 +51,7 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
     ("sunrise", 'draw:fill="gradient" draw:fill-gradient-name="Sunrise" draw:stroke="none"'),
     ("glowing", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Glow" draw:stroke="none"'),
     ("cropped", 'draw:fill="none" draw:stroke="none" fo:clip="rect(0cm, 0.5292cm, 0cm, 0cm)"'),
+    ("mirrored", 'draw:fill="none" draw:stroke="none" style:mirror="horizontal"'),
     # text frames: no padding where none is set, padding each side, middle and bottom anchors, shrinking
     ("topped", 'draw:fill="solid" draw:fill-color="#ffff99" draw:stroke="none" draw:textarea-vertical-align="top"'),
     ("padded", 'draw:fill="solid" draw:fill-color="#99ff99" draw:stroke="none" fo:padding-left="1cm" '
@@ -161,7 +162,11 @@ PAGES = {
         '<draw:line draw:style-name="arrowed" draw:layer="layout" svg:x1="2cm" svg:y1="9cm" svg:x2="24cm" '
         'svg:y2="12cm"><text:p/></draw:line>',
         '<draw:rect draw:style-name="fading" draw:layer="layout" %s><text:p/></draw:rect>' % fodp.box(19, 6.5, 7, 2)],
-    "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE)],
+    "pictures": [picture((1, 1, 10, 5), "cropped", HALVES), picture((13, 1, 10, 5), "plain", SVG, BLUE),
+                 # mirrored in its frame, then turned a quarter counter-clockwise
+                 picture((0, 0, 4, 8), "mirrored", HALVES).replace(
+                     fodp.box(0, 0, 4, 8), 'svg:width="4cm" svg:height="8cm" '
+                     'draw:transform="rotate (1.5707963267949) translate (1cm 11cm)"')],
     "gradients": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>' % (style, fodp.box(*at))
                   for style, at in (("banded", (1, 1, 12, 6)), ("sunrise", (15, 1, 12, 6)),
                                     ("glowing", (1, 8, 7, 7)))],
@@ -351,11 +356,13 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
                                        (90 - degrees) % 360)
             del deck
 
-    def test_pictures_cropped_and_replaced(self):
-        cropped, replaced = self.shapes("pictures")
+    def test_pictures_cropped_replaced_and_mirrored(self):
+        cropped, replaced, mirrored = self.shapes("pictures")
         self.assertAlmostEqual(cropped.picture_format.crop_right, 50, delta=0.1)
         self.assertEqual(cropped.picture_format.crop_left, 0)
         self.assertEqual(replaced.picture_format.picture.image.width, 40)
+        self.assertEqual((mirrored.frame.flip_h == dudeze.NullableBool.TRUE,
+                          mirrored.frame.flip_v == dudeze.NullableBool.TRUE, round(mirrored.rotation)), (True, False, 270))
 
     def test_whole_turns_and_hostile_numbers(self):
         def geometry(path, formula="0"):

@@ -15,6 +15,7 @@ import xml.etree.ElementTree as ET
 import office_support
 import velmora_support
 from test_dudeze_export_odp import png, saved, saved_with_callback
+from test_dudeze_odp_read_shapes import HALVES
 from velmora import dudeze, mirotal
 
 ST, FT, D = dudeze.ShapeType, dudeze.FillType, dudeze.LineDashStyle
@@ -199,12 +200,18 @@ def deck_of_everything(drawn_alike=False):
     table.rows[1][0].cell_format.fill_format.fill_type = FT.SOLID
     table.rows[1][0].cell_format.fill_format.solid_fill_color.color = rgb(10, 200, 100)
     third.shapes.add_picture_frame(ST.RECTANGLE, 500, 30, 96, 48, deck.images.add_image(png(12, 6))).name = "picture"
+    # mirrored, turned and cropped: its red and blue halves show which way
+    turned = third.shapes.add_picture_frame(ST.RECTANGLE, 560, 150, 96, 48, deck.images.add_image(HALVES))
+    turned.name = "turned picture"
+    f = turned.frame
+    turned.frame = dudeze.ShapeFrame(f.x, f.y, f.width, f.height, nullable(True), nullable(False), 90)
+    turned.picture_format.crop_left = 25
     group = third.shapes.add_group_shape()
     group.name = "group"
     inner = group.shapes.add_auto_shape(ST.DIAMOND, 500, 300, 80, 60)
     inner.name = "inner"
     third.notes_slide_manager.add_notes_slide().notes_text_frame.text = "Notes of the third"
-    del first, second, third, box, frame, paragraph, table, group, inner, layout
+    del first, second, third, box, frame, paragraph, table, group, inner, layout, turned
     return deck
 
 
@@ -293,6 +300,9 @@ def properties(deck):
                     put("text", text_row(shape.text_frame))
             if isinstance(shape, dudeze.PictureFrame):
                 put("image", bytes(shape.picture_format.picture.image.binary_data))
+                crops = shape.picture_format
+                put("crops", tuple(round(v, 1) for v in (crops.crop_left, crops.crop_top, crops.crop_right,
+                                                         crops.crop_bottom)))
             if isinstance(shape, dudeze.Table):
                 put("cells", [[c.text_frame.text for c in row] for row in shape.rows])
                 put("cell fill", fill_row(shape.rows[1][0].cell_format.fill_format))

@@ -232,13 +232,13 @@ UnsetTable::UnsetTable(std::initializer_list<UnsetRow> rows) {
     std::sort(m_rows.begin(), m_rows.end(), [](const auto& a, const auto& b) { return shorter_first(a.first->name, b.first->name); });
 }
 
-bool UnsetTable::shorter_first(const std::string& a, const std::string& b) {
+bool UnsetTable::shorter_first(std::string_view a, std::string_view b) {
     return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;  // most names differ in length
 }
 
-const UnsetRow* UnsetTable::find(const std::string& name) const {
+const UnsetRow* UnsetTable::find(std::string_view name) const {
     auto it = std::lower_bound(m_rows.begin(), m_rows.end(), name,
-                               [](const auto& row, const std::string& wanted) { return shorter_first(row.first->name, wanted); });
+                               [](const auto& row, std::string_view wanted) { return shorter_first(row.first->name, wanted); });
     return it != m_rows.end() && it->first->name == name ? &it->second : nullptr;
 }
 
@@ -469,7 +469,7 @@ namespace {
 
 // As std::string's <, without a call: names are short and most differ in
 // their first bytes.
-bool name_less(const std::string& a, const std::string& b) {
+bool name_less(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
@@ -477,8 +477,8 @@ bool name_less(const std::string& a, const std::string& b) {
 }
 
 template <typename Properties>
-auto find_named(Properties& properties, const std::string& name) {
-    return std::lower_bound(properties.begin(), properties.end(), name, [](const auto& property, const std::string& wanted) {
+auto find_named(Properties& properties, std::string_view name) {
+    return std::lower_bound(properties.begin(), properties.end(), name, [](const auto& property, std::string_view wanted) {
         return name_less(property.first->name, wanted);
     });
 }
@@ -496,16 +496,16 @@ std::vector<std::pair<const PropertyName*, Value>>::const_iterator GenObject::fi
 // A property removed from an object whose class answers it is kept as an
 // Unheld value: it reads as never set.
 
-const UnsetRow* GenObject::unset_row(const std::string& name) const {
+const UnsetRow* GenObject::unset_row(std::string_view name) const {
     const UnsetTable* table = unset();
     return table && !closed() ? table->find(name) : nullptr;  // emptied: nothing answers
 }
 
-Value GenObject::get(const std::string& name) const {
+Value GenObject::get_named(std::string_view name) const {
     const UnsetRow* row;
     {
         std::lock_guard lock(m_mutex);
-        auto it = find_property(name);
+        auto it = find_named(m_properties, name);
         if (it != m_properties.end() && it->first->name == name) return removed(it->second) ? Value{} : it->second;
         row = unset_row(name);
         if (!row) return Value{};
@@ -522,9 +522,9 @@ Value GenObject::make_unset(const UnsetRow& row) {
     return it == m_properties.end() || it->first->name != row.name || removed(it->second) ? Value{} : it->second;
 }
 
-bool GenObject::has(const std::string& name) const {
+bool GenObject::has_named(std::string_view name) const {
     std::lock_guard lock(m_mutex);
-    auto it = find_property(name);
+    auto it = find_named(m_properties, name);
     if (it != m_properties.end() && it->first->name == name) return !removed(it->second);
     return unset_row(name) != nullptr;
 }

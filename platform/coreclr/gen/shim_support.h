@@ -116,12 +116,12 @@ struct UnsetRow {
 class UnsetTable {
 public:
     explicit UnsetTable(std::initializer_list<UnsetRow> rows);
-    const UnsetRow* find(const std::string& name) const;
+    const UnsetRow* find(std::string_view name) const;
     const std::vector<std::pair<const PropertyName*, UnsetRow>>& rows() const { return m_rows; }
     bool makes() const { return m_makes; }
 
 private:
-    static bool shorter_first(const std::string& a, const std::string& b);
+    static bool shorter_first(std::string_view a, std::string_view b);
     std::vector<std::pair<const PropertyName*, UnsetRow>> m_rows;  // by length, then name
     bool m_makes = false;
 };
@@ -148,8 +148,10 @@ public:
     GenObject(const GenObject& other);
     ~GenObject() override;
 
-    bool has(const std::string& name) const;
-    Value get(const std::string& name) const;  // empty when never set
+    bool has(const std::string& name) const { return has_named(name); }
+    bool has(const char* name) const { return has_named(name); }  // no string made of a literal
+    Value get(const std::string& name) const { return get_named(name); }  // empty when never set
+    Value get(const char* name) const { return get_named(name); }
     Value get(const PropertyName& key) const { return get(key.name); }
     void set(const std::string& name, Value value) { set(property_name(name), std::move(value)); }
     void set(const PropertyName& key, Value value);
@@ -241,12 +243,15 @@ private:
     // Gives up what the object holds: its properties and items, taken out.
     void take_all(std::vector<std::pair<const PropertyName*, Value>>& properties, std::vector<Value>& items);
     // The class's row for `name` (null: none, or the object is closed).
-    const UnsetRow* unset_row(const std::string& name) const;
+    const UnsetRow* unset_row(std::string_view name) const;
     // Runs the row's maker once for the object; what it made under the row's name.
     Value make_unset(const UnsetRow& row);
     // Stores `value` under `key` at `at` (the object's lock taken).
     void insert_property(std::vector<std::pair<const PropertyName*, Value>>::iterator at, const PropertyName& key,
                          Value value);
+    // has() and get() of a name however it is given.
+    bool has_named(std::string_view name) const;
+    Value get_named(std::string_view name) const;
     // The property named `name`, or where it would stand.
     std::vector<std::pair<const PropertyName*, Value>>::iterator find_property(const std::string& name);
     std::vector<std::pair<const PropertyName*, Value>>::const_iterator find_property(const std::string& name) const;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::standin::presentation::odf {
@@ -221,5 +222,8 @@ inline constexpr FontworkKind kFontworkKinds[] = {
     {"fontwork-fade-up", "textFadeUp", "adj", false, 7200, false},
     {"fontwork-fade-down", "textFadeDown", "adj", false, 7200, false},
 };
+// A picture's width and height in points at its resolution, the lengths
+// fo:clip measures; none when it does not decode.
+std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data);
 
 }  // namespace velmora::standin::presentation::odf

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -961,6 +962,16 @@ void Reader::text_area(const XmlNode& node, const sh::Rect& area, const sh::Fram
     }
 }
 
+// A picture's style:mirror ("horizontal", "vertical" or both) as its frame's
+// flips, mirrored in the frame before it is turned.
+void mirror(const XmlNode& props, sh::Frame& f) {
+    std::istringstream words(props ? props.attr("mirror", ns::style).value_or("") : "");
+    for (std::string word; words >> word;) {
+        if (word == "horizontal") f.flip_h = en::NullableBool::True;
+        if (word == "vertical") f.flip_v = en::NullableBool::True;
+    }
+}
+
 // fo:clip's rect(top, right, bottom, left), lengths on the picture at its
 // resolution, as the picture's crops (per cent of its size).
 void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format) {
@@ -980,15 +991,9 @@ void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& 
         at = to;
     }
     if (sides.size() != 4 || std::all_of(sides.begin(), sides.end(), [](double v) { return v == 0; })) return;
-    std::shared_ptr<drawing::BitmapModel> bitmap;
-    try {
-        bitmap = drawing::decode_image(data);
-    } catch (const DotNetException&) {
-        return;
-    }
-    if (!bitmap || !(bitmap->dpi_x > 0) || !(bitmap->dpi_y > 0)) return;
-    double width = bitmap->width() * 72.0 / bitmap->dpi_x, height = bitmap->height() * 72.0 / bitmap->dpi_y;
-    if (!(width > 0) || !(height > 0)) return;
+    const std::optional<std::pair<double, double>> size = picture_points(data);
+    if (!size) return;
+    const auto [width, height] = *size;
     auto share = [](double v, double of) { return std::clamp(v / of * 100, 0.0, 100.0); };
     model::set(format, field::CropTop, share(sides[0], height));
     model::set(format, field::CropRight, share(sides[1], width));
@@ -1199,7 +1204,9 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             Gen format = sub(*shape, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat");
             model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
             if (!data.empty()) crop(node, data, *format);
-            set_frame(*shape, frame(node));
+            sh::Frame f = frame(node);
+            mirror(properties(node, ns::draw, "style-name", "graphic-properties"), f);
+            set_frame(*shape, f);
             named(*shape);
             return;
         }
@@ -1328,6 +1335,19 @@ std::shared_ptr<gen::GenObject> read_guarded(const Read& read) {
 }
 
 }  // namespace
+
+std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data) {
+    std::shared_ptr<drawing::BitmapModel> bitmap;
+    try {
+        bitmap = drawing::decode_image(data);
+    } catch (const DotNetException&) {
+        return std::nullopt;
+    }
+    if (!bitmap || !(bitmap->dpi_x > 0) || !(bitmap->dpi_y > 0)) return std::nullopt;
+    const double width = bitmap->width() * 72.0 / bitmap->dpi_x, height = bitmap->height() * 72.0 / bitmap->dpi_y;
+    if (!(width > 0) || !(height > 0)) return std::nullopt;
+    return std::make_pair(width, height);
+}
 
 std::optional<fill::Argb> colour_of(std::string_view text) { return colour(text); }
 std::optional<double> percent_of(std::string_view text) { return percent(text); }

@@ -192,7 +192,8 @@ private:
     void shapes(XmlWriter& xml, const gen::GenObject& list);
     void shape(XmlWriter& xml, gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
-    std::string graphic_style(const gen::GenObject& shape, bool text_box, const fill::Fill* glyphs = nullptr);
+    std::string graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra = {},
+                              const fill::Fill* glyphs = nullptr);
     std::string fill_properties(const fill::Fill& paint, const sh::Frame& f);
     std::string gradient(const fill::Fill& paint, const sh::Frame& f);
     std::string picture_fill(const fill::Fill& paint);
@@ -476,7 +477,9 @@ std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f)
     }
 }
 
-std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const fill::Fill* glyphs) {
+// `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's.
+std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
+                                  const fill::Fill* glyphs) {
     std::string props = fill_properties(glyphs ? *glyphs : fill::shape_fill(shape), sh::frame_of(shape));
     lines::Line line = lines::shape_line(shape);
     if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
@@ -504,7 +507,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
-    return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + "/>");
+    return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>");
 }
 
 // The shape's outline in hundredths of a point, as draw:enhanced-path commands.
@@ -621,7 +624,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     if (const FontworkKind* kind = frame ? fontwork_of(shape, *frame, modifiers) : nullptr) {
         // fontwork fills its glyphs with the shape's fill: the text's
         fill::Fill glyphs = glyph_fill(*frame);
-        xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false, &glyphs));
+        xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false, {}, &glyphs));
         frame_attributes(xml, shape, f);
         text_body(xml, *frame);
         xml.open("draw:enhanced-geometry").attr("svg:viewBox", "0 0 21600 21600");
@@ -716,11 +719,24 @@ void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
         return;
     }
     sh::Frame f = sh::frame_of(shape);
-    if (sh::flipped(f.flip_h) || sh::flipped(f.flip_v)) warn("a picture's flips are not written");
-    for (const char* crop : {prop::CropLeft, prop::CropTop, prop::CropRight, prop::CropBottom})
-        if (format && ox::dml::number_value(*format, crop).value_or(0) != 0)
+    // flips as the picture's mirror, in its frame before it is turned
+    std::string extra;
+    if (sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
+        extra = std::string(" style:mirror=\"") + (sh::flipped(f.flip_v) ? "vertical" : "") +
+                (sh::flipped(f.flip_h) && sh::flipped(f.flip_v) ? " " : "") + (sh::flipped(f.flip_h) ? "horizontal" : "") +
+                "\"";
+    // crops (per cent of the picture) as fo:clip's lengths on the picture at its resolution
+    auto crop = [&](const char* side) { return format ? ox::dml::number_value(*format, side).value_or(0) : 0.0; };
+    const double top = crop(prop::CropTop), right = crop(prop::CropRight), bottom = crop(prop::CropBottom),
+                 left = crop(prop::CropLeft);
+    if (top != 0 || right != 0 || bottom != 0 || left != 0) {
+        if (const std::optional<std::pair<double, double>> size = picture_points(data))
+            extra += " fo:clip=\"rect(" + pt(top / 100 * size->second) + ", " + pt(right / 100 * size->first) + ", " +
+                     pt(bottom / 100 * size->second) + ", " + pt(left / 100 * size->first) + ")\"";
+        else
             warn("a picture's cropping is not written");
-    xml.open("draw:frame").attr("draw:style-name", graphic_style(shape, false));
+    }
+    xml.open("draw:frame").attr("draw:style-name", graphic_style(shape, false, extra));
     frame_attributes(xml, shape, f);
     image(xml, data);
     xml.close();

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -87,11 +86,19 @@ std::vector<std::string> colour_map_for(const gen::GenObject* anchor) {
 }
 
 std::vector<std::string> map_slots(const std::u16string& text) {
-    std::string ascii;  // slot names are ASCII; anything else matches none
-    for (char16_t c : text) ascii += c < 128 ? static_cast<char>(c) : '?';
-    std::istringstream words(ascii);
+    // the words between white space; slot names are ASCII, anything else matches none
+    // (split by hand: a string stream would set up the locale's facets, on a save's path)
     std::vector<std::string> slots;
-    for (std::string word; words >> word;) slots.push_back(word);
+    std::string word;
+    for (char16_t c : text) {
+        if (c == ' ' || (c >= '\t' && c <= '\r')) {
+            if (!word.empty()) slots.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c < 128 ? static_cast<char>(c) : '?';
+        }
+    }
+    if (!word.empty()) slots.push_back(std::move(word));
     if (slots.size() != mapped_colours().size()) return {};
     return slots;
 }
