@@ -76,9 +76,10 @@ CASES = (
      [(360, 300, 390, 400)]),
     ("funnel_centred", "FUNNEL", [[4, 2]], None,
      [((380, 390, 400, 410), ACCENT1), ((140, 120, 160, 140), ACCENT1)], [(140, 390, 200, 410)]),
-    # x values 0.7 and 1.4 of 0..1.5 at the top: the bubble of size 4 twice as wide as the one of size 1
+    # x values 0.7 and 1.4 of 0..1.6, y 0.5 of 0..0.6: the bubble of size 4 (reaching 60 points left of its
+    # centre at x 622) twice as wide as the one of size 1 (at x 332, not reaching 40 points left)
     ("bubble_sizes", "BUBBLE", [[0.5, 0.5]], "sizes_1_and_4",
-     [((658, 40, 668, 50), ACCENT1), ((345, 15, 360, 25), ACCENT1)], [(347, 50, 357, 60)]),
+     [((565, 93, 575, 103), ACCENT1), ((325, 93, 340, 103), ACCENT1)], [(284, 93, 294, 103)]),
     # the same data on linear and logarithmic axes: 10 halfway up only on the latter
     ("logarithmic_axis", "LINE_WITH_MARKERS", [[1, 10, 100]], "logarithmic",
      [((370, 257, 380, 267), ACCENT1)], [(370, 450, 380, 475)]),

@@ -360,6 +360,12 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
                  (vertical, "is_logarithmic", True), (vertical, "is_plot_order_reversed", True),
                  (lambda c: c.axes.horizontal_axis, "is_plot_order_reversed", True),
                  (label, "show_value", True), (label, "show_category_name", True), (label, "show_legend_key", True)]
+        # where the category axis crosses the values and where its labels stand
+        horizontal = lambda c: c.axes.horizontal_axis
+        cases += [(horizontal, "cross_type", dudeze.charts.CrossesType.MAXIMUM)] + [
+            (horizontal, "tick_label_position", at) for at in (dudeze.charts.TickLabelPositionType.LOW,
+                                                               dudeze.charts.TickLabelPositionType.HIGH,
+                                                               dudeze.charts.TickLabelPositionType.NONE)]
         for holder, name, value in cases:
             for form in FORMATS:
                 with self.subTest(name, form=form):
@@ -370,6 +376,17 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
                     back = dudeze.Presentation(io.BytesIO(data))
                     self.assertEqual(getattr(holder(back.dudeze[0].shapes[0]), name), value)
                     del deck, back
+        for form in FORMATS:
+            with self.subTest("cross_at", form=form):
+                deck = chart_deck([CT.CLUSTERED_COLUMN])
+                axis = deck.dudeze[0].shapes[0].axes.horizontal_axis
+                axis.cross_type, axis.cross_at = dudeze.charts.CrossesType.CUSTOM, 2.5
+                data, warnings = saved_with_callback(deck, form)
+                self.assertEqual(warnings, [])
+                back = dudeze.Presentation(io.BytesIO(data))
+                axis = back.dudeze[0].shapes[0].axes.horizontal_axis
+                self.assertEqual((axis.cross_type, axis.cross_at), (dudeze.charts.CrossesType.CUSTOM, 2.5))
+                del deck, back, axis
 
     def test_what_a_chart_object_leaves_out_is_warned(self):
         cases = [

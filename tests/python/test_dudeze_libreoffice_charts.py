@@ -334,16 +334,7 @@ DOCUMENTS = {
 }
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-CROSSING = ("LibreOffice draws the category axis of values of both signs at 0 with its labels beside it, velmora "
-            "its labels under the plot")
-DRAWN_APART = {
-    ("lo-others", 5): "LibreOffice scales the secondary axis to end at the primary's last grid line",
-    ("lo-xy", 3): "LibreOffice's value axis of bubbles leaves room for the largest bubble and its legend key is a "
-                  "circle",
-    ("lo-pies", 5): "velmora draws the first ring of a doughnut of two series alone",
-    ("lo-scales", 7): CROSSING,
-    ("lo-scales", 8): CROSSING,
-}
+DRAWN_APART = {}
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
 # Decks whose re-save loses what the original held: deck -> why.

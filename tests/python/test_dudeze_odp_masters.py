@@ -5,8 +5,12 @@ background and shapes hidden where the page says so, and the placeholders'
 text taking the masters' presentation styles; velmora draws each page as
 LibreOffice draws it."""
 import io
+import os
 import re
+import tempfile
 import unittest
+import xml.etree.ElementTree as ET
+import zipfile
 
 import fodp_support as F
 import office_support
@@ -220,16 +224,22 @@ class MastersReadTest(velmora_support.LiveHandlesTestCase):
                           if s.placeholder is not None and s.placeholder.type == P.FOOTER], [""])
         del deck
 
-    def test_a_current_date_is_warned(self):
+    def test_a_current_date_is_a_date_field(self):
         text = masters_deck().replace('use-date-time-name="dtd1"', 'use-date-time-name="dtd2"')
         options = dudeze.LoadOptions()
         callback = recorder()
         options.warning_callback = callback
         deck = dudeze.Presentation(io.BytesIO(text.encode()), options)
-        self.assertIn("a page's current date from its master is not read", [t for _, t in received(callback)])
-        self.assertEqual([s.placeholder.type for s in deck.dudeze[5].shapes if s.placeholder is not None],
-                         [P.FOOTER, P.TITLE])
-        del deck, callback, options
+        self.assertEqual([t for _, t in received(callback) if "date" in t], [])
+        shapes = {s.placeholder.type: s for s in deck.dudeze[5].shapes if s.placeholder is not None}
+        self.assertEqual(sorted(shapes), sorted([P.DATE_AND_TIME, P.FOOTER, P.TITLE]))
+        portions = list(shapes[P.DATE_AND_TIME].text_frame.paragraphs[0].portions)
+        self.assertEqual([p.field.type.internal_string if p.field is not None else None for p in portions],
+                         ["datetime1"])
+        self.assertEqual(round(shapes[P.DATE_AND_TIME].x), 40)
+        # a short date of today, as LibreOffice shows it
+        self.assertRegex(portions[0].text, r"^\d\d/\d\d/\d{4}$")
+        del portions, shapes, deck, callback, options
 
     def test_backgrounds(self):
         deck = loaded()
@@ -274,6 +284,153 @@ class MastersReadTest(velmora_support.LiveHandlesTestCase):
         italic = deck.dudeze[1].shapes[1].text_frame.paragraphs[0].portions[0].portion_format.get_effective()
         self.assertTrue(italic.font_italic)
         del italic, deck
+
+
+def page_layout(name, *objects):
+    """A presentation page layout of placeholders of `objects` (presentation:object values)."""
+    return '<style:presentation-page-layout style:name="%s">%s</style:presentation-page-layout>' % (name, "".join(
+        '<presentation:placeholder presentation:object="%s" svg:x="2cm" svg:y="%dcm" svg:width="24cm" '
+        'svg:height="2cm"/>' % (kind, 1 + 3 * i) for i, kind in enumerate(objects)))
+
+
+L = dudeze.SlideLayoutType
+# (the page layout's placeholders, the page's placeholders' classes, the layout the page goes on)
+LAYOUTS = [
+    (("title", "subtitle"), ("title", "subtitle"), L.TITLE),
+    (("title", "outline"), ("title", "outline"), L.OBJECT),
+    (("title", "outline", "outline"), ("title", "outline", "outline"), L.TWO_OBJECTS),
+    (("title",), ("title",), L.TITLE_ONLY),
+    ((), (), L.BLANK),
+    (("vertical_title", "vertical_outline"), (), L.VERTICAL_TITLE_AND_TEXT),
+    (("title", "vertical_outline"), ("title",), L.VERTICAL_TEXT),
+    (None, ("title",), L.BLANK),  # a page layout the document does not hold
+]
+# a notes master of a slide image, the notes and a page number; the notes pages' in other places
+NOTES_MASTER = (
+    '<presentation:notes style:page-layout-name="PM2"><draw:page-thumbnail draw:layer="backgroundobjects" '
+    'svg:width="18cm" svg:height="10.1cm" svg:x="1.5cm" svg:y="2cm" presentation:class="page"/>'
+    '<draw:frame presentation:style-name="Default-notes" draw:layer="backgroundobjects" svg:width="17cm" '
+    'svg:height="12cm" svg:x="2cm" svg:y="14cm" presentation:class="notes" presentation:placeholder="true">'
+    '<draw:text-box/></draw:frame>'
+    '<draw:frame presentation:style-name="Default-notes" draw:layer="backgroundobjects" svg:width="4cm" '
+    'svg:height="1cm" svg:x="16cm" svg:y="28cm" presentation:class="page-number"><draw:text-box><text:p>'
+    '<text:page-number>&lt;number&gt;</text:page-number></text:p></draw:text-box></draw:frame></presentation:notes>')
+
+
+def layouts_deck():
+    """A page for each row of LAYOUTS, on the page layout its row names, with notes on each."""
+    pages = []
+    for number, (objects, classes, _) in enumerate(LAYOUTS, 1):
+        shapes = "".join(
+            F.title("Page %d" % number) if cls == "title" else
+            F.outline([("Point %d.%d" % (number, i), None)], at=(1.4 + 13 * (i - 1), 3.7, 12, 9.1))
+            if cls == "outline" else subtitle("Below %d" % number, (4, 5, 20, 3))
+            for i, cls in enumerate(classes))
+        pages.append(F.page(number, shapes, notes="Say %d" % number,
+                            layout="L%d" % number if objects is not None else "Missing"))
+    common = "".join(page_layout("L%d" % n, *row[0]) for n, row in enumerate(LAYOUTS, 1) if row[0] is not None)
+    master = F.MASTER[:F.MASTER.index("<presentation:notes")] + NOTES_MASTER + "</style:master-page></office:master-styles>"
+    return F.document(pages, AUTOMATIC, (F.MASTER_PAGE_STYLE, master), COMMON + common)
+
+
+def layouts_loaded():
+    return dudeze.Presentation(io.BytesIO(layouts_deck().encode()))
+
+
+class LayoutsAndNotesReadTest(velmora_support.LiveHandlesTestCase):
+    def test_pages_go_on_the_layouts_their_page_layouts_describe(self):
+        deck = layouts_loaded()
+        self.assertEqual([s.layout_slide.layout_type for s in deck.dudeze], [row[2] for row in LAYOUTS])
+        self.assertEqual({s.layout_slide.master_slide.name for s in deck.dudeze}, {"Default"})
+        placed = [[(s.placeholder.type, s.placeholder.index) for s in slide.shapes if s.placeholder is not None]
+                  for slide in deck.dudeze]
+        # a title slide's title is centred; two outlines fill the two contents
+        self.assertEqual(placed[:3], [[(P.CENTERED_TITLE, 0), (P.SUBTITLE, 1)], [(P.TITLE, 0), (P.BODY, 1)],
+                                      [(P.TITLE, 0), (P.BODY, 1), (P.BODY, 2)]])
+        # each fills a placeholder of its layout (a blank one has none)
+        for slide, slots in list(zip(deck.dudeze, placed))[:4]:
+            layout = {(s.placeholder.type, s.placeholder.index) for s in slide.layout_slide.shapes
+                      if s.placeholder is not None}
+            for kind, index in slots:
+                with self.subTest(slide=slide.slide_number, placeholder=(kind, index)):
+                    self.assertTrue(any(i == index or t == kind for t, i in layout))
+        del placed, deck
+
+    def test_notes_master_and_notes_pages(self):
+        deck = layouts_loaded()
+        self.assertEqual((round(deck.notes_size.size.width), round(deck.notes_size.size.height)), (595, 842))
+        master = deck.master_notes_slide_manager.master_notes_slide
+        self.assertEqual([(s.placeholder.type, round(s.x), round(s.y), round(s.width), round(s.height))
+                          for s in master.shapes],
+                         [(P.SLIDE_IMAGE, 43, 57, 510, 286), (P.BODY, 57, 397, 482, 340),
+                          (P.SLIDE_NUMBER, 454, 794, 113, 28)])
+        notes = [s.notes_slide_manager.notes_slide for s in deck.dudeze]
+        self.assertEqual([n.notes_text_frame.text for n in notes], ["Say %d" % n for n in range(1, len(LAYOUTS) + 1)])
+        del notes, master, deck
+
+
+def pptx_parts(data):
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        return {name: package.read(name).decode() for name in package.namelist() if name.endswith((".xml", ".rels"))}
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LayoutsAndNotesResavedTest(velmora_support.LiveHandlesTestCase):
+    """velmora's PPTX of the layouts deck, as LibreOffice opens it again."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        deck = layouts_loaded()
+        out = io.BytesIO()
+        deck.save(out, dudeze.export.SaveFormat.PPTX)
+        del deck
+        cls.pptx = out.getvalue()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "layouts.pptx")
+            with open(path, "wb") as written:
+                written.write(cls.pptx)
+            opened, = office_support.convert(path, to="fodp")
+            cls.root = ET.parse(opened).getroot()
+
+    def test_pages_keep_their_layouts(self):
+        parts = pptx_parts(self.pptx)
+        types = []
+        for number in range(1, len(LAYOUTS) + 1):
+            rels = parts["ppt/slides/_rels/slide%d.xml.rels" % number]
+            layout = re.search(r"slideLayouts/(slideLayout\d+\.xml)", rels).group(1)
+            types.append(re.search(r'<p:sldLayout[^>]* type="(\w+)"', parts["ppt/slideLayouts/" + layout]).group(1))
+        self.assertEqual(types, ["title", "obj", "twoObj", "titleOnly", "blank", "vertTitleAndTx", "vertTx", "blank"])
+        q = lambda prefix, name: "{%s}%s" % (F.NS[prefix], name)
+        described = {layout.get(q("style", "name")): [p.get(q("presentation", "object")) for p in layout]
+                     for layout in self.root.iter(q("style", "presentation-page-layout"))}
+        pages = list(self.root.iter(q("draw", "page")))
+        shown = [described.get(page.get(q("presentation", "presentation-page-layout-name"))) for page in pages]
+        # a title and content layout LibreOffice reads as its title and object one, as it reads PowerPoint's
+        self.assertEqual(shown[:4], [["title", "subtitle"], ["title", "object"], ["title", "outline", "outline"],
+                                     ["title"]])
+        notes = [["".join(frame.itertext()).strip() for frame in page.find(q("presentation", "notes"))
+                  if frame.get(q("presentation", "class")) == "notes"] for page in pages]
+        self.assertEqual(notes, [["Say %d" % n] for n in range(1, len(LAYOUTS) + 1)])
+        thumbnails = [[child.tag for child in page.find(q("presentation", "notes"))].count(q("draw", "page-thumbnail"))
+                      for page in pages]
+        self.assertEqual(thumbnails, [1] * len(LAYOUTS))
+
+    def test_notes_pages_and_master_written(self):
+        parts = pptx_parts(self.pptx)
+        master = parts["ppt/notesMasters/notesMaster1.xml"]
+        self.assertEqual(re.findall(r'<p:ph type="(\w+)"', master), ["sldImg", "body", "sldNum"])
+        # the notes frame's presentation style the notes style
+        self.assertRegex(master, r'<p:notesStyle><a:lvl1pPr[^>]*>.*?<a:defRPr[^>]* sz="2000"')
+        self.assertIn('<p:notesSz cx="7560000" cy="10692000"/>', parts["ppt/presentation.xml"])
+        for number in range(1, len(LAYOUTS) + 1):
+            with self.subTest(page=number):
+                notes = parts["ppt/notesSlides/notesSlide%d.xml" % number]
+                self.assertEqual(re.findall(r'<p:ph type="(\w+)"', notes), ["sldImg", "body"])
+                # the page's frames: the slide image at 0.6 cm, 2.2 cm, the notes at 2.1 cm, 14.1 cm
+                self.assertEqual(re.findall(r'<a:off x="(\d+)" y="(\d+)"/>', notes)[1:],
+                                 [("216000", "792000"), ("756000", "5076000")])
+                self.assertIn("Say %d" % number, notes)
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)

@@ -182,7 +182,20 @@ PAGES = {
     "runs": ['<draw:rect draw:style-name="plain" draw:layer="layout" %s><text:p><text:span text:style-name="T1">'
              'Theta</text:span> <text:span text:style-name="T2">iota</text:span> kappa</text:p></draw:rect>'
              % fodp.box(1, 1, 20, 3)],
+    # spans naming their fonts by a declared face, by a family, by both; weights in figures; a faded colour
+    "fonts": ['<draw:rect draw:style-name="topped" draw:layer="layout" %s><text:p><text:span text:style-name="%s">'
+              'Quick brown fox</text:span></text:p></draw:rect>' % (fodp.box(1, 0.5 + 2.1 * i, 24, 1.8), style)
+              for i, style in enumerate(("face", "family", "both", "undeclared", "heavy", "medium", "faded"))],
 }
+# a face declared under a name of its own; a span's family before its face, as LibreOffice takes them
+FACES = ('<style:font-face style:name="Body1" svg:font-family="&apos;DejaVu Serif&apos;" '
+         'style:font-family-generic="roman" style:font-pitch="variable"/>')
+FONT_STYLES = "".join(
+    '<style:style style:name="%s" style:family="text"><style:text-properties %s fo:font-size="28pt"/></style:style>'
+    % pair for pair in (("face", 'style:font-name="Body1"'), ("family", 'fo:font-family="&apos;DejaVu Sans Mono&apos;"'),
+                        ("both", 'style:font-name="DejaVu Sans Mono" fo:font-family="&apos;DejaVu Serif&apos;"'),
+                        ("undeclared", 'style:font-name="DejaVu Serif"'), ("heavy", 'fo:font-weight="900"'),
+                        ("medium", 'fo:font-weight="500"'), ("faded", 'fo:color="#000000" loext:opacity="30%"')))
 ORDER = list(PAGES)
 
 
@@ -202,7 +215,8 @@ GRADIENTS = FADE + (
 
 def document():
     return fodp.document([fodp.page(n, "".join(PAGES[name])) for n, name in enumerate(ORDER, 1)],
-                         STYLES).replace("</office:styles>", GRADIENTS + "</office:styles>", 1)
+                         STYLES + FONT_STYLES).replace("</office:styles>", GRADIENTS + "</office:styles>", 1).replace(
+        "</office:font-face-decls>", FACES + "</office:font-face-decls>", 1)
 
 
 def loaded(data):
@@ -329,6 +343,15 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([p.portion_format.text_cap_type for p in portions],
                          [dudeze.TextCapType.NOT_DEFINED, dudeze.TextCapType.NOT_DEFINED, dudeze.TextCapType.ALL,
                           dudeze.TextCapType.NOT_DEFINED])
+
+    def test_spans_fonts_weights_and_opacity(self):
+        formats = [shape.text_frame.paragraphs[0].portions[0].portion_format for shape in self.shapes("fonts")]
+        self.assertEqual([f.latin_font.font_name for f in formats[:4]],
+                         ["DejaVu Serif", "DejaVu Sans Mono", "DejaVu Serif", "DejaVu Serif"])
+        NB = dudeze.NullableBool
+        self.assertEqual([f.font_bold for f in formats[4:6]], [NB.TRUE, NB.FALSE])
+        # black at 30 per cent
+        self.assertEqual(formats[6].fill_format.solid_fill_color.color.to_argb() & 0xFFFFFFFF, 0x4D000000)
 
     def test_bare_gradient_angles_by_producer(self):
         # a bare angle in degrees, but in tenths where LibreOffice takes the producer to have written them so

@@ -316,11 +316,67 @@ def legend_key(picture, colour, below=378, margin=2):
                                             max(ys) + margin + 1))
 
 
+
+def crossed(values, crosses='<c:crosses val="autoZero"/>', position="nextTo", across=False):
+    """Columns (bars across) of `values` whose category axis crosses the value axis as `crosses` says, its
+    labels at `position`."""
+    part = bar_chart().replace(num_ref("0", [25, 15, 40, 20]), num_ref("0", values))
+    part = part.replace('<c:crosses val="autoZero"/>', crosses, 1).replace(
+        '<c:tickLblPos val="nextTo"/>', '<c:tickLblPos val="%s"/>' % position, 1)
+    return part.replace('<c:barDir val="col"/>', '<c:barDir val="bar"/>') if across else part
+
+
+BOTH_SIGNS = [-12, 15, 40, 20]
+# name -> a chart part whose category axis crosses its values somewhere
+CROSSINGS = {
+    "both signs": lambda: crossed(BOTH_SIGNS),
+    "at a value": lambda: crossed([25, 15, 40, 20], '<c:crossesAt val="20"/>'),
+    "past the maximum": lambda: crossed(BOTH_SIGNS, '<c:crossesAt val="1000"/>'),
+    "at the maximum": lambda: crossed(BOTH_SIGNS, '<c:crosses val="max"/>'),
+    "labels low": lambda: crossed(BOTH_SIGNS, position="low"),
+    "labels high": lambda: crossed(BOTH_SIGNS, position="high"),
+    "no labels": lambda: crossed(BOTH_SIGNS, position="none"),
+    "below zero": lambda: crossed([-25, -15, -40, -20]),
+    "bars across": lambda: crossed(BOTH_SIGNS, across=True),
+    "bars across at the maximum": lambda: crossed(BOTH_SIGNS, '<c:crosses val="max"/>', across=True),
+}
+
+
+def doughnut():
+    """A doughnut of three series, each series' points filled in a colour of its own (LibreOffice writes each
+    point's fill)."""
+    def ring(index, values):
+        fills = "".join('<c:dPt><c:idx val="%d"/><c:spPr><a:solidFill><a:srgbClr val="%s"/></a:solidFill></c:spPr>'
+                        '</c:dPt>' % (i, COLOURS[index]) for i in range(len(values)))
+        return series(index, "Ring %d" % index, values, '<c:explosion val="0"/>' + fills)
+    return chart("doughnutChart", '<c:varyColors val="1"/>%s<c:firstSliceAng val="0"/><c:holeSize val="50"/>'
+                 % "".join(ring(i, values) for i, values in enumerate(([4, 3, 2, 1], [1, 2, 3, 4], [2, 2, 3, 3]))),
+                 axes=False)
+
+
+def bubbles():
+    """Bubbles whose highest value lies on a step of the value axis, with a legend under the plot."""
+    values = [[1, 2, 3.5, 5, 7], [4, 2, 5, 3, 6], [3, 5, 2, 6, 4]]
+    body = ('<c:varyColors val="0"/><c:ser><c:idx val="0"/><c:order val="0"/><c:tx>%s</c:tx><c:spPr><a:solidFill>'
+            '<a:srgbClr val="004586"/></a:solidFill></c:spPr><c:invertIfNegative val="0"/><c:xVal>%s</c:xVal>'
+            '<c:yVal>%s</c:yVal><c:bubbleSize>%s</c:bubbleSize><c:bubble3D val="0"/></c:ser>'
+            % (str_ref("label 2", ["Size"]), num_ref("categories", values[0]), num_ref("1", values[1]),
+               num_ref("2", values[2])))
+    axis = ('<c:valAx><c:axId val="%d"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
+            '<c:axPos val="%s"/>%s<c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="out"/>'
+            '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/><c:crossAx val="%d"/>'
+            '<c:crosses val="autoZero"/><c:crossBetween val="midCat"/></c:valAx>')
+    return legend_below(chart("bubbleChart", body, axes=False).replace("</c:bubbleChart>", (
+        '<c:axId val="1"/><c:axId val="2"/></c:bubbleChart>' + axis % (1, "b", "", 2) +
+        axis % (2, "l", "<c:majorGridlines/>", 1))))
+
+
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
     """Charts drawn as LibreOffice draws the same deck: the same words, the pictures alike."""
-    DECKS = dict({"axis titles": lambda: deck(titled_axes())},
-                 **{name: (lambda make=make: deck(make())) for name, make in KEYED.items()})
+    DECKS = dict({"axis titles": lambda: deck(titled_axes()), "doughnut": lambda: deck(doughnut()),
+                  "bubbles": lambda: deck(bubbles())},
+                 **{name: (lambda make=make: deck(make())) for name, make in dict(KEYED, **CROSSINGS).items()})
     VELMORA_PDF = True
 
     def test_both_axis_titles_are_drawn_and_their_words_kept(self):
@@ -329,10 +385,7 @@ class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
         self.assertIn("Quarter", words)
         self.assertIn("Revenue", words)
         self.assertEqual(office_support.page_words(ours)[0], words)
-        picture = office_support.thumbnail_pixels(loaded(deck(titled_axes())).dudeze[0])
-        share = office_support.share_off(*office_support.cropped_alike(
-            office_support.pdf_pages(office, office_support.DPI)[0], picture))
-        self.assertLess(share, office_support.THUMBNAIL_SHARE)
+        self.drawn_alike("axis titles", titled_axes)
 
     def test_a_legend_key_is_drawn_as_libreoffice_draws_it(self):
         # a point a pixel; each series' key found by its colour in the legend's row under the categories' labels
@@ -345,6 +398,33 @@ class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
                 with self.subTest(name, colour=colour):
                     theirs, ours = (legend_key(picture, colour) for picture in pictures)
                     self.assertLess(office_support.share_off(*office_support.cropped_alike(theirs, ours)), 0.05)
+
+    def drawn_alike(self, name, make):
+        """Checks that velmora's picture of the deck of chart part `make()` is LibreOffice's of deck `name`."""
+        picture = office_support.thumbnail_pixels(loaded(deck(make())).dudeze[0])
+        office, _ = self.pdfs(name)
+        share = office_support.share_off(*office_support.cropped_alike(
+            office_support.pdf_pages(office, office_support.DPI)[0], picture))
+        self.assertLess(share, office_support.THUMBNAIL_SHARE)
+
+    def test_a_category_axis_stands_where_it_crosses_the_values_its_labels_where_its_position_says(self):
+        # each category's label in velmora's PDF within a few points of LibreOffice's, none where none is shown
+        for name, make in CROSSINGS.items():
+            with self.subTest(name):
+                office, ours = self.pdfs(name)
+                places = [{word: (x0, y0) for word, x0, y0, _, _ in office_support.page_boxes(pdf)[0]
+                           if word in CATEGORIES} for pdf in (office, ours)]
+                self.assertEqual(sorted(places[1]), sorted(places[0]))
+                self.assertEqual(bool(places[0]), name != "no labels")
+                for word, (x, y) in places[0].items():
+                    self.assertAlmostEqual(places[1][word][0], x, delta=4, msg=word)
+                    self.assertAlmostEqual(places[1][word][1], y, delta=4, msg=word)
+                self.drawn_alike(name, make)
+
+    def test_each_series_of_a_doughnut_is_a_ring_and_bubbles_leave_room_past_their_values(self):
+        for name, make in (("doughnut", doughnut), ("bubbles", bubbles)):
+            with self.subTest(name):
+                self.drawn_alike(name, make)
 
 
 if __name__ == "__main__":

@@ -142,7 +142,7 @@ bool refers_to_other(const std::string& name) {
 
 struct PropertyNames {
     std::shared_mutex mutex;  // names are only added: most lookups find one under the shared lock
-    std::unordered_map<std::string, std::unique_ptr<PropertyName>> names;
+    std::unordered_map<std::string_view, std::unique_ptr<PropertyName>> names;  // keys view the entries' names
 };
 
 PropertyNames& property_names() {
@@ -181,17 +181,18 @@ thread_local bool releasing = false;
 
 }  // namespace
 
-const PropertyName& property_name(const std::string& name) {
+const PropertyName& property_name(std::string_view name) {
     PropertyNames& table = property_names();
     {
         std::shared_lock lock(table.mutex);
-        // (an entry a failed allocation left empty is filled below)
-        if (auto it = table.names.find(name); it != table.names.end() && it->second) return *it->second;
+        if (auto it = table.names.find(name); it != table.names.end()) return *it->second;
     }
     std::unique_lock lock(table.mutex);
-    auto& entry = table.names[name];
-    if (!entry) entry.reset(new PropertyName{name, refers_to_other(name)});
-    return *entry;
+    if (auto it = table.names.find(name); it != table.names.end()) return *it->second;
+    std::unique_ptr<PropertyName> entry(new PropertyName{std::string(name), false});
+    entry->reference = refers_to_other(entry->name);
+    const std::string_view key = entry->name;
+    return *table.names.emplace(key, std::move(entry)).first->second;  // nothing stored when it fails
 }
 
 const PropertyName& literal_name(const char* literal) {
@@ -485,11 +486,11 @@ auto find_named(Properties& properties, std::string_view name) {
 
 }  // namespace
 
-std::vector<std::pair<const PropertyName*, Value>>::iterator GenObject::find_property(const std::string& name) {
+std::vector<std::pair<const PropertyName*, Value>>::iterator GenObject::find_property(std::string_view name) {
     return find_named(m_properties, name);
 }
 
-std::vector<std::pair<const PropertyName*, Value>>::const_iterator GenObject::find_property(const std::string& name) const {
+std::vector<std::pair<const PropertyName*, Value>>::const_iterator GenObject::find_property(std::string_view name) const {
     return find_named(m_properties, name);
 }
 
@@ -516,10 +517,11 @@ Value GenObject::get_named(std::string_view name) const {
 
 Value GenObject::make_unset(const UnsetRow& row) {
     std::lock_guard making(make_lock());
-    if (!stores(row.name)) row.make(*this);
+    const std::string& name = literal_name(row.name).name;  // rows name their properties by literals
+    if (!stores(name)) row.make(*this);
     std::lock_guard lock(m_mutex);
-    auto it = find_property(row.name);
-    return it == m_properties.end() || it->first->name != row.name || removed(it->second) ? Value{} : it->second;
+    auto it = find_property(name);
+    return it == m_properties.end() || it->first->name != name || removed(it->second) ? Value{} : it->second;
 }
 
 bool GenObject::has_named(std::string_view name) const {
@@ -529,18 +531,52 @@ bool GenObject::has_named(std::string_view name) const {
     return unset_row(name) != nullptr;
 }
 
-bool GenObject::stores(const std::string& name) const {
+bool GenObject::stores(std::string_view name) const {
     std::lock_guard lock(m_mutex);
     auto it = find_property(name);
     return it != m_properties.end() && it->first->name == name;
 }
 
+namespace {
+
+// How many properties objects of a type came to hold, as far as their
+// growth told (at most kMostFirst): an object's first property makes room
+// for that many. By the address of the type's one name; a slot, once given
+// a type, keeps it, and types past a full run get no hint.
+constexpr std::size_t kMostFirst = 24;
+struct PropertyCountHint {
+    std::atomic<const std::string*> type{nullptr};
+    std::atomic<uint8_t> count{0};
+};
+PropertyCountHint* property_count_hint(const std::string* type) {
+    constexpr int kBits = 10;
+    static PropertyCountHint hints[1 << kBits];
+    std::size_t at = static_cast<std::size_t>((reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+    for (int probe = 0; probe < 8; ++probe, at = (at + 1) & ((1 << kBits) - 1)) {
+        PropertyCountHint& hint = hints[at];
+        const std::string* held = hint.type.load(std::memory_order_acquire);
+        if (!held && hint.type.compare_exchange_strong(held, type, std::memory_order_acq_rel)) return &hint;
+        if (held == type) return &hint;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void GenObject::insert_property(std::vector<std::pair<const PropertyName*, Value>>::iterator at, const PropertyName& key,
                                 Value value) {
     // a quarter more room, not twice: most objects hold a few, set once
     if (std::size_t size = m_properties.size(); size == m_properties.capacity()) {
+        std::size_t room = size + size / 4 + 2;
+        if (PropertyCountHint* hint = property_count_hint(&type_name())) {
+            const std::size_t seen = hint->count.load(std::memory_order_relaxed);
+            if (size == 0)
+                room = std::max(room, seen);
+            else if (size < kMostFirst && size + 1 > seen)
+                hint->count.store(static_cast<uint8_t>(size + 1), std::memory_order_relaxed);
+        }
         std::ptrdiff_t offset = at - m_properties.begin();
-        m_properties.reserve(size + size / 4 + 2);
+        m_properties.reserve(room);
         at = m_properties.begin() + offset;
     }
     m_properties.emplace(at, &key, std::move(value));
@@ -822,7 +858,7 @@ bool register_object_maker(const char* type_name, ObjectMaker maker) {
     return true;
 }
 
-std::shared_ptr<GenObject> make_object(std::string type_name) {
+std::shared_ptr<GenObject> make_object(std::string_view type_name) {
     auto& registry = object_makers();
     // The maker (or none) a thread found last for a name, while no maker
     // was registered since: most objects are of a few types.
@@ -842,14 +878,14 @@ std::shared_ptr<GenObject> make_object(std::string type_name) {
     } else {
         {
             std::lock_guard<std::mutex> lock(registry.mutex);
-            auto found = registry.makers.find(type_name);
+            auto found = registry.makers.find(std::string(type_name));
             if (found != registry.makers.end()) maker = found->second;
         }
         last.name = type_name;
         last.maker = maker;
         last.generation = generation;
     }
-    return maker ? maker() : std::make_shared<GenObject>(std::move(type_name));
+    return maker ? maker() : std::make_shared<GenObject>(type_name);
 }
 
 void* new_object(const char* type_name) { return make_handle(make_object(type_name)); }

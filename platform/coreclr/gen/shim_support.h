@@ -97,7 +97,7 @@ struct PropertyName {
     std::string name;
     bool reference;
 };
-const PropertyName& property_name(const std::string& name);
+const PropertyName& property_name(std::string_view name);
 // The name of a literal of the program (a typed field's key: its address
 // names it for the life of the process), found by its address once seen.
 const PropertyName& literal_name(const char* literal);
@@ -143,7 +143,7 @@ private:
 // objects refuse its members and let go of what it holds.
 class GenObject : public Object, public std::enable_shared_from_this<GenObject> {
 public:
-    explicit GenObject(std::string type_name) : Object(std::move(type_name)) {}
+    explicit GenObject(std::string_view type_name) : Object(type_name) {}
     // The same properties and items; what the source owns stays the source's.
     GenObject(const GenObject& other);
     ~GenObject() override;
@@ -153,12 +153,12 @@ public:
     Value get(const std::string& name) const { return get_named(name); }  // empty when never set
     Value get(const char* name) const { return get_named(name); }
     Value get(const PropertyName& key) const { return get(key.name); }
-    void set(const std::string& name, Value value) { set(property_name(name), std::move(value)); }
+    void set(std::string_view name, Value value) { set(property_name(name), std::move(value)); }
     void set(const PropertyName& key, Value value);
     void remove(const std::string& name);  // back to never set
     // True when the object itself keeps a value or a removal under `name`
     // (not its class's unset answer).
-    bool stores(const std::string& name) const;
+    bool stores(std::string_view name) const;
     // What the class answers for properties the object does not hold (null: nothing).
     virtual const UnsetTable* unset() const { return nullptr; }
     // Room for `count` properties (an object about to be given that many).
@@ -207,7 +207,7 @@ public:
     // The object that holds this one as its own (null: none).
     GenObject* owner() const { return m_owner.load(std::memory_order_acquire); }
     // True when a value under `name` is held as this object's own.
-    bool owns_property(const std::string& name) const { return owns_named(property_name(name)); }
+    bool owns_property(std::string_view name) const { return owns_named(property_name(name)); }
     virtual bool owns_named(const PropertyName& name) const { return !name.reference; }
     // True when the items are this object's own (a view's are another's).
     virtual bool owns_items() const { return true; }
@@ -253,8 +253,8 @@ private:
     bool has_named(std::string_view name) const;
     Value get_named(std::string_view name) const;
     // The property named `name`, or where it would stand.
-    std::vector<std::pair<const PropertyName*, Value>>::iterator find_property(const std::string& name);
-    std::vector<std::pair<const PropertyName*, Value>>::const_iterator find_property(const std::string& name) const;
+    std::vector<std::pair<const PropertyName*, Value>>::iterator find_property(std::string_view name);
+    std::vector<std::pair<const PropertyName*, Value>>::const_iterator find_property(std::string_view name) const;
     // Adds `change` (-1 wrapped, 0 or 1) to this object's and the process's
     // counts of watched values.
     void count_watched(std::size_t change);
@@ -354,7 +354,7 @@ void check_member(bool member, const char* parameter, int64_t value, const char*
 // a document read makes come from it.
 using ObjectMaker = std::shared_ptr<GenObject> (*)();
 bool register_object_maker(const char* type_name, ObjectMaker maker);
-std::shared_ptr<GenObject> make_object(std::string type_name);
+std::shared_ptr<GenObject> make_object(std::string_view type_name);
 // A collection whose items follow other objects registers how they are
 // brought up to date; the runtime's views and enumerables of a collection of
 // that type bring its items up to date before they read them.

@@ -263,7 +263,9 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         unwritten.axis_kept.push_back(a.value);
         unwritten.axis_kept.push_back(a.automatic);
     }
-    for (const char* flag : {prop::IsLogarithmic, prop::IsPlotOrderReversed}) unwritten.axis_kept.push_back(flag);
+    for (const char* flag : {prop::IsLogarithmic, prop::IsPlotOrderReversed, prop::CrossType, prop::CrossAt,
+                             prop::TickLabelPosition})
+        unwritten.axis_kept.push_back(flag);
     for (const LabelShown& l : kLabelShown) unwritten.label_kept.push_back(l.property);
     ox::charts::warn_unwritten(chart, unwritten, warn);
 
@@ -280,8 +282,17 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     chart_style(xml, "PA", area, "");
     Gen axes = model::get(chart, field::Axes);
     for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis}) {
-        std::string props = "chart:display-label=true";
         Gen held = axes ? model::property(*axes, slot) : nullptr;
+        int64_t labels_at = held && held->has(prop::TickLabelPosition) ? model::get(*held, field::TickLabelPosition)
+                                                                        : en::TickLabelPositionType::NextTo;
+        std::string props = std::string("chart:display-label=") + (labels_at == en::TickLabelPositionType::None ? "false" : "true");
+        // where the axis crosses the other and where its labels stand
+        int64_t crosses = held ? model::get(*held, field::CrossType) : en::CrossesType::AxisCrossesAtZero;
+        if (crosses == en::CrossesType::Maximum) props += ";chart:axis-position=end";
+        else if (crosses == en::CrossesType::Custom)
+            props += ";chart:axis-position=" + number_text(model::get(*held, field::CrossAt));
+        if (labels_at == en::TickLabelPositionType::Low) props += ";chart:axis-label-position=outside-start";
+        if (labels_at == en::TickLabelPositionType::High) props += ";chart:axis-label-position=outside-end";
         for (const AxisScale& a : kAxisScale)
             if (held && !ox::dml::bool_value(*held, a.automatic).value_or(true))
                 props += std::string(";chart:") + a.odf + "=" + number_text(ox::dml::number_value(*held, a.value).value_or(0));
@@ -820,6 +831,21 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
                 held->set(a.automatic, false);
             }
         if (props.attr("logarithmic", kChartNs).value_or("") == "true") model::set(*held, field::IsLogarithmic, true);
+        // where the axis crosses the other: at its end, or at a value of it (0 as where it crosses by default)
+        std::string position = props.attr("axis-position", kChartNs).value_or("");
+        char* end = nullptr;
+        double crossing = std::strtod(position.c_str(), &end);
+        if (position == "end") {
+            model::set(*held, field::CrossType, en::CrossesType::Maximum);
+        } else if (!position.empty() && end == position.c_str() + position.size() && std::isfinite(crossing) && crossing != 0) {
+            model::set(*held, field::CrossType, en::CrossesType::Custom);
+            model::set(*held, field::CrossAt, crossing);
+        }
+        std::string labels_at = props.attr("axis-label-position", kChartNs).value_or("");
+        if (props.attr("display-label", kChartNs).value_or("") == "false")
+            model::set(*held, field::TickLabelPosition, en::TickLabelPositionType::None);
+        else if (labels_at == "outside-start") model::set(*held, field::TickLabelPosition, en::TickLabelPositionType::Low);
+        else if (labels_at == "outside-end") model::set(*held, field::TickLabelPosition, en::TickLabelPositionType::High);
         if (props.attr("reverse-direction", kChartNs).value_or("") == "true") model::set(*held, field::IsPlotOrderReversed, true);
     }
     return chart;

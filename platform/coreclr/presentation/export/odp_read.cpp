@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <optional>
 #include <set>
@@ -32,12 +33,14 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_dispatch.h"
+#include "presentation/ooxml/pptx_notes.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
+#include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text_parts/text_parts.h"
 #include "standin.h"
@@ -159,6 +162,7 @@ private:
     XmlNode properties(const XmlNode& node, const char* ns_uri, const char* style_attr, const char* element) const;
 
     void page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout);
+    void notes(const XmlNode& node, gen::GenObject& slide);
     void shapes(const XmlNode& parent, gen::GenObject& list, int depth);
     void shape(const XmlNode& node, gen::GenObject& list, int depth);
     Gen place(gen::GenObject& list, const char* type);
@@ -208,6 +212,10 @@ private:
         std::optional<double> percent;
     };
     std::map<std::string, Bullet> m_bullets;  // list style name -> its first level's bullet
+    // each style:presentation-page-layout's placeholders (their presentation:object), by name
+    std::map<std::string, std::vector<std::string>> m_page_layouts;
+    std::optional<int64_t> m_layout_type;  // the LayoutType of the page being read
+    uint64_t m_contents = 0;               // the outlines read on it
     Gen m_document;
     std::string m_list;  // the list style of the list being read
     // presentation:footer-decl and date-time-decl texts, by kind and name
@@ -217,11 +225,16 @@ private:
     };
     std::map<std::string, Declared> m_declared;
     std::u16string m_footer, m_date;  // what the master's footer and date frames read on the page being read
+    bool m_current_date = false;      // its date frame shows the current date
     bool m_bare_tenths = false;  // bare angles in tenths of a degree
 };
 
 void Reader::styles_of(const XmlNode& root) {
     if (XmlNode masters = root.child(ns::office, "master-styles")) m_master_styles = masters;
+    if (XmlNode faces = root.child(ns::office, "font-face-decls"))
+        for (const XmlNode& face : faces.children(ns::style, "font-face"))
+            if (std::optional<std::string> name = face.attr("name", ns::style))
+                m_chains.declare_face(*name, face.attr("font-family", ns::svg).value_or(""));
     for (const char* holder : {"styles", "automatic-styles"}) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
@@ -230,6 +243,13 @@ void Reader::styles_of(const XmlNode& root) {
             for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{})
                 if (std::optional<std::string> name = s.attr("name", ns::draw))
                     m_drawn[std::string(element) + '\n' + *name] = s;
+        for (const XmlNode& s : list ? list.children(ns::style, "presentation-page-layout") : std::vector<XmlNode>{})
+            if (std::optional<std::string> name = s.attr("name", ns::style)) {
+                std::vector<std::string>& objects = m_page_layouts[*name];
+                objects.clear();
+                for (const XmlNode& placeholder : s.children(ns::presentation, "placeholder"))
+                    objects.push_back(placeholder.attr("object", ns::presentation).value_or(""));
+            }
         for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style))
                 if (XmlNode level = s.child(ns::text, "list-level-style-bullet")) {
@@ -746,7 +766,7 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             if (!link->frame.empty()) set_text(*made, prop::TargetFrame, link->frame);
             model::set(*format, field::HyperlinkClick, ObjectPtr(made));
         }
-        if (props) read_text_properties(props, *format);
+        if (props) read_text_properties(props, *format, &m_chains);
         out.push_back(ObjectPtr(portion));
         return portion;
     };
@@ -767,6 +787,16 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
             continue;
         }
         std::string_view name = child.local_name();
+        if (child.is(ns::presentation, "date-time") && m_current_date) {
+            // the date of the day it is shown, as LibreOffice writes it: a short date
+            flush();
+            std::time_t now = std::time(nullptr);
+            std::tm moment{};
+            std::u16string shown;
+            if (!localtime_r(&now, &moment) || !tx::date_time_text(u"datetime1", moment, shown)) shown = u"#";
+            if (Gen portion = add(shown)) set_field(*portion, "datetime1");
+            continue;
+        }
         if (child.is(ns::presentation, "footer") || child.is(ns::presentation, "date-time")) {
             pending += name == "footer" ? m_footer : m_date;
             continue;
@@ -916,6 +946,9 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
     if (props.attr("fit-to-size", ns::draw).value_or("") == "shrink-to-fit" ||
         props.bool_attr("shrink-to-fit", ns::style).value_or(false))
         model::set(*format, field::AutofitType, en::TextAutofitType::Normal);
+    // a text box that grows to its text's width does not wrap it
+    if (node.is(ns::draw, "frame") && props.bool_attr("auto-grow-width", ns::draw) == true)
+        format->set(prop::WrapText, en::NullableBool::False);
 }
 
 // Fontwork's text as its text warp (its name, then its adjustments' names and values), filling the
@@ -1148,6 +1181,20 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         }
         return;
     }
+    if (draw && name == "page-thumbnail") {
+        // a notes page's picture of its slide
+        Gen shape = place(list, "Velmora.Dudeze.AutoShape");
+        sh::set_shape_type(*shape, sh::shape_type::rectangle);
+        Gen placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
+        placeholder->set(prop::Type, en::PlaceholderType::SlideImage);
+        placeholder->set(prop::Size, en::PlaceholderSize::Full);
+        placeholder->set(prop::Orientation, en::Orientation::Horizontal);
+        placeholder->set(prop::Index, uint64_t{0});
+        model::set(*shape, field::Placeholder, ObjectPtr(placeholder));
+        set_frame(*shape, frame(node));
+        named(*shape);
+        return;
+    }
     if (draw && (name == "connector" || name == "line" || name == "measure")) {
         if (name == "measure") warn("a measure read as its line");
         Gen shape = place(list, name == "connector" ? "Velmora.Dudeze.Connector" : "Velmora.Dudeze.AutoShape");
@@ -1168,8 +1215,13 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             Gen shape = place(list, "Velmora.Dudeze.AutoShape");
             sh::set_shape_type(*shape, sh::shape_type::rectangle);
             std::string cls = node.attr("class", ns::presentation).value_or("");
-            if (Gen placeholder = placeholder_of_class(cls))
+            if (Gen placeholder = placeholder_of_class(cls)) {
+                // a title slide's title is centred; a page's outlines fill its layout's contents in turn
+                if (cls == "title" && m_layout_type == en::SlideLayoutType::Title)
+                    placeholder->set(prop::Type, en::PlaceholderType::CenteredTitle);
+                if (cls == "outline" && m_layout_type) placeholder->set(prop::Index, ++m_contents);
                 model::set(*shape, field::Placeholder, ObjectPtr(placeholder));
+            }
             set_frame(*shape, frame(node));
             named(*shape);
             graphic(node, *shape, true);
@@ -1228,6 +1280,8 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
 void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout) {
     Gen slide = gen::make_object("Velmora.Dudeze.Slide");
     model::set(*slide, field::LayoutSlide, ObjectPtr(layout));
+    m_layout_type = layout ? ox::dml::int_value(*layout, prop::LayoutType) : std::nullopt;
+    m_contents = 0;
     slides.add_item(ObjectPtr(slide));
     model::set(*slide, field::SlideNumber, static_cast<int64_t>(slides.item_count()));
     (void)document;
@@ -1241,28 +1295,41 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
         };
         const Declared* footer = declared("footer", "use-footer-name");
         const Declared* date = declared("date-time", "use-date-time-name");
-        if (date && !date->fixed && props.bool_attr("display-date-time", ns::presentation) == true) {
-            warn("a page's current date from its master is not read");
-            date = nullptr;
-        }
         m_footer = footer ? footer->text : u"";
         m_date = date ? date->text : u"";
+        m_current_date = date && !date->fixed;
         m_masters.page(props, *slide, footer != nullptr, date != nullptr);
         m_footer.clear(), m_date.clear();
+        m_current_date = false;
     }
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes(node, *list, 0);
-    if (XmlNode notes = node.child(ns::presentation, "notes")) {
-        for (const XmlNode& frame : notes.children(ns::draw, "frame")) {
-            if (frame.attr("class", ns::presentation).value_or("") != "notes") continue;
-            XmlNode box = frame.child(ns::draw, "text-box");
-            if (!box) continue;
-            Gen manager = model::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
-            Gen notes_slide = gen::make_object("Velmora.Dudeze.NotesSlide");
-            model::set(*manager, field::NotesSlide, ObjectPtr(notes_slide));
-            text(box, *model::collection(*notes_slide, prop::NotesTextFrame, "Velmora.Dudeze.TextFrame"), false);
-        }
-    }
+    m_layout_type.reset();
+    if (XmlNode notes = node.child(ns::presentation, "notes")) this->notes(notes, *slide);
+}
+
+void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
+    // its slide image and notes frames as placeholders the notes page keeps, the notes frame's text its notes text
+    Gen read = gen::make_object("Velmora.Dudeze.ShapeCollection");
+    for (const XmlNode& child : node.children())
+        if (child.is(ns::draw, "page-thumbnail") ||
+            (child.is(ns::draw, "frame") && child.attr("class", ns::presentation).value_or("") == "notes"))
+            shape(child, *read, 0);
+    std::vector<Gen> placeholders = model::objects(*read);
+    Gen body;
+    for (const Gen& shape : placeholders)
+        if (Gen placeholder = model::get(*shape, field::Placeholder); !body && placeholder &&
+                                                                       ox::dml::int_value(*placeholder, prop::Type) ==
+                                                                           en::PlaceholderType::Body)
+            body = shape;
+    Gen text = body ? model::get(*body, field::TextFrame) : nullptr;
+    if (!text) return;
+    Gen manager = model::collection(slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
+    Gen notes_slide = gen::make_object("Velmora.Dudeze.NotesSlide");
+    model::set(*manager, field::NotesSlide, ObjectPtr(notes_slide));
+    model::set(*notes_slide, field::NotesTextFrame, ObjectPtr(model::deep_copy(*text)));
+    read->set_items({});
+    ox::parts::keep_notes_placeholders(*notes_slide, placeholders);
 }
 
 std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
@@ -1284,18 +1351,18 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
             m_declared.emplace(std::string(kind) + '\n' + decl.attr("name", ns::presentation).value_or(""),
                                Declared{utf8_to_utf16(decl.text()),
                                         decl.attr("source", ns::presentation).value_or("fixed") == "fixed"});
+    m_masters.notes_master(m_master_styles, *document);
     for (const XmlNode& page_node : body.children(ns::draw, "page")) {
-        Gen on = m_masters.layout_of(page_node.attr("master-page-name", ns::draw).value_or(""));
+        auto described = m_page_layouts.find(page_node.attr("presentation-page-layout-name", ns::presentation).value_or(""));
+        Gen on = m_masters.layout_of(page_node.attr("master-page-name", ns::draw).value_or(""),
+                                     described != m_page_layouts.end() ? &described->second : nullptr);
         page(page_node, *document, *slides, on ? on : layout);
     }
     return document;
 }
 
-// The page size of the first master page's layout, in points.
-bool page_size(const XmlNode& root, double& width, double& height) {
-    XmlNode masters = root.child(ns::office, "master-styles");
-    XmlNode master = masters ? masters.child(ns::style, "master-page") : XmlNode();
-    std::string layout = master ? master.attr("page-layout-name", ns::style).value_or("") : "";
+// The size of page layout `layout`, in points.
+bool layout_size(const XmlNode& root, const std::string& layout, double& width, double& height) {
     for (const char* holder : {"automatic-styles", "styles"})
         if (XmlNode list = root.child(ns::office, holder))
             for (const XmlNode& p : list.children(ns::style, "page-layout"))
@@ -1310,12 +1377,27 @@ bool page_size(const XmlNode& root, double& width, double& height) {
     return false;
 }
 
-void set_slide_size(gen::GenObject& document, double width, double height) {
-    Gen size = model::collection(document, prop::DudezEize, "Velmora.Dudeze.DudezEize");
-    Bytes record(2 * sizeof(double));
-    std::memcpy(record.data(), &width, sizeof width);
-    std::memcpy(record.data() + sizeof width, &height, sizeof height);
-    size->set(prop::Size, std::move(record));
+// The sizes of the first master page's layout and of its notes pages' onto
+// the document, where its styles (`root`) give them.
+void set_sizes(const XmlNode& root, gen::GenObject& document) {
+    XmlNode masters = root.child(ns::office, "master-styles");
+    XmlNode master = masters ? masters.child(ns::style, "master-page") : XmlNode();
+    if (!master) return;
+    auto record = [&](const char* name, const char* type, const XmlNode& page) {
+        double width = 0, height = 0;
+        if (!page || !layout_size(root, page.attr("page-layout-name", ns::style).value_or(""), width, height)) return;
+        Gen size = model::collection(document, name, type);
+        Bytes bytes(2 * sizeof(double));
+        std::memcpy(bytes.data(), &width, sizeof width);
+        std::memcpy(bytes.data() + sizeof width, &height, sizeof height);
+        size->set(prop::Size, std::move(bytes));
+    };
+    record(prop::DudezEize, "Velmora.Dudeze.DudezEize", master);
+    for (const XmlNode& notes_master : masters.children(ns::style, "master-page"))
+        if (XmlNode notes = notes_master.child(ns::presentation, "notes")) {
+            record(prop::NotesSize, "Velmora.Dudeze.NotesSize", notes);
+            break;
+        }
 }
 
 std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn);
@@ -1353,7 +1435,7 @@ std::optional<fill::Argb> colour_of(std::string_view text) { return colour(text)
 std::optional<double> percent_of(std::string_view text) { return percent(text); }
 void set_solid_fill(gen::GenObject& fill_format, const fill::Argb& c) { set_solid(fill_format, c); }
 
-void read_text_properties(const XmlNode& props, gen::GenObject& format) {
+void read_text_properties(const XmlNode& props, gen::GenObject& format, const StyleChains* styles) {
     if (auto size = length_attr(props, "font-size", ns::fo)) model::set(format, field::FontHeight, *size);
     // character spacing in points; "normal" none
     if (auto spacing = props.attr("letter-spacing", ns::fo)) {
@@ -1362,20 +1444,28 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format) {
         else if (auto points = odf_length(*spacing))
             model::set(format, field::Spacing, *points);
     }
-    if (auto weight = props.attr("font-weight", ns::fo))
-        format.set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
+    if (auto weight = props.attr("font-weight", ns::fo)) {
+        // a weight in figures heavier than medium draws bold, as LibreOffice draws it
+        char* end = nullptr;
+        const long figures = std::strtol(weight->c_str(), &end, 10);
+        const bool numeric = !weight->empty() && end && *end == '\0';
+        format.set(prop::FontBold, *weight == "bold" || (numeric && figures > 500) ? en::NullableBool::True
+                                                                                   : en::NullableBool::False);
+    }
     if (auto italic = props.attr("font-style", ns::fo))
         format.set(prop::FontItalic, *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
-    if (auto family = props.attr("font-family", ns::fo)) {
-        std::string name = *family;
-        if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"'))
-            name = name.substr(1, name.size() - 2);
+    if (std::string name = styles ? styles->family_of(props) : StyleChains::family_of(props, nullptr); !name.empty()) {
         auto data = gen::make_object("Velmora.Dudeze.FontData");
         set_text(*data, prop::FontName, name);
         model::set(format, field::LatinFont, ObjectPtr(data));
     }
-    if (auto c = colour(props.attr("color", ns::fo).value_or("")))
+    if (auto c = colour(props.attr("color", ns::fo).value_or(""))) {
+        // a colour of its own drawn as opaque as it says; the window's colour always opaque
+        if (props.bool_attr("use-window-font-color", ns::style) != true)
+            if (auto opacity = percent(props.attr("opacity", ns::loext).value_or("")))
+                c->a = static_cast<uint8_t>(std::lround(std::clamp(*opacity, 0.0, 100.0) * 2.55));
         set_solid(*sub(format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
+    }
     if (auto u = props.attr("text-underline-style", ns::style); u && *u != "none")
         model::set(format, field::FontUnderline, en::TextUnderlineType::Single);
     if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
@@ -1468,8 +1558,6 @@ std::shared_ptr<gen::GenObject> read(const ox::PackageReader& package, std::size
 namespace {
 
 std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package, const Warn& warn) {
-    double width = 0, height = 0;
-    bool sized = false;
     XmlDocument content(package.part("/content.xml"), "content.xml");
     if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
     Reader reader(&package, warn);
@@ -1489,27 +1577,24 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     if (styles_part) {
         styles = std::make_unique<XmlDocument>(*styles_part, "styles.xml");
         reader.styles_of(styles->root());
-        sized = page_size(styles->root(), width, height);
     }
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
-    if (sized) set_slide_size(*out, width, height);
+    if (styles) set_sizes(styles->root(), *out);
     return out;
 }
 
 std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn) {
     ox::LoadBudget budget(data.size());
     if (ox::is_zip(data)) return read_package_of(ox::PackageReader(data, {}, ox::Packaging::plain), warn);
-    double width = 0, height = 0;
     XmlDocument doc(data, "document");
     if (!doc.root().is(ns::office, "document")) ox::corrupt_package("it is no OpenDocument presentation");
     Reader reader(nullptr, warn);
     XmlNode named = doc.root().child(ns::office, "meta").child(ns::meta, "generator");
     reader.producer(doc.root().attr("version", ns::office).value_or(""), named ? named.text() : "");
     reader.styles_of(doc.root());
-    const bool sized = page_size(doc.root(), width, height);
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
-    if (sized) set_slide_size(*out, width, height);
+    set_sizes(doc.root(), *out);
     return out;
 }
 

@@ -163,6 +163,19 @@ XmlNode StyleChains::properties(const std::string& name, const char* element, co
     return out;
 }
 
+std::string StyleChains::family_of(const XmlNode& props, const std::map<std::string, std::string>* faces) {
+    auto unquoted = [](std::string name) {
+        if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"') && name.back() == name.front())
+            name = name.substr(1, name.size() - 2);
+        return name;
+    };
+    if (std::optional<std::string> family = props.attr("font-family", ns::fo)) return unquoted(*family);
+    std::optional<std::string> face = props.attr("font-name", ns::style);
+    if (!face) return "";
+    auto found = faces ? faces->find(*face) : std::map<std::string, std::string>::const_iterator();
+    return faces && found != faces->end() && !found->second.empty() ? unquoted(found->second) : *face;
+}
+
 // ---------------------------------------------------------------- placeholders
 
 Gen placeholder_of_class(const std::string& cls) {
@@ -177,7 +190,8 @@ Gen placeholder_of_class(const std::string& cls) {
                                   {"date-time", en::PlaceholderType::DateAndTime, 10},
                                   {"footer", en::PlaceholderType::Footer, 11},
                                   {"page-number", en::PlaceholderType::SlideNumber, 12},
-                                  {"header", en::PlaceholderType::Header, 13}};
+                                  {"header", en::PlaceholderType::Header, 13},
+                                  {"notes", en::PlaceholderType::Body, 1}};
     for (const Kind& kind : kKinds) {
         if (cls != kind.cls) continue;
         auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
@@ -226,20 +240,94 @@ void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
         shapes->set_items({});
         m_lent.shapes(node, *shapes);
         Gen layouts = model::get(master, field::LayoutDudeze);
-        Gen layout;
-        for (const Gen& each : layouts ? model::objects(*layouts) : std::vector<Gen>{})
-            if (!layout && ox::dml::int_value(*each, prop::LayoutType) == en::SlideLayoutType::Blank) layout = each;
-        if (!layout && layouts && layouts->item_count() > 0) layout = model::objects(*layouts).front();
-        m_layouts.emplace(name, layout);
-        for (const XmlNode& frame : node.children(ns::draw, "frame"))
-            if (layout) m_fields.emplace(std::pair{layout.get(), frame.attr("class", ns::presentation).value_or("")}, frame);
-        if (!m_first) m_first = layout;
+        Held held;
+        for (const Gen& each : layouts ? model::objects(*layouts) : std::vector<Gen>{}) {
+            held.layouts.emplace(ox::dml::int_value(*each, prop::LayoutType).value_or(-1), each);
+            m_master_of.emplace(each.get(), name);
+        }
+        if (auto blank = held.layouts.find(en::SlideLayoutType::Blank); blank != held.layouts.end())
+            held.blank = blank->second;
+        else if (layouts && layouts->item_count() > 0)
+            held.blank = model::objects(*layouts).front();
+        auto [at, fresh] = m_layouts.emplace(name, std::move(held));
+        if (fresh) {
+            for (const XmlNode& frame : node.children(ns::draw, "frame"))
+                m_fields.emplace(std::pair{name, frame.attr("class", ns::presentation).value_or("")}, frame);
+            if (!m_first) m_first = &at->second;
+        }
     }
 }
 
-Gen Masters::layout_of(const std::string& name) const {
+namespace {
+
+// The kind of layout a presentation page layout's placeholders describe: a
+// title with a subtitle the title slide, with one content the title and
+// content, with more two contents, alone the title only; none the blank one.
+std::optional<int64_t> layout_kind(const std::vector<std::string>& objects) {
+    int titles = 0, vertical_titles = 0, subtitles = 0, contents = 0, vertical_contents = 0;
+    for (const std::string& object : objects) {
+        if (object == "title") ++titles;
+        else if (object == "vertical_title") ++vertical_titles;
+        else if (object == "subtitle") ++subtitles;
+        else if (object == "vertical_outline") ++vertical_contents;
+        else if (object == "outline" || object == "object" || object == "chart" || object == "table" ||
+                 object == "graphic" || object == "orgchart" || object == "text")
+            ++contents;
+    }
+    if (vertical_titles && vertical_contents) return en::SlideLayoutType::VerticalTitleAndText;
+    if (titles && vertical_contents) return en::SlideLayoutType::VerticalText;
+    if (titles + vertical_titles + subtitles + contents + vertical_contents == 0) return en::SlideLayoutType::Blank;
+    if (contents >= 2) return en::SlideLayoutType::TwoObjects;
+    if (contents == 1) return en::SlideLayoutType::Object;
+    if (subtitles) return en::SlideLayoutType::Title;
+    if (titles || vertical_titles) return en::SlideLayoutType::TitleOnly;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Gen Masters::layout_in(const Held& held, const std::vector<std::string>* objects) const {
+    std::optional<int64_t> kind = objects ? layout_kind(*objects) : std::nullopt;
+    auto found = kind ? held.layouts.find(*kind) : held.layouts.end();
+    return found != held.layouts.end() ? found->second : held.blank;
+}
+
+Gen Masters::layout_of(const std::string& name, const std::vector<std::string>* objects) const {
     auto found = m_layouts.find(name);
-    return found != m_layouts.end() ? found->second : m_first;
+    const Held* held = found != m_layouts.end() ? &found->second : m_first;
+    return held ? layout_in(*held, objects) : nullptr;
+}
+
+void Masters::notes_master(const XmlNode& master_styles, gen::GenObject& document) {
+    XmlNode notes;
+    for (const XmlNode& node : master_styles ? master_styles.children(ns::style, "master-page") : std::vector<XmlNode>{})
+        if ((notes = node.child(ns::presentation, "notes"))) break;
+    if (!notes) return;
+    Gen manager = model::collection(document, prop::MasterNotesSlideManager, "Velmora.Dudeze.MasterNotesSlideManager");
+    Gen master = gen::make_object("Velmora.Dudeze.MasterNotesSlide");
+    model::set(*manager, field::MasterNotesSlide, ObjectPtr(master));
+    Gen shapes = model::collection(*master, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    m_lent.shapes(notes, *shapes);
+    for (const Gen& shape : model::objects(*shapes))
+        if (Gen placeholder = model::get(*shape, field::Placeholder))
+            // a notes master's body and slide image take the indices PowerPoint gives them
+            if (std::optional<int64_t> type = ox::dml::int_value(*placeholder, prop::Type);
+                type == en::PlaceholderType::Body || type == en::PlaceholderType::SlideImage)
+                placeholder->set(prop::Index, uint64_t{type == en::PlaceholderType::Body ? 3u : 2u});
+    // the notes frame's presentation style, the notes style's at every level
+    std::string style;
+    for (const XmlNode& frame : notes.children(ns::draw, "frame"))
+        if (frame.attr("class", ns::presentation).value_or("") == "notes")
+            style = frame.attr("style-name", ns::presentation).value_or("");
+    XmlNode text = style.empty() ? XmlNode() : m_styles.properties(style, "text-properties");
+    XmlNode paragraph = style.empty() ? XmlNode() : m_styles.properties(style, "paragraph-properties");
+    if (!text && !paragraph) return;
+    Gen notes_style = model::collection(*master, prop::NotesStyle, tx::kTextStyle);
+    for (int depth = 0; depth < kLevels; ++depth) {
+        Gen level = level_format(*notes_style, depth);
+        if (paragraph) read_paragraph_properties(paragraph, *level);
+        if (text) read_text_properties(text, *sub(*level, prop::DefaultPortionFormat, tx::kPortionFormat), &m_styles);
+    }
 }
 
 void Masters::background(const XmlNode& props, gen::GenObject& page) {
@@ -270,11 +358,12 @@ void Masters::page(const XmlNode& props, gen::GenObject& slide, bool footer, boo
         model::set(slide, field::ShowMasterShapes, false);
     // the master's page number, date and footer shown: the page's own, under its shapes
     Gen layout = model::get(slide, field::LayoutSlide);
+    auto master = layout ? m_master_of.find(layout.get()) : m_master_of.end();
     for (const auto& [shown, cls, held] : {std::tuple{"display-page-number", "page-number", true},
                                            std::tuple{"display-date-time", "date-time", date},
                                            std::tuple{"display-footer", "footer", footer}})
-        if (layout && held && props.bool_attr(shown, ns::presentation) == true)
-            if (auto found = m_fields.find({layout.get(), cls}); found != m_fields.end())
+        if (master != m_master_of.end() && held && props.bool_attr(shown, ns::presentation) == true)
+            if (auto found = m_fields.find({master->second, cls}); found != m_fields.end())
                 m_lent.shape(found->second, *model::collection(slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection"));
 }
 
@@ -285,7 +374,7 @@ void Masters::text_styles(const std::string& name, gen::GenObject& master) {
         XmlNode text = m_styles.properties(style, "text-properties");
         XmlNode paragraph = m_styles.properties(style, "paragraph-properties");
         if (paragraph) read_paragraph_properties(paragraph, level);
-        if (text) read_text_properties(text, *sub(level, prop::DefaultPortionFormat, tx::kPortionFormat));
+        if (text) read_text_properties(text, *sub(level, prop::DefaultPortionFormat, tx::kPortionFormat), &m_styles);
         return text || paragraph;
     };
     if (Gen title = model::get(master, field::TitleStyle))
@@ -346,7 +435,7 @@ void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenO
         }
         if (paragraph) read_paragraph_properties(paragraph, *level);
         Gen portion = sub(*level, prop::DefaultPortionFormat, tx::kPortionFormat);
-        if (text) read_text_properties(text, *portion);
+        if (text) read_text_properties(text, *portion, &m_styles);
         if (automatic) {
             Gen format = sub(*portion, prop::FillFormat, "Velmora.Dudeze.FillFormat");
             model::set(*format, field::FillType, en::FillType::Solid);

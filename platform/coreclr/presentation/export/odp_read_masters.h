@@ -31,9 +31,18 @@ public:
     // one. The walk ends before a style named in `stop` (a set that lives
     // as long as this).
     ooxml::XmlNode properties(const std::string& name, const char* element, const std::set<std::string>* stop = nullptr);
+    // A style:font-face declared: its name and the family it names.
+    void declare_face(const std::string& name, std::string family) { m_faces[name] = std::move(family); }
+    // The family text properties name: their fo:font-family (unquoted),
+    // else their style:font-name's declared family (the name itself where
+    // none is declared); empty when neither.
+    std::string family_of(const ooxml::XmlNode& text_properties) const { return family_of(text_properties, &m_faces); }
+    // The same with the faces `faces` declares (null: none).
+    static std::string family_of(const ooxml::XmlNode& text_properties, const std::map<std::string, std::string>* faces);
 
 private:
     const std::map<std::string, ooxml::XmlNode>& m_styles;
+    std::map<std::string, std::string> m_faces;
     std::map<std::string, std::unique_ptr<ooxml::XmlDocument>> m_merged;
     std::map<std::string, ooxml::XmlNode> m_found;
 };
@@ -47,7 +56,9 @@ void set_solid_fill(gen::GenObject& fill_format, const fill::Argb& c);
 
 // Text and paragraph properties (style:text-properties,
 // style:paragraph-properties) onto a portion or paragraph format.
-void read_text_properties(const ooxml::XmlNode& props, gen::GenObject& portion_format);
+// Fonts named by a face take the family `styles` declares it of (null: none).
+void read_text_properties(const ooxml::XmlNode& props, gen::GenObject& portion_format,
+                          const StyleChains* styles = nullptr);
 void read_paragraph_properties(const ooxml::XmlNode& props, gen::GenObject& paragraph_format);
 
 // A presentation frame's placeholder by its presentation:class (null: none).
@@ -72,8 +83,14 @@ public:
     // is the pattern), with its shapes, background and text styles.
     void read(const ooxml::XmlNode& master_styles, gen::GenObject& document);
     // The layout a page on master `name` goes on (the first master's when no
-    // master is named so).
-    Gen layout_of(const std::string& name) const;
+    // master is named so): the one of the kind its presentation page layout's
+    // placeholders (`objects`, their presentation:object; null: none named)
+    // describe, else the blank one.
+    Gen layout_of(const std::string& name, const std::vector<std::string>* objects) const;
+    // The document's notes master from the first master page's
+    // presentation:notes: its slide image and notes placeholders, its other
+    // shapes and the notes frame's presentation style as its notes style.
+    void notes_master(const ooxml::XmlNode& master_styles, gen::GenObject& document);
     // A page's own background, whether its master's background and
     // shapes show, and its master's page number, footer and date where it
     // shows them (`footer`, `date`: whether the page has the text of its
@@ -89,10 +106,16 @@ private:
 
     StyleChains& m_styles;
     Lent m_lent;
-    std::map<std::string, Gen> m_layouts;  // by master page name
-    // each layout's master's page number, footer and date frames, by presentation:class
-    std::map<std::pair<const gen::GenObject*, std::string>, ooxml::XmlNode> m_fields;
-    Gen m_first;
+    struct Held {
+        std::map<int64_t, Gen> layouts;  // by SlideLayoutType
+        Gen blank;
+    };
+    Gen layout_in(const Held& held, const std::vector<std::string>* objects) const;
+    std::map<std::string, Held> m_layouts;  // by master page name
+    std::map<const gen::GenObject*, std::string> m_master_of;  // each layout's master page name
+    // each master's page number, footer and date frames, by master page name and presentation:class
+    std::map<std::pair<std::string, std::string>, ooxml::XmlNode> m_fields;
+    const Held* m_first = nullptr;
     std::set<std::string> m_titles, m_outlines;  // the masters' title and outline styles
 };
 

@@ -181,7 +181,7 @@ const bool registered = [] {
 
 // ---------------------------------------------------------------- Node
 
-Node::Node(std::string type_name, Kind kind) : gen::GenObject(std::move(type_name)), m_kind(kind) { ++live_nodes; }
+Node::Node(std::string_view type_name, Kind kind) : gen::GenObject(type_name), m_kind(kind) { ++live_nodes; }
 Node::Node(const Node& other) : gen::GenObject(other), m_kind(other.m_kind) { ++live_nodes; }
 Node::~Node() { --live_nodes; }
 long long Node::live() { return live_nodes.load(); }

@@ -51,7 +51,7 @@ class Page;
 // it owns (clone()) and is counted while alive.
 class Node : public gen::GenObject {
 public:
-    Node(std::string type_name, Kind kind);
+    Node(std::string_view type_name, Kind kind);
     Node(const Node& other);
     ~Node() override;
 

@@ -150,9 +150,11 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     Mapping map = shared ? *shared
                          : mapping_for(p, value_range(p), axis.get(), horizontal ? plot.x : plot.y + plot.h,
                                        horizontal ? plot.w : -plot.h);
+    // In 2-D the category axis crosses the values where it says, its labels drawn over the bars.
+    Crossing cross = category_crossing(p, map, plot, horizontal);
     if (!shared) {
         if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p));
-        category_axis(cr, p, n, plot, horizontal);
+        category_axis(cr, p, n, plot, horizontal, deep ? nullptr : &cross, deep ? AxisLayer::all : AxisLayer::under);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -164,7 +166,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
     std::size_t across = clustered ? m : 1;
     double bar = band / (across - (across - 1) * overlap + gap), pitch = bar * (1 - overlap);
-    double zero = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
+    // clustered bars stand on the category axis
+    double zero = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
     // category by category, so that a bar's side lies behind the next one's front
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t k = 0; k < m; ++k) {
@@ -196,6 +199,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             if (horizontal) label_at(cr, l, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
             else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
+    if (!shared && !deep) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::over);
 }
 
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared) {
@@ -216,9 +220,10 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         plot = front;
     }
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
+    Crossing cross = category_crossing(p, map, plot, false);
     if (!shared) {
         if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p));
-        category_axis(cr, p, n, plot, false);
+        category_axis(cr, p, n, plot, false, deep ? nullptr : &cross, deep ? AxisLayer::all : AxisLayer::under);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -288,6 +293,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             else if (at(l, Position::Center)) label_at(cr, l, text, x, y, 0.5, 0.5);
             else label_at(cr, l, text, x, y - 5, 0.5, 1);
         }
+    if (!shared && !deep) category_axis(cr, p, n, plot, false, &cross, AxisLayer::over);
 }
 
 namespace {
@@ -320,26 +326,37 @@ struct Placed {
 
 // One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
 // moved out along its middle by `out` (a share of the radius), its label kept for later.
+// A doughnut's ring runs from `inner` to the radius (shares of it), series `ring`'s.
+struct Ring {
+    std::size_t series = 0;
+    double inner = 0.5;
+};
+
 void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, double r, double angle, double sweep,
-           double out, double share, bool doughnut, std::vector<Placed>& placed) {
+           double out, double share, bool doughnut, std::vector<Placed>& placed, const Ring& ring = {}) {
     double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
     cx += out * r * c, cy += out * r * s;
-    colour(cr, p.colour_of(i));
+    // a further ring's point: its own fill, else the accent of its place
+    if (ring.series == 0) colour(cr, p.colour_of(i));
+    else if (ring.series < p.point_colours.size() && i < p.point_colours[ring.series].size() && p.point_colours[ring.series][i])
+        colour(cr, *p.point_colours[ring.series][i]);
+    else colour(cr, p.accent(i));
     cairo_new_path(cr);
     if (doughnut) {
         cairo_arc(cr, cx, cy, r, angle, angle + sweep);
-        cairo_arc_negative(cr, cx, cy, r * p.hole, angle + sweep, angle);
+        cairo_arc_negative(cr, cx, cy, r * ring.inner, angle + sweep, angle);
     } else {
         cairo_move_to(cr, cx, cy);
         cairo_arc(cr, cx, cy, r, angle, angle + sweep);
     }
     cairo_close_path(cr);
     cairo_fill(cr);
-    std::string text = i < p.values.front().size() ? label_text(p, 0, i, share) : std::string();
+    std::size_t k = ring.series;
+    std::string text = k < p.values.size() && i < p.values[k].size() ? label_text(p, k, i, share) : std::string();
     if (text.empty()) return;
     // Inside the slice (best fit, centre, inside end) or outside its arc.
-    const Labels& l = p.label_of(0, i);
-    double d = doughnut ? (1 + p.hole) / 2 : at(l, Position::InsideEnd) ? 0.8 : at(l, Position::Center) ? 0.5 : 0.65;
+    const Labels& l = p.label_of(k, i);
+    double d = doughnut ? (1 + ring.inner) / 2 : at(l, Position::InsideEnd) ? 0.8 : at(l, Position::Center) ? 0.5 : 0.65;
     if (at(l, Position::OutsideEnd))
         placed.push_back({&l, text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
     else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
@@ -457,11 +474,23 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, 1, tilt);
     cairo_translate(cr, -cx, -cy);
-    double angle = start;
-    for (std::size_t i = 0; i < vs.size(); ++i) {
-        double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share;
-        slice(cr, p, i, cx, cy, r, angle, sweep, out_of(i), share, doughnut, placed);
-        angle += sweep;
+    // A doughnut draws each series as a ring, the first innermost; the hole and the rings share the radius
+    // evenly (as LibreOffice draws them); a doughnut of one series keeps its own hole.
+    std::size_t rings = doughnut ? p.values.size() : 1;
+    for (std::size_t k = 0; k < rings; ++k) {
+        const auto& ring_values = p.values[k];
+        double sum = 0;
+        for (double v : ring_values) sum += std::max(v, 0.0);
+        if (!(sum > 0)) continue;
+        // ring k from (k + 1) to (k + 2) of (rings + 1) shares of the radius
+        double outer = rings > 1 ? r * static_cast<double>(k + 2) / static_cast<double>(rings + 1) : r;
+        Ring ring{k, rings > 1 ? static_cast<double>(k + 1) / static_cast<double>(k + 2) : p.hole};
+        double angle = start;
+        for (std::size_t i = 0; i < ring_values.size(); ++i) {
+            double share = std::max(ring_values[i], 0.0) / sum, sweep = 2 * M_PI * share;
+            slice(cr, p, i, cx, cy, outer, angle, sweep, out_of(i), share, doughnut, placed, ring);
+            angle += sweep;
+        }
     }
     cairo_restore(cr);
     for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, cy + (l.y - cy) * tilt, l.ax, l.ay);
@@ -469,9 +498,12 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     Gen haxis = axis_of(p, prop::HorizontalAxis), vaxis = axis_of(p, prop::VerticalAxis);
-    Range rx = charts::data_range(*p.chart, true);
+    // Bubbles' axes are scaled as points' are, with room past the values (as LibreOffice scales them).
+    bool bubbles = p.kind.family == Family::bubble;
+    Range rx = charts::data_range(*p.chart, true), ry = value_range(p);
+    rx.room |= bubbles, ry.room |= bubbles;
     Mapping mx = mapping_for(p, rx, haxis.get(), plot.x, plot.w);
-    Mapping my = mapping_for(p, value_range(p), vaxis.get(), plot.y + plot.h, -plot.h);
+    Mapping my = mapping_for(p, ry, vaxis.get(), plot.y + plot.h, -plot.h);
     value_axis(cr, my, plot, true, vaxis.get(), source_format(p));
     value_axis(cr, mx, plot, false, haxis.get(), u"General", false, false);
     const int64_t at_type = p.type;

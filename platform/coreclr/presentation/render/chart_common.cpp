@@ -687,8 +687,47 @@ double category_reach_left(cairo_t* cr, const Plot& p, double width) {
     return text_width(cr, text, style) * std::cos(a) - width * (slot + 0.5) / layout.slots;
 }
 
-void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
+Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bool vertical) {
     Gen axis = axis_of(p, prop::HorizontalAxis);
+    int64_t crosses = axis ? model::get(*axis, field::CrossType) : en::CrossesType::AxisCrossesAtZero;
+    int64_t position = axis && axis->has(prop::TickLabelPosition) ? model::get(*axis, field::TickLabelPosition)
+                                                                   : en::TickLabelPositionType::NextTo;
+    double low = m.s.min, high = std::max(m.s.max, m.s.min);
+    Crossing c;
+    c.value = crosses == en::CrossesType::Maximum ? high
+              : crosses == en::CrossesType::Custom ? model::get(*axis, field::CrossAt)
+              : m.log ? low : 0;
+    c.value = std::isfinite(c.value) ? std::clamp(c.value, low, high) : low;
+    c.line = m.at(c.value);
+    // the page direction from the maximum's end to the minimum's
+    double toward_min = m.at(low) >= m.at(high) ? 1 : -1;
+    double edge = vertical ? plot.x + (toward_min > 0 ? plot.w : 0) : plot.y + (toward_min > 0 ? plot.h : 0);
+    if (!(m.s.max > m.s.min)) c.line = edge;
+    c.shown = position != en::TickLabelPositionType::None && (!axis || charts::flag(*axis, prop::IsVisible, true));
+    c.ticks = crosses == en::CrossesType::Maximum ? -toward_min : toward_min;
+    if (position == en::TickLabelPositionType::Low) {
+        c.labels = m.s.max > m.s.min ? m.at(low) : edge, c.out = toward_min;
+    } else if (position == en::TickLabelPositionType::High) {
+        c.labels = m.at(high), c.out = -toward_min;
+    } else {
+        bool beyond = crosses == en::CrossesType::Maximum;
+        c.labels = c.line, c.out = beyond ? -toward_min : toward_min;
+        // beside an axis inside the plot, or at its edge facing in
+        c.inside = m.s.max > m.s.min && (beyond ? false : c.value > low);
+    }
+    return c;
+}
+
+void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical, const Crossing* at,
+                   AxisLayer layer) {
+    Gen axis = axis_of(p, prop::HorizontalAxis);
+    // Along the plot's edge of the minimum, labels beside it, where no crossing is given.
+    Crossing edge_crossing;
+    edge_crossing.line = edge_crossing.labels = vertical ? plot.x : plot.y + plot.h;
+    edge_crossing.out = edge_crossing.ticks = vertical ? -1 : 1;
+    edge_crossing.shown = !axis || charts::flag(*axis, prop::IsVisible, true);
+    const Crossing& cross = at ? *at : edge_crossing;
+    bool under = layer != AxisLayer::over, over = layer != AxisLayer::under;
     // Where a share `t` of the axis lies along it.
     auto along = [&](double t) { return vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t; };
     // Where the categories meet (on a date axis, where each label's unit starts; categories on the ticks:
@@ -701,33 +740,38 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
         else
             for (std::size_t k = 0; k <= static_cast<std::size_t>(slots); ++k) bounds.push_back(along(static_cast<double>(k) / slots));
     }
-    // Its minor gridlines through the categories' middles (as LibreOffice draws them; none on a date axis).
-    if (Gridlines grid = gridlines_of(axis.get(), false, false); grid.shown && n && !p.time)
-        for (std::size_t k = 0; k < n; ++k) stroke_gridline(cr, grid, plot, vertical, along((k + 0.5) / static_cast<double>(n)));
-    if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown)
-        for (double at : bounds) stroke_gridline(cr, grid, plot, vertical, at);
     Gridlines edge = axis_line_of(axis.get());
-    if (vertical) stroke_axis_line(cr, edge, plot.x, plot.y, plot.x, plot.y + plot.h);
-    else stroke_axis_line(cr, edge, plot.x, plot.y + plot.h, plot.x + plot.w, plot.y + plot.h);
     // major ticks between the categories, in the axis' line; grouped categories have theirs drawn with their
     // groups' names
     bool ticked = n && (!axis || charts::flag(*axis, prop::IsVisible, true)) && edge.shown;
     GroupRows rows = group_rows(p);
-    if (ticked && rows.empty())
-        stroke_ticks(cr, edge, charts::tick_mark(axis.get(), true), kMajorTick, vertical ? plot.x : plot.y + plot.h, vertical,
-                     vertical ? -1 : 1, [&](auto add) {
-                         for (double at : bounds) add(at);
-                     });
+    if (under) {
+        // Its minor gridlines through the categories' middles (as LibreOffice draws them; none on a date axis).
+        if (Gridlines grid = gridlines_of(axis.get(), false, false); grid.shown && n && !p.time)
+            for (std::size_t k = 0; k < n; ++k) stroke_gridline(cr, grid, plot, vertical, along((k + 0.5) / static_cast<double>(n)));
+        if (Gridlines grid = gridlines_of(axis.get(), true, false); grid.shown)
+            for (double at : bounds) stroke_gridline(cr, grid, plot, vertical, at);
+        if (vertical) stroke_axis_line(cr, edge, cross.line, plot.y, cross.line, plot.y + plot.h);
+        else stroke_axis_line(cr, edge, plot.x, cross.line, plot.x + plot.w, cross.line);
+        if (ticked && rows.empty())
+            stroke_ticks(cr, edge, charts::tick_mark(axis.get(), true), kMajorTick, cross.line, vertical, cross.ticks,
+                         [&](auto add) {
+                             for (double at : bounds) add(at);
+                         });
+    }
+    if (!over || !cross.shown) return;
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     if (vertical) {
         double slots = p.slot_count(n);
+        // beside the axis, right-aligned left of it or left-aligned right of it
+        double x = cross.labels + cross.out * kTickGap, align = cross.out < 0 ? 1 : 0;
         if (p.time)
             for (const auto& [slot, text] : p.time->labels)
-                text_at(cr, text, plot.x - kTickGap, plot.y + plot.h * (1 - (slot + 0.5) / slots), style, 1, 0.5);
+                text_at(cr, text, x, plot.y + plot.h * (1 - (slot + 0.5) / slots), style, align, 0.5);
         else
             for (std::size_t i = 0; i < n; ++i) {
                 std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
-                text_at(cr, name, plot.x - kTickGap, plot.y + plot.h * (1 - (i + 0.5) / n), style, 1, 0.5);
+                text_at(cr, name, x, plot.y + plot.h * (1 - (i + 0.5) / n), style, align, 0.5);
             }
         if (rows.empty() || !n) return;
         // Each level's column left of the labels: its groups' names turned up, centred along their categories.
@@ -763,8 +807,10 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     }
     if (!n) return;
     CategoryLayout layout = lay_categories(cr, p, n, plot.w, style, axis.get());
-    double pitch = 1.2 * style.size, top = plot.y + plot.h + below_gap(style);
-    double depth = pitch;
+    // below the axis (their tops kept from it), or above it (their bottoms), each line a pitch further out
+    bool above = cross.out < 0;
+    double pitch = 1.2 * style.size, top = above ? cross.labels - kTickGap : cross.labels + below_gap(style);
+    double depth = pitch, lift = above ? 1 : 0;
     for (std::size_t i = 0; i < layout.labels.size(); i += layout.every) {
         double c = plot.x + plot.w * (layout.labels[i].first + 0.5) / layout.slots;
         if (layout.angle != 0) {
@@ -774,12 +820,14 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
             for (const std::string& line : layout.lines[i]) whole = std::max(whole, text_width(cr, line, style));
             double lines = static_cast<double>(layout.lines[i].size());
             cairo_save(cr);
-            cairo_translate(cr, c, top - kTickGap / 2);
+            cairo_translate(cr, c, top + (above ? kTickGap / 2 : -kTickGap / 2));
             cairo_rotate(cr, layout.angle * M_PI / 180);
+            // above the axis the turned text starts at its tick instead
+            bool ends = (layout.angle < 0) != above;
             for (std::size_t k = 0; k < layout.lines[i].size(); ++k) {
                 double across = lines > 1 ? (k - (lines - 1) / 2) * pitch - style.size / 2 : 0;
-                if (lines > 1) text_at(cr, layout.lines[i][k], (layout.angle < 0 ? -whole : whole) / 2, across, style, 0.5, 0);
-                else text_at(cr, layout.lines[i][k], 0, 0, style, layout.angle < 0 ? 1 : 0, 0);
+                if (lines > 1) text_at(cr, layout.lines[i][k], (ends ? -whole : whole) / 2, across, style, 0.5, lift);
+                else text_at(cr, layout.lines[i][k], 0, 0, style, ends ? 1 : 0, lift);
             }
             cairo_restore(cr);
             continue;
@@ -788,24 +836,25 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
             // inside the chart
             double half = text_width(cr, layout.lines[i][k], style) / 2, at = c;
             if (p.width > 2 * half) at = std::clamp(c, half, p.width - half);
-            text_at(cr, layout.lines[i][k], at, top + k * pitch, style, 0.5, 0);
+            double further = above ? static_cast<double>(layout.lines[i].size() - 1 - k) : static_cast<double>(k);
+            text_at(cr, layout.lines[i][k], at, top + cross.out * further * pitch, style, 0.5, lift);
         }
     }
     if (rows.empty()) return;
-    // Each level's row: its groups' names centred under their categories.
-    double below = top + (layout.angle != 0 ? std::max(turned_depth(layout, style, plot.h), depth) : layout.rows * pitch);
+    // Each level's row: its groups' names centred under (or over) their categories.
+    double below = top + cross.out * (layout.angle != 0 ? std::max(turned_depth(layout, style, plot.h), depth) : layout.rows * pitch);
     double slots = p.slot_count(n);
     auto x_at = [&](double slot) { return along(slot / slots); };
     each_group(rows, n, [&](std::size_t r, std::size_t first, std::size_t last, const std::string& name) {
         double x0 = x_at(p.slot_of(first)), x1 = x_at(p.slot_of(last) + 1);
-        text_at(cr, name, (x0 + x1) / 2, below + r * kGroupPitch * style.size, style, 0.5, 0);
+        text_at(cr, name, (x0 + x1) / 2, below + cross.out * r * kGroupPitch * style.size, style, 0.5, lift);
     });
-    if (!ticked) return;
+    if (!ticked || above) return;
     // The ticks between categories in the axis' line, as LibreOffice draws them: each reaching down through the
     // labels' row and the rows of the levels whose groups it parts (the plot's edges through all); an axis of
     // the mark "none" draws only those between groups, below the mark's place.
     int64_t mark = charts::tick_mark(axis.get(), true);
-    double line = plot.y + plot.h;
+    double line = cross.line;
     colour(cr, edge);
     use_width(cr, edge);
     for (std::size_t k = 0; k <= n; ++k) {

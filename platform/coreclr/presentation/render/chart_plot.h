@@ -254,7 +254,26 @@ std::u16string source_format(const Plot& p);
 // each grouping level's groups, each name centred under its group's
 // categories and the ticks between groups reaching down through the rows of
 // the levels they part.
-void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical);
+// Where a category axis lies across the plot of a value mapping `m` (page y of a horizontal axis, x of a
+// vertical one) and where its labels stand: at the value its crossing says (0 where automatic, the scale's
+// maximum, or its own value), kept inside the scale; its labels beside it on the side of the scale's minimum
+// (beyond it where the axis crosses at the maximum), at the plot's edge of the minimum or maximum (its label
+// position low or high), or not shown.
+struct Crossing {
+    double value = 0;        // the value it crosses at
+    double line = 0;         // its line's page position
+    double labels = 0;       // where its labels hang from
+    double out = 1;          // the page direction they lie in from there (1: down or right)
+    double ticks = 1;        // the page direction its outside ticks point in
+    bool shown = true;       // its labels shown
+    bool inside = false;     // its labels inside the plot
+};
+Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bool vertical);
+// The parts of a category axis: those under the series (gridlines, the axis' line and ticks), those over them
+// (labels, groups), or all.
+enum class AxisLayer { all, under, over };
+void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical,
+                   const Crossing* at = nullptr, AxisLayer layer = AxisLayer::all);
 // The height a horizontal category axis `width` wide takes below its first
 // row of labels: its labels' further lines (turned labels' depth, at most
 // `most`) and its grouping levels' rows.

@@ -303,7 +303,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
         if (Gen points = model::get(*series, field::DataPoints))
             for (const Gen& point : model::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
-                p.point_colours.back().push_back(by_point ? std::nullopt : own_fill(*point));
+                // a further ring of a doughnut: its points' own fills
+                p.point_colours.back().push_back(by_point && p.values.size() == 1 ? std::nullopt : own_fill(*point));
                 Gen marker = model::get(*point, field::Marker);
                 std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
                 if (!marker_fill) marker_fill = p.point_colours.back().back();
@@ -525,6 +526,8 @@ void draw_axis_titles(cairo_t* cr, const std::vector<AxisTitle>& titles, const A
 // sides, of its height above and below), the gap under the title, the
 // legend's distance from the side and from the plot, the legend's entries.
 constexpr double kMargin = 0.02, kTitleGap = 12, kLegendSide = 9, kLegendGap = 13.5;
+// What a row of category labels outside the plot takes beyond its line's pitch, as LibreOffice leaves it.
+constexpr double kLabelsOut = 0.75;
 double entry_pitch(const TextStyle& s) { return 1.41 * s.size; }
 double key_size(const TextStyle& s) { return 0.6 * s.size; }
 // A line series' key: a stretch of its line.
@@ -579,7 +582,15 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
             draw_marker(cr, p.marker_symbol(k, 0), points ? MarkerShape::circle : MarkerShape::square, x + key / 2,
                         y, p.marker_half(k, 0, points ? 3 : 3.5));
         }
-        if (!look.line && !look.marker) {
+        ChartKind kind{};
+        bool bubble = !by_point && p.legend.empty() && k < p.series_types.size() &&
+                      ch::chart_kind(p.series_types[k], kind) && kind.family == Family::bubble;
+        if (!look.line && !look.marker && bubble) {
+            // a bubble series' key: a disc as high as a box
+            cairo_new_path(cr);
+            cairo_arc(cr, x + key / 2, y, key_size(style) / 2, 0, 2 * M_PI);
+            cairo_fill(cr);
+        } else if (!look.line && !look.marker) {
             // a box as wide as the other entries' keys
             double side = key_size(style);
             cairo_rectangle(cr, x, y - side / 2, key, side);
@@ -619,22 +630,6 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     }
     double h = pitch + kLegendGap / 2;
     return top ? Area{a.x, a.y + h, a.w, a.h - h} : Area{a.x, a.y, a.w, a.h - h};
-}
-
-// The room the labels left of an axis plot take (negative: unknown).
-double left_labels(cairo_t* cr, const Plot& p) {
-    const int64_t at = p.type;
-    bool statistical = at == ChartTypes::Histogram || at == ChartTypes::ParetoLine || at == ChartTypes::BoxAndWhisker || at == ChartTypes::Waterfall;
-    if (p.kind.family == Family::bar) {
-        Gen axis = axis_of(p, prop::HorizontalAxis);
-        return category_labels_width(cr, p, style_of_part(axis.get(), TextRole::labels));
-    }
-    bool valued = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
-                  p.kind.family == Family::scatter || p.kind.family == Family::bubble || p.kind.family == Family::mixed;
-    if (!valued || statistical || p.values.empty()) return -1;
-    Gen axis = axis_of(p, prop::VerticalAxis);
-    Mapping m = mapping_for(p, value_range(p), axis.get(), 1, -1);
-    return value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels));
 }
 
 // Whether the series are of more than one kind, or some sit on the secondary axes.
@@ -694,11 +689,8 @@ Range joined(Range a, const Range& b) {
     return Range{std::min(a.low, b.low), std::max(a.high, b.high), a.percent && b.percent, a.room || b.room};
 }
 
-}  // namespace
-
-namespace chart {
-
-void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
+// A combination's series groups, one of each type and axis side, columns under areas under lines and points.
+std::vector<Plot> series_groups(const Plot& p) {
     std::vector<Plot> groups;
     for (bool secondary : {false, true})
         for (std::size_t k = 0; k < p.series_types.size(); ++k) {
@@ -706,7 +698,6 @@ void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
             for (const Plot& g : groups) seen |= g.type == p.series_types[k] && g.secondary.front() == secondary;
             if (!seen && p.secondary[k] == secondary) groups.push_back(group_of(p, p.series_types[k], secondary));
         }
-    // Columns under areas under lines and points.
     auto depth = [](const Plot& g) {
         switch (g.kind.family) {
             case Family::column: case Family::bar: return 0;
@@ -715,21 +706,85 @@ void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
         }
     };
     std::stable_sort(groups.begin(), groups.end(), [&](const Plot& a, const Plot& b) { return depth(a) < depth(b); });
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    Range ranges[2] = {{inf, -inf, true}, {inf, -inf, true}};
+    return groups;
+}
+
+// The ranges of the primary and secondary value axes over a combination's groups.
+struct AxisRanges {
+    Range primary, secondary;
     bool any_secondary = false;
+};
+AxisRanges axis_ranges(const std::vector<Plot>& groups) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    AxisRanges out{{inf, -inf, true}, {inf, -inf, true}};
     for (const Plot& g : groups) {
-        ranges[g.secondary.front()] = joined(ranges[g.secondary.front()], value_range(g));
-        any_secondary |= g.secondary.front();
+        Range& r = g.secondary.front() ? out.secondary : out.primary;
+        r = joined(r, value_range(g));
+        out.any_secondary |= g.secondary.front();
     }
-    if (any_secondary) plot.w -= 30;  // room for the secondary axis' labels
+    return out;
+}
+
+// The range of the primary value axis: the primary groups' where the plot is a combination.
+Range primary_range(const Plot& p) {
+    return combined(p) ? axis_ranges(series_groups(p)).primary : value_range(p);
+}
+
+// Where a 2-D column, bar, line or area plot's category labels stand against its plot (the plot a unit square):
+// none where another kind's.
+std::optional<Crossing> label_crossing(const Plot& p) {
+    bool across = p.kind.family == Family::bar;
+    bool upright = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
+                   p.kind.family == Family::mixed;
+    if ((!across && !upright) || p.kind.three_d || p.values.empty()) return std::nullopt;
+    Gen axis = axis_of(p, prop::VerticalAxis);
+    Mapping m = mapping_for(p, primary_range(p), axis.get(), across ? 0 : 1, across ? 1 : -1);
+    return category_crossing(p, m, Area{0, 0, 1, 1}, across);
+}
+
+}  // namespace
+
+namespace {
+
+// The room the labels left of an axis plot take (negative: unknown).
+double left_labels(cairo_t* cr, const Plot& p) {
+    const int64_t at = p.type;
+    bool statistical = at == ChartTypes::Histogram || at == ChartTypes::ParetoLine || at == ChartTypes::BoxAndWhisker || at == ChartTypes::Waterfall;
+    if (p.kind.family == Family::bar) {
+        // the category labels where they stand left of the plot, else half the first value label's width
+        std::optional<Crossing> c = label_crossing(p);
+        if (!c || (c->shown && !c->inside && c->out < 0)) {
+            Gen axis = axis_of(p, prop::HorizontalAxis);
+            return category_labels_width(cr, p, style_of_part(axis.get(), TextRole::labels));
+        }
+        Gen axis = axis_of(p, prop::VerticalAxis);
+        Mapping m = mapping_for(p, value_range(p), axis.get(), 0, 1);
+        double half = value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels)) / 2;
+        return std::max(0.0, half - kTickGap);
+    }
+    bool valued = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
+                  p.kind.family == Family::scatter || p.kind.family == Family::bubble || p.kind.family == Family::mixed;
+    if (!valued || statistical || p.values.empty()) return -1;
+    Gen axis = axis_of(p, prop::VerticalAxis);
+    Mapping m = mapping_for(p, primary_range(p), axis.get(), 1, -1);
+    return value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels));
+}
+
+}  // namespace
+
+namespace chart {
+
+void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
+    std::vector<Plot> groups = series_groups(p);
+    AxisRanges ranges = axis_ranges(groups);
     Gen axis = axis_of(p, prop::VerticalAxis), second = axis_of(p, prop::SecondaryVerticalAxis);
-    Mapping maps[2] = {mapping_for(p, ranges[0], axis.get(), plot.y + plot.h, -plot.h),
-                       mapping_for(p, ranges[1], second.get(), plot.y + plot.h, -plot.h)};
+    Mapping maps[2] = {mapping_for(p, ranges.primary, axis.get(), plot.y + plot.h, -plot.h),
+                       mapping_for(p, ranges.secondary, second.get(), plot.y + plot.h, -plot.h)};
     const Plot* first = groups.empty() ? &p : &groups.front();
     value_axis(cr, maps[0], plot, true, axis.get(), source_format(*first));
-    if (any_secondary) value_axis(cr, maps[1], plot, true, second.get(), source_format(groups.back()), true);
-    category_axis(cr, p, point_count(p), plot, false);
+    if (ranges.any_secondary) value_axis(cr, maps[1], plot, true, second.get(), source_format(groups.back()), true);
+    Crossing cross = category_crossing(p, maps[0], plot, false);
+    category_axis(cr, p, point_count(p), plot, false, &cross, AxisLayer::under);
     for (const Plot& g : groups) {
         const Mapping* m = &maps[g.secondary.front()];
         switch (g.kind.family) {
@@ -743,6 +798,7 @@ void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
             default: draw_lines(cr, g, plot, false, m);
         }
     }
+    category_axis(cr, p, point_count(p), plot, false, &cross, AxisLayer::over);
 }
 
 }  // namespace chart
@@ -807,7 +863,15 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         plot = Area{a.x + left + kTickGap, a.y + labels / 2, a.w - left - kTickGap, a.h - labels / 2 - kTickGap - 1.2 * labels};
         bool categories_below = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
                                 p.kind.family == Family::mixed || p.kind.family == Family::stock;
-        if (categories_below) {
+        // Category labels inside the plot (beside an axis crossing it) or none take no room; those over the plot
+        // take theirs above it.
+        std::optional<Crossing> cross = label_crossing(p);
+        bool outside = !cross || (cross->shown && !cross->inside);
+        if (categories_below && outside && cross && cross->out < 0) {
+            double room = 1.2 * labels + kLabelsOut + category_rows_height(cr, p, plot.w, plot.h / 2);
+            plot.y += room, plot.h -= room;
+        }
+        if (categories_below && outside && !(cross && cross->out < 0)) {
             // the first up-turned label starts inside the chart: the plot moves right to make it room
             for (int pass = 0; pass < 2; ++pass) {
                 double over = category_reach_left(cr, p, plot.w) - (plot.x - a.x);
@@ -815,13 +879,26 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             }
             plot.h -= category_rows_height(cr, p, plot.w, plot.h / 2);
         }
+        if (categories_below && !(outside && !(cross && cross->out < 0))) plot.h += 1.2 * labels + kLabelsOut;
         if (p.kind.family == Family::bar && !p.values.empty()) {
-            // the last value label, centred on the plot's right edge, stays inside
+            // the last value label, centred on the plot's right edge, stays inside; category labels right of
+            // the plot take their room there
             Gen axis = axis_of(p, prop::VerticalAxis);
             Mapping m = mapping_for(p, value_range(p), axis.get(), 0, 1);
-            plot.w -= value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels)) / 2;
+            double right = value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels)) / 2;
+            if (outside && cross && cross->out > 0)
+                right = std::max(right, kTickGap + category_labels_width(cr, p, style_of_part(axis_of(p, prop::HorizontalAxis).get(), TextRole::labels)));
+            plot.w -= right;
             // no value label centred on the top edge
             plot.y -= labels / 2, plot.h += labels / 2;
+        }
+        if (combined(p) && axis_ranges(series_groups(p)).any_secondary) {
+            // the secondary value axis' labels right of the plot
+            std::vector<Plot> groups = series_groups(p);
+            Gen second = axis_of(p, prop::SecondaryVerticalAxis);
+            Mapping m = mapping_for(p, axis_ranges(groups).secondary, second.get(), 1, -1);
+            plot.w -= kTickGap + value_labels_width(cr, m, second.get(), source_format(groups.back()),
+                                                    style_of_part(second.get(), TextRole::labels));
         }
     }
     // a plot placed by hand inside its axes' labels stands where it is placed
