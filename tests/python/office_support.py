@@ -338,6 +338,36 @@ class ResavedDecksTestCase(ResaveChecks, velmora_support.LiveHandlesTestCase):
         super().tearDownClass()
 
 
+def written_decks(makers, folder):
+    """Writes the package each of `makers` (name: (maker of its bytes, ...)) builds as `name`.pptx in `folder`;
+    {name: its path}, as a ResavedDecksTestCase's `decks` gives it."""
+    paths = {}
+    for name, (make, *_) in makers.items():
+        paths[name] = os.path.join(folder, name + ".pptx")
+        with open(paths[name], "wb") as out:
+            out.write(make())
+    return paths
+
+
+def add_kept_cases(suite, makers, kept_why=None):
+    """Adds to `suite` a test for each of `makers` (name: maker of a package's bytes) that the package loaded and
+    saved back with no change keeps its every part, element and attribute; those `kept_why` names (name -> why)
+    expected failures."""
+    from pptx_dml_support import loaded, saved
+
+    def case(name, make):
+        def test(self):
+            import resave_support
+            original = make()
+            resave_support.assert_kept(self, original, saved(loaded(original)))
+        test.__name__ = "test_%s_comes_back_whole" % name
+        return unittest.expectedFailure(test) if name in (kept_why or {}) else test
+
+    for name, make in makers.items():
+        test = case(name, make)
+        setattr(suite, test.__name__, test)
+
+
 def add_resave_cases(suite, pages, kept_why=None, resave_apart=None, drawn_apart=None, excepted=LIBREOFFICE_IDS,
                      excepted_in=None, kept=True):
     """Adds to `suite` (a ResaveChecks) the checks of each deck of `pages`

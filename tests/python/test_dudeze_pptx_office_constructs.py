@@ -8,15 +8,12 @@ and saved back keeps every part, element and attribute where it stood;
 LibreOffice draws the re-save as the original, and velmora's thumbnails
 draw what LibreOffice draws of the original (a fallback's picture where no
 reader draws the choice)."""
-import os
 import unittest
 
 import office_support
 import pptx_producer_support as producer
-import resave_support
 import test_dudeze_pptx_diagrams as diagrams
 import velmora_support
-from pptx_dml_support import loaded, saved
 
 # name -> (the deck, its number of slides)
 CONSTRUCTS = {
@@ -54,17 +51,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
     """Each deck loaded and saved back with no change keeps its every part, element and attribute."""
 
 
-def _kept_case(name, make):
-    def test(self):
-        original = make()
-        resave_support.assert_kept(self, original, saved(loaded(original)))
-    test.__name__ = "test_%s_comes_back_whole" % name
-    return unittest.expectedFailure(test) if name in KEPT_WHY else test
-
-
-for _name, (_make, _) in CONSTRUCTS.items():
-    _case = _kept_case(_name, _make)
-    setattr(KeptTest, _case.__name__, _case)
+office_support.add_kept_cases(KeptTest, {name: make for name, (make, _) in CONSTRUCTS.items()}, KEPT_WHY)
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
@@ -74,12 +61,7 @@ class DrawnTest(office_support.ResavedDecksTestCase):
 
     @classmethod
     def decks(cls, folder):
-        paths = {}
-        for name, (make, _) in CONSTRUCTS.items():
-            paths[name] = os.path.join(folder, name + ".pptx")
-            with open(paths[name], "wb") as out:
-                out.write(make())
-        return paths
+        return office_support.written_decks(CONSTRUCTS, folder)
 
 
 office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in CONSTRUCTS.items()},

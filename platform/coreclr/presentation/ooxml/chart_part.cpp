@@ -356,18 +356,19 @@ void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, b
 bool has_settings(const Gen& part) { return part && !part->properties().empty(); }
 
 // c:txPr of a part's text format (the chart's, a title's, an axis', the
-// legend's) when it holds settings; `rotation`: an axis' tick label angle,
-// written as the body's rotation unless the block format gives its own.
-void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, double rotation = 0) {
+// legend's) when it holds settings; `rotation`: an axis' tick label angle
+// where it holds one (0 too: labels kept level), written as the body's
+// rotation unless the block format gives its own.
+void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, double rotation = NAN) {
     Gen text = model::get(part, field::TextFormat);
     Gen block = text ? model::get(*text, field::TextBlockFormat) : nullptr;
-    bool any = std::isfinite(rotation) && rotation != 0;
+    bool any = std::isfinite(rotation);
     for (const char* name : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat})
         any = any || (text && has_settings(model::property(*text, name)));
     if (!any) return;
     Gen written = gs::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
     Gen rotated = block ? block->copy_alone() : gs::make_object("Velmora.Dudeze.Charts.ChartTextBlockFormat");
-    if (std::isfinite(rotation) && rotation != 0 && !rotated->has(prop::RotationAngle)) model::set(*rotated, field::RotationAngle, rotation);
+    if (std::isfinite(rotation) && !rotated->has(prop::RotationAngle)) model::set(*rotated, field::RotationAngle, rotation);
     {
         gs::OwnershipPause refers;
         model::set(*written, field::TextBlockFormat, ObjectPtr(rotated));
@@ -381,6 +382,7 @@ void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part
 void write_label_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& format) {
     if (std::string code = text_of(format, prop::NumberFormat); !code.empty())
         xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", model::get(format, field::IsNumberFormatLinkedToSource)).close();
+    write_shape_properties(xml, sink, format);
     write_text_format(xml, sink, format);
     if (const char* position = token_of(format, prop::Position, en::LegendDataLabelPosition::xml))
         val(xml, "c:dLblPos", position);
@@ -469,7 +471,9 @@ void write_labels(XmlWriter& xml, PartSink& sink, gs::GenObject& series) {
 
 void read_text_format(const XmlNode& holder, PartSource& source, gs::GenObject& part);
 
+void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part, const char* format_type = kFormat);
 void read_label_format(const XmlNode& holder, PartSource& source, gs::GenObject& format) {
+    read_shape_properties(holder, source, format);
     read_text_format(holder, source, format);
     if (XmlNode code = holder.child(ns::c, "numFmt")) {
         model::set(format, field::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
@@ -950,7 +954,8 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     if (!left_out(axis, "tickLblPos", prop::TickLabelPosition)) val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
     if (axis) {
         write_shape_properties(xml, sink, *axis);
-        write_text_format(xml, sink, *axis, model::get(*axis, field::TickLabelRotationAngle));
+        write_text_format(xml, sink, *axis, axis->has(prop::TickLabelRotationAngle)
+                                                ? static_cast<double>(model::get(*axis, field::TickLabelRotationAngle)) : NAN);
     }
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
@@ -1415,7 +1420,7 @@ void set_value(gs::GenObject& value, const std::optional<ch::CellRef>& ref, cons
     }
 }
 
-void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part, const char* format_type = kFormat) {
+void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part, const char* format_type) {
     XmlNode sp_pr = holder.child(ns::c, "spPr");
     if (!sp_pr) return;
     Gen format = tx::sub_object(part, prop::Format, format_type);

@@ -229,13 +229,12 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
         // RGB colours, and the rest by the colour they give
         fill::Argb c = fill::to_argb(fill::base_colour(format, context));
         xml.open("a:srgbClr").attr("val", fill::rgb_hex(c));
-        if (c.a != 255) {
-            std::string read = kept::noted(format, kKeptAlpha);
-            std::string byte = std::to_string(c.a) + " ";
-            xml.open("a:alpha")
-                .attr("val", read.rfind(byte, 0) == 0 ? read.substr(byte.size()) : std::to_string(percent(c.a / 255.0)))
-                .close();
-        }
+        // an opaque colour's alpha written only where it was read (PowerPoint writes 100000)
+        std::string read = kept::noted(format, kKeptAlpha);
+        std::string byte = std::to_string(c.a) + " ";
+        const bool as_read = read.rfind(byte, 0) == 0;
+        if (c.a != 255 || as_read)
+            xml.open("a:alpha").attr("val", as_read ? read.substr(byte.size()) : std::to_string(percent(c.a / 255.0))).close();
     }
     write_operations(xml, format);
     xml.close();

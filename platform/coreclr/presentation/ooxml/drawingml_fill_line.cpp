@@ -40,6 +40,8 @@ constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
 // (l, t, r, b) for the renderer.
 constexpr const char* kKeptFocus = "path/fillToRect";
 constexpr const char* kNotedFocus = "path/fillToRect/ltrb";
+// The rectangle a gradient's fill is drawn over (the model does not read it), kept as read.
+constexpr const char* kKeptTileRect = "gradFill/tileRect";
 
 std::optional<std::array<int64_t, 4>> kept_focus(const gen::GenObject& gradient) {
     std::array<int64_t, 4> v{};
@@ -164,6 +166,7 @@ void write_gradient(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) 
         if (std::optional<bool> scaled = nullable(*gradient, prop::LinearGradientScaled)) xml.attr_bool("scaled", *scaled);
         xml.close();
     }
+    kept::write(xml, *gradient, kKeptTileRect);
     xml.close();
 }
 
@@ -198,6 +201,7 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
             if (!set_direction(*gradient, {l, t, r, b})) keep_focus(*gradient, focus, {l, t, r, b});
         }
     }
+    if (XmlNode tile = node.child(ns::a, "tileRect")) kept::keep(*gradient, kKeptTileRect, {tile});
 }
 
 void write_pattern(XmlWriter& xml, const gen::GenObject& fill) {

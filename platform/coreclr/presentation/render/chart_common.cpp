@@ -913,9 +913,42 @@ std::string label_text(const Plot& p, std::size_t series, std::size_t point, dou
     return out;
 }
 
+// A label's box where its format fills or outlines one: the text's ink and
+// a little about it, a line high.
+void label_box(cairo_t* cr, const Labels& labels, const std::string& text, double x, double y, double align_x,
+               double align_y) {
+    Gen fill_format = model::get(*labels.box, field::Fill);
+    fill::Fill f = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
+    Gridlines outline = line_of(labels.box.get(), true, kDark);
+    const bool filled = f.kind == fill::FillKind::solid;
+    const bool lined = model::get(*labels.box, field::Line) && outline.shown && outline.line.defined &&
+                       outline.line.paint.kind == fill::FillKind::solid;
+    if (!filled && !lined) return;
+    use_style(cr, labels.style);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    const double size = labels.style.size, pad = size * 0.12, high = size * 1.15;
+    const double middle = y - e.height * align_y + e.height / 2;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x - e.width * align_x - pad, middle - high / 2, e.width + 2 * pad, high);
+    if (filled) {
+        cairo_set_source_rgba(cr, f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0, f.colour.a / 255.0);
+        cairo_fill_preserve(cr);
+    }
+    if (lined) {
+        colour(cr, outline);
+        use_width(cr, outline);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
 void label_at(cairo_t* cr, const Labels& labels, const std::string& text, double x, double y, double align_x,
               double align_y) {
     if (text.empty()) return;
+    if (labels.box) label_box(cr, labels, text, x, y, align_x, align_y);
     text_at(cr, text, x, y, labels.style, align_x, align_y);
 }
 

@@ -81,6 +81,7 @@ struct Labels {
     std::u16string format;   // its number format (empty: the values' own)
     std::string separator = ", ";
     TextStyle style;         // its text's look
+    Gen box;                 // the format its text's box is filled and outlined with (null: none)
     // A label's own text (custom: set), in pieces: literal text, or the
     // value, series name, category name or percentage a field shows.
     enum class Piece { text, value, series, category, percent };

@@ -105,6 +105,7 @@ Labels labels_of(const Gen& format, const TextStyle& style) {
     l.style = style;
     if (!format) return l;
     l.style = style_over(style, model::get(*format, field::TextFormat).get());
+    l.box = model::get(*format, field::Format);
     l.value = ch::flag(*format, prop::ShowValue, false);
     l.category = ch::flag(*format, prop::ShowCategoryName, false);
     l.series = ch::flag(*format, prop::ShowSeriesName, false);

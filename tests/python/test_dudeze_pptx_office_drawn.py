@@ -1,0 +1,547 @@
+"""Decks as PowerPoint 2016 to 365 writes a business deck: the Office theme
+with its formatting scheme and effect styles, placeholders taking their
+frames and texts from the layout and master in the theme's fonts, shapes of
+the style gallery (shadows, glow, soft edges, reflections, bevels), shape
+styles, picture styles, shrunk text, gradients, line ends and dashes, a
+styled table, the charts PowerPoint writes and a placeholder's picture.
+Each deck is loaded and saved back whole, LibreOffice draws the re-save as
+the original, and velmora's thumbnails draw what LibreOffice draws of the
+original."""
+import unittest
+
+import image_support
+import office_support
+import pptx_foreign_support as foreign
+import pptx_producer_support as producer
+import velmora_support
+from pptx_dml_support import loaded
+from pptx_foreign_support import EMU, xfrm
+
+# ------------------------------------------------------------ the theme
+
+_PH = '<a:schemeClr val="phClr">%s</a:schemeClr>'
+
+
+def _stops(*stops):
+    return "<a:gsLst>%s</a:gsLst>" % "".join('<a:gs pos="%d">%s</a:gs>' % (pos, _PH % mods) for pos, mods in stops)
+
+
+OFFICE_SCHEME = (
+    '<a:fmtScheme name="Office"><a:fillStyleLst><a:solidFill>%s</a:solidFill>'
+    '<a:gradFill rotWithShape="1">%s<a:lin ang="5400000" scaled="0"/></a:gradFill>'
+    '<a:gradFill rotWithShape="1">%s<a:lin ang="5400000" scaled="0"/></a:gradFill></a:fillStyleLst><a:lnStyleLst>%s'
+    '</a:lnStyleLst><a:effectStyleLst><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/>'
+    '</a:effectStyle><a:effectStyle><a:effectLst><a:outerShdw blurRad="57150" dist="19050" dir="5400000" algn="ctr" '
+    'rotWithShape="0"><a:srgbClr val="000000"><a:alpha val="63000"/></a:srgbClr></a:outerShdw></a:effectLst>'
+    '</a:effectStyle></a:effectStyleLst><a:bgFillStyleLst><a:solidFill>%s</a:solidFill><a:solidFill>%s</a:solidFill>'
+    '<a:gradFill rotWithShape="1">%s<a:lin ang="5400000" scaled="0"/></a:gradFill></a:bgFillStyleLst></a:fmtScheme>'
+    % (_PH % "",
+       _stops((0, '<a:lumMod val="110000"/><a:satMod val="105000"/><a:tint val="67000"/>'),
+              (50000, '<a:lumMod val="105000"/><a:satMod val="103000"/><a:tint val="73000"/>'),
+              (100000, '<a:lumMod val="105000"/><a:satMod val="109000"/><a:tint val="81000"/>')),
+       _stops((0, '<a:satMod val="103000"/><a:lumMod val="102000"/><a:tint val="94000"/>'),
+              (50000, '<a:satMod val="110000"/><a:lumMod val="100000"/><a:shade val="100000"/>'),
+              (100000, '<a:lumMod val="99000"/><a:satMod val="120000"/><a:shade val="78000"/>')),
+       "".join('<a:ln w="%d" cap="flat" cmpd="sng" algn="ctr"><a:solidFill>%s</a:solidFill><a:prstDash val="solid"/>'
+               '<a:miter lim="800000"/></a:ln>' % (w, _PH % "") for w in (6350, 12700, 19050)),
+       _PH % "", _PH % '<a:tint val="95000"/><a:satMod val="170000"/>',
+       _stops((0, '<a:tint val="93000"/><a:satMod val="150000"/><a:shade val="98000"/><a:lumMod val="102000"/>'),
+              (50000, '<a:tint val="98000"/><a:satMod val="130000"/><a:shade val="90000"/><a:lumMod val="103000"/>'),
+              (100000, '<a:shade val="63000"/><a:satMod val="120000"/>'))))
+OFFICE_COLOURS = ('<a:dk2><a:srgbClr val="44546A"/></a:dk2><a:lt2><a:srgbClr val="E7E6E6"/></a:lt2>'
+                  '<a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2>'
+                  '<a:accent3><a:srgbClr val="A5A5A5"/></a:accent3><a:accent4><a:srgbClr val="FFC000"/></a:accent4>'
+                  '<a:accent5><a:srgbClr val="5B9BD5"/></a:accent5><a:accent6><a:srgbClr val="70AD47"/></a:accent6>'
+                  '<a:hlink><a:srgbClr val="0563C1"/></a:hlink><a:folHlink><a:srgbClr val="954F72"/></a:folHlink>')
+_LEVEL = ('<a:lvl1pPr marL="228600" indent="-228600" algn="l"><a:lnSpc><a:spcPct val="90000"/></a:lnSpc>'
+          '<a:spcBef><a:spcPts val="1000"/></a:spcBef><a:buFont typeface="Arial"/><a:buChar char="&#8226;"/>'
+          '<a:defRPr sz="2800" kern="1200"><a:solidFill><a:schemeClr val="tx1"/></a:solidFill>'
+          '<a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:lvl1pPr>')
+# The Office theme's colours, fonts and formats and the master's text styles in the theme's fonts.
+OFFICE_THEME = [
+    (producer.THEME, '<a:fmtScheme name="Office"/>', OFFICE_SCHEME),
+    (producer.THEME, '<a:dk2><a:srgbClr val="1F497D"/></a:dk2>', ""),
+    (producer.THEME, '<a:lt2><a:srgbClr val="EEECE1"/></a:lt2>', ""),
+    (producer.THEME, '<a:accent1><a:srgbClr val="4F81BD"/></a:accent1>', ""),
+    (producer.THEME, '<a:accent2><a:srgbClr val="C0504D"/></a:accent2>', ""),
+    (producer.THEME, '<a:accent3><a:srgbClr val="9BBB59"/></a:accent3>', ""),
+    (producer.THEME, '<a:accent4><a:srgbClr val="8064A2"/></a:accent4>', ""),
+    (producer.THEME, '<a:accent5><a:srgbClr val="4BACC6"/></a:accent5>', ""),
+    (producer.THEME, '<a:accent6><a:srgbClr val="F79646"/></a:accent6>', ""),
+    (producer.THEME, '<a:hlink><a:srgbClr val="0000FF"/></a:hlink><a:folHlink><a:srgbClr val="800080"/></a:folHlink>',
+     ""),
+    (producer.THEME, '<a:lt1><a:srgbClr val="FFFFFF"/></a:lt1>', '<a:lt1><a:srgbClr val="FFFFFF"/></a:lt1>'
+     + OFFICE_COLOURS),
+    (producer.MASTER, '<a:lvl1pPr><a:defRPr sz="4400"/></a:lvl1pPr></p:titleStyle>',
+     '<a:lvl1pPr algn="l"><a:lnSpc><a:spcPct val="90000"/></a:lnSpc><a:defRPr sz="4400" kern="1200">'
+     '<a:solidFill><a:schemeClr val="tx1"/></a:solidFill><a:latin typeface="+mj-lt"/><a:ea typeface="+mj-ea"/>'
+     '<a:cs typeface="+mj-cs"/></a:defRPr></a:lvl1pPr></p:titleStyle>'),
+    (producer.MASTER, '<a:lvl1pPr><a:defRPr sz="2800"/></a:lvl1pPr>', _LEVEL),
+    # the master's title without a fill of its own, as in the Office theme
+    (producer.MASTER, '<a:solidFill><a:srgbClr val="FF0000"/></a:solidFill>', "<a:noFill/>"),
+]
+
+
+def title(text, shape_id=2):
+    return foreign.placeholder(shape_id, "Title %d" % (shape_id - 1), 'type="title"', text=text)
+
+
+def shape(shape_id, frame, geometry, sp_pr, style=None, text="", body=""):
+    """A p:sp as PowerPoint writes a shape the user drew: its own frame, a
+    preset geometry, then `sp_pr`; a p:style (lnRef, fillRef, effectRef,
+    fontRef idx) when `style` gives the indices."""
+    styled = ""
+    if style:
+        styled = ('<p:style><a:lnRef idx="%d"><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr>'
+                  '</a:lnRef><a:fillRef idx="%d"><a:schemeClr val="accent1"/></a:fillRef><a:effectRef idx="%d">'
+                  '<a:schemeClr val="accent1"/></a:effectRef><a:fontRef idx="minor"><a:schemeClr val="lt1"/>'
+                  '</a:fontRef></p:style>' % style)
+    return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Shape %d"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s'
+            '<a:prstGeom prst="%s"><a:avLst/></a:prstGeom>%s</p:spPr>%s<p:txBody><a:bodyPr rtlCol="0" anchor="ctr"%s>'
+            '</a:bodyPr><a:lstStyle/><a:p><a:pPr algn="ctr"/>%s<a:endParaRPr lang="en-US" sz="1400" dirty="0"/></a:p>'
+            '</p:txBody></p:sp>' % (shape_id, shape_id - 1, xfrm(*frame), geometry, sp_pr, styled, body,
+                                    '<a:r><a:rPr lang="en-US" sz="1400" dirty="0"/><a:t>%s</a:t></a:r>' % text
+                                    if text else ""))
+
+
+def grid(n, columns=4, w=130, h=90):
+    """The frame of the n-th of shapes laid out in rows under a title, in points."""
+    return 40 + (w + 40) * (n % columns), 150 + (h + 50) * (n // columns), w, h
+
+
+ACCENT = '<a:solidFill><a:schemeClr val="accent1"/></a:solidFill>'
+ACCENT_LINE = '<a:ln w="12700"><a:solidFill><a:schemeClr val="accent1"><a:shade val="50000"/></a:schemeClr>' \
+              '</a:solidFill></a:ln>'
+
+
+def effects(*items):
+    return "<a:effectLst>%s</a:effectLst>" % "".join(items)
+
+
+def shadow(tag, blur, dist, direction, extra="", alpha=40000, colour="000000"):
+    return ('<a:%s blurRad="%d" dist="%d" dir="%d"%s><a:srgbClr val="%s"><a:alpha val="%d"/></a:srgbClr></a:%s>'
+            % (tag, blur, dist, direction, extra, colour, alpha, tag))
+
+
+GLOW = '<a:glow rad="139700"><a:schemeClr val="accent1"><a:satMod val="175000"/><a:alpha val="40000"/></a:schemeClr>' \
+       '</a:glow>'
+SOFT = '<a:softEdge rad="63500"/>'
+REFLECTION = '<a:reflection blurRad="6350" stA="50000" endA="300" endPos="55000" dir="5400000" sy="-100000" ' \
+             'algn="bl" rotWithShape="0"/>'
+BEVEL = '<a:scene3d><a:camera prst="orthographicFront"/><a:lightRig rig="threePt" dir="t"/></a:scene3d>' \
+        '<a:sp3d><a:bevelT w="152400" h="50800" prst="%s"/></a:sp3d>'
+
+
+def effects_slides():
+    """Shapes of the style gallery's effects: outer shadows of each side and alignment, inner shadows, glow,
+    soft edges, reflections and bevels."""
+    outer = [
+        shadow("outerShdw", 50800, 38100, 2700000, ' algn="tl" rotWithShape="0"'),
+        shadow("outerShdw", 50800, 38100, 8100000, ' algn="tr" rotWithShape="0"'),
+        shadow("outerShdw", 63500, 0, 0, ' sx="102000" sy="102000" algn="ctr" rotWithShape="0"', 40000),
+        shadow("outerShdw", 152400, 317500, 5400000, ' sx="90000" sy="-19000" rotWithShape="0"', 15000),
+        shadow("outerShdw", 0, 76200, 2700000, ' algn="tl" rotWithShape="0"', 100000, "ED7D31"),
+        shadow("outerShdw", 76200, 0, 0, ' sx="90000" sy="90000" algn="ctr" rotWithShape="0"', 60000),
+    ]
+    first = title("Shadows") + "".join(
+        shape(3 + n, grid(n), "rect", ACCENT + ACCENT_LINE + effects(item), text="Shadow %d" % (n + 1))
+        for n, item in enumerate(outer)) + shape(
+        9, grid(6), "roundRect", ACCENT + ACCENT_LINE + effects(shadow("innerShdw", 63500, 50800, 13500000)),
+        text="Inner") + shape(
+        10, grid(7), "ellipse", ACCENT + ACCENT_LINE + effects(shadow("innerShdw", 114300, 0, 0, alpha=50000)),
+        text="Inside")
+    second = title("Glow, soft edges, reflection") + "".join(
+        shape(3 + n, grid(n), geometry, ACCENT + ACCENT_LINE + extra, text=words) for n, (geometry, extra, words) in
+        enumerate([("rect", effects(GLOW), "Glow"), ("ellipse", effects(GLOW), "Round glow"),
+                   ("rect", effects(SOFT), "Soft"), ("ellipse", effects('<a:softEdge rad="127000"/>'), "Softer"),
+                   ("rect", effects(REFLECTION), "Mirror"), ("roundRect", effects(GLOW, SOFT), "Both"),
+                   ("rect", BEVEL % "circle", "Circle bevel"), ("rect", BEVEL % "angle", "Angle bevel")]))
+    return [(1, first), (1, second)]
+
+
+def styles_slide():
+    """Shapes of the theme's styles: each line, fill and effect style, the effect style with the shadow."""
+    styles = [(2, 1, 0), (2, 1, 1), (2, 1, 2), (1, 2, 2), (2, 3, 2), (0, 1, 2), (1, 1, 0), (2, 2, 1)]
+    return [(1, title("Shape styles") + "".join(
+        shape(3 + n, grid(n), "rect", "", style=style, text="Style %d %d %d" % style)
+        for n, style in enumerate(styles)))]
+
+
+# A photograph-like picture: a sky over a field with a sun.
+PHOTO = image_support.png_bytes(48, 32, [[(250, 200, 40, 255) if (x - 34) ** 2 + (y - 9) ** 2 < 25 else
+                                          (90 + y * 3, 150 + y * 2, 230, 255) if y < 18 else
+                                          (60 + x, 140 + (x * y) % 40, 50, 255) for x in range(48)] for y in range(32)])
+
+
+def picture(shape_id, frame, geometry="rect", sp_pr="", blip="", crop="", ph=""):
+    return ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="Picture %d"/><p:cNvPicPr><a:picLocks noGrp="1" '
+            'noChangeAspect="1"/></p:cNvPicPr><p:nvPr>%s</p:nvPr></p:nvPicPr><p:blipFill><a:blip r:embed="rId2">%s'
+            '</a:blip>%s<a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s<a:prstGeom prst="%s"><a:avLst/>'
+            '</a:prstGeom>%s</p:spPr></p:pic>'
+            % (shape_id, shape_id - 1, ph, blip, crop, xfrm(*frame), geometry, sp_pr))
+
+
+WHITE_FRAME = '<a:ln w="88900" cap="sq"><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill><a:miter lim="800000"/>' \
+              '</a:ln>'
+
+
+def pictures_slides():
+    """Pictures of the picture styles (frames, rounded and oval, soft edges, shadows), cropped, and recoloured
+    (grayscale, duotone, brightness and contrast)."""
+    styled = [
+        ("rect", WHITE_FRAME + effects(shadow("outerShdw", 55000, 0, 0, ' algn="ctr" rotWithShape="0"', 40000)), ""),
+        ("roundRect", effects(shadow("outerShdw", 76200, 38100, 2700000, ' algn="tl" rotWithShape="0"')), ""),
+        ("ellipse", '<a:ln w="190500" cap="rnd"><a:solidFill><a:srgbClr val="BDC0BF"/></a:solidFill></a:ln>', ""),
+        ("rect", effects('<a:softEdge rad="112500"/>'), ""),
+        ("rect", "", '<a:srcRect l="25000" t="10000" r="5000" b="20000"/>'),
+        ("snip2DiagRect", WHITE_FRAME, ""),
+    ]
+    first = title("Picture styles") + "".join(
+        picture(3 + n, grid(n, 3, 180, 120), geometry, sp_pr, crop=crop) for n, (geometry, sp_pr, crop)
+        in enumerate(styled))
+    recolours = ["<a:grayscl/>",
+                 '<a:duotone><a:prstClr val="black"/><a:schemeClr val="accent1"><a:tint val="45000"/>'
+                 '<a:satMod val="400000"/></a:schemeClr></a:duotone>',
+                 '<a:lum bright="40000" contrast="-20000"/>', '<a:lum bright="-30000" contrast="40000"/>',
+                 '<a:alphaModFix amt="50000"/>', '<a:biLevel thresh="50000"/>']
+    second = title("Recoloured") + "".join(picture(3 + n, grid(n, 3, 180, 120), blip=blip)
+                                           for n, blip in enumerate(recolours))
+    return [(1, first), (1, second)]
+
+
+def _paragraphs(texts):
+    return "".join('<a:p><a:r><a:rPr lang="en-US" dirty="0"/><a:t>%s</a:t></a:r></a:p>' % t for t in texts)
+
+
+def autofit_slides():
+    """Bodies of more text than their frames hold, shrunk as PowerPoint wrote them."""
+    slides = []
+    for n, (scale, reduction, count) in enumerate([(92500, 10000, 9), (77500, 20000, 12)]):
+        body = ('<p:sp><p:nvSpPr><p:cNvPr id="3" name="Content Placeholder 2"/><p:cNvSpPr><a:spLocks noGrp="1"/>'
+                '</p:cNvSpPr><p:nvPr><p:ph idx="1"/></p:nvPr></p:nvSpPr><p:spPr>%s<a:prstGeom prst="rect"><a:avLst/>'
+                '</a:prstGeom></p:spPr><p:txBody><a:bodyPr><a:normAutofit fontScale="%d" lnSpcReduction="%d"/>'
+                '</a:bodyPr><a:lstStyle/>%s</p:txBody></p:sp>'
+                % (xfrm(36, 126, 648, 356), scale, reduction,
+                   _paragraphs("Point %d of the quarter's review, said in a few words" % (k + 1)
+                               for k in range(count))))
+        slides.append((1, title("Shrunk text %d" % (n + 1)) + body))
+    return slides
+
+
+def _gradient(stops, shade, rot=' rotWithShape="1"', tile=""):
+    return '<a:gradFill flip="none"%s><a:gsLst>%s</a:gsLst>%s%s</a:gradFill>' % (
+        rot, "".join('<a:gs pos="%d"><a:srgbClr val="%s"/></a:gs>' % stop for stop in stops), shade, tile)
+
+
+TWO = [(0, "4472C4"), (100000, "FFFFFF")]
+THREE = [(0, "ED7D31"), (50000, "FFC000"), (100000, "70AD47")]
+
+
+def gradients_slides():
+    """Slide 1: gradients of two stops, linear at angles, turned with the shape or not, and paths from the centre
+    and a corner; slide 2: gradients of three stops, and paths whose tile reaches past the shape."""
+    focus = '<a:fillToRect l="50000" t="50000" r="50000" b="50000"/>'
+    two = [
+        _gradient(TWO, '<a:lin ang="5400000" scaled="1"/>'),
+        _gradient(TWO, '<a:lin ang="2700000" scaled="1"/>', tile="<a:tileRect/>"),
+        _gradient(TWO, '<a:path path="circle">%s</a:path>' % focus, tile="<a:tileRect/>"),
+        _gradient(TWO, '<a:path path="rect">%s</a:path>' % focus, tile="<a:tileRect/>"),
+        _gradient(TWO, '<a:lin ang="0" scaled="1"/>', rot=' rotWithShape="0"'),
+        _gradient(TWO, '<a:lin ang="10800000" scaled="1"/>'),
+        _gradient(TWO, '<a:path path="circle"><a:fillToRect r="100000" b="100000"/></a:path>', tile="<a:tileRect/>"),
+    ]
+    three = [
+        _gradient(THREE, '<a:lin ang="2700000" scaled="1"/>', tile="<a:tileRect/>"),
+        _gradient(THREE, '<a:path path="rect">%s</a:path>' % focus, tile="<a:tileRect/>"),
+        _gradient(THREE, '<a:lin ang="10800000" scaled="1"/>'),
+        _gradient(TWO, '<a:path path="circle"><a:fillToRect r="100000" b="100000"/></a:path>',
+                  tile='<a:tileRect l="-100000" t="-100000"/>'),
+        _gradient(TWO, '<a:path path="rect"><a:fillToRect t="100000" r="100000"/></a:path>',
+                  tile='<a:tileRect l="-100000" b="-100000"/>'),
+    ]
+    turned = shape(11, (560, 290, 120, 60), "rect", _gradient(TWO, '<a:lin ang="0" scaled="1"/>')) \
+        .replace("<a:xfrm>", '<a:xfrm rot="2700000">', 1)
+    return [(1, title("Gradients %d" % (n + 1)) + "".join(
+        shape(3 + k, grid(k), "rect", fill + '<a:ln><a:noFill/></a:ln>') for k, fill in enumerate(fills))
+        + (turned if n == 0 else "")) for n, fills in enumerate((two, three))]
+
+
+def line(shape_id, frame, ln):
+    return ('<p:cxnSp><p:nvCxnSpPr><p:cNvPr id="%d" name="Straight Connector %d"/><p:cNvCxnSpPr/><p:nvPr/>'
+            '</p:nvCxnSpPr><p:spPr>%s<a:prstGeom prst="line"><a:avLst/></a:prstGeom>%s</p:spPr>'
+            '<p:style><a:lnRef idx="1"><a:schemeClr val="accent1"/></a:lnRef><a:fillRef idx="0"><a:schemeClr '
+            'val="accent1"/></a:fillRef><a:effectRef idx="0"><a:schemeClr val="accent1"/></a:effectRef><a:fontRef '
+            'idx="minor"><a:schemeClr val="tx1"/></a:fontRef></p:style></p:cxnSp>'
+            % (shape_id, shape_id - 1, xfrm(*frame), ln))
+
+
+def lines_slide():
+    ends = [('<a:tailEnd type="triangle"/>', "sysDash"), ('<a:tailEnd type="triangle" w="lg" len="lg"/>', "sysDot"),
+            ('<a:headEnd type="oval"/><a:tailEnd type="stealth" w="lg" len="med"/>', "lgDashDot"),
+            ('<a:headEnd type="diamond" w="sm" len="sm"/><a:tailEnd type="arrow" w="med" len="lg"/>', "dash"),
+            ('<a:tailEnd type="triangle" w="sm" len="sm"/>', "lgDash"), ("", "sysDashDotDot")]
+    lines = "".join(line(3 + n, (60, 140 + 55 * n, 380, 30), '<a:ln w="%d"><a:solidFill><a:schemeClr val="accent%d"/>'
+                         '</a:solidFill><a:prstDash val="%s"/>%s</a:ln>' % (19050 + 9525 * (n % 3), 1 + n % 2, dash,
+                                                                           end))
+                    for n, (end, dash) in enumerate(ends))
+    outlined = "".join(shape(10 + n, (500, 140 + 110 * n, 170, 80), "rect", '<a:noFill/><a:ln w="28575"><a:solidFill>'
+                             '<a:schemeClr val="accent2"/></a:solidFill><a:prstDash val="%s"/></a:ln>' % dash)
+                       for n, dash in enumerate(("sysDash", "sysDot", "lgDashDot")))
+    return [(1, title("Lines") + lines + outlined)]
+
+
+def table_slide():
+    rows, columns = 5, 4
+    cells = "".join('<a:tr h="370840">%s<a:extLst/></a:tr>' % "".join(
+        '<a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" dirty="0"/><a:t>%s</a:t></a:r></a:p>'
+        '</a:txBody><a:tcPr/></a:tc>' % ("Head %d" % c if r == 0 else "%d" % (r * 17 + c * 5))
+        for c in range(columns)) for r in range(rows))
+    frame = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Table 3"/><p:cNvGraphicFramePr>'
+             '<a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+             '<p:xfrm><a:off x="457200" y="1752600"/><a:ext cx="8128000" cy="1854200"/></p:xfrm><a:graphic>'
+             '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl>'
+             '<a:tblPr firstRow="1" bandRow="1"><a:tableStyleId>%s</a:tableStyleId></a:tblPr><a:tblGrid>%s'
+             '</a:tblGrid>%s</a:tbl></a:graphicData></a:graphic></p:graphicFrame>'
+             % (producer.MEDIUM_2_ACCENT_1, '<a:gridCol w="2032000"/>' * columns, cells))
+    return [(1, title("Table") + frame.replace("<a:extLst/>", ""))]
+
+
+# ------------------------------------------------------------ charts as PowerPoint writes them
+
+C14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart"
+
+
+def _chart_text(size, colour="595959", bold=False):
+    return ('<c:txPr><a:bodyPr rot="0" spcFirstLastPara="1" vertOverflow="ellipsis" vert="horz" wrap="square" '
+            'anchor="ctr" anchorCtr="1"/><a:lstStyle/><a:p><a:pPr><a:defRPr sz="%d" b="%d" i="0" u="none" '
+            'strike="noStrike" kern="1200" baseline="0"><a:solidFill><a:srgbClr val="%s"/></a:solidFill>'
+            '<a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:pPr>'
+            '<a:endParaRPr lang="en-US"/></a:p></c:txPr>' % (size, bold, colour))
+
+
+def _values(ref, values, kind="num"):
+    points = "".join('<c:pt idx="%d"><c:v>%s</c:v></c:pt>' % (i, v) for i, v in enumerate(values))
+    if kind == "str":
+        return '<c:strRef><c:f>%s</c:f><c:strCache><c:ptCount val="%d"/>%s</c:strCache></c:strRef>' % (
+            ref, len(values), points)
+    return ('<c:numRef><c:f>%s</c:f><c:numCache><c:formatCode>General</c:formatCode><c:ptCount val="%d"/>%s'
+            '</c:numCache></c:numRef>' % (ref, len(values), points))
+
+
+CATEGORIES = ["Q1", "Q2", "Q3", "Q4"]
+SERIES = [("North", [4.3, 2.5, 3.5, 4.5]), ("South", [2.4, 4.4, 1.8, 2.8]), ("West", [2, 2, 3, 5])]
+_NO_LINE = '<a:ln><a:noFill/></a:ln>'
+_GRID = ('<c:majorGridlines><c:spPr><a:ln w="9525" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:schemeClr '
+         'val="tx1"><a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFill><a:round/></a:ln>'
+         '</c:spPr></c:majorGridlines>')
+
+
+def _series(n, name, values, sp_pr, labels=False, extra="", tail=""):
+    dlbls = ""
+    if labels:
+        dlbls = ('<c:dLbls><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s<c:showLegendKey val="0"/>'
+                 '<c:showVal val="1"/><c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/>'
+                 '<c:showBubbleSize val="0"/></c:dLbls>' % _chart_text(1197, "404040"))
+    return ('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx><c:spPr>%s</c:spPr>%s%s<c:cat>%s</c:cat>'
+            '<c:val>%s</c:val>%s</c:ser>' % (n, n, _values("Sheet1!$%s$1" % "BCD"[n], [name], "str"), sp_pr, extra,
+                                           dlbls, _values("Sheet1!$A$2:$A$5", CATEGORIES, "str"),
+                                           _values("Sheet1!$%s$2:$%s$5" % ("BCD"[n], "BCD"[n]), values), tail))
+
+
+def _axes(kind):
+    line = ('<c:spPr><a:noFill/><a:ln w="9525" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:schemeClr val="tx1">'
+            '<a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFill><a:round/></a:ln></c:spPr>')
+    return ('<c:catAx><c:axId val="1001"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
+            '<c:axPos val="b"/><c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="none"/>'
+            '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>%s%s<c:crossAx val="1002"/>'
+            '<c:crosses val="autoZero"/><c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/>'
+            '<c:noMultiLvlLbl val="0"/></c:catAx><c:valAx><c:axId val="1002"/><c:scaling><c:orientation '
+            'val="minMax"/></c:scaling><c:delete val="0"/><c:axPos val="l"/>%s<c:numFmt formatCode="General" '
+            'sourceLinked="1"/><c:majorTickMark val="none"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
+            '<c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s<c:crossAx val="1001"/><c:crosses val="autoZero"/>'
+            '<c:crossBetween val="%s"/></c:valAx>' % (line, _chart_text(1197), _GRID, _chart_text(1197),
+                                                       "between" if kind != "line" else "between"))
+
+
+def chart_xml(kind):
+    """A chart part as PowerPoint writes one: a style in its choice, a title, values shown, text sizes of 1197 and
+    1330 hundredths, the legend at the bottom."""
+    colours = ["accent1", "accent2", "accent3", "accent4"]
+    if kind == "bar":
+        series = "".join(_series(n, name, values, '<a:solidFill><a:schemeClr val="%s"/></a:solidFill>%s'
+                                 % (colours[n], _NO_LINE), labels=n == 0, extra='<c:invertIfNegative val="0"/>')
+                         for n, (name, values) in enumerate(SERIES))
+        plot = ('<c:barChart><c:barDir val="col"/><c:grouping val="clustered"/><c:varyColors val="0"/>%s'
+                '<c:gapWidth val="219"/><c:overlap val="-27"/><c:axId val="1001"/><c:axId val="1002"/></c:barChart>%s'
+                % (series, _axes(kind)))
+    elif kind == "line":
+        series = "".join(_series(n, name, values, '<a:ln w="28575" cap="rnd"><a:solidFill><a:schemeClr val="%s"/>'
+                                 '</a:solidFill><a:round/></a:ln>' % colours[n], labels=n == 2,
+                                 extra='<c:marker><c:symbol val="none"/></c:marker>', tail='<c:smooth val="0"/>')
+                         for n, (name, values) in enumerate(SERIES))
+        plot = ('<c:lineChart><c:grouping val="standard"/><c:varyColors val="0"/>%s<c:marker val="1"/>'
+                '<c:axId val="1001"/><c:axId val="1002"/></c:lineChart>%s' % (series, _axes(kind)))
+    else:
+        points = "".join('<c:dPt><c:idx val="%d"/><c:bubble3D val="0"/><c:spPr><a:solidFill><a:schemeClr val="%s"/>'
+                         '</a:solidFill><a:ln w="19050"><a:solidFill><a:schemeClr val="lt1"/></a:solidFill></a:ln>'
+                         '</c:spPr></c:dPt>' % (i, colours[i]) for i in range(4))
+        series = _series(0, "Sales", [8.2, 3.2, 1.4, 1.2], "", labels=True, extra=points).replace(
+            "<c:spPr></c:spPr>", "")
+        plot = ('<c:pieChart><c:varyColors val="1"/>%s<c:firstSliceAng val="0"/></c:pieChart>' % series)
+    legend = ('<c:legend><c:legendPos val="b"/><c:overlay val="0"/><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln>'
+              '</c:spPr>%s</c:legend>' % _chart_text(1197))
+    titled = ('<c:title><c:overlay val="0"/><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s</c:title>'
+              '<c:autoTitleDeleted val="0"/>' % _chart_text(1862).replace('b="0"', 'b="0" spc="0"')
+              if kind != "line" else '<c:autoTitleDeleted val="1"/>')
+    return foreign._CT + (
+        '<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" xmlns:a="http://schemas.'
+        'openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/'
+        'relationships" xmlns:c16r2="http://schemas.microsoft.com/office/drawing/2015/06/chart"><c:date1904 val="0"/>'
+        '<c:lang val="en-US"/><c:roundedCorners val="0"/><mc:AlternateContent xmlns:mc="%s"><mc:Choice '
+        'Requires="c14" xmlns:c14="%s"><c14:style val="102"/></mc:Choice><mc:Fallback><c:style val="2"/>'
+        '</mc:Fallback></mc:AlternateContent><c:chart>%s<c:plotArea><c:layout/>%s<c:spPr><a:noFill/><a:ln>'
+        '<a:noFill/></a:ln></c:spPr></c:plotArea>%s<c:plotVisOnly val="1"/><c:dispBlanksAs val="gap"/></c:chart>'
+        '<c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr><c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr>'
+        '<a:defRPr/></a:pPr><a:endParaRPr lang="en-US"/></a:p></c:txPr></c:chartSpace>'
+        % (foreign.MC, C14, titled, plot, legend))
+
+
+def chart_frame(n, frame=(60, 130, 600, 380)):
+    x, y, w, h = (v * EMU for v in frame)
+    return ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="4" name="Chart 3"/><p:cNvGraphicFramePr/><p:nvPr>'
+            '<p:extLst><p:ext uri="{D42A27DB-BD31-4B8C-83A1-F6EECF244321}"><p14:modId xmlns:p14="%s" val="1"/>'
+            '</p:ext></p:extLst></p:nvPr></p:nvGraphicFramePr><p:xfrm><a:off x="%d" y="%d"/><a:ext cx="%d" cy="%d"/>'
+            '</p:xfrm><a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart '
+            'xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId%d"/></a:graphicData>'
+            '</a:graphic></p:graphicFrame>' % (producer.P14, x, y, w, h, 10 + n))
+
+
+CHART_KINDS = ("bar", "pie", "line")
+
+
+def charts_parts():
+    parts = {"ppt/charts/chart%d.xml" % (n + 1): chart_xml(kind) for n, kind in enumerate(CHART_KINDS)}
+    parts["slide rels"] = [(n + 1, ("rId%d" % (10 + n), "chart", "../charts/chart%d.xml" % (n + 1)))
+                           for n in range(len(CHART_KINDS))]
+    return parts, {"ppt/charts/chart%d.xml" % (n + 1): foreign.CHART_CONTENT for n in range(len(CHART_KINDS))}
+
+
+def placeholder_picture_slide():
+    """A picture put in a content placeholder: its frame the layout's, cropped to fill it."""
+    return [(1, title("A picture") + picture(
+        3, (100, 140, 500, 300), ph='<p:ph idx="1"/>', crop='<a:srcRect t="8333" b="8333"/>').replace(
+        xfrm(100, 140, 500, 300), ""))]
+
+
+def _deck(slides, extra_parts=None, content_types=None, pictures=False):
+    extra = dict(extra_parts or {})
+    if pictures:
+        extra["ppt/media/image1.png"] = PHOTO
+        extra.setdefault("slide rels", [])
+        extra["slide rels"] = extra["slide rels"] + [(n + 1, ("rId2", "image", "../media/image1.png"))
+                                                     for n in range(len(slides))]
+    return producer.edited(foreign.package(slides, extra_parts=extra, content_types=content_types), OFFICE_THEME)
+
+
+def tables_deck():
+    return _with_table_styles(_deck(table_slide()))
+
+
+def _with_table_styles(data):
+    styles = foreign._CT + ('<a:tblStyleLst xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" def="%s"/>'
+                            % producer.MEDIUM_2_ACCENT_1)
+    return producer.edited(data, [
+        ("ppt/_rels/presentation.xml.rels", "</Relationships>",
+         '<Relationship Id="rId90" Type="%stableStyles" Target="tableStyles.xml"/></Relationships>' % foreign._R),
+        ("[Content_Types].xml", "</Types>",
+         '<Override PartName="/ppt/tableStyles.xml" ContentType="%stableStyles+xml"/></Types>' % foreign._PML),
+        ("ppt/tableStyles.xml", None, styles)])
+
+
+# name -> (maker of the package, its number of slides)
+DECKS = {
+    "effects": (lambda: _deck(effects_slides()), 2),
+    "shape_styles": (lambda: _deck(styles_slide()), 1),
+    "picture_styles": (lambda: _deck(pictures_slides(), pictures=True), 2),
+    "autofit": (lambda: _deck(autofit_slides()), 2),
+    "gradients": (lambda: _deck(gradients_slides()), 2),
+    "lines": (lambda: _deck(lines_slide()), 1),
+    "table": (tables_deck, 1),
+    "charts": (lambda: _deck([(1, title(kind.title()) + chart_frame(n)) for n, kind in enumerate(CHART_KINDS)],
+                             *charts_parts()), 3),
+    "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
+}
+# What velmora draws apart from LibreOffice: (deck, page) -> why.
+SHRUNK = ("LibreOffice shrinks the text by a scale of its own (smaller than the file's), not by the fontScale and "
+          "lnSpcReduction PowerPoint wrote; velmora draws the file's")
+DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
+               ("gradients", 2): "LibreOffice draws a gradient of three stops with two of its colours and a path "
+                                 "gradient whose tileRect reaches past the shape over part of the shape; velmora "
+                                 "draws the stops the file gives over the whole shape"}
+
+
+def _one_chart(kind, edit=None):
+    """A deck of one chart of `kind`, its part's text edited by (old, new)."""
+    xml = chart_xml(kind)
+    if edit:
+        assert edit[0] in xml
+        xml = xml.replace(*edit)
+    return foreign.chart_deck(xml)
+
+
+# What PowerPoint writes that a re-save must keep: name -> maker of the package.
+KEPT = {
+    # a shadow's opaque colour with its alpha of 100000
+    "opaque_alpha": lambda: producer.deck(shape(2, grid(0), "rect", ACCENT + effects(
+        shadow("outerShdw", 0, 76200, 2700000, ' algn="tl" rotWithShape="0"', 100000)))),
+    # the gradient's tile rectangles, empty and reaching past the shape
+    "tile_rectangles": lambda: producer.deck(
+        shape(2, grid(0), "rect", _gradient(TWO, '<a:path path="circle"><a:fillToRect r="100000" b="100000"/>'
+                                                 '</a:path>', tile='<a:tileRect l="-100000" t="-100000"/>'))
+        + shape(3, grid(1), "rect", _gradient(TWO, '<a:lin ang="5400000" scaled="1"/>', tile="<a:tileRect/>"))),
+    # a series' labels of no fill and no line, and ones filled and outlined
+    "label_shapes": lambda: _one_chart("bar"),
+    "filled_labels": lambda: _one_chart("pie", ('<c:dLbls><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>',
+                                                '<c:dLbls><c:spPr><a:solidFill><a:srgbClr val="FFFF00"/></a:solidFill>'
+                                                '<a:ln w="9525"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill>'
+                                                '</a:ln></c:spPr>')),
+}
+
+
+class KeptTest(velmora_support.LiveHandlesTestCase):
+    """Each small deck loaded and saved back keeps every element and attribute."""
+
+
+office_support.add_kept_cases(KeptTest, KEPT)
+
+
+class LabelBoxTest(velmora_support.LiveHandlesTestCase):
+    """A series' labels filled and outlined are drawn in their boxes, as LibreOffice draws them."""
+
+    def test_each_label_in_its_filled_and_outlined_box(self):
+        width, height, data = office_support.thumbnail_pixels(loaded(KEPT["filled_labels"]()).dudeze[0], 1)
+        pixels = [data[i:i + 3] for i in range(0, len(data), 3)]
+        yellow = sum(1 for r, g, b in pixels if r > 200 and g > 200 and b < 80)
+        red = sum(1 for r, g, b in pixels if r > 200 and g < 60 and b < 60)
+        # four boxes about 20 x 13 points, outlined at 0.75 point
+        self.assertGreater(yellow, 4 * 150)
+        self.assertGreater(red, 4 * 30)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class DrawnTest(office_support.ResavedDecksTestCase):
+    """Each deck re-saved whole; LibreOffice's pictures of each original and its re-save, beside velmora's
+    thumbnails of the original."""
+    PREFIX = "velmora-office-drawn-"
+
+    @classmethod
+    def decks(cls, folder):
+        return office_support.written_decks(DECKS, folder)
+
+
+office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in DECKS.items()},
+                                drawn_apart=DRAWN_APART, excepted=())
+
+
+if __name__ == "__main__":
+    unittest.main()
