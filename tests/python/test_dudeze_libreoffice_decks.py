@@ -84,22 +84,15 @@ def fontwork_deck():
         + graphic_style("gr2", 'draw:fill="gradient" draw:fill-gradient-name="Dusk" svg:stroke-color="#000000" '
                         'svg:stroke-width="0.02cm" draw:textarea-vertical-align="middle"', 'fo:text-align="center"',
                         'style:font-name="DejaVu Serif" fo:font-size="36pt"'))
-
-    def fontwork(kind, at, style, words, modifiers="", transform=None):
-        shape = custom_shape(kind, at, style, text=words, transform=transform)
-        return shape.replace("<draw:enhanced-geometry ", '<draw:enhanced-geometry draw:text-areas="0 0 21600 21600" '
-                             'draw:text-path="true" draw:text-path-mode="shape" draw:text-path-scale="shape" '
-                             'draw:text-path-same-letter-heights="false" %s'
-                             % ('draw:modifiers="%s" ' % modifiers if modifiers else ""))
-    first = (fontwork("fontwork-plain-text", (1, 1, 12, 3), "gr1", "Plain words")
-             + fontwork("fontwork-wave", (15, 1, 12, 3.5), "gr2", "Waves", "2809 10800")
-             + fontwork("fontwork-arch-up-curve", (1, 6, 10, 5), "gr1", "An arch of words", "-180")
-             + fontwork("fontwork-inflate", (13, 6, 6, 4), "gr2", "Inflated", "2950")
-             + fontwork("fontwork-slant-up", (20, 6, 7, 4), "gr1", "Slanted", "4800"))
-    second = (fontwork("fontwork-stop", (2, 2, 10, 4), "gr2", "Stop here", "4800")
-              + fontwork("fontwork-triangle-up", (15, 2, 10, 4), "gr1", "Rising", "10800")
-              + fontwork("fontwork-plain-text", (6, 9, 14, 3), "gr1", "Turned words",
-                         transform="rotate (0.174532925199) translate (5.5cm 11.5cm)"))
+    first = (fodp.fontwork("fontwork-plain-text", (1, 1, 12, 3), "gr1", "Plain words")
+             + fodp.fontwork("fontwork-wave", (15, 1, 12, 3.5), "gr2", "Waves", "2809 10800")
+             + fodp.fontwork("fontwork-arch-up-curve", (1, 6, 10, 5), "gr1", "An arch of words", "-180")
+             + fodp.fontwork("fontwork-inflate", (13, 6, 6, 4), "gr2", "Inflated", "2950")
+             + fodp.fontwork("fontwork-slant-up", (20, 6, 7, 4), "gr1", "Slanted", "4800"))
+    second = (fodp.fontwork("fontwork-stop", (2, 2, 10, 4), "gr2", "Stop here", "4800")
+              + fodp.fontwork("fontwork-triangle-up", (15, 2, 10, 4), "gr1", "Rising", "10800")
+              + fodp.fontwork("fontwork-plain-text", (6, 9, 14, 3), "gr1", "Turned words",
+                              transform="rotate (0.174532925199) translate (5.5cm 11.5cm)"))
     return fodp.document([page(1, first), page(2, second)], automatic)
 
 

@@ -9,7 +9,9 @@ import base64
 import io
 import math
 import os
+import re
 import unittest
+import zipfile
 
 import fodp_support as fodp
 import image_support
@@ -17,8 +19,10 @@ import office_support
 import velmora_support
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze
+from velmora.dudeze import export
 
 ST, FT, PS, AS = dudeze.ShapeType, dudeze.FillType, dudeze.PatternStyle, dudeze.LineArrowheadStyle
+TST = dudeze.TextShapeType
 DPI, SCALE = 36, 0.5
 
 PAGE_STYLE = ('<style:style style:name="dp1" style:family="drawing-page"><style:drawing-page-properties '
@@ -401,18 +405,42 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
             self.assertTrue(all(math.isfinite(v) for segment in shape.get_geometry_paths()[0].path_data
                                 for v in segment.segment_data))
 
-    def test_fontwork_reads_as_its_text(self):
-        fontwork = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:text-path="true" '
-                    'draw:text-path-mode="shape" draw:type="fontwork-plain-text" '
-                    'draw:enhanced-path="M 0 0 L 21600 0 N M 0 21600 L 21600 21600 N"/>')
-        shape = ('<draw:custom-shape draw:style-name="red" draw:layer="layout" %s><text:p>Ipsum</text:p>%s'
-                 '</draw:custom-shape>' % (fodp.box(1, 1, 6, 2), fontwork))
-        deck, warnings = loaded(fodp.document([fodp.page(1, shape)], STYLES).encode())
-        shape = deck.dudeze[0].shapes[0]
-        self.assertEqual((shape.shape_type, shape.fill_format.fill_type, shape.line_format.fill_format.fill_type),
-                         (ST.RECTANGLE, FT.NO_FILL, FT.NO_FILL))
-        self.assertEqual(shape.text_frame.text, "Ipsum")
-        self.assertIn("a fontwork shape read as its text", warnings)
+    def test_fontwork_reads_as_its_text_warp(self):
+        # (kind, its modifiers, the warp, the warp and adjustments a PPTX writes of it: as LibreOffice converts them)
+        cases = [("fontwork-plain-text", "5000", TST.PLAIN, "textPlain adj=23148"),
+                 ("fontwork-arch-up-curve", "-150", TST.ARCH_UP, "textArchUp adj=12600000"),
+                 ("fontwork-circle-curve", "", TST.CIRCLE, "textCircle adj=10860000"),
+                 ("fontwork-wave", "2000 9000", TST.WAVE1, "textWave1 adj1=9259"),
+                 ("mso-spt157", "", TST.WAVE2, "textWave2 adj1=6481"),
+                 ("fontwork-inflate", "3000", TST.INFLATE, "textInflate adj=13889"),
+                 ("fontwork-triangle-up", "9000", TST.TRIANGLE, "textTriangle adj=41667"),
+                 ("fontwork-fade-up-and-right", "9000", TST.CASCADE_UP, "textCascadeUp adj=41667"),
+                 ("fontwork-arch-up-pour", "-150 6000", TST.ARCH_UP_POUR, "textArchUpPour adj1=12600000"),
+                 ("fontwork-open-circle-pour", "160 6000", TST.BUTTON_POUR, "textButtonPour adj1=9600000"),
+                 ("mso-spt142", "14000", TST.RING_INSIDE, "textRingInside adj=64815"),
+                 ("mso-spt166", "7000", TST.DEFLATE_INFLATE, "textDeflateInflate adj=32407"),
+                 ("mso-spt174", "18000", TST.CAN_UP, "textCanUp adj=83333"),
+                 ("mso-spt148", "-150 6000", TST.PLAIN, "textPlain")]  # a kind without a warp of its own
+        shapes = "".join(fodp.fontwork(kind, (1 + 2 * n, 1, 2, 2), "blue", "Ipsum", modifiers)
+                         for n, (kind, modifiers, _, _) in enumerate(cases))
+        deck, warnings = loaded(fodp.document([fodp.page(1, shapes)], STYLES).encode())
+        saved = io.BytesIO()
+        deck.save(saved, export.SaveFormat.PPTX)
+        with zipfile.ZipFile(saved) as package:
+            slide = package.read("ppt/slides/slide1.xml").decode()
+        written = [prst + "".join(" %s=%s" % gd for gd in re.findall(r'<a:gd name="(\w+)" fmla="val (-?\d+)"/>', body))
+                   for prst, body in re.findall(r'<a:prstTxWarp prst="(\w+)"(?:/>|>(.*?)</a:prstTxWarp>)', slide)]
+        self.assertEqual(len(written), len(cases))
+        for shape, (kind, modifiers, warp, adjusted), pptx in zip(deck.dudeze[0].shapes, cases, written):
+            with self.subTest(kind, modifiers=modifiers):
+                self.assertEqual(shape.text_frame.text_frame_format.transform, warp)
+                self.assertEqual(pptx, adjusted)
+                # the shape's fill fills the glyphs, the shape itself unfilled and unlined
+                self.assertEqual((shape.shape_type, shape.fill_format.fill_type, shape.line_format.fill_format.fill_type),
+                                 (ST.RECTANGLE, FT.NO_FILL, FT.NO_FILL))
+                portion = shape.text_frame.paragraphs[0].portions[0]
+                self.assertEqual((portion.text, portion.portion_format.fill_format.fill_type), ("Ipsum", FT.SOLID))
+        self.assertEqual(warnings.count("a fontwork shape read as its text"), 1)
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
@@ -428,7 +456,6 @@ class LibreOfficeDrawsItTest(office_support.DrawnFlatDocumentTestCase):
 
     def test_text_placed_alike(self):
         # each word within a point of where LibreOffice sets it
-        from velmora.dudeze import export
         path = os.path.join(self.folder, "velmora.pdf")
         deck = dudeze.Presentation(os.path.join(self.folder, "document.fodp"))
         deck.save(path, export.SaveFormat.PDF)

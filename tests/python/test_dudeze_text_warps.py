@@ -4,16 +4,19 @@ the warp, each warp's shape seen in where the ink stands across the text
 (an arch's ends below its middle, a wave's top rising and falling, a slant's
 foot climbing), and the words still found in a PDF; a spaced run (as
 LibreOffice writes fontwork's) shows its ligatures whole."""
+import io
 import os
 import subprocess
 import tempfile
 import unittest
 
+import fodp_support as fodp
 import office_support
 import velmora_support
 from pptx_dml_support import loaded
 from pptx_foreign_support import package, solid, xfrm
 from test_dudeze_bullets_drawn import POPPLER, thumbnail
+from velmora import dudeze
 from velmora.dudeze import export
 
 W, H = 200, 100  # each warped text's box, points (a pixel each in the pictures)
@@ -109,6 +112,29 @@ CASES = [
      lambda i, x, y: i.foot_of(0) - i.foot_of(9) > 0.3 * H and i.top_of(0) - i.top_of(9) > 0.3 * H),
     ("textStop", (("adj", 25000),), "cut at its corners: shorter at its ends than in its middle",
      lambda i, x, y: i.tall(0) < 0.75 * i.tall(5) and i.tall(9) < 0.75 * i.tall(4)),
+    ("textArchUpPour", (("adj1", 10800000), ("adj2", 50000)),
+     "poured between the top halves of the box's ellipse and the ellipse half its size",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.45, 1.04) > 0.97 and i.top_of(5) - y < 4
+     and i.foot_of(5) > y + 0.2 * H and i.middle_of(0) > i.middle_of(5) + 0.15 * H and i.bottom < y + H / 2 + 3),
+    ("textArchDownPour", (("adj1", 0), ("adj2", 50000)), "poured between the two ellipses' bottom halves",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.45, 1.04) > 0.97 and i.foot_of(5) > y + H - 4
+     and i.top_of(5) < y + 0.8 * H and i.middle_of(0) < i.middle_of(5) - 0.15 * H and i.top > y + H / 2 - 3),
+    ("textCirclePour", (("adj1", 10800000), ("adj2", 50000)), "poured round the ring between the two ellipses",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.45, 1.04) > 0.97 and i.left < x + 3 and i.right > x + W - 3
+     and i.top < y + 3 and i.bottom > y + H - 3),
+    ("textButtonPour", (("adj1", 10800000), ("adj2", 50000)), "one line: poured in the top arcs' band",
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.45, 1.04) > 0.97 and i.top_of(5) - y < 4
+     and i.middle_of(0) > i.middle_of(5) + 0.15 * H and i.bottom < y + H / 2 + 3),
+    ("textRingInside", (("adj", 60000),), "round a ring filling its box, front and back across its middle",
+     lambda i, x, y: i.top_of(5) - y < 3 and i.foot_of(5) > y + H - 3 and i.left < x + 3 and i.right > x + W - 3),
+    ("textRingOutside", (("adj", 60000),), "round a ring filling its box, front and back across its middle",
+     lambda i, x, y: i.top_of(5) - y < 3 and i.foot_of(5) > y + H - 3 and i.left < x + 3 and i.right > x + W - 3),
+    ("textDeflateInflate", (("adj", 35000),), "one line: in the upper band, its foot bowed up",
+     lambda i, x, y: i.top_of(0) - y < 3 and i.foot_of(0) > y + 0.4 * H and i.foot_of(0) - i.foot_of(5) > 0.1 * H
+     and i.bottom < y + H / 2),
+    ("textDeflateInflateDeflate", (("adj", 25000),), "one line: in the top band, its foot bowed up",
+     lambda i, x, y: i.top_of(0) - y < 3 and i.foot_of(0) > y + 0.27 * H and i.foot_of(0) - i.foot_of(5) > 0.03 * H
+     and i.bottom < y + 0.32 * H),
 ]
 PLACES = [(20 + 250 * (n % 3), 30 + 180 * (n // 3)) for n in range(9)]
 
@@ -136,7 +162,6 @@ class WarpedTextDrawnTest(velmora_support.LiveHandlesTestCase):
 
     def test_a_warp_set_through_the_api_draws_with_its_defaults(self):
         deck = loaded(package([(1, warped(2, (20, 20), "textNoShape"))]))
-        from velmora import dudeze
         deck.dudeze[0].shapes[0].text_frame.text_frame_format.transform = dudeze.TextShapeType.SLANT_UP
         ink = Ink(thumbnail(deck.dudeze[0]), (20, 20))
         # the default climbs by more than half the box across the text (a tenth of its width in from each end)
@@ -153,6 +178,56 @@ class WarpedTextDrawnTest(velmora_support.LiveHandlesTestCase):
             picture = office_support.page_pixels(path, 1, 72)
         # drawn warped: the wave's ink stretched over its box's height
         self.assertGreater(Ink(picture, (260, 20)).height, 0.8 * H)
+
+
+# Fontwork of a flat ODP document: (its kind, its modifiers) for the case of the warp it reads as.
+FONTWORK = {"textWave1": ("fontwork-wave", "4320"), "textInflate": ("fontwork-inflate", "4050"),
+            "textTriangle": ("fontwork-triangle-up", "10800"), "textSlantUp": ("fontwork-slant-up", "8640"),
+            "textArchUpPour": ("fontwork-arch-up-pour", "180"), "textRingInside": ("mso-spt142", "12960")}
+
+
+def fontwork_document():
+    """The FONTWORK cases in boxes at PLACES, their words black, as LibreOffice writes fontwork (its
+    text scaled to its path)."""
+    styles = fodp.page_style(fodp.graphic_style(
+        "black", 'draw:fill="solid" draw:fill-color="#000000" draw:stroke="none" draw:textarea-vertical-align="middle"',
+        'fo:text-align="center"', 'style:font-name="DejaVu Sans" fo:font-size="18pt"'))
+    cm = 2.54 / 72
+    shapes = "".join(fodp.fontwork(kind, (x * cm, y * cm, W * cm, H * cm), "black", WORDS, modifiers, scale="path")
+                     for (kind, modifiers), (x, y) in zip(FONTWORK.values(), PLACES))
+    return fodp.document([fodp.page(1, shapes)], styles)
+
+
+class FontworkDrawnTest(velmora_support.LiveHandlesTestCase):
+    """Fontwork read from OpenDocument drawn as its warp, and as LibreOffice draws the PPTX written of it."""
+
+    def check(self, picture):
+        cases = {prst: check for prst, _, _, check in CASES}
+        for prst, at in zip(FONTWORK, PLACES):
+            ink = Ink(picture, at)
+            with self.subTest(prst):
+                self.assertTrue(ink.points)
+                self.assertTrue(cases[prst](ink, *at), [(ink.top_of(b), ink.foot_of(b)) for b in range(10)
+                                                        if ink.bands[b]] + [(ink.left, ink.top, ink.right, ink.bottom)])
+
+    def test_fontwork_drawn_warped(self):
+        deck = dudeze.Presentation(io.BytesIO(fontwork_document().encode()))
+        self.check(thumbnail(deck.dudeze[0]))
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_libreoffice_draws_the_pptx_and_odp_written_warped(self):
+        deck = dudeze.Presentation(io.BytesIO(fontwork_document().encode()))
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, "fontwork." + suffix) for suffix in ("pptx", "odp")]
+            for path, kind in zip(paths, (export.SaveFormat.PPTX, export.SaveFormat.ODP)):
+                deck.save(path, kind)
+            pdfs = [office_support.convert(path, folder=os.path.join(folder, suffix))[0]
+                    for path, suffix in zip(paths, ("pptx", "odp"))]
+            for pdf in pdfs:
+                with self.subTest(os.path.basename(os.path.dirname(pdf))):
+                    self.check(office_support.page_pixels(pdf, 1, 72))
+            with self.subTest("the ODP read back"):
+                self.check(thumbnail(dudeze.Presentation(paths[1]).dudeze[0]))
 
 
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):

@@ -169,6 +169,59 @@ inline std::string preset_of(std::string_view draw_type) {
     return {};
 }
 
+// The fontwork kinds LibreOffice writes for the text warps, each warp's first adjustment its first
+// modifier: an angle in degrees as 60000ths of a degree from 0 to 360, a length in 21600ths of the
+// box as 100000ths.
+struct FontworkKind {
+    const char* type;
+    const char* warp;
+    const char* adjustment;
+    bool angle;
+    double modifier;  // LibreOffice's first modifier where the shape gives none
+    bool along;       // its text set along one path at its size (text-path-scale "shape")
+};
+inline constexpr FontworkKind kFontworkKinds[] = {
+    {"fontwork-plain-text", "textPlain", "adj", false, 10800, false},
+    {"fontwork-arch-up-curve", "textArchUp", "adj", true, 180, true},
+    {"fontwork-arch-down-curve", "textArchDown", "adj", true, 0, true},
+    {"fontwork-circle-curve", "textCircle", "adj", true, -179, true},
+    {"fontwork-open-circle-curve", "textButton", "adj", true, 180, true},
+    {"fontwork-arch-up-pour", "textArchUpPour", "adj1", true, 180, false},
+    {"fontwork-arch-down-pour", "textArchDownPour", "adj1", true, 0, false},
+    {"fontwork-circle-pour", "textCirclePour", "adj1", true, -179, false},
+    {"fontwork-open-circle-pour", "textButtonPour", "adj1", true, 180, false},
+    {"fontwork-wave", "textWave1", "adj1", false, 1400, false},
+    {"mso-spt157", "textWave2", "adj1", false, 1400, false},
+    {"mso-spt158", "textDoubleWave1", "adj1", false, 1400, false},
+    {"mso-spt159", "textWave4", "adj1", false, 1400, false},
+    {"fontwork-inflate", "textInflate", "adj", false, 2950, false},
+    {"mso-spt161", "textDeflate", "adj", false, 8100, false},
+    {"mso-spt162", "textInflateBottom", "adj", false, 14700, false},
+    {"mso-spt163", "textDeflateBottom", "adj", false, 11500, false},
+    {"mso-spt164", "textInflateTop", "adj", false, 6900, false},
+    {"mso-spt165", "textDeflateTop", "adj", false, 10100, false},
+    {"mso-spt166", "textDeflateInflate", "adj", false, 6500, false},
+    {"mso-spt167", "textDeflateInflateDeflate", "adj", false, 6050, false},
+    {"mso-spt142", "textRingInside", "adj", false, 13500, false},
+    {"mso-spt143", "textRingOutside", "adj", false, 13500, false},
+    {"mso-spt174", "textCanUp", "adj", false, 18500, false},
+    {"mso-spt175", "textCanDown", "adj", false, 3100, false},
+    {"fontwork-slant-up", "textSlantUp", "adj", false, 12000, false},
+    {"fontwork-slant-down", "textSlantDown", "adj", false, 12000, false},
+    {"fontwork-triangle-up", "textTriangle", "adj", false, 10800, false},
+    {"fontwork-triangle-down", "textTriangleInverted", "adj", false, 10800, false},
+    {"fontwork-chevron-up", "textChevron", "adj", false, 5400, false},
+    {"fontwork-chevron-down", "textChevronInverted", "adj", false, 16200, false},
+    {"fontwork-stop", "textStop", "adj", false, 2700, false},
+    {"fontwork-curve-up", "textCurveUp", "adj", false, 9900, false},
+    {"fontwork-curve-down", "textCurveDown", "adj", false, 9900, false},
+    {"fontwork-fade-up-and-right", "textCascadeUp", "adj", false, 9600, false},
+    {"fontwork-fade-up-and-left", "textCascadeDown", "adj", false, 9600, false},
+    {"fontwork-fade-right", "textFadeRight", "adj", false, 7200, false},
+    {"fontwork-fade-left", "textFadeLeft", "adj", false, 7200, false},
+    {"fontwork-fade-up", "textFadeUp", "adj", false, 7200, false},
+    {"fontwork-fade-down", "textFadeDown", "adj", false, 7200, false},
+};
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.
 std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data);

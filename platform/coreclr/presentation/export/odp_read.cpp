@@ -189,6 +189,7 @@ private:
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
     void text_frame(const XmlNode& node, gen::GenObject& shape);
+    void fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject& shape);
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
@@ -950,6 +951,28 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
         format->set(prop::WrapText, en::NullableBool::False);
 }
 
+// Fontwork's text as its text warp (its name, then its adjustments' names and values), filling the
+// whole shape unwrapped, its glyphs filled as `glyphs` (the shape's fill), as LibreOffice draws it.
+void Reader::fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject& shape) {
+    const std::string name = warp.substr(0, warp.find(' '));
+    std::optional<int64_t> transform = en::TextShapeType::from_xml(name);
+    if (!transform) return;
+    Gen frame = tx::ensure_frame(shape);
+    const int64_t filled =
+        glyphs ? model::find(*glyphs, field::FillType).value_or(en::FillType::NotDefined) : en::FillType::NotDefined;
+    if (filled != en::FillType::NoFill && filled != en::FillType::NotDefined)
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+            for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
+                model::set(*sub(*portion, prop::PortionFormat, tx::kPortionFormat), field::FillFormat,
+                           ObjectPtr(model::deep_copy(*glyphs)));
+    Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
+    model::set(*format, field::Transform, *transform);
+    model::set(*format, field::WarpAdjustments, std::u16string(warp.begin(), warp.end()));
+    for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom})
+        format->set(margin, 0.0);
+    ox::dml::set_nullable(*format, prop::WrapText, false);
+}
+
 // Custom geometry sets its text in the whole box: a text area within it
 // as the text's margins, its padding (LibreOffice's default else) added.
 void Reader::text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape) {
@@ -1139,8 +1162,10 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        Gen glyphs;  // fontwork's fill fills its glyphs
         if (drawn.fontwork) {
-            warn("a fontwork shape read as its text");
+            if (drawn.warp.empty()) warn("a fontwork shape read as its text");
+            if (Gen filled = model::get(*shape, field::FillFormat)) glyphs = model::deep_copy(*filled);
             model::set(*sub(*shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
             Gen line = sub(*shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
             model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType,
@@ -1151,6 +1176,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             text_frame(node, *shape);
             text(node, *tx::ensure_frame(*shape), false);
             if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
+            // a kind without a warp of its own as plain text, as LibreOffice writes it
+            if (drawn.fontwork) fontwork(drawn.warp.empty() ? "textPlain" : drawn.warp, glyphs, *shape);
         }
         return;
     }

@@ -769,6 +769,30 @@ std::vector<sh::Outline> ellipse_outlines(std::string_view kind, double start, d
     return std::move(b.outlines);
 }
 
+namespace {
+
+// A fontwork kind's text warp and its first modifier as the warp's first adjustment, as LibreOffice
+// writes the one as the other (LibreOffice keeps no other modifier).
+std::string fontwork_warp(const std::string& type, const std::vector<double>& modifiers) {
+    for (const FontworkKind& kind : kFontworkKinds) {
+        if (type != kind.type) continue;
+        std::string warp = kind.warp;
+        double value = modifiers.empty() ? kind.modifier : modifiers[0];
+        if (!std::isfinite(value) || std::fabs(value) > 1e9) return warp;
+        if (kind.angle) {
+            value = std::fmod(value, 360.0);
+            if (value < 0) value += 360;
+            value *= 60000;
+        } else {
+            value = value * 100000 / 21600;
+        }
+        return warp + " " + kind.adjustment + " " + std::to_string(std::llround(value));
+    }
+    return {};
+}
+
+}  // namespace
+
 ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, const GeometryWarn& warn) {
     ShapeGeometry out;
     std::string_view name = node.local_name();
@@ -801,6 +825,8 @@ ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, c
         if (geometry.bool_attr("text-path", ns::draw).value_or(false)) {
             out.preset = "rect";
             out.fontwork = true;
+            out.warp = fontwork_warp(geometry.attr("type", ns::draw).value_or(""),
+                                     numbers_of(geometry.attr("modifiers", ns::draw).value_or("")));
             return out;
         }
         std::string type = geometry.attr("type", ns::draw).value_or("");

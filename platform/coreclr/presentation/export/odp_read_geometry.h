@@ -44,6 +44,9 @@ struct ShapeGeometry {
     std::vector<int64_t> adjustments;
     std::vector<shapes::Outline> outlines;
     bool fontwork = false;  // its text drawn along its path: a rectangle of its text
+    // the text warp a fontwork kind draws as (empty: one it does not name), its name and its
+    // adjustments' names and values as a text frame format's warp adjustments hold them
+    std::string warp;
     std::optional<shapes::Rect> text;  // the enhanced geometry's first text area
 };
 ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn);

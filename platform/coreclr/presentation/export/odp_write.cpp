@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -191,7 +192,8 @@ private:
     void shapes(XmlWriter& xml, const gen::GenObject& list);
     void shape(XmlWriter& xml, gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
-    std::string graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra = {});
+    std::string graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra = {},
+                              const fill::Fill* glyphs = nullptr);
     std::string fill_properties(const fill::Fill& paint, const sh::Frame& f);
     std::string gradient(const fill::Fill& paint, const sh::Frame& f);
     std::string picture_fill(const fill::Fill& paint);
@@ -475,9 +477,10 @@ std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f)
     }
 }
 
-// `extra`: more graphic properties, as attributes.
-std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra) {
-    std::string props = fill_properties(fill::shape_fill(shape), sh::frame_of(shape));
+// `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's.
+std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
+                                  const fill::Fill* glyphs) {
+    std::string props = fill_properties(glyphs ? *glyphs : fill::shape_fill(shape), sh::frame_of(shape));
     lines::Line line = lines::shape_line(shape);
     if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
         props += " draw:stroke=\"none\"";
@@ -550,6 +553,61 @@ const char* placeholder_class(const gen::GenObject& shape) {
     return nullptr;
 }
 
+namespace {
+
+// The fontwork kind a shape's text warp writes as, and its first adjustment as the kind's modifier
+// (none when it was given none): on an unturned shape that neither fills nor lines itself, as
+// WordArt stands.
+const FontworkKind* fontwork_of(const gen::GenObject& shape, gen::GenObject& frame, std::string& modifiers) {
+    const sh::Frame f = sh::frame_of(shape);
+    const fill::FillKind filled = fill::shape_fill(shape).kind;
+    const lines::Line line = lines::shape_line(shape);
+    if ((filled != fill::FillKind::none && filled != fill::FillKind::not_defined) ||
+        (line.defined && line.paint.kind != fill::FillKind::none && line.paint.kind != fill::FillKind::not_defined) ||
+        std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
+        return nullptr;
+    Gen format = tx::sub_object(frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
+    const char* name =
+        en::TextShapeType::to_xml(ox::dml::int_value(*format, prop::Transform).value_or(en::TextShapeType::NotDefined));
+    if (!name) return nullptr;
+    for (const FontworkKind& kind : kFontworkKinds) {
+        if (std::string_view(kind.warp) != name) continue;
+        std::optional<std::u16string> given = model::find(*format, field::WarpAdjustments);
+        std::istringstream words(given ? std::string(given->begin(), given->end()) : std::string());
+        std::string read, adjustment;
+        double value = 0;
+        if (words >> read && read == name && words >> adjustment >> value && adjustment == kind.adjustment) {
+            if (kind.angle) {
+                value = std::fmod(value / 60000, 360.0);
+                if (value > 180) value -= 360;
+                if (value <= -180) value += 360;
+            } else {
+                value = value * 21600 / 100000;
+            }
+            if (std::isfinite(value)) modifiers = number(std::round(value));
+        }
+        return &kind;
+    }
+    return nullptr;
+}
+
+// The fill of a text's first portion that has one (black where none does).
+fill::Fill glyph_fill(gen::GenObject& frame) {
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame)))
+        for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph))) {
+            Gen format = model::get(*portion, field::PortionFormat);
+            Gen filled = format ? model::get(*format, field::FillFormat) : nullptr;
+            if (!filled) continue;
+            fill::Fill paint = fill::effective_fill(*filled);
+            if (paint.kind != fill::FillKind::not_defined) return paint;
+        }
+    fill::Fill black;
+    black.kind = fill::FillKind::solid;
+    return black;
+}
+
+}  // namespace
+
 void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     Gen frame = tx::frame_of(shape);
@@ -559,6 +617,21 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         frame_attributes(xml, shape, f);
         xml.open("draw:text-box");
         if (frame) text_body(xml, *frame);
+        xml.close().close();
+        return;
+    }
+    std::string modifiers;
+    if (const FontworkKind* kind = frame ? fontwork_of(shape, *frame, modifiers) : nullptr) {
+        // fontwork fills its glyphs with the shape's fill: the text's
+        fill::Fill glyphs = glyph_fill(*frame);
+        xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false, {}, &glyphs));
+        frame_attributes(xml, shape, f);
+        text_body(xml, *frame);
+        xml.open("draw:enhanced-geometry").attr("svg:viewBox", "0 0 21600 21600");
+        xml.attr("draw:text-areas", "0 0 21600 21600").attr("draw:type", kind->type).attr("draw:text-path", "true");
+        xml.attr("draw:text-path-mode", "path").attr("draw:text-path-scale", kind->along ? "shape" : "path");
+        xml.attr("draw:text-path-same-letter-heights", "false");
+        if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
         xml.close().close();
         return;
     }

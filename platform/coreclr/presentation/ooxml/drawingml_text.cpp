@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "gen_formatting_enums_delegates.h"
@@ -113,7 +114,16 @@ void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
     if (const char* warp = en::TextShapeType::to_xml(model::find(*format, field::Transform))) {
         // the warp's adjustments as read while it is the warp they were read with
         xml.open("a:prstTxWarp").attr("prst", warp).open("a:avLst");
-        kept::write(xml, *format, "bodyPr/prstTxWarp/avLst", warp);
+        if (!kept::write(xml, *format, "bodyPr/prstTxWarp/avLst", warp)) {
+            // else the adjustments it was given for this warp (read from fontwork)
+            std::optional<std::u16string> given = model::find(*format, field::WarpAdjustments);
+            std::istringstream words(given ? std::string(given->begin(), given->end()) : std::string());
+            std::string name, adjustment;
+            int64_t value = 0;
+            if (words >> name && name == warp)
+                while (words >> adjustment >> value)
+                    xml.open("a:gd").attr("name", adjustment).attr("fmla", "val " + std::to_string(value)).close();
+        }
         xml.close().close();
     }
     if (const char* autofit = en::TextAutofitType::to_xml(model::find(*format, field::AutofitType))) {

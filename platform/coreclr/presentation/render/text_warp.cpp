@@ -160,30 +160,41 @@ std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObjec
         warp.paths.push_back(flattened(outline));
         if (warp.paths.back().size() < 2) return std::nullopt;
     }
+    // text poured round a ring or arcs follows its paths by length
+    const std::string preset(name);
+    const bool pour = preset.size() > 4 && preset.compare(preset.size() - 4, 4, "Pour") == 0;
+    warp.along = pour || preset.rfind("textRing", 0) == 0;
     return warp;
 }
 
 void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double x0, double y0) {
     cairo_save(cr);
     cairo_new_path(cr);
-    if (warp.paths.size() == 2) {
-        // the ink of all the lines stretched between the two paths
-        Ink ink;
-        for (const Line& line : lines) ink.add(line.outlines);
-        if (ink.empty()) return cairo_restore(cr);
-        const Edge top(warp.paths[0]), bottom(warp.paths[1]);
-        const double width = ink.right - ink.left, height = ink.bottom - ink.top;
-        auto map = [&](double x, double y) {
-            const double u = (x - ink.left) / width, v = (y - ink.top) / height;
-            const Point a = top.at(u), b = bottom.at(u);
-            return Point{x0 + a.x + (b.x - a.x) * v, y0 + a.y + (b.y - a.y) * v};
-        };
-        const double step = std::max(height, width) / 200;
-        for (const Line& line : lines)
-            for (const text_runs::Outline& outline : line.outlines) {
-                add_mapped(cr, outline, step, map);
-                fill(cr, outline);
-            }
+    if (warp.paths.size() % 2 == 0) {
+        // the paths in pairs, each stretching the ink of its share of the lines, as one box, between them
+        const std::size_t pairs = warp.paths.size() / 2;
+        const std::size_t each = std::max<std::size_t>(1, (lines.size() + pairs - 1) / pairs);
+        for (std::size_t pair = 0; pair < pairs && pair * each < lines.size(); ++pair) {
+            const std::size_t first = pair * each, last = std::min(lines.size(), first + each);
+            Ink ink;
+            for (std::size_t n = first; n < last; ++n) ink.add(lines[n].outlines);
+            if (ink.empty()) continue;
+            const Edge top(warp.paths[2 * pair]), bottom(warp.paths[2 * pair + 1]);
+            const Track top_track(warp.paths[2 * pair]), bottom_track(warp.paths[2 * pair + 1]);
+            const double width = ink.right - ink.left, height = ink.bottom - ink.top;
+            auto map = [&](double x, double y) {
+                const double u = (x - ink.left) / width, v = (y - ink.top) / height;
+                const Point a = warp.along ? top_track.at(u * top_track.length(), 0) : top.at(u);
+                const Point b = warp.along ? bottom_track.at(u * bottom_track.length(), 0) : bottom.at(u);
+                return Point{x0 + a.x + (b.x - a.x) * v, y0 + a.y + (b.y - a.y) * v};
+            };
+            const double step = std::max(height, width) / 200;
+            for (std::size_t n = first; n < last; ++n)
+                for (const text_runs::Outline& outline : lines[n].outlines) {
+                    add_mapped(cr, outline, step, map);
+                    fill(cr, outline);
+                }
+        }
     } else {
         // each line's baseline along a path (the last path for lines past the paths' count; along the
         // one path, lines after the first stand below the first's baseline)

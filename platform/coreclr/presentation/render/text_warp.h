@@ -1,11 +1,12 @@
 // Text warps (a text frame's preset text warp, LibreOffice's fontwork): the
 // warp's preset evaluated in the text's box, and a text's outlines, laid out
-// unwarped, mapped through it and filled. A warp of two paths stretches the
-// text's ink between them, its top on the first and its foot on the second,
-// each point at its share of the ink's width taken at that share of each
-// path's width; a warp of one path (arches, circles; a button's three, a
-// line to each) runs each line's baseline along its path at the text's own
-// size, placed by the paragraph's alignment.
+// unwarped, mapped through it and filled. A warp of paths in pairs stretches
+// the text's ink between each pair, its top on the first and its foot on the
+// second, each point at its share of the ink's width taken at that share of
+// each path's width (of its length for the pour and ring warps), the lines
+// shared out evenly over the pairs in order; a warp of one path (arches,
+// circles; a button's three, a line to each) runs each line's baseline along
+// its path at the text's own size, placed by the paragraph's alignment.
 #pragma once
 
 #include <cairo.h>
@@ -26,6 +27,7 @@ struct Point {
 // A warp in its box: its paths flattened, in points from the box's corner.
 struct Warp {
     std::vector<std::vector<Point>> paths;
+    bool along = false;  // paired paths taken at a share of their length, not of their width
 };
 
 // The warp of a text frame: the preset its effective format's transform
