@@ -99,12 +99,17 @@ class FillPixelsTest(OneRectangleCase):
             width, _, data = office_support.page_pixels(path, 1, 72 * scale)
         return lambda x, y: data[(y * width + x) * 3]
 
-    def test_a_pattern_is_drawn_at_its_size_on_the_page(self):
+    def black_on_white_pattern(self):
+        """The box's pattern format, black on white, the box unlined."""
         self.shape.line_format.fill_format.fill_type = FT.NO_FILL
         self.fill.fill_type = FT.PATTERN
         pattern = self.fill.pattern_format
         pattern.fore_color.color = mirotal.Color.from_argb(255, 0, 0, 0)
         pattern.back_color.color = mirotal.Color.from_argb(255, 255, 255, 255)
+        return pattern
+
+    def test_a_pattern_is_drawn_at_its_size_on_the_page(self):
+        pattern = self.black_on_white_pattern()
         ps = dudeze.PatternStyle
         # preset, its lines counted down the box (at its columns) or along it (at its rows), their distance
         # there in millimetres
@@ -129,11 +134,7 @@ class FillPixelsTest(OneRectangleCase):
                         self.assertLessEqual(abs(sorted(counts)[len(counts) // 2] - wanted), 1.5, (counts, wanted))
 
     def test_a_diagonal_pattern_runs_its_way(self):
-        self.shape.line_format.fill_format.fill_type = FT.NO_FILL
-        self.fill.fill_type = FT.PATTERN
-        pattern = self.fill.pattern_format
-        pattern.fore_color.color = mirotal.Color.from_argb(255, 0, 0, 0)
-        pattern.back_color.color = mirotal.Color.from_argb(255, 255, 255, 255)
+        pattern = self.black_on_white_pattern()
         # a row five pixels lower shows what the row above shows that far to the right (lines up the page to
         # the right) or left
         for style, shift in ((dudeze.PatternStyle.WIDE_UPWARD_DIAGONAL, 5), (dudeze.PatternStyle.SHINGLE, -5),
