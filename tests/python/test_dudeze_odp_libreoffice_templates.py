@@ -32,7 +32,7 @@ APART = {
     # drawn alike at 100 dpi; at 18 its frames' edges fall a pixel apart where poppler snaps them to whole pixels
     "Sunset": {1: "frame edges a pixel apart"},
     "Yellow_Idea": {4: THIN, 5: "a text shadow left out"},
-    "debian-presentation": {3: "Arial drawn in DejaVu Sans where LibreOffice substitutes Nimbus Sans, links underlined"},
+    "debian-presentation": {3: "links underlined where LibreOffice leaves them plain, glyphs placed a little otherwise"},
 }
 
 
