@@ -324,14 +324,14 @@ struct Placed {
     double x, y, ax, ay;
 };
 
-// One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
-// moved out along its middle by `out` (a share of the radius), its label kept for later.
-// A doughnut's ring runs from `inner` to the radius (shares of it), series `ring`'s.
+// A doughnut's ring: series `series`'s, from `inner` (a share of the radius) to the radius.
 struct Ring {
     std::size_t series = 0;
     double inner = 0.5;
 };
 
+// One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
+// moved out along its middle by `out` (a share of the radius), its label kept for later.
 void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, double r, double angle, double sweep,
            double out, double share, bool doughnut, std::vector<Placed>& placed, const Ring& ring = {}) {
     double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);

@@ -249,12 +249,6 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
                 const std::u16string& source, bool far = false, bool primary = true);
 // The number format the values of a plot's first series carry ("0%" for percent-stacked).
 std::u16string source_format(const Plot& p);
-// The category axis: its labels at their slots (on a horizontal axis wrapped
-// at word breaks, or turned as the axis says or where they do not fit, and
-// every so many shown, so that they stay apart) and, under them, a row of
-// each grouping level's groups, each name centred under its group's
-// categories and the ticks between groups reaching down through the rows of
-// the levels they part.
 // Where a category axis lies across the plot of a value mapping `m` (page y of a horizontal axis, x of a
 // vertical one) and where its labels stand: at the value its crossing says (0 where automatic, the scale's
 // maximum, or its own value), kept inside the scale; its labels beside it on the side of the scale's minimum
@@ -273,6 +267,13 @@ Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bo
 // The parts of a category axis: those under the series (gridlines, the axis' line and ticks), those over them
 // (labels, groups), or all.
 enum class AxisLayer { all, under, over };
+// The category axis: its labels at their slots (on a horizontal axis wrapped
+// at word breaks, or turned as the axis says or where they do not fit, and
+// every so many shown, so that they stay apart) and, beyond them, a row of
+// each grouping level's groups, each name centred on its group's
+// categories and the ticks between groups reaching down through the rows of
+// the levels they part.
+// It lies `at` its crossing (null: along the plot's edge of the minimum).
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical,
                    const Crossing* at = nullptr, AxisLayer layer = AxisLayer::all);
 // The height a horizontal category axis `width` wide takes below its first

@@ -743,10 +743,6 @@ std::optional<Crossing> label_crossing(const Plot& p) {
     return category_crossing(p, m, Area{0, 0, 1, 1}, across);
 }
 
-}  // namespace
-
-namespace {
-
 // The room the labels left of an axis plot take (negative: unknown).
 double left_labels(cairo_t* cr, const Plot& p) {
     const int64_t at = p.type;
@@ -868,11 +864,12 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         // take theirs above it.
         std::optional<Crossing> cross = label_crossing(p);
         bool outside = !cross || (cross->shown && !cross->inside);
-        if (categories_below && outside && cross && cross->out < 0) {
+        const bool over = outside && cross && cross->out < 0, under = outside && !over;
+        if (categories_below && over) {
             double room = 1.2 * labels + kLabelsOut + category_rows_height(cr, p, plot.w, plot.h / 2);
             plot.y += room, plot.h -= room;
         }
-        if (categories_below && outside && !(cross && cross->out < 0)) {
+        if (categories_below && under) {
             // the first up-turned label starts inside the chart: the plot moves right to make it room
             for (int pass = 0; pass < 2; ++pass) {
                 double over = category_reach_left(cr, p, plot.w) - (plot.x - a.x);
@@ -880,7 +877,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             }
             plot.h -= category_rows_height(cr, p, plot.w, plot.h / 2);
         }
-        if (categories_below && !(outside && !(cross && cross->out < 0))) plot.h += 1.2 * labels + kLabelsOut;
+        if (categories_below && !under) plot.h += 1.2 * labels + kLabelsOut;
         if (p.kind.family == Family::bar && !p.values.empty()) {
             // the last value label, centred on the plot's right edge, stays inside; category labels right of
             // the plot take their room there
@@ -893,13 +890,15 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             // no value label centred on the top edge
             plot.y -= labels / 2, plot.h += labels / 2;
         }
-        if (combined(p) && axis_ranges(series_groups(p)).any_secondary) {
+        if (combined(p)) {
             // the secondary value axis' labels right of the plot
-            std::vector<Plot> groups = series_groups(p);
-            Gen second = axis_of(p, prop::SecondaryVerticalAxis);
-            Mapping m = mapping_for(p, axis_ranges(groups).secondary, second.get(), 1, -1);
-            plot.w -= kTickGap + value_labels_width(cr, m, second.get(), source_format(groups.back()),
-                                                    style_of_part(second.get(), TextRole::labels));
+            const std::vector<Plot> groups = series_groups(p);
+            if (const AxisRanges ranges = axis_ranges(groups); ranges.any_secondary) {
+                Gen second = axis_of(p, prop::SecondaryVerticalAxis);
+                Mapping m = mapping_for(p, ranges.secondary, second.get(), 1, -1);
+                plot.w -= kTickGap + value_labels_width(cr, m, second.get(), source_format(groups.back()),
+                                                        style_of_part(second.get(), TextRole::labels));
+            }
         }
     }
     // a plot placed by hand inside its axes' labels stands where it is placed
