@@ -17,6 +17,7 @@
 #include "presentation/export/odp_common.h"
 #include "presentation/model/access.h"
 #include "presentation/shapes/geometry_paths.h"
+#include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_model.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -786,7 +787,7 @@ std::string fontwork_warp(const std::string& type, const std::vector<double>& mo
         } else {
             value = value * 100000 / 21600;
         }
-        return warp + " " + kind.adjustment + " " + std::to_string(std::llround(value));
+        return sh::warp_adjustments_text(warp, {{kind.adjustment, std::llround(value)}});
     }
     return {};
 }

@@ -11,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -572,11 +571,9 @@ const FontworkKind* fontwork_of(const gen::GenObject& shape, gen::GenObject& fra
     if (!name) return nullptr;
     for (const FontworkKind& kind : kFontworkKinds) {
         if (std::string_view(kind.warp) != name) continue;
-        std::optional<std::u16string> given = model::find(*format, field::WarpAdjustments);
-        std::istringstream words(given ? std::string(given->begin(), given->end()) : std::string());
-        std::string read, adjustment;
-        double value = 0;
-        if (words >> read && read == name && words >> adjustment >> value && adjustment == kind.adjustment) {
+        const std::vector<sh::AdjustmentValue> given = sh::warp_adjustments(*format, name);
+        if (!given.empty() && given.front().name == kind.adjustment) {
+            double value = static_cast<double>(given.front().raw);
             if (kind.angle) {
                 value = std::fmod(value / 60000, 360.0);
                 if (value > 180) value -= 360;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "gen_formatting_enums_delegates.h"
@@ -15,6 +14,7 @@
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/render/layers.h"
+#include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
@@ -116,13 +116,8 @@ void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
         xml.open("a:prstTxWarp").attr("prst", warp).open("a:avLst");
         if (!kept::write(xml, *format, "bodyPr/prstTxWarp/avLst", warp)) {
             // else the adjustments it was given for this warp (read from fontwork)
-            std::optional<std::u16string> given = model::find(*format, field::WarpAdjustments);
-            std::istringstream words(given ? std::string(given->begin(), given->end()) : std::string());
-            std::string name, adjustment;
-            int64_t value = 0;
-            if (words >> name && name == warp)
-                while (words >> adjustment >> value)
-                    xml.open("a:gd").attr("name", adjustment).attr("fmla", "val " + std::to_string(value)).close();
+            for (const shapes::AdjustmentValue& value : shapes::warp_adjustments(*format, warp))
+                xml.open("a:gd").attr("name", value.name).attr("fmla", "val " + std::to_string(value.raw)).close();
         }
         xml.close().close();
     }
@@ -173,15 +168,16 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
         if (std::optional<std::string> prst = warp.attr("prst")) {
             kept::keep(*format, "bodyPr/prstTxWarp/avLst", warp.child(ns::a, "avLst").children(), *prst);
             // what the text layer warps the text with: the warp's name and the values its adjustments were given
-            std::string adjustments = *prst;
+            std::vector<shapes::AdjustmentValue> values;
             for (const XmlNode& gd : warp.child(ns::a, "avLst").children(ns::a, "gd")) {
                 std::optional<std::string> name = gd.attr("name"), fmla = gd.attr("fmla");
                 if (!name || !fmla || fmla->rfind("val ", 0) != 0 || name->find(' ') != std::string::npos) continue;
                 char* end = nullptr;
                 const long long value = std::strtoll(fmla->c_str() + 4, &end, 10);
                 if (end == fmla->c_str() + 4 || *end != '\0') continue;
-                adjustments += " " + *name + " " + std::to_string(value);
+                values.push_back({*name, value});
             }
+            const std::string adjustments = shapes::warp_adjustments_text(*prst, values);
             model::set(*format, field::WarpAdjustments, std::u16string(adjustments.begin(), adjustments.end()));
         }
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "drawing/geometry/geometry.h"
@@ -26,20 +25,6 @@ namespace model = velmora::standin::model;
 
 // How finely a warp's curves are flattened (points).
 constexpr double kFlatness = 0.05;
-
-// The adjustments a format was read with for the warp `name`.
-std::vector<shapes::AdjustmentValue> adjustments_of(const gen::GenObject* own, const std::string& name) {
-    std::vector<shapes::AdjustmentValue> values;
-    if (!own) return values;
-    std::optional<std::u16string> text = model::find(*own, field::WarpAdjustments);
-    if (!text) return values;
-    std::istringstream words(std::string(text->begin(), text->end()));
-    std::string read, adjustment;
-    if (!(words >> read) || read != name) return values;
-    int64_t value = 0;
-    while (words >> adjustment >> value) values.push_back({adjustment, value});
-    return values;
-}
 
 std::vector<Point> flattened(const shapes::Outline& outline) {
     geometry::Path path = geometry::flattened(geometry_paths::to_drawing_path(outline.segments), kFlatness);
@@ -153,7 +138,8 @@ std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObjec
     const int64_t* transform = std::get_if<int64_t>(&value);
     const char* name = transform ? en::TextShapeType::to_xml(*transform) : nullptr;
     if (!name || std::string(name) == "textNoShape" || !(width > 0) || !(height > 0)) return std::nullopt;
-    std::optional<shapes::Geometry> geometry = shapes::named_geometry(name, width, height, adjustments_of(own, name));
+    std::optional<shapes::Geometry> geometry = shapes::named_geometry(
+        name, width, height, own ? shapes::warp_adjustments(*own, name) : std::vector<shapes::AdjustmentValue>{});
     if (!geometry || geometry->outlines.empty()) return std::nullopt;
     Warp warp;
     for (const shapes::Outline& outline : geometry->outlines) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sstream>
 
 #include "gen_shapes_enums_delegates.h"
 #include "presentation/shapes/preset_tables.h"
@@ -285,6 +286,24 @@ std::optional<Geometry> named_geometry(const std::string& name, double width, do
     const ps::Definition* d = definition_named(name.c_str());
     if (!d) return std::nullopt;
     return evaluate(*d, width, height, values);
+}
+
+std::string warp_adjustments_text(const std::string& warp, const std::vector<AdjustmentValue>& values) {
+    std::string text = warp;
+    for (const AdjustmentValue& value : values) text += " " + value.name + " " + std::to_string(value.raw);
+    return text;
+}
+
+std::vector<AdjustmentValue> warp_adjustments(const gen::GenObject& format, const std::string& warp) {
+    std::vector<AdjustmentValue> values;
+    std::optional<std::u16string> text = model::find(format, field::WarpAdjustments);
+    if (!text) return values;
+    std::istringstream words(std::string(text->begin(), text->end()));
+    std::string read, adjustment;
+    if (!(words >> read) || read != warp) return values;
+    int64_t value = 0;
+    while (words >> adjustment >> value) values.push_back({adjustment, value});
+    return values;
 }
 
 Geometry geometry_of(const gen::GenObject& shape, double width, double height) {

@@ -88,6 +88,13 @@ Geometry preset_geometry(int32_t shape_type, double width, double height,
 std::optional<Geometry> named_geometry(const std::string& name, double width, double height,
                                        const std::vector<AdjustmentValue>& values);
 
+// What a text frame format keeps of a text warp's adjustments (its
+// WarpAdjustments): the warp's name, then each adjustment's name and value.
+std::string warp_adjustments_text(const std::string& warp, const std::vector<AdjustmentValue>& values);
+// The adjustments `format` keeps for the warp `warp` (none where it keeps
+// another warp's, or none).
+std::vector<AdjustmentValue> warp_adjustments(const gen::GenObject& format, const std::string& warp);
+
 // The shape's geometry in a box of `width` x `height` points. Custom
 // geometry (paths set on the shape) replaces the preset's outline, has no
 // connection sites and sets its text in the whole box. A group has none of
