@@ -744,11 +744,15 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         model::set(*into, field::TextFrameForOverriding, ObjectPtr(frame));
     };
     auto style_of = [&](const XmlNode& node) { return chart_properties(styles, node.attr("style-name", kChartNs).value_or("")); };
+    // a part's fill, line and text as its element's style gives them
+    auto styled = [&](const XmlNode& node, gen::GenObject& part) {
+        const XmlNode style = style_of(node);
+        read_format(style, part);
+        read_text_format(style, part);
+    };
     if (title) {
         titled(title, *chart, prop::ChartTitle);
-        Gen held = model::get(*chart, field::ChartTitle);
-        read_format(style_of(title), *held);
-        read_text_format(style_of(title), *held);
+        styled(title, *model::get(*chart, field::ChartTitle));
     }
     XmlNode legend = chart_node.child(kChartNs, "legend");
     model::set(*chart, field::HasLegend, bool(legend));
@@ -757,8 +761,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         std::string at = legend.attr("legend-position", kChartNs).value_or("end");
         for (const LegendAt& each : kLegend)
             if (at == each.odf) l->set(prop::Position, each.position);
-        read_format(style_of(legend), *l);
-        read_text_format(style_of(legend), *l);
+        styled(legend, *l);
     }
     // the chart area's fill and line, and the text all its parts start from
     XmlNode area = style_of(chart_node);
@@ -802,9 +805,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         if (XmlNode axis_title = axis.child(kChartNs, "title")) {
             model::set(*held, field::HasTitle, true);
             titled(axis_title, *held, prop::Title);
-            Gen into = model::property(*held, prop::Title);
-            read_format(style_of(axis_title), *into);
-            read_text_format(style_of(axis_title), *into);
+            styled(axis_title, *model::property(*held, prop::Title));
         }
         // gridlines where the axis has them, in their own line
         for (auto [major, shown, lines] : {std::tuple{true, field::ShowMajorGridLines, prop::MajorGridLinesFormat},
