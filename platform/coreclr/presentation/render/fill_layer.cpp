@@ -230,9 +230,9 @@ cairo_pattern_t* hatch(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         if (!(high - low < kMostHatchLines)) continue;
         const bool across = std::abs(ux) > 1e-9 && std::abs(uy) > 1e-9;
         cairo_set_line_width(cr, vector ? 0.1 * scale : across ? kAcrossPixels : 1.0);
+        // each line from its point nearest the middle of the clip, half the reach either way
+        const double along = (mx - ox) * ux + (my - oy) * uy;
         for (double k = std::floor(low); k <= high; ++k) {
-            // the point of the line nearest the middle of the clip, then half the reach either way
-            const double along = (mx - ox) * ux + (my - oy) * uy;
             double px = ox + k * step * nx + along * ux, py = oy + k * step * ny + along * uy;
             if (!vector && !across) {  // on the middle of a row or column of pixels
                 double& on = std::abs(ux) > std::abs(uy) ? py : px;
