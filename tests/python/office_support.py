@@ -155,6 +155,21 @@ class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
         """The share of pixels off between LibreOffice's page `page` (from 1) and velmora's thumbnail of it."""
         return share_off(*cropped_alike(page_pixels(self.pdf, page, self.DPI), self.thumbnails[page - 1]))
 
+    def assert_pages_alike(self, names):
+        """Each page (named by `names`, in order) within the share of LibreOffice's."""
+        for page, name in enumerate(names, 1):
+            with self.subTest(name):
+                self.assertLess(self.page_share(page), self.SHARE)
+
+    def saved_by_velmora(self, name, save_format):
+        """The path of the document as velmora reads and saves it in `save_format`, `name` in the folder."""
+        from velmora import dudeze
+        path = os.path.join(self.folder, name)
+        deck = dudeze.Presentation(os.path.join(self.folder, "document.fodp"))
+        deck.save(path, save_format)
+        del deck
+        return path
+
 
 def page_words(pdf):
     """The sorted words (letters and digits) of each page of a PDF file."""

@@ -441,9 +441,7 @@ class LibreOfficeDrawsTheMastersTest(office_support.DrawnFlatDocumentTestCase):
     document = staticmethod(masters_deck)
 
     def test_pages(self):
-        for page in range(1, len(self.thumbnails) + 1):
-            with self.subTest(page=page):
-                self.assertLess(self.page_share(page), self.SHARE)
+        self.assert_pages_alike(["page %d" % page for page in range(1, len(self.thumbnails) + 1)])
 
     def test_footer_and_date_words(self):
         deck = dudeze.Presentation(io.BytesIO(masters_deck().encode()))

@@ -167,16 +167,10 @@ class LibreOfficeDrawsItTest(office_support.DrawnFlatDocumentTestCase):
     document = staticmethod(document)
 
     def test_pages_drawn_alike(self):
-        for page, (name, _, _) in enumerate(PAGES, 1):
-            with self.subTest(name):
-                self.assertLess(self.page_share(page), self.SHARE)
+        self.assert_pages_alike([name for name, _, _ in PAGES])
 
     def test_resave_drawn_as_the_original(self):
-        path = os.path.join(self.folder, "resaved.pptx")
-        deck = dudeze.Presentation(os.path.join(self.folder, "document.fodp"))
-        deck.save(path, export.SaveFormat.PPTX)
-        del deck
-        resaved, = office_support.convert(path)
+        resaved, = office_support.convert(self.saved_by_velmora("resaved.pptx", export.SaveFormat.PPTX))
         self.assertEqual(office_support.page_words(resaved), office_support.page_words(self.pdf))
         for page, (name, _, _) in enumerate(PAGES, 1):
             with self.subTest(name):

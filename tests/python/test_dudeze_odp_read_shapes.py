@@ -450,16 +450,11 @@ class LibreOfficeDrawsItTest(office_support.DrawnFlatDocumentTestCase):
     document = staticmethod(document)
 
     def test_pages_drawn_alike(self):
-        for page, name in enumerate(ORDER, 1):
-            with self.subTest(name):
-                self.assertLess(self.page_share(page), self.SHARE)
+        self.assert_pages_alike(ORDER)
 
     def test_text_placed_alike(self):
         # each word within a point of where LibreOffice sets it
-        path = os.path.join(self.folder, "velmora.pdf")
-        deck = dudeze.Presentation(os.path.join(self.folder, "document.fodp"))
-        deck.save(path, export.SaveFormat.PDF)
-        del deck
+        path = self.saved_by_velmora("velmora.pdf", export.SaveFormat.PDF)
         page = ORDER.index("texts")
         office, ours = (sorted(office_support.page_boxes(pdf)[page]) for pdf in (self.pdf, path))
         self.assertEqual([b[0] for b in office], [b[0] for b in ours])
