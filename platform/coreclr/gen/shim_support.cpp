@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <shared_mutex>
+#include <thread>
 #include <utility>
 #include <unordered_map>
 #include <unordered_set>
@@ -284,7 +285,7 @@ OwnershipPause::OwnershipPause() { ++ownership_paused; }
 OwnershipPause::~OwnershipPause() { --ownership_paused; }
 
 GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared_from_this<GenObject>() {
-    std::lock_guard lock(other.m_mutex);
+    std::lock_guard lock(other.m_lock);
     m_properties = other.m_properties;
     m_items = other.m_items;
     count_watched(other.m_watched.load(std::memory_order_relaxed));
@@ -387,7 +388,7 @@ void GenObject::handle_made() {
 void GenObject::handle_freed() noexcept { drop_hold(this); }
 
 void GenObject::take_all(std::vector<std::pair<const PropertyName*, Value>>& properties, std::vector<Value>& items) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     properties.swap(m_properties);
     watched_count.fetch_sub(m_watched.exchange(0, std::memory_order_acq_rel), std::memory_order_acq_rel);
     items.swap(m_items);
@@ -397,7 +398,7 @@ void GenObject::take_all(std::vector<std::pair<const PropertyName*, Value>>& pro
 std::vector<std::shared_ptr<GenObject>> GenObject::drop_references() {
     std::vector<Value> references;  // released outside the lock
     std::vector<std::shared_ptr<GenObject>> owned;
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     for (auto it = m_properties.begin(); it != m_properties.end();) {
         GenObject* child = as_gen(it->second);
         if (owns_named(*it->first)) {
@@ -505,7 +506,7 @@ const UnsetRow* GenObject::unset_row(std::string_view name) const {
 Value GenObject::get_named(std::string_view name) const {
     const UnsetRow* row;
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         auto it = find_named(m_properties, name);
         if (it != m_properties.end() && it->first->name == name) return removed(it->second) ? Value{} : it->second;
         row = unset_row(name);
@@ -519,22 +520,29 @@ Value GenObject::make_unset(const UnsetRow& row) {
     std::lock_guard making(make_lock());
     const std::string& name = literal_name(row.name).name;  // rows name their properties by literals
     if (!stores(name)) row.make(*this);
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     auto it = find_property(name);
     return it == m_properties.end() || it->first->name != name || removed(it->second) ? Value{} : it->second;
 }
 
 bool GenObject::has_named(std::string_view name) const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     auto it = find_named(m_properties, name);
     if (it != m_properties.end() && it->first->name == name) return !removed(it->second);
     return unset_row(name) != nullptr;
 }
 
 bool GenObject::stores(std::string_view name) const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     auto it = find_property(name);
     return it != m_properties.end() && it->first->name == name;
+}
+
+void ObjectLock::wait() noexcept {
+    for (int spins = 0;; ++spins) {
+        if (!m_held.load(std::memory_order_relaxed) && !m_held.exchange(true, std::memory_order_acquire)) return;
+        if (spins >= 64) std::this_thread::yield();
+    }
 }
 
 namespace {
@@ -592,7 +600,7 @@ void GenObject::set(const PropertyName& key, Value value) {
     if (incoming && owned) adopt(value, false);
     PropertyWatch watch = property_watch.load(std::memory_order_acquire);
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         auto it = find_property(name);
         const bool held = it != m_properties.end() && it->first == &key;
         const UnsetRow* row = unset_row(name);
@@ -617,7 +625,7 @@ void GenObject::set(const PropertyName& key, Value value) {
 }
 
 void GenObject::reserve_properties(std::size_t count) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     m_properties.reserve(count);
 }
 
@@ -625,7 +633,7 @@ void GenObject::remove(const std::string& name) {
     Value previous;
     bool owned = false;
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         auto it = find_property(name);
         const bool held = it != m_properties.end() && it->first->name == name;
         const UnsetRow* row = unset_row(name);
@@ -656,7 +664,7 @@ bool GenObject::value_equals(const Object& other) const {
     if (!that || that->type_name() != type_name()) return false;
     if (that == this) return true;
     if (unset() || that->unset()) return properties() == that->properties() && items() == that->items();
-    std::scoped_lock lock(m_mutex, that->m_mutex);
+    std::scoped_lock lock(m_lock, that->m_lock);
     return m_properties == that->m_properties && m_items == that->m_items;
 }
 
@@ -671,7 +679,7 @@ int32_t GenObject::value_hash_code() const {
         }
         return static_cast<int32_t>(hash ^ (hash >> 32));
     }
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     for (const auto& [name, value] : m_properties) {
         std::size_t part = std::hash<std::string>{}(name->name);
         if (auto* number = std::get_if<int64_t>(&value)) part ^= std::hash<int64_t>{}(*number) * 31;
@@ -683,14 +691,14 @@ int32_t GenObject::value_hash_code() const {
 
 void GenObject::add_item(Value item) {
     if (owns_items()) adopt(item, true);
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     m_items.push_back(std::move(item));
     m_items_version.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void GenObject::insert_item(std::size_t index, Value item) {
     if (owns_items()) adopt(item, true);
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_items.size())), std::move(item));
     m_items_version.fetch_add(1, std::memory_order_acq_rel);
 }
@@ -698,7 +706,7 @@ void GenObject::insert_item(std::size_t index, Value item) {
 bool GenObject::erase_item(std::size_t index) {
     Value previous;
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         if (index >= m_items.size()) return false;
         previous = std::move(m_items[index]);
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
@@ -710,7 +718,7 @@ bool GenObject::erase_item(std::size_t index) {
 
 std::ptrdiff_t GenObject::find_item(const Object* object, std::size_t hint) const {
     if (!object) return -1;
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     auto is = [&](std::size_t i) {
         auto* held = std::get_if<ObjectPtr>(&m_items[i]);
         return held && held->get() == object;
@@ -722,12 +730,12 @@ std::ptrdiff_t GenObject::find_item(const Object* object, std::size_t hint) cons
 }
 
 std::size_t GenObject::item_count() const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     return m_items.size();
 }
 
 bool GenObject::item(std::size_t index, Value& out) const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     if (index >= m_items.size()) return false;
     out = m_items[index];
     return true;
@@ -739,7 +747,7 @@ std::map<std::string, Value> GenObject::properties() const {
     if (table && table->makes())
         for (const auto& [name, row] : table->rows())
             if (row.make && !stores(name->name)) get(name->name);  // made as a first read makes it
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     for (const auto& [name, value] : m_properties)
         if (!removed(value)) out.emplace_hint(out.end(), name->name, value);
     if (table)
@@ -753,7 +761,7 @@ std::map<std::string, Value> GenObject::properties() const {
 
 std::vector<std::pair<const PropertyName*, Value>> GenObject::held_properties() const {
     std::vector<std::pair<const PropertyName*, Value>> out;
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     out.reserve(m_properties.size());
     for (const auto& property : m_properties)
         if (!removed(property.second)) out.push_back(property);
@@ -761,7 +769,7 @@ std::vector<std::pair<const PropertyName*, Value>> GenObject::held_properties() 
 }
 
 std::vector<Value> GenObject::items() const {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     return m_items;
 }
 
@@ -772,7 +780,7 @@ std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
         if (!held || !*held) return;
         if (auto child = generated_ptr(*held)) out.push_back(std::move(child));
     };
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     for (const auto& [name, value] : m_properties) add(value);
     for (const Value& value : m_items) add(value);
     return out;
@@ -786,7 +794,7 @@ std::vector<std::shared_ptr<GenObject>> GenObject::owned_objects() const {
         GenObject* child = held && *held ? (*held)->generated() : nullptr;
         if (child && child->owner() == this) out.emplace_back(*held, child);
     };
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     for (const auto& [name, value] : m_properties) add(value);
     for (const Value& value : m_items) add(value);
     return out;
@@ -798,14 +806,14 @@ void GenObject::set_items(std::vector<Value> items) {
     if (owned)
         for (const Value& item : items) adopt(item, true);
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         previous = std::exchange(m_items, std::move(items));
         m_items_version.fetch_add(1, std::memory_order_acq_rel);
     }
     if (!owned || previous.empty()) return;
     std::unordered_set<const GenObject*> kept;
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         for (const Value& item : m_items) kept.insert(as_gen(item));
     }
     for (const Value& item : previous)
@@ -813,14 +821,14 @@ void GenObject::set_items(std::vector<Value> items) {
 }
 
 void GenObject::set_hash_code(int32_t hash) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(m_lock);
     m_hash_set = true;
     m_hash = hash;
 }
 
 int32_t GenObject::hash_code() const {
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_lock);
         if (m_hash_set) return m_hash;
     }
     return Object::hash_code();

@@ -104,6 +104,25 @@ const PropertyName& literal_name(const char* literal);
 
 class GenObject;
 
+// An object's own lock: a byte, taken with one atomic exchange when free (a
+// std::mutex is 40 bytes and a library call each way). Held for a few
+// instructions only; a thread that finds it taken spins, then yields.
+class ObjectLock {
+public:
+    void lock() noexcept {
+        if (!m_held.exchange(true, std::memory_order_acquire)) return;
+        wait();
+    }
+    bool try_lock() noexcept {
+        return !m_held.load(std::memory_order_relaxed) && !m_held.exchange(true, std::memory_order_acquire);
+    }
+    void unlock() noexcept { m_held.store(false, std::memory_order_release); }
+
+private:
+    void wait() noexcept;
+    std::atomic<bool> m_held{false};
+};
+
 // What objects of a class answer for a property they do not hold, one row a
 // name: a value they never store (their "not set": a value set equal to it
 // is not stored either), or a maker that sets the objects read under the
@@ -259,10 +278,10 @@ private:
     // counts of watched values.
     void count_watched(std::size_t change);
 
-    mutable std::mutex m_mutex;
     // In name order; a few a object, so a sorted vector (no node per property).
     std::vector<std::pair<const PropertyName*, Value>> m_properties;
     std::vector<Value> m_items;
+    mutable ObjectLock m_lock;
     bool m_hash_set = false;
     std::atomic<uint16_t> m_watched{0};  // the watched values it holds (at most its type's rows)
     int32_t m_hash = 0;
