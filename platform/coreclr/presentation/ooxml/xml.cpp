@@ -625,41 +625,71 @@ std::vector<XmlNode> XmlNode::children(const char* ns_uri, const char* local) co
     return out;
 }
 
-std::optional<std::string> XmlNode::attr(const char* local, const char* ns_uri) const {
-    const xmlNode* node = as_node(m_node);
-    if (!node) return std::nullopt;
-    for (const xmlAttr* a = node->properties; a; a = a->next) {
+namespace {
+
+std::string attribute_value(const xmlAttr* a) {
+    std::string value;
+    for (const xmlNode* t = a->children; t; t = t->next)
+        if (t->content) value += reinterpret_cast<const char*>(t->content);
+    return value;
+}
+
+// The attribute `local` of `node`: with no namespace, or of `ns_uri` (null: none).
+const xmlAttr* find_attr(const void* node, const char* local, const char* ns_uri) {
+    if (!node) return nullptr;
+    for (const xmlAttr* a = as_node(node)->properties; a; a = a->next) {
         if (a->name[0] != static_cast<unsigned char>(local[0]) ||
             std::strcmp(reinterpret_cast<const char*>(a->name), local) != 0)
             continue;
         bool in_ns = a->ns && a->ns->href;
         if (ns_uri ? !(in_ns && std::strcmp(reinterpret_cast<const char*>(a->ns->href), ns_uri) == 0) : in_ns) continue;
-        std::string value;
-        for (const xmlNode* t = a->children; t; t = t->next)
-            if (t->content) value += reinterpret_cast<const char*>(t->content);
-        return value;
+        return a;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+// Reads an attribute's value as `read` takes it: the text the parser holds
+// when it is one (as nearly every value is), else a copy of the pieces joined.
+template <class Read>
+auto with_value(const xmlAttr* a, const Read& read) {
+    const xmlNode* t = a->children;
+    if (!t) return read(std::string_view());
+    if (!t->next) return read(std::string_view(t->content ? reinterpret_cast<const char*>(t->content) : ""));
+    const std::string joined = attribute_value(a);
+    return read(std::string_view(joined));
+}
+
+}  // namespace
+
+std::optional<std::string> XmlNode::attr(const char* local, const char* ns_uri) const {
+    const xmlAttr* a = find_attr(m_node, local, ns_uri);
+    if (!a) return std::nullopt;
+    return attribute_value(a);
 }
 
 std::optional<int64_t> XmlNode::int_attr(const char* local, const char* ns_uri) const {
-    auto text = attr(local, ns_uri);
-    if (!text || text->empty()) return std::nullopt;
-    const char* begin = text->data();
-    const char* end = begin + text->size();
-    if (*begin == '+') ++begin;
-    int64_t value = 0;
-    auto [at, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || at != end) return std::nullopt;
-    return value;
+    const xmlAttr* a = find_attr(m_node, local, ns_uri);
+    if (!a) return std::nullopt;
+    return with_value(a, [](std::string_view text) -> std::optional<int64_t> {
+        if (text.empty()) return std::nullopt;
+        const char* begin = text.data();
+        const char* end = begin + text.size();
+        if (*begin == '+') ++begin;
+        int64_t value = 0;
+        auto [at, error] = std::from_chars(begin, end, value);
+        if (error != std::errc() || at != end) return std::nullopt;
+        return value;
+    });
 }
 
 std::optional<bool> XmlNode::bool_attr(const char* local, const char* ns_uri) const {
-    auto text = attr(local, ns_uri);
-    if (!text) return std::nullopt;
-    if (*text == "1" || *text == "true") return true;
-    if (*text == "0" || *text == "false") return false;
-    return std::nullopt;
+    const xmlAttr* a = find_attr(m_node, local, ns_uri);
+    if (!a) return std::nullopt;
+    return with_value(a, [](std::string_view text) -> std::optional<bool> {
+        if (text == "1" || text == "true") return true;
+        if (text == "0" || text == "false") return false;
+        return std::nullopt;
+    });
 }
 
 std::string XmlNode::text() const {
@@ -719,13 +749,6 @@ void declare_into(std::string& out, const xmlNs* ns, bool marked = false) {
     escape_into(out, text_of(ns->href), true);
     out += '"';
     if (marked) out += XmlNode::kDeclarationMark;
-}
-
-std::string attribute_value(const xmlAttr* a) {
-    std::string value;
-    for (const xmlNode* t = a->children; t; t = t->next)
-        if (t->content) value += reinterpret_cast<const char*>(t->content);
-    return value;
 }
 
 // An element the parser added of what it read around (never markup of the part's own).
