@@ -89,34 +89,36 @@ NewPagePlaceholders placeholders{};
 
 void register_new_page_placeholders(const NewPagePlaceholders& given) { placeholders = given; }
 
-std::shared_ptr<gen::GenObject> new_presentation() {
+std::shared_ptr<gen::GenObject> new_presentation(bool pages) {
     auto presentation = make(kPresentationType);
-    auto master = make("Velmora.Dudeze.MasterSlide");
-    auto master_layouts = make("Velmora.Dudeze.MasterLayoutSlideCollection");
-    auto global_layouts = make("Velmora.Dudeze.GlobalLayoutSlideCollection");
-    for (const auto& [name, type] : kLayouts) {
-        auto layout = make("Velmora.Dudeze.LayoutSlide");
-        model::set(*layout, of::LayoutSlide::Name, std::u16string(name));
-        model::set(*layout, field::LayoutType, type);
-        placeholders.layout(*layout, type);
-        master_layouts->add_item(ObjectPtr(layout));
-        global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
-    }
-    model::set(*master, of::MasterSlide::Name, std::u16string(u"Office Theme"));
-    placeholders.master(*master);
-    text::add_master_text_styles(*master);
-    model::set(*master, field::LayoutDudeze, ObjectPtr(master_layouts));
     auto masters = make("Velmora.Dudeze.MasterSlideCollection");
-    masters->add_item(ObjectPtr(master));
-
-    auto slide = make("Velmora.Dudeze.Slide");
-    gen::Value first_layout;
-    master_layouts->item(0, first_layout);
-    model::set(*slide, field::LayoutSlide, model::object_of(first_layout));
-    if (auto shapes = placeholders.slide(*model::object_of(first_layout))) model::set(*slide, field::Shapes, ObjectPtr(shapes));
-    model::set(*slide, field::SlideNumber, int64_t{1});
+    auto global_layouts = make("Velmora.Dudeze.GlobalLayoutSlideCollection");
     auto dudeze = make("Velmora.Dudeze.SlideCollection");
-    dudeze->add_item(ObjectPtr(slide));
+    if (pages) {
+        auto master = make("Velmora.Dudeze.MasterSlide");
+        auto master_layouts = make("Velmora.Dudeze.MasterLayoutSlideCollection");
+        for (const auto& [name, type] : kLayouts) {
+            auto layout = make("Velmora.Dudeze.LayoutSlide");
+            model::set(*layout, of::LayoutSlide::Name, std::u16string(name));
+            model::set(*layout, field::LayoutType, type);
+            placeholders.layout(*layout, type);
+            master_layouts->add_item(ObjectPtr(layout));
+            global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
+        }
+        model::set(*master, of::MasterSlide::Name, std::u16string(u"Office Theme"));
+        placeholders.master(*master);
+        text::add_master_text_styles(*master);
+        model::set(*master, field::LayoutDudeze, ObjectPtr(master_layouts));
+        masters->add_item(ObjectPtr(master));
+
+        auto slide = make("Velmora.Dudeze.Slide");
+        gen::Value first_layout;
+        master_layouts->item(0, first_layout);
+        model::set(*slide, field::LayoutSlide, model::object_of(first_layout));
+        if (auto shapes = placeholders.slide(*model::object_of(first_layout))) model::set(*slide, field::Shapes, ObjectPtr(shapes));
+        model::set(*slide, field::SlideNumber, int64_t{1});
+        dudeze->add_item(ObjectPtr(slide));
+    }
 
     auto slide_size = make("Velmora.Dudeze.DudezEize");
     slide_size->set(prop::Size, size_record(720, 540));

@@ -24,8 +24,9 @@ constexpr const char* kInvalidPassword = "Velmora.Dudeze.InvalidPasswordExceptio
 
 // What a new presentation holds: one master with its layouts, one empty
 // slide on the first layout, the default slide and notes sizes, and the
-// document's property holders.
-std::shared_ptr<gen::GenObject> new_presentation();
+// document's property holders. Without `pages` its master, layout and slide
+// collections are there but empty (a reader that gives them its own pages).
+std::shared_ptr<gen::GenObject> new_presentation(bool pages = true);
 
 // The placeholders of a new presentation's pages, as slides/ registers them
 // at load: a master's, a layout's of its SlideLayoutType, and a new slide's

@@ -699,17 +699,14 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
         if (r.type.rfind(kStrictPrefix, 0) == 0) load.strict = true;
     XmlNode presentation_root = load.root_of(*main, "presentation", "presentation");
 
-    auto presentation = presentation::new_presentation();
+    // a new document without pages: the package's are its pages
+    auto presentation = presentation::new_presentation(false);
     auto& document = dynamic_cast<model::Presentation&>(*presentation);
     // the package's creation time, or none: not the time it was read
     if (Gen properties = model::get(*presentation, field::DocumentProperties)) properties->remove(prop::CreatedTime);
-    // The new document's pages give way to the package's.
-    Gen masters = gen::make_object("Velmora.Dudeze.MasterSlideCollection");
-    Gen global_layouts = gen::make_object("Velmora.Dudeze.GlobalLayoutSlideCollection");
-    Gen slide_list = gen::make_object("Velmora.Dudeze.SlideCollection");
-    model::set(*presentation, field::Dudeze, ObjectPtr(slide_list));
-    model::set(*presentation, field::LayoutDudeze, ObjectPtr(global_layouts));
-    model::set(*presentation, field::Masters, ObjectPtr(masters));
+    Gen masters = model::get(*presentation, field::Masters);
+    Gen global_layouts = model::get(*presentation, field::LayoutDudeze);
+    Gen slide_list = model::get(*presentation, field::Dudeze);
     std::set<uint64_t> ids;
     std::vector<PageRead> read;
     // The slides' ids are known before any page enters the document: the ids
