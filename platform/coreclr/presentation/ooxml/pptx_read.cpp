@@ -669,7 +669,7 @@ void keep_unfollowed(Load& load, const std::string& main, gen::GenObject& presen
 struct PageRead {
     Gen page;
     std::string part;
-    XmlNode root;
+    XmlNode root;  // null: a slide, parsed when its contents are read
 };
 
 // The page an id list's entry names, from the part `source` relates it to:
@@ -679,10 +679,14 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
     auto r = load.related(source, entry.attr("id", ns::r).value_or(""));
     if (!r || r->external) corrupt_package(std::string("a ") + what + " is missing");
     if (load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is listed twice");
-    XmlNode root = load.root_of(r->target, root_name, what);
+    // a slide's tree is made when its contents are read: a deck's slides are never all parsed at once
+    const bool later = std::strcmp(root_name, "sld") == 0;
+    if (later && !load.package.has_part(r->target))
+        corrupt_package(std::string("the ") + what + " " + r->target + " is missing");
+    XmlNode root = later ? XmlNode{} : load.root_of(r->target, root_name, what);
     Gen page = new_page(document, ids, type, listed_id(entry, master), master);
     if (!entry.attr("id")) parts::mark_listed_without_id(*page);
-    name_page(*page, root);
+    if (root) name_page(*page, root);
     load.add_page(r->target, page);
     return {page, r->target, root};
 }
@@ -766,8 +770,6 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
     for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId")) {
         PageRead s = listed_page(load, document, ids, *main, entry, "sld", "slide", "Velmora.Dudeze.Slide", false);
         Gen slide = s.page;
-        if (auto show = s.root.bool_attr("show")) model::set(*slide, field::Hidden, !*show);
-        if (auto show = s.root.bool_attr("showMasterSp")) model::set(*slide, field::ShowMasterShapes, *show);
         read.push_back(s);
         Gen layout;
         if (auto lr = load.first_of(s.part, rel::slide_layout)) {
@@ -858,6 +860,12 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
     // Contents, every page being there.
     std::map<const gen::GenObject*, std::map<int64_t, Gen>> shapes_by_id;  // of each slide, by their ids in its part
     for (PageRead& page : read) {
+        if (!page.root) {
+            page.root = load.root_of(page.part, "sld", "slide");
+            name_page(*page.page, page.root);
+            if (auto show = page.root.bool_attr("show")) model::set(*page.page, field::Hidden, !*show);
+            if (auto show = page.root.bool_attr("showMasterSp")) model::set(*page.page, field::ShowMasterShapes, *show);
+        }
         // A slide's timeline is read; another page's is reported ("" names no element).
         const bool slide = page.root.is(ns::p, "sld");
         warn_unread(load, page.root,
