@@ -423,7 +423,10 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         }
         if (std::string_view(dimension) == "x" && !scatter && rows > 0)
             xml.open("chart:categories").attr("table:cell-range-address", range_address(1, 0, last_row, 0)).close();
-        if (std::string_view(dimension) == "y") xml.open("chart:grid").attr("chart:class", "major").close();
+        // major gridlines where the axis shows them (the value axis' unless it says otherwise)
+        bool value_axis = std::string_view(dimension) == "y";
+        if (held ? ox::dml::bool_value(*held, prop::ShowMajorGridLines).value_or(value_axis) : value_axis)
+            xml.open("chart:grid").attr("chart:class", "major").close();
         xml.close();
     };
     axis("x", prop::HorizontalAxis);
