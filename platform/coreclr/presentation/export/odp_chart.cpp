@@ -304,11 +304,11 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     // the fills the chart area, the wall, series and points set of their own, before the definitions they name
     using K = fill::FillKind;
     const std::initializer_list<K> any = {K::none, K::solid, K::gradient, K::pattern, K::picture};
-    std::string area_fill = own_fill(fills, model::property(chart, prop::FillFormat), any);
+    std::string area_fill = own_fill(fills, model::get(chart, field::FillFormat), any);
     // a 3-D chart's back wall stands for its walls, beside its floor
     Gen wall = model::property(chart, t.three_d ? prop::BackWall : prop::PlotArea);
     std::string wall_fill = pie ? "" : own_fill(fills, fill_of_part(wall.get()), any);
-    std::string floor_fill = t.three_d && !pie ? own_fill(fills, fill_of_part(model::property(chart, prop::Floor).get()), any) : "";
+    std::string floor_fill = t.three_d && !pie ? own_fill(fills, fill_of_part(model::get(chart, field::Floor).get()), any) : "";
     std::vector<std::string> series_fills;
     std::vector<std::vector<std::string>> point_fills;
     for (std::size_t i = 0; i < series.size(); ++i) {
@@ -714,11 +714,11 @@ void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& c
         double elevation = std::asin(std::clamp(v[1] / length, -1.0, 1.0)) * 180 / M_PI;
         double turn = std::atan2(v[0], v[2]) * 180 / M_PI;
         if (turn < 0) turn += 360;
-        rotation->set(prop::RotationX, static_cast<int64_t>(std::lround(std::clamp(elevation, -90.0, 90.0))));
-        rotation->set(prop::RotationY, static_cast<uint64_t>(std::lround(turn)) % 360);
+        model::set(*rotation, field::RotationX, static_cast<int64_t>(std::lround(std::clamp(elevation, -90.0, 90.0))));
+        model::set(*rotation, field::RotationY, static_cast<uint64_t>(std::lround(turn)) % 360);
     }
     model::set(*rotation, field::RightAngleAxes, right_angled);
-    rotation->set(prop::Perspective, static_cast<uint64_t>(perspective && !right_angled ? 30 : 0));
+    model::set(*rotation, field::Perspective, static_cast<uint64_t>(perspective && !right_angled ? 30 : 0));
 }
 
 }  // namespace
