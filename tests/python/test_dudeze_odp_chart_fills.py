@@ -132,13 +132,14 @@ CASES = [
 
 
 class ReadTest(velmora_support.LiveHandlesTestCase):
-    """The fills read, and kept by a save as PPTX and as ODP read back."""
+    """The fills read, and kept by a save as PPTX, ODP and flat ODP read back."""
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
         cls.decks = {"read": dudeze.Presentation(io.BytesIO(document().encode()))}
-        for name, save_format in (("pptx", export.SaveFormat.PPTX), ("odp", export.SaveFormat.ODP)):
+        for name, save_format in (("pptx", export.SaveFormat.PPTX), ("odp", export.SaveFormat.ODP),
+                                  ("fodp", export.SaveFormat.FODP)):
             stream = io.BytesIO()
             cls.decks["read"].save(stream, save_format)
             cls.decks[name] = dudeze.Presentation(io.BytesIO(stream.getvalue()))
