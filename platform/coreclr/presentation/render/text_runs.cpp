@@ -402,11 +402,8 @@ void underline(cairo_t* cr, const Style& style, double scale, double x, double y
     cairo_fill(cr);
 }
 
-// The glyphs of a run as outlines, finely flattened, for the collector.
-void outline_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
-    cairo_save(cr);
-    cairo_set_tolerance(cr, 0.01);
-    cairo_new_path(cr);
+// The glyphs of a run, shaped where its style shapes them, as the current path (after what it holds).
+void glyph_path(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     if (style.shaping) {
@@ -417,6 +414,14 @@ void outline_run(cairo_t* cr, const Style& style, double scale, double x, double
         cairo_move_to(cr, x, y);
         cairo_text_path(cr, text.c_str());
     }
+}
+
+// The glyphs of a run as outlines, finely flattened, for the collector.
+void outline_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
+    cairo_save(cr);
+    cairo_set_tolerance(cr, 0.01);
+    cairo_new_path(cr);
+    glyph_path(cr, style, scale, x, y, text);
     keep_outline(cr, style.colour);
     cairo_restore(cr);
 }
@@ -425,16 +430,7 @@ void outline_run(cairo_t* cr, const Style& style, double scale, double x, double
 void shadow_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_set_font_face(cr, style.face.get());
-    cairo_set_font_size(cr, style.size * scale);
-    if (style.shaping) {
-        std::shared_ptr<const text_shaping::Shaped> run = text_shaping::shaped(*style.shaping, text, style.kerning);
-        std::vector<cairo_glyph_t> glyphs = text_shaping::placed(*run, style.size * scale, x, y);
-        cairo_glyph_path(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-    } else {
-        cairo_move_to(cr, x, y);
-        cairo_text_path(cr, text.c_str());
-    }
+    glyph_path(cr, style, scale, x, y, text);
     const Rgba& c = style.shadow.colour;
     fill_shadow(cr, style.shadow.dx * scale, style.shadow.dy * scale, style.shadow.blur * scale,
                 fill::to_argb(fill::Rgba{c.r, c.g, c.b, c.a}));
