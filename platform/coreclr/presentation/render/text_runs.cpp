@@ -147,7 +147,7 @@ Style::Shadow shadow_of(gen::GenObject& portion) {
     Style::Shadow out;
     for (const Gen& format : tx::portion_chain(portion)) {
         Gen effects = format ? model::get(*format, field::EffectFormat) : nullptr;
-        Gen shadow = effects ? model::property(*effects, prop::OuterShadowEffect) : nullptr;
+        Gen shadow = effects ? model::get(*effects, field::OuterShadowEffect) : nullptr;
         if (!shadow) continue;
         const double distance = float_of(shadow->get(prop::Distance), 0);
         const double direction = float_of(shadow->get(prop::Direction), 0) * M_PI / 180;
