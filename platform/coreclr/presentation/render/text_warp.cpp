@@ -182,14 +182,14 @@ void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double 
                 }
         }
     } else {
-        // each line's baseline along a path (the last path for lines past the paths' count; along the
-        // one path, lines after the first stand below the first's baseline)
+        // each line's middle along a path (the last path for lines past the paths' count; along the
+        // one path, lines after the first stand below the first)
         std::vector<Track> tracks;
         for (const std::vector<Point>& path : warp.paths) tracks.emplace_back(path);
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const Line& line = lines[n];
             const Track& track = tracks[std::min(n, tracks.size() - 1)];
-            const double baseline = tracks.size() == 1 ? lines.front().baseline : line.baseline;
+            const double middle = tracks.size() == 1 ? lines.front().middle : line.middle;
             Ink ink;
             ink.add(line.outlines);
             if (!(ink.right > ink.left)) continue;
@@ -198,7 +198,7 @@ void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double 
                                  : line.alignment == en::TextAlignment::Right ? room
                                                                                : 0;
             auto map = [&](double x, double y) {
-                const Point p = track.at(start + x - ink.left, baseline - y);
+                const Point p = track.at(start + x - ink.left, middle - y);
                 return Point{x0 + p.x, y0 + p.y};
             };
             const double step = std::max(1.0, ink.bottom - ink.top) / 40;

@@ -5,8 +5,9 @@
 // second, each point at its share of the ink's width taken at that share of
 // each path's width (of its length for the pour and ring warps), the lines
 // shared out evenly over the pairs in order; a warp of one path (arches,
-// circles; a button's three, a line to each) runs each line's baseline along
-// its path at the text's own size, placed by the paragraph's alignment.
+// circles; a button's three, a line to each) runs each line along its path
+// at the text's own size, the middle of its font's height on the path (as
+// LibreOffice sets fontwork), placed by the paragraph's alignment.
 #pragma once
 
 #include <cairo.h>
@@ -36,11 +37,13 @@ struct Warp {
 // is not warped (none, "no shape", or a preset without a definition).
 std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObject* own, double width, double height);
 
-// A line of the text laid out unwarped: its outlines and baseline (user
-// space), and its paragraph's alignment.
+// A line of the text laid out unwarped: its outlines, baseline and the
+// middle between its font's ascent and descent (user space), and its
+// paragraph's alignment.
 struct Line {
     std::vector<text_runs::Outline> outlines;
     double baseline = 0;
+    double middle = 0;
     int64_t alignment = 0;
 };
 
