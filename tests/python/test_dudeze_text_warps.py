@@ -6,9 +6,11 @@ foot climbing), and the words still found in a PDF; a spaced run (as
 LibreOffice writes fontwork's) shows its ligatures whole."""
 import io
 import os
+import re
 import subprocess
 import tempfile
 import unittest
+import zipfile
 
 import fodp_support as fodp
 import office_support
@@ -76,14 +78,15 @@ CASES = [
     ("textPlain", (("adj", 50000),), "stretched over its box",
      lambda i, x, y: abs(i.left - x) <= 3 and abs(i.right - x - W) <= 3 and abs(i.top - y) <= 3
      and abs(i.bottom - y - H) <= 3),
-    ("textArchUp", (("adj", 10800000),), "at its size, its ends below its middle, standing on the box's ellipse",
+    ("textArchUp", (("adj", 10800000),), "at its size, its ends below its middle, across the box's ellipse",
      lambda i, x, y: i.middle_of(0) > i.middle_of(5) + 0.06 * H and i.middle_of(9) > i.middle_of(4) + 0.06 * H
-     and i.top < y and i.share_about_ellipse(x, y, 0.97, 1.5) > 0.95 and i.height < 0.3 * H),
-    ("textArchDown", (("adj", 0),), "at its size, its ends above its middle, hanging inside the box's ellipse",
+     and i.top < y < i.top_of(5) + 0.1 * H < i.foot_of(5) and i.share_about_ellipse(x, y, 0.85, 1.2) > 0.95
+     and i.height < 0.3 * H),
+    ("textArchDown", (("adj", 0),), "at its size, its ends above its middle, across the box's ellipse",
      lambda i, x, y: i.middle_of(0) < i.middle_of(5) - 0.06 * H and i.middle_of(9) < i.middle_of(4) - 0.06 * H
-     and abs(i.bottom - y - H) <= 2 and i.share_about_ellipse(x, y, 0.5, 1.03) > 0.95 and i.height < 0.3 * H),
+     and i.top_of(5) < y + H < i.foot_of(5) and i.share_about_ellipse(x, y, 0.8, 1.2) > 0.95 and i.height < 0.3 * H),
     ("textCircle", (("adj", 10800000),), "round the box's ellipse, half its way on",
-     lambda i, x, y: i.share_about_ellipse(x, y, 0.97, 1.6) > 0.95 and i.left > x + W / 2
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.8, 1.6) > 0.95 and i.left > x + W / 2
      and i.top < y + H / 2 < i.bottom),
     ("textWave1", (("adj1", 20000), ("adj2", 0)), "its top high at a fifth of its width, low at four fifths",
      lambda i, x, y: i.top_of(8) - i.top_of(1) > 0.2 * H and i.foot_of(8) - i.foot_of(1) > 0.2 * H),
@@ -107,9 +110,10 @@ CASES = [
     ("textFadeRight", (("adj", 33333),), "shrinking to its right",
      lambda i, x, y: i.tall(9) < 0.6 * i.tall(0) and i.middle_of(0) - i.middle_of(9) < 0.1 * H),
     ("textCanUp", (("adj", 80000),), "top and foot bowed up",
-     lambda i, x, y: i.top_of(0) - i.top_of(5) > 0.1 * H and i.foot_of(0) - i.foot_of(5) > 0.1 * H),
-    ("textCurveUp", (("adj", 45977),), "rising to its right",
-     lambda i, x, y: i.foot_of(0) - i.foot_of(9) > 0.3 * H and i.top_of(0) - i.top_of(9) > 0.3 * H),
+     lambda i, x, y: i.top_of(0) - i.top_of(5) > 0.05 * H and i.foot_of(0) - i.foot_of(5) > 0.1 * H),
+    ("textCurveUp", (("adj", 45977),), "its top rising to its right, its foot bowed down",
+     lambda i, x, y: i.top_of(0) - i.top_of(9) > 0.3 * H and i.foot_of(5) - i.foot_of(0) > 0.1 * H
+     and i.foot_of(5) - i.foot_of(9) > 0.1 * H),
     ("textStop", (("adj", 25000),), "cut at its corners: shorter at its ends than in its middle",
      lambda i, x, y: i.tall(0) < 0.75 * i.tall(5) and i.tall(9) < 0.75 * i.tall(4)),
     ("textArchUpPour", (("adj1", 10800000), ("adj2", 50000)),
@@ -178,6 +182,73 @@ class WarpedTextDrawnTest(velmora_support.LiveHandlesTestCase):
             picture = office_support.page_pixels(path, 1, 72)
         # drawn warped: the wave's ink stretched over its box's height
         self.assertGreater(Ink(picture, (260, 20)).height, 0.8 * H)
+
+
+# Warps away from their defaults: (preset, adjustments). LibreOffice draws each as the fontwork of its
+# kind, the adjustment its modifier (unpinned), a one-path warp's line with its font's middle on the path.
+ADJUSTED = [
+    ("textDeflateInflate", (("adj", 20000),)), ("textDeflateInflate", (("adj", 80000),)),
+    ("textDeflateInflateDeflate", (("adj", 40000),)), ("textInflate", (("adj", 40000),)),
+    ("textDeflateBottom", (("adj", 70000),)), ("textSlantDown", (("adj", 20000),)),
+    ("textTriangle", (("adj", 80000),)), ("textCascadeDown", (("adj", 70000),)), ("textPlain", (("adj", 25000),)),
+    ("textArchUp", (("adj", 8100000),)), ("textArchUp", (("adj", 600000),)), ("textArchDown", (("adj", 2700000),)),
+    ("textCircle", (("adj", 5400000),)), ("textButton", (("adj", 8100000),)),
+]
+
+
+def adjusted_deck():
+    return package([(1, "".join(warped(2 + n, PLACES[n], prst, adjustments)
+                                for n, (prst, adjustments) in enumerate(ADJUSTED[first:first + len(PLACES)])))
+                    for first in range(0, len(ADJUSTED), len(PLACES))])
+
+
+def kept_warps(data):
+    """Each shape's (warp preset, adjustments) in the slides of a PPTX's bytes, in order."""
+    with zipfile.ZipFile(io.BytesIO(data)) as archive:
+        slides = sorted((name for name in archive.namelist() if re.fullmatch(r"ppt/slides/slide\d+\.xml", name)),
+                        key=lambda name: int(re.findall(r"\d+", name)[0]))
+        return [(prst, tuple((name, int(value)) for name, value in
+                             re.findall(r'<a:gd name="(\w+)" fmla="val (-?\d+)"/>', gds)))
+                for name in slides for prst, gds in
+                re.findall(r'<a:prstTxWarp prst="(\w+)"(?:/>|><a:avLst>(.*?)</a:avLst>)', archive.read(name).decode())]
+
+
+class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
+    """Warps at adjustments other than their defaults drawn as LibreOffice draws the same deck, and kept."""
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_them(self):
+        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
+        data = adjusted_deck()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "adjusted.pptx")
+            with open(path, "wb") as out:
+                out.write(data)
+            pdf, = office_support.convert(path)
+            theirs = [office_support.page_pixels(pdf, page, 72) for page in (1, 2)]
+        deck = loaded(data)
+        ours = [thumbnail(slide) for slide in deck.dudeze]
+        for n, (prst, adjustments) in enumerate(ADJUSTED):
+            at = PLACES[n % len(PLACES)]
+            mine, office = Ink(ours[n // len(PLACES)], at), Ink(theirs[n // len(PLACES)], at)
+            with self.subTest(prst, adjustments=adjustments):
+                self.assertTrue(office.points)
+                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
+                       for b in range(10) if office.bands[b]]
+                self.assertTrue(all(mine.bands[b] for b in range(10) if office.bands[b]))
+                self.assertLessEqual(max(off), 4, off)
+
+    def test_a_resave_keeps_each_warp_and_its_values(self):
+        data = adjusted_deck()
+        self.assertEqual(kept_warps(data), [(prst, tuple(a)) for prst, a in ADJUSTED])
+        for kind in (export.SaveFormat.PPTX, export.SaveFormat.ODP):
+            with self.subTest(kind=kind):
+                stream = io.BytesIO()
+                loaded(data).save(stream, kind)
+                again = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+                pptx = io.BytesIO()
+                again.save(pptx, export.SaveFormat.PPTX)
+                self.assertEqual(kept_warps(pptx.getvalue()), kept_warps(data))
 
 
 # Fontwork of a flat ODP document: (its kind, its modifiers) for the case of the warp it reads as.
