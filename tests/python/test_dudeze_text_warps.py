@@ -301,6 +301,71 @@ class FontworkDrawnTest(velmora_support.LiveHandlesTestCase):
                 self.check(thumbnail(dudeze.Presentation(paths[1]).dudeze[0]))
 
 
+# Fontwork set on its paths otherwise than LibreOffice's defaults for its kind: (kind, modifiers, mode,
+# scale, same letter heights). Scaled to its shape, text between two paths keeps its own width; scaled
+# to its path, text on one path is scaled to the path's length.
+TEXT_PATHS = [("fontwork-wave", "4320", "path", "shape", False), ("fontwork-inflate", "4050", "shape", "shape", True),
+              ("fontwork-arch-up-curve", "180", "normal", "path", False),
+              ("fontwork-arch-up-curve", "135", "path", "shape", True), ("fontwork-triangle-up", "16200", "normal", "path", False)]
+
+
+def text_path_document():
+    """The TEXT_PATHS cases in boxes at PLACES, their text areas centred, as LibreOffice writes fontwork."""
+    styles = fodp.page_style(fodp.graphic_style(
+        "black", 'draw:fill="solid" draw:fill-color="#000000" draw:stroke="none" draw:textarea-vertical-align="middle" '
+        'draw:textarea-horizontal-align="center"', 'fo:text-align="center"',
+        'style:font-name="DejaVu Sans" fo:font-size="18pt"'))
+    cm = 2.54 / 72
+    shapes = "".join(fodp.fontwork(kind, (x * cm, y * cm, W * cm, H * cm), "black", WORDS, modifiers, scale=scale,
+                                   mode=mode, same_heights=same)
+                     for (kind, modifiers, mode, scale, same), (x, y) in zip(TEXT_PATHS, PLACES))
+    return fodp.document([fodp.page(1, shapes)], styles)
+
+
+def text_paths(odp):
+    """Each fontwork shape's (kind, modifiers, mode, scale, same letter heights) in an ODP's bytes."""
+    with zipfile.ZipFile(io.BytesIO(odp)) as archive:
+        content = archive.read("content.xml").decode()
+    return [(kind, modifiers, attributes["text-path-mode"], attributes["text-path-scale"],
+             attributes["text-path-same-letter-heights"] == "true")
+            for kind, modifiers, attributes in
+            ((re.search(r'draw:type="([^"]*)"', g).group(1), (re.search(r'draw:modifiers="([^"]*)"', g) or [0, ""])[1],
+              dict(re.findall(r'draw:(text-path[\w-]*)="([^"]*)"', g)))
+             for g in re.findall(r"<draw:enhanced-geometry [^>]*>", content)) if attributes.get("text-path") == "true"]
+
+
+class FontworkTextPathTest(velmora_support.LiveHandlesTestCase):
+    """Fontwork's text path mode, scale and same letter heights read, drawn as LibreOffice draws them and
+    written back."""
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_them(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "paths.fodp")
+            with open(path, "w") as out:
+                out.write(text_path_document())
+            theirs = office_support.page_pixels(office_support.convert(path)[0], 1, 72)
+        deck = dudeze.Presentation(io.BytesIO(text_path_document().encode()))
+        ours = thumbnail(deck.dudeze[0])
+        for case, at in zip(TEXT_PATHS, PLACES):
+            mine, office = Ink(ours, at), Ink(theirs, at)
+            with self.subTest(case):
+                self.assertTrue(office.points)
+                # its ink's bounds and, across ten bands of its width, its top and foot within 4 points
+                self.assertLessEqual(max(abs(a - b) for a, b in zip((mine.left, mine.top, mine.right, mine.bottom),
+                                                                    (office.left, office.top, office.right,
+                                                                     office.bottom))), 4)
+                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
+                       for b in range(10) if office.bands[b] and mine.bands[b]]
+                self.assertLessEqual(max(off), 4, off)
+
+    def test_written_back(self):
+        deck = dudeze.Presentation(io.BytesIO(text_path_document().encode()))
+        stream = io.BytesIO()
+        deck.save(stream, export.SaveFormat.ODP)
+        self.assertEqual(text_paths(stream.getvalue()), TEXT_PATHS)
+
+
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):
     def test_a_spaced_run_draws_its_ligature_whole(self):
         # "fl" shapes as one glyph: spaced by a hundredth of a point the run's ink is the unspaced run's

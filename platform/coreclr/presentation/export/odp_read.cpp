@@ -189,7 +189,8 @@ private:
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
     void text_frame(const XmlNode& node, gen::GenObject& shape);
-    void fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject& shape);
+    void fontwork(const XmlNode& node, const std::string& warp, const std::string& text_path, const Gen& glyphs,
+                  gen::GenObject& shape);
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
@@ -951,9 +952,11 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
         format->set(prop::WrapText, en::NullableBool::False);
 }
 
-// Fontwork's text as its text warp (its name, then its adjustments' names and values), filling the
-// whole shape unwrapped, its glyphs filled as `glyphs` (the shape's fill), as LibreOffice draws it.
-void Reader::fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject& shape) {
+// Fontwork's text as its text warp (its name, then its adjustments' names and values) set on its
+// paths as `text_path` says, filling the whole shape unwrapped, its glyphs filled as `glyphs` (the
+// shape's fill), its paragraphs aligned as its style aligns its text area, as LibreOffice draws it.
+void Reader::fontwork(const XmlNode& node, const std::string& warp, const std::string& text_path, const Gen& glyphs,
+                      gen::GenObject& shape) {
     const std::string name = warp.substr(0, warp.find(' '));
     std::optional<int64_t> transform = en::TextShapeType::from_xml(name);
     if (!transform) return;
@@ -968,6 +971,15 @@ void Reader::fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject
     Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
     model::set(*format, field::Transform, *transform);
     model::set(*format, field::WarpAdjustments, std::u16string(warp.begin(), warp.end()));
+    model::set(*format, field::FontworkPath, std::u16string(text_path.begin(), text_path.end()));
+    const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    const std::string area = props ? props.attr("textarea-horizontal-align", ns::draw).value_or("") : "";
+    if (area == "left" || area == "center" || area == "right" || area == "justify")
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+            sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat)
+                ->set(prop::Alignment, area == "center"  ? en::TextAlignment::Center
+                                       : area == "right" ? en::TextAlignment::Right
+                                                         : en::TextAlignment::Left);
     for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom})
         format->set(margin, 0.0);
     ox::dml::set_nullable(*format, prop::WrapText, false);
@@ -1177,7 +1189,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             text(node, *tx::ensure_frame(*shape), false);
             if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
             // a kind without a warp of its own as plain text, as LibreOffice writes it
-            if (drawn.fontwork) fontwork(drawn.warp.empty() ? "textPlain" : drawn.warp, glyphs, *shape);
+            if (drawn.fontwork)
+                fontwork(node, drawn.warp.empty() ? "textPlain" : drawn.warp, drawn.text_path, glyphs, *shape);
         }
         return;
     }

@@ -7,7 +7,9 @@
 // shared out evenly over the pairs in order; a warp of one path (arches,
 // circles; a button's three, a line to each) runs each line along its path
 // at the text's own size, the middle of its font's height on the path (as
-// LibreOffice sets fontwork), placed by the paragraph's alignment.
+// LibreOffice sets fontwork), placed by the paragraph's alignment. Fontwork
+// scaled to its shape keeps its text's width between paired paths; fontwork
+// scaled to its path scales a line on one path to the path's length.
 #pragma once
 
 #include <cairo.h>
@@ -29,12 +31,16 @@ struct Point {
 struct Warp {
     std::vector<std::vector<Point>> paths;
     bool along = false;  // paired paths taken at a share of their length, not of their width
+    // the text stretched along its paths (paired paths: across their whole width; one path: scaled to
+    // its length), else at its own width, placed by its alignment
+    bool stretched = true;
 };
 
 // The warp of a text frame: the preset its effective format's transform
-// names, with the adjustments its own format was read with while it names
-// the same one, in a box of `width` x `height` points; nullopt when the text
-// is not warped (none, "no shape", or a preset without a definition).
+// names, with the adjustments (and fontwork's scale) its own format was read
+// with while it names the same one, in a box of `width` x `height` points;
+// nullopt when the text is not warped (none, "no shape", or a preset without
+// a definition).
 std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObject* own, double width, double height);
 
 // A line of the text laid out unwarped: its outlines, baseline and the
