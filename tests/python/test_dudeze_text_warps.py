@@ -25,14 +25,16 @@ W, H = 200, 100  # each warped text's box, points (a pixel each in the pictures)
 WORDS = "WARPEDTEXT"  # capitals without gaps: every band across the text holds ink from its top to its foot
 
 
-def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS):
+def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS, sp_pr="<a:noFill/>", turn=""):
+    """A text box of `words` warped by `prst`, its shape properties `sp_pr`, its a:xfrm's `turn` attributes."""
     gds = "".join('<a:gd name="%s" fmla="val %d"/>' % pair for pair in adjustments)
     return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Warp %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>'
-            '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:noFill/></p:spPr><p:txBody><a:bodyPr wrap="none" '
+            '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s</p:spPr><p:txBody><a:bodyPr wrap="none" '
             'lIns="0" tIns="0" rIns="0" bIns="0" anchor="ctr"><a:prstTxWarp prst="%s"><a:avLst>%s</a:avLst>'
             '</a:prstTxWarp><a:noAutofit/></a:bodyPr><a:lstStyle/><a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" '
             'sz="1800">%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r></a:p></p:txBody></p:sp>'
-            % (shape_id, shape_id, xfrm(*at, W, H), prst, gds, align, solid("000000"), words))
+            % (shape_id, shape_id, xfrm(*at, W, H).replace("<a:xfrm", "<a:xfrm" + turn, 1), sp_pr, prst, gds, align,
+               solid("000000"), words))
 
 
 class Ink:
@@ -364,6 +366,69 @@ class FontworkTextPathTest(velmora_support.LiveHandlesTestCase):
         stream = io.BytesIO()
         deck.save(stream, export.SaveFormat.ODP)
         self.assertEqual(text_paths(stream.getvalue()), TEXT_PATHS)
+
+
+# Warped shapes that fill, line, turn or mirror themselves: (preset, shape properties, a:xfrm attributes).
+LINED = '<a:ln w="38100">%s</a:ln>' % solid("0000FF")
+DRESSED = [("textWave1", solid("FFCC00") + LINED, ""), ("textWave1", "<a:noFill/>", ' rot="1800000"'),
+           ("textArchUp", "<a:noFill/>" + LINED, ' flipH="1"'), ("textInflate", solid("FFCC00"), ' rot="1200000" flipV="1"')]
+
+
+class DressedWarpTest(velmora_support.LiveHandlesTestCase):
+    """A warped shape with a fill, a line, a turn or a mirror written to OpenDocument as fontwork keeping them
+    (the fill its own beside its words' colour), and read back the same."""
+
+    @staticmethod
+    def looks(shape):
+        def colour(fill_format):  # a solid fill's colour (none unless solid)
+            if fill_format.fill_type == dudeze.FillType.SOLID:
+                return fill_format.solid_fill_color.color.to_argb() & 0xFFFFFFFF
+        return (colour(shape.fill_format), colour(shape.line_format.fill_format),
+                round(shape.line_format.width, 1) if colour(shape.line_format.fill_format) else None,
+                round(shape.rotation, 1), shape.frame.flip_h == dudeze.NullableBool.TRUE,
+                shape.frame.flip_v == dudeze.NullableBool.TRUE, shape.text_frame.text_frame_format.transform,
+                colour(shape.text_frame.paragraphs[0].portions[0].portion_format.fill_format))
+
+    def test_written_as_fontwork_and_read_back(self):
+        data = package([(1, "".join(warped(2 + n, PLACES[n], prst, sp_pr=sp_pr, turn=turn)
+                                    for n, (prst, sp_pr, turn) in enumerate(DRESSED)))])
+        deck = loaded(data)
+        stream = io.BytesIO()
+        deck.save(stream, export.SaveFormat.ODP)
+        with zipfile.ZipFile(io.BytesIO(stream.getvalue())) as archive:
+            content = archive.read("content.xml").decode()
+        shapes = re.findall(r"<draw:custom-shape .*?</draw:custom-shape>", content, re.S)
+        self.assertEqual([re.search(r'draw:type="([^"]*)"', s).group(1) for s in shapes],
+                         ["fontwork-wave", "fontwork-wave", "fontwork-arch-up-curve", "fontwork-inflate"])
+        self.assertTrue(all('draw:text-path="true"' in s for s in shapes))
+        self.assertEqual([('draw:mirror-horizontal="true"' in s, 'draw:mirror-vertical="true"' in s,
+                           "rotate" in s) for s in shapes],
+                         [(False, False, False), (False, False, True), (True, False, False), (False, True, True)])
+        again = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+        for n, (mine, read) in enumerate(zip(deck.dudeze[0].shapes, again.dudeze[0].shapes)):
+            with self.subTest(DRESSED[n]):
+                self.assertEqual(self.looks(read), self.looks(mine))
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_libreoffice_draws_the_fontwork_turned_and_mirrored(self):
+        # LibreOffice draws the turned and mirrored fontwork written as it draws the deck: the words' ink
+        # within 4 points of its bounds
+        data = package([(1, "".join(warped(2 + n, PLACES[n], prst, sp_pr="<a:noFill/>", turn=turn)
+                                    for n, (prst, _, turn) in enumerate(DRESSED)))])
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, name) for name in ("deck.pptx", "written.odp")]
+            with open(paths[0], "wb") as out:
+                out.write(data)
+            loaded(data).save(paths[1], export.SaveFormat.ODP)
+            drawn = [office_support.page_pixels(pdf, 1, 72)
+                     for pdf in office_support.convert(*paths, folder=folder)]
+        for n, at in enumerate(PLACES[:len(DRESSED)]):
+            theirs, written = Ink(drawn[0], at), Ink(drawn[1], at)
+            with self.subTest(DRESSED[n]):
+                self.assertTrue(theirs.points)
+                self.assertLessEqual(max(abs(a - b) for a, b in zip(
+                    (theirs.left, theirs.top, theirs.right, theirs.bottom),
+                    (written.left, written.top, written.right, written.bottom))), 4)
 
 
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):

@@ -571,16 +571,8 @@ namespace {
 
 // The fontwork kind a shape's text warp writes as, its first adjustment as the kind's modifier (none
 // when it was given none) and how it sets its text on its paths (as read, LibreOffice's for the kind
-// else): on an unturned shape that neither fills nor lines itself, as WordArt stands.
-const FontworkKind* fontwork_of(const gen::GenObject& shape, gen::GenObject& frame, std::string& modifiers,
-                                sh::FontworkPath& path) {
-    const sh::Frame f = sh::frame_of(shape);
-    const fill::FillKind filled = fill::shape_fill(shape).kind;
-    const lines::Line line = lines::shape_line(shape);
-    if ((filled != fill::FillKind::none && filled != fill::FillKind::not_defined) ||
-        (line.defined && line.paint.kind != fill::FillKind::none && line.paint.kind != fill::FillKind::not_defined) ||
-        std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
-        return nullptr;
+// else).
+const FontworkKind* fontwork_of(gen::GenObject& frame, std::string& modifiers, sh::FontworkPath& path) {
     Gen format = tx::sub_object(frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
     const char* name =
         en::TextShapeType::to_xml(ox::dml::int_value(*format, prop::Transform).value_or(en::TextShapeType::NotDefined));
@@ -638,24 +630,29 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     }
     std::string modifiers;
     sh::FontworkPath text_path;
-    if (const FontworkKind* kind = frame ? fontwork_of(shape, *frame, modifiers, text_path) : nullptr) {
-        // fontwork fills its glyphs with the shape's fill: the text's
-        fill::Fill glyphs = glyph_fill(*frame);
+    // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
+    sh::Frame turned = f;
+    if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v)) turned.rotation = -f.rotation;
+    if (const FontworkKind* kind = frame ? fontwork_of(*frame, modifiers, text_path) : nullptr) {
+        // fontwork fills its glyphs with the shape's fill: the text's where the shape fills nothing itself
+        // (its words keep their own colour beside a fill of its own), its line the shape's
+        const fill::Fill own = fill::shape_fill(shape);
+        const fill::Fill glyphs =
+            own.kind == fill::FillKind::none || own.kind == fill::FillKind::not_defined ? glyph_fill(*frame) : own;
         xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false, {}, &glyphs));
-        frame_attributes(xml, shape, f);
+        frame_attributes(xml, shape, turned);
         text_body(xml, *frame);
         xml.open("draw:enhanced-geometry").attr("svg:viewBox", "0 0 21600 21600");
         xml.attr("draw:text-areas", "0 0 21600 21600").attr("draw:type", kind->type).attr("draw:text-path", "true");
         xml.attr("draw:text-path-mode", text_path.mode).attr("draw:text-path-scale", text_path.scale);
         xml.attr("draw:text-path-same-letter-heights", text_path.same_heights ? "true" : "false");
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
+        if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
+        if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
         xml.close().close();
         return;
     }
     xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false));
-    // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
-    sh::Frame turned = f;
-    if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v)) turned.rotation = -f.rotation;
     frame_attributes(xml, shape, turned);
     if (frame) text_body(xml, *frame);
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
