@@ -485,7 +485,6 @@ std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f)
     }
 }
 
-// `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's.
 namespace {
 
 // A text's first paragraph's alignment as a text area's horizontal alignment (left where it is justified).
@@ -501,6 +500,8 @@ const char* fontwork_alignment(gen::GenObject& frame) {
 
 }  // namespace
 
+// `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's (fontwork's,
+// whose text area then aligns as its text).
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
                                   const fill::Fill* glyphs) {
     std::string props = fill_properties(glyphs ? *glyphs : fill::shape_fill(shape), sh::frame_of(shape));
