@@ -211,9 +211,10 @@ class ChartTypesTest(ChartPictureCase):
                 del picture
 
     def test_markers_in_their_symbols_shapes(self):
-        # the second scatter point's marker 20 points across about (348, 15), green
+        # the second scatter point's marker 20 points across about (348, 15), green; of no symbol the first series'
+        # automatic one, a square, as LibreOffice draws it
         M = charts.MarkerStyleType
-        for symbol, inside, outside in ((None, [(348, 15)], [(341, 7)]), (M.CIRCLE, [(348, 15)], [(341, 7)]),
+        for symbol, inside, outside in ((None, [(348, 15), (341, 7)], []), (M.CIRCLE, [(348, 15)], [(341, 7)]),
                                         (M.SQUARE, [(348, 15), (341, 7)], []),
                                         (M.DIAMOND, [(348, 8), (348, 15)], [(342, 9), (354, 21)]),
                                         (M.TRIANGLE, [(348, 9), (341, 22)], [(341, 9)]),

@@ -348,19 +348,30 @@ def _series(n, name, values, sp_pr, labels=False, extra="", tail=""):
                                            _values("Sheet1!$%s$2:$%s$5" % ("BCD"[n], "BCD"[n]), values), tail))
 
 
-def _axes(kind):
-    line = ('<c:spPr><a:noFill/><a:ln w="9525" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:schemeClr val="tx1">'
-            '<a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFill><a:round/></a:ln></c:spPr>')
-    return ('<c:catAx><c:axId val="1001"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
-            '<c:axPos val="b"/><c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="none"/>'
-            '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>%s%s<c:crossAx val="1002"/>'
-            '<c:crosses val="autoZero"/><c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/>'
-            '<c:noMultiLvlLbl val="0"/></c:catAx><c:valAx><c:axId val="1002"/><c:scaling><c:orientation '
-            'val="minMax"/></c:scaling><c:delete val="0"/><c:axPos val="l"/>%s<c:numFmt formatCode="General" '
-            'sourceLinked="1"/><c:majorTickMark val="none"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
-            '<c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s<c:crossAx val="1001"/><c:crosses val="autoZero"/>'
-            '<c:crossBetween val="%s"/></c:valAx>' % (line, _chart_text(1197), _GRID, _chart_text(1197),
-                                                       "between" if kind != "line" else "between"))
+_AXIS_LINE = ('<c:spPr><a:noFill/><a:ln w="9525" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:schemeClr '
+              'val="tx1"><a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFill><a:round/></a:ln>'
+              '</c:spPr>')
+AUTO_ZERO = '<c:crosses val="autoZero"/>'
+
+
+def _axis(tag, ids, side, sp_pr, grid="", orientation="minMax", crosses=AUTO_ZERO, text=None):
+    """A c:catAx or c:valAx as PowerPoint writes one: `ids` its own id and its crossing axis'; `crosses` where
+    it crosses that axis."""
+    tail = ('<c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/><c:noMultiLvlLbl val="0"/>'
+            if tag == "catAx" else '<c:crossBetween val="%s"/>' % ("midCat" if side == "b" else "between"))
+    return ('<c:%s><c:axId val="%d"/><c:scaling><c:orientation val="%s"/></c:scaling><c:delete val="0"/>'
+            '<c:axPos val="%s"/>%s<c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="none"/>'
+            '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>%s%s<c:crossAx val="%d"/>%s%s</c:%s>'
+            % (tag, ids[0], orientation, side, grid, sp_pr, text or _chart_text(1197), ids[1], crosses, tail, tag))
+
+
+def _axes(kind, category=None, value=None):
+    """The category (or x) and value axes of a chart of `kind` (bars lying across: "across"): each axis' settings
+    as `_axis` takes them."""
+    across = {"across": ("l", "b")}.get(kind, ("b", "l"))
+    return (_axis("valAx" if kind == "scatter" else "catAx", (1001, 1002), across[0], _AXIS_LINE, **(category or {}))
+            + _axis("valAx", (1002, 1001), across[1], '<c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>', _GRID,
+                    **(value or {})))
 
 
 def chart_xml(kind):
@@ -393,6 +404,10 @@ def chart_xml(kind):
     titled = ('<c:title><c:overlay val="0"/><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s</c:title>'
               '<c:autoTitleDeleted val="0"/>' % _chart_text(1862).replace('b="0"', 'b="0" spc="0"')
               if kind != "line" else '<c:autoTitleDeleted val="1"/>')
+    return _chart_space(titled, plot, legend)
+
+
+def _chart_space(titled, plot, legend):
     return foreign._CT + (
         '<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" xmlns:a="http://schemas.'
         'openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/'
@@ -419,11 +434,106 @@ def chart_frame(n, frame=(60, 130, 600, 380)):
 CHART_KINDS = ("bar", "pie", "line")
 
 
-def charts_parts():
-    parts = {"ppt/charts/chart%d.xml" % (n + 1): chart_xml(kind) for n, kind in enumerate(CHART_KINDS)}
+def _chart_parts(charts):
+    """The chart parts of slides each holding one of `charts` (chart parts' text), as `_deck` takes them."""
+    parts = {"ppt/charts/chart%d.xml" % (n + 1): xml for n, xml in enumerate(charts)}
     parts["slide rels"] = [(n + 1, ("rId%d" % (10 + n), "chart", "../charts/chart%d.xml" % (n + 1)))
-                           for n in range(len(CHART_KINDS))]
-    return parts, {"ppt/charts/chart%d.xml" % (n + 1): foreign.CHART_CONTENT for n in range(len(CHART_KINDS))}
+                           for n in range(len(charts))]
+    return parts, {"ppt/charts/chart%d.xml" % (n + 1): foreign.CHART_CONTENT for n in range(len(charts))}
+
+
+def charts_parts():
+    return _chart_parts([chart_xml(kind) for kind in CHART_KINDS])
+
+
+# Values of both signs, and the series' own colours (so that each slide draws alike whatever theme it follows).
+SIGNED = [("North", [4.3, -2.5, 3.5, 4.5]), ("South", [2.4, 4.4, -1.8, 2.8]), ("West", [-1, 2, 2.5, -3])]
+OWN_COLOURS = ("4472C4", "ED7D31", "A5A5A5", "FFC000", "5B9BD5", "70AD47")
+
+
+def axes_chart(kind, series=2, grouping=None, category=None, value=None, values=SIGNED, labels="",
+               marker='<c:marker><c:symbol val="none"/></c:marker>', names=CATEGORIES):
+    """A chart part as PowerPoint writes one of `kind` (col, bar, line, area, scatter) over the first `series` of
+    `values`, its axes set as `_axes` takes them: `labels` a series' c:dLbls, `marker` its c:marker."""
+    grouping = grouping or ("clustered" if kind in ("col", "bar") else "standard")
+    shown = []
+    for n, (name, points) in enumerate(values[:series]):
+        colour = '<a:srgbClr val="%s"/>' % OWN_COLOURS[n]
+        column = "BCDEFG"[n]
+        own = _values("Sheet1!$%s$2:$%s$%d" % (column, column, len(points) + 1), points)
+        if kind in ("col", "bar", "area"):
+            sp_pr = '<a:solidFill>%s</a:solidFill>%s' % (colour, _NO_LINE)
+        else:
+            sp_pr = '<a:ln w="28575" cap="rnd"><a:solidFill>%s</a:solidFill><a:round/></a:ln>' % colour
+        extra = ('<c:invertIfNegative val="0"/>' if kind in ("col", "bar") else marker if kind in ("line", "scatter")
+                 else "") + labels
+        if kind == "scatter":
+            xs = _values("Sheet1!$A$2:$A$%d" % (len(points) + 1), [1, 2, 4, 7][:len(points)])
+            body = "<c:xVal>%s</c:xVal><c:yVal>%s</c:yVal><c:smooth val=\"0\"/>" % (xs, own)
+        else:
+            body = "<c:cat>%s</c:cat><c:val>%s</c:val>%s" % (_values("Sheet1!$A$2:$A$5", names, "str"), own,
+                                                               '<c:smooth val="0"/>' if kind == "line" else "")
+        shown.append('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx><c:spPr>%s</c:spPr>%s%s</c:ser>'
+                     % (n, n, _values("Sheet1!$%s$1" % column, [name], "str"), sp_pr, extra, body))
+    ids = '<c:axId val="1001"/><c:axId val="1002"/>'
+    body = "".join(shown)
+    if kind in ("col", "bar"):
+        plot = ('<c:barChart><c:barDir val="%s"/><c:grouping val="%s"/><c:varyColors val="0"/>%s<c:gapWidth val="150"/>'
+                '%s%s</c:barChart>' % (kind, grouping, body, '<c:overlap val="100"/>' if grouping != "clustered"
+                                       else "", ids))
+    elif kind == "scatter":
+        plot = ('<c:scatterChart><c:scatterStyle val="lineMarker"/><c:varyColors val="0"/>%s%s</c:scatterChart>'
+                % (body, ids))
+    else:
+        plot = ('<c:%sChart><c:grouping val="%s"/><c:varyColors val="0"/>%s%s%s</c:%sChart>'
+                % (kind, grouping, body, '<c:marker val="1"/>' if kind == "line" else "", ids, kind))
+    legend = ('<c:legend><c:legendPos val="b"/><c:overlay val="0"/><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln>'
+              '</c:spPr>%s</c:legend>' % _chart_text(1197))
+    return _chart_space('<c:autoTitleDeleted val="1"/>', plot + _axes("across" if kind == "bar" else kind, category,
+                                                                      value), legend)
+
+
+def _crossing(where):
+    return {"crosses": '<c:crossesAt val="%s"/>' % where if isinstance(where, (int, float))
+            else '<c:crosses val="%s"/>' % where}
+
+
+REVERSED = {"orientation": "maxMin"}
+AUTOMATIC_MARKER = '<c:marker><c:symbol val="auto"/></c:marker>'
+LONG_NAMES = ["First quarter of the year", "Second quarter", "Third quarter of the year", "Fourth quarter of year"]
+_BOXED = ('<c:dLbls><c:spPr><a:solidFill><a:srgbClr val="FFFF00"/></a:solidFill><a:ln w="9525"><a:solidFill>'
+          '<a:srgbClr val="FF0000"/></a:solidFill></a:ln></c:spPr>%s<c:showLegendKey val="0"/><c:showVal val="1"/>'
+          '<c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/><c:showBubbleSize val="0"/>'
+          '</c:dLbls>')
+# A series' labels in a filled and outlined box, its second point's label of its own text size without a box.
+OWN_LABEL = _BOXED.replace("<c:spPr>", '<c:dLbl><c:idx val="1"/>%s<c:showLegendKey val="0"/><c:showVal val="1"/>'
+                           '<c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/>'
+                           '<c:showBubbleSize val="0"/></c:dLbl><c:spPr>' % _chart_text(1600, "C00000"), 1) % \
+    _chart_text(1197, "404040")
+# The axis charts: (slide title, chart part), each of an axis setting PowerPoint writes and LibreOffice draws.
+AXIS_CHARTS = [
+    ("At the minimum", axes_chart("col", category=_crossing("min"))),
+    ("At a value", axes_chart("col", category=_crossing(2), value=_crossing(2))),
+    ("At the maximum", axes_chart("col", category=_crossing("max"), value=_crossing("max"))),
+    ("Categories reversed", axes_chart("col", category=REVERSED)),
+    ("Values reversed", axes_chart("col", value=REVERSED)),
+    ("Bars reversed", axes_chart("bar", category=REVERSED)),
+    ("Bar values reversed", axes_chart("bar", value=REVERSED)),
+    ("Lines reversed", axes_chart("line", category=REVERSED, value=REVERSED)),
+    ("Area at the minimum", axes_chart("area", category=_crossing("min"))),
+    ("Points reversed", axes_chart("scatter", category=REVERSED, marker="")),
+    ("Stacked areas", axes_chart("area", 3, "stacked")),
+    ("Percent areas", axes_chart("area", 3, "percentStacked")),
+    ("Line markers", axes_chart("line", 6, values=[("S%d" % n, [1 + n, 2 + n, 1.5 + n, 3 + n]) for n in range(6)],
+                                marker=AUTOMATIC_MARKER)),
+    ("Point markers", axes_chart("scatter", 6, values=[("S%d" % n, [1 + n, 2 + n, 1.5 + n, 3 + n]) for n in range(6)],
+                                 marker="")),
+    ("Turned down", axes_chart("col", names=LONG_NAMES, category={"text": _chart_text(1197).replace(
+        'rot="0"', 'rot="2700000"')})),
+    ("Turned up", axes_chart("col", names=LONG_NAMES, category={"text": _chart_text(1197).replace(
+        'rot="0"', 'rot="-2700000"')})),
+    ("A label of its own", axes_chart("col", 1, labels=OWN_LABEL)),
+]
 
 
 def placeholder_picture_slide():
@@ -469,6 +579,8 @@ DECKS = {
     "table": (tables_deck, 1),
     "charts": (lambda: _deck([(1, title(kind.title()) + chart_frame(n)) for n, kind in enumerate(CHART_KINDS)],
                              *charts_parts()), 3),
+    "chart_axes": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(AXIS_CHARTS)],
+                                 *_chart_parts([xml for _, xml in AXIS_CHARTS])), len(AXIS_CHARTS)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
