@@ -7,6 +7,8 @@ styled table, the charts PowerPoint writes and a placeholder's picture.
 Each deck is loaded and saved back whole, LibreOffice draws the re-save as
 the original, and velmora's thumbnails draw what LibreOffice draws of the
 original."""
+import os
+import re
 import unittest
 
 import image_support
@@ -640,6 +642,43 @@ class LabelBoxTest(velmora_support.LiveHandlesTestCase):
         self.assertGreater(red, 4 * 30)
 
 
+def _axis_words(words):
+    """The category names and value labels of a page's chart (the frame `chart_frame` places), each with its
+    centre: {word: sorted centres}."""
+    found = {}
+    for word, x0, y0, x1, y1 in words:
+        x, y = (x0 + x1) / 2, (y0 + y1) / 2
+        if 60 < x < 660 and 130 < y < 510 and re.fullmatch(r"-?[\d.]+%?|Q\d", word):
+            found.setdefault(word, []).append((x, y))
+    return {word: sorted(at) for word, at in found.items()}
+
+
+def _marker_shapes(picture, scale, half):
+    """The pixels of each series' marker at its last point (the rightmost of its colour in the plot's right part),
+    by colour: offsets from the marker's middle."""
+    width, _, data = picture
+    x0, y0, x1, y1 = (int(v * scale) for v in (500, 140, 660, 440))
+    colours = {c: tuple(int(c[i:i + 2], 16) for i in (0, 2, 4)) for c in OWN_COLOURS}
+    found = {c: [] for c in colours}
+    for y in range(y0, y1):
+        row = data[(y * width + x0) * 3:(y * width + x1) * 3]
+        for i in range(0, len(row), 3):
+            for c, rgb in colours.items():
+                if all(abs(row[i + k] - rgb[k]) < 40 for k in range(3)):
+                    found[c].append((x0 + i // 3, y))
+                    break
+    shapes = {}
+    for c, points in found.items():
+        if not points:
+            continue
+        right = max(x for x, _ in points)
+        ys = [y for x, y in points if x >= right - half]
+        middle = right - half, round((min(ys) + max(ys)) / 2)
+        shapes[c] = {(x - middle[0], y - middle[1]) for x, y in points
+                     if x >= middle[0] and abs(y - middle[1]) <= half + 2}
+    return shapes
+
+
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class DrawnTest(office_support.ResavedDecksTestCase):
     """Each deck re-saved whole; LibreOffice's pictures of each original and its re-save, beside velmora's
@@ -649,6 +688,46 @@ class DrawnTest(office_support.ResavedDecksTestCase):
     @classmethod
     def decks(cls, folder):
         return office_support.written_decks(DECKS, folder)
+
+    def test_axis_labels_stand_where_libreoffice_puts_them(self):
+        # where each axis crosses, which way it runs, how the values stack: the labels show it
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "chart_axes-velmora.pdf")
+        loaded(self.packages["chart_axes"][0]).save(path, export.SaveFormat.PDF)
+        pages = zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_axes")))
+        for (name, _), (mine, theirs) in zip(AXIS_CHARTS, pages):
+            with self.subTest(name):
+                mine, theirs = _axis_words(mine), _axis_words(theirs)
+                self.assertEqual({w: len(at) for w, at in mine.items()}, {w: len(at) for w, at in theirs.items()})
+                for word, at in theirs.items():
+                    for (x, y), (u, v) in zip(mine[word], at):
+                        self.assertLess(max(abs(x - u), abs(y - v)), 6, word)
+
+    def test_markers_take_libreoffices_automatic_symbols(self):
+        # the series' symbols in LibreOffice's order, from the square for lines and from the diamond for points
+        # (the grey series' marker left out: grey is the anti-aliased gridlines' colour too)
+        scale = 4
+        deck = loaded(self.packages["chart_axes"][0])
+        for name in ("Line markers", "Point markers"):
+            page = [title for title, _ in AXIS_CHARTS].index(name) + 1
+            mine = _marker_shapes(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale, 2.5 * scale)
+            theirs = _marker_shapes(office_support.page_pixels(self.pdf("chart_axes"), page, 72 * scale), scale,
+                                    2.5 * scale)
+            for colour in OWN_COLOURS[:2] + OWN_COLOURS[3:]:
+                with self.subTest(name, colour=colour):
+                    shared = len(mine[colour] & theirs[colour]) / len(mine[colour] | theirs[colour])
+                    self.assertGreater(shared, 0.6)
+
+    def test_a_points_own_label_stands_in_its_series_box(self):
+        page = [title for title, _ in AXIS_CHARTS].index("A label of its own") + 1
+        deck = loaded(self.packages["chart_axes"][0])
+
+        def yellow(picture):
+            data = picture[2]
+            return sum(1 for i in range(0, len(data), 3) if data[i] > 200 and data[i + 1] > 200 and data[i + 2] < 80)
+        mine = yellow(office_support.thumbnail_pixels(deck.dudeze[page - 1], 1))
+        theirs = yellow(office_support.page_pixels(self.pdf("chart_axes"), page, 72))
+        self.assertLess(abs(mine - theirs), theirs * 0.15)
 
 
 office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in DECKS.items()},

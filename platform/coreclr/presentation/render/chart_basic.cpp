@@ -555,8 +555,9 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
                 continue;  // lines without markers
             colour(cr, bubble ? p.colour_at(k, i) : p.marker_at(k, i));
             // a path of its own: no line from where the axes' text left the current point
+            // (LibreOffice counts the x values as the first of the points' sequences)
             draw_marker(cr, bubble ? 0 : p.marker_symbol(k, i), bubble ? MarkerShape::circle : MarkerShape::automatic, x, y,
-                        half, k);
+                        half, k + 1);
         }
     }
     for (std::size_t k = 0; k < p.values.size(); ++k)

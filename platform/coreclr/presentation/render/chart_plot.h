@@ -214,8 +214,8 @@ Gen axis_of(const Plot& p, const char* slot);
 std::size_t point_count(const Plot& p);
 // A marker of a point at (x, y), `half` its size across, in the current
 // colour: the shape its symbol (a MarkerStyleType value) names, else the
-// type's own (`automatic`: the shape of the series' place in LibreOffice's
-// cycle of symbols); none for the symbol "none".
+// type's own (`automatic`: the shape of the `series`-th place in LibreOffice's
+// cycle of symbols, whose scatter series take the places after the first); none for the symbol "none".
 enum class MarkerShape { square, circle, automatic };
 void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half,
                  std::size_t series = 0);

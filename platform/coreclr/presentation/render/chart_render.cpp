@@ -585,7 +585,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         if (look.marker) {
             colour(cr, p.marker_at(k, 0));
             draw_marker(cr, p.marker_symbol(k, 0), MarkerShape::automatic, x + key / 2, y,
-                        p.marker_half(k, 0, kMarkerHalf), k);
+                        p.marker_half(k, 0, kMarkerHalf), p.kind.family == Family::scatter ? k + 1 : k);
         }
         ChartKind kind{};
         bool bubble = !by_point && p.legend.empty() && k < p.series_types.size() &&
