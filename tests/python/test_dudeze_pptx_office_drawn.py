@@ -523,7 +523,7 @@ AXIS_CHARTS = [
     ("Bar values reversed", axes_chart("bar", value=REVERSED)),
     ("Lines reversed", axes_chart("line", category=REVERSED, value=REVERSED)),
     ("Area at the minimum", axes_chart("area", category=_crossing("min"))),
-    ("Points reversed", axes_chart("scatter", category=REVERSED, marker="")),
+    ("Points reversed", axes_chart("scatter", category=REVERSED)),
     ("Stacked areas", axes_chart("area", 3, "stacked")),
     ("Percent areas", axes_chart("area", 3, "percentStacked")),
     ("Line markers", axes_chart("line", 6, values=[("S%d" % n, [1 + n, 2 + n, 1.5 + n, 3 + n]) for n in range(6)],

@@ -723,6 +723,8 @@ bool holds_second_axes(const cx::TypeXml& t) {
 
 // A line chart's c:marker as read: its series' markers shown ("1") or not ("0").
 constexpr const char* kLineMarker = "c:lineChart/marker";
+// A scatter chart's c:scatterStyle as read.
+constexpr const char* kScatterStyle = "c:scatterChart/scatterStyle";
 
 void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Group& group, const cx::TypeXml& t,
                  std::size_t& index, const AxisIds& ids) {
@@ -730,12 +732,19 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     xml.open("c:" + element);
     if (t.bar_dir) val(xml, "c:barDir", t.bar_dir);
     if (element == "ofPieChart") val(xml, "c:ofPieType", t.style);
-    if (element == "scatterChart") val(xml, "c:scatterStyle", t.style);
+    Gen settings = group.series.empty() ? nullptr : ch::group_of_series(*group.series.front());
+    if (element == "scatterChart") {
+        // the style read where it stands for the type written (lines with markers none of whose series shows one
+        // read as lines alone)
+        std::string read = settings ? kept::noted(*settings, kScatterStyle) : std::string();
+        std::string_view style = t.style;
+        bool stands = read == style || (style == "line" && read == "lineMarker") || (style == "smooth" && read == "smoothMarker");
+        val(xml, "c:scatterStyle", stands ? read.c_str() : t.style);
+    }
     if (element == "radarChart") val(xml, "c:radarStyle", t.style);
     if (element == "surfaceChart" || element == "surface3DChart") val_bool(xml, "c:wireframe", t.flag);
     if (t.grouping) val(xml, "c:grouping", t.grouping);
     // The group's settings, within the ranges the elements allow.
-    Gen settings = group.series.empty() ? nullptr : ch::group_of_series(*group.series.front());
     std::optional<bool> varied = settings ? held_bool(*settings, prop::IsColorVaried) : std::nullopt;
     if (element != "stockChart" && !(element.rfind("surface", 0) == 0))
         val_bool(xml, "c:varyColors", varied.value_or(t.axes == 0));
@@ -1750,6 +1759,9 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs:
     if (auto position = parse_number(val_of(element, "splitPos", ""))) model::set(group, field::PieSplitPosition, *position);
     if (XmlNode marker = element.child(ns::c, "marker"); marker && element.local_name() == "lineChart")
         kept::note(group, kLineMarker, marker.bool_attr("val").value_or(true) ? "1" : "0");
+    if (element.local_name() == "scatterChart")
+        if (std::string style = val_of(element, "scatterStyle", ""); style == "lineMarker" || style == "smoothMarker")
+            kept::note(group, kScatterStyle, style);
 }
 
 // A part's c:txPr into its text format.
