@@ -11,11 +11,8 @@
 #include "presentation/render/fill_source.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
-#include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
-namespace field = velmora::standin::field;
-namespace model = velmora::standin::model;
 
 namespace velmora::standin::render::chart {
 
@@ -522,15 +519,10 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     Gen haxis = axis_of(p, prop::HorizontalAxis), vaxis = axis_of(p, prop::VerticalAxis);
-    // Bubbles' axes are scaled as points' are, with room past the values (as LibreOffice scales them).
-    bool bubbles = p.kind.family == Family::bubble;
-    Range rx = charts::data_range(*p.chart, true), ry = value_range(p);
-    rx.room |= bubbles, ry.room |= bubbles;
-    Mapping mx = mapping_for(p, rx, haxis.get(), plot.x, plot.w);
-    Mapping my = mapping_for(p, ry, vaxis.get(), plot.y + plot.h, -plot.h);
+    auto [mx, my] = point_mappings(p, plot);
     // each axis crosses the other where it says (at zero where automatic)
-    Crossing across_x = axis_crossing(vaxis.get(), mx, plot, true, vaxis ? model::get(*vaxis, field::CrossAt) : 0);
-    Crossing across_y = axis_crossing(haxis.get(), my, plot, false, haxis ? model::get(*haxis, field::CrossAt) : 0);
+    Crossing across_x = value_axis_crossing(vaxis.get(), mx, plot, true);
+    Crossing across_y = value_axis_crossing(haxis.get(), my, plot, false);
     value_axis(cr, my, plot, true, vaxis.get(), source_format(p), false, true, &across_x);
     value_axis(cr, mx, plot, false, haxis.get(), u"General", false, false, &across_y);
     const int64_t at_type = p.type;

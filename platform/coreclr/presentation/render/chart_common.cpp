@@ -741,9 +741,21 @@ Crossing axis_crossing(const gs::GenObject* axis, const Mapping& m, const Area& 
     return c;
 }
 
+Crossing value_axis_crossing(const gs::GenObject* axis, const Mapping& m, const Area& plot, bool vertical) {
+    return axis_crossing(axis, m, plot, vertical, axis ? model::get(*axis, field::CrossAt) : 0);
+}
+
 Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bool vertical) {
-    Gen axis = axis_of(p, prop::HorizontalAxis);
-    return axis_crossing(axis.get(), m, plot, vertical, axis ? model::get(*axis, field::CrossAt) : 0);
+    return value_axis_crossing(axis_of(p, prop::HorizontalAxis).get(), m, plot, vertical);
+}
+
+PointMappings point_mappings(const Plot& p, const Area& plot) {
+    // bubbles' axes are scaled as points' are, with room past the values (as LibreOffice scales them)
+    bool bubbles = p.kind.family == Family::bubble;
+    Range rx = charts::data_range(*p.chart, true), ry = value_range(p);
+    rx.room |= bubbles, ry.room |= bubbles;
+    return {mapping_for(p, rx, axis_of(p, prop::HorizontalAxis).get(), plot.x, plot.w),
+            mapping_for(p, ry, axis_of(p, prop::VerticalAxis).get(), plot.y + plot.h, -plot.h)};
 }
 
 Crossing value_crossing(const Plot& p, const Area& plot, bool vertical) {

@@ -287,10 +287,17 @@ struct Crossing {
 // An axis (null: one of defaults) across the plot of the other axis' mapping `m`, its line vertical or not;
 // `custom` the value of `m` its own crossing value stands for.
 Crossing axis_crossing(const gs::GenObject* axis, const Mapping& m, const Area& plot, bool vertical, double custom);
+// That of an axis whose own crossing value is a value of `m`.
+Crossing value_axis_crossing(const gs::GenObject* axis, const Mapping& m, const Area& plot, bool vertical);
 Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bool vertical);
 // Where the value axis crosses the categories: at the first category's end of their axis (where automatic or
 // at the minimum), at the far end (the maximum), or at the start of the category its value counts (from 1).
 Crossing value_crossing(const Plot& p, const Area& plot, bool vertical);
+// The mappings of a scatter or bubble plot's x and y values.
+struct PointMappings {
+    Mapping x, y;
+};
+PointMappings point_mappings(const Plot& p, const Area& plot);
 // The parts of a category axis: those under the series (gridlines, the axis' line and ticks), those over them
 // (labels, groups), or all.
 enum class AxisLayer { all, under, over };

@@ -778,13 +778,9 @@ ValueSides value_sides(const Plot& p) {
             break;
         case Family::bar: out.across = value_crossing(p, unit, false); break;
         case Family::scatter: case Family::bubble: {
-            Gen haxis = axis_of(p, prop::HorizontalAxis), vaxis = axis_of(p, prop::VerticalAxis);
-            bool bubbles = p.kind.family == Family::bubble;
-            Range rx = ch::data_range(*p.chart, true), ry = value_range(p);
-            rx.room |= bubbles, ry.room |= bubbles;
-            Mapping mx = mapping_for(p, rx, haxis.get(), 0, 1), my = mapping_for(p, ry, vaxis.get(), 1, -1);
-            out.upright = axis_crossing(vaxis.get(), mx, unit, true, vaxis ? model::get(*vaxis, field::CrossAt) : 0);
-            out.across = axis_crossing(haxis.get(), my, unit, false, haxis ? model::get(*haxis, field::CrossAt) : 0);
+            auto [mx, my] = point_mappings(p, unit);
+            out.upright = value_axis_crossing(axis_of(p, prop::VerticalAxis).get(), mx, unit, true);
+            out.across = value_axis_crossing(axis_of(p, prop::HorizontalAxis).get(), my, unit, false);
             break;
         }
         default: break;
@@ -943,17 +939,17 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             // no value label centred on the top edge
             plot.y -= labels / 2, plot.h += labels / 2;
         }
-        // Value labels right of the plot (or above it) take their room there; those inside it or none take none.
+        // Value labels right of the plot (or above it) take their room there; those inside it take none.
         ValueSides sides = value_sides(p);
-        if (const auto& c = sides.upright; c && (!c->shown || c->inside || c->out > 0)) {
+        if (const auto& c = sides.upright; c && c->shown && (c->inside || c->out > 0)) {
             double room = plot.x - a.x;
             plot.x -= room;
-            if (!c->shown || c->inside) plot.w += room;
+            if (c->inside) plot.w += room;
         }
-        if (const auto& c = sides.across; c && (!c->shown || c->inside || c->out < 0)) {
+        if (const auto& c = sides.across; c && c->shown && (c->inside || c->out < 0)) {
             // (scatter points' plot keeps half the room below it, as LibreOffice's does)
             double room = kTickGap + 1.2 * labels;
-            if (c->shown && !c->inside) plot.y += room;
+            if (!c->inside) plot.y += room;
             else plot.h += p.kind.family == Family::bar ? room : room / 2;
         }
         if (combined(p)) {
