@@ -209,7 +209,7 @@ bool crosses(Point a, Point b, const Sides& s) {
 }
 
 // What a route costs: crossings of the boxes first, then corners (none for
-// a Z), then length, a Z of even runs a little less.
+// a Z), then length, a Z of even runs or leaving sideways a little less.
 double cost(const Track& t, const Sides& s1, const Sides& s2) {
     const std::vector<Point>& p = t.points;
     std::vector<double> runs;
@@ -221,7 +221,7 @@ double cost(const Track& t, const Sides& s1, const Sides& s2) {
         corners = 2;
         double ends = runs[0] + runs[2], middle = runs[1], quarter = runs[1] / 4;
         double better = ends >= middle ? 6 : ends >= 3 * quarter ? 4 : ends >= 2 * quarter ? 2 : 0;
-        if (p[0].y != p[1].y) better += 1;
+        if (p[0].y == p[1].y) better += 1;  // a horizontal start is favoured
         total = std::max(0.0, total - better * 72 / 2540.0);
     }
     if (corners >= 3) total += static_cast<double>(corners) * kCornerCost;

@@ -507,14 +507,16 @@ struct Painter {
     // A glued connector's ends on the slide: a glued end at the site of its
     // shape its index names (a site the shape does not have: the shape's
     // centre), with the shape's bounds grown by half its outline; a free end
-    // where the connector's own outline starts or ends. False for a shape
-    // that is no connector or glued at neither end.
+    // where the connector's own outline starts or ends. A connector in a
+    // group within a group has both ends free, as LibreOffice glues none
+    // there. False for a shape that is no connector or glued at neither end.
     bool glued_ends(const gen::GenObject& shape, const sh::Geometry& geometry, ConnectorEnd& from,
                     ConnectorEnd& to) const {
         if (!is_kind(shape, "Velmora.Dudeze.IConnector")) return false;
         Gen start = model::get(shape, field::StartShapeConnectedTo);
         Gen end = model::get(shape, field::EndShapeConnectedTo);
         if (!start && !end) return false;
+        if (Gen group = sh::parent_group(shape); group && sh::parent_group(*group)) start = end = nullptr;
         auto glued = [&](const gen::GenObject& joined, const char* index, ConnectorEnd& out) {
             gen::Value value = shape.get(index);
             auto* at = std::get_if<uint64_t>(&value);
