@@ -244,7 +244,16 @@ private:
     };
     std::vector<Picture> m_pictures;
     std::map<std::string, std::size_t> m_picture_by_digest;
-    std::vector<Bytes> m_objects;  // the chart objects' content, "Object N/content.xml"
+    // a chart object: its content, its definitions (for its styles.xml) and the pictures they name, in its folder
+    struct ChartObject {
+        Bytes content;
+        std::string definitions;
+        std::vector<Picture> pictures;
+        std::map<std::string, std::string> named;
+        std::set<std::string> taken;
+        std::map<std::string, std::size_t> by_digest;
+    };
+    std::vector<ChartObject> m_objects;  // "Object N/"
     // gradients, dashes, markers and fill images, for office:styles: one name per markup
     std::map<std::string, std::string> m_named;
     std::set<std::string> m_named_taken;
@@ -476,6 +485,33 @@ std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f)
     }
 }
 
+// A shape's outer shadow as draw:shadow: its offset, colour, opacity and blur (none: nothing).
+std::string shadow_properties(const gen::GenObject& shape) {
+    Gen effects = model::get(shape, field::EffectFormat);
+    Gen shadow = effects ? model::get(*effects, field::OuterShadowEffect) : nullptr;
+    if (!shadow) return {};
+    const double distance = ox::dml::number_value(*shadow, prop::Distance).value_or(0);
+    const double direction = ox::dml::number_value(*shadow, prop::Direction).value_or(0) * M_PI / 180;
+    const double blur = ox::dml::number_value(*shadow, prop::BlurRadius).value_or(0);
+    if (!std::isfinite(distance) || !std::isfinite(direction)) return {};
+    Gen colour = model::property(*shadow, prop::ShadowColor);
+    const fill::Argb c = colour ? fill::effective_colour(*colour) : fill::Argb{255, 0, 0, 0};
+    std::string out = " draw:shadow=\"visible\" draw:shadow-offset-x=\"" + pt(distance * std::cos(direction)) +
+                      "\" draw:shadow-offset-y=\"" + pt(distance * std::sin(direction)) + "\" draw:shadow-color=\"" +
+                      hex_colour(c) + "\" draw:shadow-opacity=\"" + number(c.a * 100.0 / 255) + "%\"";
+    if (std::isfinite(blur) && blur > 0) out += " loext:shadow-blur=\"" + pt(blur) + "\"";
+    return out;
+}
+
+// Whether the shape has effects other than an outer shadow (which draw:shadow holds).
+bool effects_unwritten(const gen::GenObject& shape) {
+    Gen effects = model::get(shape, field::EffectFormat);
+    if (!effects || !ox::dml::has_effects(*effects)) return false;
+    Gen rest = model::copy_of(*effects);
+    rest->remove(prop::OuterShadowEffect);
+    return ox::dml::has_effects(*rest);
+}
+
 // `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's.
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
                                   const fill::Fill* glyphs) {
@@ -506,6 +542,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
+    props += shadow_properties(shape);
     return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>");
 }
 
@@ -766,12 +803,37 @@ void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open("draw:object");
-    if (m_form == Form::flat) {
-        write_chart_document(xml, shape, "office:document", warn_of);
-    } else {
-        XmlWriter object;
-        write_chart_document(object, shape, "office:document-content", warn_of);
-        m_objects.push_back(object.finish());
+    // the object's gradients, hatches and fill images are its own, its pictures in its folder
+    ChartObject object;
+    std::swap(m_named, object.named);
+    std::swap(m_named_taken, object.taken);
+    std::swap(m_common, object.definitions);
+    std::swap(m_pictures, object.pictures);
+    std::swap(m_picture_by_digest, object.by_digest);
+    auto restore = [&] {
+        std::swap(m_named, object.named);
+        std::swap(m_named_taken, object.taken);
+        std::swap(m_common, object.definitions);
+        std::swap(m_pictures, object.pictures);
+        std::swap(m_picture_by_digest, object.by_digest);
+    };
+    ChartFills fills{[this](const gen::GenObject& fill_format) { return fill_properties(fill::effective_fill(fill_format), sh::Frame{}); },
+                     [this] { return m_common; }};
+    try {
+        if (m_form == Form::flat) {
+            write_chart_document(xml, shape, "office:document", fills, warn_of);
+        } else {
+            XmlWriter content;
+            write_chart_document(content, shape, "office:document-content", fills, warn_of);
+            object.content = content.finish();
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    if (m_form != Form::flat) {
+        m_objects.push_back(std::move(object));
         xml.attr("xlink:href", "./Object " + std::to_string(m_objects.size())).attr("xlink:type", "simple");
         xml.attr("xlink:show", "embed").attr("xlink:actuate", "onLoad");
     }
@@ -852,8 +914,7 @@ void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
 }
 
 void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
-    if (Gen effects = model::get(shape, field::EffectFormat); effects && ox::dml::has_effects(*effects))
-        warn("a shape's effects are not written");
+    if (effects_unwritten(shape)) warn("a shape's effects other than its shadow are not written");
     if (model::get(shape, field::HyperlinkClick) || model::get(shape, field::HyperlinkMouseOver)) warn("a shape's hyperlink is not written");
     if (sh::is_group(shape))
         group(xml, shape);
@@ -947,7 +1008,10 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         std::string font = utf16_to_utf8(tx::effective_latin_font(*portion));
         if (!font.empty()) t += " fo:font-family=\"" + exporting::escaped(font) + "\"";
         fill::Fill paint = tx::effective_text_fill(*portion);
-        if (paint.kind == fill::FillKind::solid) t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+        if (paint.kind == fill::FillKind::solid) {
+            t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+            if (paint.colour.a < 255) t += " loext:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
+        }
         int64_t underline = ox::dml::int_value(*e, prop::FontUnderline).value_or(en::TextUnderlineType::None);
         if (underline != en::TextUnderlineType::None && underline != en::TextUnderlineType::NotDefined)
             t += " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" "
@@ -956,6 +1020,17 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
         t += letter_spacing(*pf, *e);
+        // a shadow of the text as fo:text-shadow (LibreOffice draws its own of any offset)
+        for (const Gen& held : tx::portion_chain(*portion)) {
+            Gen effects = held ? model::get(*held, field::EffectFormat) : nullptr;
+            Gen shadow = effects ? model::get(*effects, field::OuterShadowEffect) : nullptr;
+            if (!shadow) continue;
+            const double distance = ox::dml::number_value(*shadow, prop::Distance).value_or(0);
+            const double direction = ox::dml::number_value(*shadow, prop::Direction).value_or(0) * M_PI / 180;
+            if (std::isfinite(distance) && std::isfinite(direction))
+                t += " fo:text-shadow=\"" + pt(distance * std::cos(direction)) + " " + pt(distance * std::sin(direction)) + "\"";
+            break;
+        }
         t += "/>";
         xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", t));
         // the link inside the span: LibreOffice takes a link's text alone
@@ -1395,7 +1470,20 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
                     ox::ct::odc + "\"/>";
         manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "content.xml\" manifest:media-type=\"" +
                     ox::ct::odf_xml + "\"/>";
-        entries.push_back({folder + "content.xml", m_objects[i], false});
+        const ChartObject& object = m_objects[i];
+        entries.push_back({folder + "content.xml", object.content, false});
+        if (!object.definitions.empty()) {
+            manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "styles.xml\" manifest:media-type=\"" +
+                        ox::ct::odf_xml + "\"/>";
+            std::string styles = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + root_open("office:document-styles") +
+                                 "<office:styles>" + object.definitions + "</office:styles></office:document-styles>";
+            entries.push_back({folder + "styles.xml", Bytes(styles.begin(), styles.end()), false});
+        }
+        for (const Picture& p : object.pictures) {
+            manifest += "<manifest:file-entry manifest:full-path=\"" + folder + p.name + "\" manifest:media-type=\"" +
+                        p.type + "\"/>";
+            entries.push_back({folder + p.name, p.data, true});
+        }
     }
     for (const Picture& p : m_pictures) {
         manifest +=
