@@ -242,8 +242,8 @@ void curve_to(sh::Outline& o, Point a, Point b, Point c) {
     o.segments.push_back({cmd::cubic_bezier_to, {float(a.x), float(a.y), float(b.x), float(b.y), float(c.x), float(c.y)}});
 }
 
-}  // namespace
-
+// The standard route's corners from `from` to `to` (ends included), `margin`
+// off the shapes: of the ways each end may leave, the cheapest.
 std::vector<Point> standard_route(const ConnectorEnd& from, const ConnectorEnd& to, double margin) {
     const Sides s1 = grown(from, margin), s2 = grown(to, margin);
     std::vector<Point> best;
@@ -256,6 +256,8 @@ std::vector<Point> standard_route(const ConnectorEnd& from, const ConnectorEnd& 
         }
     return best;
 }
+
+}  // namespace
 
 sh::Outline routed_outline(Routing routing, const ConnectorEnd& from, const ConnectorEnd& to) {
     sh::Outline o;

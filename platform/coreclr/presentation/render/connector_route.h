@@ -6,7 +6,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "presentation/shapes/shape_geometry.h"
 
@@ -25,10 +24,6 @@ struct ConnectorEnd {
 };
 
 enum class Routing { straight, standard, curved };
-
-// The polyline of the standard route from `from` to `to`, its corners in
-// order (ends included); `margin` keeps it that far off the shapes.
-std::vector<shapes::Point> standard_route(const ConnectorEnd& from, const ConnectorEnd& to, double margin = 0);
 
 // The open outline a connector of `routing` draws from `from` to `to`.
 shapes::Outline routed_outline(Routing routing, const ConnectorEnd& from, const ConnectorEnd& to);
