@@ -2,6 +2,7 @@
 change: each part comes back whole, element by element and attribute by
 attribute (resave_support), and what the model reads of the markup it keeps
 answers as the file says."""
+import datetime
 import io
 import unittest
 import xml.etree.ElementTree as ET
@@ -15,7 +16,7 @@ import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import xfrm
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 SLIDES = "ppt/slides/*.xml"
 CHARTS = "ppt/charts/*.xml"
@@ -588,6 +589,87 @@ class ChangedSlidesTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual([t.text for t in vector], ["Calibri"] + titles)
                 self.assertEqual((vector.get("size"), root.find(ep + "HeadingPairs")[0].get("size")),
                                  (str(1 + len(titles)), str(len(pairs))))
+
+
+A_NS = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
+ZOOM_BLIP = ".//{%s}blipFill/%sblip" % (producer.P166, A_NS)
+FALLBACK_BLIP = "{%s}Fallback/%spic/%sblipFill/%sblip" % (resave_support.MC, P_NS, P_NS, A_NS)
+EMBED = "{%s}embed" % resave_support.R
+WHEN = datetime.datetime(2026, 5, 6, 7, 8, 9)
+
+
+def _zoom_pictures(data):
+    """Per zoom of the first slide: the bytes of the picture its choice shows, and of its fallback's."""
+    package = resave_support.Package(data)
+    rels = package.relationships(producer.SLIDE)
+    root = ET.fromstring(package.parts[producer.SLIDE])
+    pictures = []
+    for block in root.iter("{%s}AlternateContent" % resave_support.MC):
+        blips = [block.find(ZOOM_BLIP), block.find(FALLBACK_BLIP)]
+        pictures.append(tuple(package.parts[rels[blip.get(EMBED)][1]] for blip in blips))
+    return pictures
+
+
+def _retargeted(p):
+    p.dudeze[0].shapes[0].target_slide = p.dudeze[0]
+
+
+class PreviewZoomTest(velmora_support.LiveHandlesTestCase):
+    """A preview zoom's picture as read is written back while the zoom and the slide it shows are as read."""
+
+    def test_the_picture_read_stays_until_the_zoom_or_its_slide_changes(self):
+        # (the change, whether the slide zoom's and the section zoom's pictures read stay)
+        cases = [("nothing", lambda p: None, (True, True)),
+                 ("the slide zoom moved", lambda p: setattr(p.dudeze[0].shapes[0], "x", 300), (True, True)),
+                 ("the slide zoom resized", lambda p: setattr(p.dudeze[0].shapes[0], "width", 300), (False, True)),
+                 ("the slide zoom turned to the first slide", _retargeted, (False, True)),
+                 ("the zoomed slide drawn", lambda p: p.dudeze[1].get_thumbnail(0.2, 0.2), (True, True)),
+                 ("the zoomed slide given a shape", lambda p: p.dudeze[1].shapes.add_auto_shape(
+                     dudeze.ShapeType.RECTANGLE, 0, 0, 720, 540), (False, False))]
+        for what, change, stays in cases:
+            with self.subTest(what):
+                p = loaded(producer.zoom_deck())
+                change(p)
+                data = saved(p)
+                pictures = _zoom_pictures(data)
+                self.assertEqual([choice == fallback for choice, fallback in pictures], [True, True])
+                self.assertEqual(tuple(choice == producer.PNG for choice, _ in pictures), stays)
+                # and once more, from the re-save
+                self.assertEqual(_zoom_pictures(saved(loaded(data))), pictures)
+
+
+def _legacy_comment(p):
+    author = p.comment_authors.add_author("Bo Other", "BO")
+    author.comments.add_comment("Legacy words", p.dudeze[0], mirotal.PointF(1, 2), WHEN)
+
+
+def _new_commented_deck():
+    p = dudeze.Presentation()
+    _legacy_comment(p)
+    return saved(p)
+
+
+class CommentFormsTest(velmora_support.LiveHandlesTestCase):
+    """A re-save writes the forms of comments the deck had; a deck of neither gains the legacy form."""
+
+    def test_each_form_is_written_where_the_deck_holds_it(self):
+        # (what, the deck, the change, the authors of the legacy list and of the modern one (None: no such part))
+        cases = [("modern comments", producer.modern_comments_deck, None, (None, ["Ada Example"])),
+                 ("legacy comments", producer.legacy_comments_deck, None, (["Ann Example"], None)),
+                 ("a legacy comment added to modern ones", producer.modern_comments_deck, _legacy_comment,
+                  (["Bo Other"], ["Ada Example", "Bo Other"])),
+                 ("a comment of a new deck", _new_commented_deck, None, (["Bo Other"], None))]
+        lists = (("ppt/commentAuthors.xml", "{%s}cmAuthor" % P_NS[1:-1]),
+                 ("ppt/authors.xml", "{%s}author" % producer.P188))
+        for what, make, change, authors in cases:
+            with self.subTest(what):
+                p = loaded(make())
+                if change:
+                    change(p)
+                parts = resave_support.parts_of(saved(p))
+                found = tuple([a.get("name") for a in ET.fromstring(parts[part]).iter(tag)] if part in parts else None
+                              for part, tag in lists)
+                self.assertEqual(found, authors)
 
 
 def _changed(make, change):

@@ -302,6 +302,14 @@ bool holds(const gen::GenObject& owner, std::string_view place, std::string_view
 
 bool holds_any(const gen::GenObject& owner, std::string_view place) { return fragment_at(owner, place).has_value(); }
 
+std::optional<Bytes> medium(const gen::GenObject& owner, std::string_view place, std::string_view guard) {
+    std::optional<Fragment> f = fragment_at(owner, place);
+    if (!f || f->guard != guard) return std::nullopt;
+    for (Relationship& rel : f->relationships)
+        if (!rel.external && !rel.page && !rel.kept) return std::move(rel.data);
+    return std::nullopt;
+}
+
 namespace {
 
 // Kept markup with the declarations it took from its ancestors, but those
