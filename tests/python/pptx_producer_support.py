@@ -3,6 +3,7 @@ built on pptx_foreign_support's package: the producer's own markup (extension
 lists, creation ids, system colours, a theme's per-script fonts, transitions
 with their speed...) put where the producer puts it, part by part."""
 import io
+import re
 import zipfile
 
 import image_support
@@ -1022,8 +1023,21 @@ CUSTOM_XML = (
     '08002B2CF9AE}" pid="6" name="Rate"><vt:r8>1.5</vt:r8></property></Properties>')
 
 
-def document_properties_deck():
-    data = deck(PLAIN_TREE, extra_parts={"docProps/app.xml": foreign._CT + APP_XML,
+def heading_groups(groups):
+    """HeadingPairs and TitlesOfParts of `groups` ((name, its titles) pairs), as PowerPoint writes them."""
+    pairs = "".join('<vt:variant><vt:lpstr>%s</vt:lpstr></vt:variant><vt:variant><vt:i4>%d</vt:i4></vt:variant>'
+                    % (name, len(titles)) for name, titles in groups)
+    titles = [title for _, listed in groups for title in listed]
+    return ('<HeadingPairs><vt:vector size="%d" baseType="variant">%s</vt:vector></HeadingPairs><TitlesOfParts>'
+            '<vt:vector size="%d" baseType="lpstr">%s</vt:vector></TitlesOfParts>'
+            % (2 * len(groups), pairs, len(titles), "".join("<vt:lpstr>%s</vt:lpstr>" % t for t in titles)))
+
+
+def document_properties_deck(groups=None):
+    """The application's statistics and the titles of the parts (`groups`
+    for HeadingPairs and TitlesOfParts, heading_groups()), custom properties."""
+    app = APP_XML if groups is None else re.sub("<HeadingPairs>.*</TitlesOfParts>", heading_groups(groups), APP_XML)
+    data = deck(PLAIN_TREE, extra_parts={"docProps/app.xml": foreign._CT + app,
                                          "docProps/custom.xml": foreign._CT + CUSTOM_XML},
                 content_types={"docProps/app.xml": "application/vnd.openxmlformats-officedocument.extended-properties"
                                                    "+xml",

@@ -672,6 +672,53 @@ class CommentFormsTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(found, authors)
 
 
+def _georgia(p):
+    p.dudeze[0].shapes[0].text_frame.paragraphs[0].portions[0].portion_format.latin_font = dudeze.FontData("Georgia")
+
+
+def _renamed_theme(p):
+    p.master_theme.name = "Other Theme"
+
+
+class TitlesOfPartsTest(velmora_support.LiveHandlesTestCase):
+    """HeadingPairs and TitlesOfParts: as read while the deck has the fonts, themes and slide titles it was read
+    with, the groups of what changed listed anew."""
+
+    def test_the_groups_of_what_changed_list_it_anew(self):
+        ep = "{http://schemas.openxmlformats.org/officeDocument/2006/extended-properties}"
+        fonts, theme, titles = ["Arial", "Calibri", "Calibri Light"], ["Office Theme"], ["PowerPoint Presentation"]
+        powerpoint = [("Fonts Used", fonts), ("Theme", theme), ("Slide Titles", titles)]
+        # PowerPoint's German groups, known by what they list (the deck's one font, its theme, its slide)
+        german = [("Verwendete Schriftarten", ["DejaVu Sans"]), ("Design", theme), ("Folientitel", titles)]
+        both = lambda p: (_georgia(p), _renamed_theme(p))
+        # (what, the groups read, the change, the groups written)
+        cases = [
+            ("nothing", powerpoint, lambda p: None, powerpoint),
+            ("a font set", powerpoint, _georgia,
+             [("Fonts Used", ["DejaVu Sans", "Georgia"]), ("Theme", theme), ("Slide Titles", titles)]),
+            ("the theme renamed", powerpoint, _renamed_theme,
+             [("Fonts Used", fonts), ("Theme", ["Other Theme"]), ("Slide Titles", titles)]),
+            ("a font set and a slide added", powerpoint, lambda p: (_georgia(p), _titled(p)),
+             [("Fonts Used", ["DejaVu Sans", "Georgia"]), ("Theme", theme),
+              ("Slide Titles", titles + ["Results for 2026"])]),
+            ("a font set in a German deck", german, _georgia,
+             [("Verwendete Schriftarten", ["DejaVu Sans", "Georgia"])] + german[1:]),
+            ("a font set and the theme renamed in a deck listing neither",
+             [("Slide Titles", titles)], both,
+             [("Fonts Used", ["DejaVu Sans", "Georgia"]), ("Theme", ["Other Theme"]), ("Slide Titles", titles)]),
+        ]
+        for what, groups, change, written in cases:
+            with self.subTest(what):
+                original = producer.document_properties_deck(groups)
+                p = loaded(original)
+                change(p)
+                data = saved(p)
+                app = resave_support.parts_of(data)["docProps/app.xml"].decode()
+                self.assertIn(producer.heading_groups(written), app)
+                if written == groups:
+                    resave_support.assert_kept(self, original, data)
+
+
 def _changed(make, change):
     def deck():
         p = loaded(make())
