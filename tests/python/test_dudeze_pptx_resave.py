@@ -2,6 +2,7 @@
 change: each part comes back whole, element by element and attribute by
 attribute (resave_support), and what the model reads of the markup it keeps
 answers as the file says."""
+import collections
 import datetime
 import io
 import unittest
@@ -636,6 +637,56 @@ class PreviewZoomTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(tuple(choice == producer.PNG for choice, _ in pictures), stays)
                 # and once more, from the re-save
                 self.assertEqual(_zoom_pictures(saved(loaded(data))), pictures)
+
+
+def _two_pictures(first_id, second_id):
+    """Two pictures of one image, by one relationship (PowerPoint's form) or by two (LibreOffice's)."""
+    def picture(number, rid):
+        return ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="Picture %d"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>'
+                '<a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr></p:pic>'
+                % (number, number, rid, xfrm(60 * number, 50, 50, 50), producer.RECT))
+    rels = [("rId2", "image", "../media/image1.png")]
+    if second_id != first_id:
+        rels.append((second_id, "image", "../media/image1.png"))
+    return producer.deck(picture(2, first_id) + picture(3, second_id), slide_rels=rels,
+                         extra_parts={"ppt/media/image1.png": producer.PNG})
+
+
+def _relations(data, part):
+    """The relationships of `part` as (type, target) pairs, counted: a medium by its bytes, a page or other XML
+    part by its folder, an outside target by its address."""
+    package = resave_support.Package(data)
+
+    def target_of(target, external):
+        if external:
+            return target
+        return target.rsplit("/", 1)[0] if target.endswith(".xml") else package.parts[target]
+    return collections.Counter((kind, target_of(target, external))
+                               for kind, target, external in package.relationships(part).values())
+
+
+class RelationshipsTest(velmora_support.LiveHandlesTestCase):
+    """A re-save relates from a page once for each relationship it was read with: elements that shared one
+    share one again, those of relationships of their own keep theirs; a clone of the page relates the same."""
+
+    def test_each_relationship_read_is_written_once(self):
+        decks = [("two pictures of one relationship", lambda: _two_pictures("rId2", "rId2")),
+                 ("two pictures of one image by two relationships", lambda: _two_pictures("rId2", "rId3")),
+                 ("zooms sharing their picture's and their slide's relationships", producer.zoom_deck),
+                 ("picture bullets of one relationship", producer.text_bullets_deck),
+                 ("a video's file and medium", lambda: producer.video_deck(media=producer.MEDIA_SETTINGS)),
+                 ("a linked sound's file and medium",
+                  lambda: producer.video_deck(media=producer.MEDIA_SETTINGS, linked=True, audio=True)),
+                 ("an SVG picture beside its PNG", producer.svg_deck)]
+        for what, make in decks:
+            with self.subTest(what):
+                original = make()
+                p = loaded(original)
+                data = saved(p)
+                self.assertEqual(_relations(data, producer.SLIDE), _relations(original, producer.SLIDE))
+                p.dudeze.add_clone(p.dudeze[0])
+                clone = "ppt/slides/slide%d.xml" % len(p.dudeze)
+                self.assertEqual(_relations(saved(p), clone), _relations(original, producer.SLIDE))
 
 
 def _legacy_comment(p):

@@ -126,6 +126,10 @@ void write_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& zoom
 // is read, kKeptTarget).
 constexpr const char* kKeptPreview = "zmPr/preview";
 constexpr const char* kKeptTarget = "zmPr/target";
+// The relationship ids the picture and the fallback's link to the slide were
+// read with: zooms that shared them share them again.
+constexpr const char* kReadEmbed = "zmPr/embed";
+constexpr const char* kReadLink = "fallback/link";
 
 std::string preview_guard(const gen::GenObject& zoom, const sh::Frame& frame) {
     return kept::guard_markup(
@@ -187,6 +191,7 @@ void read_properties(const XmlNode& properties, PartSource& source, gen::GenObje
     if (cover && embed)
         if (std::optional<Bytes> bytes = source.related_part(*embed))
             if (Gen image = dml::read_image(*bytes, source)) model::set(zoom, field::Image, ObjectPtr(image));
+    if (embed) kept::note(zoom, kReadEmbed, *embed);
     if (!cover && embed)
         kept::keep(zoom, kKeptPreview, {properties.child(kP166, "blipFill")}, source, preview_guard(zoom, frame));
 }
@@ -240,7 +245,9 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
         sink.warn(std::string("a ") + form.kind + " without a picture not written");
         return;
     }
-    std::string image_id = guard ? std::string() : sink.add_media(picture, md::image_content_type(picture), rel::image);
+    std::string image_id =
+        guard ? std::string()
+              : sink.add_media_as(picture, md::image_content_type(picture), rel::image, kept::noted(zoom, kReadEmbed));
     uint32_t id = model::shape_id_of(zoom);
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr(std::string("xmlns:") + form.prefix, form.ns).attr("Requires", form.prefix);
@@ -258,7 +265,7 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
 
 bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     Gen target = model::get(zoom, field::TargetSlide);
-    std::string slide_id = target ? sink.relate_page(*target, rel::slide) : std::string();
+    std::string slide_id = target ? sink.relate_page_as(*target, rel::slide, kept::noted(zoom, kReadLink)) : std::string();
     if (slide_id.empty()) {
         sink.warn("a slide zoom without its target slide in the document not written");
         return true;
@@ -277,7 +284,7 @@ bool write_section_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
         return true;
     }
     Gen slide = first_slide(section);
-    std::string slide_id = slide ? sink.relate_page(*slide, rel::slide) : std::string();
+    std::string slide_id = slide ? sink.relate_page_as(*slide, rel::slide, kept::noted(zoom, kReadLink)) : std::string();
     write_single(xml, sink, zoom, kSectionForm, slide, slide_id, [&](XmlWriter& out) { out.attr("sectionId", guid); });
     return true;
 }
@@ -314,7 +321,8 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
             continue;
         }
         tiles.push_back({item, guid, slide ? sink.relate_page(*slide, rel::slide) : std::string(),
-                         sink.add_media(picture, md::image_content_type(picture), rel::image)});
+                         sink.add_media_as(picture, md::image_content_type(picture), rel::image,
+                                           kept::noted(*item, kReadEmbed))});
     }
     if (tiles.empty()) {
         sink.warn("a summary zoom without sections in the document not written");
@@ -388,6 +396,8 @@ void read_single(const XmlNode& frame, const XmlNode& object, PartSource& source
     sh::Frame own = sh::frame_of(*zoom);
     own.x = own.y = 0;
     read_properties(object.child(form.ns, form.properties + std::strlen(form.prefix) + 1), source, *zoom, own);
+    XmlNode link = frame.child(kReadMark, "fallback").child(ns::p, "pic").child(ns::p, "nvPicPr").child(ns::p, "cNvPr");
+    if (std::optional<std::string> id = link.child(ns::a, "hlinkClick").attr("id", ns::r)) kept::note(*zoom, kReadLink, *id);
 }
 
 }  // namespace

@@ -118,14 +118,13 @@ public:
     std::string_view part_name() const override { return m_name; }
 
     std::string add_media(const Bytes& data, std::string_view content_type, std::string_view type) override {
-        auto found = m_build.media.find(data);
-        if (found == m_build.media.end()) {
-            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
-            m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
-            found = m_build.media.emplace(data, name).first;
-        }
         ++m_related;
-        return m_build.relate(m_name, found->second, type);
+        return m_build.relate(m_name, medium(data, content_type), type);
+    }
+
+    std::string add_media_as(const Bytes& data, std::string_view content_type, std::string_view type,
+                             std::string_view read_id) override {
+        return related_as(read_id, medium(data, content_type), type);
     }
 
     std::string add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
@@ -159,6 +158,11 @@ public:
         return m_build.relate(m_name, found->second, type);
     }
 
+    std::string relate_page_as(const gen::GenObject& page, std::string_view type, std::string_view read_id) override {
+        auto found = m_build.page_parts.find(&page);
+        return found == m_build.page_parts.end() ? std::string() : related_as(read_id, found->second, type);
+    }
+
     std::string relate_named_page(std::string_view page, std::string_view type) override {
         auto found = m_build.page_names.find(std::string(page));
         if (found == m_build.page_names.end()) return {};
@@ -181,9 +185,36 @@ public:
     }
 
 private:
+    // The part holding a medium of these bytes, added once per package.
+    std::string medium(const Bytes& data, std::string_view content_type) {
+        auto found = m_build.media.find(data);
+        if (found == m_build.media.end()) {
+            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
+            m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
+            found = m_build.media.emplace(data, name).first;
+        }
+        return found->second;
+    }
+
+    // A relationship to `target` as the part read related it by `read_id`:
+    // the one written for that id while it reaches `target` with `type`,
+    // else a new one (of that id where free).
+    std::string related_as(std::string_view read_id, const std::string& target, std::string_view type) {
+        ++m_related;
+        if (read_id.empty()) return m_build.relate(m_name, target, type);
+        Related& held = m_read[std::string(read_id)];
+        if (held.id.empty() || held.target != target || held.type != type)
+            held = {m_build.relate(m_name, target, type, read_id), target, std::string(type)};
+        return held.id;
+    }
+
+    struct Related {
+        std::string id, target, type;
+    };
     Build& m_build;
     std::string m_name;
     int m_related = 0;  // relationships made from this part
+    std::map<std::string, Related> m_read;  // by the id the part read gave it
 };
 
 // ---------------------------------------------------------------- page parts
