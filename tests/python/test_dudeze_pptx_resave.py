@@ -689,6 +689,24 @@ class RelationshipsTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(_relations(saved(p), clone), _relations(original, producer.SLIDE))
 
 
+    def test_slides_cloned_into_another_deck_relate_in_either_order(self):
+        # both slides relate one add-in part, which relates the second
+        for order in ([0, 1], [1, 0]):
+            with self.subTest(order=order):
+                source = loaded(producer.page_relating_deck())
+                other = dudeze.Presentation()
+                for number in order:
+                    other.dudeze.add_clone(source.dudeze[number])
+                package = resave_support.Package(saved(other))
+                clones = {number: "ppt/slides/slide%d.xml" % (2 + at) for at, number in enumerate(order)}
+                related = [target for clone in clones.values() for kind, target, _ in
+                           package.relationships(clone).values() if kind.endswith("/webextension")]
+                self.assertEqual(len(related), 2)
+                self.assertEqual(len(set(related)), 1)
+                self.assertEqual([target for kind, target, _ in package.relationships(related[0]).values()
+                                  if kind.endswith("/slide")], [clones[1]])
+
+
 def _legacy_comment(p):
     author = p.comment_authors.add_author("Bo Other", "BO")
     author.comments.add_comment("Legacy words", p.dudeze[0], mirotal.PointF(1, 2), WHEN)

@@ -1094,6 +1094,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     std::map<std::string, std::string> page_names;
     for (const auto& [page, name] : pages)
         if (std::string kept = parts::page_name(*page); !kept.empty()) page_names.emplace(kept, name);
+    for (const auto& [page, name] : pages)
+        if (std::string copied = parts::copied_page_name(*page); !copied.empty()) page_names.emplace(copied, name);
     for (const auto& [slide, name] : names.slides) {
         Gen manager = model::get(*slide, field::NotesSlideManager);
         Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;
