@@ -29,6 +29,7 @@ NS = {
     "dom": "http://www.w3.org/2001/xml-events",
     "loext": "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0",
     "chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0",
+    "dr3d": "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0",
 }
 
 # Fill, line and marker definitions the decks' styles name.
@@ -295,23 +296,25 @@ def chart_table(rows):
                "".join("<table:table-row>%s</table:table-row>" % "".join(map(cell, row)) for row in body)))
 
 
-def chart_object(at, kind, styles, plot, rows, style="", plot_style="", extra=""):
+def chart_object(at, kind, styles, plot, rows, style="", plot_style="", extra="", definitions="", plot_extra=""):
     """A frame of an embedded chart of class `kind` ("bar", "line", ...) at `at`: `styles` its chart styles
     (markup), `plot` the plot area's inside (axes, series, wall and floor markup), `rows` its table (as
     `chart_table` takes), `style` and `plot_style` the chart area's and the plot area's style names, `extra` what
-    the chart holds beside the plot area (a title, a legend)."""
+    the chart holds beside the plot area (a title, a legend), `definitions` the gradients, hatches and fill images
+    of its own common styles, `plot_extra` more attributes of the plot area (a 3-D scene's)."""
     _, _, width, height = at
 
     def named(name):
         return ' chart:style-name="%s"' % name if name else ""
+    common = "<office:styles>%s</office:styles>" % definitions if definitions else ""
     return ('<draw:frame draw:layer="layout" %s><draw:object><office:document '
             'office:mimetype="application/vnd.oasis.opendocument.chart" office:version="1.3">'
-            '<office:automatic-styles>%s</office:automatic-styles><office:body><office:chart><chart:chart '
-            'svg:width="%scm" svg:height="%scm" chart:class="chart:%s"%s>%s<chart:plot-area%s '
+            '%s<office:automatic-styles>%s</office:automatic-styles><office:body><office:chart><chart:chart '
+            'svg:width="%scm" svg:height="%scm" chart:class="chart:%s"%s>%s<chart:plot-area%s%s '
             'chart:data-source-has-labels="both">%s</chart:plot-area>%s</chart:chart></office:chart></office:body>'
             '</office:document></draw:object></draw:frame>'
-            % (box(*at), styles, width, height, kind, named(style), extra, named(plot_style), plot,
-               chart_table(rows)))
+            % (box(*at), common, styles, width, height, kind, named(style), extra, named(plot_style), plot_extra,
+               plot, chart_table(rows)))
 
 
 # --------------------------------------------------------------- the decks

@@ -205,6 +205,7 @@ private:
     Masters m_masters;
     XmlNode m_master_styles;
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
+    std::string m_part = "/content.xml";           // the part whose pictures' references are read
     // A list level's bullet: its character, its own colour and its size (per cent of the text's).
     struct Bullet {
         std::string symbol = "\u2022";
@@ -897,7 +898,7 @@ Bytes Reader::image_bytes(const XmlNode& node) {
     if (XmlNode binary = node.child(ns::office, "binary-data")) {
         data = decode_base64(binary.text());
     } else if (std::optional<std::string> href = node.attr("href", ns::xlink); href && m_package) {
-        std::optional<std::string> part = ox::resolve_target("/content.xml", *href);
+        std::optional<std::string> part = ox::resolve_target(m_part, *href);
         std::optional<Bytes> found = part ? m_package->find_part(*part) : std::nullopt;
         if (!found) {
             warn("a picture outside the document dropped");
@@ -1036,19 +1037,53 @@ void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& 
 
 // An embedded chart object (inline in a flat document, a folder of the
 // package otherwise) read as a chart; false when it holds none.
+// Its gradients, hatches and fill images are its own document's (its
+// pictures in its folder): read over the presentation's while it is read.
 bool Reader::chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list) {
     auto warn_of = [this](const std::string& what) { warn(what); };
+    std::map<std::string, XmlNode> drawn = m_drawn;
+    std::string base = m_part;
+    auto own = [&](const XmlNode& root) {
+        for (const char* holder : {"styles", "automatic-styles"})
+            if (XmlNode list = root.child(ns::office, holder))
+                for (const char* element : {"gradient", "fill-image", "hatch", "opacity"})
+                    for (const XmlNode& s : list.children(ns::draw, element))
+                        if (std::optional<std::string> name = s.attr("name", ns::draw))
+                            m_drawn[std::string(element) + '\n' + *name] = s;
+    };
+    struct Restore {
+        Reader& reader;
+        std::map<std::string, XmlNode>& drawn;
+        std::string& base;
+        ~Restore() {
+            reader.m_drawn.swap(drawn);
+            reader.m_part.swap(base);
+        }
+    } restore{*this, drawn, base};
+    ChartFillReader fills = [this](const XmlNode& props, gen::GenObject& fill_format) {
+        this->fill(props, fill_format, sh::Frame{});
+        return model::find(fill_format, field::FillType).has_value();
+    };
     Gen made;
+    std::optional<XmlDocument> styles, content;
     if (XmlNode inline_document = object.child(ns::office, "document")) {
-        made = read_chart_document(inline_document, warn_of);
+        own(inline_document);
+        made = read_chart_document(inline_document, fills, warn_of);
     } else if (std::optional<std::string> href = object.attr("href", ns::xlink); href && m_package) {
         std::string folder = *href;
         if (folder.rfind("./", 0) == 0) folder = folder.substr(2);
         std::optional<std::string> part = ox::resolve_target("/content.xml", folder + "/content.xml");
         std::optional<Bytes> found = part ? m_package->find_part(*part) : std::nullopt;
         if (!found) return false;
-        XmlDocument document(*found, "object content");
-        made = read_chart_document(document.root(), warn_of);
+        std::optional<std::string> styles_part = ox::resolve_target("/content.xml", folder + "/styles.xml");
+        if (std::optional<Bytes> held = styles_part ? m_package->find_part(*styles_part) : std::nullopt) {
+            styles.emplace(*held, "object styles");
+            own(styles->root());
+        }
+        content.emplace(*found, "object content");
+        own(content->root());
+        m_part = *part;
+        made = read_chart_document(content->root(), fills, warn_of);
     }
     if (!made) return false;
     list.add_item(ObjectPtr(made));

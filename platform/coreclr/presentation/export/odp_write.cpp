@@ -244,7 +244,16 @@ private:
     };
     std::vector<Picture> m_pictures;
     std::map<std::string, std::size_t> m_picture_by_digest;
-    std::vector<Bytes> m_objects;  // the chart objects' content, "Object N/content.xml"
+    // a chart object: its content, its definitions (for its styles.xml) and the pictures they name, in its folder
+    struct ChartObject {
+        Bytes content;
+        std::string definitions;
+        std::vector<Picture> pictures;
+        std::map<std::string, std::string> named;
+        std::set<std::string> taken;
+        std::map<std::string, std::size_t> by_digest;
+    };
+    std::vector<ChartObject> m_objects;  // "Object N/"
     // gradients, dashes, markers and fill images, for office:styles: one name per markup
     std::map<std::string, std::string> m_named;
     std::set<std::string> m_named_taken;
@@ -766,12 +775,37 @@ void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open("draw:object");
-    if (m_form == Form::flat) {
-        write_chart_document(xml, shape, "office:document", warn_of);
-    } else {
-        XmlWriter object;
-        write_chart_document(object, shape, "office:document-content", warn_of);
-        m_objects.push_back(object.finish());
+    // the object's gradients, hatches and fill images are its own, its pictures in its folder
+    ChartObject object;
+    std::swap(m_named, object.named);
+    std::swap(m_named_taken, object.taken);
+    std::swap(m_common, object.definitions);
+    std::swap(m_pictures, object.pictures);
+    std::swap(m_picture_by_digest, object.by_digest);
+    auto restore = [&] {
+        std::swap(m_named, object.named);
+        std::swap(m_named_taken, object.taken);
+        std::swap(m_common, object.definitions);
+        std::swap(m_pictures, object.pictures);
+        std::swap(m_picture_by_digest, object.by_digest);
+    };
+    ChartFills fills{[this](const gen::GenObject& fill_format) { return fill_properties(fill::effective_fill(fill_format), sh::Frame{}); },
+                     [this] { return m_common; }};
+    try {
+        if (m_form == Form::flat) {
+            write_chart_document(xml, shape, "office:document", fills, warn_of);
+        } else {
+            XmlWriter content;
+            write_chart_document(content, shape, "office:document-content", fills, warn_of);
+            object.content = content.finish();
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    if (m_form != Form::flat) {
+        m_objects.push_back(std::move(object));
         xml.attr("xlink:href", "./Object " + std::to_string(m_objects.size())).attr("xlink:type", "simple");
         xml.attr("xlink:show", "embed").attr("xlink:actuate", "onLoad");
     }
@@ -1395,7 +1429,20 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
                     ox::ct::odc + "\"/>";
         manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "content.xml\" manifest:media-type=\"" +
                     ox::ct::odf_xml + "\"/>";
-        entries.push_back({folder + "content.xml", m_objects[i], false});
+        const ChartObject& object = m_objects[i];
+        entries.push_back({folder + "content.xml", object.content, false});
+        if (!object.definitions.empty()) {
+            manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "styles.xml\" manifest:media-type=\"" +
+                        ox::ct::odf_xml + "\"/>";
+            std::string styles = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + root_open("office:document-styles") +
+                                 "<office:styles>" + object.definitions + "</office:styles></office:document-styles>";
+            entries.push_back({folder + "styles.xml", Bytes(styles.begin(), styles.end()), false});
+        }
+        for (const Picture& p : object.pictures) {
+            manifest += "<manifest:file-entry manifest:full-path=\"" + folder + p.name + "\" manifest:media-type=\"" +
+                        p.type + "\"/>";
+            entries.push_back({folder + p.name, p.data, true});
+        }
     }
     for (const Picture& p : m_pictures) {
         manifest +=
