@@ -165,12 +165,15 @@ Bytes stored_preview(const gen::GenObject& zoom, const sh::Frame& frame) {
     return kept::medium(zoom, kKeptPreview, preview_guard(zoom, frame)).value_or(Bytes{});
 }
 
-// The zoom's picture (`frame` its own): its image, else the preview read,
-// else the slide drawn (empty: none).
-Bytes picture_of(const gen::GenObject& zoom, const Gen& slide, const sh::Frame& frame) {
+// The zoom's picture (`frame` its own): its image, else the preview read
+// (`as_read` then set), else the slide drawn (empty: none).
+Bytes picture_of(const gen::GenObject& zoom, const Gen& slide, const sh::Frame& frame, bool* as_read = nullptr) {
     Gen image = model::get(zoom, field::Image);
     Bytes picture = image ? md::binary_data(*image) : Bytes{};
-    if (picture.empty()) picture = stored_preview(zoom, frame);
+    if (picture.empty()) {
+        picture = stored_preview(zoom, frame);
+        if (as_read) *as_read = !picture.empty();
+    }
     if (picture.empty() && slide) picture = preview_of(*slide, zoom);
     return picture;
 }
@@ -240,7 +243,8 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
     sh::Frame own = sh::frame_of(zoom);
     own.x = own.y = 0;
     const bool guard = guarding(sink);
-    Bytes picture = guard ? Bytes{} : picture_of(zoom, slide, own);
+    bool as_read = false;
+    Bytes picture = guard ? Bytes{} : picture_of(zoom, slide, own, &as_read);
     if (picture.empty() && !guard) {
         sink.warn(std::string("a ") + form.kind + " without a picture not written");
         return;
@@ -259,7 +263,10 @@ void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Fo
     frames::close_frame(xml);
     xml.close();  // Choice
     xml.open("mc:Fallback");
-    write_fallback_picture(xml, zoom, id, frames::text_of(zoom, prop::Name), slide_id, image_id);
+    // the fallback as read (PowerPoint's outline of the picture) while the picture read is written
+    std::string read = as_read && kept::holds_any(zoom, frames::kKeptFallback) ? frames::shape_guard(zoom) : std::string();
+    if (read.empty() || !kept::write(xml, sink, zoom, frames::kKeptFallback, read))
+        write_fallback_picture(xml, zoom, id, frames::text_of(zoom, prop::Name), slide_id, image_id);
     xml.close().close();  // Fallback, AlternateContent
 }
 
