@@ -26,13 +26,14 @@ THIN = "thin and dotted outlines drawn fainter"
 # {template: {page: what still draws it apart}}
 APART = {
     "Candy": {9: THIN},
-    "Freshes": {8: "hairline outlines across two pixel rows", 9: "a table's cell borders left out"},
+    "Freshes": {8: "hairline outlines across two pixel rows"},
     "Grey_Elegant": {7: THIN + ", a hatch drawn as lines where LibreOffice draws dots"},
     "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
-    # drawn alike at 100 dpi; at 18 its frames' edges fall a pixel apart where poppler snaps them to whole pixels
+    # drawn alike at 72 or 100 dpi; at 18 their frames' edges fall a pixel apart where poppler snaps them to whole
+    # pixels
     "Sunset": {1: "frame edges a pixel apart"},
-    "Yellow_Idea": {4: THIN, 5: "a text shadow left out"},
-    "debian-presentation": {3: "links underlined where LibreOffice leaves them plain, glyphs placed a little otherwise"},
+    "Yellow_Idea": {4: THIN, 5: "frame edges a pixel apart"},
+    "debian-presentation": {3: "glyphs placed a little otherwise"},
 }
 
 

@@ -485,6 +485,33 @@ std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f)
     }
 }
 
+// A shape's outer shadow as draw:shadow: its offset, colour, opacity and blur (none: nothing).
+std::string shadow_properties(const gen::GenObject& shape) {
+    Gen effects = model::get(shape, field::EffectFormat);
+    Gen shadow = effects ? model::get(*effects, field::OuterShadowEffect) : nullptr;
+    if (!shadow) return {};
+    const double distance = ox::dml::number_value(*shadow, prop::Distance).value_or(0);
+    const double direction = ox::dml::number_value(*shadow, prop::Direction).value_or(0) * M_PI / 180;
+    const double blur = ox::dml::number_value(*shadow, prop::BlurRadius).value_or(0);
+    if (!std::isfinite(distance) || !std::isfinite(direction)) return {};
+    Gen colour = model::property(*shadow, prop::ShadowColor);
+    const fill::Argb c = colour ? fill::effective_colour(*colour) : fill::Argb{255, 0, 0, 0};
+    std::string out = " draw:shadow=\"visible\" draw:shadow-offset-x=\"" + pt(distance * std::cos(direction)) +
+                      "\" draw:shadow-offset-y=\"" + pt(distance * std::sin(direction)) + "\" draw:shadow-color=\"" +
+                      hex_colour(c) + "\" draw:shadow-opacity=\"" + number(c.a * 100.0 / 255) + "%\"";
+    if (std::isfinite(blur) && blur > 0) out += " loext:shadow-blur=\"" + pt(blur) + "\"";
+    return out;
+}
+
+// Whether the shape has effects other than an outer shadow (which draw:shadow holds).
+bool effects_unwritten(const gen::GenObject& shape) {
+    Gen effects = model::get(shape, field::EffectFormat);
+    if (!effects || !ox::dml::has_effects(*effects)) return false;
+    Gen rest = model::copy_of(*effects);
+    rest->remove(prop::OuterShadowEffect);
+    return ox::dml::has_effects(*rest);
+}
+
 // `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's.
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
                                   const fill::Fill* glyphs) {
@@ -515,6 +542,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
+    props += shadow_properties(shape);
     return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>");
 }
 
@@ -886,8 +914,7 @@ void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
 }
 
 void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
-    if (Gen effects = model::get(shape, field::EffectFormat); effects && ox::dml::has_effects(*effects))
-        warn("a shape's effects are not written");
+    if (effects_unwritten(shape)) warn("a shape's effects other than its shadow are not written");
     if (model::get(shape, field::HyperlinkClick) || model::get(shape, field::HyperlinkMouseOver)) warn("a shape's hyperlink is not written");
     if (sh::is_group(shape))
         group(xml, shape);
@@ -981,7 +1008,10 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         std::string font = utf16_to_utf8(tx::effective_latin_font(*portion));
         if (!font.empty()) t += " fo:font-family=\"" + exporting::escaped(font) + "\"";
         fill::Fill paint = tx::effective_text_fill(*portion);
-        if (paint.kind == fill::FillKind::solid) t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+        if (paint.kind == fill::FillKind::solid) {
+            t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+            if (paint.colour.a < 255) t += " loext:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
+        }
         int64_t underline = ox::dml::int_value(*e, prop::FontUnderline).value_or(en::TextUnderlineType::None);
         if (underline != en::TextUnderlineType::None && underline != en::TextUnderlineType::NotDefined)
             t += " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" "
@@ -990,6 +1020,17 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
         t += letter_spacing(*pf, *e);
+        // a shadow of the text as fo:text-shadow (LibreOffice draws its own of any offset)
+        for (const Gen& held : tx::portion_chain(*portion)) {
+            Gen effects = held ? model::get(*held, field::EffectFormat) : nullptr;
+            Gen shadow = effects ? model::get(*effects, field::OuterShadowEffect) : nullptr;
+            if (!shadow) continue;
+            const double distance = ox::dml::number_value(*shadow, prop::Distance).value_or(0);
+            const double direction = ox::dml::number_value(*shadow, prop::Direction).value_or(0) * M_PI / 180;
+            if (std::isfinite(distance) && std::isfinite(direction))
+                t += " fo:text-shadow=\"" + pt(distance * std::cos(direction)) + " " + pt(distance * std::sin(direction)) + "\"";
+            break;
+        }
         t += "/>";
         xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", t));
         // the link inside the span: LibreOffice takes a link's text alone
