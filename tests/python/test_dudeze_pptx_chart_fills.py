@@ -7,8 +7,10 @@ import unittest
 
 import image_support
 import office_support
+import velmora_support
 from pptx_dml_support import loaded
 from pptx_foreign_support import rels
+from test_dudeze_export_svg import svg_of
 from test_dudeze_pptx_foreign_chart_content import CHART_NS, deck, num_ref, str_ref
 
 CATEGORIES = ["North", "South", "East", "West"]
@@ -189,6 +191,15 @@ class LibreOfficeDrawsTheFillsTest(office_support.ConvertedDecksTestCase):
             with self.subTest(what):
                 self.assertLess(office_support.share_off(office_support.cropped(theirs, LEGEND),
                                                          office_support.cropped(picture, LEGEND)), 0.1)
+
+
+class SvgTest(velmora_support.LiveHandlesTestCase):
+    def test_slices_are_written_as_their_gradients_and_pictures(self):
+        # the pie's slices: two linear gradients (and a legend key each), a picture
+        svg = svg_of(loaded(package(pie())).dudeze[0])
+        names = [element.tag.rsplit("}", 1)[-1] for element in svg.iter()]
+        self.assertGreaterEqual(names.count("linearGradient"), 2)
+        self.assertIn("image", names)
 
 
 if __name__ == "__main__":

@@ -506,6 +506,16 @@ void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     cairo_set_line_width(cr, 0.75);
 }
 
+void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a) {
+    Gen inside = format ? model::get(*format, field::Fill) : nullptr;
+    if (cairo_pattern_t* source = inside ? fill_source(cr, fill::effective_fill(*inside), Box{a.x, a.y, a.w, a.h}) : nullptr) {
+        cairo_set_source(cr, source);
+        cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+        cairo_fill(cr);
+        cairo_pattern_destroy(source);
+    }
+}
+
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
                 const std::u16string& source, bool far, bool primary) {
     bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);

@@ -259,6 +259,8 @@ Range value_range(const Plot& p);
 Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span);
 // The outline of an area where a part's format (null: none) defines its line, as the line is.
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
+// An area filled as a part's format (null: none) fills it, whatever its fill's kind.
+void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.
 bool line_unfilled(const gs::GenObject* format);
 // Grid lines where the axis shows them (major ones at the major unit, minor

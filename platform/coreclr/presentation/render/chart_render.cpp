@@ -587,13 +587,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     auto backdrop = [&](double x, double y, double w, std::size_t rows) {
         Area box{x - 0.3 * style.size, y - pitch / 2 - 0.14 * style.size, w + 0.6 * style.size,
                  pitch * rows + 0.28 * style.size};
-        Gen inside = format ? model::get(*format, field::Fill) : nullptr;
-        if (cairo_pattern_t* source = inside ? fill_source(cr, fill::effective_fill(*inside), Box{box.x, box.y, box.w, box.h}) : nullptr) {
-            cairo_set_source(cr, source);
-            cairo_rectangle(cr, box.x, box.y, box.w, box.h);
-            cairo_fill(cr);
-            cairo_pattern_destroy(source);
-        }
+        fill_area(cr, format.get(), box);
         outline(cr, format.get(), box);
     };
     auto entry = [&](std::size_t i, double x, double y) {
@@ -942,13 +936,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     if (plot.w > 1 && plot.h > 1) draw_axis_titles(cr, titles, plot);
     if (Gen plot_area = model::get(chart, field::PlotArea); plot_area && plot.w > 1 && plot.h > 1) {
         Gen format = model::get(*plot_area, field::Format);
-        Gen inside = format ? model::get(*format, field::Fill) : nullptr;
-        if (cairo_pattern_t* source = inside ? fill_source(cr, fill::effective_fill(*inside), Box{plot.x, plot.y, plot.w, plot.h}) : nullptr) {
-            cairo_set_source(cr, source);
-            cairo_rectangle(cr, plot.x, plot.y, plot.w, plot.h);
-            cairo_fill(cr);
-            cairo_pattern_destroy(source);
-        }
+        fill_area(cr, format.get(), plot);
         if (!round) outline(cr, format.get(), plot);
     }
     if (plot.w > 1 && plot.h > 1) {
