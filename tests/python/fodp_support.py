@@ -201,14 +201,16 @@ def custom_shape(kind, at, style, text="", transform=None, mirror="", name=None)
                kind, mirror))
 
 
-def fontwork(kind, at, style, words, modifiers="", transform=None, scale="shape"):
+def fontwork(kind, at, style, words, modifiers="", transform=None, scale="shape", mode="shape", same_heights=False):
     """A fontwork shape of `kind` (a fontwork enhanced-geometry type) drawing `words` along its path, its
-    `modifiers` when given, its text scaled to the `scale` ("shape" or "path")."""
+    `modifiers` when given, its text scaled to the `scale` ("shape" or "path") in the text path `mode`, its
+    letters all as tall when `same_heights`."""
     shape = custom_shape(kind, at, style, text=words, transform=transform)
     return shape.replace("<draw:enhanced-geometry ", '<draw:enhanced-geometry draw:text-areas="0 0 21600 21600" '
-                         'draw:text-path="true" draw:text-path-mode="shape" draw:text-path-scale="%s" '
-                         'draw:text-path-same-letter-heights="false" %s'
-                         % (scale, 'draw:modifiers="%s" ' % modifiers if modifiers else ""))
+                         'draw:text-path="true" draw:text-path-mode="%s" draw:text-path-scale="%s" '
+                         'draw:text-path-same-letter-heights="%s" %s'
+                         % (mode, scale, "true" if same_heights else "false",
+                            'draw:modifiers="%s" ' % modifiers if modifiers else ""))
 
 
 def page_style(extra="", name="dp1", properties="", shown=""):

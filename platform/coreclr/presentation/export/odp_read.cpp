@@ -228,7 +228,7 @@ private:
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
     void text_frame(const XmlNode& node, gen::GenObject& shape);
-    void fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject& shape);
+    void fontwork(const XmlNode& node, const std::string& warp, const std::string& text_path, gen::GenObject& shape);
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
@@ -988,23 +988,51 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
         format->set(prop::WrapText, en::NullableBool::False);
 }
 
-// Fontwork's text as its text warp (its name, then its adjustments' names and values), filling the
-// whole shape unwrapped, its glyphs filled as `glyphs` (the shape's fill), as LibreOffice draws it.
-void Reader::fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject& shape) {
+// Fontwork's text as its text warp (its name, then its adjustments' names and values) set on its
+// paths as `text_path` says, filling the whole shape unwrapped, its paragraphs aligned as its style
+// aligns its text area, as LibreOffice draws it. Its fill fills its glyphs, and the shape then fills
+// nothing, unless its words have a solid colour of their own apart from a solid fill (the fill then
+// the shape's own, as a filled shape's warped text is written); its line stays the shape's.
+void Reader::fontwork(const XmlNode& node, const std::string& warp, const std::string& text_path,
+                      gen::GenObject& shape) {
     const std::string name = warp.substr(0, warp.find(' '));
     std::optional<int64_t> transform = en::TextShapeType::from_xml(name);
-    if (!transform) return;
     Gen frame = tx::ensure_frame(shape);
-    const int64_t filled =
-        glyphs ? model::find(*glyphs, field::FillType).value_or(en::FillType::NotDefined) : en::FillType::NotDefined;
-    if (filled != en::FillType::NoFill && filled != en::FillType::NotDefined)
-        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
-            for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
-                model::set(*sub(*portion, prop::PortionFormat, tx::kPortionFormat), field::FillFormat,
-                           ObjectPtr(model::deep_copy(*glyphs)));
+    Gen glyphs = model::get(shape, field::FillFormat);
+    const fill::Fill paint = glyphs ? fill::effective_fill(*glyphs) : fill::Fill{};
+    std::optional<fill::Fill> words;
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+        for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
+            if (Gen format = words ? nullptr : model::get(*portion, field::PortionFormat))
+                if (Gen own = model::get(*format, field::FillFormat))
+                    if (fill::Fill each = fill::effective_fill(*own); each.kind != fill::FillKind::not_defined)
+                        words = each;
+    const auto same = [](const fill::Argb& a, const fill::Argb& b) {
+        return a.a == b.a && a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    const bool own = transform && paint.kind == fill::FillKind::solid && words &&
+                     words->kind == fill::FillKind::solid && !same(words->colour, paint.colour);
+    if (!own) {
+        if (paint.kind != fill::FillKind::none && paint.kind != fill::FillKind::not_defined)
+            for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+                for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
+                    model::set(*sub(*portion, prop::PortionFormat, tx::kPortionFormat), field::FillFormat,
+                               ObjectPtr(model::deep_copy(*glyphs)));
+        model::set(*sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
+    }
+    if (!transform) return;
     Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
     model::set(*format, field::Transform, *transform);
     model::set(*format, field::WarpAdjustments, std::u16string(warp.begin(), warp.end()));
+    model::set(*format, field::FontworkPath, std::u16string(text_path.begin(), text_path.end()));
+    const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    const std::string area = props ? props.attr("textarea-horizontal-align", ns::draw).value_or("") : "";
+    if (area == "left" || area == "center" || area == "right" || area == "justify")
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+            sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat)
+                ->set(prop::Alignment, area == "center"  ? en::TextAlignment::Center
+                                       : area == "right" ? en::TextAlignment::Right
+                                                         : en::TextAlignment::Left);
     for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom})
         format->set(margin, 0.0);
     ox::dml::set_nullable(*format, prop::WrapText, false);
@@ -1307,22 +1335,23 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
-        Gen glyphs;  // fontwork's fill fills its glyphs
-        if (drawn.fontwork) {
-            if (drawn.warp.empty()) warn("a fontwork shape read as its text");
-            if (Gen filled = model::get(*shape, field::FillFormat)) glyphs = model::deep_copy(*filled);
+        if (drawn.fontwork && drawn.warp.empty()) warn("a fontwork shape read as its text");
+        const bool worded = node.child(ns::text, "p") || node.child(ns::text, "list");
+        if (drawn.fontwork && !worded) {
+            // fontwork without words draws nothing
             model::set(*sub(*shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
             Gen line = sub(*shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
             model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType,
                        en::FillType::NoFill);
         }
-        if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
+        if (worded) {
             m_masters.frame_style(node, "", *shape);
             text_frame(node, *shape);
             text(node, *tx::ensure_frame(*shape), false);
             if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
             // a kind without a warp of its own as plain text, as LibreOffice writes it
-            if (drawn.fontwork) fontwork(drawn.warp.empty() ? "textPlain" : drawn.warp, glyphs, *shape);
+            if (drawn.fontwork)
+                fontwork(node, drawn.warp.empty() ? "textPlain" : drawn.warp, drawn.text_path, *shape);
         }
         return;
     }

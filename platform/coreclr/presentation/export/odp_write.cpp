@@ -512,7 +512,23 @@ bool effects_unwritten(const gen::GenObject& shape) {
     return ox::dml::has_effects(*rest);
 }
 
-// `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's.
+namespace {
+
+// A text's first paragraph's alignment as a text area's horizontal alignment (left where it is justified).
+const char* fontwork_alignment(gen::GenObject& frame) {
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
+        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
+        const int64_t align = ox::dml::int_value(*tx::effective_paragraph(*format), prop::Alignment)
+                                  .value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
+        return align == en::TextAlignment::Center ? "center" : align == en::TextAlignment::Right ? "right" : "left";
+    }
+    return "left";
+}
+
+}  // namespace
+
+// `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's (fontwork's,
+// whose text area then aligns as its text).
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
                                   const fill::Fill* glyphs) {
     std::string props = fill_properties(glyphs ? *glyphs : fill::shape_fill(shape), sh::frame_of(shape));
@@ -536,9 +552,9 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
                                                          : "top") +
                  "\"";
         if (!ox::dml::bool_value(*effective, prop::WrapText).value_or(true)) props += " fo:wrap-option=\"no-wrap\"";
-        props +=
-            " draw:textarea-horizontal-align=\"justify\" draw:auto-grow-height=\"false\" "
-            "draw:auto-grow-width=\"false\"";
+        // fontwork sets its text on its paths as the text area aligns, the first paragraph's way here
+        props += std::string(" draw:textarea-horizontal-align=\"") + (glyphs ? fontwork_alignment(*frame) : "justify") +
+                 "\" draw:auto-grow-height=\"false\" draw:auto-grow-width=\"false\"";
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
@@ -591,23 +607,19 @@ const char* placeholder_class(const gen::GenObject& shape) {
 
 namespace {
 
-// The fontwork kind a shape's text warp writes as, and its first adjustment as the kind's modifier
-// (none when it was given none): on an unturned shape that neither fills nor lines itself, as
-// WordArt stands.
-const FontworkKind* fontwork_of(const gen::GenObject& shape, gen::GenObject& frame, std::string& modifiers) {
-    const sh::Frame f = sh::frame_of(shape);
-    const fill::FillKind filled = fill::shape_fill(shape).kind;
-    const lines::Line line = lines::shape_line(shape);
-    if ((filled != fill::FillKind::none && filled != fill::FillKind::not_defined) ||
-        (line.defined && line.paint.kind != fill::FillKind::none && line.paint.kind != fill::FillKind::not_defined) ||
-        std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
-        return nullptr;
+// The fontwork kind a shape's text warp writes as, its first adjustment as the kind's modifier (none
+// when it was given none) and how it sets its text on its paths (as read, LibreOffice's for the kind
+// else).
+const FontworkKind* fontwork_of(gen::GenObject& frame, std::string& modifiers, sh::FontworkPath& path) {
     Gen format = tx::sub_object(frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
     const char* name =
         en::TextShapeType::to_xml(ox::dml::int_value(*format, prop::Transform).value_or(en::TextShapeType::NotDefined));
     if (!name) return nullptr;
     for (const FontworkKind& kind : kFontworkKinds) {
         if (std::string_view(kind.warp) != name) continue;
+        path.mode = "path";
+        path.scale = kind.along ? "shape" : "path";
+        if (std::optional<sh::FontworkPath> kept = sh::fontwork_path(*format, name)) path = *kept;
         const std::vector<sh::AdjustmentValue> given = sh::warp_adjustments(*format, name);
         if (!given.empty() && given.front().name == kind.adjustment) {
             double value = static_cast<double>(given.front().raw);
@@ -655,24 +667,30 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         return;
     }
     std::string modifiers;
-    if (const FontworkKind* kind = frame ? fontwork_of(shape, *frame, modifiers) : nullptr) {
-        // fontwork fills its glyphs with the shape's fill: the text's
-        fill::Fill glyphs = glyph_fill(*frame);
+    sh::FontworkPath text_path;
+    // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
+    sh::Frame turned = f;
+    if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v)) turned.rotation = -f.rotation;
+    if (const FontworkKind* kind = frame ? fontwork_of(*frame, modifiers, text_path) : nullptr) {
+        // fontwork fills its glyphs with the shape's fill: the text's where the shape fills nothing itself
+        // (its words keep their own colour beside a fill of its own), its line the shape's
+        const fill::Fill own = fill::shape_fill(shape);
+        const fill::Fill glyphs =
+            own.kind == fill::FillKind::none || own.kind == fill::FillKind::not_defined ? glyph_fill(*frame) : own;
         xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false, {}, &glyphs));
-        frame_attributes(xml, shape, f);
+        frame_attributes(xml, shape, turned);
         text_body(xml, *frame);
         xml.open("draw:enhanced-geometry").attr("svg:viewBox", "0 0 21600 21600");
         xml.attr("draw:text-areas", "0 0 21600 21600").attr("draw:type", kind->type).attr("draw:text-path", "true");
-        xml.attr("draw:text-path-mode", "path").attr("draw:text-path-scale", kind->along ? "shape" : "path");
-        xml.attr("draw:text-path-same-letter-heights", "false");
+        xml.attr("draw:text-path-mode", text_path.mode).attr("draw:text-path-scale", text_path.scale);
+        xml.attr("draw:text-path-same-letter-heights", text_path.same_heights ? "true" : "false");
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
+        if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
+        if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
         xml.close().close();
         return;
     }
     xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false));
-    // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
-    sh::Frame turned = f;
-    if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v)) turned.rotation = -f.rotation;
     frame_attributes(xml, shape, turned);
     if (frame) text_body(xml, *frame);
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
