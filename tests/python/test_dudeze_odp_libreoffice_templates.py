@@ -21,17 +21,11 @@ TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
 # Thumbnails at a quarter of a pixel per point, LibreOffice's pages at the same 18 dpi.
 SCALE, DPI, SHARE = 0.25, 18, 0.02
 
-# lines of less than a pixel, and dashes of dots shorter than their line is wide, poppler draws a pixel wide
-THIN = "thin and dotted outlines drawn fainter"
 # {template: {page: what still draws it apart}}
 APART = {
-    "Candy": {9: THIN},
-    "Freshes": {8: "hairline outlines across two pixel rows", 9: "a table's cell borders left out"},
-    "Grey_Elegant": {7: THIN + ", a hatch drawn as lines where LibreOffice draws dots"},
+    "Freshes": {9: "a table's cell borders left out"},
     "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
-    # drawn alike at 100 dpi; at 18 its frames' edges fall a pixel apart where poppler snaps them to whole pixels
-    "Sunset": {1: "frame edges a pixel apart"},
-    "Yellow_Idea": {4: THIN, 5: "a text shadow left out"},
+    "Yellow_Idea": {5: "a text shadow left out"},
     "debian-presentation": {3: "links underlined where LibreOffice leaves them plain, glyphs placed a little otherwise"},
 }
 

@@ -329,10 +329,11 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         edges = {}
         for name, data in (("styled", styled), ("plain", plain)):
             _, _, rows = image_support.read_png(picture(loaded(data).dudeze[0]))
-            edges[name] = rows[200][99][:3]  # by the picture's left edge
-        self.assertEqual(edges["plain"], (255, 255, 255))
-        r, g, b = edges["styled"]
+            edges[name] = rows[200][99][:3], rows[200][100][:3]  # by the picture's left edge and on it
+        self.assertEqual(edges["plain"][0], (255, 255, 255))
+        r, g, b = edges["styled"][1]
         self.assertTrue(r < g < b < 255, edges)  # accent 1's shade
+        self.assertNotEqual(edges["plain"][1], edges["styled"][1])
 
 
     def test_a_videos_locks_answer_and_are_written_as_read(self):
