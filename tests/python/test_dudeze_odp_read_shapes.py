@@ -47,6 +47,11 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
     ("arrowed", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#c9211e" svg:stroke-width="0.1cm" draw:marker-end="Arrow" '
                 'draw:marker-end-width="0.5cm" draw:marker-start="Circle" draw:marker-start-width="0.5cm"'),
     ("plain", 'draw:fill="none" draw:stroke="none"'),
+    # outlines thinner than a pixel of the pictures compared, dots shorter: a whole pixel in LibreOffice's
+    ("thin", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#000000" svg:stroke-width="0.02cm"'),
+    ("hairline", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#000000" svg:stroke-width="0cm"'),
+    ("dotted", 'draw:fill="none" draw:stroke="dash" draw:stroke-dash="Dots" svg:stroke-color="#000000" '
+               'svg:stroke-width="0.03cm"'),
     ("banded", 'draw:fill="gradient" draw:fill-gradient-name="Banded" draw:stroke="none"'),
     ("sunrise", 'draw:fill="gradient" draw:fill-gradient-name="Sunrise" draw:stroke="none"'),
     ("glowing", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Glow" draw:stroke="none"'),
@@ -170,6 +175,12 @@ PAGES = {
     "gradients": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>' % (style, fodp.box(*at))
                   for style, at in (("banded", (1, 1, 12, 6)), ("sunrise", (15, 1, 12, 6)),
                                     ("glowing", (1, 8, 7, 7)))],
+    "thin lines": ['<draw:line draw:style-name="%s" draw:layer="layout" svg:x1="1cm" svg:y1="%scm" svg:x2="26cm" '
+                   'svg:y2="%scm"><text:p/></draw:line>' % (style, y, y)
+                   for style, y in (("thin", 1), ("hairline", 1.5), ("dotted", 2.2), ("thin", 3.1), ("hairline", 3.9),
+                                    ("dotted", 4.4))]
+                  + ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>'
+                     % (style, fodp.box(1 + 6.5 * i, 6, 5.3, 8.2)) for i, style in enumerate(("thin", "hairline", "dotted"))],
     "texts": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s>%s</draw:rect>' % (style, fodp.box(*at), text)
               for style, at, text in (
                   ("topped", (1, 1, 8, 4), "<text:p>Alpha</text:p>"),
