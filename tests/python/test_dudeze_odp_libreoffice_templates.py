@@ -24,7 +24,6 @@ SCALE, DPI, SHARE = 0.25, 18, 0.02
 # {template: {page: what still draws it apart}}
 APART = {
     "Freshes": {9: "a table's cell borders left out"},
-    "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
     "Yellow_Idea": {5: "a text shadow left out"},
     "debian-presentation": {3: "links underlined where LibreOffice leaves them plain, glyphs placed a little otherwise"},
 }

@@ -441,7 +441,8 @@ void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const s
 // its draw:border (a share of that extent) the start colour before it
 // starts, an axial one's on both sides; a radial one about its centre
 // (draw:cx, draw:cy of the box) out to half the box's diagonal less its
-// border, the start colour beyond; an ellipsoid one drawn as radial; a
+// border, the start colour beyond; an ellipsoid one as an ellipse of the box's
+// proportions (fill::Fill::ellipse) out to its border; a
 // rectangular one from the corner or centre nearest its centre.
 void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
                          const sh::Frame& f) {
@@ -484,15 +485,15 @@ void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::
         if (cx >= 75 && cy >= 75) direction = en::GradientDirection::FromCorner4;
         model::set(*format, field::GradientDirection, direction);
     } else {
-        // the model's circles draw an ellipsoid one in a square box alone
-        if (style == "ellipsoid" && (f.width <= 0 || std::abs(f.width - f.height) > 1e-3 * f.width))
-            warn("an ellipsoid gradient read as a radial one");
         model::set(*format, field::GradientShape, en::GradientShape::Radial);
         auto share = [](double v) { return static_cast<int64_t>(std::lround(v * 1000)); };
         ox::dml::set_gradient_focus(*format, {share(cx), share(cy), share(100 - cx), share(100 - cy)});
         // a corner's circle reaches the far corner, any other half the diagonal
         bool corner = (cx == 0 || cx == 100) && (cy == 0 || cy == 100);
-        reach = (1 - border) * (corner ? 0.5 : 1);
+        reach = (1 - border) * (corner && style != "ellipsoid" ? 0.5 : 1);
+        if (style == "ellipsoid")
+            ox::dml::set_gradient_ellipse(
+                *format, reach, angle_of(g.attr("angle", ns::draw).value_or("0"), m_bare_tenths).value_or(0));
     }
     add_stop(stops, 0, end);
     if (reach < 1) add_stop(stops, reach, start);

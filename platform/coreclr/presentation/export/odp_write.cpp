@@ -296,7 +296,9 @@ std::string Writer::named(const std::string& element, const std::string& base, c
 // (counter-clockwise, 0 running down: the shape's flips and rotation turn
 // it) or about a centre from its end colour out to its start colour; the
 // start colour held over a share of its extent (three stops, the outer two
-// alike) as its border.
+// alike) as its border. Colours' opacity as a transparency gradient of the
+// same form (a constant one as the fill's opacity); a gradient of one colour
+// as that colour's solid fill.
 std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     if (paint.stops.empty()) return " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
     std::vector<fill::Stop> stops = paint.stops;
@@ -311,19 +313,20 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     }
     if (stops.size() > 2) warn("a gradient of more than two colours written as its first and last");
     const fill::Argb &first = stops.front().colour, &last = stops.back().colour;
+    // the form, and the colours at its start and end
     std::string attributes;
+    fill::Argb start = first, end = last;
     if (paint.linear) {
         double on_page = paint.angle;
         if (sh::flipped(f.flip_h)) on_page = 180 - on_page;
         if (sh::flipped(f.flip_v)) on_page = -on_page;
         double angle = std::fmod(90 - on_page - f.rotation, 360.0);
         if (angle < 0) angle += 360;
-        attributes = " draw:style=\"linear\" draw:start-color=\"" + hex_colour(first) + "\" draw:end-color=\"" +
-                     hex_colour(last) + "\" draw:angle=\"" + number(angle) + "deg\"";
+        attributes = " draw:style=\"linear\" draw:angle=\"" + number(angle) + "deg\"";
     } else {
         if (paint.gradient_shape == en::GradientShape::Path) warn("a path gradient written as a rectangular one");
         bool radial = paint.gradient_shape == en::GradientShape::Radial;
-        const char* style = radial ? "radial" : "rectangular";
+        const char* style = radial ? paint.ellipse ? "ellipsoid" : "radial" : "rectangular";
         double cx = 0.5, cy = 0.5;
         if (paint.direction == en::GradientDirection::FromCorner1) cx = 0, cy = 0;
         if (paint.direction == en::GradientDirection::FromCorner2) cx = 1, cy = 0;
@@ -335,14 +338,30 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
         }
         // a circle about a corner reaches the far corner, LibreOffice's half the diagonal
         bool corner = !paint.focus && (cx == 0 || cx == 1) && (cy == 0 || cy == 1);
-        if (radial && corner) border = std::max(0.0, 1 - 2 * (1 - border));
+        if (radial && corner && !paint.ellipse) border = std::max(0.0, 1 - 2 * (1 - border));
         attributes = std::string(" draw:style=\"") + style + "\" draw:cx=\"" + number(cx * 100) + "%\" draw:cy=\"" +
-                     number(cy * 100) + "%\" draw:start-color=\"" + hex_colour(last) + "\" draw:end-color=\"" +
-                     hex_colour(first) + "\" draw:angle=\"0deg\"";
+                     number(cy * 100) + "%\" draw:angle=\"" + number(paint.ellipse ? paint.ellipse->angle : 0) + "deg\"";
+        start = last, end = first;
     }
-    attributes += " draw:border=\"" + number(border * 100) +
-                  "%\" draw:start-intensity=\"100%\" draw:end-intensity=\"100%\"";
-    return " draw:fill=\"gradient\" draw:fill-gradient-name=\"" + named("draw:gradient", "Gradient", attributes) + "\"";
+    attributes += " draw:border=\"" + number(border * 100) + "%\"";
+    std::string out;
+    if (start.r == end.r && start.g == end.g && start.b == end.b)
+        out = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(start) + "\"";
+    else
+        out = " draw:fill=\"gradient\" draw:fill-gradient-name=\"" +
+              named("draw:gradient", "Gradient",
+                    attributes + " draw:start-color=\"" + hex_colour(start) + "\" draw:end-color=\"" + hex_colour(end) +
+                        "\" draw:start-intensity=\"100%\" draw:end-intensity=\"100%\"") +
+              "\"";
+    auto opacity = [](uint8_t alpha) { return number(alpha * 100.0 / 255) + "%"; };
+    if (start.a != end.a)
+        out += " draw:opacity-name=\"" +
+               named("draw:opacity", "Transparency",
+                     attributes + " draw:start=\"" + opacity(start.a) + "\" draw:end=\"" + opacity(end.a) + "\"") +
+               "\"";
+    else if (start.a < 255)
+        out += " draw:opacity=\"" + opacity(start.a) + "\"";
+    return out;
 }
 
 // A picture fill as a fill image, stretched or tiled.
