@@ -29,6 +29,7 @@ NS = {
     "dom": "http://www.w3.org/2001/xml-events",
     "loext": "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0",
     "chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0",
+    "dr3d": "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0",
 }
 
 # Fill, line and marker definitions the decks' styles name.
@@ -200,14 +201,16 @@ def custom_shape(kind, at, style, text="", transform=None, mirror="", name=None)
                kind, mirror))
 
 
-def fontwork(kind, at, style, words, modifiers="", transform=None, scale="shape"):
+def fontwork(kind, at, style, words, modifiers="", transform=None, scale="shape", mode="shape", same_heights=False):
     """A fontwork shape of `kind` (a fontwork enhanced-geometry type) drawing `words` along its path, its
-    `modifiers` when given, its text scaled to the `scale` ("shape" or "path")."""
+    `modifiers` when given, its text scaled to the `scale` ("shape" or "path") in the text path `mode`, its
+    letters all as tall when `same_heights`."""
     shape = custom_shape(kind, at, style, text=words, transform=transform)
     return shape.replace("<draw:enhanced-geometry ", '<draw:enhanced-geometry draw:text-areas="0 0 21600 21600" '
-                         'draw:text-path="true" draw:text-path-mode="shape" draw:text-path-scale="%s" '
-                         'draw:text-path-same-letter-heights="false" %s'
-                         % (scale, 'draw:modifiers="%s" ' % modifiers if modifiers else ""))
+                         'draw:text-path="true" draw:text-path-mode="%s" draw:text-path-scale="%s" '
+                         'draw:text-path-same-letter-heights="%s" %s'
+                         % (mode, scale, "true" if same_heights else "false",
+                            'draw:modifiers="%s" ' % modifiers if modifiers else ""))
 
 
 def page_style(extra="", name="dp1", properties="", shown=""):
@@ -295,23 +298,25 @@ def chart_table(rows):
                "".join("<table:table-row>%s</table:table-row>" % "".join(map(cell, row)) for row in body)))
 
 
-def chart_object(at, kind, styles, plot, rows, style="", plot_style="", extra=""):
+def chart_object(at, kind, styles, plot, rows, style="", plot_style="", extra="", definitions="", plot_extra=""):
     """A frame of an embedded chart of class `kind` ("bar", "line", ...) at `at`: `styles` its chart styles
     (markup), `plot` the plot area's inside (axes, series, wall and floor markup), `rows` its table (as
     `chart_table` takes), `style` and `plot_style` the chart area's and the plot area's style names, `extra` what
-    the chart holds beside the plot area (a title, a legend)."""
+    the chart holds beside the plot area (a title, a legend), `definitions` the gradients, hatches and fill images
+    of its own common styles, `plot_extra` more attributes of the plot area (a 3-D scene's)."""
     _, _, width, height = at
 
     def named(name):
         return ' chart:style-name="%s"' % name if name else ""
+    common = "<office:styles>%s</office:styles>" % definitions if definitions else ""
     return ('<draw:frame draw:layer="layout" %s><draw:object><office:document '
             'office:mimetype="application/vnd.oasis.opendocument.chart" office:version="1.3">'
-            '<office:automatic-styles>%s</office:automatic-styles><office:body><office:chart><chart:chart '
-            'svg:width="%scm" svg:height="%scm" chart:class="chart:%s"%s>%s<chart:plot-area%s '
+            '%s<office:automatic-styles>%s</office:automatic-styles><office:body><office:chart><chart:chart '
+            'svg:width="%scm" svg:height="%scm" chart:class="chart:%s"%s>%s<chart:plot-area%s%s '
             'chart:data-source-has-labels="both">%s</chart:plot-area>%s</chart:chart></office:chart></office:body>'
             '</office:document></draw:object></draw:frame>'
-            % (box(*at), styles, width, height, kind, named(style), extra, named(plot_style), plot,
-               chart_table(rows)))
+            % (box(*at), common, styles, width, height, kind, named(style), extra, named(plot_style), plot_extra,
+               plot, chart_table(rows)))
 
 
 # --------------------------------------------------------------- the decks

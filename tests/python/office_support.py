@@ -161,6 +161,16 @@ class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
             with self.subTest(name):
                 self.assertLess(self.page_share(page), self.SHARE)
 
+    def assert_resave_drawn_alike(self, names, name, save_format):
+        """LibreOffice's PDF of velmora's save of the document (`name`, in `save_format`) holds its words, each
+        page (named by `names`, in order) within the share of LibreOffice's PDF of the document."""
+        resaved, = convert(self.saved_by_velmora(name, save_format))
+        self.assertEqual(page_words(resaved), page_words(self.pdf))
+        for page, each in enumerate(names, 1):
+            with self.subTest(each):
+                self.assertLess(share_off(*cropped_alike(page_pixels(self.pdf, page, self.DPI),
+                                                         page_pixels(resaved, page, self.DPI))), self.SHARE)
+
     def saved_by_velmora(self, name, save_format):
         """The path of the document as velmora reads and saves it in `save_format`, `name` in the folder."""
         from velmora import dudeze

@@ -23,9 +23,9 @@ SCALE, DPI, SHARE = 0.25, 18, 0.02
 
 # {template: {page: what still draws it apart}}
 APART = {
-    "Freshes": {9: "a table's cell borders left out"},
-    "Yellow_Idea": {5: "a text shadow left out"},
-    "debian-presentation": {3: "links underlined where LibreOffice leaves them plain, glyphs placed a little otherwise"},
+    # drawn alike at 72 or 100 dpi; at 18 its frames' edges fall a pixel apart where poppler snaps them to whole pixels
+    "Yellow_Idea": {5: "frame edges a pixel apart"},
+    "debian-presentation": {3: "glyphs placed a little otherwise"},
 }
 
 

@@ -6,9 +6,11 @@ foot climbing), and the words still found in a PDF; a spaced run (as
 LibreOffice writes fontwork's) shows its ligatures whole."""
 import io
 import os
+import re
 import subprocess
 import tempfile
 import unittest
+import zipfile
 
 import fodp_support as fodp
 import office_support
@@ -23,14 +25,16 @@ W, H = 200, 100  # each warped text's box, points (a pixel each in the pictures)
 WORDS = "WARPEDTEXT"  # capitals without gaps: every band across the text holds ink from its top to its foot
 
 
-def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS):
+def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS, sp_pr="<a:noFill/>", turn=""):
+    """A text box of `words` warped by `prst`, its shape properties `sp_pr`, its a:xfrm's `turn` attributes."""
     gds = "".join('<a:gd name="%s" fmla="val %d"/>' % pair for pair in adjustments)
     return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Warp %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>'
-            '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:noFill/></p:spPr><p:txBody><a:bodyPr wrap="none" '
+            '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s</p:spPr><p:txBody><a:bodyPr wrap="none" '
             'lIns="0" tIns="0" rIns="0" bIns="0" anchor="ctr"><a:prstTxWarp prst="%s"><a:avLst>%s</a:avLst>'
             '</a:prstTxWarp><a:noAutofit/></a:bodyPr><a:lstStyle/><a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" '
             'sz="1800">%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r></a:p></p:txBody></p:sp>'
-            % (shape_id, shape_id, xfrm(*at, W, H), prst, gds, align, solid("000000"), words))
+            % (shape_id, shape_id, xfrm(*at, W, H).replace("<a:xfrm", "<a:xfrm" + turn, 1), sp_pr, prst, gds, align,
+               solid("000000"), words))
 
 
 class Ink:
@@ -76,14 +80,15 @@ CASES = [
     ("textPlain", (("adj", 50000),), "stretched over its box",
      lambda i, x, y: abs(i.left - x) <= 3 and abs(i.right - x - W) <= 3 and abs(i.top - y) <= 3
      and abs(i.bottom - y - H) <= 3),
-    ("textArchUp", (("adj", 10800000),), "at its size, its ends below its middle, standing on the box's ellipse",
+    ("textArchUp", (("adj", 10800000),), "at its size, its ends below its middle, across the box's ellipse",
      lambda i, x, y: i.middle_of(0) > i.middle_of(5) + 0.06 * H and i.middle_of(9) > i.middle_of(4) + 0.06 * H
-     and i.top < y and i.share_about_ellipse(x, y, 0.97, 1.5) > 0.95 and i.height < 0.3 * H),
-    ("textArchDown", (("adj", 0),), "at its size, its ends above its middle, hanging inside the box's ellipse",
+     and i.top < y < i.top_of(5) + 0.1 * H < i.foot_of(5) and i.share_about_ellipse(x, y, 0.85, 1.2) > 0.95
+     and i.height < 0.3 * H),
+    ("textArchDown", (("adj", 0),), "at its size, its ends above its middle, across the box's ellipse",
      lambda i, x, y: i.middle_of(0) < i.middle_of(5) - 0.06 * H and i.middle_of(9) < i.middle_of(4) - 0.06 * H
-     and abs(i.bottom - y - H) <= 2 and i.share_about_ellipse(x, y, 0.5, 1.03) > 0.95 and i.height < 0.3 * H),
+     and i.top_of(5) < y + H < i.foot_of(5) and i.share_about_ellipse(x, y, 0.8, 1.2) > 0.95 and i.height < 0.3 * H),
     ("textCircle", (("adj", 10800000),), "round the box's ellipse, half its way on",
-     lambda i, x, y: i.share_about_ellipse(x, y, 0.97, 1.6) > 0.95 and i.left > x + W / 2
+     lambda i, x, y: i.share_about_ellipse(x, y, 0.8, 1.6) > 0.95 and i.left > x + W / 2
      and i.top < y + H / 2 < i.bottom),
     ("textWave1", (("adj1", 20000), ("adj2", 0)), "its top high at a fifth of its width, low at four fifths",
      lambda i, x, y: i.top_of(8) - i.top_of(1) > 0.2 * H and i.foot_of(8) - i.foot_of(1) > 0.2 * H),
@@ -107,9 +112,10 @@ CASES = [
     ("textFadeRight", (("adj", 33333),), "shrinking to its right",
      lambda i, x, y: i.tall(9) < 0.6 * i.tall(0) and i.middle_of(0) - i.middle_of(9) < 0.1 * H),
     ("textCanUp", (("adj", 80000),), "top and foot bowed up",
-     lambda i, x, y: i.top_of(0) - i.top_of(5) > 0.1 * H and i.foot_of(0) - i.foot_of(5) > 0.1 * H),
-    ("textCurveUp", (("adj", 45977),), "rising to its right",
-     lambda i, x, y: i.foot_of(0) - i.foot_of(9) > 0.3 * H and i.top_of(0) - i.top_of(9) > 0.3 * H),
+     lambda i, x, y: i.top_of(0) - i.top_of(5) > 0.05 * H and i.foot_of(0) - i.foot_of(5) > 0.1 * H),
+    ("textCurveUp", (("adj", 45977),), "its top rising to its right, its foot bowed down",
+     lambda i, x, y: i.top_of(0) - i.top_of(9) > 0.3 * H and i.foot_of(5) - i.foot_of(0) > 0.1 * H
+     and i.foot_of(5) - i.foot_of(9) > 0.1 * H),
     ("textStop", (("adj", 25000),), "cut at its corners: shorter at its ends than in its middle",
      lambda i, x, y: i.tall(0) < 0.75 * i.tall(5) and i.tall(9) < 0.75 * i.tall(4)),
     ("textArchUpPour", (("adj1", 10800000), ("adj2", 50000)),
@@ -180,6 +186,73 @@ class WarpedTextDrawnTest(velmora_support.LiveHandlesTestCase):
         self.assertGreater(Ink(picture, (260, 20)).height, 0.8 * H)
 
 
+# Warps away from their defaults: (preset, adjustments). LibreOffice draws each as the fontwork of its
+# kind, the adjustment its modifier (unpinned), a one-path warp's line with its font's middle on the path.
+ADJUSTED = [
+    ("textDeflateInflate", (("adj", 20000),)), ("textDeflateInflate", (("adj", 80000),)),
+    ("textDeflateInflateDeflate", (("adj", 40000),)), ("textInflate", (("adj", 40000),)),
+    ("textDeflateBottom", (("adj", 70000),)), ("textSlantDown", (("adj", 20000),)),
+    ("textTriangle", (("adj", 80000),)), ("textCascadeDown", (("adj", 70000),)), ("textPlain", (("adj", 25000),)),
+    ("textArchUp", (("adj", 8100000),)), ("textArchUp", (("adj", 600000),)), ("textArchDown", (("adj", 2700000),)),
+    ("textCircle", (("adj", 5400000),)), ("textButton", (("adj", 8100000),)),
+]
+
+
+def adjusted_deck():
+    return package([(1, "".join(warped(2 + n, PLACES[n], prst, adjustments)
+                                for n, (prst, adjustments) in enumerate(ADJUSTED[first:first + len(PLACES)])))
+                    for first in range(0, len(ADJUSTED), len(PLACES))])
+
+
+def kept_warps(data):
+    """Each shape's (warp preset, adjustments) in the slides of a PPTX's bytes, in order."""
+    with zipfile.ZipFile(io.BytesIO(data)) as archive:
+        slides = sorted((name for name in archive.namelist() if re.fullmatch(r"ppt/slides/slide\d+\.xml", name)),
+                        key=lambda name: int(re.findall(r"\d+", name)[0]))
+        return [(prst, tuple((name, int(value)) for name, value in
+                             re.findall(r'<a:gd name="(\w+)" fmla="val (-?\d+)"/>', gds)))
+                for name in slides for prst, gds in
+                re.findall(r'<a:prstTxWarp prst="(\w+)"(?:/>|><a:avLst>(.*?)</a:avLst>)', archive.read(name).decode())]
+
+
+class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
+    """Warps at adjustments other than their defaults drawn as LibreOffice draws the same deck, and kept."""
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_them(self):
+        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
+        data = adjusted_deck()
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "adjusted.pptx")
+            with open(path, "wb") as out:
+                out.write(data)
+            pdf, = office_support.convert(path)
+            theirs = [office_support.page_pixels(pdf, page, 72) for page in (1, 2)]
+        deck = loaded(data)
+        ours = [thumbnail(slide) for slide in deck.dudeze]
+        for n, (prst, adjustments) in enumerate(ADJUSTED):
+            at = PLACES[n % len(PLACES)]
+            mine, office = Ink(ours[n // len(PLACES)], at), Ink(theirs[n // len(PLACES)], at)
+            with self.subTest(prst, adjustments=adjustments):
+                self.assertTrue(office.points)
+                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
+                       for b in range(10) if office.bands[b]]
+                self.assertTrue(all(mine.bands[b] for b in range(10) if office.bands[b]))
+                self.assertLessEqual(max(off), 4, off)
+
+    def test_a_resave_keeps_each_warp_and_its_values(self):
+        data = adjusted_deck()
+        self.assertEqual(kept_warps(data), [(prst, tuple(a)) for prst, a in ADJUSTED])
+        for kind in (export.SaveFormat.PPTX, export.SaveFormat.ODP):
+            with self.subTest(kind=kind):
+                stream = io.BytesIO()
+                loaded(data).save(stream, kind)
+                again = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+                pptx = io.BytesIO()
+                again.save(pptx, export.SaveFormat.PPTX)
+                self.assertEqual(kept_warps(pptx.getvalue()), kept_warps(data))
+
+
 # Fontwork of a flat ODP document: (its kind, its modifiers) for the case of the warp it reads as.
 FONTWORK = {"textWave1": ("fontwork-wave", "4320"), "textInflate": ("fontwork-inflate", "4050"),
             "textTriangle": ("fontwork-triangle-up", "10800"), "textSlantUp": ("fontwork-slant-up", "8640"),
@@ -228,6 +301,134 @@ class FontworkDrawnTest(velmora_support.LiveHandlesTestCase):
                     self.check(office_support.page_pixels(pdf, 1, 72))
             with self.subTest("the ODP read back"):
                 self.check(thumbnail(dudeze.Presentation(paths[1]).dudeze[0]))
+
+
+# Fontwork set on its paths otherwise than LibreOffice's defaults for its kind: (kind, modifiers, mode,
+# scale, same letter heights). Scaled to its shape, text between two paths keeps its own width; scaled
+# to its path, text on one path is scaled to the path's length.
+TEXT_PATHS = [("fontwork-wave", "4320", "path", "shape", False), ("fontwork-inflate", "4050", "shape", "shape", True),
+              ("fontwork-arch-up-curve", "180", "normal", "path", False),
+              ("fontwork-arch-up-curve", "135", "path", "shape", True), ("fontwork-triangle-up", "16200", "normal", "path", False)]
+
+
+def text_path_document():
+    """The TEXT_PATHS cases in boxes at PLACES, their text areas centred, as LibreOffice writes fontwork."""
+    styles = fodp.page_style(fodp.graphic_style(
+        "black", 'draw:fill="solid" draw:fill-color="#000000" draw:stroke="none" draw:textarea-vertical-align="middle" '
+        'draw:textarea-horizontal-align="center"', 'fo:text-align="center"',
+        'style:font-name="DejaVu Sans" fo:font-size="18pt"'))
+    cm = 2.54 / 72
+    shapes = "".join(fodp.fontwork(kind, (x * cm, y * cm, W * cm, H * cm), "black", WORDS, modifiers, scale=scale,
+                                   mode=mode, same_heights=same)
+                     for (kind, modifiers, mode, scale, same), (x, y) in zip(TEXT_PATHS, PLACES))
+    return fodp.document([fodp.page(1, shapes)], styles)
+
+
+def text_paths(odp):
+    """Each fontwork shape's (kind, modifiers, mode, scale, same letter heights) in an ODP's bytes."""
+    with zipfile.ZipFile(io.BytesIO(odp)) as archive:
+        content = archive.read("content.xml").decode()
+    return [(kind, modifiers, attributes["text-path-mode"], attributes["text-path-scale"],
+             attributes["text-path-same-letter-heights"] == "true")
+            for kind, modifiers, attributes in
+            ((re.search(r'draw:type="([^"]*)"', g).group(1), (re.search(r'draw:modifiers="([^"]*)"', g) or [0, ""])[1],
+              dict(re.findall(r'draw:(text-path[\w-]*)="([^"]*)"', g)))
+             for g in re.findall(r"<draw:enhanced-geometry [^>]*>", content)) if attributes.get("text-path") == "true"]
+
+
+class FontworkTextPathTest(velmora_support.LiveHandlesTestCase):
+    """Fontwork's text path mode, scale and same letter heights read, drawn as LibreOffice draws them and
+    written back."""
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_them(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "paths.fodp")
+            with open(path, "w") as out:
+                out.write(text_path_document())
+            theirs = office_support.page_pixels(office_support.convert(path)[0], 1, 72)
+        deck = dudeze.Presentation(io.BytesIO(text_path_document().encode()))
+        ours = thumbnail(deck.dudeze[0])
+        for case, at in zip(TEXT_PATHS, PLACES):
+            mine, office = Ink(ours, at), Ink(theirs, at)
+            with self.subTest(case):
+                self.assertTrue(office.points)
+                # its ink's bounds and, across ten bands of its width, its top and foot within 4 points
+                self.assertLessEqual(max(abs(a - b) for a, b in zip((mine.left, mine.top, mine.right, mine.bottom),
+                                                                    (office.left, office.top, office.right,
+                                                                     office.bottom))), 4)
+                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
+                       for b in range(10) if office.bands[b] and mine.bands[b]]
+                self.assertLessEqual(max(off), 4, off)
+
+    def test_written_back(self):
+        deck = dudeze.Presentation(io.BytesIO(text_path_document().encode()))
+        stream = io.BytesIO()
+        deck.save(stream, export.SaveFormat.ODP)
+        self.assertEqual(text_paths(stream.getvalue()), TEXT_PATHS)
+
+
+# Warped shapes that fill, line, turn or mirror themselves: (preset, shape properties, a:xfrm attributes).
+LINED = '<a:ln w="38100">%s</a:ln>' % solid("0000FF")
+DRESSED = [("textWave1", solid("FFCC00") + LINED, ""), ("textWave1", "<a:noFill/>", ' rot="1800000"'),
+           ("textArchUp", "<a:noFill/>" + LINED, ' flipH="1"'), ("textInflate", solid("FFCC00"), ' rot="1200000" flipV="1"')]
+
+
+class DressedWarpTest(velmora_support.LiveHandlesTestCase):
+    """A warped shape with a fill, a line, a turn or a mirror written to OpenDocument as fontwork keeping them
+    (the fill its own beside its words' colour), and read back the same."""
+
+    @staticmethod
+    def looks(shape):
+        def colour(fill_format):  # a solid fill's colour (none unless solid)
+            if fill_format.fill_type == dudeze.FillType.SOLID:
+                return fill_format.solid_fill_color.color.to_argb() & 0xFFFFFFFF
+        return (colour(shape.fill_format), colour(shape.line_format.fill_format),
+                round(shape.line_format.width, 1) if colour(shape.line_format.fill_format) else None,
+                round(shape.rotation, 1), shape.frame.flip_h == dudeze.NullableBool.TRUE,
+                shape.frame.flip_v == dudeze.NullableBool.TRUE, shape.text_frame.text_frame_format.transform,
+                colour(shape.text_frame.paragraphs[0].portions[0].portion_format.fill_format))
+
+    def test_written_as_fontwork_and_read_back(self):
+        data = package([(1, "".join(warped(2 + n, PLACES[n], prst, sp_pr=sp_pr, turn=turn)
+                                    for n, (prst, sp_pr, turn) in enumerate(DRESSED)))])
+        deck = loaded(data)
+        stream = io.BytesIO()
+        deck.save(stream, export.SaveFormat.ODP)
+        with zipfile.ZipFile(io.BytesIO(stream.getvalue())) as archive:
+            content = archive.read("content.xml").decode()
+        shapes = re.findall(r"<draw:custom-shape .*?</draw:custom-shape>", content, re.S)
+        self.assertEqual([re.search(r'draw:type="([^"]*)"', s).group(1) for s in shapes],
+                         ["fontwork-wave", "fontwork-wave", "fontwork-arch-up-curve", "fontwork-inflate"])
+        self.assertTrue(all('draw:text-path="true"' in s for s in shapes))
+        self.assertEqual([('draw:mirror-horizontal="true"' in s, 'draw:mirror-vertical="true"' in s,
+                           "rotate" in s) for s in shapes],
+                         [(False, False, False), (False, False, True), (True, False, False), (False, True, True)])
+        again = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+        for n, (mine, read) in enumerate(zip(deck.dudeze[0].shapes, again.dudeze[0].shapes)):
+            with self.subTest(DRESSED[n]):
+                self.assertEqual(self.looks(read), self.looks(mine))
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_libreoffice_draws_the_fontwork_turned_and_mirrored(self):
+        # LibreOffice draws the turned and mirrored fontwork written as it draws the deck: the words' ink
+        # within 4 points of its bounds
+        data = package([(1, "".join(warped(2 + n, PLACES[n], prst, sp_pr="<a:noFill/>", turn=turn)
+                                    for n, (prst, _, turn) in enumerate(DRESSED)))])
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, name) for name in ("deck.pptx", "written.odp")]
+            with open(paths[0], "wb") as out:
+                out.write(data)
+            loaded(data).save(paths[1], export.SaveFormat.ODP)
+            drawn = [office_support.page_pixels(pdf, 1, 72)
+                     for pdf in office_support.convert(*paths, folder=folder)]
+        for n, at in enumerate(PLACES[:len(DRESSED)]):
+            theirs, written = Ink(drawn[0], at), Ink(drawn[1], at)
+            with self.subTest(DRESSED[n]):
+                self.assertTrue(theirs.points)
+                self.assertLessEqual(max(abs(a - b) for a, b in zip(
+                    (theirs.left, theirs.top, theirs.right, theirs.bottom),
+                    (written.left, written.top, written.right, written.bottom))), 4)
 
 
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):

@@ -48,6 +48,7 @@ using ox::XmlWriter;
 using ox::dml::Gen;
 
 constexpr const char* kChartNs = "urn:oasis:names:tc:opendocument:xmlns:chart:1.0";
+constexpr const char* kDr3dNs = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
 constexpr const char* kTable = "local-table";
 constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
 // The cells a read table may hold, at the most.
@@ -229,6 +230,37 @@ std::string series_colour(const gen::GenObject& chart, const gen::GenObject& ser
     return out;
 }
 
+// Attribute markup (` name="value" ...`) as chart_style's list ("name=value;...").
+std::string listed(const std::string& markup) {
+    std::string out;
+    for (std::size_t at = 0;;) {
+        std::size_t eq = markup.find("=\"", at);
+        if (eq == std::string::npos) break;
+        std::size_t end = markup.find('"', eq + 2);
+        if (end == std::string::npos) break;
+        std::size_t start = markup.find_first_not_of(' ', at);
+        if (!out.empty()) out += ';';
+        out += markup.substr(start, eq - start) + "=" + markup.substr(eq + 2, end - eq - 2);
+        at = end + 1;
+    }
+    return out;
+}
+
+// A part's fill format (its format's fill).
+Gen fill_of_part(const gen::GenObject* part) {
+    Gen format = part ? model::get(*part, field::Format) : nullptr;
+    return format ? model::get(*format, field::Fill) : nullptr;
+}
+
+// A fill format as chart_style's list: none where it sets no kind of fill, or `kinds` leaves its kind out.
+std::string own_fill(const ChartFills& fills, const Gen& fill_format, std::initializer_list<fill::FillKind> kinds) {
+    std::optional<int64_t> set = fill_format ? model::find(*fill_format, field::FillType) : std::nullopt;
+    if (!set || *set == dz::FillType::NotDefined || !fills.properties) return {};
+    fill::FillKind kind = fill::effective_fill(*fill_format).kind;
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return {};
+    return listed(fills.properties(*fill_format));
+}
+
 }  // namespace
 
 bool chart_holdable(const gen::GenObject& chart) {
@@ -239,7 +271,7 @@ bool chart_holdable(const gen::GenObject& chart) {
     return true;
 }
 
-void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const char* root,
+void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const char* root, const ChartFills& fills,
                           const std::function<void(const std::string&)>& warn) {
     auto& chart = const_cast<gen::GenObject&>(shape);
     const OdfType& t = *odf_type(type_of_chart(chart));
@@ -269,16 +301,40 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     for (const LabelShown& l : kLabelShown) unwritten.label_kept.push_back(l.property);
     ox::charts::warn_unwritten(chart, unwritten, warn);
 
+    // the fills the chart area, the wall, series and points set of their own, before the definitions they name
+    using K = fill::FillKind;
+    const std::initializer_list<K> any = {K::none, K::solid, K::gradient, K::pattern, K::picture};
+    std::string area_fill = own_fill(fills, model::get(chart, field::FillFormat), any);
+    // a 3-D chart's back wall stands for its walls, beside its floor
+    Gen wall = model::property(chart, t.three_d ? prop::BackWall : prop::PlotArea);
+    std::string wall_fill = pie ? "" : own_fill(fills, fill_of_part(wall.get()), any);
+    std::string floor_fill = t.three_d && !pie ? own_fill(fills, fill_of_part(model::get(chart, field::Floor).get()), any) : "";
+    std::vector<std::string> series_fills;
+    std::vector<std::vector<std::string>> point_fills;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        series_fills.push_back(pie ? "" : own_fill(fills, fill_of_part(series[i].get()), {K::gradient, K::pattern, K::picture}));
+        point_fills.emplace_back();
+        for (const Gen& point : points[i]) point_fills.back().push_back(own_fill(fills, fill_of_part(point.get()), any));
+    }
+    bool flat = std::string_view(root) == "office:document";
+    std::string definitions = flat && fills.definitions ? fills.definitions() : "";
+
     xml.open(root);
     for (const Namespace& n : kNamespaces) xml.attr(std::string("xmlns:") + n.prefix, n.uri);
-    xml.attr("xmlns:chart", kChartNs).attr("office:version", "1.3");
-    if (std::string_view(root) == "office:document") xml.attr("office:mimetype", ox::ct::odc);
+    xml.attr("xmlns:chart", kChartNs).attr("xmlns:dr3d", kDr3dNs).attr("office:version", "1.3");
+    if (flat) xml.attr("office:mimetype", ox::ct::odc);
+    if (!definitions.empty()) xml.open("office:styles").raw(definitions).close();
     xml.open("office:automatic-styles");
+    if (!area_fill.empty()) chart_style(xml, "CA", "", area_fill);
+    if (!wall_fill.empty()) chart_style(xml, "W", "", wall_fill);
+    if (!floor_fill.empty()) chart_style(xml, "F", "", floor_fill);
+    Gen view = t.three_d ? model::get(chart, field::Rotation3D) : nullptr;
     std::string area = std::string("chart:vertical=") + (t.vertical ? "true" : "false") + ";chart:three-dimensional=" +
                        (t.three_d ? "true" : "false");
     if (t.stacking == stacked) area += ";chart:stacked=true";
     if (t.stacking == percent) area += ";chart:percentage=true";
     if (t.spline) area += ";chart:interpolation=cubic-spline";
+    if (view && ox::dml::bool_value(*view, prop::RightAngleAxes).value_or(false)) area += ";chart:right-angled-axes=true";
     chart_style(xml, "PA", area, "");
     Gen axes = model::get(chart, field::Axes);
     for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis}) {
@@ -312,13 +368,17 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
                 shown += std::string(";chart:") + l.odf + "=" + l.value;
         std::string colour = series_colour(chart, *series[i], i);
         std::string graphic = pie ? "" : "draw:fill-color=" + colour + ";svg:stroke-color=" + colour;
+        if (!series_fills[i].empty()) graphic = series_fills[i] + ";svg:stroke-color=" + colour;
         if (scatter && !t.lines) graphic += ";draw:stroke=none";
         chart_style(xml, "S" + std::to_string(i), shown, graphic);
+        for (std::size_t k = 0; k < point_fills[i].size(); ++k)
+            if (!point_fills[i][k].empty()) chart_style(xml, "S" + std::to_string(i) + "P" + std::to_string(k), "", point_fills[i][k]);
     }
     xml.close();  // automatic-styles
 
     xml.open("office:body").open("office:chart");
     xml.open("chart:chart").attr("chart:class", std::string("chart:") + t.cls);
+    if (!area_fill.empty()) xml.attr("chart:style-name", "CA");
     if (ox::dml::bool_value(chart, prop::HasTitle).value_or(false)) {
         xml.open("chart:title");
         text_p(xml, text_of(model::get(chart, field::ChartTitle).get()));
@@ -335,6 +395,19 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     int32_t last_row = static_cast<int32_t>(rows);
     int32_t columns = static_cast<int32_t>(scatter ? 2 * series.size() : series.size() + 1);
     xml.open("chart:plot-area").attr("chart:style-name", "PA");
+    if (view) {
+        // the direction it is seen from, and the up of the view at right angles to it
+        double x = ox::dml::number_value(*view, prop::RotationX).value_or(pie ? 30 : 15) * M_PI / 180;
+        double y = ox::dml::number_value(*view, prop::RotationY).value_or(pie ? 0 : 20) * M_PI / 180;
+        auto vector = [](double a, double b, double c) {
+            return "(" + number_text(a) + " " + number_text(b) + " " + number_text(c) + ")";
+        };
+        xml.attr("dr3d:vpn", vector(std::sin(y) * std::cos(x), std::sin(x), std::cos(y) * std::cos(x)));
+        xml.attr("dr3d:vup", vector(-std::sin(x) * std::sin(y), std::cos(x), -std::sin(x) * std::cos(y)));
+        bool flat_view = ox::dml::bool_value(*view, prop::RightAngleAxes).value_or(false) ||
+                         ox::dml::number_value(*view, prop::Perspective).value_or(30) == 0;
+        xml.attr("dr3d:projection", flat_view ? "parallel" : "perspective");
+    }
     if (!scatter && !series.empty()) {
         xml.attr("table:cell-range-address", range_address(0, 0, last_row, columns - 1));
         xml.attr("chart:data-source-has-labels", "both");
@@ -350,7 +423,10 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         }
         if (std::string_view(dimension) == "x" && !scatter && rows > 0)
             xml.open("chart:categories").attr("table:cell-range-address", range_address(1, 0, last_row, 0)).close();
-        if (std::string_view(dimension) == "y") xml.open("chart:grid").attr("chart:class", "major").close();
+        // major gridlines where the axis shows them (the value axis' unless it says otherwise)
+        bool value_axis = std::string_view(dimension) == "y";
+        if (held ? ox::dml::bool_value(*held, prop::ShowMajorGridLines).value_or(value_axis) : value_axis)
+            xml.open("chart:grid").attr("chart:class", "major").close();
         xml.close();
     };
     axis("x", prop::HorizontalAxis);
@@ -362,9 +438,23 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         xml.attr("chart:label-cell-address", range_address(0, column, 0, column));
         if (scatter && rows > 0)
             xml.open("chart:domain").attr("table:cell-range-address", range_address(1, column - 1, last_row, column - 1)).close();
-        if (rows > 0) xml.open("chart:data-point").attr("chart:repeated", static_cast<uint64_t>(rows)).close();
+        // the points in runs: one of its own style, or as many as follow without one
+        for (std::size_t k = 0; k < rows;) {
+            std::size_t run = 1;
+            xml.open("chart:data-point");
+            if (k < point_fills[i].size() && !point_fills[i][k].empty()) {
+                xml.attr("chart:style-name", "S" + std::to_string(i) + "P" + std::to_string(k));
+            } else {
+                while (k + run < rows && (k + run >= point_fills[i].size() || point_fills[i][k + run].empty())) ++run;
+                if (run > 1) xml.attr("chart:repeated", static_cast<uint64_t>(run));
+            }
+            xml.close();
+            k += run;
+        }
         xml.close();
     }
+    if (!wall_fill.empty()) xml.open("chart:wall").attr("chart:style-name", "W").close();
+    if (!floor_fill.empty()) xml.open("chart:floor").attr("chart:style-name", "F").close();
     xml.close();  // plot-area
 
     // The table: the series' names above their values, the categories (or each series' x values) beside them.
@@ -494,15 +584,17 @@ std::optional<fill::Argb> colour_with_opacity(const XmlNode& props, const char* 
     return c;
 }
 
-// A style's area fill into `fill_format`: none, or solid in its fill colour (a colour without a kind of fill
-// is solid); `fallback` where it names no colour. False when it sets none.
-bool read_area_fill(const XmlNode& graphic, gen::GenObject& fill_format, std::optional<fill::Argb> fallback = std::nullopt) {
+// A style's area fill into `fill_format`: none, solid in its fill colour (a colour without a kind of fill
+// is solid), or the gradient, hatch or picture `others` reads; `fallback` where it names no colour. False when it
+// sets none.
+bool read_area_fill(const ChartFillReader& others, const XmlNode& graphic, gen::GenObject& fill_format,
+                    std::optional<fill::Argb> fallback = std::nullopt) {
     std::string kind = graphic ? graphic.attr("fill", ns::draw).value_or("") : "";
     if (kind == "none") {
         model::set(fill_format, field::FillType, dz::FillType::NoFill);
         return true;
     }
-    if (!kind.empty() && kind != "solid") return false;  // gradients, hatches and pictures are left to the defaults
+    if (!kind.empty() && kind != "solid") return others && others(graphic, fill_format);
     std::optional<fill::Argb> c = graphic ? colour_with_opacity(graphic, "fill-color", ns::draw, "opacity", ns::draw) : std::nullopt;
     if (!c) c = fallback;
     if (!c) return false;
@@ -530,12 +622,13 @@ void read_stroke(const XmlNode& graphic, gen::GenObject& line, bool unstroked = 
 
 // A part's fill and line as its style's graphic properties hold them, into its format.
 // `fallback` and `line_fallback`: the colours of a fill and a line the style gives none; `unstroked` as read_stroke.
-void read_format(const XmlNode& style, gen::GenObject& part, std::optional<fill::Argb> fallback = std::nullopt,
-                 bool unstroked = false, std::optional<fill::Argb> line_fallback = std::nullopt) {
+void read_format(const ChartFillReader& others, const XmlNode& style, gen::GenObject& part,
+                 std::optional<fill::Argb> fallback = std::nullopt, bool unstroked = false,
+                 std::optional<fill::Argb> line_fallback = std::nullopt) {
     XmlNode graphic = kind_of(style, "graphic-properties");
     if (!graphic && !fallback) return;
     Gen format = tx::sub_object(part, prop::Format, kFormat);
-    read_area_fill(graphic, *tx::sub_object(*format, prop::Fill, kFill), fallback);
+    read_area_fill(others, graphic, *tx::sub_object(*format, prop::Fill, kFill), fallback);
     read_stroke(graphic, *tx::sub_object(*format, prop::Line, kLine), unstroked, line_fallback);
 }
 
@@ -573,9 +666,65 @@ void read_symbol(const XmlNode& chart_props, gen::GenObject& series) {
     if (size && *size >= 2 && *size <= 72) marker->set(prop::Size, static_cast<int64_t>(std::lround(*size)));
 }
 
+// The numbers of a dr3d vector ("(x y z)") or matrix ("matrix (a b c ...)"); none unless there are `count`, all
+// finite.
+std::optional<std::vector<double>> numbers_of(const std::string& text, std::size_t count) {
+    std::vector<double> out;
+    std::size_t open = text.find('('), close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close < open) return std::nullopt;
+    std::string inside = text.substr(open + 1, close - open - 1);
+    std::replace(inside.begin(), inside.end(), ',', ' ');
+    const char* at = inside.c_str();
+    for (;;) {
+        while (*at == ' ') ++at;
+        if (!*at) break;
+        char* end = nullptr;
+        double v = std::strtod(at, &end);
+        if (end == at || !std::isfinite(v)) return std::nullopt;
+        // a matrix' translation is a length ("0cm")
+        while (*end && *end != ' ') ++end;
+        out.push_back(v);
+        at = end;
+    }
+    if (out.size() != count) return std::nullopt;
+    return out;
+}
+
+// A 3-D chart's view as its scene gives it: the direction it is seen from
+// (dr3d:vpn, turned back by the scene's own turn dr3d:transform) as the
+// elevation (RotationX) and the turn about the upright axis (RotationY),
+// perspective or right-angled axes.
+void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& chart) {
+    if (!plot) return;
+    std::optional<std::vector<double>> normal = numbers_of(plot.attr("vpn", kDr3dNs).value_or(""), 3);
+    if (!normal) normal = std::vector<double>{0, 0, 1};
+    double v[3] = {(*normal)[0], (*normal)[1], (*normal)[2]};
+    if (std::optional<std::vector<double>> m = numbers_of(plot.attr("transform", kDr3dNs).value_or(""), 12)) {
+        // columns of the scene's turn, the view direction in the scene's own axes
+        const std::vector<double>& r = *m;
+        double turned[3];
+        for (int k = 0; k < 3; ++k) turned[k] = r[3 * k] * v[0] + r[3 * k + 1] * v[1] + r[3 * k + 2] * v[2];
+        std::copy(turned, turned + 3, v);
+    }
+    double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    bool right_angled = plot_props && plot_props.attr("right-angled-axes", kChartNs).value_or("") == "true";
+    bool perspective = plot.attr("projection", kDr3dNs).value_or("parallel") == "perspective";
+    Gen rotation = tx::sub_object(chart, prop::Rotation3D, "Velmora.Dudeze.Charts.Rotation3D");
+    if (length > 1e-9) {
+        double elevation = std::asin(std::clamp(v[1] / length, -1.0, 1.0)) * 180 / M_PI;
+        double turn = std::atan2(v[0], v[2]) * 180 / M_PI;
+        if (turn < 0) turn += 360;
+        model::set(*rotation, field::RotationX, static_cast<int64_t>(std::lround(std::clamp(elevation, -90.0, 90.0))));
+        model::set(*rotation, field::RotationY, static_cast<uint64_t>(std::lround(turn)) % 360);
+    }
+    model::set(*rotation, field::RightAngleAxes, right_angled);
+    model::set(*rotation, field::Perspective, static_cast<uint64_t>(perspective && !right_angled ? 30 : 0));
+}
+
 }  // namespace
 
-std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const std::function<void(const std::string&)>& warn) {
+std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const ChartFillReader& fills,
+                                                    const std::function<void(const std::string&)>& warn) {
     XmlNode body = root.child(ns::office, "body");
     XmlNode chart_node = body ? body.child(ns::office, "chart").child(kChartNs, "chart") : XmlNode{};
     if (!chart_node) return nullptr;
@@ -685,7 +834,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
         }
         XmlNode style = chart_properties(styles, s.attr("style-name", kChartNs).value_or(""));
         XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
-        read_format(style, *series, kSeriesDefault, false, cls == "bar" ? std::optional(kBarOutline) : std::nullopt);
+        read_format(fills, style, *series, kSeriesDefault, false, cls == "bar" ? std::optional(kBarOutline) : std::nullopt);
         read_symbol(props, *series);
         if (read.spline && cls == "line") model::set(*series, field::Smooth, true);
         // the points' own styles, each data-point element standing for as many points as it repeats
@@ -695,7 +844,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
             std::size_t repeated = static_cast<std::size_t>(std::clamp<int64_t>(p.int_attr("repeated", kChartNs).value_or(1), 1, 1 << 16));
             XmlNode own = chart_properties(styles, p.attr("style-name", kChartNs).value_or(""));
             for (std::size_t k = 0; k < repeated && at < made.size(); ++k, ++at)
-                if (own) read_format(own, *made[at]);
+                if (own) read_format(fills, own, *made[at]);
             if (at >= made.size()) break;
         }
         for (const LabelShown& l : kLabelShown)
@@ -747,7 +896,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
     // a part's fill, line and text as its element's style gives them
     auto styled = [&](const XmlNode& node, gen::GenObject& part) {
         const XmlNode style = style_of(node);
-        read_format(style, part);
+        read_format(fills, style, part);
         read_text_format(style, part);
     };
     if (title) {
@@ -766,7 +915,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
     // the chart area's fill and line, and the text all its parts start from
     XmlNode area = style_of(chart_node);
     if (XmlNode graphic = kind_of(area, "graphic-properties")) {
-        read_area_fill(graphic, *tx::sub_object(*chart, prop::FillFormat, kFill));
+        read_area_fill(fills, graphic, *tx::sub_object(*chart, prop::FillFormat, kFill));
         read_stroke(graphic, *tx::sub_object(*chart, prop::LineFormat, kLine));
     }
     read_text_format(area, *chart);
@@ -792,8 +941,16 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
     // only where it says so
     if (!read.three_d && cls != "circle" && cls != "ring" && cls != "radar" && cls != "filled-radar") {
         XmlNode wall = plot ? plot.child(kChartNs, "wall") : XmlNode{};
-        read_format(wall ? style_of(wall) : XmlNode{}, *tx::sub_object(*chart, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea"),
+        read_format(fills, wall ? style_of(wall) : XmlNode{}, *tx::sub_object(*chart, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea"),
                     fill::Argb{255, 0xd9, 0xd9, 0xd9}, true);
+    }
+    // a 3-D chart's view, its walls and floor
+    if (best->three_d) {
+        read_view(plot, area_props, *chart);
+        XmlNode wall = plot ? plot.child(kChartNs, "wall") : XmlNode{};
+        XmlNode floor = plot ? plot.child(kChartNs, "floor") : XmlNode{};
+        for (auto [node, slot] : {std::pair{wall, prop::BackWall}, std::pair{wall, prop::SideWall}, std::pair{floor, prop::Floor}})
+            if (node) read_format(fills, style_of(node), *tx::sub_object(*chart, slot, "Velmora.Dudeze.Charts.ChartWall"));
     }
     Gen axes = tx::sub_object(*chart, prop::Axes, "Velmora.Dudeze.Charts.AxesManager");
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{}) {

@@ -42,7 +42,8 @@ inline constexpr Namespace kNamespaces[] = {{"office", ns::office}, {"style", ns
                                             {"xlink", ns::xlink},   {"dc", ns::dc},
                                             {"meta", ns::meta},     {"presentation", ns::presentation},
                                             {"svg", ns::svg},       {"config", ns::config},
-                                            {"smil", ns::smil},     {"anim", ns::anim}};
+                                            {"smil", ns::smil},     {"anim", ns::anim},
+                                            {"loext", ns::loext}};
 
 // The draw:type of a preset geometry where OpenDocument names a shape of
 // its own; every other preset is "ooxml-" and the preset's name.

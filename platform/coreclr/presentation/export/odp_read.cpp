@@ -70,6 +70,8 @@ using ox::dml::sub;
 // A table's grid at most (as the package reader allows).
 constexpr std::size_t kMaxGrid = 1000, kMaxCells = 100000;
 constexpr int kMaxNesting = 64;
+// The colour LibreOffice draws a link in when its text has no colour of its own.
+constexpr fill::Argb kLinkColour{255, 0, 0, 0x80};
 
 std::optional<double> length_attr(const XmlNode& node, const char* name, const char* ns_uri) {
     std::optional<std::string> text = node.attr(name, ns_uri);
@@ -136,6 +138,43 @@ bool bare_angles_in_tenths(const std::string& version, const std::string& genera
     return std::atoi(generator.c_str() + slash + 1) < 7;
 }
 
+// An outer shadow moved by (dx, dy), blurred by `blur` (points), in `c`, as the effects of `holder` (a
+// shape or a portion format).
+void set_outer_shadow(gen::GenObject& holder, double dx, double dy, double blur, const fill::Argb& c) {
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
+    auto made = gen::make_object("Velmora.Dudeze.Effects.OuterShadow");
+    model::set(*made, field::Distance, std::hypot(dx, dy));
+    double direction = std::atan2(dy, dx) * 180 / M_PI;
+    made->set(prop::Direction, direction < 0 ? direction + 360 : direction);
+    if (blur > 0 && std::isfinite(blur)) model::set(*made, field::BlurRadius, blur);
+    Gen format = sub(*made, prop::ShadowColor, "Velmora.Dudeze.ColorFormat");
+    lines::set_colour_record(*format, prop::Color, c);
+    model::set(*format, field::ColorType, en::ColorType::RGB);
+    model::set(*sub(holder, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"), field::OuterShadowEffect, ObjectPtr(made));
+}
+
+// A cell's border as fo:border holds it ("0.03pt solid #333333", "none") onto `line`: its width
+// and colour, drawn solid; none, or no width, as no line.
+void read_border(const std::string& value, gen::GenObject& line) {
+    std::istringstream words(value);
+    std::string word;
+    std::optional<double> width;
+    std::optional<fill::Argb> c;
+    bool none = false;
+    while (words >> word) {
+        if (word == "none" || word == "hidden") none = true;
+        else if (auto given = odf_length(word)) width = *given;
+        else if (auto named = colour(word)) c = *named;
+    }
+    Gen line_fill = sub(line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat");
+    if (none || !width || !(*width > 0) || !std::isfinite(*width)) {
+        model::set(*line_fill, field::FillType, en::FillType::NoFill);
+        return;
+    }
+    line.set(prop::Width, *width);
+    set_solid(*line_fill, c.value_or(fill::Argb{255, 0, 0, 0}));
+}
+
 class Reader {
 public:
     Reader(const ox::PackageReader* package, const Warn& warn)
@@ -189,12 +228,19 @@ private:
     void shadow(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
     void text_frame(const XmlNode& node, gen::GenObject& shape);
-    void fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject& shape);
+    void fontwork(const XmlNode& node, const std::string& warp, const std::string& text_path, gen::GenObject& shape);
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
     Gen stored_image(const Bytes& data);
     void table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list);
+    XmlNode cell_properties(const std::string& style, const char* element) const;
+    // What a table's template gives its parts: their cell styles' names (empty: none).
+    struct TableTemplate {
+        std::string first_row, last_row, first_column, last_column, odd_rows, even_rows, odd_columns, even_columns, body;
+        std::string style_at(std::size_t r, std::size_t c, std::size_t rows, std::size_t columns) const;
+    };
+    TableTemplate table_template(const XmlNode& node) const;
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
 
     const ox::PackageReader* m_package;
@@ -205,6 +251,8 @@ private:
     Masters m_masters;
     XmlNode m_master_styles;
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
+    std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
+    std::string m_part = "/content.xml";           // the part whose pictures' references are read
     // A list level's bullet: its character, its own colour and its size (per cent of the text's).
     struct Bullet {
         std::string symbol = "\u2022";
@@ -243,6 +291,8 @@ void Reader::styles_of(const XmlNode& root) {
             for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{})
                 if (std::optional<std::string> name = s.attr("name", ns::draw))
                     m_drawn[std::string(element) + '\n' + *name] = s;
+        for (const XmlNode& s : list ? list.children(ns::table, "table-template") : std::vector<XmlNode>{})
+            if (std::optional<std::string> name = s.attr("name", ns::table)) m_templates[*name] = s;
         for (const XmlNode& s : list ? list.children(ns::style, "presentation-page-layout") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style)) {
                 std::vector<std::string>& objects = m_page_layouts[*name];
@@ -621,32 +671,15 @@ void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format, const sh
 }
 
 // A visible draw:shadow as an outer shadow: its offset, colour, opacity and
-// blur. A shape that draws neither fill nor line casts its text's shadow.
+// blur. A shape that draws neither fill nor line casts it from its text.
 void Reader::shadow(const XmlNode& props, gen::GenObject& shape) {
     if (props.attr("shadow", ns::draw).value_or("") != "visible") return;
-    auto draws = [&](const char* name) {
-        std::string v = props.attr(name, ns::draw).value_or("none");
-        return v != "none";
-    };
-    if (!draws("fill") && !draws("stroke")) {
-        warn("a shadow of text is not read");
-        return;
-    }
     double dx = length_attr(props, "shadow-offset-x", ns::draw).value_or(0);
     double dy = length_attr(props, "shadow-offset-y", ns::draw).value_or(0);
-    if (!std::isfinite(dx) || !std::isfinite(dy)) return;
     fill::Argb c = colour(props.attr("shadow-color", ns::draw).value_or("")).value_or(fill::Argb{255, 128, 128, 128});
     if (auto share = percent(props.attr("shadow-opacity", ns::draw).value_or("")))
         c.a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
-    auto made = gen::make_object("Velmora.Dudeze.Effects.OuterShadow");
-    model::set(*made, field::Distance, std::hypot(dx, dy));
-    double direction = std::atan2(dy, dx) * 180 / M_PI;
-    made->set(prop::Direction, direction < 0 ? direction + 360 : direction);
-    if (auto blur = length_attr(props, "shadow-blur", ns::loext); blur && *blur > 0) model::set(*made, field::BlurRadius, *blur);
-    Gen format = sub(*made, prop::ShadowColor, "Velmora.Dudeze.ColorFormat");
-    lines::set_colour_record(*format, prop::Color, c);
-    model::set(*format, field::ColorType, en::ColorType::RGB);
-    model::set(*sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"), field::OuterShadowEffect, ObjectPtr(made));
+    set_outer_shadow(shape, dx, dy, length_attr(props, "shadow-blur", ns::loext).value_or(0), c);
 }
 
 // A draw:stroke-dash as the preset dash of its name or form, else a custom dash.
@@ -753,8 +786,8 @@ void Reader::markers(const XmlNode& props, gen::GenObject& line, double width) {
 void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vector<gen::Value>& out,
                       const XmlNode& inherited, const Link* link) {
     (void)paragraph;
-    XmlNode own = properties(parent, ns::text, "style-name", "text-properties");
-    XmlNode props = own ? own : inherited;
+    // a span's text properties over its paragraph's
+    XmlNode props = m_chains.layered(inherited, properties(parent, ns::text, "style-name", "text-properties"));
     auto add = [&](const std::u16string& content) -> Gen {
         if (content.empty()) return nullptr;
         Gen portion = gen::make_object(tx::kPortion);
@@ -765,9 +798,13 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
                                                                    utf8_to_utf16(link->url));
             if (!link->tip.empty()) set_text(*made, prop::Tooltip, link->tip);
             if (!link->frame.empty()) set_text(*made, prop::TargetFrame, link->frame);
+            // drawn as its text is, in LibreOffice's colour of links where the text has no colour of its own
+            model::set(*made, field::ColorSource, en::HyperlinkColorSource::PortionFormat);
             model::set(*format, field::HyperlinkClick, ObjectPtr(made));
         }
         if (props) read_text_properties(props, *format, &m_chains);
+        if (link && (!props || !props.attr("color", ns::fo) || props.bool_attr("use-window-font-color", ns::style) == true))
+            set_solid(*sub(*format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), kLinkColour);
         out.push_back(ObjectPtr(portion));
         return portion;
     };
@@ -898,7 +935,7 @@ Bytes Reader::image_bytes(const XmlNode& node) {
     if (XmlNode binary = node.child(ns::office, "binary-data")) {
         data = decode_base64(binary.text());
     } else if (std::optional<std::string> href = node.attr("href", ns::xlink); href && m_package) {
-        std::optional<std::string> part = ox::resolve_target("/content.xml", *href);
+        std::optional<std::string> part = ox::resolve_target(m_part, *href);
         std::optional<Bytes> found = part ? m_package->find_part(*part) : std::nullopt;
         if (!found) {
             warn("a picture outside the document dropped");
@@ -952,23 +989,51 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
         format->set(prop::WrapText, en::NullableBool::False);
 }
 
-// Fontwork's text as its text warp (its name, then its adjustments' names and values), filling the
-// whole shape unwrapped, its glyphs filled as `glyphs` (the shape's fill), as LibreOffice draws it.
-void Reader::fontwork(const std::string& warp, const Gen& glyphs, gen::GenObject& shape) {
+// Fontwork's text as its text warp (its name, then its adjustments' names and values) set on its
+// paths as `text_path` says, filling the whole shape unwrapped, its paragraphs aligned as its style
+// aligns its text area, as LibreOffice draws it. Its fill fills its glyphs, and the shape then fills
+// nothing, unless its words have a solid colour of their own apart from a solid fill (the fill then
+// the shape's own, as a filled shape's warped text is written); its line stays the shape's.
+void Reader::fontwork(const XmlNode& node, const std::string& warp, const std::string& text_path,
+                      gen::GenObject& shape) {
     const std::string name = warp.substr(0, warp.find(' '));
     std::optional<int64_t> transform = en::TextShapeType::from_xml(name);
-    if (!transform) return;
     Gen frame = tx::ensure_frame(shape);
-    const int64_t filled =
-        glyphs ? model::find(*glyphs, field::FillType).value_or(en::FillType::NotDefined) : en::FillType::NotDefined;
-    if (filled != en::FillType::NoFill && filled != en::FillType::NotDefined)
-        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
-            for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
-                model::set(*sub(*portion, prop::PortionFormat, tx::kPortionFormat), field::FillFormat,
-                           ObjectPtr(model::deep_copy(*glyphs)));
+    Gen glyphs = model::get(shape, field::FillFormat);
+    const fill::Fill paint = glyphs ? fill::effective_fill(*glyphs) : fill::Fill{};
+    std::optional<fill::Fill> words;
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+        for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
+            if (Gen format = words ? nullptr : model::get(*portion, field::PortionFormat))
+                if (Gen own = model::get(*format, field::FillFormat))
+                    if (fill::Fill each = fill::effective_fill(*own); each.kind != fill::FillKind::not_defined)
+                        words = each;
+    const auto same = [](const fill::Argb& a, const fill::Argb& b) {
+        return a.a == b.a && a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    const bool own = transform && paint.kind == fill::FillKind::solid && words &&
+                     words->kind == fill::FillKind::solid && !same(words->colour, paint.colour);
+    if (!own) {
+        if (paint.kind != fill::FillKind::none && paint.kind != fill::FillKind::not_defined)
+            for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+                for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
+                    model::set(*sub(*portion, prop::PortionFormat, tx::kPortionFormat), field::FillFormat,
+                               ObjectPtr(model::deep_copy(*glyphs)));
+        model::set(*sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
+    }
+    if (!transform) return;
     Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
     model::set(*format, field::Transform, *transform);
     model::set(*format, field::WarpAdjustments, std::u16string(warp.begin(), warp.end()));
+    model::set(*format, field::FontworkPath, std::u16string(text_path.begin(), text_path.end()));
+    const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    const std::string area = props ? props.attr("textarea-horizontal-align", ns::draw).value_or("") : "";
+    if (area == "left" || area == "center" || area == "right" || area == "justify")
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+            sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat)
+                ->set(prop::Alignment, area == "center"  ? en::TextAlignment::Center
+                                       : area == "right" ? en::TextAlignment::Right
+                                                         : en::TextAlignment::Left);
     for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom})
         format->set(margin, 0.0);
     ox::dml::set_nullable(*format, prop::WrapText, false);
@@ -1037,19 +1102,53 @@ void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& 
 
 // An embedded chart object (inline in a flat document, a folder of the
 // package otherwise) read as a chart; false when it holds none.
+// Its gradients, hatches and fill images are its own document's (its
+// pictures in its folder): read over the presentation's while it is read.
 bool Reader::chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list) {
     auto warn_of = [this](const std::string& what) { warn(what); };
+    std::map<std::string, XmlNode> drawn = m_drawn;
+    std::string base = m_part;
+    auto own = [&](const XmlNode& root) {
+        for (const char* holder : {"styles", "automatic-styles"})
+            if (XmlNode list = root.child(ns::office, holder))
+                for (const char* element : {"gradient", "fill-image", "hatch", "opacity"})
+                    for (const XmlNode& s : list.children(ns::draw, element))
+                        if (std::optional<std::string> name = s.attr("name", ns::draw))
+                            m_drawn[std::string(element) + '\n' + *name] = s;
+    };
+    struct Restore {
+        Reader& reader;
+        std::map<std::string, XmlNode>& drawn;
+        std::string& base;
+        ~Restore() {
+            reader.m_drawn.swap(drawn);
+            reader.m_part.swap(base);
+        }
+    } restore{*this, drawn, base};
+    ChartFillReader fills = [this](const XmlNode& props, gen::GenObject& fill_format) {
+        this->fill(props, fill_format, sh::Frame{});
+        return model::find(fill_format, field::FillType).has_value();
+    };
     Gen made;
+    std::optional<XmlDocument> styles, content;
     if (XmlNode inline_document = object.child(ns::office, "document")) {
-        made = read_chart_document(inline_document, warn_of);
+        own(inline_document);
+        made = read_chart_document(inline_document, fills, warn_of);
     } else if (std::optional<std::string> href = object.attr("href", ns::xlink); href && m_package) {
         std::string folder = *href;
         if (folder.rfind("./", 0) == 0) folder = folder.substr(2);
         std::optional<std::string> part = ox::resolve_target("/content.xml", folder + "/content.xml");
         std::optional<Bytes> found = part ? m_package->find_part(*part) : std::nullopt;
         if (!found) return false;
-        XmlDocument document(*found, "object content");
-        made = read_chart_document(document.root(), warn_of);
+        std::optional<std::string> styles_part = ox::resolve_target("/content.xml", folder + "/styles.xml");
+        if (std::optional<Bytes> held = styles_part ? m_package->find_part(*styles_part) : std::nullopt) {
+            styles.emplace(*held, "object styles");
+            own(styles->root());
+        }
+        content.emplace(*found, "object content");
+        own(content->root());
+        m_part = *part;
+        made = read_chart_document(content->root(), fills, warn_of);
     }
     if (!made) return false;
     list.add_item(ObjectPtr(made));
@@ -1101,21 +1200,95 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
         }
     }
     tb::set_merges(*shape, spans);
+    std::vector<std::string> column_styles;  // each column's default cell style
+    for (const XmlNode& column : node.children(ns::table, "table-column")) {
+        int64_t repeat =
+            std::clamp<int64_t>(column.int_attr("number-columns-repeated", ns::table).value_or(1), 1, kMaxGrid);
+        for (int64_t i = 0; i < repeat && column_styles.size() < widths.size(); ++i)
+            column_styles.push_back(column.attr("default-cell-style-name", ns::table).value_or(""));
+    }
+    const TableTemplate laid = table_template(node);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::size_t c = 0;
+        const std::string row_style = rows[r].attr("default-cell-style-name", ns::table).value_or("");
         for (const XmlNode& cell : rows[r].children(ns::table)) {
             if (c >= widths.size()) break;
+            const std::size_t column = c;
             Gen target = tb::cell_at(*shape, r, c++);
             if (!target || !cell.is(ns::table, "table-cell")) continue;
             text(cell, *tx::ensure_frame(*target), false);
-            if (XmlNode props = properties(cell, ns::table, "style-name", "graphic-properties"))
-                if (props.attr("fill", ns::draw).value_or("") == "solid")
-                    if (auto colour_value = colour(props.attr("fill-color", ns::draw).value_or("")))
-                        set_solid(*sub(*sub(*target, prop::CellFormat, "Velmora.Dudeze.CellFormat"), prop::FillFormat,
-                                       "Velmora.Dudeze.FillFormat"),
-                                  *colour_value);
+            // the cell's style (its row's or column's default where it names none) over its template's
+            std::string own = cell.attr("style-name", ns::table).value_or(row_style);
+            if (own.empty() && column < column_styles.size()) own = column_styles[column];
+            const std::string under = laid.style_at(r, column, rows.size(), widths.size());
+            auto props = [&](const char* element) {
+                XmlNode below = under.empty() ? XmlNode() : cell_properties(under, element);
+                return m_chains.layered(below, own.empty() ? XmlNode() : cell_properties(own, element));
+            };
+            Gen format = sub(*target, prop::CellFormat, "Velmora.Dudeze.CellFormat");
+            if (XmlNode graphic = props("graphic-properties")) {
+                const std::string filled = graphic.attr("fill", ns::draw).value_or("");
+                if (filled == "solid") {
+                    if (auto colour_value = colour(graphic.attr("fill-color", ns::draw).value_or("")))
+                        set_solid(*sub(*format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *colour_value);
+                } else if (filled == "none") {
+                    model::set(*sub(*format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType,
+                               en::FillType::NoFill);
+                }
+            }
+            if (XmlNode paragraph = props("paragraph-properties"))
+                for (const auto& [side, border] : {std::pair{"border-left", prop::BorderLeft},
+                                                   std::pair{"border-top", prop::BorderTop},
+                                                   std::pair{"border-right", prop::BorderRight},
+                                                   std::pair{"border-bottom", prop::BorderBottom}})
+                    if (auto value = paragraph.attr(side, ns::fo) ? paragraph.attr(side, ns::fo) : paragraph.attr("border", ns::fo))
+                        read_border(*value, *sub(*format, border, "Velmora.Dudeze.LineFormat"));
         }
     }
+}
+
+// A cell style's properties `element`, LibreOffice's graphic properties (loext) where the style's own are none.
+XmlNode Reader::cell_properties(const std::string& style, const char* element) const {
+    XmlNode props = m_chains.properties(style, element);
+    if (!props && std::string_view(element) == "graphic-properties") props = m_chains.properties(style, element, nullptr, ns::loext);
+    return props;
+}
+
+// A table's table:table-template: the cell styles it gives each part of the table its flags use.
+Reader::TableTemplate Reader::table_template(const XmlNode& node) const {
+    TableTemplate out;
+    auto found = m_templates.find(node.attr("template-name", ns::table).value_or(""));
+    if (found == m_templates.end()) return out;
+    auto style = [&](const char* part, const char* flag) {
+        XmlNode held = found->second.child(ns::table, part);
+        if (!held || (flag && node.bool_attr(flag, ns::table) != true)) return std::string();
+        return held.attr("style-name", ns::table).value_or("");
+    };
+    out.first_row = style("first-row", "use-first-row-styles");
+    out.last_row = style("last-row", "use-last-row-styles");
+    out.first_column = style("first-column", "use-first-column-styles");
+    out.last_column = style("last-column", "use-last-column-styles");
+    out.odd_rows = style("odd-rows", "use-banding-rows-styles");
+    out.even_rows = style("even-rows", "use-banding-rows-styles");
+    out.odd_columns = style("odd-columns", "use-banding-columns-styles");
+    out.even_columns = style("even-columns", "use-banding-columns-styles");
+    out.body = style("body", nullptr);
+    return out;
+}
+
+// The style of the cell at row `r`, column `c`: the first and last rows', then the first and last columns',
+// then the bands' (counted from the first), then the body's; empty where the template gives none.
+std::string Reader::TableTemplate::style_at(std::size_t r, std::size_t c, std::size_t rows, std::size_t columns) const {
+    auto given = [](const std::string& name) { return !name.empty(); };
+    if (r == 0 && given(first_row)) return first_row;
+    if (r + 1 == rows && r > 0 && given(last_row)) return last_row;
+    if (c == 0 && given(first_column)) return first_column;
+    if (c + 1 == columns && c > 0 && given(last_column)) return last_column;
+    const std::string& row_band = r % 2 == 0 ? odd_rows : even_rows;
+    if (given(row_band)) return row_band;
+    const std::string& column_band = c % 2 == 0 ? odd_columns : even_columns;
+    if (given(column_band)) return column_band;
+    return body;
 }
 
 // The ShapeType of a preset name (a rectangle when unknown).
@@ -1163,22 +1336,23 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
-        Gen glyphs;  // fontwork's fill fills its glyphs
-        if (drawn.fontwork) {
-            if (drawn.warp.empty()) warn("a fontwork shape read as its text");
-            if (Gen filled = model::get(*shape, field::FillFormat)) glyphs = model::deep_copy(*filled);
+        if (drawn.fontwork && drawn.warp.empty()) warn("a fontwork shape read as its text");
+        const bool worded = node.child(ns::text, "p") || node.child(ns::text, "list");
+        if (drawn.fontwork && !worded) {
+            // fontwork without words draws nothing
             model::set(*sub(*shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
             Gen line = sub(*shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
             model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType,
                        en::FillType::NoFill);
         }
-        if (node.child(ns::text, "p") || node.child(ns::text, "list")) {
+        if (worded) {
             m_masters.frame_style(node, "", *shape);
             text_frame(node, *shape);
             text(node, *tx::ensure_frame(*shape), false);
             if (drawn.text && shape->has(prop::GeometryPaths)) text_area(node, *drawn.text, f, *shape);
             // a kind without a warp of its own as plain text, as LibreOffice writes it
-            if (drawn.fontwork) fontwork(drawn.warp.empty() ? "textPlain" : drawn.warp, glyphs, *shape);
+            if (drawn.fontwork)
+                fontwork(node, drawn.warp.empty() ? "textPlain" : drawn.warp, drawn.text_path, *shape);
         }
         return;
     }
@@ -1473,6 +1647,16 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format, const St
         model::set(format, field::StrikethroughType, en::TextStrikethroughType::Single);
     if (auto transform = props.attr("text-transform", ns::fo))
         model::set(format, field::TextCapType, *transform == "uppercase" ? en::TextCapType::All : en::TextCapType::None);
+    // a text shadow as LibreOffice draws it, whatever offsets it names: a 24th of the line (about 1.17 of the
+    // size) below and right, light grey under black text, black under any other
+    if (std::string shadow = props.attr("text-shadow", ns::fo).value_or("none"); shadow != "none") {
+        const double size = length_attr(props, "font-size", ns::fo).value_or(18);
+        const double offset = std::clamp(size, 0.0, 4000.0) * 1.17 / 24;
+        std::optional<fill::Argb> text = colour(props.attr("color", ns::fo).value_or(""));
+        if (props.bool_attr("use-window-font-color", ns::style) == true) text.reset();
+        const int luminance = text ? (text->b * 29 + text->g * 151 + text->r * 76) >> 8 : 0;
+        set_outer_shadow(format, offset, offset, 0, luminance < 8 ? fill::Argb{255, 192, 192, 192} : fill::Argb{255, 0, 0, 0});
+    }
     // a character background as the runs' highlight ("transparent": none)
     if (auto c = colour(props.attr("background-color", ns::fo).value_or(""))) {
         Gen highlight = sub(format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat");

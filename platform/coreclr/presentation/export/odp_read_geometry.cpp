@@ -792,6 +792,16 @@ std::string fontwork_warp(const std::string& type, const std::vector<double>& mo
     return {};
 }
 
+// Fontwork's text path settings as a text frame format keeps them (OpenDocument's defaults for those
+// it does not give).
+std::string fontwork_path(const std::string& mode, const std::string& scale, bool same_heights) {
+    sh::FontworkPath path;
+    if (mode == "path" || mode == "shape") path.mode = mode;
+    if (scale == "shape") path.scale = scale;
+    path.same_heights = same_heights;
+    return sh::fontwork_path_text(path);
+}
+
 }  // namespace
 
 ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, const GeometryWarn& warn) {
@@ -828,6 +838,9 @@ ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, c
             out.fontwork = true;
             out.warp = fontwork_warp(geometry.attr("type", ns::draw).value_or(""),
                                      numbers_of(geometry.attr("modifiers", ns::draw).value_or("")));
+            out.text_path = fontwork_path(geometry.attr("text-path-mode", ns::draw).value_or(""),
+                                          geometry.attr("text-path-scale", ns::draw).value_or(""),
+                                          geometry.bool_attr("text-path-same-letter-heights", ns::draw).value_or(false));
             return out;
         }
         std::string type = geometry.attr("type", ns::draw).value_or("");

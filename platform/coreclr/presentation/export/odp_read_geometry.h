@@ -47,6 +47,9 @@ struct ShapeGeometry {
     // the text warp a fontwork kind draws as (empty: one it does not name), its name and its
     // adjustments' names and values as a text frame format's warp adjustments hold them
     std::string warp;
+    // fontwork's text path settings, as a text frame format's fontwork path holds them: its mode, its
+    // scale and whether its letters stand as tall
+    std::string text_path;
     std::optional<shapes::Rect> text;  // the enhanced geometry's first text area
 };
 ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn);

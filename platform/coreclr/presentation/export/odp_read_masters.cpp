@@ -114,9 +114,11 @@ std::vector<ListLevel> list_levels(const XmlNode& list_style) {
 
 // ---------------------------------------------------------------- style chains
 
-XmlNode StyleChains::properties(const std::string& name, const char* element, const std::set<std::string>* stop) {
+XmlNode StyleChains::properties(const std::string& name, const char* element, const std::set<std::string>* stop,
+                                const char* ns_uri) {
+    if (!ns_uri) ns_uri = ns::style;
     // a set of stops is the same set while the reader lives
-    std::string key = name + '\n' + element + '\n' + std::to_string(reinterpret_cast<std::uintptr_t>(stop));
+    std::string key = name + '\n' + ns_uri + '\n' + element + '\n' + std::to_string(reinterpret_cast<std::uintptr_t>(stop));
     if (auto found = m_found.find(key); found != m_found.end()) return found->second;
     // the chain's elements, nearest first
     std::vector<XmlNode> chain;
@@ -125,42 +127,54 @@ XmlNode StyleChains::properties(const std::string& name, const char* element, co
         if (stop && stop->count(*at)) break;
         auto style = m_styles.find(*at);
         if (style == m_styles.end()) break;
-        if (XmlNode props = style->second.child(ns::style, element)) chain.push_back(props);
+        if (XmlNode props = style->second.child(ns_uri, element)) chain.push_back(props);
         at = style->second.attr("parent-style-name", ns::style);
         if (at && *at == name) break;
     }
-    XmlNode out;
-    if (chain.size() == 1) out = chain.front();
-    if (chain.size() > 1) {
-        // the attributes, nearest set last; the children of the nearest holding any
-        std::map<std::pair<std::string, std::string>, std::string> attributes;
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            for (const XmlNode::Attribute& a : it->attributes()) attributes[{a.ns_uri, a.local}] = a.value;
-        std::map<std::string, std::string> prefixes;
-        std::string declared, attribute_text;
-        for (const auto& [id, value] : attributes) {
-            std::string qualified = id.second;
-            if (!id.first.empty()) {
-                auto [place, fresh] = prefixes.emplace(id.first, "n" + std::to_string(prefixes.size()));
-                if (fresh) declared += " xmlns:" + place->second + "=\"" + exporting::escaped(id.first) + "\"";
-                qualified = place->second + ":" + id.second;
-            }
-            attribute_text += " " + qualified + "=\"" + exporting::escaped(value) + "\"";
-        }
-        std::string inner;
-        for (const XmlNode& props : chain)
-            if (!props.children().empty()) {
-                for (const XmlNode& child : props.children()) inner += child.markup();
-                break;
-            }
-        std::string markup = "<s:" + std::string(element) + " xmlns:s=\"" + ns::style + "\"" + declared +
-                             attribute_text + ">" + inner + "</s:" + element + ">";
-        auto document = std::make_unique<ox::XmlDocument>(ox::Bytes(markup.begin(), markup.end()), "styles");
-        out = document->root();
-        m_merged[key] = std::move(document);
-    }
+    XmlNode out = merged(key, chain, element);
     m_found[key] = out;
     return out;
+}
+
+// The properties of `chain` (nearest first) as one element `element`: the
+// attributes, nearest set last; the children of the nearest holding any.
+XmlNode StyleChains::merged(const std::string& key, const std::vector<XmlNode>& chain, const char* element) {
+    if (chain.empty()) return XmlNode();
+    if (chain.size() == 1) return chain.front();
+    if (auto found = m_merged.find(key); found != m_merged.end()) return found->second->root();
+    std::map<std::pair<std::string, std::string>, std::string> attributes;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const XmlNode::Attribute& a : it->attributes()) attributes[{a.ns_uri, a.local}] = a.value;
+    std::map<std::string, std::string> prefixes;
+    std::string declared, attribute_text;
+    for (const auto& [id, value] : attributes) {
+        std::string qualified = id.second;
+        if (!id.first.empty()) {
+            auto [place, fresh] = prefixes.emplace(id.first, "n" + std::to_string(prefixes.size()));
+            if (fresh) declared += " xmlns:" + place->second + "=\"" + exporting::escaped(id.first) + "\"";
+            qualified = place->second + ":" + id.second;
+        }
+        attribute_text += " " + qualified + "=\"" + exporting::escaped(value) + "\"";
+    }
+    std::string inner;
+    for (const XmlNode& props : chain)
+        if (!props.children().empty()) {
+            for (const XmlNode& child : props.children()) inner += child.markup();
+            break;
+        }
+    std::string markup = "<s:" + std::string(element) + " xmlns:s=\"" + ns::style + "\"" + declared + attribute_text +
+                         ">" + inner + "</s:" + element + ">";
+    auto document = std::make_unique<ox::XmlDocument>(ox::Bytes(markup.begin(), markup.end()), "styles");
+    XmlNode out = document->root();
+    m_merged[key] = std::move(document);
+    return out;
+}
+
+XmlNode StyleChains::layered(const XmlNode& under, const XmlNode& over) {
+    if (!under) return over;
+    if (!over) return under;
+    std::string local(over.local_name());
+    return merged("layered\n" + under.markup() + '\n' + over.markup(), {over, under}, local.c_str());
 }
 
 std::string StyleChains::family_of(const XmlNode& props, const std::map<std::string, std::string>* faces) {

@@ -29,8 +29,9 @@ public:
     // The properties element `element` (of the style namespace) of style
     // `name` with what its ancestors add; null when no style of the chain has
     // one. The walk ends before a style named in `stop` (a set that lives
-    // as long as this).
-    ooxml::XmlNode properties(const std::string& name, const char* element, const std::set<std::string>* stop = nullptr);
+    // as long as this). `ns_uri`: the element's namespace (null: the style one).
+    ooxml::XmlNode properties(const std::string& name, const char* element, const std::set<std::string>* stop = nullptr,
+                              const char* ns_uri = nullptr);
     // A style:font-face declared: its name and the family it names.
     void declare_face(const std::string& name, std::string family) { m_faces[name] = std::move(family); }
     // The family text properties name: their fo:font-family (unquoted),
@@ -39,8 +40,12 @@ public:
     std::string family_of(const ooxml::XmlNode& text_properties) const { return family_of(text_properties, &m_faces); }
     // The same with the faces `faces` declares (null: none).
     static std::string family_of(const ooxml::XmlNode& text_properties, const std::map<std::string, std::string>* faces);
+    // Properties `over` set on those of `under` (the text of a span on its
+    // paragraph's): each attribute `over` does not set is `under`'s.
+    ooxml::XmlNode layered(const ooxml::XmlNode& under, const ooxml::XmlNode& over);
 
 private:
+    ooxml::XmlNode merged(const std::string& key, const std::vector<ooxml::XmlNode>& chain, const char* element);
     const std::map<std::string, ooxml::XmlNode>& m_styles;
     std::map<std::string, std::string> m_faces;
     std::map<std::string, std::unique_ptr<ooxml::XmlDocument>> m_merged;

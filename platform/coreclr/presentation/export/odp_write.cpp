@@ -244,7 +244,16 @@ private:
     };
     std::vector<Picture> m_pictures;
     std::map<std::string, std::size_t> m_picture_by_digest;
-    std::vector<Bytes> m_objects;  // the chart objects' content, "Object N/content.xml"
+    // a chart object: its content, its definitions (for its styles.xml) and the pictures they name, in its folder
+    struct ChartObject {
+        Bytes content;
+        std::string definitions;
+        std::vector<Picture> pictures;
+        std::map<std::string, std::string> named;
+        std::set<std::string> taken;
+        std::map<std::string, std::size_t> by_digest;
+    };
+    std::vector<ChartObject> m_objects;  // "Object N/"
     // gradients, dashes, markers and fill images, for office:styles: one name per markup
     std::map<std::string, std::string> m_named;
     std::set<std::string> m_named_taken;
@@ -495,7 +504,50 @@ std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f)
     }
 }
 
-// `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's.
+// A shape's outer shadow as draw:shadow: its offset, colour, opacity and blur (none: nothing).
+std::string shadow_properties(const gen::GenObject& shape) {
+    Gen effects = model::get(shape, field::EffectFormat);
+    Gen shadow = effects ? model::get(*effects, field::OuterShadowEffect) : nullptr;
+    if (!shadow) return {};
+    const double distance = ox::dml::number_value(*shadow, prop::Distance).value_or(0);
+    const double direction = ox::dml::number_value(*shadow, prop::Direction).value_or(0) * M_PI / 180;
+    const double blur = ox::dml::number_value(*shadow, prop::BlurRadius).value_or(0);
+    if (!std::isfinite(distance) || !std::isfinite(direction)) return {};
+    Gen colour = model::property(*shadow, prop::ShadowColor);
+    const fill::Argb c = colour ? fill::effective_colour(*colour) : fill::Argb{255, 0, 0, 0};
+    std::string out = " draw:shadow=\"visible\" draw:shadow-offset-x=\"" + pt(distance * std::cos(direction)) +
+                      "\" draw:shadow-offset-y=\"" + pt(distance * std::sin(direction)) + "\" draw:shadow-color=\"" +
+                      hex_colour(c) + "\" draw:shadow-opacity=\"" + number(c.a * 100.0 / 255) + "%\"";
+    if (std::isfinite(blur) && blur > 0) out += " loext:shadow-blur=\"" + pt(blur) + "\"";
+    return out;
+}
+
+// Whether the shape has effects other than an outer shadow (which draw:shadow holds).
+bool effects_unwritten(const gen::GenObject& shape) {
+    Gen effects = model::get(shape, field::EffectFormat);
+    if (!effects || !ox::dml::has_effects(*effects)) return false;
+    Gen rest = model::copy_of(*effects);
+    rest->remove(prop::OuterShadowEffect);
+    return ox::dml::has_effects(*rest);
+}
+
+namespace {
+
+// A text's first paragraph's alignment as a text area's horizontal alignment (left where it is justified).
+const char* fontwork_alignment(gen::GenObject& frame) {
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
+        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
+        const int64_t align = ox::dml::int_value(*tx::effective_paragraph(*format), prop::Alignment)
+                                  .value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
+        return align == en::TextAlignment::Center ? "center" : align == en::TextAlignment::Right ? "right" : "left";
+    }
+    return "left";
+}
+
+}  // namespace
+
+// `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's (fontwork's,
+// whose text area then aligns as its text).
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
                                   const fill::Fill* glyphs) {
     std::string props = fill_properties(glyphs ? *glyphs : fill::shape_fill(shape), sh::frame_of(shape));
@@ -519,12 +571,13 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
                                                          : "top") +
                  "\"";
         if (!ox::dml::bool_value(*effective, prop::WrapText).value_or(true)) props += " fo:wrap-option=\"no-wrap\"";
-        props +=
-            " draw:textarea-horizontal-align=\"justify\" draw:auto-grow-height=\"false\" "
-            "draw:auto-grow-width=\"false\"";
+        // fontwork sets its text on its paths as the text area aligns, the first paragraph's way here
+        props += std::string(" draw:textarea-horizontal-align=\"") + (glyphs ? fontwork_alignment(*frame) : "justify") +
+                 "\" draw:auto-grow-height=\"false\" draw:auto-grow-width=\"false\"";
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
+    props += shadow_properties(shape);
     return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>");
 }
 
@@ -573,23 +626,19 @@ const char* placeholder_class(const gen::GenObject& shape) {
 
 namespace {
 
-// The fontwork kind a shape's text warp writes as, and its first adjustment as the kind's modifier
-// (none when it was given none): on an unturned shape that neither fills nor lines itself, as
-// WordArt stands.
-const FontworkKind* fontwork_of(const gen::GenObject& shape, gen::GenObject& frame, std::string& modifiers) {
-    const sh::Frame f = sh::frame_of(shape);
-    const fill::FillKind filled = fill::shape_fill(shape).kind;
-    const lines::Line line = lines::shape_line(shape);
-    if ((filled != fill::FillKind::none && filled != fill::FillKind::not_defined) ||
-        (line.defined && line.paint.kind != fill::FillKind::none && line.paint.kind != fill::FillKind::not_defined) ||
-        std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
-        return nullptr;
+// The fontwork kind a shape's text warp writes as, its first adjustment as the kind's modifier (none
+// when it was given none) and how it sets its text on its paths (as read, LibreOffice's for the kind
+// else).
+const FontworkKind* fontwork_of(gen::GenObject& frame, std::string& modifiers, sh::FontworkPath& path) {
     Gen format = tx::sub_object(frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
     const char* name =
         en::TextShapeType::to_xml(ox::dml::int_value(*format, prop::Transform).value_or(en::TextShapeType::NotDefined));
     if (!name) return nullptr;
     for (const FontworkKind& kind : kFontworkKinds) {
         if (std::string_view(kind.warp) != name) continue;
+        path.mode = "path";
+        path.scale = kind.along ? "shape" : "path";
+        if (std::optional<sh::FontworkPath> kept = sh::fontwork_path(*format, name)) path = *kept;
         const std::vector<sh::AdjustmentValue> given = sh::warp_adjustments(*format, name);
         if (!given.empty() && given.front().name == kind.adjustment) {
             double value = static_cast<double>(given.front().raw);
@@ -637,24 +686,30 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         return;
     }
     std::string modifiers;
-    if (const FontworkKind* kind = frame ? fontwork_of(shape, *frame, modifiers) : nullptr) {
-        // fontwork fills its glyphs with the shape's fill: the text's
-        fill::Fill glyphs = glyph_fill(*frame);
+    sh::FontworkPath text_path;
+    // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
+    sh::Frame turned = f;
+    if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v)) turned.rotation = -f.rotation;
+    if (const FontworkKind* kind = frame ? fontwork_of(*frame, modifiers, text_path) : nullptr) {
+        // fontwork fills its glyphs with the shape's fill: the text's where the shape fills nothing itself
+        // (its words keep their own colour beside a fill of its own), its line the shape's
+        const fill::Fill own = fill::shape_fill(shape);
+        const fill::Fill glyphs =
+            own.kind == fill::FillKind::none || own.kind == fill::FillKind::not_defined ? glyph_fill(*frame) : own;
         xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false, {}, &glyphs));
-        frame_attributes(xml, shape, f);
+        frame_attributes(xml, shape, turned);
         text_body(xml, *frame);
         xml.open("draw:enhanced-geometry").attr("svg:viewBox", "0 0 21600 21600");
         xml.attr("draw:text-areas", "0 0 21600 21600").attr("draw:type", kind->type).attr("draw:text-path", "true");
-        xml.attr("draw:text-path-mode", "path").attr("draw:text-path-scale", kind->along ? "shape" : "path");
-        xml.attr("draw:text-path-same-letter-heights", "false");
+        xml.attr("draw:text-path-mode", text_path.mode).attr("draw:text-path-scale", text_path.scale);
+        xml.attr("draw:text-path-same-letter-heights", text_path.same_heights ? "true" : "false");
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
+        if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
+        if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
         xml.close().close();
         return;
     }
     xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false));
-    // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
-    sh::Frame turned = f;
-    if (sh::flipped(f.flip_h) != sh::flipped(f.flip_v)) turned.rotation = -f.rotation;
     frame_attributes(xml, shape, turned);
     if (frame) text_body(xml, *frame);
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
@@ -785,12 +840,37 @@ void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open("draw:object");
-    if (m_form == Form::flat) {
-        write_chart_document(xml, shape, "office:document", warn_of);
-    } else {
-        XmlWriter object;
-        write_chart_document(object, shape, "office:document-content", warn_of);
-        m_objects.push_back(object.finish());
+    // the object's gradients, hatches and fill images are its own, its pictures in its folder
+    ChartObject object;
+    std::swap(m_named, object.named);
+    std::swap(m_named_taken, object.taken);
+    std::swap(m_common, object.definitions);
+    std::swap(m_pictures, object.pictures);
+    std::swap(m_picture_by_digest, object.by_digest);
+    auto restore = [&] {
+        std::swap(m_named, object.named);
+        std::swap(m_named_taken, object.taken);
+        std::swap(m_common, object.definitions);
+        std::swap(m_pictures, object.pictures);
+        std::swap(m_picture_by_digest, object.by_digest);
+    };
+    ChartFills fills{[this](const gen::GenObject& fill_format) { return fill_properties(fill::effective_fill(fill_format), sh::Frame{}); },
+                     [this] { return m_common; }};
+    try {
+        if (m_form == Form::flat) {
+            write_chart_document(xml, shape, "office:document", fills, warn_of);
+        } else {
+            XmlWriter content;
+            write_chart_document(content, shape, "office:document-content", fills, warn_of);
+            object.content = content.finish();
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    if (m_form != Form::flat) {
+        m_objects.push_back(std::move(object));
         xml.attr("xlink:href", "./Object " + std::to_string(m_objects.size())).attr("xlink:type", "simple");
         xml.attr("xlink:show", "embed").attr("xlink:actuate", "onLoad");
     }
@@ -871,8 +951,7 @@ void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
 }
 
 void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
-    if (Gen effects = model::get(shape, field::EffectFormat); effects && ox::dml::has_effects(*effects))
-        warn("a shape's effects are not written");
+    if (effects_unwritten(shape)) warn("a shape's effects other than its shadow are not written");
     if (model::get(shape, field::HyperlinkClick) || model::get(shape, field::HyperlinkMouseOver)) warn("a shape's hyperlink is not written");
     if (sh::is_group(shape))
         group(xml, shape);
@@ -966,7 +1045,10 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         std::string font = utf16_to_utf8(tx::effective_latin_font(*portion));
         if (!font.empty()) t += " fo:font-family=\"" + exporting::escaped(font) + "\"";
         fill::Fill paint = tx::effective_text_fill(*portion);
-        if (paint.kind == fill::FillKind::solid) t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+        if (paint.kind == fill::FillKind::solid) {
+            t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+            if (paint.colour.a < 255) t += " loext:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
+        }
         int64_t underline = ox::dml::int_value(*e, prop::FontUnderline).value_or(en::TextUnderlineType::None);
         if (underline != en::TextUnderlineType::None && underline != en::TextUnderlineType::NotDefined)
             t += " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" "
@@ -975,6 +1057,17 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
         t += letter_spacing(*pf, *e);
+        // a shadow of the text as fo:text-shadow (LibreOffice draws its own of any offset)
+        for (const Gen& held : tx::portion_chain(*portion)) {
+            Gen effects = held ? model::get(*held, field::EffectFormat) : nullptr;
+            Gen shadow = effects ? model::get(*effects, field::OuterShadowEffect) : nullptr;
+            if (!shadow) continue;
+            const double distance = ox::dml::number_value(*shadow, prop::Distance).value_or(0);
+            const double direction = ox::dml::number_value(*shadow, prop::Direction).value_or(0) * M_PI / 180;
+            if (std::isfinite(distance) && std::isfinite(direction))
+                t += " fo:text-shadow=\"" + pt(distance * std::cos(direction)) + " " + pt(distance * std::sin(direction)) + "\"";
+            break;
+        }
         t += "/>";
         xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", t));
         // the link inside the span: LibreOffice takes a link's text alone
@@ -1414,7 +1507,20 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
                     ox::ct::odc + "\"/>";
         manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "content.xml\" manifest:media-type=\"" +
                     ox::ct::odf_xml + "\"/>";
-        entries.push_back({folder + "content.xml", m_objects[i], false});
+        const ChartObject& object = m_objects[i];
+        entries.push_back({folder + "content.xml", object.content, false});
+        if (!object.definitions.empty()) {
+            manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "styles.xml\" manifest:media-type=\"" +
+                        ox::ct::odf_xml + "\"/>";
+            std::string styles = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + root_open("office:document-styles") +
+                                 "<office:styles>" + object.definitions + "</office:styles></office:document-styles>";
+            entries.push_back({folder + "styles.xml", Bytes(styles.begin(), styles.end()), false});
+        }
+        for (const Picture& p : object.pictures) {
+            manifest += "<manifest:file-entry manifest:full-path=\"" + folder + p.name + "\" manifest:media-type=\"" +
+                        p.type + "\"/>";
+            entries.push_back({folder + p.name, p.data, true});
+        }
     }
     for (const Picture& p : m_pictures) {
         manifest +=

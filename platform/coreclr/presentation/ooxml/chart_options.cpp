@@ -175,7 +175,8 @@ bool has_number(const gen::GenObject& object, const char* name) {
            std::holds_alternative<bool>(v);
 }
 
-void write_view3d(XmlWriter& xml, const gen::GenObject& chart, const std::function<void(std::string_view)>& warn) {
+void write_view3d(XmlWriter& xml, const gen::GenObject& chart, const std::function<void(std::string_view)>& warn,
+                  const std::function<void(const gen::GenObject& wall)>& shape_properties) {
     if (Gen view = model::get(chart, field::Rotation3D)) {
         xml.open("c:view3D");
         for (const ViewField& f : kView) {
@@ -195,13 +196,15 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart, const std::functi
             double t = real_of(*wall, prop::Thickness, 0);
             if (within(t, 0.0, 100.0, *wall, prop::Thickness, warn)) val(xml, "c:thickness", text(t));
         }
+        if (shape_properties) shape_properties(*wall);
         if (const char* picture = token_of(en::PictureType::xml, *wall, prop::PictureType))
             xml.open("c:pictureOptions").open("c:pictureFormat").attr("val", picture).close().close();
         xml.close();
     }
 }
 
-void read_view3d(const XmlNode& chart_element, gen::GenObject& chart) {
+void read_view3d(const XmlNode& chart_element, gen::GenObject& chart,
+                 const std::function<void(const XmlNode& wall_element, gen::GenObject& wall)>& shape_properties) {
     if (XmlNode view = chart_element.child(ns::c, "view3D")) {
         Gen rotation = tx::sub_object(chart, prop::Rotation3D, kRotation);
         for (const ViewField& f : kView)
@@ -214,6 +217,7 @@ void read_view3d(const XmlNode& chart_element, gen::GenObject& chart) {
         if (!node) continue;
         Gen wall = tx::sub_object(chart, property, kWall);
         if (auto t = val_number(node, "thickness"); t && *t >= 0 && *t <= 100) model::set(*wall, field::Thickness, static_cast<int64_t>(*t));
+        if (shape_properties) shape_properties(node, *wall);
         if (XmlNode options = node.child(ns::c, "pictureOptions"))
             read_member(*wall, prop::PictureType, val_text(options, "pictureFormat"), en::PictureType::xml);
     }

@@ -26,10 +26,13 @@ bool has_number(const gen::GenObject& object, const char* name);
 // Whether a cell read from a chart's workbook holds what the part's cache gave (no cached value: any).
 bool same_value(const gen::Value& cell, const gen::Value& cached);
 
-// c:view3D, then c:floor, c:sideWall, c:backWall; `warn` has a value beyond
-// what its element holds (left out).
-void write_view3d(XmlWriter& xml, const gen::GenObject& chart, const std::function<void(std::string_view)>& warn);
-void read_view3d(const XmlNode& chart_element, gen::GenObject& chart);
+// c:view3D, then c:floor, c:sideWall, c:backWall, each wall's c:spPr as
+// `shape_properties` writes (reads) it; `warn` has a value beyond what its
+// element holds (left out).
+void write_view3d(XmlWriter& xml, const gen::GenObject& chart, const std::function<void(std::string_view)>& warn,
+                  const std::function<void(const gen::GenObject& wall)>& shape_properties = {});
+void read_view3d(const XmlNode& chart_element, gen::GenObject& chart,
+                 const std::function<void(const XmlNode& wall_element, gen::GenObject& wall)>& shape_properties = {});
 
 // c:layout, manual when the part (the plot area, a title, the legend) has a place of its own.
 // A part's manual layout; a fraction beyond what the reader holds (1e6) is left out, warned.

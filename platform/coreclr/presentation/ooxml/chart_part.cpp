@@ -1131,7 +1131,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     bool has_title = model::get(chart, field::HasTitle);
     if (has_title) write_title(xml, sink, model::get(chart, field::ChartTitle).get());
     val_bool(xml, "c:autoTitleDeleted", !has_title);
-    cx::write_view3d(xml, chart, [&](std::string_view what) { sink.warn(what); });
+    cx::write_view3d(xml, chart, [&](std::string_view what) { sink.warn(what); },
+                     [&](const gs::GenObject& wall) { write_shape_properties(xml, sink, wall); });
     Gen data = model::get(chart, field::ChartData);
     if (!data) {
         ch::fill_new_chart(chart, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
@@ -2007,7 +2008,9 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
             if (XmlNode labels = element.child(ns::c, "dLbls"))
                 kept::keep(*group, kGroupLabels, {labels}, source, group_labels_guard(name, members[i]));
         }
-    cx::read_view3d(chart, chart_shape);
+    cx::read_view3d(chart, chart_shape, [&](const XmlNode& element, gs::GenObject& wall) {
+        read_shape_properties(element, source, wall, kFormat);
+    });
     Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
     cx::read_layout(plot, *plot_area);
     read_shape_properties(plot, source, *plot_area);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "presentation/render/chart_plot.h"
+#include "presentation/render/fill_source.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -181,9 +182,15 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             if (deep && horizontal) draw_box(cr, view, shown, a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, 0.2, 0.8);
             else if (deep) draw_box(cr, view, shown, plot.x + along, a, plot.x + along + bar, b, 0.2, 0.8);
             else {
-                if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
-                else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
+                Box box = horizontal ? Box{std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar}
+                                     : Box{plot.x + along, std::min(a, b), bar, std::fabs(b - a)};
+                cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+                // a gradient, pattern or picture of its own over the bar
+                const fill::Fill* paint = p.paint_at(k, i);
+                cairo_pattern_t* source = paint ? fill_source(cr, *paint, box) : nullptr;
+                if (source) cairo_set_source(cr, source);
                 cairo_fill(cr);
+                if (source) cairo_pattern_destroy(source);
             }
             std::string text = label_text(p, k, i);
             if (text.empty()) continue;

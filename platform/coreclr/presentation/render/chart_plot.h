@@ -12,6 +12,7 @@
 #include "presentation/charts/chart_axes.h"
 #include "presentation/charts/chart_kinds.h"
 #include "presentation/charts/chart_model.h"
+#include "presentation/fill/fill_model.h"
 
 namespace velmora::standin::render::chart {
 
@@ -106,6 +107,9 @@ struct Plot {
     std::vector<std::u16string> formats;                 // each series' number format of values
     std::vector<Rgb> colours;                            // by series (by point for one-series kinds)
     std::vector<std::vector<std::optional<Rgb>>> point_colours;  // a point's own fill, by series then point
+    // a series' and a point's own gradient, pattern or picture fill, by series (then point)
+    std::vector<std::optional<fill::Fill>> series_paints;
+    std::vector<std::vector<std::optional<fill::Fill>>> point_paints;
     // A point's marker: its fill (the marker's, else the point's own, else the series' marker's)
     // and its size in points, by series then point (none: the series' colour, the default size).
     std::vector<std::vector<std::optional<Rgb>>> marker_colours;
@@ -173,6 +177,15 @@ struct Plot {
         if (series < point_colours.size() && point < point_colours[series].size() && point_colours[series][point])
             return *point_colours[series][point];
         return colour_of(series);
+    }
+    // A point's own gradient, pattern or picture fill, else its series' unless the point has a colour of its own
+    // (null: its colour alone).
+    const fill::Fill* paint_at(std::size_t series, std::size_t point) const {
+        if (series < point_paints.size() && point < point_paints[series].size() && point_paints[series][point])
+            return &*point_paints[series][point];
+        if (series < point_colours.size() && point < point_colours[series].size() && point_colours[series][point])
+            return nullptr;
+        return series < series_paints.size() && series_paints[series] ? &*series_paints[series] : nullptr;
     }
     const Rgb& marker_at(std::size_t series, std::size_t point) const {
         if (series < marker_colours.size() && point < marker_colours[series].size() && marker_colours[series][point])

@@ -49,6 +49,16 @@ std::optional<Rgb> own_fill(const gs::GenObject& part) {
     return f.kind == fill::FillKind::solid ? std::optional(rgb_of(f)) : std::nullopt;
 }
 
+// The gradient, pattern or picture fill a part's format sets.
+std::optional<fill::Fill> own_paint(const gs::GenObject& part) {
+    Gen format = model::get(part, field::Format);
+    Gen fill_format = format ? model::get(*format, field::Fill) : nullptr;
+    if (!fill_format) return std::nullopt;
+    fill::Fill f = fill::effective_fill(*fill_format);
+    bool painted = f.kind == fill::FillKind::gradient || f.kind == fill::FillKind::pattern || f.kind == fill::FillKind::picture;
+    return painted ? std::optional(f) : std::nullopt;
+}
+
 // A marker's size where it sets one the file can hold (2 to 72 points).
 std::optional<double> marker_size(const Gen& marker) {
     if (!marker) return std::nullopt;
@@ -277,6 +287,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.gaps.push_back(std::clamp(real_of(group.get(), prop::GapWidth, 150), 0.0, 500.0) / 100);
         p.overlaps.push_back(std::clamp(real_of(group.get(), prop::Overlap, 0), -100.0, 100.0) / 100);
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
+        p.series_paints.push_back(by_point ? std::nullopt : own_paint(*series));
+        p.point_paints.emplace_back();
         p.point_colours.emplace_back();
         p.marker_colours.emplace_back();
         p.marker_sizes.emplace_back();
@@ -306,6 +318,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
                 // a further ring of a doughnut: its points' own fills
                 p.point_colours.back().push_back(by_point && p.values.size() == 1 ? std::nullopt : own_fill(*point));
+                p.point_paints.back().push_back(by_point ? std::nullopt : own_paint(*point));
                 Gen marker = model::get(*point, field::Marker);
                 std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
                 if (!marker_fill) marker_fill = p.point_colours.back().back();
@@ -673,6 +686,8 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
             return k < rows.size() ? rows[k] : typename std::decay_t<decltype(rows)>::value_type{};
         };
         g.point_colours.push_back(row(p.point_colours));
+        g.series_paints.push_back(row(p.series_paints));
+        g.point_paints.push_back(row(p.point_paints));
         g.marker_colours.push_back(row(p.marker_colours));
         g.marker_sizes.push_back(row(p.marker_sizes));
         g.marker_symbols.push_back(row(p.marker_symbols));

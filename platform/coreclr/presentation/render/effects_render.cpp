@@ -183,6 +183,23 @@ cairo_matrix_t shadow_warp(cairo_t* cr, const gen::GenObject& shadow) {
     return warp;
 }
 
+}  // namespace
+
+void fill_shadow(cairo_t* cr, double dx, double dy, double radius, const fl::Argb& colour) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    cairo_matrix_transform_distance(&matrix, &dx, &dy);
+    const double blur = std::max(0.0, radius) * scale_of(matrix);
+    double x = 0, y = 0;
+    cairo_surface_t* mask = std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset ? path_mask(cr, blur, x, y) : nullptr;
+    cairo_new_path(cr);
+    if (!mask) return;
+    paint_mask(cr, mask, x + dx, y + dy, colour);
+    cairo_surface_destroy(mask);
+}
+
+namespace {
+
 // Inside the outline, where the outline moved by the offset does not reach:
 // the inverse of the offset mask, clipped to the current path (kept).
 void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "drawing/images/bitmap_model.h"
+#include "presentation/fill/colour_model.h"
 #include "gen/shim_support.h"
 #include "presentation/render/layers.h"
 
@@ -28,6 +29,10 @@ bool casts_effects(const gen::GenObject& shape);
 // measured in.
 void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page,
                           const std::function<void(cairo_t*)>& draw);
+
+// Fills the current path (cleared) in `colour` moved by (dx, dy), blurred by
+// `radius`, all in user space: a run's shadow under its glyphs.
+void fill_shadow(cairo_t* cr, double dx, double dy, double radius, const fill::Argb& colour);
 
 // Paints the shape's inner shadow inside the current path (kept), over its fill.
 void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);

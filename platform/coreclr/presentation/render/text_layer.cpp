@@ -706,7 +706,8 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         const double baseline = y0 + y + step.baseline;
         const double left = x0 + static_cast<double>(each.column) * (column_width + spacing);
         if (warp) {
-            warped.push_back({{}, baseline, each.paragraph->alignment});
+            warped.push_back({{}, baseline, baseline - (line.spaced_ascent - line.spaced_descent) / 2,
+                              each.paragraph->alignment});
             std::vector<Outline>* before = collect_outlines(&warped.back().outlines);
             draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
             collect_outlines(before);

@@ -14,6 +14,9 @@
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/text_shaping.h"
 #include "presentation/text/text_effective.h"
+#include "presentation/render/effects_render.h"
+#include "presentation/model/access.h"
+#include "presentation/model/fields.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
 #include "presentation/model/values.h"
@@ -22,6 +25,8 @@
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
+namespace model = velmora::standin::model;
 namespace fonts = velmora::standin::fonts;
 
 namespace velmora::standin::render::text_runs {
@@ -137,6 +142,27 @@ bool bool_of(const gen::Value& value, bool fallback) {
     return flag ? *flag : fallback;
 }
 
+// The outer shadow of the first of the portion's formats (its own, its paragraph's, its styles') that casts one.
+Style::Shadow shadow_of(gen::GenObject& portion) {
+    Style::Shadow out;
+    for (const Gen& format : tx::portion_chain(portion)) {
+        Gen effects = format ? model::get(*format, field::EffectFormat) : nullptr;
+        Gen shadow = effects ? model::get(*effects, field::OuterShadowEffect) : nullptr;
+        if (!shadow) continue;
+        const double distance = float_of(shadow->get(prop::Distance), 0);
+        const double direction = float_of(shadow->get(prop::Direction), 0) * M_PI / 180;
+        const double blur = float_of(shadow->get(prop::BlurRadius), 0);
+        if (!std::isfinite(distance) || !std::isfinite(direction)) break;
+        Gen colour = model::property(*shadow, prop::ShadowColor);
+        const fill::Argb c = colour ? fill::effective_colour(*colour) : fill::Argb{255, 0, 0, 0};
+        out.colour = {c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0};
+        out.dx = distance * std::cos(direction), out.dy = distance * std::sin(direction);
+        out.blur = std::isfinite(blur) ? std::max(0.0, blur) : 0;
+        break;
+    }
+    return out;
+}
+
 Style style_of(gen::GenObject& portion) {
     Gen effective = tx::effective_portion(*tx::sub_object(portion, prop::PortionFormat, tx::kPortionFormat));
     Style style;
@@ -175,6 +201,7 @@ Style style_of(gen::GenObject& portion) {
     if (auto* record = std::get_if<std::vector<uint8_t>>(&highlight);
         record && record->size() == 8 && !(record->at(4) == 1 && !record->at(5) && !record->at(6) && !record->at(7)))
         style.highlight = {record->at(1) / 255.0, record->at(2) / 255.0, record->at(3) / 255.0, record->at(0) / 255.0};
+    style.shadow = shadow_of(portion);
     // a run that links somewhere is drawn in the theme's hyperlink colour, underlined, unless
     // its link takes the colour of its text
     const gen::Value own = portion.get(prop::PortionFormat);
@@ -203,6 +230,7 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
     style.underline = style.all_caps = false;
     style.highlight.a = 0;
     style.spacing = 0;
+    style.shadow.colour.a = 0;
     style.portion = nullptr;
     if (!font.empty()) {
         style.family = family_for(font);
@@ -374,11 +402,8 @@ void underline(cairo_t* cr, const Style& style, double scale, double x, double y
     cairo_fill(cr);
 }
 
-// The glyphs of a run as outlines, finely flattened, for the collector.
-void outline_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
-    cairo_save(cr);
-    cairo_set_tolerance(cr, 0.01);
-    cairo_new_path(cr);
+// The glyphs of a run, shaped where its style shapes them, as the current path (after what it holds).
+void glyph_path(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     if (style.shaping) {
@@ -389,7 +414,26 @@ void outline_run(cairo_t* cr, const Style& style, double scale, double x, double
         cairo_move_to(cr, x, y);
         cairo_text_path(cr, text.c_str());
     }
+}
+
+// The glyphs of a run as outlines, finely flattened, for the collector.
+void outline_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
+    cairo_save(cr);
+    cairo_set_tolerance(cr, 0.01);
+    cairo_new_path(cr);
+    glyph_path(cr, style, scale, x, y, text);
     keep_outline(cr, style.colour);
+    cairo_restore(cr);
+}
+
+// The run's shadow: its glyphs' outlines filled in the shadow's colour, moved and blurred.
+void shadow_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    glyph_path(cr, style, scale, x, y, text);
+    const Rgba& c = style.shadow.colour;
+    fill_shadow(cr, style.shadow.dx * scale, style.shadow.dy * scale, style.shadow.blur * scale,
+                fill::to_argb(fill::Rgba{c.r, c.g, c.b, c.a}));
     cairo_restore(cr);
 }
 
@@ -475,6 +519,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         underline(cr, style, scale, x, y, width);
         return;
     }
+    if (style.shadow.colour.a > 0 && !g_hidden) shadow_run(cr, style, scale, x, y, text);
     if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return;
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);

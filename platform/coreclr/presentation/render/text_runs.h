@@ -51,6 +51,12 @@ struct Style {
     bool recoded = false;
     // Points added after each character (the run's character spacing), before any shrinking.
     double spacing = 0;
+    // The run's shadow under its glyphs (its colour clear: none): moved by dx, dy and blurred by blur, in
+    // points before any shrinking.
+    struct Shadow {
+        Rgba colour{0, 0, 0, 0};
+        double dx = 0, dy = 0, blur = 0;
+    } shadow;
 };
 
 // The characters a run of `text` shows in `style`: a symbol font's codes as

@@ -150,6 +150,8 @@ std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObjec
     const std::string preset(name);
     const bool pour = preset.size() > 4 && preset.compare(preset.size() - 4, 4, "Pour") == 0;
     warp.along = pour || preset.rfind("textRing", 0) == 0;
+    const std::optional<shapes::FontworkPath> path = own ? shapes::fontwork_path(*own, name) : std::nullopt;
+    warp.stretched = path ? path->scale == "path" : warp.paths.size() % 2 == 0;
     return warp;
 }
 
@@ -168,8 +170,16 @@ void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double 
             const Edge top(warp.paths[2 * pair]), bottom(warp.paths[2 * pair + 1]);
             const Track top_track(warp.paths[2 * pair]), bottom_track(warp.paths[2 * pair + 1]);
             const double width = ink.right - ink.left, height = ink.bottom - ink.top;
+            // at its own width: its share of the paths' width, placed by its alignment
+            const double across = std::max(top.right - top.left, bottom.right - bottom.left);
+            const double span = warp.stretched || !(width < across) ? width : across;
+            const int64_t alignment = lines[first].alignment;
+            const double start = span == width                               ? 0
+                                 : alignment == en::TextAlignment::Center ? (span - width) / 2
+                                 : alignment == en::TextAlignment::Right  ? span - width
+                                                                          : 0;
             auto map = [&](double x, double y) {
-                const double u = (x - ink.left) / width, v = (y - ink.top) / height;
+                const double u = (start + x - ink.left) / span, v = (y - ink.top) / height;
                 const Point a = warp.along ? top_track.at(u * top_track.length(), 0) : top.at(u);
                 const Point b = warp.along ? bottom_track.at(u * bottom_track.length(), 0) : bottom.at(u);
                 return Point{x0 + a.x + (b.x - a.x) * v, y0 + a.y + (b.y - a.y) * v};
@@ -182,23 +192,25 @@ void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double 
                 }
         }
     } else {
-        // each line's baseline along a path (the last path for lines past the paths' count; along the
-        // one path, lines after the first stand below the first's baseline)
+        // each line's middle along a path (the last path for lines past the paths' count; along the
+        // one path, lines after the first stand below the first)
         std::vector<Track> tracks;
         for (const std::vector<Point>& path : warp.paths) tracks.emplace_back(path);
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const Line& line = lines[n];
             const Track& track = tracks[std::min(n, tracks.size() - 1)];
-            const double baseline = tracks.size() == 1 ? lines.front().baseline : line.baseline;
+            const double middle = tracks.size() == 1 ? lines.front().middle : line.middle;
             Ink ink;
             ink.add(line.outlines);
             if (!(ink.right > ink.left)) continue;
-            const double room = track.length() - (ink.right - ink.left);
+            // stretched: scaled to the path's length
+            const double scale = warp.stretched ? track.length() / (ink.right - ink.left) : 1;
+            const double room = track.length() - (ink.right - ink.left) * scale;
             const double start = line.alignment == en::TextAlignment::Center  ? room / 2
                                  : line.alignment == en::TextAlignment::Right ? room
                                                                                : 0;
             auto map = [&](double x, double y) {
-                const Point p = track.at(start + x - ink.left, baseline - y);
+                const Point p = track.at(start + (x - ink.left) * scale, (middle - y) * scale);
                 return Point{x0 + p.x, y0 + p.y};
             };
             const double step = std::max(1.0, ink.bottom - ink.top) / 40;

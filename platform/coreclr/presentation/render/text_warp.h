@@ -5,8 +5,11 @@
 // second, each point at its share of the ink's width taken at that share of
 // each path's width (of its length for the pour and ring warps), the lines
 // shared out evenly over the pairs in order; a warp of one path (arches,
-// circles; a button's three, a line to each) runs each line's baseline along
-// its path at the text's own size, placed by the paragraph's alignment.
+// circles; a button's three, a line to each) runs each line along its path
+// at the text's own size, the middle of its font's height on the path (as
+// LibreOffice sets fontwork), placed by the paragraph's alignment. Fontwork
+// scaled to its shape keeps its text's width between paired paths; fontwork
+// scaled to its path scales a line on one path to the path's length.
 #pragma once
 
 #include <cairo.h>
@@ -28,19 +31,25 @@ struct Point {
 struct Warp {
     std::vector<std::vector<Point>> paths;
     bool along = false;  // paired paths taken at a share of their length, not of their width
+    // the text stretched along its paths (paired paths: across their whole width; one path: scaled to
+    // its length), else at its own width, placed by its alignment
+    bool stretched = true;
 };
 
 // The warp of a text frame: the preset its effective format's transform
-// names, with the adjustments its own format was read with while it names
-// the same one, in a box of `width` x `height` points; nullopt when the text
-// is not warped (none, "no shape", or a preset without a definition).
+// names, with the adjustments (and fontwork's scale) its own format was read
+// with while it names the same one, in a box of `width` x `height` points;
+// nullopt when the text is not warped (none, "no shape", or a preset without
+// a definition).
 std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObject* own, double width, double height);
 
-// A line of the text laid out unwarped: its outlines and baseline (user
-// space), and its paragraph's alignment.
+// A line of the text laid out unwarped: its outlines, baseline and the
+// middle between its font's ascent and descent (user space), and its
+// paragraph's alignment.
 struct Line {
     std::vector<text_runs::Outline> outlines;
     double baseline = 0;
+    double middle = 0;
     int64_t alignment = 0;
 };
 

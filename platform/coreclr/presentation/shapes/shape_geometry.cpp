@@ -306,6 +306,27 @@ std::vector<AdjustmentValue> warp_adjustments(const gen::GenObject& format, cons
     return values;
 }
 
+std::string fontwork_path_text(const FontworkPath& path) {
+    return path.mode + " " + path.scale + " " + (path.same_heights ? "true" : "false");
+}
+
+std::optional<FontworkPath> fontwork_path(const gen::GenObject& format, const std::string& warp) {
+    std::optional<std::u16string> kept = model::find(format, field::WarpAdjustments);
+    std::optional<std::u16string> text = model::find(format, field::FontworkPath);
+    if (!kept || !text) return std::nullopt;
+    std::istringstream kept_words(std::string(kept->begin(), kept->end()));
+    std::string name;
+    if (!(kept_words >> name) || name != warp) return std::nullopt;
+    std::istringstream words(std::string(text->begin(), text->end()));
+    FontworkPath path;
+    std::string same;
+    if (!(words >> path.mode >> path.scale >> same)) return std::nullopt;
+    if (path.mode != "normal" && path.mode != "path" && path.mode != "shape") path.mode = "normal";
+    if (path.scale != "shape") path.scale = "path";
+    path.same_heights = same == "true";
+    return path;
+}
+
 Geometry geometry_of(const gen::GenObject& shape, double width, double height) {
     if (is_group(shape)) return {};
     std::vector<Outline> custom = custom_outlines(shape);

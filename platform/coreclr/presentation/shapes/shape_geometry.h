@@ -95,6 +95,19 @@ std::string warp_adjustments_text(const std::string& warp, const std::vector<Adj
 // another warp's, or none).
 std::vector<AdjustmentValue> warp_adjustments(const gen::GenObject& format, const std::string& warp);
 
+// How fontwork sets its text on its paths (OpenDocument's draw:text-path-mode, -scale and
+// -same-letter-heights), as a text frame format keeps them (its FontworkPath): the mode ("normal",
+// "path" or "shape"), the scale ("path": stretched along the paths; "shape": at the text's own
+// width) and whether each letter stands the paths' full height.
+struct FontworkPath {
+    std::string mode = "normal";
+    std::string scale = "path";
+    bool same_heights = false;
+};
+std::string fontwork_path_text(const FontworkPath& path);
+// The settings `format` keeps while it keeps the adjustments of the warp `warp` (nullopt: none).
+std::optional<FontworkPath> fontwork_path(const gen::GenObject& format, const std::string& warp);
+
 // The shape's geometry in a box of `width` x `height` points. Custom
 // geometry (paths set on the shape) replaces the preset's outline, has no
 // connection sites and sets its text in the whole box. A group has none of
