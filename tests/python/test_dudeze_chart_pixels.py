@@ -183,8 +183,8 @@ class ChartTypesTest(ChartPictureCase):
     def test_points_in_their_own_fills(self):
         # four points of 4 (the second at x 281, y 15 on a line, at 343, 15 as a scatter point, at
         # 599, 270 on a radar whose first is at 360, 31): the second's marker, or bubble, in green
-        # where its marker's fill or its own says, 20 points across where its marker's size says;
-        # the first in the series' colour
+        # where its marker's fill or its own says, 20 points across where its marker's size says (the
+        # scatter point's a diamond, its first series' automatic symbol); the first in the series' colour
         def set_up(chart, part, size):
             point = chart.chart_data.series[0].data_points[1]
             fill = (point.marker if part == "marker" else point).format.fill
@@ -196,7 +196,7 @@ class ChartTypesTest(ChartPictureCase):
         for type_name, part, size, green, first in (
                 ("LINE_WITH_MARKERS", "marker", 20, (273, 7, 289, 23), (111, 14, 113, 16)),
                 ("LINE_WITH_MARKERS", "point", None, (279, 14, 282, 17), (111, 14, 113, 16)),
-                ("SCATTER_WITH_MARKERS", "marker", 20, (337, 9, 349, 21), None),
+                ("SCATTER_WITH_MARKERS", "marker", 20, (340, 12, 346, 18), None),
                 ("RADAR_WITH_MARKERS", "marker", 20, (591, 262, 607, 277), (359, 30, 360, 31)),
                 ("BUBBLE", "point", None, (330, 0, 380, 12), None)):
             with self.subTest((type_name, part)):
@@ -211,9 +211,11 @@ class ChartTypesTest(ChartPictureCase):
                 del picture
 
     def test_markers_in_their_symbols_shapes(self):
-        # the second scatter point's marker 20 points across about (348, 15), green
+        # the second scatter point's marker 20 points across about (348, 15), green; of no symbol the first series'
+        # automatic one, a diamond, as LibreOffice draws it
         M = charts.MarkerStyleType
-        for symbol, inside, outside in ((None, [(348, 15)], [(341, 7)]), (M.CIRCLE, [(348, 15)], [(341, 7)]),
+        for symbol, inside, outside in ((None, [(348, 8), (348, 15)], [(342, 9), (354, 21)]),
+                                        (M.CIRCLE, [(348, 15)], [(341, 7)]),
                                         (M.SQUARE, [(348, 15), (341, 7)], []),
                                         (M.DIAMOND, [(348, 8), (348, 15)], [(342, 9), (354, 21)]),
                                         (M.TRIANGLE, [(348, 9), (341, 22)], [(341, 9)]),

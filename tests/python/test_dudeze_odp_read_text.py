@@ -56,6 +56,8 @@ STYLES = fodp.page_style("".join((
     text_style("T4", 'fo:font-style="italic"'),
     text_style("T5", 'style:text-underline-style="solid" style:text-underline-width="auto" '
                      'style:text-underline-color="font-color"'),
+    text_style("T6", 'fo:background-color="#ffff00"'),
+    text_style("T7", 'fo:color="#000000" loext:opacity="30%"'),
     '<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
     'style:column-width="6cm"/></style:style><style:style style:name="ro1" style:family="table-row">'
     '<style:table-row-properties style:row-height="1.6cm"/></style:style>',
@@ -102,7 +104,8 @@ PAGES = [
     ("table", table()),
     ("spans", fodp.frame_text("plain", (2, 1, 24, 8), '<text:p text:style-name="P2">Bold <text:span '
                               'text:style-name="T3">red bold</text:span> and <text:span text:style-name="T4">italic '
-                              'bold</text:span></text:p>')),
+                              'bold</text:span></text:p><text:p><text:span text:style-name="T6">highlighted'
+                              '</text:span> <text:span text:style-name="T7">faint</text:span></text:p>')),
 ]
 
 
@@ -112,6 +115,25 @@ def document():
 
 def rgb(color_format):
     return color_format.color.to_argb() & 0xFFFFFF
+
+
+def border(grid, r, c, side):
+    """A cell's border on `side`: its width in cm and colour, None where it draws none."""
+    line = getattr(grid.rows[r][c].cell_format, "border_" + side)
+    if line.fill_format.fill_type == FT.NO_FILL:
+        return None
+    return round(line.width / CM, 3), rgb(line.fill_format.solid_fill_color)
+
+
+HAIR = (round(0.03 / 72 * 2.54, 3), 0x333333)
+# (row, column, side): the border the table's cell styles over its template give
+BORDERS = [((0, 0, "bottom"), (0.1, 0x000000)), ((0, 1, "left"), HAIR), ((1, 0, "top"), HAIR),
+           ((1, 0, "left"), None), ((1, 2, "bottom"), (0.15, 0xC9211E)), ((2, 1, "right"), None),
+           ((2, 1, "bottom"), HAIR)]
+
+
+def cell_fills(grid):
+    return [rgb(grid.rows[r][c].cell_format.fill_format.solid_fill_color) for r, c in ((0, 0), (1, 0), (1, 2))]
 
 
 class ReadTest(velmora_support.LiveHandlesTestCase):
@@ -162,32 +184,38 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
 
     def test_cell_borders_and_fills_over_the_template(self):
         grid, = self.shapes("table")
-        rows = grid.rows
-
-        def border(r, c, side):
-            line = getattr(rows[r][c].cell_format, "border_" + side)
-            if line.fill_format.fill_type == FT.NO_FILL:
-                return None
-            return round(line.width / CM, 3), rgb(line.fill_format.solid_fill_color)
-        hair = (round(0.03 / 72 * 2.54, 3), 0x333333)
-        cases = [((0, 0, "bottom"), (0.1, 0x000000)), ((0, 1, "left"), hair), ((1, 0, "top"), hair),
-                 ((1, 0, "left"), None), ((1, 2, "bottom"), (0.15, 0xC9211E)), ((2, 1, "right"), None),
-                 ((2, 1, "bottom"), hair)]
-        for (r, c, side), expected in cases:
+        for (r, c, side), expected in BORDERS:
             with self.subTest(cell=(r, c), side=side):
-                self.assertEqual(border(r, c, side), expected)
-        fills = [rgb(rows[r][c].cell_format.fill_format.solid_fill_color) for r, c in ((0, 0), (1, 0), (1, 2))]
-        self.assertEqual(fills, [0x2A6099, 0xFFFFFF, 0xFFBF00])
+                self.assertEqual(border(grid, r, c, side), expected)
+        self.assertEqual(cell_fills(grid), [0x2A6099, 0xFFFFFF, 0xFFBF00])
+
+    def test_odp_save_keeps_cell_borders_and_fills(self):
+        stream = io.BytesIO()
+        self.deck.save(stream, export.SaveFormat.ODP)
+        again = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+        grid, = again.dudeze[[n for n, _ in PAGES].index("table")].shapes
+        self.assertEqual([border(grid, *place) for place, _ in BORDERS], [expected for _, expected in BORDERS])
+        self.assertEqual(cell_fills(grid), [0x2A6099, 0xFFFFFF, 0xFFBF00])
+        del grid, again
 
     def test_spans_over_their_paragraph(self):
         seen = [(p.text, p.portion_format.font_bold, p.portion_format.font_italic,
                  rgb(p.portion_format.fill_format.solid_fill_color), p.portion_format.font_height)
-                for p in self.portions(self.shapes("spans")[0])]
+                for p in self.portions(self.shapes("spans")[0])[:4]]
         T = dudeze.NullableBool.TRUE
         self.assertEqual(seen, [("Bold ", T, dudeze.NullableBool.NOT_DEFINED, 0x2A6099, 28),
                                 ("red bold", T, dudeze.NullableBool.NOT_DEFINED, 0xC9211E, 28),
                                 (" and ", T, dudeze.NullableBool.NOT_DEFINED, 0x2A6099, 28),
                                 ("italic bold", T, T, 0x2A6099, 28)])
+
+    def test_odp_save_keeps_highlight_and_opacity(self):
+        stream = io.BytesIO()
+        self.deck.save(stream, export.SaveFormat.ODP)
+        for deck in (self.deck, dudeze.Presentation(io.BytesIO(stream.getvalue()))):
+            highlighted, _, faint = self.portions(list(deck.dudeze[[n for n, _ in PAGES].index("spans")].shapes)[0])[4:]
+            with self.subTest(deck=deck is self.deck):
+                self.assertEqual(highlighted.portion_format.highlight_color.color.to_argb() & 0xFFFFFFFF, 0xFFFFFF00)
+                self.assertEqual(faint.portion_format.fill_format.solid_fill_color.color.a, 77)  # 30 %, rounded up
 
     def test_pptx_holds_the_shadows_as_effects(self):
         stream = io.BytesIO()

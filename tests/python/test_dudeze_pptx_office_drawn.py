@@ -7,6 +7,8 @@ styled table, the charts PowerPoint writes and a placeholder's picture.
 Each deck is loaded and saved back whole, LibreOffice draws the re-save as
 the original, and velmora's thumbnails draw what LibreOffice draws of the
 original."""
+import os
+import re
 import unittest
 
 import image_support
@@ -348,19 +350,30 @@ def _series(n, name, values, sp_pr, labels=False, extra="", tail=""):
                                            _values("Sheet1!$%s$2:$%s$5" % ("BCD"[n], "BCD"[n]), values), tail))
 
 
-def _axes(kind):
-    line = ('<c:spPr><a:noFill/><a:ln w="9525" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:schemeClr val="tx1">'
-            '<a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFill><a:round/></a:ln></c:spPr>')
-    return ('<c:catAx><c:axId val="1001"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="0"/>'
-            '<c:axPos val="b"/><c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="none"/>'
-            '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>%s%s<c:crossAx val="1002"/>'
-            '<c:crosses val="autoZero"/><c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/>'
-            '<c:noMultiLvlLbl val="0"/></c:catAx><c:valAx><c:axId val="1002"/><c:scaling><c:orientation '
-            'val="minMax"/></c:scaling><c:delete val="0"/><c:axPos val="l"/>%s<c:numFmt formatCode="General" '
-            'sourceLinked="1"/><c:majorTickMark val="none"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
-            '<c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s<c:crossAx val="1001"/><c:crosses val="autoZero"/>'
-            '<c:crossBetween val="%s"/></c:valAx>' % (line, _chart_text(1197), _GRID, _chart_text(1197),
-                                                       "between" if kind != "line" else "between"))
+_AXIS_LINE = ('<c:spPr><a:noFill/><a:ln w="9525" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:schemeClr '
+              'val="tx1"><a:lumMod val="15000"/><a:lumOff val="85000"/></a:schemeClr></a:solidFill><a:round/></a:ln>'
+              '</c:spPr>')
+AUTO_ZERO = '<c:crosses val="autoZero"/>'
+
+
+def _axis(tag, ids, side, sp_pr, grid="", orientation="minMax", crosses=AUTO_ZERO, text=None):
+    """A c:catAx or c:valAx as PowerPoint writes one: `ids` its own id and its crossing axis'; `crosses` where
+    it crosses that axis."""
+    tail = ('<c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/><c:noMultiLvlLbl val="0"/>'
+            if tag == "catAx" else '<c:crossBetween val="%s"/>' % ("midCat" if side == "b" else "between"))
+    return ('<c:%s><c:axId val="%d"/><c:scaling><c:orientation val="%s"/></c:scaling><c:delete val="0"/>'
+            '<c:axPos val="%s"/>%s<c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="none"/>'
+            '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>%s%s<c:crossAx val="%d"/>%s%s</c:%s>'
+            % (tag, ids[0], orientation, side, grid, sp_pr, text or _chart_text(1197), ids[1], crosses, tail, tag))
+
+
+def _axes(kind, category=None, value=None):
+    """The category (or x) and value axes of a chart of `kind` (bars lying across: "across"): each axis' settings
+    as `_axis` takes them."""
+    across = {"across": ("l", "b")}.get(kind, ("b", "l"))
+    return (_axis("valAx" if kind == "scatter" else "catAx", (1001, 1002), across[0], _AXIS_LINE, **(category or {}))
+            + _axis("valAx", (1002, 1001), across[1], '<c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>', _GRID,
+                    **(value or {})))
 
 
 def chart_xml(kind):
@@ -393,6 +406,10 @@ def chart_xml(kind):
     titled = ('<c:title><c:overlay val="0"/><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s</c:title>'
               '<c:autoTitleDeleted val="0"/>' % _chart_text(1862).replace('b="0"', 'b="0" spc="0"')
               if kind != "line" else '<c:autoTitleDeleted val="1"/>')
+    return _chart_space(titled, plot, legend)
+
+
+def _chart_space(titled, plot, legend):
     return foreign._CT + (
         '<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" xmlns:a="http://schemas.'
         'openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/'
@@ -419,11 +436,106 @@ def chart_frame(n, frame=(60, 130, 600, 380)):
 CHART_KINDS = ("bar", "pie", "line")
 
 
-def charts_parts():
-    parts = {"ppt/charts/chart%d.xml" % (n + 1): chart_xml(kind) for n, kind in enumerate(CHART_KINDS)}
+def _chart_parts(charts):
+    """The chart parts of slides each holding one of `charts` (chart parts' text), as `_deck` takes them."""
+    parts = {"ppt/charts/chart%d.xml" % (n + 1): xml for n, xml in enumerate(charts)}
     parts["slide rels"] = [(n + 1, ("rId%d" % (10 + n), "chart", "../charts/chart%d.xml" % (n + 1)))
-                           for n in range(len(CHART_KINDS))]
-    return parts, {"ppt/charts/chart%d.xml" % (n + 1): foreign.CHART_CONTENT for n in range(len(CHART_KINDS))}
+                           for n in range(len(charts))]
+    return parts, {"ppt/charts/chart%d.xml" % (n + 1): foreign.CHART_CONTENT for n in range(len(charts))}
+
+
+def charts_parts():
+    return _chart_parts([chart_xml(kind) for kind in CHART_KINDS])
+
+
+# Values of both signs, and the series' own colours (so that each slide draws alike whatever theme it follows).
+SIGNED = [("North", [4.3, -2.5, 3.5, 4.5]), ("South", [2.4, 4.4, -1.8, 2.8]), ("West", [-1, 2, 2.5, -3])]
+OWN_COLOURS = ("4472C4", "ED7D31", "A5A5A5", "FFC000", "5B9BD5", "70AD47")
+
+
+def axes_chart(kind, series=2, grouping=None, category=None, value=None, values=SIGNED, labels="",
+               marker='<c:marker><c:symbol val="none"/></c:marker>', names=CATEGORIES):
+    """A chart part as PowerPoint writes one of `kind` (col, bar, line, area, scatter) over the first `series` of
+    `values`, its axes set as `_axes` takes them: `labels` a series' c:dLbls, `marker` its c:marker."""
+    grouping = grouping or ("clustered" if kind in ("col", "bar") else "standard")
+    shown = []
+    for n, (name, points) in enumerate(values[:series]):
+        colour = '<a:srgbClr val="%s"/>' % OWN_COLOURS[n]
+        column = "BCDEFG"[n]
+        own = _values("Sheet1!$%s$2:$%s$%d" % (column, column, len(points) + 1), points)
+        if kind in ("col", "bar", "area"):
+            sp_pr = '<a:solidFill>%s</a:solidFill>%s' % (colour, _NO_LINE)
+        else:
+            sp_pr = '<a:ln w="28575" cap="rnd"><a:solidFill>%s</a:solidFill><a:round/></a:ln>' % colour
+        extra = ('<c:invertIfNegative val="0"/>' if kind in ("col", "bar") else marker if kind in ("line", "scatter")
+                 else "") + labels
+        if kind == "scatter":
+            xs = _values("Sheet1!$A$2:$A$%d" % (len(points) + 1), [1, 2, 4, 7][:len(points)])
+            body = "<c:xVal>%s</c:xVal><c:yVal>%s</c:yVal><c:smooth val=\"0\"/>" % (xs, own)
+        else:
+            body = "<c:cat>%s</c:cat><c:val>%s</c:val>%s" % (_values("Sheet1!$A$2:$A$5", names, "str"), own,
+                                                               '<c:smooth val="0"/>' if kind == "line" else "")
+        shown.append('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx><c:spPr>%s</c:spPr>%s%s</c:ser>'
+                     % (n, n, _values("Sheet1!$%s$1" % column, [name], "str"), sp_pr, extra, body))
+    ids = '<c:axId val="1001"/><c:axId val="1002"/>'
+    body = "".join(shown)
+    if kind in ("col", "bar"):
+        plot = ('<c:barChart><c:barDir val="%s"/><c:grouping val="%s"/><c:varyColors val="0"/>%s<c:gapWidth val="150"/>'
+                '%s%s</c:barChart>' % (kind, grouping, body, '<c:overlap val="100"/>' if grouping != "clustered"
+                                       else "", ids))
+    elif kind == "scatter":
+        plot = ('<c:scatterChart><c:scatterStyle val="lineMarker"/><c:varyColors val="0"/>%s%s</c:scatterChart>'
+                % (body, ids))
+    else:
+        plot = ('<c:%sChart><c:grouping val="%s"/><c:varyColors val="0"/>%s%s%s</c:%sChart>'
+                % (kind, grouping, body, '<c:marker val="1"/>' if kind == "line" else "", ids, kind))
+    legend = ('<c:legend><c:legendPos val="b"/><c:overlay val="0"/><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln>'
+              '</c:spPr>%s</c:legend>' % _chart_text(1197))
+    return _chart_space('<c:autoTitleDeleted val="1"/>', plot + _axes("across" if kind == "bar" else kind, category,
+                                                                      value), legend)
+
+
+def _crossing(where):
+    return {"crosses": '<c:crossesAt val="%s"/>' % where if isinstance(where, (int, float))
+            else '<c:crosses val="%s"/>' % where}
+
+
+REVERSED = {"orientation": "maxMin"}
+AUTOMATIC_MARKER = '<c:marker><c:symbol val="auto"/></c:marker>'
+LONG_NAMES = ["First quarter of the year", "Second quarter", "Third quarter of the year", "Fourth quarter of year"]
+_BOXED = ('<c:dLbls><c:spPr><a:solidFill><a:srgbClr val="FFFF00"/></a:solidFill><a:ln w="9525"><a:solidFill>'
+          '<a:srgbClr val="FF0000"/></a:solidFill></a:ln></c:spPr>%s<c:showLegendKey val="0"/><c:showVal val="1"/>'
+          '<c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/><c:showBubbleSize val="0"/>'
+          '</c:dLbls>')
+# A series' labels in a filled and outlined box, its second point's label of its own text size without a box.
+OWN_LABEL = _BOXED.replace("<c:spPr>", '<c:dLbl><c:idx val="1"/>%s<c:showLegendKey val="0"/><c:showVal val="1"/>'
+                           '<c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/>'
+                           '<c:showBubbleSize val="0"/></c:dLbl><c:spPr>' % _chart_text(1600, "C00000"), 1) % \
+    _chart_text(1197, "404040")
+# The axis charts: (slide title, chart part), each of an axis setting PowerPoint writes and LibreOffice draws.
+AXIS_CHARTS = [
+    ("At the minimum", axes_chart("col", category=_crossing("min"))),
+    ("At a value", axes_chart("col", category=_crossing(2), value=_crossing(2))),
+    ("At the maximum", axes_chart("col", category=_crossing("max"), value=_crossing("max"))),
+    ("Categories reversed", axes_chart("col", category=REVERSED)),
+    ("Values reversed", axes_chart("col", value=REVERSED)),
+    ("Bars reversed", axes_chart("bar", category=REVERSED)),
+    ("Bar values reversed", axes_chart("bar", value=REVERSED)),
+    ("Lines reversed", axes_chart("line", category=REVERSED, value=REVERSED)),
+    ("Area at the minimum", axes_chart("area", category=_crossing("min"))),
+    ("Points reversed", axes_chart("scatter", category=REVERSED)),
+    ("Stacked areas", axes_chart("area", 3, "stacked")),
+    ("Percent areas", axes_chart("area", 3, "percentStacked")),
+    ("Line markers", axes_chart("line", 6, values=[("S%d" % n, [1 + n, 2 + n, 1.5 + n, 3 + n]) for n in range(6)],
+                                marker=AUTOMATIC_MARKER)),
+    ("Point markers", axes_chart("scatter", 6, values=[("S%d" % n, [1 + n, 2 + n, 1.5 + n, 3 + n]) for n in range(6)],
+                                 marker="")),
+    ("Turned down", axes_chart("col", names=LONG_NAMES, category={"text": _chart_text(1197).replace(
+        'rot="0"', 'rot="2700000"')})),
+    ("Turned up", axes_chart("col", names=LONG_NAMES, category={"text": _chart_text(1197).replace(
+        'rot="0"', 'rot="-2700000"')})),
+    ("A label of its own", axes_chart("col", 1, labels=OWN_LABEL)),
+]
 
 
 def placeholder_picture_slide():
@@ -469,6 +581,8 @@ DECKS = {
     "table": (tables_deck, 1),
     "charts": (lambda: _deck([(1, title(kind.title()) + chart_frame(n)) for n, kind in enumerate(CHART_KINDS)],
                              *charts_parts()), 3),
+    "chart_axes": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(AXIS_CHARTS)],
+                                 *_chart_parts([xml for _, xml in AXIS_CHARTS])), len(AXIS_CHARTS)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -528,6 +642,43 @@ class LabelBoxTest(velmora_support.LiveHandlesTestCase):
         self.assertGreater(red, 4 * 30)
 
 
+def _axis_words(words):
+    """The category names and value labels of a page's chart (the frame `chart_frame` places), each with its
+    centre: {word: sorted centres}."""
+    found = {}
+    for word, x0, y0, x1, y1 in words:
+        x, y = (x0 + x1) / 2, (y0 + y1) / 2
+        if 60 < x < 660 and 130 < y < 510 and re.fullmatch(r"-?[\d.]+%?|Q\d", word):
+            found.setdefault(word, []).append((x, y))
+    return {word: sorted(at) for word, at in found.items()}
+
+
+def _marker_shapes(picture, scale, half):
+    """The pixels of each series' marker at its last point (the rightmost of its colour in the plot's right part),
+    by colour: offsets from the marker's middle."""
+    width, _, data = picture
+    x0, y0, x1, y1 = (int(v * scale) for v in (500, 140, 660, 440))
+    colours = {c: tuple(int(c[i:i + 2], 16) for i in (0, 2, 4)) for c in OWN_COLOURS}
+    found = {c: [] for c in colours}
+    for y in range(y0, y1):
+        row = data[(y * width + x0) * 3:(y * width + x1) * 3]
+        for i in range(0, len(row), 3):
+            for c, rgb in colours.items():
+                if all(abs(row[i + k] - rgb[k]) < 40 for k in range(3)):
+                    found[c].append((x0 + i // 3, y))
+                    break
+    shapes = {}
+    for c, points in found.items():
+        if not points:
+            continue
+        right = max(x for x, _ in points)
+        ys = [y for x, y in points if x >= right - half]
+        middle = right - half, round((min(ys) + max(ys)) / 2)
+        shapes[c] = {(x - middle[0], y - middle[1]) for x, y in points
+                     if x >= middle[0] and abs(y - middle[1]) <= half + 2}
+    return shapes
+
+
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class DrawnTest(office_support.ResavedDecksTestCase):
     """Each deck re-saved whole; LibreOffice's pictures of each original and its re-save, beside velmora's
@@ -537,6 +688,46 @@ class DrawnTest(office_support.ResavedDecksTestCase):
     @classmethod
     def decks(cls, folder):
         return office_support.written_decks(DECKS, folder)
+
+    def test_axis_labels_stand_where_libreoffice_puts_them(self):
+        # where each axis crosses, which way it runs, how the values stack: the labels show it
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "chart_axes-velmora.pdf")
+        loaded(self.packages["chart_axes"][0]).save(path, export.SaveFormat.PDF)
+        pages = zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_axes")))
+        for (name, _), (mine, theirs) in zip(AXIS_CHARTS, pages):
+            with self.subTest(name):
+                mine, theirs = _axis_words(mine), _axis_words(theirs)
+                self.assertEqual({w: len(at) for w, at in mine.items()}, {w: len(at) for w, at in theirs.items()})
+                for word, at in theirs.items():
+                    for (x, y), (u, v) in zip(mine[word], at):
+                        self.assertLess(max(abs(x - u), abs(y - v)), 6, word)
+
+    def test_markers_take_libreoffices_automatic_symbols(self):
+        # the series' symbols in LibreOffice's order, from the square for lines and from the diamond for points
+        # (the grey series' marker left out: grey is the anti-aliased gridlines' colour too)
+        scale = 4
+        deck = loaded(self.packages["chart_axes"][0])
+        for name in ("Line markers", "Point markers"):
+            page = [title for title, _ in AXIS_CHARTS].index(name) + 1
+            mine = _marker_shapes(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale, 2.5 * scale)
+            theirs = _marker_shapes(office_support.page_pixels(self.pdf("chart_axes"), page, 72 * scale), scale,
+                                    2.5 * scale)
+            for colour in OWN_COLOURS[:2] + OWN_COLOURS[3:]:
+                with self.subTest(name, colour=colour):
+                    shared = len(mine[colour] & theirs[colour]) / len(mine[colour] | theirs[colour])
+                    self.assertGreater(shared, 0.6)
+
+    def test_a_points_own_label_stands_in_its_series_box(self):
+        page = [title for title, _ in AXIS_CHARTS].index("A label of its own") + 1
+        deck = loaded(self.packages["chart_axes"][0])
+
+        def yellow(picture):
+            data = picture[2]
+            return sum(1 for i in range(0, len(data), 3) if data[i] > 200 and data[i + 1] > 200 and data[i + 2] < 80)
+        mine = yellow(office_support.thumbnail_pixels(deck.dudeze[page - 1], 1))
+        theirs = yellow(office_support.page_pixels(self.pdf("chart_axes"), page, 72))
+        self.assertLess(abs(mine - theirs), theirs * 0.15)
 
 
 office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in DECKS.items()},

@@ -60,7 +60,10 @@ bool value_room(const ChartKind& kind) {
 
 }  // namespace
 
-Range data_range(const std::vector<std::vector<double>>& values, Stacking stacking, const gs::GenObject* chart) {
+bool running_stack(Family family) { return family == Family::line || family == Family::area; }
+
+Range data_range(const std::vector<std::vector<double>>& values, Stacking stacking, const gs::GenObject* chart,
+                 bool running) {
     Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
             stacking == Stacking::percent};
     ChartKind kind{};
@@ -72,6 +75,12 @@ Range data_range(const std::vector<std::vector<double>>& values, Stacking stacki
             if (stacking == Stacking::none) {
                 r.low = std::min(r.low, v);
                 r.high = std::max(r.high, v);
+            } else if (running) {
+                // `above` holds the running sums
+                if (above.size() <= i) above.resize(i + 1, 0.0), below.resize(i + 1, 0.0);
+                above[i] += stacking == Stacking::percent ? std::fabs(v) : v;
+                below[i] = std::min(below[i], above[i]);
+                r.high = std::max(r.high, above[i]);
             } else {
                 if (above.size() <= i) above.resize(i + 1, 0.0), below.resize(i + 1, 0.0);
                 (v >= 0 ? above : below)[i] += v;
@@ -98,7 +107,7 @@ Range data_range(const gs::GenObject& chart, bool x_axis) {
             values.emplace_back();
             for (const Gen& point : model::objects(*points)) values.back().push_back(number_at(*point, name));
         }
-    return data_range(values, kind.stacking, &chart);
+    return data_range(values, kind.stacking, &chart, running_stack(kind.family));
 }
 
 Scale axis_scale(const gs::GenObject& axis) {

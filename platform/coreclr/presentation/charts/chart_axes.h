@@ -25,8 +25,14 @@ bool flag(const gs::GenObject& object, const char* name, bool fallback);
 bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind);
 // The range a value axis shows for values by series, then point, drawn as
 // `stacking`: each value, or at each point the sums of the positive and of the
-// negative values; with room past the data where the chart's kind leaves it.
-Range data_range(const std::vector<std::vector<double>>& values, Stacking stacking, const gs::GenObject* chart);
+// negative values (`running`: every running sum, as lines and areas stack, by
+// magnitude where percent-stacked); with room past the data where the chart's
+// kind leaves it.
+Range data_range(const std::vector<std::vector<double>>& values, Stacking stacking, const gs::GenObject* chart,
+                 bool running = false);
+// Whether a family's stacked series add up as one running sum at each point (lines and areas), not as the sums
+// of their positive and of their negative values apart (columns and bars).
+bool running_stack(Family family);
 // The values a chart shows on its value axis, or its x values (scatter, bubble).
 Range data_range(const gs::GenObject& chart, bool x_values);
 // A scale for that range: automatic parts from the data, the parts `axis`

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
@@ -947,12 +948,26 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
                 props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
             else
                 props = " draw:fill=\"none\"";
+            // each border the cell's own where it sets one, else its table style's
             std::string borders;
-            for (const auto& [edge, side] : {std::pair{render::kTop, "top"}, std::pair{render::kBottom, "bottom"},
-                                             std::pair{render::kLeft, "left"}, std::pair{render::kRight, "right"}}) {
-                const render::GridLine& line = styled.edges[edge];
+            for (const auto& [edge, side, own] :
+                 {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
+                  std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
+                const render::GridLine& styled_line = styled.edges[edge];
+                bool drawn = styled_line.drawn;
+                double width = styled_line.width;
+                fill::Argb colour = styled_line.colour;
+                if (Gen line = format ? model::property(*format, own) : nullptr) {
+                    const lines::Line set = lines::effective_line(*line);
+                    const std::optional<double> given = ox::dml::number_value(*line, prop::Width);
+                    if (given && std::isfinite(*given)) width = *given;
+                    if (set.defined) {
+                        drawn = set.paint.kind != fill::FillKind::none;
+                        colour = set.colour;
+                    }
+                }
                 borders += std::string(" fo:border-") + side + "=\"" +
-                           (line.drawn ? pt(line.width) + " solid " + hex_colour(line.colour) : std::string("none")) + "\"";
+                           (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
             }
             xml.attr("table:style-name",
                      m_styles->name("table-cell", "ce",
@@ -1089,6 +1104,12 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
         t += letter_spacing(*pf, *e);
+        // the highlight as the text's background: its colour record a, r, g, b, then its state (1: empty)
+        const gen::Value highlight = e->get(prop::HighlightColor);
+        if (auto* record = std::get_if<std::vector<uint8_t>>(&highlight);
+            record && record->size() == 8 && record->at(0) > 0 &&
+            !(record->at(4) == 1 && !record->at(5) && !record->at(6) && !record->at(7)))
+            t += " fo:background-color=\"" + hex_colour(fill::Argb{255, record->at(1), record->at(2), record->at(3)}) + "\"";
         // a shadow of the text as fo:text-shadow (LibreOffice draws its own of any offset)
         for (const Gen& held : tx::portion_chain(*portion)) {
             Gen effects = held ? model::get(*held, field::EffectFormat) : nullptr;

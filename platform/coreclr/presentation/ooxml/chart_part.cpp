@@ -336,6 +336,10 @@ void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart
     xml.close();
 }
 
+// A marker read with the symbol "auto" (the producer's automatic one, which no symbol kind holds): written back
+// while no symbol is set.
+constexpr const char* kAutomaticSymbol = "c:marker/auto";
+
 // A marker's symbol, size and format; `none`: the series' type shows no markers.
 void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, bool none) {
     const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
@@ -344,6 +348,7 @@ void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, b
     Gen format = marker ? model::get(*marker, field::Format) : nullptr;
     bool formatted = format && (model::get(*format, field::Fill) || model::get(*format, field::Line));
     if (!symbol && none) symbol = "none";
+    if (!symbol && marker && !marker->has(prop::Symbol) && !kept::noted(*marker, kAutomaticSymbol).empty()) symbol = "auto";
     if (!symbol && !sized && !formatted) return;
     xml.open("c:marker");
     if (symbol) val(xml, "c:symbol", symbol);
@@ -718,6 +723,8 @@ bool holds_second_axes(const cx::TypeXml& t) {
 
 // A line chart's c:marker as read: its series' markers shown ("1") or not ("0").
 constexpr const char* kLineMarker = "c:lineChart/marker";
+// A scatter chart's c:scatterStyle as read.
+constexpr const char* kScatterStyle = "c:scatterChart/scatterStyle";
 
 void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Group& group, const cx::TypeXml& t,
                  std::size_t& index, const AxisIds& ids) {
@@ -725,12 +732,19 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     xml.open("c:" + element);
     if (t.bar_dir) val(xml, "c:barDir", t.bar_dir);
     if (element == "ofPieChart") val(xml, "c:ofPieType", t.style);
-    if (element == "scatterChart") val(xml, "c:scatterStyle", t.style);
+    Gen settings = group.series.empty() ? nullptr : ch::group_of_series(*group.series.front());
+    if (element == "scatterChart") {
+        // the style read where it stands for the type written (lines with markers none of whose series shows one
+        // read as lines alone)
+        std::string read = settings ? kept::noted(*settings, kScatterStyle) : std::string();
+        std::string_view style = t.style;
+        bool stands = read == style || (style == "line" && read == "lineMarker") || (style == "smooth" && read == "smoothMarker");
+        val(xml, "c:scatterStyle", stands ? read.c_str() : t.style);
+    }
     if (element == "radarChart") val(xml, "c:radarStyle", t.style);
     if (element == "surfaceChart" || element == "surface3DChart") val_bool(xml, "c:wireframe", t.flag);
     if (t.grouping) val(xml, "c:grouping", t.grouping);
     // The group's settings, within the ranges the elements allow.
-    Gen settings = group.series.empty() ? nullptr : ch::group_of_series(*group.series.front());
     std::optional<bool> varied = settings ? held_bool(*settings, prop::IsColorVaried) : std::nullopt;
     if (element != "stockChart" && !(element.rfind("surface", 0) == 0))
         val_bool(xml, "c:varyColors", varied.value_or(t.axes == 0));
@@ -801,8 +815,6 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
 // read, kept as they stood.
 constexpr const char* kAbsentAxisElements = "c:axis/absent";
 constexpr const char* kAxisPosition = "c:axis/axPos";
-// "min", which the model's crossing kinds do not hold: written back while the crossing is not set.
-constexpr const char* kAxisCrossesMin = "c:axis/crossesMin";
 constexpr const char* kOptionalAxisElements[] = {"delete", "majorTickMark", "minorTickMark", "tickLblPos", "crosses",
                                                  "auto", "lblAlgn", "lblOffset", "crossBetween", "orientation"};
 constexpr std::string_view kUnreadAxisValues[] = {"auto", "lblAlgn", "crossBetween", "noMultiLvlLbl"};
@@ -824,9 +836,6 @@ void note_axis(const XmlNode& node, PartSource& source, gs::GenObject& axis) {
     XmlNode side = node.child(ns::c, "axPos");
     std::string position(side ? side.attr("val").value_or("") : "");
     if (position == "b" || position == "t" || position == "l" || position == "r") kept::note(axis, kAxisPosition, position);
-    if (!node.child(ns::c, "crossesAt") && node.child(ns::c, "crosses") &&
-        node.child(ns::c, "crosses").attr("val").value_or("") == "min")
-        kept::note(axis, kAxisCrossesMin, "1");
     keep_ext(axis, node, source);
 }
 
@@ -972,7 +981,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         within(model::get(*crossing, field::CrossAt), 0.0, 0.0, *crossing, prop::CrossAt, sink);
     else if (!left_out(axis, "crosses", prop::CrossType))
         val(xml, "c:crosses", crosses == en::CrossesType::Maximum ? "max"
-                              : axis && !axis->has(prop::CrossType) && !kept::noted(*axis, kAxisCrossesMin).empty()
+                              : axis && !axis->has(prop::CrossType) && model::get_or(*axis, field::CrossesMinimum, false)
                                   ? "min"
                                   : "autoZero");
     if (std::string(element) == "c:dateAx") {
@@ -1461,6 +1470,7 @@ void read_marker(const XmlNode& holder, PartSource& source, gs::GenObject& owner
     if ((symbol.empty() || (symbol == "none" && !markers_by_type)) && !size && !marker.child(ns::c, "spPr")) return;
     Gen made = tx::sub_object(owner, prop::Marker, "Velmora.Dudeze.Charts.Marker");
     if (symbol != "none" || markers_by_type) read_token(marker, "symbol", *made, prop::Symbol, en::MarkerStyleType::xml);
+    if (symbol == "auto") kept::note(*made, kAutomaticSymbol, "1");
     if (auto v = size ? size.int_attr("val") : std::nullopt; v && *v >= 2 && *v <= 72) made->set(prop::Size, *v);
     read_shape_properties(marker, source, *made);
 }
@@ -1750,6 +1760,9 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs:
     if (auto position = parse_number(val_of(element, "splitPos", ""))) model::set(group, field::PieSplitPosition, *position);
     if (XmlNode marker = element.child(ns::c, "marker"); marker && element.local_name() == "lineChart")
         kept::note(group, kLineMarker, marker.bool_attr("val").value_or(true) ? "1" : "0");
+    if (element.local_name() == "scatterChart")
+        if (std::string style = val_of(element, "scatterStyle", ""); style == "lineMarker" || style == "smoothMarker")
+            kept::note(group, kScatterStyle, style);
 }
 
 // A part's c:txPr into its text format.
@@ -1840,6 +1853,8 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
         model::set(*axis, field::CrossAt, *at);
     } else if (val_of(node, "crosses", "") == "max") {
         model::set(*axis, field::CrossType, en::CrossesType::Maximum);
+    } else if (val_of(node, "crosses", "") == "min") {
+        model::set(*axis, field::CrossesMinimum, true);
     }
     if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
         model::set(*axis, field::LabelOffset, static_cast<uint64_t>(*offset));

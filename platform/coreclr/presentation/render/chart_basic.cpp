@@ -26,8 +26,11 @@ namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 using Position = struct en::LegendDataLabelPosition;
 bool at(const Labels& l, int64_t position) { return l.position == position; }
 
-// Values as the chart stacks them: running sums, or shares of the category's total.
+// Values as the chart stacks them: running sums, or shares of the category's total (the sums of the positive
+// and the negative values apart for columns and bars; one running sum for lines and areas, of the values'
+// magnitudes where percent-stacked, as LibreOffice stacks them).
 std::vector<std::vector<double>> stacked(const Plot& p, std::vector<std::vector<double>>* bases) {
+    bool running = charts::running_stack(p.kind.family);
     std::vector<std::vector<double>> tops = p.values;
     if (p.kind.stacking == Stacking::none) return tops;
     std::size_t n = point_count(p);
@@ -37,8 +40,8 @@ std::vector<std::vector<double>> stacked(const Plot& p, std::vector<std::vector<
         for (const auto& s : p.values) total += i < s.size() ? std::fabs(s[i]) : 0;
         for (std::size_t k = 0; k < p.values.size(); ++k) {
             double v = i < p.values[k].size() ? p.values[k][i] : 0;
-            if (p.kind.stacking == Stacking::percent) v = total > 0 ? v / total : 0;
-            double& run = v >= 0 ? up : down;
+            if (p.kind.stacking == Stacking::percent) v = total > 0 ? (running ? std::fabs(v) : v) / total : 0;
+            double& run = v >= 0 || running ? up : down;
             (*bases)[k][i] = run;
             run += v;
             if (i < tops[k].size()) tops[k][i] = run;
@@ -154,7 +157,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     // In 2-D the category axis crosses the values where it says, its labels drawn over the bars.
     Crossing cross = category_crossing(p, map, plot, horizontal);
     if (!shared) {
-        if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p));
+        Crossing values = value_crossing(p, plot, !horizontal);
+        if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p), false, true, &values);
         category_axis(cr, p, n, plot, horizontal, deep ? nullptr : &cross, deep ? AxisLayer::all : AxisLayer::under);
     }
     std::vector<std::vector<double>> bases;
@@ -177,6 +181,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             double a = map.at(base), b = map.at(tops[k][i]);
             double offset = gap * bar / 2 + (clustered ? k * pitch : 0);
             double along = p.slot_of(i) * band + offset;
+            if (p.reversed) along = (horizontal ? plot.h : plot.w) - along - bar;
             Rgb shown = p.colour_at(k, i);
             colour(cr, shown);
             if (deep && horizontal) draw_box(cr, view, shown, a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, 0.2, 0.8);
@@ -229,14 +234,23 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
     Crossing cross = category_crossing(p, map, plot, false);
     if (!shared) {
-        if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p));
+        Crossing values = value_crossing(p, plot, true);
+        if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p), false, true, &values);
         category_axis(cr, p, n, plot, false, deep ? nullptr : &cross, deep ? AxisLayer::all : AxisLayer::under);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
-    auto x_at = [&](std::size_t i) { return plot.x + plot.w * (p.slot_of(i) + 0.5) / p.slot_count(n); };
-    double floor_value = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
-    for (std::size_t k = m; k-- > 0;) {
+    auto x_at = [&](std::size_t i) {
+        double t = (p.slot_of(i) + 0.5) / p.slot_count(n);
+        return plot.x + plot.w * (p.reversed ? 1 - t : t);
+    };
+    // areas reach down (or up) to the category axis
+    double floor_value = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
+    // the first series in front, but stacked areas each over the one it stands on (where values of both signs
+    // make them overlap), as LibreOffice paints them
+    bool upward = area && p.kind.stacking != Stacking::none;
+    for (std::size_t step = 0; step < m; ++step) {
+        std::size_t k = upward ? step : m - 1 - step;
         const auto& ys = tops[k];
         if (ys.empty()) continue;
         colour(cr, p.colour_of(k));
@@ -282,8 +296,8 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             if (with_markers(p))
                 for (std::size_t i = 0; i < ys.size(); ++i) {
                     colour(cr, p.marker_at(k, i));
-                    draw_marker(cr, p.marker_symbol(k, i), MarkerShape::square, x_at(i), map.at(ys[i]),
-                                p.marker_half(k, i, 3.5));
+                    draw_marker(cr, p.marker_symbol(k, i), MarkerShape::automatic, x_at(i), map.at(ys[i]),
+                                p.marker_half(k, i, kMarkerHalf), k);
                 }
         }
     }
@@ -505,14 +519,12 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     Gen haxis = axis_of(p, prop::HorizontalAxis), vaxis = axis_of(p, prop::VerticalAxis);
-    // Bubbles' axes are scaled as points' are, with room past the values (as LibreOffice scales them).
-    bool bubbles = p.kind.family == Family::bubble;
-    Range rx = charts::data_range(*p.chart, true), ry = value_range(p);
-    rx.room |= bubbles, ry.room |= bubbles;
-    Mapping mx = mapping_for(p, rx, haxis.get(), plot.x, plot.w);
-    Mapping my = mapping_for(p, ry, vaxis.get(), plot.y + plot.h, -plot.h);
-    value_axis(cr, my, plot, true, vaxis.get(), source_format(p));
-    value_axis(cr, mx, plot, false, haxis.get(), u"General", false, false);
+    auto [mx, my] = point_mappings(p, plot);
+    // each axis crosses the other where it says (at zero where automatic)
+    Crossing across_x = value_axis_crossing(vaxis.get(), mx, plot, true);
+    Crossing across_y = value_axis_crossing(haxis.get(), my, plot, false);
+    value_axis(cr, my, plot, true, vaxis.get(), source_format(p), false, true, &across_x);
+    value_axis(cr, mx, plot, false, haxis.get(), u"General", false, false, &across_y);
     const int64_t at_type = p.type;
     double largest = 0;
     for (const auto& s : p.sizes)
@@ -531,7 +543,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
         }
         for (std::size_t i = 0; i < p.values[k].size(); ++i) {
             double x = mx.at(p.xs[k][i]), y = my.at(p.values[k][i]);
-            double half = p.marker_half(k, i, 3);
+            double half = p.marker_half(k, i, kMarkerHalf);
             bool bubble = p.kind.family == Family::bubble;
             if (bubble) {
                 double size = k < p.sizes.size() && i < p.sizes[k].size() ? std::fabs(p.sizes[k][i]) : 0;
@@ -542,7 +554,9 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
                 continue;  // lines without markers
             colour(cr, bubble ? p.colour_at(k, i) : p.marker_at(k, i));
             // a path of its own: no line from where the axes' text left the current point
-            draw_marker(cr, bubble ? 0 : p.marker_symbol(k, i), MarkerShape::circle, x, y, half);
+            // (LibreOffice counts the x values as the first of the points' sequences)
+            draw_marker(cr, bubble ? 0 : p.marker_symbol(k, i), bubble ? MarkerShape::circle : MarkerShape::automatic, x, y,
+                        half, k + 1);
         }
     }
     for (std::size_t k = 0; k < p.values.size(); ++k)

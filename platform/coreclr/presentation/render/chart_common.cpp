@@ -230,7 +230,9 @@ double Mapping::at(double v) const {
     return from + span * t;
 }
 
-Range value_range(const Plot& p) { return charts::data_range(p.values, p.kind.stacking, p.chart.get()); }
+Range value_range(const Plot& p) {
+    return charts::data_range(p.values, p.kind.stacking, p.chart.get(), charts::running_stack(p.kind.family));
+}
 
 namespace {
 
@@ -287,7 +289,12 @@ Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, doub
 }
 
 std::u16string source_format(const Plot& p) {
-    if (p.kind.stacking == Stacking::percent) return u"0%";
+    if (p.kind.stacking == Stacking::percent) {
+        // the value axis' format as the file wrote it, linked to the values or not (as LibreOffice reads it)
+        Gen axis = axis_of(p, prop::VerticalAxis);
+        std::u16string held = axis ? model::get(*axis, field::NumberFormat) : std::u16string();
+        return held.empty() ? u"0%" : held;
+    }
     return p.formats.empty() || p.formats.front().empty() ? u"General" : p.formats.front();
 }
 
@@ -485,7 +492,7 @@ void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
 }
 
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
-                const std::u16string& source, bool far, bool primary) {
+                const std::u16string& source, bool far, bool primary, const Crossing* at) {
     bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
     Gridlines major = gridlines_of(axis, true, primary && !far), minor = gridlines_of(axis, false, false);
     if (far) major.shown = minor.shown = false;
@@ -495,9 +502,9 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     if (major.shown) each_step(m, [&](double v) { stroke_gridline(cr, major, plot, vertical, m.at(v)); });
     cairo_set_line_width(cr, 0.75);
     if (!labelled) return;
-    // the axis' line along the plot's edge, its ticks across it
-    double line = vertical ? (far ? plot.x + plot.w : plot.x) : (far ? plot.y : plot.y + plot.h);
-    double out = vertical == far ? 1 : -1;
+    // the axis' line along the plot's edge (or where it crosses), its ticks across it
+    double line = at ? at->line : vertical ? (far ? plot.x + plot.w : plot.x) : (far ? plot.y : plot.y + plot.h);
+    double out = at ? at->ticks : vertical == far ? 1 : -1;
     Gridlines edge = axis_line_of(axis);
     if (vertical) stroke_axis_line(cr, edge, line, plot.y, line, plot.y + plot.h);
     else stroke_axis_line(cr, edge, plot.x, line, plot.x + plot.w, line);
@@ -505,11 +512,15 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
                  [&](auto add) { each_minor_step(m, [&](double v) { add(m.at(v)); }); });
     stroke_ticks(cr, edge, charts::tick_mark(axis, true), kMajorTick, line, vertical, out,
                  [&](auto add) { each_step(m, [&](double v) { add(m.at(v)); }); });
+    if (at && !at->shown) return;
+    // beside the line on the side away from the plot (or the crossing's side)
+    bool after = at ? at->out > 0 : vertical == far;
+    double beside = at ? at->labels : line;
     each_step(m, [&](double v) {
-        double at = m.at(v);
+        double place = m.at(v);
         std::string text = step_text(m, v, code);
-        if (vertical) text_at(cr, text, far ? plot.x + plot.w + kTickGap : plot.x - kTickGap, at, style, far ? 0 : 1, 0.5);
-        else text_at(cr, text, at, far ? plot.y - kTickGap : plot.y + plot.h + below_gap(style), style, 0.5, far ? 1 : 0);
+        if (vertical) text_at(cr, text, beside + (after ? kTickGap : -kTickGap), place, style, after ? 0 : 1, 0.5);
+        else text_at(cr, text, place, after ? beside + below_gap(style) : beside - kTickGap, style, 0.5, after ? 0 : 1);
     });
 }
 
@@ -675,28 +686,40 @@ double category_rows_height(cairo_t* cr, const Plot& p, double width, double mos
     return static_cast<double>(layout.rows - 1) * 1.2 * style.size + groups;
 }
 
-double category_reach_left(cairo_t* cr, const Plot& p, double width) {
+double category_reach(cairo_t* cr, const Plot& p, double width, bool right) {
     std::size_t n = point_count(p);
     if (!n) return 0;
     Gen axis = axis_of(p, prop::HorizontalAxis);
     TextStyle style = style_of_part(axis.get(), TextRole::labels);
     CategoryLayout layout = lay_categories(cr, p, n, width, style, axis.get());
-    if (layout.angle >= 0 || layout.labels.empty()) return 0;
-    double a = std::fabs(layout.angle) * M_PI / 180;
-    const auto& [slot, text] = layout.labels.front();
-    return text_width(cr, text, style) * std::cos(a) - width * (slot + 0.5) / layout.slots;
+    // up-turned labels end at their ticks, reaching left; down-turned ones start there, reaching right
+    if ((right ? layout.angle <= 0 : layout.angle >= 0) || upright(layout.angle) || layout.labels.empty()) return 0;
+    // (as LibreOffice makes room for a label turned about the middle of its line's end: the line's half height
+    // turned too)
+    double a = std::fabs(layout.angle) * M_PI / 180, reach = 0, half = 0.6 * style.size * std::sin(a);
+    for (std::size_t i = 0; i < layout.labels.size(); i += layout.every) {
+        double t = (layout.labels[i].first + 0.5) / layout.slots;
+        if (p.reversed) t = 1 - t;
+        double along = width * (right ? 1 - t : t);
+        for (const std::string& line : layout.lines[i])
+            reach = std::max(reach, text_width(cr, line, style) * std::cos(a) + half - along);
+    }
+    return reach;
 }
 
-Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bool vertical) {
-    Gen axis = axis_of(p, prop::HorizontalAxis);
-    int64_t crosses = axis ? model::get(*axis, field::CrossType) : en::CrossesType::AxisCrossesAtZero;
+Crossing axis_crossing(const gs::GenObject* axis, const Mapping& m, const Area& plot, bool vertical, double custom) {
+    // a crossing at the minimum, which no crossing kind holds, stands until one is set
+    int64_t crosses = !axis ? en::CrossesType::AxisCrossesAtZero
+                      : axis->has(prop::CrossType) || !model::get_or(*axis, field::CrossesMinimum, false)
+                          ? model::get(*axis, field::CrossType)
+                          : -1;
     int64_t position = axis && axis->has(prop::TickLabelPosition) ? model::get(*axis, field::TickLabelPosition)
                                                                    : en::TickLabelPositionType::NextTo;
     double low = m.s.min, high = std::max(m.s.max, m.s.min);
     Crossing c;
     c.value = crosses == en::CrossesType::Maximum ? high
-              : crosses == en::CrossesType::Custom ? model::get(*axis, field::CrossAt)
-              : m.log ? low : 0;
+              : crosses == en::CrossesType::Custom ? custom
+              : crosses < 0 || m.log ? low : 0;
     c.value = std::isfinite(c.value) ? std::clamp(c.value, low, high) : low;
     c.line = m.at(c.value);
     // the page direction from the maximum's end to the minimum's
@@ -718,6 +741,32 @@ Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bo
     return c;
 }
 
+Crossing value_axis_crossing(const gs::GenObject* axis, const Mapping& m, const Area& plot, bool vertical) {
+    return axis_crossing(axis, m, plot, vertical, axis ? model::get(*axis, field::CrossAt) : 0);
+}
+
+Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bool vertical) {
+    return value_axis_crossing(axis_of(p, prop::HorizontalAxis).get(), m, plot, vertical);
+}
+
+PointMappings point_mappings(const Plot& p, const Area& plot) {
+    // bubbles' axes are scaled as points' are, with room past the values (as LibreOffice scales them)
+    bool bubbles = p.kind.family == Family::bubble;
+    Range rx = charts::data_range(*p.chart, true), ry = value_range(p);
+    rx.room |= bubbles, ry.room |= bubbles;
+    return {mapping_for(p, rx, axis_of(p, prop::HorizontalAxis).get(), plot.x, plot.w),
+            mapping_for(p, ry, axis_of(p, prop::VerticalAxis).get(), plot.y + plot.h, -plot.h)};
+}
+
+Crossing value_crossing(const Plot& p, const Area& plot, bool vertical) {
+    Gen axis = axis_of(p, prop::VerticalAxis);
+    // the categories as a share of their axis from its start; a category a value crosses at from its slot's start
+    Mapping m{charts::Scale{0, 1, 1, 1}, vertical ? plot.x : plot.y + plot.h, vertical ? plot.w : -plot.h, p.reversed};
+    double slots = p.slot_count(point_count(p));
+    double custom = axis && slots > 0 && !p.time ? (model::get(*axis, field::CrossAt) - 1) / slots : 0;
+    return axis_crossing(axis.get(), m, plot, vertical, custom);
+}
+
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical, const Crossing* at,
                    AxisLayer layer) {
     Gen axis = axis_of(p, prop::HorizontalAxis);
@@ -729,7 +778,10 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     const Crossing& cross = at ? *at : edge_crossing;
     bool under = layer != AxisLayer::over, over = layer != AxisLayer::under;
     // Where a share `t` of the axis lies along it.
-    auto along = [&](double t) { return vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t; };
+    auto along = [&](double t) {
+        if (p.reversed) t = 1 - t;
+        return vertical ? plot.y + plot.h * (1 - t) : plot.x + plot.w * t;
+    };
     // Where the categories meet (on a date axis, where each label's unit starts; categories on the ticks:
     // where they stand): major gridlines and ticks.
     std::vector<double> bounds;
@@ -767,11 +819,11 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
         double x = cross.labels + cross.out * kTickGap, align = cross.out < 0 ? 1 : 0;
         if (p.time)
             for (const auto& [slot, text] : p.time->labels)
-                text_at(cr, text, x, plot.y + plot.h * (1 - (slot + 0.5) / slots), style, align, 0.5);
+                text_at(cr, text, x, along((slot + 0.5) / slots), style, align, 0.5);
         else
             for (std::size_t i = 0; i < n; ++i) {
                 std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
-                text_at(cr, name, x, plot.y + plot.h * (1 - (i + 0.5) / n), style, align, 0.5);
+                text_at(cr, name, x, along((i + 0.5) / static_cast<double>(n)), style, align, 0.5);
             }
         if (rows.empty() || !n) return;
         // Each level's column left of the labels: its groups' names turned up, centred along their categories.
@@ -799,7 +851,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
             double from = mark == en::TickMarkType::None ? plot.x - kMajorTick
                           : mark == en::TickMarkType::Cross ? plot.x + kMajorTick : plot.x;
             double to = reach < 0 ? left - 0.4 * style.size : column(static_cast<std::size_t>(reach)) - style.size;
-            double y = k == n ? plot.y : y_at(p.slot_of(k));
+            double y = k == n ? along(1) : y_at(p.slot_of(k));
             cairo_move_to(cr, from, y), cairo_line_to(cr, to, y);
         }
         cairo_stroke(cr);
@@ -812,7 +864,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     double pitch = 1.2 * style.size, top = above ? cross.labels - kTickGap : cross.labels + below_gap(style);
     double depth = pitch, lift = above ? 1 : 0;
     for (std::size_t i = 0; i < layout.labels.size(); i += layout.every) {
-        double c = plot.x + plot.w * (layout.labels[i].first + 0.5) / layout.slots;
+        double c = along((layout.labels[i].first + 0.5) / layout.slots);
         if (layout.angle != 0) {
             // turned about the tick: up-turned text ends there, down-turned text starts there; the lines
             // of a wrapped label side by side, each centred along the longest
@@ -863,7 +915,7 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
         double from = mark == en::TickMarkType::None ? line + kMajorTick
                       : mark == en::TickMarkType::Cross ? line - kMajorTick : line;
         double to = (reach < 0 ? below - pitch : below + reach * kGroupPitch * style.size) + 0.75 * style.size;
-        double x = k == n ? plot.x + plot.w : x_at(p.slot_of(k));
+        double x = k == n ? along(1) : x_at(p.slot_of(k));
         cairo_move_to(cr, x, from), cairo_line_to(cr, x, to);
     }
     cairo_stroke(cr);
@@ -952,15 +1004,44 @@ void label_at(cairo_t* cr, const Labels& labels, const std::string& text, double
     text_at(cr, text, x, y, labels.style, align_x, align_y);
 }
 
-void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half) {
+void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half,
+                 std::size_t series) {
     using M = struct en::MarkerStyleType;
-    if (!symbol || symbol == M::NotDefined) symbol = own == MarkerShape::circle ? M::Circle : M::Square;
     cairo_new_path(cr);
     auto polygon = [&](std::initializer_list<std::pair<double, double>> corners) {
         for (const auto& [u, v] : corners) cairo_line_to(cr, x + u * half, y + v * half);
         cairo_close_path(cr);
         cairo_fill(cr);
     };
+    if ((!symbol || symbol == M::NotDefined) && own == MarkerShape::automatic) {
+        // LibreOffice's symbols in the order it gives them to series
+        switch (series % 15) {
+            case 0: polygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}); return;
+            case 1: polygon({{0, -1}, {1, 0}, {0, 1}, {-1, 0}}); return;
+            case 2: polygon({{-1, -1}, {1, -1}, {0, 1}}); return;   // pointing down
+            case 3: polygon({{0, -1}, {1, 1}, {-1, 1}}); return;    // up
+            case 4: polygon({{-1, -1}, {1, 0}, {-1, 1}}); return;   // right
+            case 5: polygon({{1, -1}, {1, 1}, {-1, 0}}); return;    // left
+            case 6: polygon({{-1, -1}, {0, 0}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}}); return;  // a bow tie
+            case 7: polygon({{-1, -1}, {1, -1}, {0, 0}, {1, 1}, {-1, 1}, {0, 0}}); return;  // an hourglass
+            case 8: cairo_arc(cr, x, y, half, 0, 2 * M_PI), cairo_fill(cr); return;
+            case 9: polygon({{0, -1}, {0.2, -0.2}, {1, 0}, {0.2, 0.2}, {0, 1}, {-0.2, 0.2}, {-1, 0}, {-0.2, -0.2}}); return;
+            case 13: polygon({{-1, -0.15}, {1, -0.15}, {1, 0.15}, {-1, 0.15}}); return;
+            case 14: polygon({{-0.15, -1}, {0.15, -1}, {0.15, 1}, {-0.15, 1}}); return;
+            default: break;  // strokes: an X, a plus, an asterisk
+        }
+        cairo_set_line_width(cr, std::max(0.75, half / 4));
+        auto line = [&](double u, double v) {
+            cairo_move_to(cr, x - u * half, y - v * half);
+            cairo_line_to(cr, x + u * half, y + v * half);
+        };
+        if (series % 15 == 10) line(1, 1), line(1, -1);
+        else if (series % 15 == 11) line(1, 0), line(0, 1);
+        else line(0, 1), line(0.87, 0.5), line(0.87, -0.5);
+        cairo_stroke(cr);
+        return;
+    }
+    if (!symbol || symbol == M::NotDefined) symbol = own == MarkerShape::circle ? M::Circle : M::Square;
     auto strokes = [&](bool plus, bool cross) {
         cairo_set_line_width(cr, std::max(1.0, half / 2.5));
         auto line = [&](double u0, double v0, double u1, double v1) {

@@ -152,6 +152,8 @@ struct Plot {
     // The categories on the axis' ticks (a line or area chart whose value axis crosses through them): the
     // first at the axis' start, the last at its end, a slot between neighbours.
     bool on_ticks = false;
+    // The categories run from the far end: right to left, top down where bars lie across.
+    bool reversed = false;
     Gen chart;
     double width = 0, height = 0;  // the chart's, which its labels stay inside (0: not known)
     // Where category i lies along its axis, in slots, and how many slots the axis has for `n` categories.
@@ -225,9 +227,13 @@ Gen axis_of(const Plot& p, const char* slot);
 std::size_t point_count(const Plot& p);
 // A marker of a point at (x, y), `half` its size across, in the current
 // colour: the shape its symbol (a MarkerStyleType value) names, else the
-// type's own; none for the symbol "none".
-enum class MarkerShape { square, circle };
-void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half);
+// type's own (`automatic`: the shape of the `series`-th place in LibreOffice's
+// cycle of symbols, whose scatter series take the places after the first); none for the symbol "none".
+enum class MarkerShape { square, circle, automatic };
+void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half,
+                 std::size_t series = 0);
+// The size of a marker no size is set for: LibreOffice's, 5 points across.
+inline constexpr double kMarkerHalf = 2.5;
 // Whether a line chart's type draws markers at its points.
 bool with_markers(const Plot& p);
 // The width of a series' line in points.
@@ -258,13 +264,15 @@ bool line_unfilled(const gs::GenObject* format);
 // ones at the minor unit), labelled in the axis' number format unless the
 // axis is hidden; `far` labels on the right (or top) without grid lines.
 // `primary`: the primary value axis, whose major lines a new chart shows.
+// `at`: the axis' line where it crosses the other axis, its labels beside it as that says.
+struct Crossing;
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
-                const std::u16string& source, bool far = false, bool primary = true);
+                const std::u16string& source, bool far = false, bool primary = true, const Crossing* at = nullptr);
 // The number format the values of a plot's first series carry ("0%" for percent-stacked).
 std::u16string source_format(const Plot& p);
 // Where a category axis lies across the plot of a value mapping `m` (page y of a horizontal axis, x of a
 // vertical one) and where its labels stand: at the value its crossing says (0 where automatic, the scale's
-// maximum, or its own value), kept inside the scale; its labels beside it on the side of the scale's minimum
+// minimum or maximum, or its own value), kept inside the scale; its labels beside it on the side of the scale's minimum
 // (beyond it where the axis crosses at the maximum), at the plot's edge of the minimum or maximum (its label
 // position low or high), or not shown.
 struct Crossing {
@@ -276,7 +284,20 @@ struct Crossing {
     bool shown = true;       // its labels shown
     bool inside = false;     // its labels inside the plot
 };
+// An axis (null: one of defaults) across the plot of the other axis' mapping `m`, its line vertical or not;
+// `custom` the value of `m` its own crossing value stands for.
+Crossing axis_crossing(const gs::GenObject* axis, const Mapping& m, const Area& plot, bool vertical, double custom);
+// That of an axis whose own crossing value is a value of `m`.
+Crossing value_axis_crossing(const gs::GenObject* axis, const Mapping& m, const Area& plot, bool vertical);
 Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bool vertical);
+// Where the value axis crosses the categories: at the first category's end of their axis (where automatic or
+// at the minimum), at the far end (the maximum), or at the start of the category its value counts (from 1).
+Crossing value_crossing(const Plot& p, const Area& plot, bool vertical);
+// The mappings of a scatter or bubble plot's x and y values.
+struct PointMappings {
+    Mapping x, y;
+};
+PointMappings point_mappings(const Plot& p, const Area& plot);
 // The parts of a category axis: those under the series (gridlines, the axis' line and ticks), those over them
 // (labels, groups), or all.
 enum class AxisLayer { all, under, over };
@@ -293,9 +314,9 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
 // row of labels: its labels' further lines (turned labels' depth, at most
 // `most`) and its grouping levels' rows.
 double category_rows_height(cairo_t* cr, const Plot& p, double width, double most);
-// How far left of a horizontal category axis `width` wide its first label
-// reaches where its labels are turned up (ending at their ticks).
-double category_reach_left(cairo_t* cr, const Plot& p, double width);
+// How far past the left (or right) end of a horizontal category axis `width` wide its labels reach where they
+// are turned up (ending at their ticks) or down (starting there).
+double category_reach(cairo_t* cr, const Plot& p, double width, bool right);
 // A text broken at its spaces into lines no wider than `width` (where a word allows).
 std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const TextStyle& style, double width);
 // The room the tick labels of an axis take beside the plot: their widest

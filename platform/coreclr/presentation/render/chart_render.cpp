@@ -110,12 +110,14 @@ int64_t integer_of(const gs::GenObject& object, const char* name) {
 }
 
 // What a label format shows, and its text in the format's text format over `style`.
-Labels labels_of(const Gen& format, const TextStyle& style) {
+Labels labels_of(const Gen& format, const TextStyle& style, const Gen& box = nullptr) {
     Labels l;
     l.style = style;
     if (!format) return l;
     l.style = style_over(style, model::get(*format, field::TextFormat).get());
-    l.box = model::get(*format, field::Format);
+    // its own box where its format fills or outlines it, else the box it stands in (its series')
+    Gen own = model::get(*format, field::Format);
+    l.box = own && (model::get(*own, field::Fill) || model::get(*own, field::Line)) ? own : box;
     l.value = ch::flag(*format, prop::ShowValue, false);
     l.category = ch::flag(*format, prop::ShowCategoryName, false);
     l.series = ch::flag(*format, prop::ShowSeriesName, false);
@@ -338,7 +340,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
                     p.explosion.push_back(std::clamp(real_of(point.get(), prop::Explosion, series_explosion), 0.0, 400.0) / 100);
                 Gen label = model::get(*point, field::Label);
                 p.point_labels.back().push_back(
-                    labels_of(label ? model::get(*label, field::DataLabelFormat) : nullptr, p.labels.back().style));
+                    labels_of(label ? model::get(*label, field::DataLabelFormat) : nullptr, p.labels.back().style,
+                              p.labels.back().box));
                 if (Gen frame = label ? model::get(*label, field::TextFrameForOverriding) : nullptr) own_text(*frame, p.point_labels.back().back(), *label);
             }
     }
@@ -389,6 +392,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
     p.on_ticks = !p.time && (p.kind.family == Family::line || p.kind.family == Family::area) && !p.kind.three_d && axis &&
                  axis->has(prop::AxisBetweenCategories) && !model::get(*axis, field::AxisBetweenCategories) &&
                  point_count(p) > 1;
+    p.reversed = along_time && p.kind.family != Family::stock && p.kind.family != Family::surface && !p.kind.three_d &&
+                 axis && ch::flag(*axis, prop::IsPlotOrderReversed, false);
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
     Gen view = model::get(chart, field::Rotation3D);
@@ -591,10 +596,9 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
             cairo_stroke(cr);
         }
         if (look.marker) {
-            bool points = p.kind.family == Family::scatter;
             colour(cr, p.marker_at(k, 0));
-            draw_marker(cr, p.marker_symbol(k, 0), points ? MarkerShape::circle : MarkerShape::square, x + key / 2,
-                        y, p.marker_half(k, 0, points ? 3 : 3.5));
+            draw_marker(cr, p.marker_symbol(k, 0), MarkerShape::automatic, x + key / 2, y,
+                        p.marker_half(k, 0, kMarkerHalf), p.kind.family == Family::scatter ? k + 1 : k);
         }
         ChartKind kind{};
         bool bubble = !by_point && p.legend.empty() && k < p.series_types.size() &&
@@ -612,14 +616,14 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         }
         entry_text(cr, names[i], x + key + gap, y, style);
     };
+    // Horizontal bars list their series last first (top down, as the bars lie), in a row too, as LibreOffice does.
+    if (p.kind.family == Family::bar && !by_point && p.legend.empty()) {
+        std::reverse(names.begin(), names.end());
+        std::reverse(keys.begin(), keys.end());
+        std::reverse(looks.begin(), looks.end());
+        std::reverse(series.begin(), series.end());
+    }
     if (!row) {
-        // Horizontal bars list their series top down, as the bars lie.
-        if (p.kind.family == Family::bar && !by_point && p.legend.empty()) {
-            std::reverse(names.begin(), names.end());
-            std::reverse(keys.begin(), keys.end());
-            std::reverse(looks.begin(), looks.end());
-            std::reverse(series.begin(), series.end());
-        }
         double widest = 0;
         for (const auto& n : names) widest = std::max(widest, text_width(cr, n, style));
         double w = key + gap + widest;
@@ -670,6 +674,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
     g.levels = p.levels;
     g.time = p.time;
     g.on_ticks = p.on_ticks;
+    g.reversed = p.reversed;
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         if (p.series_types[k] != type || p.secondary[k] != secondary) continue;
         g.series_names.push_back(p.series_names[k]);
@@ -758,6 +763,31 @@ std::optional<Crossing> label_crossing(const Plot& p) {
     return category_crossing(p, m, Area{0, 0, 1, 1}, across);
 }
 
+// Where the value axes' labels stand against a 2-D plot (the plot a unit square): the upright one's and the one
+// across (bars' values, scatter points' x values); none where the plot has no such axis.
+struct ValueSides {
+    std::optional<Crossing> upright, across;
+};
+ValueSides value_sides(const Plot& p) {
+    ValueSides out;
+    const Area unit{0, 0, 1, 1};
+    if (p.kind.three_d || p.values.empty()) return out;
+    switch (p.kind.family) {
+        case Family::column: case Family::line: case Family::area: case Family::mixed:
+            out.upright = value_crossing(p, unit, true);
+            break;
+        case Family::bar: out.across = value_crossing(p, unit, false); break;
+        case Family::scatter: case Family::bubble: {
+            auto [mx, my] = point_mappings(p, unit);
+            out.upright = value_axis_crossing(axis_of(p, prop::VerticalAxis).get(), mx, unit, true);
+            out.across = value_axis_crossing(axis_of(p, prop::HorizontalAxis).get(), my, unit, false);
+            break;
+        }
+        default: break;
+    }
+    return out;
+}
+
 // The room the labels left of an axis plot take (negative: unknown).
 double left_labels(cairo_t* cr, const Plot& p) {
     const int64_t at = p.type;
@@ -793,7 +823,8 @@ void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
     Mapping maps[2] = {mapping_for(p, ranges.primary, axis.get(), plot.y + plot.h, -plot.h),
                        mapping_for(p, ranges.secondary, second.get(), plot.y + plot.h, -plot.h)};
     const Plot* first = groups.empty() ? &p : &groups.front();
-    value_axis(cr, maps[0], plot, true, axis.get(), source_format(*first));
+    Crossing values = value_crossing(p, plot, true);
+    value_axis(cr, maps[0], plot, true, axis.get(), source_format(*first), false, true, &values);
     if (ranges.any_secondary) value_axis(cr, maps[1], plot, true, second.get(), source_format(groups.back()), true);
     Crossing cross = category_crossing(p, maps[0], plot, false);
     category_axis(cr, p, point_count(p), plot, false, &cross, AxisLayer::under);
@@ -884,14 +915,17 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             double room = 1.2 * labels + kLabelsOut + category_rows_height(cr, p, plot.w, plot.h / 2);
             plot.y += room, plot.h -= room;
         }
-        if (categories_below && under) {
-            // the first up-turned label starts inside the chart: the plot moves right to make it room
+        if (categories_below && (!cross || cross->shown)) {
+            // turned labels start (or end) past the chart's sides: the plot moves right (or narrows) to make them
+            // room, wherever the labels hang from
             for (int pass = 0; pass < 2; ++pass) {
-                double over = category_reach_left(cr, p, plot.w) - (plot.x - a.x);
+                double over = category_reach(cr, p, plot.w, false) - (plot.x - a.x);
                 if (over > 0 && over < plot.w / 2) plot.x += over, plot.w -= over;
+                over = category_reach(cr, p, plot.w, true) - (a.x + a.w - plot.x - plot.w);
+                if (over > 0 && over < plot.w / 2) plot.w -= over;
             }
-            plot.h -= category_rows_height(cr, p, plot.w, plot.h / 2);
         }
+        if (categories_below && under) plot.h -= category_rows_height(cr, p, plot.w, plot.h / 2);
         if (categories_below && !under) plot.h += 1.2 * labels + kLabelsOut;
         if (p.kind.family == Family::bar && !p.values.empty()) {
             // the last value label, centred on the plot's right edge, stays inside; category labels right of
@@ -904,6 +938,19 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             plot.w -= right;
             // no value label centred on the top edge
             plot.y -= labels / 2, plot.h += labels / 2;
+        }
+        // Value labels right of the plot (or above it) take their room there; those inside it take none.
+        ValueSides sides = value_sides(p);
+        if (const auto& c = sides.upright; c && c->shown && (c->inside || c->out > 0)) {
+            double room = plot.x - a.x;
+            plot.x -= room;
+            if (c->inside) plot.w += room;
+        }
+        if (const auto& c = sides.across; c && c->shown && (c->inside || c->out < 0)) {
+            // (scatter points' plot keeps half the room below it, as LibreOffice's does)
+            double room = kTickGap + 1.2 * labels;
+            if (!c->inside) plot.y += room;
+            else plot.h += p.kind.family == Family::bar ? room : room / 2;
         }
         if (combined(p)) {
             // the secondary value axis' labels right of the plot
