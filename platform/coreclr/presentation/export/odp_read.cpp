@@ -1140,7 +1140,7 @@ bool Reader::media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::
     if (XmlNode picture = frame_node.child(ns::draw, "image"))
         if (Bytes bytes = image_bytes(picture); !bytes.empty()) model::set(*shape, field::Image, ObjectPtr(stored_image(bytes)));
     for (const XmlNode& param : plugin.children(ns::draw, "param"))
-        if (param.attr("name", ns::draw).value_or("") == "Loop" && param.attr("value", ns::draw).value_or("") == "true")
+        if (param.attr("name", ns::draw).value_or("") == prop::Loop && param.attr("value", ns::draw).value_or("") == "true")
             model::set(*shape, field::PlayLoopMode, true);
     set_frame(*shape, frame(frame_node));
     if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);

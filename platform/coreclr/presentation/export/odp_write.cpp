@@ -848,7 +848,7 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:plugin").attr("xlink:href", href).attr("xlink:type", "simple").attr("xlink:show", "embed");
     xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", "application/vnd.sun.star.media");
     bool loop = shape.has(prop::PlayLoopMode) && model::find(shape, field::PlayLoopMode).value_or(false);
-    xml.open("draw:param").attr("draw:name", "Loop").attr("draw:value", loop ? "true" : "false").close();
+    xml.open("draw:param").attr("draw:name", prop::Loop).attr("draw:value", loop ? "true" : "false").close();
     if (!type.empty()) xml.open("draw:param").attr("draw:name", "MediaMimeType").attr("draw:value", type).close();
     xml.close();
     Gen format = model::get(shape, field::PictureFormat);
