@@ -3,6 +3,7 @@ built on pptx_foreign_support's package: the producer's own markup (extension
 lists, creation ids, system colours, a theme's per-script fonts, transitions
 with their speed...) put where the producer puts it, part by part."""
 import io
+import re
 import zipfile
 
 import image_support
@@ -613,8 +614,8 @@ ZOOMED_SECTION = "{6C1F0B2A-3D4E-4F50-8A6B-7C8D9E0F1A2B}"
 def _zoom(shape_id, prefix, uri, kind, target, y):
     """A zoom frame as PowerPoint writes it: the frame of its `kind`
     (sldZm, sectionZm) on `target` for readers of `prefix`, else its
-    picture linking the zoomed slide; the frame's p:nvPr holds its
-    modification id."""
+    picture linking the zoomed slide, outlined in light grey; the frame's
+    p:nvPr holds its modification id, both their creation ids."""
     frame = xfrm(100, y, 200, 150).replace("a:xfrm", "p:xfrm")
     properties = ('<%s:zmPr id="{0E1D2C3B-4A59-4687-9586-A4B3C2D1E0F%d}" returnToParent="0" transitionDur="1000">'
                   '<p166:blipFill xmlns:p166="%s"><a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch>'
@@ -626,16 +627,18 @@ def _zoom(shape_id, prefix, uri, kind, target, y):
             '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr>%s</p:nvPr></p:nvGraphicFramePr>'
             '%s<a:graphic><a:graphicData uri="%s"><%s:%s><%s:%sObj %s>%s</%s:%sObj></%s:%s></a:graphicData>'
             '</a:graphic></p:graphicFrame></mc:Choice><mc:Fallback><p:pic><p:nvPicPr><p:cNvPr id="%d" '
-            'name="Zoom %d"><a:hlinkClick r:id="rId3" action="ppaction://hlinksldjump"/></p:cNvPr><p:cNvPicPr>'
+            'name="Zoom %d"><a:hlinkClick r:id="rId3" action="ppaction://hlinksldjump"/>%s</p:cNvPr><p:cNvPicPr>'
             '<a:picLocks noGrp="1" noRot="1" noChangeAspect="1"/></p:cNvPicPr><p:nvPr/></p:nvPicPr><p:blipFill>'
-            '<a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr></p:pic>'
+            '<a:blip r:embed="rId2"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s<a:ln w="3175">'
+            '<a:solidFill><a:prstClr val="ltGray"/></a:solidFill></a:ln></p:spPr></p:pic>'
             '</mc:Fallback></mc:AlternateContent>'
             % (MC, prefix, uri, prefix, shape_id, shape_id,
                a16_creation_id("5D0A3C1E-2B4F-4A6D-9E8C-7F1B2A3C4D5%d" % shape_id),
                ext_list("p", ("{D42A27DB-BD31-4B8C-83A1-F6EECF244321}",
                               '<p14:modId xmlns:p14="%s" val="%d"/>' % (P14, 2863468930 + shape_id))),
                frame, uri, prefix, kind, prefix, kind, target, properties, prefix, kind, prefix, kind,
-               shape_id, shape_id, xfrm(100, y, 200, 150), RECT))
+               shape_id, shape_id, a16_creation_id("6E1B4D2F-3C50-4B7E-8F9D-0A2B3C4D5E6%d" % shape_id),
+               xfrm(100, y, 200, 150), RECT))
 
 
 def zoom_deck():
@@ -1022,8 +1025,21 @@ CUSTOM_XML = (
     '08002B2CF9AE}" pid="6" name="Rate"><vt:r8>1.5</vt:r8></property></Properties>')
 
 
-def document_properties_deck():
-    data = deck(PLAIN_TREE, extra_parts={"docProps/app.xml": foreign._CT + APP_XML,
+def heading_groups(groups):
+    """HeadingPairs and TitlesOfParts of `groups` ((name, its titles) pairs), as PowerPoint writes them."""
+    pairs = "".join('<vt:variant><vt:lpstr>%s</vt:lpstr></vt:variant><vt:variant><vt:i4>%d</vt:i4></vt:variant>'
+                    % (name, len(titles)) for name, titles in groups)
+    titles = [title for _, listed in groups for title in listed]
+    return ('<HeadingPairs><vt:vector size="%d" baseType="variant">%s</vt:vector></HeadingPairs><TitlesOfParts>'
+            '<vt:vector size="%d" baseType="lpstr">%s</vt:vector></TitlesOfParts>'
+            % (2 * len(groups), pairs, len(titles), "".join("<vt:lpstr>%s</vt:lpstr>" % t for t in titles)))
+
+
+def document_properties_deck(groups=None):
+    """The application's statistics and the titles of the parts (`groups`
+    for HeadingPairs and TitlesOfParts, heading_groups()), custom properties."""
+    app = APP_XML if groups is None else re.sub("<HeadingPairs>.*</TitlesOfParts>", heading_groups(groups), APP_XML)
+    data = deck(PLAIN_TREE, extra_parts={"docProps/app.xml": foreign._CT + app,
                                          "docProps/custom.xml": foreign._CT + CUSTOM_XML},
                 content_types={"docProps/app.xml": "application/vnd.openxmlformats-officedocument.extended-properties"
                                                    "+xml",

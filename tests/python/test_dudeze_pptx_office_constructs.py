@@ -40,11 +40,11 @@ CONSTRUCTS = {
     "settings": (producer.settings_deck, 1),  # presProps and viewProps as written
 }
 # What a re-save does not keep yet: deck -> why.
-KEPT_WHY = {"zooms": "a preview zoom's picture is drawn again from its slide"}
+KEPT_WHY = {}
 # What velmora draws apart from LibreOffice yet: (deck, page) -> why.
 DRAWN_APART = {("chartex", 1): "velmora draws the chart where LibreOffice draws the fallback's picture",
                ("zooms", 1): "velmora draws the zoomed slide where LibreOffice draws the fallback's picture"}
-RESAVE_APART = {("zooms", 1): KEPT_WHY["zooms"]}
+RESAVE_APART = {}
 
 
 class KeptTest(velmora_support.LiveHandlesTestCase):

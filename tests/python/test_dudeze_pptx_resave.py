@@ -2,6 +2,8 @@
 change: each part comes back whole, element by element and attribute by
 attribute (resave_support), and what the model reads of the markup it keeps
 answers as the file says."""
+import collections
+import datetime
 import io
 import unittest
 import xml.etree.ElementTree as ET
@@ -15,7 +17,7 @@ import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import xfrm
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 SLIDES = "ppt/slides/*.xml"
 CHARTS = "ppt/charts/*.xml"
@@ -588,6 +590,202 @@ class ChangedSlidesTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual([t.text for t in vector], ["Calibri"] + titles)
                 self.assertEqual((vector.get("size"), root.find(ep + "HeadingPairs")[0].get("size")),
                                  (str(1 + len(titles)), str(len(pairs))))
+
+
+A_NS = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
+ZOOM_BLIP = ".//{%s}blipFill/%sblip" % (producer.P166, A_NS)
+FALLBACK_BLIP = "{%s}Fallback/%spic/%sblipFill/%sblip" % (resave_support.MC, P_NS, P_NS, A_NS)
+EMBED = "{%s}embed" % resave_support.R
+WHEN = datetime.datetime(2026, 5, 6, 7, 8, 9)
+
+
+def _zoom_pictures(data):
+    """Per zoom of the first slide: the bytes of the picture its choice shows, and of its fallback's."""
+    package = resave_support.Package(data)
+    rels = package.relationships(producer.SLIDE)
+    root = ET.fromstring(package.parts[producer.SLIDE])
+    pictures = []
+    for block in root.iter("{%s}AlternateContent" % resave_support.MC):
+        blips = [block.find(ZOOM_BLIP), block.find(FALLBACK_BLIP)]
+        pictures.append(tuple(package.parts[rels[blip.get(EMBED)][1]] for blip in blips))
+    return pictures
+
+
+def _retargeted(p):
+    p.dudeze[0].shapes[0].target_slide = p.dudeze[0]
+
+
+class PreviewZoomTest(velmora_support.LiveHandlesTestCase):
+    """A preview zoom's picture as read is written back while the zoom and the slide it shows are as read."""
+
+    def test_the_picture_read_stays_until_the_zoom_or_its_slide_changes(self):
+        # (the change, whether the slide zoom's and the section zoom's pictures read stay)
+        cases = [("nothing", lambda p: None, (True, True)),
+                 ("the slide zoom moved", lambda p: setattr(p.dudeze[0].shapes[0], "x", 300), (True, True)),
+                 ("the slide zoom resized", lambda p: setattr(p.dudeze[0].shapes[0], "width", 300), (False, True)),
+                 ("the slide zoom turned to the first slide", _retargeted, (False, True)),
+                 ("the zoomed slide drawn", lambda p: p.dudeze[1].get_thumbnail(0.2, 0.2), (True, True)),
+                 ("the zoomed slide given a shape", lambda p: p.dudeze[1].shapes.add_auto_shape(
+                     dudeze.ShapeType.RECTANGLE, 0, 0, 720, 540), (False, False))]
+        for what, change, stays in cases:
+            with self.subTest(what):
+                p = loaded(producer.zoom_deck())
+                change(p)
+                data = saved(p)
+                pictures = _zoom_pictures(data)
+                self.assertEqual([choice == fallback for choice, fallback in pictures], [True, True])
+                self.assertEqual(tuple(choice == producer.PNG for choice, _ in pictures), stays)
+                # and once more, from the re-save
+                self.assertEqual(_zoom_pictures(saved(loaded(data))), pictures)
+
+
+def _two_pictures(first_id, second_id):
+    """Two pictures of one image, by one relationship (PowerPoint's form) or by two (LibreOffice's)."""
+    def picture(number, rid):
+        return ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="Picture %d"/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>'
+                '<a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s</p:spPr></p:pic>'
+                % (number, number, rid, xfrm(60 * number, 50, 50, 50), producer.RECT))
+    rels = [("rId2", "image", "../media/image1.png")]
+    if second_id != first_id:
+        rels.append((second_id, "image", "../media/image1.png"))
+    return producer.deck(picture(2, first_id) + picture(3, second_id), slide_rels=rels,
+                         extra_parts={"ppt/media/image1.png": producer.PNG})
+
+
+def _relations(data, part):
+    """The relationships of `part` as (type, target) pairs, counted: a medium by its bytes, a page or other XML
+    part by its folder, an outside target by its address."""
+    package = resave_support.Package(data)
+
+    def target_of(target, external):
+        if external:
+            return target
+        return target.rsplit("/", 1)[0] if target.endswith(".xml") else package.parts[target]
+    return collections.Counter((kind, target_of(target, external))
+                               for kind, target, external in package.relationships(part).values())
+
+
+class RelationshipsTest(velmora_support.LiveHandlesTestCase):
+    """A re-save relates from a page once for each relationship it was read with: elements that shared one
+    share one again, those of relationships of their own keep theirs; a clone of the page relates the same."""
+
+    def test_each_relationship_read_is_written_once(self):
+        decks = [("two pictures of one relationship", lambda: _two_pictures("rId2", "rId2")),
+                 ("two pictures of one image by two relationships", lambda: _two_pictures("rId2", "rId3")),
+                 ("zooms sharing their picture's and their slide's relationships", producer.zoom_deck),
+                 ("picture bullets of one relationship", producer.text_bullets_deck),
+                 ("a video's file and medium", lambda: producer.video_deck(media=producer.MEDIA_SETTINGS)),
+                 ("a linked sound's file and medium",
+                  lambda: producer.video_deck(media=producer.MEDIA_SETTINGS, linked=True, audio=True)),
+                 ("an SVG picture beside its PNG", producer.svg_deck)]
+        for what, make in decks:
+            with self.subTest(what):
+                original = make()
+                p = loaded(original)
+                data = saved(p)
+                self.assertEqual(_relations(data, producer.SLIDE), _relations(original, producer.SLIDE))
+                p.dudeze.add_clone(p.dudeze[0])
+                clone = "ppt/slides/slide%d.xml" % len(p.dudeze)
+                self.assertEqual(_relations(saved(p), clone), _relations(original, producer.SLIDE))
+
+
+    def test_slides_cloned_into_another_deck_relate_in_either_order(self):
+        # both slides relate one add-in part, which relates the second
+        for order in ([0, 1], [1, 0]):
+            with self.subTest(order=order):
+                source = loaded(producer.page_relating_deck())
+                other = dudeze.Presentation()
+                for number in order:
+                    other.dudeze.add_clone(source.dudeze[number])
+                package = resave_support.Package(saved(other))
+                clones = {number: "ppt/slides/slide%d.xml" % (2 + at) for at, number in enumerate(order)}
+                related = [target for clone in clones.values() for kind, target, _ in
+                           package.relationships(clone).values() if kind.endswith("/webextension")]
+                self.assertEqual(len(related), 2)
+                self.assertEqual(len(set(related)), 1)
+                self.assertEqual([target for kind, target, _ in package.relationships(related[0]).values()
+                                  if kind.endswith("/slide")], [clones[1]])
+
+
+def _legacy_comment(p):
+    author = p.comment_authors.add_author("Bo Other", "BO")
+    author.comments.add_comment("Legacy words", p.dudeze[0], mirotal.PointF(1, 2), WHEN)
+
+
+def _new_commented_deck():
+    p = dudeze.Presentation()
+    _legacy_comment(p)
+    return saved(p)
+
+
+class CommentFormsTest(velmora_support.LiveHandlesTestCase):
+    """A re-save writes the forms of comments the deck had; a deck of neither gains the legacy form."""
+
+    def test_each_form_is_written_where_the_deck_holds_it(self):
+        # (what, the deck, the change, the authors of the legacy list and of the modern one (None: no such part))
+        cases = [("modern comments", producer.modern_comments_deck, None, (None, ["Ada Example"])),
+                 ("legacy comments", producer.legacy_comments_deck, None, (["Ann Example"], None)),
+                 ("a legacy comment added to modern ones", producer.modern_comments_deck, _legacy_comment,
+                  (["Bo Other"], ["Ada Example", "Bo Other"])),
+                 ("a comment of a new deck", _new_commented_deck, None, (["Bo Other"], None))]
+        lists = (("ppt/commentAuthors.xml", "{%s}cmAuthor" % P_NS[1:-1]),
+                 ("ppt/authors.xml", "{%s}author" % producer.P188))
+        for what, make, change, authors in cases:
+            with self.subTest(what):
+                p = loaded(make())
+                if change:
+                    change(p)
+                parts = resave_support.parts_of(saved(p))
+                found = tuple([a.get("name") for a in ET.fromstring(parts[part]).iter(tag)] if part in parts else None
+                              for part, tag in lists)
+                self.assertEqual(found, authors)
+
+
+def _georgia(p):
+    p.dudeze[0].shapes[0].text_frame.paragraphs[0].portions[0].portion_format.latin_font = dudeze.FontData("Georgia")
+
+
+def _renamed_theme(p):
+    p.master_theme.name = "Other Theme"
+
+
+class TitlesOfPartsTest(velmora_support.LiveHandlesTestCase):
+    """HeadingPairs and TitlesOfParts: as read while the deck has the fonts, themes and slide titles it was read
+    with, the groups of what changed listed anew."""
+
+    def test_the_groups_of_what_changed_list_it_anew(self):
+        ep = "{http://schemas.openxmlformats.org/officeDocument/2006/extended-properties}"
+        fonts, theme, titles = ["Arial", "Calibri", "Calibri Light"], ["Office Theme"], ["PowerPoint Presentation"]
+        powerpoint = [("Fonts Used", fonts), ("Theme", theme), ("Slide Titles", titles)]
+        # PowerPoint's German groups, known by what they list (the deck's one font, its theme, its slide)
+        german = [("Verwendete Schriftarten", ["DejaVu Sans"]), ("Design", theme), ("Folientitel", titles)]
+        both = lambda p: (_georgia(p), _renamed_theme(p))
+        # (what, the groups read, the change, the groups written)
+        cases = [
+            ("nothing", powerpoint, lambda p: None, powerpoint),
+            ("a font set", powerpoint, _georgia,
+             [("Fonts Used", ["DejaVu Sans", "Georgia"]), ("Theme", theme), ("Slide Titles", titles)]),
+            ("the theme renamed", powerpoint, _renamed_theme,
+             [("Fonts Used", fonts), ("Theme", ["Other Theme"]), ("Slide Titles", titles)]),
+            ("a font set and a slide added", powerpoint, lambda p: (_georgia(p), _titled(p)),
+             [("Fonts Used", ["DejaVu Sans", "Georgia"]), ("Theme", theme),
+              ("Slide Titles", titles + ["Results for 2026"])]),
+            ("a font set in a German deck", german, _georgia,
+             [("Verwendete Schriftarten", ["DejaVu Sans", "Georgia"])] + german[1:]),
+            ("a font set and the theme renamed in a deck listing neither",
+             [("Slide Titles", titles)], both,
+             [("Fonts Used", ["DejaVu Sans", "Georgia"]), ("Theme", ["Other Theme"]), ("Slide Titles", titles)]),
+        ]
+        for what, groups, change, written in cases:
+            with self.subTest(what):
+                original = producer.document_properties_deck(groups)
+                p = loaded(original)
+                change(p)
+                data = saved(p)
+                app = resave_support.parts_of(data)["docProps/app.xml"].decode()
+                self.assertIn(producer.heading_groups(written), app)
+                if written == groups:
+                    resave_support.assert_kept(self, original, data)
 
 
 def _changed(make, change):

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
@@ -277,6 +278,19 @@ private:
     std::u16string m_footer, m_date;  // what the master's footer and date frames read on the page being read
     bool m_current_date = false;      // its date frame shows the current date
     bool m_bare_tenths = false;  // bare angles in tenths of a degree
+    // The page's shapes by their draw:id or xml:id, and its connectors' glued ends,
+    // joined once the page is read.
+    std::map<std::string, Gen> m_by_id;
+    struct Glue {
+        Gen connector;
+        const char* shape_name;
+        const char* site_name;
+        std::string id;
+        std::optional<int64_t> point;  // the glue point
+        sh::Point end;                 // where the connector's end lies
+    };
+    std::vector<Glue> m_glues;
+    void join_glued();
 };
 
 void Reader::styles_of(const XmlNode& root) {
@@ -1431,6 +1445,22 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        if (name == "connector") {
+            // a standard connector bent, a curve curved, lines straight
+            std::string kind = node.attr("type", ns::draw).value_or("standard");
+            if (kind == "standard") sh::set_shape_type(*shape, static_cast<int32_t>(en::ShapeType::BentConnector3));
+            if (kind == "curve") sh::set_shape_type(*shape, static_cast<int32_t>(en::ShapeType::CurvedConnector3));
+            for (auto [side, shape_name, site_name, end] :
+                 {std::tuple{"start", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex, sh::Point{x1, y1}},
+                  std::tuple{"end", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex, sh::Point{x2, y2}}}) {
+                std::optional<std::string> id = node.attr((std::string(side) + "-shape").c_str(), ns::draw);
+                if (!id) continue;
+                std::optional<std::string> point = node.attr((std::string(side) + "-glue-point").c_str(), ns::draw);
+                std::optional<int64_t> index;
+                if (point) index = std::strtoll(point->c_str(), nullptr, 10);
+                m_glues.push_back({shape, shape_name, site_name, *id, index, end});
+            }
+        }
         return;
     }
     if (draw && name == "frame") {
@@ -1497,8 +1527,41 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (child.is(ns::presentation, "notes") || child.is(ns::office, "forms") || child.is(ns::anim, "par") ||
             child.is(ns::svg, "title") || child.is(ns::svg, "desc"))
             continue;
+        std::size_t before = list.item_count();
         shape(child, list, depth);
+        std::optional<std::string> id = child.attr("id", ns::draw);
+        if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
+        if (id && list.item_count() > before) m_by_id[*id] = model::objects(list).back();
     }
+}
+
+// Glues each connector end to its shape at the connection site nearest
+// where the glue point lies (a side's middle for the points 0 to 3: top,
+// right, bottom, left; the end's own place for the others).
+void Reader::join_glued() {
+    for (const Glue& glue : m_glues) {
+        auto found = m_by_id.find(glue.id);
+        if (found == m_by_id.end()) continue;
+        const gen::GenObject& shape = *found->second;
+        std::vector<sh::Point> sites = sh::sites_on_slide(shape);
+        if (sites.empty()) continue;
+        sh::Point at = glue.end;
+        if (glue.point && *glue.point >= 0 && *glue.point < 4) {
+            sh::Frame f = sh::frame_of(shape);
+            const sh::Point sides[] = {{f.width / 2, 0}, {f.width, f.height / 2}, {f.width / 2, f.height}, {0, f.height / 2}};
+            at = sides[*glue.point];
+            cairo_matrix_t m = sh::box_to_slide(shape);
+            cairo_matrix_transform_point(&m, &at.x, &at.y);
+        }
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < sites.size(); ++i)
+            if (std::hypot(sites[i].x - at.x, sites[i].y - at.y) < std::hypot(sites[best].x - at.x, sites[best].y - at.y))
+                best = i;
+        glue.connector->set(glue.shape_name, ObjectPtr(found->second));
+        glue.connector->set(glue.site_name, static_cast<uint64_t>(best));
+    }
+    m_glues.clear();
+    m_by_id.clear();
 }
 
 void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout) {
@@ -1527,7 +1590,10 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
         m_current_date = false;
     }
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    m_glues.clear();
+    m_by_id.clear();
     shapes(node, *list, 0);
+    join_glued();
     m_layout_type.reset();
     if (XmlNode notes = node.child(ns::presentation, "notes")) this->notes(notes, *slide);
 }

@@ -131,6 +131,9 @@ void read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& 
 // (a Picture) for the image of `data` it was read with: written back into
 // the a:blip just opened while the picture shows the same image.
 void keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture, const Bytes& data);
+// A picture's note of the relationship id its blip was read with: blips
+// that shared one share one again (PartSink::add_media_as()).
+inline constexpr const char* kReadBlipId = "blip/embed";
 void write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data);
 
 // An effect format (EffectFormat) as a:effectLst, nothing when it holds no

@@ -378,9 +378,10 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     const gen::GenObject* stored = image ? image.get() : frame_image;
     media::Bytes data = stored ? media::binary_data(*stored) : media::Bytes{};
     if (!data.empty()) {
-        std::string id = sink.add_media(data, media::image_content_type(data), rel::image);
-        xml.open("a:blip").attr("r:embed", id);
         Gen picture = model::get(format, field::Picture);
+        std::string read_id = picture ? kept::noted(*picture, kReadBlipId) : std::string();
+        std::string id = sink.add_media_as(data, media::image_content_type(data), rel::image, read_id);
+        xml.open("a:blip").attr("r:embed", id);
         write_blip_operations(xml, sink, picture.get());
         write_blip_extensions(xml, sink, picture.get(), data);
         xml.close();
@@ -434,6 +435,7 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
         if (data) {
             Gen picture = sub(format, prop::Picture, "Velmora.Dudeze.Picture");
             model::set(*picture, field::Image, ObjectPtr(read_image(*data, source)));
+            kept::note(*picture, kReadBlipId, *id);
             read_blip_operations(blip, source, *picture);
             keep_blip_extensions(blip, source, *picture, *data);
         } else {

@@ -381,7 +381,9 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
         if (data.empty()) {
             sink.warn("a picture bullet without its image dropped");
         } else {
-            xml.open("a:buBlip").open("a:blip").attr("r:embed", sink.add_media(data, media::image_content_type(data), rel::image));
+            std::string read_id = kept::noted(*picture, kReadBlipId);
+            xml.open("a:buBlip").open("a:blip").attr(
+                "r:embed", sink.add_media_as(data, media::image_content_type(data), rel::image, read_id));
             write_blip_extensions(xml, sink, picture.get(), data);
             xml.close().close();
         }
@@ -433,6 +435,7 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         if (image) {
             Gen held = sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture");
             model::set(*held, field::Image, ObjectPtr(image));
+            kept::note(*held, kReadBlipId, *id);
             keep_blip_extensions(picture, source, *held, *data);
         } else
             source.warn("a picture bullet without its image dropped");

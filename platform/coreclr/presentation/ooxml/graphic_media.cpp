@@ -167,6 +167,9 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     std::string content_type;  // the part's, as the program set it
     for (const auto& id : {embed, link})
         if (!data && id) data = source.related_part(*id, &content_type);
+    // the relationships the writer writes again are read, so that none is kept beside them
+    for (const auto& id : {link, media_node ? media_node.attr("link", ns::r) : std::nullopt})
+        if (id) source.relationship_type(*id);
     bool typed = !content_type.empty() && content_type != "application/octet-stream" &&
                  content_type != (video ? "video/unknown" : "audio/unknown");
     if (data) {

@@ -2,7 +2,8 @@
 // markup-compatibility choice, with a picture linked to the target slide (a
 // section's first slide) as its fallback, a group of such pictures for a
 // summary zoom; read back from the choice. A summary zoom's sections are
-// placed within its frame.
+// placed within its frame. A preview's picture is the one read while the zoom
+// and the slide it shows are as read, else the slide drawn.
 #include <cairo.h>
 
 #include <algorithm>
@@ -94,14 +95,6 @@ std::string zoom_id(const gen::GenObject& zoom, uint32_t id, std::size_t place) 
     return read.empty() ? zoom_guid(id, place) : read;
 }
 
-// The zoom's picture: its image, else the slide drawn (empty: none).
-Bytes picture_of(const gen::GenObject& zoom, const Gen& slide) {
-    Gen image = model::get(zoom, field::Image);
-    Bytes picture = image ? md::binary_data(*image) : Bytes{};
-    if (picture.empty() && slide) picture = preview_of(*slide, zoom);
-    return picture;
-}
-
 // p166:CT_ZoomObjectProperties as `element`, the picture `image_id`, the
 // frame `frame` (of its part's coordinates).
 void write_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& zoom, const char* element,
@@ -127,7 +120,68 @@ void write_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& zoom
     xml.close();
 }
 
-void read_properties(const XmlNode& properties, PartSource& source, gen::GenObject& zoom) {
+// A preview's picture as read (its p166:blipFill), kept with what the zoom
+// writes of its properties but the picture; written back while the zoom and
+// the slide it previews are as read (that slide's markup noted once the deck
+// is read, kKeptTarget).
+constexpr const char* kKeptPreview = "zmPr/preview";
+constexpr const char* kKeptTarget = "zmPr/target";
+// The relationship ids the picture and the fallback's link to the slide were
+// read with: zooms that shared them share them again.
+constexpr const char* kReadEmbed = "zmPr/embed";
+constexpr const char* kReadLink = "fallback/link";
+
+std::string preview_guard(const gen::GenObject& zoom, const sh::Frame& frame) {
+    return kept::guard_markup(
+        [&](XmlWriter& xml, PartSink& sink) { write_properties(xml, sink, zoom, "zmPr", {}, {}, frame); });
+}
+
+Gen first_slide(const Gen& section) { return section ? model::get(*section, field::StartedFromSlide) : nullptr; }
+
+// The slide a zoom or a summary zoom's section previews (null: none).
+Gen previewed_slide(const gen::GenObject& zoom) {
+    if (zoom.type_name() == "Velmora.Dudeze.ZoomFrame") return model::get(zoom, field::TargetSlide);
+    return first_slide(model::get(zoom, field::TargetSection));
+}
+
+// The previewed slide's id and its shapes' markup, as a guard; without the
+// empty paragraph properties drawing a slide gives its paragraphs.
+std::string previewed_markup(const gen::GenObject& zoom) {
+    Gen slide = previewed_slide(zoom);
+    if (!slide) return "none";
+    Gen shapes = model::get(*slide, field::Shapes);
+    std::string markup = shapes ? kept::guard_markup([&](XmlWriter& xml, PartSink& sink) { write_shapes(xml, sink, *shapes); })
+                                : std::string();
+    constexpr std::string_view kEmpty = "<a:pPr/>";
+    for (std::size_t at; (at = markup.find(kEmpty)) != std::string::npos;) markup.erase(at, kEmpty.size());
+    return std::to_string(model::slide_id_of(*slide)) + ' ' + kept::fingerprint(Bytes(markup.begin(), markup.end()));
+}
+
+// The picture read while the zoom and its slide are as read (empty: none).
+Bytes stored_preview(const gen::GenObject& zoom, const sh::Frame& frame) {
+    if (!kept::holds_any(zoom, kKeptPreview)) return {};
+    std::string noted = kept::noted(zoom, kKeptTarget);
+    if (noted.empty() || noted != previewed_markup(zoom)) return {};
+    return kept::medium(zoom, kKeptPreview, preview_guard(zoom, frame)).value_or(Bytes{});
+}
+
+// The zoom's picture (`frame` its own): its image, else the preview read
+// (`as_read` then set), else the slide drawn (empty: none).
+Bytes picture_of(const gen::GenObject& zoom, const Gen& slide, const sh::Frame& frame, bool* as_read = nullptr) {
+    Gen image = model::get(zoom, field::Image);
+    Bytes picture = image ? md::binary_data(*image) : Bytes{};
+    if (picture.empty()) {
+        picture = stored_preview(zoom, frame);
+        if (as_read) *as_read = !picture.empty();
+    }
+    if (picture.empty() && slide) picture = preview_of(*slide, zoom);
+    return picture;
+}
+
+// A guard is of the zoom's own markup: no picture is drawn or related for one.
+bool guarding(const PartSink& sink) { return dynamic_cast<const kept::GuardSink*>(&sink) != nullptr; }
+
+void read_properties(const XmlNode& properties, PartSource& source, gen::GenObject& zoom, const sh::Frame& frame) {
     kept::note(zoom, kKeptZoomId, properties.attr("id").value_or(""));
     if (std::optional<bool> back = properties.bool_attr("returnToParent")) model::set(zoom, field::ReturnToParent, *back);
     if (std::optional<bool> background = properties.bool_attr("showBg")) model::set(zoom, field::ShowBackground, *background);
@@ -140,6 +194,9 @@ void read_properties(const XmlNode& properties, PartSource& source, gen::GenObje
     if (cover && embed)
         if (std::optional<Bytes> bytes = source.related_part(*embed))
             if (Gen image = dml::read_image(*bytes, source)) model::set(zoom, field::Image, ObjectPtr(image));
+    if (embed) kept::note(zoom, kReadEmbed, *embed);
+    if (!cover && embed)
+        kept::keep(zoom, kKeptPreview, {properties.child(kP166, "blipFill")}, source, preview_guard(zoom, frame));
 }
 
 // The fallback's picture of a zoom, linked to `slide_id` (empty: none).
@@ -165,8 +222,6 @@ std::string section_guid(const gen::GenObject& section) {
     return bytes ? parts::guid_text(*bytes) : std::string();
 }
 
-Gen first_slide(const Gen& section) { return section ? model::get(*section, field::StartedFromSlide) : nullptr; }
-
 // The form of a zoom of one target: its namespace, prefix and elements.
 struct Form {
     const char* ns;
@@ -184,33 +239,40 @@ constexpr Form kSectionForm{kSectionZoomNs, "psez", "psez:sectionZm", "psez:sect
 // `slide_id` (empty: not linked).
 void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Form& form, const Gen& slide,
                   const std::string& slide_id, const std::function<void(XmlWriter&)>& target) {
-    Bytes picture = picture_of(zoom, slide);
-    if (picture.empty()) {
+    // the picture's frame within the zoom's
+    sh::Frame own = sh::frame_of(zoom);
+    own.x = own.y = 0;
+    const bool guard = guarding(sink);
+    bool as_read = false;
+    Bytes picture = guard ? Bytes{} : picture_of(zoom, slide, own, &as_read);
+    if (picture.empty() && !guard) {
         sink.warn(std::string("a ") + form.kind + " without a picture not written");
         return;
     }
-    std::string image_id = sink.add_media(picture, md::image_content_type(picture), rel::image);
+    std::string image_id =
+        guard ? std::string()
+              : sink.add_media_as(picture, md::image_content_type(picture), rel::image, kept::noted(zoom, kReadEmbed));
     uint32_t id = model::shape_id_of(zoom);
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr(std::string("xmlns:") + form.prefix, form.ns).attr("Requires", form.prefix);
     frames::open_frame(xml, zoom, form.ns, &sink);
     xml.open(form.zoom).open(form.object);
     target(xml);
-    // the picture's frame within the zoom's
-    sh::Frame own = sh::frame_of(zoom);
-    own.x = own.y = 0;
     write_properties(xml, sink, zoom, form.properties, zoom_id(zoom, id, 0), image_id, own);
     xml.close().close();  // object, zoom
     frames::close_frame(xml);
     xml.close();  // Choice
     xml.open("mc:Fallback");
-    write_fallback_picture(xml, zoom, id, frames::text_of(zoom, prop::Name), slide_id, image_id);
+    // the fallback as read (PowerPoint's outline of the picture) while the picture read is written
+    std::string read = as_read && kept::holds_any(zoom, frames::kKeptFallback) ? frames::shape_guard(zoom) : std::string();
+    if (read.empty() || !kept::write(xml, sink, zoom, frames::kKeptFallback, read))
+        write_fallback_picture(xml, zoom, id, frames::text_of(zoom, prop::Name), slide_id, image_id);
     xml.close().close();  // Fallback, AlternateContent
 }
 
 bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     Gen target = model::get(zoom, field::TargetSlide);
-    std::string slide_id = target ? sink.relate_page(*target, rel::slide) : std::string();
+    std::string slide_id = target ? sink.relate_page_as(*target, rel::slide, kept::noted(zoom, kReadLink)) : std::string();
     if (slide_id.empty()) {
         sink.warn("a slide zoom without its target slide in the document not written");
         return true;
@@ -229,7 +291,7 @@ bool write_section_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
         return true;
     }
     Gen slide = first_slide(section);
-    std::string slide_id = slide ? sink.relate_page(*slide, rel::slide) : std::string();
+    std::string slide_id = slide ? sink.relate_page_as(*slide, rel::slide, kept::noted(zoom, kReadLink)) : std::string();
     write_single(xml, sink, zoom, kSectionForm, slide, slide_id, [&](XmlWriter& out) { out.attr("sectionId", guid); });
     return true;
 }
@@ -250,24 +312,30 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
         std::string guid, slide_id, image_id;
     };
     std::vector<Tile> tiles;
+    sh::Frame outer = sh::frame_of(zoom);
     for (const Gen& item : sections) {
         Gen section = model::get(*item, field::TargetSection);
         std::string guid = section && model::document_holding(*section) ? section_guid(*section) : std::string();
         Gen slide = first_slide(section);
-        Bytes picture = guid.empty() ? Bytes{} : picture_of(*item, slide);
+        const bool guard = guarding(sink);
+        Bytes picture = guid.empty() || guard ? Bytes{} : picture_of(*item, slide, local_frame(outer, *item));
+        if (guard && !guid.empty()) {
+            tiles.push_back({item, guid, slide ? sink.relate_page(*slide, rel::slide) : std::string(), {}});
+            continue;
+        }
         if (picture.empty()) {
             sink.warn("a summary zoom's section without its section in the document or a picture not written");
             continue;
         }
         tiles.push_back({item, guid, slide ? sink.relate_page(*slide, rel::slide) : std::string(),
-                         sink.add_media(picture, md::image_content_type(picture), rel::image)});
+                         sink.add_media_as(picture, md::image_content_type(picture), rel::image,
+                                           kept::noted(*item, kReadEmbed))});
     }
     if (tiles.empty()) {
         sink.warn("a summary zoom without sections in the document not written");
         return true;
     }
     uint32_t id = model::shape_id_of(zoom);
-    sh::Frame outer = sh::frame_of(zoom);
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr("xmlns:psuz", kSummaryZoomNs).attr("Requires", "psuz");
     frames::open_frame(xml, zoom, kSummaryZoomNs, &sink);
@@ -332,7 +400,11 @@ void read_single(const XmlNode& frame, const XmlNode& object, PartSource& source
     Gen zoom = gen::make_object(type);
     zoom->set(property, ObjectPtr(target));
     frames::place_shape(shapes, zoom, frame, source);
-    read_properties(object.child(form.ns, form.properties + std::strlen(form.prefix) + 1), source, *zoom);
+    sh::Frame own = sh::frame_of(*zoom);
+    own.x = own.y = 0;
+    read_properties(object.child(form.ns, form.properties + std::strlen(form.prefix) + 1), source, *zoom, own);
+    XmlNode link = frame.child(kReadMark, "fallback").child(ns::p, "pic").child(ns::p, "nvPicPr").child(ns::p, "cNvPr");
+    if (std::optional<std::string> id = link.child(ns::a, "hlinkClick").attr("id", ns::r)) kept::note(*zoom, kReadLink, *id);
 }
 
 }  // namespace
@@ -369,7 +441,6 @@ void read_summary_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSour
         if (std::optional<std::string> description = object.attr("descr"))
             model::set(*item, field::Description, utf8_to_utf16(*description));
         XmlNode properties = object.child(kSummaryZoomNs, "zmPr");
-        read_properties(properties, source, *item);
         XmlNode xfrm = properties.child(kP166, "spPr").child(ns::a, "xfrm");
         XmlNode off = xfrm.child(ns::a, "off"), ext = xfrm.child(ns::a, "ext");
         auto at = [](const XmlNode& node, const char* name) {
@@ -381,9 +452,23 @@ void read_summary_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSour
         cell.width = std::max(0.0, at(ext, "cx"));
         cell.height = std::max(0.0, at(ext, "cy"));
         sh::set_frame(*item, cell);
+        read_properties(properties, source, *item, local_frame(outer, *item));
         items.push_back(item);
     }
     model::set_objects(*model::collection(*zoom, prop::SummaryZoomCollection, "Velmora.Dudeze.SummaryZoomSectionCollection"), items);
+}
+
+void note_preview_targets(const gen::GenObject& shapes) {
+    for (const Gen& shape : model::objects(shapes)) {
+        const std::string& type = shape->type_name();
+        if (type == "Velmora.Dudeze.SummaryZoomFrame") {
+            if (Gen collection = model::get(*shape, field::SummaryZoomCollection)) note_preview_targets(*collection);
+        } else if (kept::holds_any(*shape, kKeptPreview)) {
+            kept::note(*shape, kKeptTarget, previewed_markup(*shape));
+        } else if (Gen inner = model::get(*shape, field::Shapes)) {
+            note_preview_targets(*inner);
+        }
+    }
 }
 
 }  // namespace velmora::standin::ooxml

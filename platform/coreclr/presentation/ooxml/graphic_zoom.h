@@ -17,5 +17,9 @@ bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom);
 void read_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes);
 void read_section_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes);
 void read_summary_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes);
+// Notes, for each zoom of `shapes` (and of their groups) that keeps the
+// preview picture read, the slide it previews as read: the picture is written
+// back while that slide is as noted. Called once the whole deck is read.
+void note_preview_targets(const gen::GenObject& shapes);
 
 }  // namespace velmora::standin::ooxml

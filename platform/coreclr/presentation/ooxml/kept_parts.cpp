@@ -3,6 +3,7 @@
 #include "presentation/ooxml/kept_parts.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
@@ -23,6 +24,10 @@ using Gen = std::shared_ptr<gen::GenObject>;
 constexpr const char* kRelations = "Velmora.Standin.KeptRelationships";
 constexpr const char* kRelation = "Velmora.Standin.KeptRelationship";
 constexpr const char* kPart = "Velmora.Standin.KeptPart";
+// The number copies from a presentation name it by, on that presentation;
+// the copy name a page brought from another presentation takes, on the page.
+constexpr const char* kCopyKey = "copy/key";
+constexpr const char* kCopyOf = "copy/of";
 
 // What the writer writes on its own: kept again, a part would hold two.
 // A VBA project is the stand-in's own (and no macro belongs in a package of
@@ -120,6 +125,8 @@ void rename_pages(gen::GenObject& root, const std::function<std::string(const st
     }
 }
 
+std::string copied_page_name(const gen::GenObject& page) { return kept::noted(page, kCopyOf); }
+
 namespace {
 
 // The notes page of a slide (null: none).
@@ -128,17 +135,39 @@ Gen notes_of(const gen::GenObject& slide) {
     return manager ? model::get(*manager, field::NotesSlide) : nullptr;
 }
 
+// The name a slide (or notes page) of `from` takes in what copies brought
+// from there keep: the same for every copy, whichever of them comes first.
+std::string copy_name(const gen::GenObject& from, const std::string& page) {
+    auto& source = const_cast<gen::GenObject&>(from);
+    std::string key = kept::noted(source, kCopyKey);
+    if (key.empty()) {
+        static std::atomic<uint64_t> copied{0};
+        kept::note(source, kCopyKey, key = std::to_string(++copied));
+    }
+    return "copy " + key + " " + page;
+}
+
+// A copy's kept names of its source's layouts and masters become their
+// counterparts' (none where there is none); those of its slides and their
+// notes pages a copy name, which the copy of that page here notes it takes
+// (copied_page_name()), so that a copy relates the copy of another slide
+// whether that one came before it or comes after.
 void rename_copied_pages(gen::GenObject& copy, const gen::GenObject& from, const model::Counterpart& counterpart) {
-    std::map<std::string, std::string> names;  // a page's of `from` -> its counterpart's ("": none)
+    std::map<std::string, std::string> names;  // a page's of `from` -> its name here ("": none)
     for (const Gen& page : model::pages_of(from)) {
         std::string name = page_name(*page);
         if (name.empty()) continue;  // a notes page: named by its slide
         Gen there = counterpart(*page);
-        names[name] = there ? page_name(*there) : std::string();
-        if (page->type_name() != "Velmora.Dudeze.Slide") continue;
+        if (page->type_name() != "Velmora.Dudeze.Slide") {
+            names[name] = there ? page_name(*there) : std::string();
+            continue;
+        }
+        names[name] = copy_name(from, name);
+        if (there) kept::note(*there, kCopyOf, names[name]);
         if (Gen notes = notes_of(*page)) {
-            Gen own = there ? notes_of(*there) : nullptr;
-            names[page_name(*notes, page.get())] = own ? page_name(*own, there.get()) : std::string();
+            std::string notes_name = page_name(*notes, page.get());
+            names[notes_name] = copy_name(from, notes_name);
+            if (Gen own = there ? notes_of(*there) : nullptr) kept::note(*own, kCopyOf, names[notes_name]);
         }
     }
     rename_pages(copy, [&](const std::string& page) {

@@ -78,6 +78,11 @@ struct KeptSink {
 // none of these or without its id.
 std::string page_name(const gen::GenObject& page, const gen::GenObject* slide = nullptr);
 
+// The name what copies brought from another presentation keep gives a page
+// brought with them (a slide or its notes page; empty: none), besides its
+// page_name().
+std::string copied_page_name(const gen::GenObject& page);
+
 // What a copy brought into another presentation relates of its pages: each
 // page name its kept parts and kept markup hold (`root` and all it owns)
 // becomes what `rename` gives, none where it gives "" (the page is not

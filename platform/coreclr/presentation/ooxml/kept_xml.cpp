@@ -19,8 +19,8 @@ using Gen = std::shared_ptr<gen::GenObject>;
 
 // A relationship of a kept fragment: to an outside target, to a page (its
 // name, parts::page_name()), to a part carried with it (its content type and
-// bytes), or to a part kept as read with what it relates (`kept`: the index
-// of its relationship among the owner's).
+// bytes, `target` the relationship's id read), or to a part kept as read with
+// what it relates (`kept`: the index of its relationship among the owner's).
 struct Relationship {
     std::string type;
     bool external = false, page = false;
@@ -240,6 +240,7 @@ std::string map_relationship(void* context, std::string_view ns_uri, std::string
     } else if (carried_as_medium(rel.content_type) && !g.source->relates_further(value)) {
         ReadBudget::charge_bytes(data->size());  // each copy carried counts against the load's bounds
         rel.data = std::move(*data);
+        rel.target = std::string(value);
     } else if (Gen kept = g.source->kept_relationship(value)) {
         rel.kept = g.first_kept + g.kept.size();
         g.kept.push_back(std::move(kept));
@@ -301,6 +302,14 @@ bool holds(const gen::GenObject& owner, std::string_view place, std::string_view
 }
 
 bool holds_any(const gen::GenObject& owner, std::string_view place) { return fragment_at(owner, place).has_value(); }
+
+std::optional<Bytes> medium(const gen::GenObject& owner, std::string_view place, std::string_view guard) {
+    std::optional<Fragment> f = fragment_at(owner, place);
+    if (!f || f->guard != guard) return std::nullopt;
+    for (Relationship& rel : f->relationships)
+        if (!rel.external && !rel.page && !rel.kept) return std::move(rel.data);
+    return std::nullopt;
+}
 
 namespace {
 
@@ -371,7 +380,7 @@ bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::
             if (ids.back().empty()) ids.back() = std::string(1, kGonePage);
         } else {
             ids.push_back(rel.external ? sink->add_external(rel.type, rel.target)
-                                       : sink->add_media(rel.data, rel.content_type, rel.type));
+                                       : sink->add_media_as(rel.data, rel.content_type, rel.type, rel.target));
         }
     }
     std::string markup;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ bool write(XmlWriter& xml, const gen::GenObject& owner, std::string_view place, 
 // longer in the package (a custom show's slide) where `write` writes nothing.
 bool write_without_gone_pages(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place);
 bool holds(const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
+// The bytes of the medium the markup kept at `place` with `guard` relates
+// first (nullopt: no such markup or medium).
+std::optional<Bytes> medium(const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
 // Whether `owner` keeps markup at `place`, whatever its guard.
 bool holds_any(const gen::GenObject& owner, std::string_view place);
 // A guard of bytes (an image the fragment belongs to).

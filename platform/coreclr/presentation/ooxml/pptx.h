@@ -65,6 +65,14 @@ public:
     // An image, audio or video: one media part per distinct content in the
     // package; the id of this part's relationship of `type` to it.
     virtual std::string add_media(const Bytes& data, std::string_view content_type, std::string_view type) = 0;
+    // The same as the part read related it by `read_id`: the relationship
+    // written for that id where it reaches the same medium (elements that
+    // shared one relationship share one again), else a new one.
+    virtual std::string add_media_as(const Bytes& data, std::string_view content_type, std::string_view type,
+                                     std::string_view read_id) {
+        (void)read_id;
+        return add_media(data, content_type, type);
+    }
     // A new part related from this one, named `prefix` + a number +
     // `extension` ("/ppt/charts/chart", ".xml"); `fill` writes its bytes,
     // given the new part's own sink. The relationship's id.
@@ -74,6 +82,11 @@ public:
     // A relationship to a page of the document (a hyperlink's slide); empty
     // when the page is not in the package.
     virtual std::string relate_page(const gen::GenObject& page, std::string_view type) = 0;
+    // The same as the part read related it by `read_id` (add_media_as()).
+    virtual std::string relate_page_as(const gen::GenObject& page, std::string_view type, std::string_view read_id) {
+        (void)read_id;
+        return relate_page(page, type);
+    }
     // The same for a page kept markup names (parts::page_name()); empty when
     // the package does not hold it.
     virtual std::string relate_named_page(std::string_view page, std::string_view type) {

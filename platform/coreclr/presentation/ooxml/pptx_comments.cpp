@@ -118,6 +118,11 @@ std::string threading_guard(std::optional<std::pair<int64_t, int64_t>> parent) {
     return parent ? std::to_string(parent->first) + " " + std::to_string(parent->second) : std::string();
 }
 
+// The presentation's note that its package held the authors of modern comments.
+constexpr const char* kModernForm = "comments/modern";
+
+bool is_modern(const gen::GenObject& comment) { return comment.type_name() == kModernComment; }
+
 void write_kept_extensions(XmlWriter& xml, const gen::GenObject& owner, std::string_view guard = {}) {
     if (!kept::holds(owner, "extLst", guard)) return;
     xml.open("p:extLst");
@@ -129,11 +134,20 @@ void write_kept_extensions(XmlWriter& xml, const gen::GenObject& owner, std::str
 
 Bytes comment_authors_xml(const gen::GenObject& presentation) {
     std::vector<Gen> authors = authors_of(presentation);
-    if (authors.empty()) return {};
+    // A deck of modern comments lists in this part only the authors it listed
+    // here or who wrote a legacy comment; any other deck, every author.
+    const bool modern = has_modern_comments(presentation) || !kept::noted(presentation, kModernForm).empty();
+    std::vector<bool> listed(authors.size(), !modern);
+    for (std::size_t a = 0; modern && a < authors.size(); ++a) {
+        listed[a] = !kept::noted(*authors[a], "id").empty();
+        for (const Gen& comment : comments_of(authors[a])) listed[a] = listed[a] || comment->type_name() == kComment;
+    }
+    if (std::find(listed.begin(), listed.end(), true) == listed.end()) return {};
     XmlWriter xml;
     xml.open("p:cmAuthorLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
     std::vector<int64_t> ids = author_ids(authors);
     for (std::size_t a = 0; a < authors.size(); ++a) {
+        if (!listed[a]) continue;
         // the last number given, which a comment deleted since may have held
         int64_t last = std::max(int64_t{0}, noted_number(*authors[a], "lastIdx", 0));
         for (const Gen& comment : comments_of(authors[a])) last = std::max(last, number_of(*comment, prop::Idx));
@@ -269,8 +283,6 @@ void link_replies(const std::map<int64_t, Gen>& authors, const Replies& replies)
 // ---------------------------------------------------------------- modern comments
 
 namespace {
-
-bool is_modern(const gen::GenObject& comment) { return comment.type_name() == kModernComment; }
 
 // An author's id in the authors part, and a comment's, made of their places.
 constexpr const char* kCommentGuid = "{5C0E7A31-%04zX-4000-8000-%012llX}";
@@ -545,6 +557,7 @@ Gen read_one(const XmlNode& node, const Gen& slide, const std::map<std::string, 
 
 void read_authors(const XmlNode& root, gen::GenObject& presentation, std::map<std::string, Gen>& by_id) {
     if (!root.is(kP188Ns, "authorLst")) corrupt_package("the authors of modern comments are damaged");
+    kept::note(presentation, kModernForm, "read");
     Gen list = model::collection(presentation, prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection");
     // An author the legacy list holds too (same name and initials) is one author.
     std::vector<Gen> legacy = model::objects(*list);

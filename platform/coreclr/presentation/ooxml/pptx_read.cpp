@@ -13,6 +13,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package_types.h"
@@ -970,6 +971,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
             parts::read_pres_props(settings->root(), *presentation);
         }
     keep_unfollowed(load, *main, *presentation);
+    for (const Gen& slide : model::objects(*slide_list))
+        if (Gen shapes = model::get(*slide, field::Shapes)) note_preview_targets(*shapes);
     if (XmlDocument::alternates_dropped() != alternates_dropped)
         load.warn("markup-compatibility content with no choice the reader understands and no fallback is not read");
     model::set(*presentation, field::SourceFormat, en::SourceFormat::Pptx);

@@ -1,8 +1,10 @@
 // Writing a presentation as a PresentationML package: the presentation part,
 // masters, layouts, slides, notes, themes, media and document properties;
 // the shapes of every page through the DrawingML writers.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 
 #include "drawing/images/media_types.h"
@@ -10,6 +12,7 @@
 #include "presentation/fill/colour_model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
+#include "presentation/fonts/text_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
@@ -115,14 +118,13 @@ public:
     std::string_view part_name() const override { return m_name; }
 
     std::string add_media(const Bytes& data, std::string_view content_type, std::string_view type) override {
-        auto found = m_build.media.find(data);
-        if (found == m_build.media.end()) {
-            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
-            m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
-            found = m_build.media.emplace(data, name).first;
-        }
         ++m_related;
-        return m_build.relate(m_name, found->second, type);
+        return m_build.relate(m_name, medium(data, content_type), type);
+    }
+
+    std::string add_media_as(const Bytes& data, std::string_view content_type, std::string_view type,
+                             std::string_view read_id) override {
+        return related_as(read_id, medium(data, content_type), type);
     }
 
     std::string add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
@@ -156,6 +158,11 @@ public:
         return m_build.relate(m_name, found->second, type);
     }
 
+    std::string relate_page_as(const gen::GenObject& page, std::string_view type, std::string_view read_id) override {
+        auto found = m_build.page_parts.find(&page);
+        return found == m_build.page_parts.end() ? std::string() : related_as(read_id, found->second, type);
+    }
+
     std::string relate_named_page(std::string_view page, std::string_view type) override {
         auto found = m_build.page_names.find(std::string(page));
         if (found == m_build.page_names.end()) return {};
@@ -178,9 +185,36 @@ public:
     }
 
 private:
+    // The part holding a medium of these bytes, added once per package.
+    std::string medium(const Bytes& data, std::string_view content_type) {
+        auto found = m_build.media.find(data);
+        if (found == m_build.media.end()) {
+            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
+            m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
+            found = m_build.media.emplace(data, name).first;
+        }
+        return found->second;
+    }
+
+    // A relationship to `target` as the part read related it by `read_id`:
+    // the one written for that id while it reaches `target` with `type`,
+    // else a new one (of that id where free).
+    std::string related_as(std::string_view read_id, const std::string& target, std::string_view type) {
+        ++m_related;
+        if (read_id.empty()) return m_build.relate(m_name, target, type);
+        Related& held = m_read[std::string(read_id)];
+        if (held.id.empty() || held.target != target || held.type != type)
+            held = {m_build.relate(m_name, target, type, read_id), target, std::string(type)};
+        return held.id;
+    }
+
+    struct Related {
+        std::string id, target, type;
+    };
     Build& m_build;
     std::string m_name;
     int m_related = 0;  // relationships made from this part
+    std::map<std::string, Related> m_read;  // by the id the part read gave it
 };
 
 // ---------------------------------------------------------------- page parts
@@ -557,14 +591,22 @@ constexpr const char* kKeptApp = "app";
 // The statistics new, removed or retitled slides make stale (Words,
 // Paragraphs, MMClips), kept while the deck counts as it was read.
 constexpr const char* kKeptAppCounts = "app/counts";
-// HeadingPairs and TitlesOfParts as read, and the reader's note of their
-// groups, from which the slide titles' group is written anew.
+// HeadingPairs and TitlesOfParts as read, kept while the deck has the
+// fonts, themes and slide titles it was read with; the reader's note of
+// their groups, from which the groups of what changed are written anew; and
+// the fonts and themes the deck was read with.
 constexpr const char* kKeptAppTitles = "app/titles";
 constexpr const char* kAppGroups = "app/groups";
+constexpr const char* kAppFonts = "app/fonts";
+constexpr const char* kAppThemes = "app/themes";
+constexpr const char* kAppDeck = "app/deck";
 constexpr char kField = '\x1f', kRecord = '\x1e';
-// What PowerPoint names a group and a slide without a title.
+// What PowerPoint names its groups and a slide without a title.
+constexpr const char* kFontsUsed = "Fonts Used";
+constexpr const char* kThemeGroup = "Theme";
 constexpr const char* kSlideTitles = "Slide Titles";
 constexpr const char* kUntitled = "PowerPoint Presentation";
+constexpr const char* kUnnamedTheme = "Office Theme";
 
 // A slide's title placeholder's text on one line (empty: none).
 std::string slide_title(const gen::GenObject& slide) {
@@ -598,6 +640,43 @@ DeckCounts counts_of(const gen::GenObject& presentation) {
         counts.titles.push_back(slide_title(*slide));
     }
     return counts;
+}
+
+// A font name as font names compare (ASCII letters in lower case).
+std::string lowered(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The fonts the deck uses as PowerPoint lists them: its themes' and its
+// text's, each once, in the order of their names.
+std::vector<std::string> fonts_used(const gen::GenObject& presentation) {
+    std::vector<std::string> names;
+    for (const std::u16string& name : fonts::text_font_names(presentation))
+        if (!name.empty() && name[0] != u'+') names.push_back(utf16_to_utf8(name));  // not a theme's font named by its slot
+    std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
+        std::string la = lowered(a), lb = lowered(b);
+        return la != lb ? la < lb : a < b;
+    });
+    return names;
+}
+
+// Each master's theme's name, in the masters' order.
+std::vector<std::string> themes_used(const gen::GenObject& presentation) {
+    std::vector<std::string> names;
+    for (const Gen& master : items_of(model::get(presentation, field::Masters))) {
+        Gen theme = theme::master_theme_of(*master);
+        std::string name = theme ? utf8_of(*theme, prop::Name) : std::string();
+        names.push_back(name.empty() ? kUnnamedTheme : name);
+    }
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += name + kRecord;
+    return text;
 }
 
 std::string deck_guard(const DeckCounts& counts) {
@@ -692,9 +771,22 @@ std::string note_groups(const std::vector<XmlNode>& nodes, const DeckCounts& cou
     return note;
 }
 
-// HeadingPairs and TitlesOfParts from the note, the slide titles' group
-// listing the deck's slides (left out when it has none).
-void write_groups(XmlWriter& xml, const std::string& note, const DeckCounts& counts) {
+// What the groups of HeadingPairs and TitlesOfParts list now, and whether
+// each differs from what the deck was read with.
+struct Listed {
+    DeckCounts counts;
+    std::vector<std::string> fonts, themes;
+    bool titles_changed, fonts_changed, themes_changed;
+};
+
+// HeadingPairs and TitlesOfParts from the note: the groups of what changed
+// (the slide titles', PowerPoint's "Fonts Used" and "Theme", else the groups
+// that listed the fonts and themes read) list it anew, a group for fonts or
+// themes added where the note holds none, one left empty left out; the
+// others as read.
+void write_groups(XmlWriter& xml, const std::string& note, const Listed& now, const std::vector<std::string>& fonts_read,
+                  const std::vector<std::string>& themes_read) {
+    const DeckCounts& counts = now.counts;
     std::size_t slide_group = 0;
     std::string untitled;
     std::vector<std::pair<std::string, std::size_t>> groups;
@@ -715,19 +807,53 @@ void write_groups(XmlWriter& xml, const std::string& note, const DeckCounts& cou
         }
     }
     if (slide_group >= groups.size()) return;
+    // each group's entries as read
+    std::vector<std::vector<std::string>> listed_read;
+    for (std::size_t g = 0, at = 0; g < groups.size(); at += groups[g++].second) {
+        if (at + groups[g].second > entries.size()) return;
+        listed_read.emplace_back(entries.begin() + static_cast<std::ptrdiff_t>(at),
+                                 entries.begin() + static_cast<std::ptrdiff_t>(at + groups[g].second));
+    }
+    auto same_fonts = [](std::vector<std::string> a, std::vector<std::string> b) {
+        for (auto* list : {&a, &b}) {
+            for (std::string& name : *list) name = lowered(name);
+            std::sort(list->begin(), list->end());
+        }
+        return a == b;
+    };
+    auto group_of = [&](const char* name, const std::function<bool(const std::vector<std::string>&)>& lists) {
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (g != slide_group && groups[g].first == name) return g;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (g != slide_group && lists(listed_read[g])) return g;
+        return groups.size();
+    };
+    std::size_t font_group = group_of(kFontsUsed, [&](const auto& list) { return same_fonts(list, fonts_read); });
+    std::size_t theme_group = group_of(kThemeGroup, [&](const auto& list) { return list == themes_read; });
+    if (theme_group == font_group) theme_group = groups.size();
+    std::vector<std::pair<std::string, std::vector<std::string>>> built;
+    if (font_group == groups.size() && now.fonts_changed) built.emplace_back(kFontsUsed, now.fonts);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (g == slide_group && theme_group == groups.size() && now.themes_changed)
+            built.emplace_back(kThemeGroup, now.themes);
+        if (g == slide_group && now.titles_changed) {
+            std::vector<std::string> titles;
+            for (const std::string& title : counts.titles) titles.push_back(title.empty() ? untitled : title);
+            built.emplace_back(groups[g].first, std::move(titles));
+        } else if (g == font_group && now.fonts_changed) {
+            built.emplace_back(groups[g].first, now.fonts);
+        } else if (g == theme_group && now.themes_changed) {
+            built.emplace_back(groups[g].first, now.themes);
+        } else {
+            built.emplace_back(groups[g].first, listed_read[g]);
+        }
+    }
     std::vector<std::pair<std::string, std::size_t>> written;
     std::vector<std::string> listed;
-    std::size_t at = 0;
-    for (std::size_t g = 0; g < groups.size(); at += groups[g++].second) {
-        if (at + groups[g].second > entries.size()) return;
-        if (g != slide_group) {
-            written.push_back(groups[g]);
-            listed.insert(listed.end(), entries.begin() + static_cast<std::ptrdiff_t>(at),
-                          entries.begin() + static_cast<std::ptrdiff_t>(at + groups[g].second));
-        } else if (!counts.titles.empty()) {
-            written.emplace_back(groups[g].first, counts.titles.size());
-            for (const std::string& title : counts.titles) listed.push_back(title.empty() ? untitled : title);
-        }
+    for (const auto& [name, list] : built) {
+        if (list.empty()) continue;
+        written.emplace_back(name, list.size());
+        listed.insert(listed.end(), list.begin(), list.end());
     }
     if (written.empty()) return;
     xml.open("HeadingPairs").open("vt:vector").attr("size", static_cast<uint64_t>(2 * written.size())).attr("baseType", "variant");
@@ -750,10 +876,23 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     std::string properties = kept::fingerprint(own_app_xml(presentation, p, false));
     DeckCounts counts = counts_of(presentation);
     std::string deck = deck_guard(counts);
+    const bool listed = kept::holds_any(p, kKeptAppTitles);
+    std::vector<std::string> fonts = listed ? fonts_used(presentation) : std::vector<std::string>{};
+    std::vector<std::string> themes = listed ? themes_used(presentation) : std::vector<std::string>{};
+    std::string parts = deck + kRecord + joined(fonts) + kRecord + joined(themes);
     return own_app_xml(presentation, p, true, [&](XmlWriter& xml) {
         kept::write(xml, p, kKeptApp, properties);
         kept::write(xml, p, kKeptAppCounts, deck);
-        if (!kept::write(xml, p, kKeptAppTitles, deck)) write_groups(xml, kept::noted(p, kAppGroups), counts);
+        if (!listed || kept::write(xml, p, kKeptAppTitles, parts)) return;
+        auto split = [](const std::string& text) {
+            std::vector<std::string> names;
+            for (std::size_t at = 0, end; (end = text.find(kRecord, at)) != std::string::npos; at = end + 1)
+                names.push_back(text.substr(at, end - at));
+            return names;
+        };
+        std::vector<std::string> fonts_read = split(kept::noted(p, kAppFonts)), themes_read = split(kept::noted(p, kAppThemes));
+        Listed now{counts, fonts, themes, kept::noted(p, kAppDeck) != deck, fonts != fonts_read, themes != themes_read};
+        write_groups(xml, kept::noted(p, kAppGroups), now, fonts_read, themes_read);
     });
 }
 
@@ -770,8 +909,13 @@ void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::
     std::string deck = deck_guard(counts);
     kept::keep(p, kKeptApp, rest, kept::fingerprint(own_app_xml(presentation, p, false)));
     kept::keep(p, kKeptAppCounts, stale, deck);
-    kept::keep(p, kKeptAppTitles, titles, deck);
+    std::vector<std::string> fonts = titles.empty() ? std::vector<std::string>{} : fonts_used(presentation);
+    std::vector<std::string> themes = titles.empty() ? std::vector<std::string>{} : themes_used(presentation);
+    kept::keep(p, kKeptAppTitles, titles, deck + kRecord + joined(fonts) + kRecord + joined(themes));
     kept::note(p, kAppGroups, note_groups(titles, counts));
+    kept::note(p, kAppDeck, deck);
+    kept::note(p, kAppFonts, joined(fonts));
+    kept::note(p, kAppThemes, joined(themes));
 }
 
 }  // namespace parts
@@ -950,6 +1094,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     std::map<std::string, std::string> page_names;
     for (const auto& [page, name] : pages)
         if (std::string kept = parts::page_name(*page); !kept.empty()) page_names.emplace(kept, name);
+    for (const auto& [page, name] : pages)
+        if (std::string copied = parts::copied_page_name(*page); !copied.empty()) page_names.emplace(copied, name);
     for (const auto& [slide, name] : names.slides) {
         Gen manager = model::get(*slide, field::NotesSlideManager);
         Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;

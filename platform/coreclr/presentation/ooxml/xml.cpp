@@ -477,27 +477,33 @@ xmlNode* mark_tree_fallback(xmlNode* alternate, xmlNode* fallback) {
 }
 
 // Whether a p:graphicFrame shows a chart of the chartex part.
-bool holds_chartex(const xmlNode* frame) {
+// Whether a graphic frame's data is an element `local` of `uri`.
+bool holds_graphic(const xmlNode* frame, const char* uri, const char* local) {
     if (!named(frame, ns::p, "graphicFrame")) return false;
     for (const xmlNode* graphic = frame->children; graphic; graphic = graphic->next)
         if (named(graphic, ns::a, "graphic"))
             for (const xmlNode* data = graphic->children; data; data = data->next)
                 if (named(data, ns::a, "graphicData"))
-                    for (const xmlNode* chart = data->children; chart; chart = chart->next)
-                        if (named(chart, ns::cx, "chart")) return true;
+                    for (const xmlNode* held = data->children; held; held = held->next)
+                        if (named(held, uri, local)) return true;
     return false;
 }
 
+bool holds_chartex(const xmlNode* frame) { return holds_graphic(frame, ns::cx, "chart"); }
+
 // A choice read in a shape tree that holds one shape of its own (ink, a
-// chart of the chartex part): the shape given the fallback's content as read, which
-// markup() leaves out, so that the shape reader keeps the fallback.
+// chart of the chartex part, a slide or section zoom): the shape given the
+// fallback's content as read, which markup() leaves out, so that the shape
+// reader keeps the fallback.
 void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
     const xmlNode* parent = alternate->parent;
     if (!named(parent, ns::p, "spTree") && !named(parent, ns::p, "grpSp")) return;
     xmlNode* shape = nullptr;
     for (xmlNode* c = choice->children; c; c = c->next) {
         if (c->type != XML_ELEMENT_NODE) continue;
-        if (shape || (!named(c, ns::p, "contentPart") && !holds_chartex(c))) return;
+        if (shape || (!named(c, ns::p, "contentPart") && !holds_chartex(c) && !holds_graphic(c, ns::slide_zoom, "sldZm") &&
+                      !holds_graphic(c, ns::section_zoom, "sectionZm")))
+            return;
         shape = c;
     }
     if (shape) move_fallback(alternate, shape);

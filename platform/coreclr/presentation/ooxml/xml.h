@@ -180,8 +180,8 @@ public:
     // attribute `choice` of kReadMark naming what the choice required. A
     // choice of a newer transition reads as its p:transition holding the
     // fallback's content in an element `fallback` of kReadMark, which
-    // markup() leaves out, and so does ink or a chartex frame a shape
-    // tree's choice holds alone. A fallback of one shape read in a tree is
+    // markup() leaves out, and so does ink, a chartex frame or a slide or
+    // section zoom a shape tree's choice holds alone. A fallback of one shape read in a tree is
     // preceded by an element `alternate` of kReadMark holding the block as
     // read.
     // How many blocks this thread parsed with content but neither.

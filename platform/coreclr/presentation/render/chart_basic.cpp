@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "presentation/render/chart_plot.h"
-#include "presentation/render/fill_source.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -184,18 +183,15 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             if (p.reversed) along = (horizontal ? plot.h : plot.w) - along - bar;
             Rgb shown = p.colour_at(k, i);
             colour(cr, shown);
-            if (deep && horizontal) draw_box(cr, view, shown, a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, 0.2, 0.8);
-            else if (deep) draw_box(cr, view, shown, plot.x + along, a, plot.x + along + bar, b, 0.2, 0.8);
+            const fill::Fill* paint = p.paint_at(k, i);
+            if (deep && horizontal)
+                draw_box(cr, view, shown, a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, 0.2, 0.8, paint);
+            else if (deep) draw_box(cr, view, shown, plot.x + along, a, plot.x + along + bar, b, 0.2, 0.8, paint);
             else {
-                Box box = horizontal ? Box{std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar}
-                                     : Box{plot.x + along, std::min(a, b), bar, std::fabs(b - a)};
-                cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+                if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
+                else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
                 // a gradient, pattern or picture of its own over the bar
-                const fill::Fill* paint = p.paint_at(k, i);
-                cairo_pattern_t* source = paint ? fill_source(cr, *paint, box) : nullptr;
-                if (source) cairo_set_source(cr, source);
-                cairo_fill(cr);
-                if (source) cairo_pattern_destroy(source);
+                fill_with(cr, paint);
             }
             std::string text = label_text(p, k, i);
             if (text.empty()) continue;
@@ -259,22 +255,24 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         if (deep) {
             double z0 = (k + 0.15) / m, z1 = (k + 0.85) / m;
             const Rgb& c = p.colour_of(k);
+            const fill::Fill* paint = p.series_paint(k);
             auto base_at = [&](std::size_t i) { return map.at(bases.empty() ? floor_value : bases[k][i]); };
             for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
                 auto [xa, ya] = pts[i];
                 auto [xb, yb] = pts[i + 1];
                 // a segment's face is lit as it faces up
                 double up = (xb - xa) / std::hypot(xb - xa, yb - ya);
-                face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, {view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1), view.at(xa, ya, z1)});
+                face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, {view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1), view.at(xa, ya, z1)},
+                     paint);
             }
             if (area) {
                 std::size_t last = pts.size() - 1;
                 face(cr, c, 0.7, {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
-                                  view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)});
+                                  view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)}, paint);
                 std::vector<View::Point> front_face;
                 for (const auto& [x, y] : pts) front_face.push_back(view.at(x, y, z0));
                 for (std::size_t i = pts.size(); i-- > 0;) front_face.push_back(view.at(pts[i].first, base_at(i), z0));
-                face(cr, c, 1, front_face);
+                face(cr, c, 1, front_face, paint);
             } else {
                 // the ribbon's front edge, so that a ribbon seen edge-on still shows
                 colour(cr, c);
@@ -290,7 +288,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             for (std::size_t i = ys.size(); i-- > 0;)
                 cairo_line_to(cr, x_at(i), map.at(bases.empty() ? floor_value : bases[k][i]));
             cairo_close_path(cr);
-            cairo_fill(cr);
+            fill_with(cr, p.series_paint(k));
         } else {
             if (p.lined(k)) stroke_series(cr, pts, k < p.smooth.size() && p.smooth[k], kSeriesLine);
             if (with_markers(p))
@@ -371,7 +369,9 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
         cairo_arc(cr, cx, cy, r, angle, angle + sweep);
     }
     cairo_close_path(cr);
-    cairo_fill(cr);
+    const fill::Fill* paint = p.paint_at(ring.series, i);
+    const fill::Fill deep = paint && p.kind.three_d ? in_depth(*paint) : fill::Fill{};
+    fill_with(cr, paint && p.kind.three_d ? &deep : paint);
     std::size_t k = ring.series;
     std::string text = k < p.values.size() && i < p.values[k].size() ? label_text(p, k, i, share) : std::string();
     if (text.empty()) return;
@@ -430,7 +430,7 @@ void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
             double h = 2 * r2 * part, y = cy + r2 - along * 2 * r2 - h;
             colour(cr, p.colour_of(i));
             cairo_rectangle(cr, cx2 - 0.35 * r2, y, 0.7 * r2, h);
-            cairo_fill(cr);
+            fill_with(cr, p.paint_at(0, i));
             std::string text = label_text(p, 0, i, v / total);
             if (!text.empty()) placed.push_back({&p.label_of(0, i), text, cx2, y + h / 2, 0.5, 0.5});
         } else {
@@ -485,7 +485,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
                     band.push_back({ox + r * std::cos(a), oy + r * tilt * std::sin(a)});
                 }
                 for (int j = steps; j >= 0; --j) band.push_back({band[j].x, band[j].y + thick});
-                face(cr, p.colour_of(i), 0.7, band);
+                face(cr, p.colour_of(i), 0.7, band, p.paint_at(0, i));
             }
             angle += sweep;
         }
@@ -554,9 +554,14 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
                 continue;  // lines without markers
             colour(cr, bubble ? p.colour_at(k, i) : p.marker_at(k, i));
             // a path of its own: no line from where the axes' text left the current point
-            // (LibreOffice counts the x values as the first of the points' sequences)
-            draw_marker(cr, bubble ? 0 : p.marker_symbol(k, i), bubble ? MarkerShape::circle : MarkerShape::automatic, x, y,
-                        half, k + 1);
+            if (bubble) {
+                cairo_new_path(cr);
+                cairo_arc(cr, x, y, half, 0, 2 * M_PI);
+                fill_with(cr, p.paint_at(k, i));
+            } else {
+                // (LibreOffice counts the x values as the first of the points' sequences)
+                draw_marker(cr, p.marker_symbol(k, i), MarkerShape::automatic, x, y, half, k + 1);
+            }
         }
     }
     for (std::size_t k = 0; k < p.values.size(); ++k)

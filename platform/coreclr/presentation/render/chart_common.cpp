@@ -11,6 +11,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/charts/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
+#include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
 #include "presentation/text/text_model.h"
 #include "presentation/theme/theme_model.h"
@@ -156,6 +157,27 @@ ChartText::~ChartText() {
     for (int i = 0; i < 3; ++i) t_styles[i] = m_saved[i];
 }
 void colour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+void fill_with(cairo_t* cr, const fill::Fill* paint, bool keep) {
+    cairo_pattern_t* source = nullptr;
+    if (paint) {
+        double x0, y0, x1, y1;
+        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+        source = fill_source(cr, *paint, Box{x0, y0, x1 - x0, y1 - y0});
+    }
+    if (source) {
+        cairo_save(cr);
+        cairo_set_source(cr, source);
+        cairo_fill_preserve(cr);
+        cairo_restore(cr);
+        cairo_pattern_destroy(source);
+        if (!keep) cairo_new_path(cr);
+    } else if (keep) {
+        cairo_fill_preserve(cr);
+    } else {
+        cairo_fill(cr);
+    }
+}
 
 std::string utf8(const std::u16string& text) {
     std::string out;
@@ -489,6 +511,16 @@ void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_width(cr, 0.75);
+}
+
+void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a) {
+    Gen inside = format ? model::get(*format, field::Fill) : nullptr;
+    if (cairo_pattern_t* source = inside ? fill_source(cr, fill::effective_fill(*inside), Box{a.x, a.y, a.w, a.h}) : nullptr) {
+        cairo_set_source(cr, source);
+        cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+        cairo_fill(cr);
+        cairo_pattern_destroy(source);
+    }
 }
 
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
@@ -972,6 +1004,7 @@ void label_box(cairo_t* cr, const Labels& labels, const std::string& text, doubl
     Gen fill_format = model::get(*labels.box, field::Fill);
     fill::Fill f = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
     Gridlines outline = line_of(labels.box.get(), true, kDark);
+    // a solid fill alone, as LibreOffice fills labels
     const bool filled = f.kind == fill::FillKind::solid;
     const bool lined = model::get(*labels.box, field::Line) && outline.shown && outline.line.defined &&
                        outline.line.paint.kind == fill::FillKind::solid;
@@ -1092,12 +1125,30 @@ Rgb lit(const Rgb& c, double light) {
     return Rgb{part(c.r), part(c.g), part(c.b)};
 }
 
-void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners) {
+fill::Fill in_depth(const fill::Fill& paint) {
+    fill::Fill shown = paint;
+    if (shown.kind == fill::FillKind::pattern) shown.back = fill::Argb{255, 255, 255, 255};
+    return shown;
+}
+
+void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners, const fill::Fill* paint) {
     colour(cr, lit(c, light));
     cairo_new_path(cr);
     for (const View::Point& pt : corners) cairo_line_to(cr, pt.x, pt.y);
     cairo_close_path(cr);
-    cairo_fill(cr);
+    if (!paint) {
+        cairo_fill(cr);
+        return;
+    }
+    // its own fill lit as its colour is
+    const fill::Fill shown = in_depth(*paint);
+    fill_with(cr, &shown, true);
+    const double shade = light > 1 ? 1 : 0, alpha = std::min(std::fabs(light - 1), 1.0);
+    if (alpha > 0) {
+        cairo_set_source_rgba(cr, shade, shade, shade, alpha);
+        cairo_fill_preserve(cr);
+    }
+    cairo_new_path(cr);
 }
 
 void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
@@ -1108,7 +1159,7 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
         {v.at(side, y0, 0), v.at(side, y1, 0), v.at(side, y1, 1), v.at(side, y0, 1)},
         {v.at(x0, y0, 1), v.at(x1, y0, 1), v.at(x1, y1, 1), v.at(x0, y1, 1)}};
     for (int i = 0; i < 3; ++i) {
-        if (p.wall_filled[i]) face(cr, p.walls[i], 1, walls[i]);
+        if (p.wall_filled[i]) face(cr, p.walls[i], 1, walls[i], p.wall_paints[i] ? &*p.wall_paints[i] : nullptr);
         cairo_new_path(cr);
         for (const View::Point& pt : walls[i]) cairo_line_to(cr, pt.x, pt.y);
         cairo_close_path(cr);
@@ -1119,13 +1170,13 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
 }
 
 void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
-              double z1) {
+              double z1, const fill::Fill* paint) {
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     double side = v.dx >= 0 ? x1 : x0, cap = v.dy <= 0 ? y0 : y1;
-    face(cr, c, 0.7, {v.at(side, y0, z0), v.at(side, y0, z1), v.at(side, y1, z1), v.at(side, y1, z0)});
-    face(cr, c, 1.2, {v.at(x0, cap, z0), v.at(x1, cap, z0), v.at(x1, cap, z1), v.at(x0, cap, z1)});
-    face(cr, c, 1, {v.at(x0, y0, z0), v.at(x1, y0, z0), v.at(x1, y1, z0), v.at(x0, y1, z0)});
+    face(cr, c, 0.7, {v.at(side, y0, z0), v.at(side, y0, z1), v.at(side, y1, z1), v.at(side, y1, z0)}, paint);
+    face(cr, c, 1.2, {v.at(x0, cap, z0), v.at(x1, cap, z0), v.at(x1, cap, z1), v.at(x0, cap, z1)}, paint);
+    face(cr, c, 1, {v.at(x0, y0, z0), v.at(x1, y0, z0), v.at(x1, y1, z0), v.at(x0, y1, z0)}, paint);
 }
 
 }  // namespace velmora::standin::render::chart

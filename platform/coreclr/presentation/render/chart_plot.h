@@ -69,6 +69,9 @@ private:
     TextStyle m_saved[3];
 };
 void colour(cairo_t* cr, const Rgb& c);
+// Fills the current path with `paint` (a gradient, pattern or picture over the path's extents), else with the
+// source set; the path kept when `keep`.
+void fill_with(cairo_t* cr, const fill::Fill* paint, bool keep = false);
 
 struct Area {
     double x, y, w, h;
@@ -136,6 +139,7 @@ struct Plot {
     double rot_x = 15, rot_y = 20, perspective = 30, depth = 1;
     bool wall_filled[3] = {};  // the floor, side wall and back wall where their formats fill them
     Rgb walls[3] = {};
+    std::optional<fill::Fill> wall_paints[3];  // their gradient, pattern or picture fills
     std::vector<std::string> legend;                     // entries when not series or categories
     std::vector<Rgb> legend_colours;
     // A date axis' time scale (none: a category a slot): each category's slot
@@ -187,6 +191,9 @@ struct Plot {
             return &*point_paints[series][point];
         if (series < point_colours.size() && point < point_colours[series].size() && point_colours[series][point])
             return nullptr;
+        return series < series_paints.size() && series_paints[series] ? &*series_paints[series] : nullptr;
+    }
+    const fill::Fill* series_paint(std::size_t series) const {
         return series < series_paints.size() && series_paints[series] ? &*series_paints[series] : nullptr;
     }
     const Rgb& marker_at(std::size_t series, std::size_t point) const {
@@ -258,6 +265,8 @@ Range value_range(const Plot& p);
 Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span);
 // The outline of an area where a part's format (null: none) defines its line, as the line is.
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
+// An area filled as a part's format (null: none) fills it, whatever its fill's kind.
+void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.
 bool line_unfilled(const gs::GenObject* format);
 // Grid lines where the axis shows them (major ones at the major unit, minor
@@ -348,8 +357,11 @@ struct View {
 View view_of(const Plot& p, const Area& plot, double deep, Area& front);
 // A colour scaled toward black (`light` under 1) or white (over 1).
 Rgb lit(const Rgb& c, double light);
-// A flat face in a colour lit so.
-void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners);
+// A fill as LibreOffice draws it on a 3-D object: a hatch on white.
+fill::Fill in_depth(const fill::Fill& paint);
+// A flat face in a colour lit so, else in its own gradient, pattern or picture.
+void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners,
+          const fill::Fill* paint = nullptr);
 // The floor, side and back walls of the view's box over `front`, filled
 // where their formats say, outlined in the grid's colour.
 void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
@@ -357,7 +369,7 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
 // its front, its top or bottom and its side as the view shows them (the
 // top lighter, the side darker than the front).
 void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
-              double z1);
+              double z1, const fill::Fill* paint = nullptr);
 
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared = nullptr);
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared = nullptr);

@@ -67,7 +67,7 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
         for (std::size_t i = 0; i < vs.size(); ++i) point(i, map.at(vs[i]), x, y), (i ? cairo_line_to : cairo_move_to)(cr, x, y);
         cairo_close_path(cr);
         if (filled) {
-            cairo_fill(cr);
+            fill_with(cr, p.series_paint(k));
         } else {
             cairo_set_line_width(cr, 2.25);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

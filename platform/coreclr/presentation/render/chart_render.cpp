@@ -320,7 +320,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
                 // a further ring of a doughnut: its points' own fills
                 p.point_colours.back().push_back(by_point && p.values.size() == 1 ? std::nullopt : own_fill(*point));
-                p.point_paints.back().push_back(by_point ? std::nullopt : own_paint(*point));
+                p.point_paints.back().push_back(own_paint(*point));
                 Gen marker = model::get(*point, field::Marker);
                 std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
                 if (!marker_fill) marker_fill = p.point_colours.back().back();
@@ -408,7 +408,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         Gen fill_format = format ? model::get(*format, field::Fill) : nullptr;
         if (!fill_format) continue;
         fill::Fill f = fill::effective_fill(*fill_format);
-        if (f.kind != fill::FillKind::solid) continue;
+        if (f.kind != fill::FillKind::solid && !(p.wall_paints[i] = own_paint(*wall))) continue;
         p.wall_filled[i] = true;
         p.walls[i] = Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
     }
@@ -586,6 +586,15 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     std::vector<std::size_t> series(names.size());
     for (std::size_t i = 0; i < series.size(); ++i) series[i] = i;
     double key = lined ? line_key(style) : key_size(style), gap = key_gap(style), pitch = entry_pitch(style);
+    // the legend's box where its format fills or outlines it: entries of width `w` from (x, y), the first's
+    // middle at y, `rows` of them, and a little about them
+    Gen format = legend ? model::get(*legend, field::Format) : nullptr;
+    auto backdrop = [&](double x, double y, double w, std::size_t rows) {
+        Area box{x - 0.3 * style.size, y - pitch / 2 - 0.14 * style.size, w + 0.6 * style.size,
+                 pitch * rows + 0.28 * style.size};
+        fill_area(cr, format.get(), box);
+        outline(cr, format.get(), box);
+    };
     auto entry = [&](std::size_t i, double x, double y) {
         colour(cr, keys[i]);
         const SeriesKey& look = looks[i];
@@ -603,16 +612,18 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         ChartKind kind{};
         bool bubble = !by_point && p.legend.empty() && k < p.series_types.size() &&
                       ch::chart_kind(p.series_types[k], kind) && kind.family == Family::bubble;
+        // a key of a filled series or point: its gradient, pattern or picture too
+        const fill::Fill* paint = !p.legend.empty() ? nullptr : by_point ? p.paint_at(0, k) : p.series_paint(k);
         if (!look.line && !look.marker && bubble) {
             // a bubble series' key: a disc as high as a box
             cairo_new_path(cr);
             cairo_arc(cr, x + key / 2, y, key_size(style) / 2, 0, 2 * M_PI);
-            cairo_fill(cr);
+            fill_with(cr, paint);
         } else if (!look.line && !look.marker) {
             // a box as wide as the other entries' keys
             double side = key_size(style);
             cairo_rectangle(cr, x, y - side / 2, key, side);
-            cairo_fill(cr);
+            fill_with(cr, paint);
         }
         entry_text(cr, names[i], x + key + gap, y, style);
     };
@@ -631,6 +642,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         double side = std::max(0.0, a.x - kLegendSide);
         double x = left ? a.x - side : a.x + a.w + side - w;
         double y = height / 2 - pitch * (names.size() - 1) / 2;
+        backdrop(x, y, w, names.size());
         for (std::size_t i = 0; i < names.size(); ++i) entry(i, x, y + i * pitch);
         double used = w - side + kLegendGap;
         return left ? Area{a.x + used, a.y, a.w - used, a.h} : Area{a.x, a.y, a.w - used, a.h};
@@ -642,6 +654,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     total += 2 * gap * (names.size() - 1);
     double y = top ? a.y + pitch / 2 : a.y + a.h - pitch / 2;
     double x = a.x + std::max(0.0, (a.w - total) / 2);
+    backdrop(x, y, total, 1);
     for (std::size_t i = 0; i < names.size(); ++i) {
         entry(i, x, y);
         x += widths[i] + 2 * gap;
@@ -970,13 +983,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     if (plot.w > 1 && plot.h > 1) draw_axis_titles(cr, titles, plot);
     if (Gen plot_area = model::get(chart, field::PlotArea); plot_area && plot.w > 1 && plot.h > 1) {
         Gen format = model::get(*plot_area, field::Format);
-        Gen inside = format ? model::get(*format, field::Fill) : nullptr;
-        if (cairo_pattern_t* source = inside ? fill_source(cr, fill::effective_fill(*inside), Box{plot.x, plot.y, plot.w, plot.h}) : nullptr) {
-            cairo_set_source(cr, source);
-            cairo_rectangle(cr, plot.x, plot.y, plot.w, plot.h);
-            cairo_fill(cr);
-            cairo_pattern_destroy(source);
-        }
+        fill_area(cr, format.get(), plot);
         if (!round) outline(cr, format.get(), plot);
     }
     if (plot.w > 1 && plot.h > 1) {
