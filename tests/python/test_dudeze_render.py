@@ -518,16 +518,15 @@ class ConnectorsTest(Deck):
                 self.assertNotEqual(argb(picture, *on), WHITE)
                 self.assertEqual(argb(picture, *off), WHITE)
 
-    def test_a_joined_connector_keeps_its_route_between_sites_its_indexes_do_not_name(self):
-        # from the box's right side to the ellipse's left, bent halfway; the end's index names another site of
-        # the ellipse (LibreOffice numbers an ellipse's sites as a box's)
+    def test_a_joined_connector_is_laid_anew_to_the_sites_its_indexes_name(self):
+        # stored from the box's right side to the ellipse's left, bent halfway; its end's index names the
+        # ellipse's top left site (414.6, 314.6), where LibreOffice takes it, bending midway between the shapes
         a = self.place(T.RECTANGLE, (100, 100, 100, 100))
         b = self.place(T.ELLIPSE, (400, 300, 100, 100))
         connector = self.join(T.BENT_CONNECTOR3, (200, 150, 200, 200), a, b)
         connector.start_shape_connection_site_index = 3
         connector.end_shape_connection_site_index = 1
-        # along its bend, not straight to the site its index names
-        self.assert_shows(self.slide.get_thumbnail(), INK, [(250, 150), (300, 250), (350, 350)], [(250, 188)])
+        self.assert_shows(self.slide.get_thumbnail(), INK, [(250, 150), (300, 250), (350, 314)], [(350, 350), (250, 188)])
 
     def test_a_free_connector_draws_in_its_frame(self):
         self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 100, 100, 200, 100)

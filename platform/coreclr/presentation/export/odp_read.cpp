@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
@@ -34,6 +35,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_notes.h"
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_adjustments.h"
@@ -242,6 +244,7 @@ private:
     };
     TableTemplate table_template(const XmlNode& node) const;
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
+    bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
 
     const ox::PackageReader* m_package;
     Warn m_warn;
@@ -275,6 +278,19 @@ private:
     std::u16string m_footer, m_date;  // what the master's footer and date frames read on the page being read
     bool m_current_date = false;      // its date frame shows the current date
     bool m_bare_tenths = false;  // bare angles in tenths of a degree
+    // The page's shapes by their draw:id or xml:id, and its connectors' glued ends,
+    // joined once the page is read.
+    std::map<std::string, Gen> m_by_id;
+    struct Glue {
+        Gen connector;
+        const char* shape_name;
+        const char* site_name;
+        std::string id;
+        std::optional<int64_t> point;  // the glue point
+        sh::Point end;                 // where the connector's end lies
+    };
+    std::vector<Glue> m_glues;
+    void join_glued();
 };
 
 void Reader::styles_of(const XmlNode& root) {
@@ -1099,6 +1115,52 @@ void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& 
     model::set(format, field::CropLeft, share(sides[3], width));
 }
 
+// The MIME type a draw:plugin's medium is of: its MediaMimeType parameter's, else its file's by its
+// extension (empty: no medium of a kind it names).
+std::string media_type_of(const XmlNode& plugin, const std::string& href) {
+    for (const XmlNode& param : plugin.children(ns::draw, "param"))
+        if (param.attr("name", ns::draw).value_or("") == "MediaMimeType") return param.attr("value", ns::draw).value_or("");
+    static const std::map<std::string, std::string> by_extension = {
+        {"mp4", "video/mp4"}, {"m4v", "video/mp4"}, {"mov", "video/quicktime"}, {"avi", "video/x-msvideo"},
+        {"wmv", "video/x-ms-wmv"}, {"mpg", "video/mpeg"}, {"mpeg", "video/mpeg"}, {"webm", "video/webm"},
+        {"ogv", "video/ogg"}, {"mkv", "video/x-matroska"}, {"mp3", "audio/mpeg"}, {"wav", "audio/wav"},
+        {"ogg", "audio/ogg"}, {"oga", "audio/ogg"}, {"m4a", "audio/mp4"}, {"flac", "audio/flac"},
+        {"wma", "audio/x-ms-wma"}, {"aif", "audio/aiff"}, {"aiff", "audio/aiff"}, {"mid", "audio/midi"}};
+    std::size_t dot = href.rfind('.');
+    std::string extension = dot == std::string::npos ? "" : href.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto found = by_extension.find(extension);
+    return found == by_extension.end() ? "" : found->second;
+}
+
+// A draw:plugin of a medium read as a video or audio frame: its file's bytes when the package holds
+// it, else its file as its link; the frame's draw:image as its picture. False: no medium.
+bool Reader::media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list) {
+    std::string href = plugin.attr("href", ns::xlink).value_or("");
+    std::string type = media_type_of(plugin, href);
+    bool video = type.rfind("video/", 0) == 0;
+    if (href.empty() || (!video && type.rfind("audio/", 0) != 0)) return false;
+    std::optional<std::string> part = m_package ? ox::resolve_target(m_part, href) : std::nullopt;
+    std::optional<Bytes> data = part ? m_package->find_part(*part) : std::nullopt;
+    Gen shape = place(list, video ? "Velmora.Dudeze.VideoFrame" : "Velmora.Dudeze.AudioFrame");
+    if (!data)
+        model::set(*shape, field::LinkPathLong, utf8_to_utf16(href));
+    else if (video)
+        sh::set_embedded_video(*shape, std::move(*data), type);
+    else {
+        model::set(*shape, field::EmbeddedAudioData, std::move(*data));
+        if (Gen audio = sh::embedded_audio_of(*shape)) model::set(*audio, field::ContentType, utf8_to_utf16(type));
+    }
+    if (XmlNode picture = frame_node.child(ns::draw, "image"))
+        if (Bytes bytes = image_bytes(picture); !bytes.empty()) model::set(*shape, field::Image, ObjectPtr(stored_image(bytes)));
+    for (const XmlNode& param : plugin.children(ns::draw, "param"))
+        if (param.attr("name", ns::draw).value_or("") == prop::Loop && param.attr("value", ns::draw).value_or("") == "true")
+            model::set(*shape, field::PlayLoopMode, true);
+    set_frame(*shape, frame(frame_node));
+    if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);
+    return true;
+}
+
 // An embedded chart object (inline in a flat document, a folder of the
 // package otherwise) read as a chart; false when it holds none.
 // Its gradients, hatches and fill images are its own document's (its
@@ -1311,7 +1373,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         return;
     }
     if (draw && (name == "custom-shape" || name == "rect" || name == "ellipse" || name == "circle" ||
-                 name == "path" || name == "polygon" || name == "polyline")) {
+                 name == "path" || name == "polygon" || name == "polyline" || name == "regular-polygon" ||
+                 name == "caption")) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
         sh::Frame f = frame(node);
         ShapeGeometry drawn = shape_geometry(node, f.width, f.height, [this](const std::string& w) { warn(w); });
@@ -1382,6 +1445,22 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        if (name == "connector") {
+            // a standard connector bent, a curve curved, lines straight
+            std::string kind = node.attr("type", ns::draw).value_or("standard");
+            if (kind == "standard") sh::set_shape_type(*shape, static_cast<int32_t>(en::ShapeType::BentConnector3));
+            if (kind == "curve") sh::set_shape_type(*shape, static_cast<int32_t>(en::ShapeType::CurvedConnector3));
+            for (auto [side, shape_name, site_name, end] :
+                 {std::tuple{"start", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex, sh::Point{x1, y1}},
+                  std::tuple{"end", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex, sh::Point{x2, y2}}}) {
+                std::optional<std::string> id = node.attr((std::string(side) + "-shape").c_str(), ns::draw);
+                if (!id) continue;
+                std::optional<std::string> point = node.attr((std::string(side) + "-glue-point").c_str(), ns::draw);
+                std::optional<int64_t> index;
+                if (point) index = std::strtoll(point->c_str(), nullptr, 10);
+                m_glues.push_back({shape, shape_name, site_name, *id, index, end});
+            }
+        }
         return;
     }
     if (draw && name == "frame") {
@@ -1409,6 +1488,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             return;
         }
         if (XmlNode object = node.child(ns::draw, "object"); object && chart(node, object, list)) return;
+        if (XmlNode plugin = node.child(ns::draw, "plugin"); plugin && media_frame(node, plugin, list)) return;
         if (XmlNode picture = node.child(ns::draw, "image")) {
             // the first picture a decoder reads (an SVG's replacement follows it), else the first
             Gen stored;
@@ -1447,8 +1527,41 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (child.is(ns::presentation, "notes") || child.is(ns::office, "forms") || child.is(ns::anim, "par") ||
             child.is(ns::svg, "title") || child.is(ns::svg, "desc"))
             continue;
+        std::size_t before = list.item_count();
         shape(child, list, depth);
+        std::optional<std::string> id = child.attr("id", ns::draw);
+        if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
+        if (id && list.item_count() > before) m_by_id[*id] = model::objects(list).back();
     }
+}
+
+// Glues each connector end to its shape at the connection site nearest
+// where the glue point lies (a side's middle for the points 0 to 3: top,
+// right, bottom, left; the end's own place for the others).
+void Reader::join_glued() {
+    for (const Glue& glue : m_glues) {
+        auto found = m_by_id.find(glue.id);
+        if (found == m_by_id.end()) continue;
+        const gen::GenObject& shape = *found->second;
+        std::vector<sh::Point> sites = sh::sites_on_slide(shape);
+        if (sites.empty()) continue;
+        sh::Point at = glue.end;
+        if (glue.point && *glue.point >= 0 && *glue.point < 4) {
+            sh::Frame f = sh::frame_of(shape);
+            const sh::Point sides[] = {{f.width / 2, 0}, {f.width, f.height / 2}, {f.width / 2, f.height}, {0, f.height / 2}};
+            at = sides[*glue.point];
+            cairo_matrix_t m = sh::box_to_slide(shape);
+            cairo_matrix_transform_point(&m, &at.x, &at.y);
+        }
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < sites.size(); ++i)
+            if (std::hypot(sites[i].x - at.x, sites[i].y - at.y) < std::hypot(sites[best].x - at.x, sites[best].y - at.y))
+                best = i;
+        glue.connector->set(glue.shape_name, ObjectPtr(found->second));
+        glue.connector->set(glue.site_name, static_cast<uint64_t>(best));
+    }
+    m_glues.clear();
+    m_by_id.clear();
 }
 
 void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout) {
@@ -1477,7 +1590,10 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
         m_current_date = false;
     }
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    m_glues.clear();
+    m_by_id.clear();
     shapes(node, *list, 0);
+    join_glued();
     m_layout_type.reset();
     if (XmlNode notes = node.child(ns::presentation, "notes")) this->notes(notes, *slide);
 }

@@ -40,6 +40,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/render/table_style.h"
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
@@ -211,6 +212,7 @@ private:
     void group(XmlWriter& xml, gen::GenObject& shape);
     void as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why);
     void chart(XmlWriter& xml, gen::GenObject& shape);
+    void media_frame(XmlWriter& xml, gen::GenObject& shape);
     void plain_frame(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     void image(XmlWriter& xml, const Bytes& data);
     void text_body(XmlWriter& xml, gen::GenObject& frame);
@@ -244,6 +246,7 @@ private:
         std::string type;
     };
     std::vector<Picture> m_pictures;
+    std::vector<Picture> m_media;  // media files, in Media/
     std::map<std::string, std::size_t> m_picture_by_digest;
     // a chart object: its content, its definitions (for its styles.xml) and the pictures they name, in its folder
     struct ChartObject {
@@ -811,6 +814,51 @@ void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string
     xml.close();
 }
 
+// A video or audio frame as a draw:plugin of its medium (a file of the package, else its link), its
+// poster (else its drawing) as the frame's picture; a flat document holds no medium but its link.
+void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
+    bool video = shape.type_name() == std::string_view("Velmora.Dudeze.VideoFrame");
+    Gen medium = video ? model::get(shape, field::EmbeddedVideo) : sh::embedded_audio_of(shape);
+    Bytes data = medium ? media::binary_data(*medium) : Bytes{};
+    std::string href = text_value(shape, prop::LinkPathLong).value_or("");
+    std::string type = medium ? text_value(*medium, prop::ContentType).value_or("") : "";
+    if (!data.empty() && m_form == Form::flat) {
+        as_picture(xml, shape, "a medium written as its picture in a flat document");
+        return;
+    }
+    if (data.empty() && href.empty()) {
+        as_picture(xml, shape, "a media frame without its medium written as its picture");
+        return;
+    }
+    if (!data.empty()) {
+        static const std::map<std::string, std::string> extensions = {
+            {"video/mp4", "mp4"}, {"video/quicktime", "mov"}, {"video/x-msvideo", "avi"}, {"video/x-ms-wmv", "wmv"},
+            {"video/mpeg", "mpg"}, {"video/webm", "webm"}, {"video/ogg", "ogv"}, {"video/x-matroska", "mkv"},
+            {"audio/mpeg", "mp3"}, {"audio/wav", "wav"}, {"audio/x-wav", "wav"}, {"audio/ogg", "ogg"},
+            {"audio/mp4", "m4a"}, {"audio/flac", "flac"}, {"audio/x-ms-wma", "wma"}, {"audio/aiff", "aif"},
+            {"audio/midi", "mid"}};
+        auto found = extensions.find(type);
+        if (type.empty()) type = video ? "video/unknown" : "audio/unknown";
+        href = "Media/" + std::to_string(m_media.size() + 1) + "." + (found == extensions.end() ? "bin" : found->second);
+        m_media.push_back({href, std::move(data), type});
+    }
+    sh::Frame f = sh::frame_of(shape);
+    plain_frame(xml, shape, f);
+    xml.open("draw:plugin").attr("xlink:href", href).attr("xlink:type", "simple").attr("xlink:show", "embed");
+    xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", "application/vnd.sun.star.media");
+    bool loop = shape.has(prop::PlayLoopMode) && model::find(shape, field::PlayLoopMode).value_or(false);
+    xml.open("draw:param").attr("draw:name", prop::Loop).attr("draw:value", loop ? "true" : "false").close();
+    if (!type.empty()) xml.open("draw:param").attr("draw:name", "MediaMimeType").attr("draw:value", type).close();
+    xml.close();
+    Gen format = model::get(shape, field::PictureFormat);
+    Gen picture = format ? model::get(*format, field::Picture) : nullptr;
+    Gen poster = picture ? model::get(*picture, field::Image) : nullptr;
+    if (!poster) poster = model::get(shape, field::Image);
+    Bytes shown = poster ? media::binary_data(*poster) : Bytes{};
+    image(xml, shown.empty() ? exporting::shape_png(shape) : shown);
+    xml.close();
+}
+
 // A chart as an embedded chart object with its picture as the replacement.
 void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     if (!chart_holdable(shape)) {
@@ -960,6 +1008,9 @@ void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
         table(xml, shape);
     else if (shape.type_name() == kChart)
         chart(xml, shape);
+    else if (shape.type_name() == std::string_view("Velmora.Dudeze.VideoFrame") ||
+             shape.type_name() == std::string_view("Velmora.Dudeze.AudioFrame"))
+        media_frame(xml, shape);
     else
         as_picture(xml, shape, "a shape of kind " + std::string(shape.type_name()) + " written as its picture");
 }
@@ -1524,11 +1575,12 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
             entries.push_back({folder + p.name, p.data, true});
         }
     }
-    for (const Picture& p : m_pictures) {
-        manifest +=
-            "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";
-        entries.push_back({p.name, p.data, true});
-    }
+    for (const std::vector<Picture>* files : {&m_pictures, &m_media})
+        for (const Picture& p : *files) {
+            manifest +=
+                "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";
+            entries.push_back({p.name, p.data, true});
+        }
     manifest += "</manifest:manifest>";
     entries.push_back({"META-INF/manifest.xml", Bytes(manifest.begin(), manifest.end()), false});
     return ox::write_zip(entries);

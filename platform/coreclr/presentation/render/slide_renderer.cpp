@@ -21,7 +21,9 @@
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
+#include "presentation/lines/line_model.h"
 #include "presentation/render/chart_render.h"
+#include "presentation/render/connector_route.h"
 #include "presentation/render/effects_render.h"
 #include "presentation/render/ink_render.h"
 #include "presentation/render/layers.h"
@@ -36,6 +38,7 @@
 #include "presentation/warnings/warnings.h"
 #include "runtime/byte_sink.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_shapes_enums_members.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -428,6 +431,45 @@ bool usable(const cairo_matrix_t& m) {
     return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
 }
 
+// Where the geometry's open outline starts and ends (its first outline's
+// first point, its last outline's last), in the shape's box; none for an
+// outline closed or ending on an arc.
+std::optional<std::pair<sh::Point, sh::Point>> outline_ends(const sh::Geometry& geometry) {
+    namespace cmd = geometry_paths::command;
+    const sh::Outline* first = nullptr;
+    const sh::Outline* last = nullptr;
+    for (const sh::Outline& outline : geometry.outlines) {
+        if (outline.segments.empty()) continue;
+        if (!first) first = &outline;
+        last = &outline;
+    }
+    if (!first || first->segments.front().command != cmd::move_to || first->segments.front().data.size() < 2)
+        return std::nullopt;
+    const geometry_paths::Segment& end = last->segments.back();
+    if (end.command == cmd::close || end.command == cmd::arc_to || end.data.size() < 2) return std::nullopt;
+    return std::pair{sh::Point{first->segments.front().data[0], first->segments.front().data[1]},
+                     sh::Point{end.data[end.data.size() - 2], end.data.back()}};
+}
+
+// How a glued connector of a shape type is laid between its ends: the
+// connector presets by their kind; none for a geometry of its own.
+std::optional<Routing> routing_of(int32_t type) {
+    namespace en = enums::Velmora::Dudeze;
+    switch (type) {
+    case en::ShapeType::StraightConnector1:
+    case en::ShapeType::Line: return Routing::straight;
+    case en::ShapeType::BentConnector2:
+    case en::ShapeType::BentConnector3:
+    case en::ShapeType::BentConnector4:
+    case en::ShapeType::BentConnector5: return Routing::standard;
+    case en::ShapeType::CurvedConnector2:
+    case en::ShapeType::CurvedConnector3:
+    case en::ShapeType::CurvedConnector4:
+    case en::ShapeType::CurvedConnector5: return Routing::curved;
+    default: return std::nullopt;
+    }
+}
+
 // What a page draw carries: the page's own transform (page points to the
 // target), where connectors' ends are found.
 struct Painter {
@@ -462,23 +504,40 @@ struct Painter {
         });
     }
 
-    // A connector whose two ends are joined: from the site of its start
-    // shape to the site of its end shape (a site it does not have: the
-    // shape's centre), on the page.
-    bool joined_ends(const gen::GenObject& shape, sh::Point& from, sh::Point& to) const {
+    // A glued connector's ends on the slide: a glued end at the site of its
+    // shape its index names (a site the shape does not have: the shape's
+    // centre), with the shape's bounds grown by half its outline; a free end
+    // where the connector's own outline starts or ends. A connector in a
+    // group within a group has both ends free, as LibreOffice glues none
+    // there. False for a shape that is no connector or glued at neither end.
+    bool glued_ends(const gen::GenObject& shape, const sh::Geometry& geometry, ConnectorEnd& from,
+                    ConnectorEnd& to) const {
         if (!is_kind(shape, "Velmora.Dudeze.IConnector")) return false;
         Gen start = model::get(shape, field::StartShapeConnectedTo);
         Gen end = model::get(shape, field::EndShapeConnectedTo);
-        if (!start || !end) return false;
-        auto end_point = [&](const gen::GenObject& joined, const char* index, sh::Point& out) {
+        if (!start && !end) return false;
+        if (Gen group = sh::parent_group(shape); group && sh::parent_group(*group)) start = end = nullptr;
+        auto glued = [&](const gen::GenObject& joined, const char* index, ConnectorEnd& out) {
             gen::Value value = shape.get(index);
             auto* at = std::get_if<uint64_t>(&value);
-            if (sh::site_on_slide(joined, at ? static_cast<uint32_t>(*at) : 0, out)) return;
             sh::Bounds b = sh::bounds_on_slide(joined);
-            out = {b.x + b.width / 2, b.y + b.height / 2};
+            if (!sh::site_on_slide(joined, at ? static_cast<uint32_t>(*at) : 0, out.at))
+                out.at = {b.x + b.width / 2, b.y + b.height / 2};
+            lines::Line line = lines::shape_line(joined);
+            double half = line.fill_type == enums::Velmora::Dudeze::FillType::NoFill ? 0 : line.width / 2;
+            out.shape = Sides{b.x - half, b.y - half, b.x + b.width + half, b.y + b.height + half};
         };
-        end_point(*start, prop::StartShapeConnectionSiteIndex, from);
-        end_point(*end, prop::EndShapeConnectionSiteIndex, to);
+        if (!start || !end) {
+            std::optional<std::pair<sh::Point, sh::Point>> own = outline_ends(geometry);
+            if (!own) return false;
+            cairo_matrix_t m = sh::box_to_slide(shape);
+            cairo_matrix_transform_point(&m, &own->first.x, &own->first.y);
+            cairo_matrix_transform_point(&m, &own->second.x, &own->second.y);
+            from = {own->first, std::nullopt};
+            to = {own->second, std::nullopt};
+        }
+        if (start) glued(*start, prop::StartShapeConnectionSiteIndex, from);
+        if (end) glued(*end, prop::EndShapeConnectionSiteIndex, to);
         return true;
     }
 
@@ -489,20 +548,9 @@ struct Painter {
     // ellipse's sites as a box's).
     bool routed(const gen::GenObject& shape, const sh::Geometry& geometry, const cairo_matrix_t& m, sh::Point from,
                 sh::Point to) const {
-        namespace cmd = geometry_paths::command;
-        const sh::Outline* first = nullptr;
-        const sh::Outline* last = nullptr;
-        for (const sh::Outline& outline : geometry.outlines) {
-            if (outline.segments.empty()) continue;
-            if (!first) first = &outline;
-            last = &outline;
-        }
-        if (!first || first->segments.front().command != cmd::move_to || first->segments.front().data.size() < 2)
-            return false;
-        const geometry_paths::Segment& end = last->segments.back();
-        if (end.command == cmd::close || end.command == cmd::arc_to || end.data.size() < 2) return false;
-        double ax = first->segments.front().data[0], ay = first->segments.front().data[1];
-        double bx = end.data[end.data.size() - 2], by = end.data.back();
+        std::optional<std::pair<sh::Point, sh::Point>> own = outline_ends(geometry);
+        if (!own) return false;
+        double ax = own->first.x, ay = own->first.y, bx = own->second.x, by = own->second.y;
         cairo_matrix_transform_point(&m, &ax, &ay);
         cairo_matrix_transform_point(&m, &bx, &by);
         double reach = 1.5, zero = 0;
@@ -533,17 +581,20 @@ struct Painter {
         cairo_matrix_multiply(&m, &frame, &base);
         Box box{0, 0, f.width, f.height};
         sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
-        sh::Point from, to;
-        const bool joined = joined_ends(shape, from, to) && !routed(shape, geometry, m, from, to);
+        ConnectorEnd from, to;
+        bool joined = glued_ends(shape, geometry, from, to);
+        std::optional<Routing> routing = joined ? routing_of(sh::shape_type_of(shape)) : std::nullopt;
+        // a connector of its own geometry is laid anew only when it misses a glued end
+        if (joined && !routing) {
+            joined = from.shape && to.shape && !routed(shape, geometry, m, from.at, to.at);
+            routing = Routing::straight;
+        }
         if (joined) {
             // laid between its ends on the page: the box runs from one to the other
             m = page;
-            box = {std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x), std::fabs(to.y - from.y)};
-            sh::Outline line;
-            line.fill = sh::fill_mode::none;
-            line.segments = {{geometry_paths::command::move_to, {float(from.x), float(from.y)}},
-                             {geometry_paths::command::line_to, {float(to.x), float(to.y)}}};
-            geometry.outlines = {line};
+            box = {std::min(from.at.x, to.at.x), std::min(from.at.y, to.at.y), std::fabs(to.at.x - from.at.x),
+                   std::fabs(to.at.y - from.at.y)};
+            geometry.outlines = {routed_outline(*routing, from, to)};
         }
         if (!usable(m)) return;
         cairo_save(cr);
