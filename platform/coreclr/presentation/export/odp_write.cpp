@@ -91,10 +91,10 @@ std::string pt(double value) { return number(value) + "pt"; }
 
 // fo:letter-spacing of a run's spacing in points as in effect, when it spaces the
 // characters or its own format sets it ("normal": set to none).
-std::string letter_spacing(const gen::GenObject& own, const gen::GenObject& effective) {
+std::string letter_spacing(const gen::GenObject* own, const gen::GenObject& effective) {
     std::optional<double> spacing = ox::dml::number_value(effective, prop::Spacing);
     if (spacing && std::isfinite(*spacing) && *spacing != 0) return " fo:letter-spacing=\"" + pt(*spacing) + "\"";
-    std::optional<double> set = ox::dml::number_value(own, prop::Spacing);
+    std::optional<double> set = own ? ox::dml::number_value(*own, prop::Spacing) : std::nullopt;
     return set && std::isfinite(*set) ? " fo:letter-spacing=\"normal\"" : "";
 }
 
@@ -540,8 +540,8 @@ namespace {
 // A text's first paragraph's alignment as a text area's horizontal alignment (left where it is justified).
 const char* fontwork_alignment(gen::GenObject& frame) {
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
-        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
-        const int64_t align = ox::dml::int_value(*tx::effective_paragraph(*format), prop::Alignment)
+        Gen effective = tx::effective_of(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
+        const int64_t align = ox::dml::int_value(*effective, prop::Alignment)
                                   .value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
         return align == en::TextAlignment::Center ? "center" : align == en::TextAlignment::Right ? "right" : "left";
     }
@@ -562,8 +562,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
         props += stroke(line);
     }
     if (Gen frame = tx::frame_of(shape)) {
-        Gen format = tx::sub_object(*frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
-        Gen effective = tx::effective_frame(*format);
+        Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
         auto margin = [&](const char* name) { return pt(ox::dml::number_value(*effective, name).value_or(0)); };
         props += " fo:padding-left=\"" + margin(prop::MarginLeft) + "\" fo:padding-right=\"" + margin(prop::MarginRight) +
                  "\" fo:padding-top=\"" + margin(prop::MarginTop) + "\" fo:padding-bottom=\"" + margin(prop::MarginBottom) +
@@ -1072,8 +1071,7 @@ void text_run(XmlWriter& xml, const std::u16string& text, bool& after_space) {
 }
 
 void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
-    Gen format = tx::sub_object(paragraph, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
-    Gen effective = tx::effective_paragraph(*format);
+    Gen effective = tx::effective_of(paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
     int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
     const char* token = align == en::TextAlignment::Center    ? "center"
                         : align == en::TextAlignment::Right   ? "end"
@@ -1093,14 +1091,14 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     Gen portions = model::get(paragraph, field::Portions);
     bool after_space = true;  // white space collapses after a space and at the paragraph's start
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
-        Gen pf = tx::sub_object(*portion, prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
-        Gen e = tx::effective_portion(*pf);
+        Gen e = tx::effective_of(*portion, prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
+        Gen pf = model::get(*portion, field::PortionFormat);  // its own format, if it has one
         // a link to a page outside the document as text:a; other actions as the text alone
-        Gen link = model::get(*pf, field::HyperlinkClick);
+        Gen link = pf ? model::get(*pf, field::HyperlinkClick) : nullptr;
         std::string url = link && ox::dml::int_value(*link, prop::ActionType) == en::HyperlinkActionType::Hyperlink
                               ? text_value(*link, prop::ExternalUrl).value_or("")
                               : "";
-        if ((link && url.empty()) || model::get(*pf, field::HyperlinkMouseOver))
+        if ((link && url.empty()) || (pf && model::get(*pf, field::HyperlinkMouseOver)))
             warn("a text hyperlink other than to an address written as its text");
         std::string t = "<style:text-properties";
         t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
@@ -1122,7 +1120,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         int64_t strike = ox::dml::int_value(*e, prop::StrikethroughType).value_or(en::TextStrikethroughType::None);
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
-        t += letter_spacing(*pf, *e);
+        t += letter_spacing(pf.get(), *e);
         // the highlight as the text's background: its colour record a, r, g, b, then its state (1: empty)
         const gen::Value highlight = e->get(prop::HighlightColor);
         if (auto* record = std::get_if<std::vector<uint8_t>>(&highlight);
@@ -1192,9 +1190,12 @@ std::string bullet_text_properties(gen::GenObject& paragraph) {
     out += colour ? " fo:color=\"" + hex_colour(*colour) + "\"" : std::string(" style:use-window-font-color=\"true\"");
     double percent = drawn.height;
     if (percent < 0) {
-        Gen first = runs.empty() ? model::get(paragraph, field::EndParagraphPortionFormat)
-                                 : tx::sub_object(*runs.front(), prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
-        const double text = first ? ox::dml::number_value(*tx::effective_portion(*first), prop::FontHeight).value_or(18) : 18;
+        Gen end = runs.empty() ? model::get(paragraph, field::EndParagraphPortionFormat) : nullptr;
+        Gen first = end ? tx::effective_portion(*end)
+                    : runs.empty()
+                        ? nullptr
+                        : tx::effective_of(*runs.front(), prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
+        const double text = first ? ox::dml::number_value(*first, prop::FontHeight).value_or(18) : 18;
         percent = text > 0 ? -drawn.height / text * 100 : 100;
     }
     if (!std::isfinite(percent) || percent <= 0) percent = 100;
@@ -1205,8 +1206,7 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
     Gen list = model::get(frame, field::Paragraphs);
     velmora::standin::text_parts::NumberingPass numbering;
     for (const Gen& p : list ? items(*list) : std::vector<Gen>{}) {
-        Gen format = tx::sub_object(*p, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
-        Gen effective = tx::effective_paragraph(*format);
+        Gen effective = tx::effective_of(*p, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
         Gen bullet = model::get(*effective, field::Bullet);
         int64_t kind =
             bullet ? ox::dml::int_value(*bullet, prop::Type).value_or(en::BulletType::None) : en::BulletType::None;
@@ -1363,7 +1363,7 @@ LevelStyle level_style(gen::GenObject& level, int depth) {
             out.text += std::string(" fo:font-weight=\"") + (*bold ? "bold" : "normal") + "\"";
         if (std::optional<bool> italic = ox::dml::nullable(*portion, prop::FontItalic))
             out.text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
-        out.text += letter_spacing(*portion, *portion);
+        out.text += letter_spacing(portion.get(), *portion);
         if (Gen font = model::get(*portion, field::LatinFont))
             if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
                 out.text += " fo:font-family=\"" +
