@@ -16,10 +16,7 @@ import office_support
 OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-DRAWN_APART = {
-    ("Freshes", 8): "poppler draws the diagram's boxes' 3 pt outlines a whole pixel wide where velmora's thumbnail "
-                    "smooths them over two",
-}
+DRAWN_APART = {}
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
 # Decks whose re-save loses what the original held: deck -> why.

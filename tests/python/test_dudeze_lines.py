@@ -544,7 +544,7 @@ class PixelsTest(Deck):
 
     def test_no_line_leaves_the_fill_edge_uncovered(self):
         box = self.shapes.add_auto_shape(T.RECTANGLE, 100, 100, 200, 100)
-        self.assertNotEqual(self.pixel(99, 150), WHITE)  # the style's outline
+        self.assertNotIn(self.pixel(100, 150), (WHITE, FILL))  # the style's outline
         box.line_format.fill_format.fill_type = FT.NO_FILL
         picture = self.deck.dudeze[0].get_thumbnail()
         self.assertEqual(self.pixel(99, 150, picture), WHITE)

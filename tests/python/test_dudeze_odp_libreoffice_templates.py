@@ -21,18 +21,10 @@ TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
 # Thumbnails at a quarter of a pixel per point, LibreOffice's pages at the same 18 dpi.
 SCALE, DPI, SHARE = 0.25, 18, 0.02
 
-# lines of less than a pixel, and dashes of dots shorter than their line is wide, poppler draws a pixel wide
-THIN = "thin and dotted outlines drawn fainter"
 # {template: {page: what still draws it apart}}
 APART = {
-    "Candy": {9: THIN},
-    "Freshes": {8: "hairline outlines across two pixel rows"},
-    "Grey_Elegant": {7: THIN + ", a hatch drawn as lines where LibreOffice draws dots"},
-    "Lights": {2: "an ellipsoid transparency gradient of a wide box drawn as a radial one"},
-    # drawn alike at 72 or 100 dpi; at 18 their frames' edges fall a pixel apart where poppler snaps them to whole
-    # pixels
-    "Sunset": {1: "frame edges a pixel apart"},
-    "Yellow_Idea": {4: THIN, 5: "frame edges a pixel apart"},
+    # drawn alike at 72 or 100 dpi; at 18 its frames' edges fall a pixel apart where poppler snaps them to whole pixels
+    "Yellow_Idea": {5: "frame edges a pixel apart"},
     "debian-presentation": {3: "glyphs placed a little otherwise"},
 }
 

@@ -47,9 +47,16 @@ STYLES = PAGE_STYLE + "".join(fodp.graphic_style(name, properties) for name, pro
     ("arrowed", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#c9211e" svg:stroke-width="0.1cm" draw:marker-end="Arrow" '
                 'draw:marker-end-width="0.5cm" draw:marker-start="Circle" draw:marker-start-width="0.5cm"'),
     ("plain", 'draw:fill="none" draw:stroke="none"'),
+    # outlines thinner than a pixel of the pictures compared, dots shorter: a whole pixel in LibreOffice's
+    ("thin", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#000000" svg:stroke-width="0.02cm"'),
+    ("hairline", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#000000" svg:stroke-width="0cm"'),
+    ("dotted", 'draw:fill="none" draw:stroke="dash" draw:stroke-dash="Dots" svg:stroke-color="#000000" '
+               'svg:stroke-width="0.03cm"'),
     ("banded", 'draw:fill="gradient" draw:fill-gradient-name="Banded" draw:stroke="none"'),
     ("sunrise", 'draw:fill="gradient" draw:fill-gradient-name="Sunrise" draw:stroke="none"'),
     ("glowing", 'draw:fill="solid" draw:fill-color="#2a6099" draw:opacity-name="Glow" draw:stroke="none"'),
+    ("oval", 'draw:fill="gradient" draw:fill-gradient-name="Oval" draw:stroke="none"'),
+    ("tilted", 'draw:fill="gradient" draw:fill-gradient-name="Tilted" draw:stroke="none"'),
     ("cropped", 'draw:fill="none" draw:stroke="none" fo:clip="rect(0cm, 0.5292cm, 0cm, 0cm)"'),
     ("mirrored", 'draw:fill="none" draw:stroke="none" style:mirror="horizontal"'),
     # text frames: no padding where none is set, padding each side, middle and bottom anchors, shrinking
@@ -169,7 +176,14 @@ PAGES = {
                      'draw:transform="rotate (1.5707963267949) translate (1cm 11cm)"')],
     "gradients": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>' % (style, fodp.box(*at))
                   for style, at in (("banded", (1, 1, 12, 6)), ("sunrise", (15, 1, 12, 6)),
-                                    ("glowing", (1, 8, 7, 7)))],
+                                    ("glowing", (1, 8, 7, 7)), ("oval", (9.5, 8, 8, 3)),
+                                    ("tilted", (19, 8, 8, 3)), ("glowing", (9.5, 12, 17.5, 3)))],
+    "thin lines": ['<draw:line draw:style-name="%s" draw:layer="layout" svg:x1="1cm" svg:y1="%scm" svg:x2="26cm" '
+                   'svg:y2="%scm"><text:p/></draw:line>' % (style, y, y)
+                   for style, y in (("thin", 1), ("hairline", 1.5), ("dotted", 2.2), ("thin", 3.1), ("hairline", 3.9),
+                                    ("dotted", 4.4))]
+                  + ['<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>'
+                     % (style, fodp.box(1 + 6.5 * i, 6, 5.3, 8.2)) for i, style in enumerate(("thin", "hairline", "dotted"))],
     "texts": ['<draw:rect draw:style-name="%s" draw:layer="layout" %s>%s</draw:rect>' % (style, fodp.box(*at), text)
               for style, at, text in (
                   ("topped", (1, 1, 8, 4), "<text:p>Alpha</text:p>"),
@@ -203,12 +217,18 @@ ORDER = list(PAGES)
 FADE = ('<draw:opacity draw:name="Fade" draw:style="linear" draw:start="100%" draw:end="0%" draw:angle="90deg" '
         'draw:border="0%"/>')
 # gradients as LibreOffice draws them: a linear one's border the start colour before it starts, a radial one
-# about its centre out to its border, an ellipsoid transparency
+# about its centre out to its border, ellipsoid ones (of a box's proportions, turned) and an ellipsoid transparency
 GRADIENTS = FADE + (
     '<draw:gradient draw:name="Banded" draw:style="linear" draw:start-color="#000032" draw:end-color="#f60063" '
     'draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="200" draw:border="40%"/>'
     '<draw:gradient draw:name="Sunrise" draw:style="radial" draw:cx="50%" draw:cy="90%" draw:start-color="#2a6099" '
     'draw:end-color="#ffff00" draw:start-intensity="100%" draw:end-intensity="100%" draw:border="30%"/>'
+    '<draw:gradient draw:name="Oval" draw:style="ellipsoid" draw:cx="40%" draw:cy="50%" draw:start-color="#000032" '
+    'draw:end-color="#ffff00" draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="0deg" '
+    'draw:border="10%"/>'
+    '<draw:gradient draw:name="Tilted" draw:style="ellipsoid" draw:cx="50%" draw:cy="50%" draw:start-color="#000032" '
+    'draw:end-color="#ffffff" draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="30deg" '
+    'draw:border="0%"/>'
     '<draw:opacity draw:name="Glow" draw:style="ellipsoid" draw:cx="50%" draw:cy="85%" draw:start="20%" '
     'draw:end="100%" draw:angle="0" draw:border="25%"/>')
 
@@ -307,17 +327,39 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
             self.assertNotIn(said, self.warnings)
 
     def test_gradients_bordered_and_centred_as_drawn(self):
-        banded, sunrise, glowing = self.shapes("gradients")
+        banded, sunrise, glowing, oval, tilted, halo = self.shapes("gradients")
         def stops(shape):
             return [(round(s.position, 3), s.color.color.a) for s in shape.fill_format.gradient_format.gradient_stops]
         self.assertEqual(stops(banded), [(0, 255), (0.4, 255), (1, 255)])
         self.assertEqual(stops(sunrise), [(0, 255), (0.7, 255), (1, 255)])
         self.assertEqual(stops(glowing), [(0, 255), (0.75, 51), (1, 51)])
-        for shape in (sunrise, glowing):
+        self.assertEqual(stops(oval), [(0, 255), (0.9, 255), (1, 255)])
+        for shape in (sunrise, glowing, oval, tilted, halo):
             gradient = shape.fill_format.gradient_format
             self.assertEqual((gradient.gradient_shape, gradient.gradient_direction),
-                             (dudeze.GradientShape.RADIAL, dudeze.GradientDirection.NOT_DEFINED))
+                             (dudeze.GradientShape.RADIAL, dudeze.GradientDirection.FROM_CENTER if shape is tilted
+                              else dudeze.GradientDirection.NOT_DEFINED))
         self.assertNotIn("a transparency gradient read as its mean opacity", self.warnings)
+
+    def test_ellipsoid_gradients_saved_as_ellipsoid_and_as_libreoffice_writes_them(self):
+        # an ODP keeps their style, centre and turn; a PPTX a circle path about their centre, as LibreOffice's has
+        page = ORDER.index("gradients") + 1
+        saved = io.BytesIO()
+        self.deck.save(saved, export.SaveFormat.ODP)
+        with zipfile.ZipFile(saved) as package:
+            written = package.read("styles.xml").decode() + package.read("content.xml").decode()
+        ellipsoid = sorted((cx, cy, angle) for cx, cy, angle in re.findall(
+            r'<draw:(?:gradient|opacity) [^>]*draw:style="ellipsoid" draw:cx="([\d.]+)%" draw:cy="([\d.]+)%"'
+            r'[^>]*draw:angle="([\d.]+)deg"', written))
+        self.assertEqual(ellipsoid, [("40", "50", "0"), ("50", "50", "30"), ("50", "85", "0")])
+        saved = io.BytesIO()
+        self.deck.save(saved, export.SaveFormat.PPTX)
+        with zipfile.ZipFile(saved) as package:
+            slide = package.read("ppt/slides/slide%d.xml" % page).decode()
+        paths = re.findall(r'<a:path path="(\w+)"><a:fillToRect[^>]* l="(\d+)" t="(\d+)" r="(\d+)" b="(\d+)"/>', slide)
+        self.assertEqual(paths[-3:], [("circle", "40000", "50000", "60000", "50000"),
+                                      ("circle", "50000", "50000", "50000", "50000"),
+                                      ("circle", "50000", "85000", "50000", "15000")])
 
     def test_text_frames_and_paragraph_spacing(self):
         topped, padded, centred, spaced, shrinking = self.shapes("texts")
@@ -451,6 +493,14 @@ class LibreOfficeDrawsItTest(office_support.DrawnFlatDocumentTestCase):
 
     def test_pages_drawn_alike(self):
         self.assert_pages_alike(ORDER)
+
+    def test_gradients_saved_again_drawn_alike(self):
+        # ellipsoid and transparency gradients written back as the forms they were read as
+        again, = office_support.convert(self.saved_by_velmora("again.odp", export.SaveFormat.ODP))
+        page = ORDER.index("gradients") + 1
+        self.assertLess(office_support.share_off(office_support.page_pixels(self.pdf, page, DPI),
+                                                 office_support.page_pixels(again, page, DPI)),
+                        office_support.RESAVE_SHARE)
 
     def test_text_placed_alike(self):
         # each word within a point of where LibreOffice sets it

@@ -534,6 +534,8 @@ AXIS_CHARTS = [
         'rot="0"', 'rot="2700000"')})),
     ("Turned up", axes_chart("col", names=LONG_NAMES, category={"text": _chart_text(1197).replace(
         'rot="0"', 'rot="-2700000"')})),
+    ("Turned upright", axes_chart("col", names=LONG_NAMES, category={"text": _chart_text(1197).replace(
+        'rot="0"', 'rot="-5400000"')})),
     ("A label of its own", axes_chart("col", 1, labels=OWN_LABEL)),
 ]
 

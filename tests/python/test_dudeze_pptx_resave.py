@@ -331,10 +331,11 @@ class ReadAsWrittenTest(velmora_support.LiveHandlesTestCase):
         edges = {}
         for name, data in (("styled", styled), ("plain", plain)):
             _, _, rows = image_support.read_png(picture(loaded(data).dudeze[0]))
-            edges[name] = rows[200][99][:3]  # by the picture's left edge
-        self.assertEqual(edges["plain"], (255, 255, 255))
-        r, g, b = edges["styled"]
+            edges[name] = rows[200][99][:3], rows[200][100][:3]  # by the picture's left edge and on it
+        self.assertEqual(edges["plain"][0], (255, 255, 255))
+        r, g, b = edges["styled"][1]
         self.assertTrue(r < g < b < 255, edges)  # accent 1's shade
+        self.assertNotEqual(edges["plain"][1], edges["styled"][1])
 
 
     def test_a_videos_locks_answer_and_are_written_as_read(self):
@@ -613,6 +614,26 @@ def _zoom_pictures(data):
 
 def _retargeted(p):
     p.dudeze[0].shapes[0].target_slide = p.dudeze[0]
+
+
+class DrawnUnchangedTest(velmora_support.LiveHandlesTestCase):
+    """Drawing or exporting a deck reads it: its save after is the save before."""
+
+    def test_a_save_after_drawing_and_exporting_is_the_save_before(self):
+        # paragraphs and runs without properties of their own, as python-pptx writes them
+        bare = ('<p:sp><p:nvSpPr><p:cNvPr id="2" name="Bare"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+                '<p:spPr>' + xfrm(10, 10, 200, 80) + producer.RECT + '</p:spPr><p:txBody><a:bodyPr/>'
+                '<a:p><a:r><a:t>First</a:t></a:r></a:p><a:p><a:r><a:t>Second</a:t></a:r><a:br/>'
+                '<a:r><a:t>line</a:t></a:r></a:p><a:p/></p:txBody></p:sp>')
+        data = producer.deck(bare)
+        before = slide_xml(resaved(data))
+        for name, use in (("thumbnail", lambda p: picture(p.dudeze[0])),
+                          ("PDF", lambda p: p.save(io.BytesIO(), dudeze.export.SaveFormat.PDF)),
+                          ("ODP", lambda p: p.save(io.BytesIO(), dudeze.export.SaveFormat.ODP))):
+            with self.subTest(name):
+                p = loaded(data)
+                use(p)
+                self.assertEqual(slide_xml(saved(p)), before)
 
 
 class PreviewZoomTest(velmora_support.LiveHandlesTestCase):

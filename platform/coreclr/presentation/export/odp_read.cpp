@@ -35,6 +35,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_notes.h"
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_adjustments.h"
@@ -243,6 +244,7 @@ private:
     };
     TableTemplate table_template(const XmlNode& node) const;
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
+    bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
 
     const ox::PackageReader* m_package;
     Warn m_warn;
@@ -505,7 +507,8 @@ void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const s
 // its draw:border (a share of that extent) the start colour before it
 // starts, an axial one's on both sides; a radial one about its centre
 // (draw:cx, draw:cy of the box) out to half the box's diagonal less its
-// border, the start colour beyond; an ellipsoid one drawn as radial; a
+// border, the start colour beyond; an ellipsoid one as an ellipse of the box's
+// proportions (fill::Fill::ellipse) out to its border; a
 // rectangular one from the corner or centre nearest its centre.
 void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
                          const sh::Frame& f) {
@@ -548,15 +551,15 @@ void Reader::gradient_of(const XmlNode& g, const fill::Argb& start, const fill::
         if (cx >= 75 && cy >= 75) direction = en::GradientDirection::FromCorner4;
         model::set(*format, field::GradientDirection, direction);
     } else {
-        // the model's circles draw an ellipsoid one in a square box alone
-        if (style == "ellipsoid" && (f.width <= 0 || std::abs(f.width - f.height) > 1e-3 * f.width))
-            warn("an ellipsoid gradient read as a radial one");
         model::set(*format, field::GradientShape, en::GradientShape::Radial);
         auto share = [](double v) { return static_cast<int64_t>(std::lround(v * 1000)); };
         ox::dml::set_gradient_focus(*format, {share(cx), share(cy), share(100 - cx), share(100 - cy)});
         // a corner's circle reaches the far corner, any other half the diagonal
         bool corner = (cx == 0 || cx == 100) && (cy == 0 || cy == 100);
-        reach = (1 - border) * (corner ? 0.5 : 1);
+        reach = (1 - border) * (corner && style != "ellipsoid" ? 0.5 : 1);
+        if (style == "ellipsoid")
+            ox::dml::set_gradient_ellipse(
+                *format, reach, angle_of(g.attr("angle", ns::draw).value_or("0"), m_bare_tenths).value_or(0));
     }
     add_stop(stops, 0, end);
     if (reach < 1) add_stop(stops, reach, start);
@@ -1113,6 +1116,52 @@ void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& 
     model::set(format, field::CropLeft, share(sides[3], width));
 }
 
+// The MIME type a draw:plugin's medium is of: its MediaMimeType parameter's, else its file's by its
+// extension (empty: no medium of a kind it names).
+std::string media_type_of(const XmlNode& plugin, const std::string& href) {
+    for (const XmlNode& param : plugin.children(ns::draw, "param"))
+        if (param.attr("name", ns::draw).value_or("") == "MediaMimeType") return param.attr("value", ns::draw).value_or("");
+    static const std::map<std::string, std::string> by_extension = {
+        {"mp4", "video/mp4"}, {"m4v", "video/mp4"}, {"mov", "video/quicktime"}, {"avi", "video/x-msvideo"},
+        {"wmv", "video/x-ms-wmv"}, {"mpg", "video/mpeg"}, {"mpeg", "video/mpeg"}, {"webm", "video/webm"},
+        {"ogv", "video/ogg"}, {"mkv", "video/x-matroska"}, {"mp3", "audio/mpeg"}, {"wav", "audio/wav"},
+        {"ogg", "audio/ogg"}, {"oga", "audio/ogg"}, {"m4a", "audio/mp4"}, {"flac", "audio/flac"},
+        {"wma", "audio/x-ms-wma"}, {"aif", "audio/aiff"}, {"aiff", "audio/aiff"}, {"mid", "audio/midi"}};
+    std::size_t dot = href.rfind('.');
+    std::string extension = dot == std::string::npos ? "" : href.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto found = by_extension.find(extension);
+    return found == by_extension.end() ? "" : found->second;
+}
+
+// A draw:plugin of a medium read as a video or audio frame: its file's bytes when the package holds
+// it, else its file as its link; the frame's draw:image as its picture. False: no medium.
+bool Reader::media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list) {
+    std::string href = plugin.attr("href", ns::xlink).value_or("");
+    std::string type = media_type_of(plugin, href);
+    bool video = type.rfind("video/", 0) == 0;
+    if (href.empty() || (!video && type.rfind("audio/", 0) != 0)) return false;
+    std::optional<std::string> part = m_package ? ox::resolve_target(m_part, href) : std::nullopt;
+    std::optional<Bytes> data = part ? m_package->find_part(*part) : std::nullopt;
+    Gen shape = place(list, video ? "Velmora.Dudeze.VideoFrame" : "Velmora.Dudeze.AudioFrame");
+    if (!data)
+        model::set(*shape, field::LinkPathLong, utf8_to_utf16(href));
+    else if (video)
+        sh::set_embedded_video(*shape, std::move(*data), type);
+    else {
+        model::set(*shape, field::EmbeddedAudioData, std::move(*data));
+        if (Gen audio = sh::embedded_audio_of(*shape)) model::set(*audio, field::ContentType, utf8_to_utf16(type));
+    }
+    if (XmlNode picture = frame_node.child(ns::draw, "image"))
+        if (Bytes bytes = image_bytes(picture); !bytes.empty()) model::set(*shape, field::Image, ObjectPtr(stored_image(bytes)));
+    for (const XmlNode& param : plugin.children(ns::draw, "param"))
+        if (param.attr("name", ns::draw).value_or("") == prop::Loop && param.attr("value", ns::draw).value_or("") == "true")
+            model::set(*shape, field::PlayLoopMode, true);
+    set_frame(*shape, frame(frame_node));
+    if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);
+    return true;
+}
+
 // An embedded chart object (inline in a flat document, a folder of the
 // package otherwise) read as a chart; false when it holds none.
 // Its gradients, hatches and fill images are its own document's (its
@@ -1325,7 +1374,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         return;
     }
     if (draw && (name == "custom-shape" || name == "rect" || name == "ellipse" || name == "circle" ||
-                 name == "path" || name == "polygon" || name == "polyline")) {
+                 name == "path" || name == "polygon" || name == "polyline" || name == "regular-polygon" ||
+                 name == "caption")) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
         sh::Frame f = frame(node);
         ShapeGeometry drawn = shape_geometry(node, f.width, f.height, [this](const std::string& w) { warn(w); });
@@ -1439,6 +1489,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             return;
         }
         if (XmlNode object = node.child(ns::draw, "object"); object && chart(node, object, list)) return;
+        if (XmlNode plugin = node.child(ns::draw, "plugin"); plugin && media_frame(node, plugin, list)) return;
         if (XmlNode picture = node.child(ns::draw, "image")) {
             // the first picture a decoder reads (an SVG's replacement follows it), else the first
             Gen stored;

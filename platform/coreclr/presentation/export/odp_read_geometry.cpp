@@ -41,6 +41,8 @@ constexpr double kHundredthsMm = 2540.0 / 72.0;
 // at most this many equations are evaluated deep, and this many path commands read
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kMaxSegments = 200000;
+// a regular polygon is drawn with at most this many corners
+constexpr int kMaxPolygonCorners = 10000;
 
 double finite_or(double v, double fallback = 0) { return std::isfinite(v) ? v : fallback; }
 
@@ -770,6 +772,63 @@ std::vector<sh::Outline> ellipse_outlines(std::string_view kind, double start, d
     return std::move(b.outlines);
 }
 
+std::vector<sh::Outline> regular_polygon_outlines(int corners, bool concave, double sharpness, double width,
+                                                  double height) {
+    corners = std::clamp(corners, 3, kMaxPolygonCorners);
+    // inscribed in the box's ellipse, the first corner at its top; a star's inner corners between them
+    double cx = width / 2, cy = height / 2, inner = concave ? 1 - std::clamp(finite_or(sharpness), 0.0, 1.0) : 1;
+    Builder b;
+    int steps = concave ? 2 * corners : corners;
+    for (int i = 0; i < steps; ++i) {
+        double t = -kPi / 2 + 2 * kPi * i / steps, r = concave && i % 2 ? inner : 1;
+        sh::Point p{cx + cx * r * std::cos(t), cy + cy * r * std::sin(t)};
+        if (i == 0)
+            b.move(p);
+        else
+            b.line(p);
+    }
+    b.close();
+    b.end();
+    return std::move(b.outlines);
+}
+
+namespace {
+
+// A draw:caption: a callout whose pointer leaves the middle of the side nearer its point (x, y), runs
+// level half the way there and on to it, as LibreOffice draws its default caption; a rounded one as
+// its outlines.
+void caption_geometry(ShapeGeometry& out, double x, double y, double radius, double width, double height) {
+    const double side = x >= width / 2 ? width : 0, bend = (side + x) / 2, level = height / 2;
+    if (radius <= 0 && width > 0 && height > 0) {
+        out.preset = "borderCallout2";
+        for (double v : {level / height, side / width, level / height, bend / width, y / height, x / width})
+            out.adjustments.push_back(static_cast<int64_t>(std::llround(std::clamp(v, -1e4, 1e4) * 100000)));
+        return;
+    }
+    double r = std::min({radius, width / 2, height / 2});
+    Builder b;
+    auto same = [](sh::Point p) { return p; };
+    b.move({r, 0});
+    b.line({width - r, 0});
+    arc(b, width - r, r, r, r, -kPi / 2, 0, same);
+    b.line({width, height - r});
+    arc(b, width - r, height - r, r, r, 0, kPi / 2, same);
+    b.line({r, height});
+    arc(b, r, height - r, r, r, kPi / 2, kPi, same);
+    b.line({0, r});
+    arc(b, r, r, r, r, kPi, 3 * kPi / 2, same);
+    b.close();
+    b.end();
+    b.move({side, level});
+    b.line({bend, level});
+    b.line({x, y});
+    b.current.fill = sh::fill_mode::none;
+    b.end();
+    out.outlines = std::move(b.outlines);
+}
+
+}  // namespace
+
 namespace {
 
 // A fontwork kind's text warp and its first modifier as the warp's first adjustment, as LibreOffice
@@ -829,6 +888,18 @@ ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, c
     } else if (name == "path") {
         out.outlines = svg_outlines(node.attr("d", ns::svg).value_or(""), node.attr("viewBox", ns::svg).value_or(""),
                                     width, height, warn);
+    } else if (name == "caption") {
+        auto length = [&](const char* attribute) {
+            return finite_or(odf_length(node.attr(attribute, ns::draw).value_or("")).value_or(0));
+        };
+        caption_geometry(out, length("caption-point-x"), length("caption-point-y"),
+                         std::max(0.0, length("corner-radius")), width, height);
+    } else if (name == "regular-polygon") {
+        std::string sharpness = node.attr("sharpness", ns::draw).value_or("0%");
+        out.outlines = regular_polygon_outlines(
+            static_cast<int>(std::clamp(angle("corners", 3), 0.0, double(kMaxPolygonCorners))),
+            node.bool_attr("concave", ns::draw).value_or(false),
+            finite_or(std::strtod(sharpness.c_str(), nullptr), 0) / 100, width, height);
     } else if (name == "polygon" || name == "polyline") {
         out.outlines = point_outlines(node.attr("points", ns::draw).value_or(""),
                                       node.attr("viewBox", ns::svg).value_or(""), width, height, name == "polygon");

@@ -30,13 +30,17 @@ std::vector<shapes::Outline> svg_outlines(std::string_view d, std::string_view v
 // A draw:points list (a polygon is closed, a polyline neither closed nor filled).
 std::vector<shapes::Outline> point_outlines(std::string_view points, std::string_view view_box, double width,
                                             double height, bool closed);
+// A draw:regular-polygon of `corners` corners in its box, a star of as many points when `concave`, its
+// inner corners at (1 - `sharpness`) of the way out.
+std::vector<shapes::Outline> regular_polygon_outlines(int corners, bool concave, double sharpness, double width,
+                                                      double height);
 // A draw:ellipse or draw:circle of draw:kind "arc", "section" or "cut" from
 // `start` to `end` degrees (counter-clockwise from the right).
 std::vector<shapes::Outline> ellipse_outlines(std::string_view kind, double start, double end, double width,
                                               double height);
 
 // What a drawing shape (draw:custom-shape, rect, ellipse, circle, path,
-// polygon, polyline) draws in a box of `width` x `height` points: the preset
+// polygon, polyline, regular-polygon, caption) draws in a box of `width` x `height` points: the preset
 // its draw:type names, with the preset's adjustments where an "ooxml-" kind
 // gives them, else its outlines (empty with no preset: a rectangle).
 struct ShapeGeometry {

@@ -40,6 +40,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/render/table_style.h"
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
@@ -90,10 +91,10 @@ std::string pt(double value) { return number(value) + "pt"; }
 
 // fo:letter-spacing of a run's spacing in points as in effect, when it spaces the
 // characters or its own format sets it ("normal": set to none).
-std::string letter_spacing(const gen::GenObject& own, const gen::GenObject& effective) {
+std::string letter_spacing(const gen::GenObject* own, const gen::GenObject& effective) {
     std::optional<double> spacing = ox::dml::number_value(effective, prop::Spacing);
     if (spacing && std::isfinite(*spacing) && *spacing != 0) return " fo:letter-spacing=\"" + pt(*spacing) + "\"";
-    std::optional<double> set = ox::dml::number_value(own, prop::Spacing);
+    std::optional<double> set = own ? ox::dml::number_value(*own, prop::Spacing) : std::nullopt;
     return set && std::isfinite(*set) ? " fo:letter-spacing=\"normal\"" : "";
 }
 
@@ -211,6 +212,7 @@ private:
     void group(XmlWriter& xml, gen::GenObject& shape);
     void as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why);
     void chart(XmlWriter& xml, gen::GenObject& shape);
+    void media_frame(XmlWriter& xml, gen::GenObject& shape);
     void plain_frame(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     void image(XmlWriter& xml, const Bytes& data);
     void text_body(XmlWriter& xml, gen::GenObject& frame);
@@ -244,6 +246,7 @@ private:
         std::string type;
     };
     std::vector<Picture> m_pictures;
+    std::vector<Picture> m_media;  // media files, in Media/
     std::map<std::string, std::size_t> m_picture_by_digest;
     // a chart object: its content, its definitions (for its styles.xml) and the pictures they name, in its folder
     struct ChartObject {
@@ -306,7 +309,9 @@ std::string Writer::named(const std::string& element, const std::string& base, c
 // (counter-clockwise, 0 running down: the shape's flips and rotation turn
 // it) or about a centre from its end colour out to its start colour; the
 // start colour held over a share of its extent (three stops, the outer two
-// alike) as its border.
+// alike) as its border. Colours' opacity as a transparency gradient of the
+// same form (a constant one as the fill's opacity); a gradient of one colour
+// as that colour's solid fill.
 std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     if (paint.stops.empty()) return " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
     std::vector<fill::Stop> stops = paint.stops;
@@ -321,19 +326,20 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     }
     if (stops.size() > 2) warn("a gradient of more than two colours written as its first and last");
     const fill::Argb &first = stops.front().colour, &last = stops.back().colour;
+    // the form, and the colours at its start and end
     std::string attributes;
+    fill::Argb start = first, end = last;
     if (paint.linear) {
         double on_page = paint.angle;
         if (sh::flipped(f.flip_h)) on_page = 180 - on_page;
         if (sh::flipped(f.flip_v)) on_page = -on_page;
         double angle = std::fmod(90 - on_page - f.rotation, 360.0);
         if (angle < 0) angle += 360;
-        attributes = " draw:style=\"linear\" draw:start-color=\"" + hex_colour(first) + "\" draw:end-color=\"" +
-                     hex_colour(last) + "\" draw:angle=\"" + number(angle) + "deg\"";
+        attributes = " draw:style=\"linear\" draw:angle=\"" + number(angle) + "deg\"";
     } else {
         if (paint.gradient_shape == en::GradientShape::Path) warn("a path gradient written as a rectangular one");
         bool radial = paint.gradient_shape == en::GradientShape::Radial;
-        const char* style = radial ? "radial" : "rectangular";
+        const char* style = radial ? paint.ellipse ? "ellipsoid" : "radial" : "rectangular";
         double cx = 0.5, cy = 0.5;
         if (paint.direction == en::GradientDirection::FromCorner1) cx = 0, cy = 0;
         if (paint.direction == en::GradientDirection::FromCorner2) cx = 1, cy = 0;
@@ -345,14 +351,30 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
         }
         // a circle about a corner reaches the far corner, LibreOffice's half the diagonal
         bool corner = !paint.focus && (cx == 0 || cx == 1) && (cy == 0 || cy == 1);
-        if (radial && corner) border = std::max(0.0, 1 - 2 * (1 - border));
+        if (radial && corner && !paint.ellipse) border = std::max(0.0, 1 - 2 * (1 - border));
         attributes = std::string(" draw:style=\"") + style + "\" draw:cx=\"" + number(cx * 100) + "%\" draw:cy=\"" +
-                     number(cy * 100) + "%\" draw:start-color=\"" + hex_colour(last) + "\" draw:end-color=\"" +
-                     hex_colour(first) + "\" draw:angle=\"0deg\"";
+                     number(cy * 100) + "%\" draw:angle=\"" + number(paint.ellipse ? paint.ellipse->angle : 0) + "deg\"";
+        start = last, end = first;
     }
-    attributes += " draw:border=\"" + number(border * 100) +
-                  "%\" draw:start-intensity=\"100%\" draw:end-intensity=\"100%\"";
-    return " draw:fill=\"gradient\" draw:fill-gradient-name=\"" + named("draw:gradient", "Gradient", attributes) + "\"";
+    attributes += " draw:border=\"" + number(border * 100) + "%\"";
+    std::string out;
+    if (start.r == end.r && start.g == end.g && start.b == end.b)
+        out = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(start) + "\"";
+    else
+        out = " draw:fill=\"gradient\" draw:fill-gradient-name=\"" +
+              named("draw:gradient", "Gradient",
+                    attributes + " draw:start-color=\"" + hex_colour(start) + "\" draw:end-color=\"" + hex_colour(end) +
+                        "\" draw:start-intensity=\"100%\" draw:end-intensity=\"100%\"") +
+              "\"";
+    auto opacity = [](uint8_t alpha) { return number(alpha * 100.0 / 255) + "%"; };
+    if (start.a != end.a)
+        out += " draw:opacity-name=\"" +
+               named("draw:opacity", "Transparency",
+                     attributes + " draw:start=\"" + opacity(start.a) + "\" draw:end=\"" + opacity(end.a) + "\"") +
+               "\"";
+    else if (start.a < 255)
+        out += " draw:opacity=\"" + opacity(start.a) + "\"";
+    return out;
 }
 
 // A picture fill as a fill image, stretched or tiled.
@@ -518,8 +540,8 @@ namespace {
 // A text's first paragraph's alignment as a text area's horizontal alignment (left where it is justified).
 const char* fontwork_alignment(gen::GenObject& frame) {
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
-        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
-        const int64_t align = ox::dml::int_value(*tx::effective_paragraph(*format), prop::Alignment)
+        Gen effective = tx::effective_of(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
+        const int64_t align = ox::dml::int_value(*effective, prop::Alignment)
                                   .value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
         return align == en::TextAlignment::Center ? "center" : align == en::TextAlignment::Right ? "right" : "left";
     }
@@ -540,8 +562,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
         props += stroke(line);
     }
     if (Gen frame = tx::frame_of(shape)) {
-        Gen format = tx::sub_object(*frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
-        Gen effective = tx::effective_frame(*format);
+        Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
         auto margin = [&](const char* name) { return pt(ox::dml::number_value(*effective, name).value_or(0)); };
         props += " fo:padding-left=\"" + margin(prop::MarginLeft) + "\" fo:padding-right=\"" + margin(prop::MarginRight) +
                  "\" fo:padding-top=\"" + margin(prop::MarginTop) + "\" fo:padding-bottom=\"" + margin(prop::MarginBottom) +
@@ -812,6 +833,51 @@ void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string
     xml.close();
 }
 
+// A video or audio frame as a draw:plugin of its medium (a file of the package, else its link), its
+// poster (else its drawing) as the frame's picture; a flat document holds no medium but its link.
+void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
+    bool video = shape.type_name() == std::string_view("Velmora.Dudeze.VideoFrame");
+    Gen medium = video ? model::get(shape, field::EmbeddedVideo) : sh::embedded_audio_of(shape);
+    Bytes data = medium ? media::binary_data(*medium) : Bytes{};
+    std::string href = text_value(shape, prop::LinkPathLong).value_or("");
+    std::string type = medium ? text_value(*medium, prop::ContentType).value_or("") : "";
+    if (!data.empty() && m_form == Form::flat) {
+        as_picture(xml, shape, "a medium written as its picture in a flat document");
+        return;
+    }
+    if (data.empty() && href.empty()) {
+        as_picture(xml, shape, "a media frame without its medium written as its picture");
+        return;
+    }
+    if (!data.empty()) {
+        static const std::map<std::string, std::string> extensions = {
+            {"video/mp4", "mp4"}, {"video/quicktime", "mov"}, {"video/x-msvideo", "avi"}, {"video/x-ms-wmv", "wmv"},
+            {"video/mpeg", "mpg"}, {"video/webm", "webm"}, {"video/ogg", "ogv"}, {"video/x-matroska", "mkv"},
+            {"audio/mpeg", "mp3"}, {"audio/wav", "wav"}, {"audio/x-wav", "wav"}, {"audio/ogg", "ogg"},
+            {"audio/mp4", "m4a"}, {"audio/flac", "flac"}, {"audio/x-ms-wma", "wma"}, {"audio/aiff", "aif"},
+            {"audio/midi", "mid"}};
+        auto found = extensions.find(type);
+        if (type.empty()) type = video ? "video/unknown" : "audio/unknown";
+        href = "Media/" + std::to_string(m_media.size() + 1) + "." + (found == extensions.end() ? "bin" : found->second);
+        m_media.push_back({href, std::move(data), type});
+    }
+    sh::Frame f = sh::frame_of(shape);
+    plain_frame(xml, shape, f);
+    xml.open("draw:plugin").attr("xlink:href", href).attr("xlink:type", "simple").attr("xlink:show", "embed");
+    xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", "application/vnd.sun.star.media");
+    bool loop = shape.has(prop::PlayLoopMode) && model::find(shape, field::PlayLoopMode).value_or(false);
+    xml.open("draw:param").attr("draw:name", prop::Loop).attr("draw:value", loop ? "true" : "false").close();
+    if (!type.empty()) xml.open("draw:param").attr("draw:name", "MediaMimeType").attr("draw:value", type).close();
+    xml.close();
+    Gen format = model::get(shape, field::PictureFormat);
+    Gen picture = format ? model::get(*format, field::Picture) : nullptr;
+    Gen poster = picture ? model::get(*picture, field::Image) : nullptr;
+    if (!poster) poster = model::get(shape, field::Image);
+    Bytes shown = poster ? media::binary_data(*poster) : Bytes{};
+    image(xml, shown.empty() ? exporting::shape_png(shape) : shown);
+    xml.close();
+}
+
 // A chart as an embedded chart object with its picture as the replacement.
 void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     if (!chart_holdable(shape)) {
@@ -961,6 +1027,9 @@ void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
         table(xml, shape);
     else if (shape.type_name() == kChart)
         chart(xml, shape);
+    else if (shape.type_name() == std::string_view("Velmora.Dudeze.VideoFrame") ||
+             shape.type_name() == std::string_view("Velmora.Dudeze.AudioFrame"))
+        media_frame(xml, shape);
     else
         as_picture(xml, shape, "a shape of kind " + std::string(shape.type_name()) + " written as its picture");
 }
@@ -1002,8 +1071,7 @@ void text_run(XmlWriter& xml, const std::u16string& text, bool& after_space) {
 }
 
 void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
-    Gen format = tx::sub_object(paragraph, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
-    Gen effective = tx::effective_paragraph(*format);
+    Gen effective = tx::effective_of(paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
     int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
     const char* token = align == en::TextAlignment::Center    ? "center"
                         : align == en::TextAlignment::Right   ? "end"
@@ -1023,14 +1091,14 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     Gen portions = model::get(paragraph, field::Portions);
     bool after_space = true;  // white space collapses after a space and at the paragraph's start
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
-        Gen pf = tx::sub_object(*portion, prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
-        Gen e = tx::effective_portion(*pf);
+        Gen e = tx::effective_of(*portion, prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
+        Gen pf = model::get(*portion, field::PortionFormat);  // its own format, if it has one
         // a link to a page outside the document as text:a; other actions as the text alone
-        Gen link = model::get(*pf, field::HyperlinkClick);
+        Gen link = pf ? model::get(*pf, field::HyperlinkClick) : nullptr;
         std::string url = link && ox::dml::int_value(*link, prop::ActionType) == en::HyperlinkActionType::Hyperlink
                               ? text_value(*link, prop::ExternalUrl).value_or("")
                               : "";
-        if ((link && url.empty()) || model::get(*pf, field::HyperlinkMouseOver))
+        if ((link && url.empty()) || (pf && model::get(*pf, field::HyperlinkMouseOver)))
             warn("a text hyperlink other than to an address written as its text");
         std::string t = "<style:text-properties";
         t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
@@ -1052,7 +1120,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         int64_t strike = ox::dml::int_value(*e, prop::StrikethroughType).value_or(en::TextStrikethroughType::None);
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
-        t += letter_spacing(*pf, *e);
+        t += letter_spacing(pf.get(), *e);
         // the highlight as the text's background: its colour record a, r, g, b, then its state (1: empty)
         const gen::Value highlight = e->get(prop::HighlightColor);
         if (auto* record = std::get_if<std::vector<uint8_t>>(&highlight);
@@ -1122,9 +1190,12 @@ std::string bullet_text_properties(gen::GenObject& paragraph) {
     out += colour ? " fo:color=\"" + hex_colour(*colour) + "\"" : std::string(" style:use-window-font-color=\"true\"");
     double percent = drawn.height;
     if (percent < 0) {
-        Gen first = runs.empty() ? model::get(paragraph, field::EndParagraphPortionFormat)
-                                 : tx::sub_object(*runs.front(), prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
-        const double text = first ? ox::dml::number_value(*tx::effective_portion(*first), prop::FontHeight).value_or(18) : 18;
+        Gen end = runs.empty() ? model::get(paragraph, field::EndParagraphPortionFormat) : nullptr;
+        Gen first = end ? tx::effective_portion(*end)
+                    : runs.empty()
+                        ? nullptr
+                        : tx::effective_of(*runs.front(), prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
+        const double text = first ? ox::dml::number_value(*first, prop::FontHeight).value_or(18) : 18;
         percent = text > 0 ? -drawn.height / text * 100 : 100;
     }
     if (!std::isfinite(percent) || percent <= 0) percent = 100;
@@ -1135,8 +1206,7 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
     Gen list = model::get(frame, field::Paragraphs);
     velmora::standin::text_parts::NumberingPass numbering;
     for (const Gen& p : list ? items(*list) : std::vector<Gen>{}) {
-        Gen format = tx::sub_object(*p, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
-        Gen effective = tx::effective_paragraph(*format);
+        Gen effective = tx::effective_of(*p, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
         Gen bullet = model::get(*effective, field::Bullet);
         int64_t kind =
             bullet ? ox::dml::int_value(*bullet, prop::Type).value_or(en::BulletType::None) : en::BulletType::None;
@@ -1293,7 +1363,7 @@ LevelStyle level_style(gen::GenObject& level, int depth) {
             out.text += std::string(" fo:font-weight=\"") + (*bold ? "bold" : "normal") + "\"";
         if (std::optional<bool> italic = ox::dml::nullable(*portion, prop::FontItalic))
             out.text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
-        out.text += letter_spacing(*portion, *portion);
+        out.text += letter_spacing(portion.get(), *portion);
         if (Gen font = model::get(*portion, field::LatinFont))
             if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
                 out.text += " fo:font-family=\"" +
@@ -1524,11 +1594,12 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
             entries.push_back({folder + p.name, p.data, true});
         }
     }
-    for (const Picture& p : m_pictures) {
-        manifest +=
-            "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";
-        entries.push_back({p.name, p.data, true});
-    }
+    for (const std::vector<Picture>* files : {&m_pictures, &m_media})
+        for (const Picture& p : *files) {
+            manifest +=
+                "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";
+            entries.push_back({p.name, p.data, true});
+        }
     manifest += "</manifest:manifest>";
     entries.push_back({"META-INF/manifest.xml", Bytes(manifest.begin(), manifest.end()), false});
     return ox::write_zip(entries);

@@ -75,10 +75,12 @@ Gen parent_group(const GenObject& shape) {
 namespace {
 KeptFocus kept_focus = nullptr;
 KeptTile kept_tile = nullptr;
+KeptEllipse kept_ellipse = nullptr;
 }  // namespace
 
 void register_kept_focus(KeptFocus read) { kept_focus = read; }
 void register_kept_tile(KeptTile read) { kept_tile = read; }
+void register_kept_ellipse(KeptEllipse read) { kept_ellipse = read; }
 
 int64_t fill_type(FillKind kind) { return gen::row_member(kKinds, kind).value_or(en::FillType::NotDefined); }
 
@@ -108,6 +110,8 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
                 if (std::optional<std::array<int64_t, 4>> focus = kept_focus ? kept_focus(*gradient) : std::nullopt)
                     fill.focus = std::array<double, 4>{(*focus)[0] / 100000.0, (*focus)[1] / 100000.0,
                                                        (*focus)[2] / 100000.0, (*focus)[3] / 100000.0};
+            if (fill.gradient_shape == en::GradientShape::Radial && kept_ellipse)
+                fill.ellipse = kept_ellipse(*gradient);
             if (Gen stops = model::get(*gradient, of::GradientFormat::GradientStops)) {
                 for (const Value& item : stops->items()) {
                     auto* p = std::get_if<ObjectPtr>(&item);

@@ -38,6 +38,14 @@ struct Fill {
     // margins from the box's left, top, right and bottom, as fractions of
     // the box (as read; the first stop fills it).
     std::optional<std::array<double, 4>> focus;
+    // A circle path drawn as an ellipse of the box's proportions, as read
+    // from a document that draws it so: the share of the ellipse's long
+    // axis past its short one that the first stop's ellipse (a line) keeps,
+    // and the ellipse's turn (degrees counter-clockwise in the box).
+    struct Ellipse {
+        double share = 1, angle = 0;
+    };
+    std::optional<Ellipse> ellipse;
     // Pattern: its PatternStyle member (nullopt: not defined, or no member)
     // and its two colours.
     std::optional<int64_t> pattern;
@@ -63,6 +71,10 @@ struct Fill {
 // the package reader, which keeps it, gives it; ooxml/ registers it.
 using KeptFocus = std::optional<std::array<int64_t, 4>> (*)(const gen::GenObject& gradient);
 void register_kept_focus(KeptFocus read);
+// The ellipse share (Fill::ellipse) of a circle path gradient format read
+// from a package; ooxml/ registers it.
+using KeptEllipse = std::optional<Fill::Ellipse> (*)(const gen::GenObject& gradient);
+void register_kept_ellipse(KeptEllipse read);
 
 // The placement of a picture fill format's tile read from a package, as the
 // package reader, which keeps it, gives it (false: none kept); ooxml/

@@ -117,6 +117,9 @@ void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list
 // the box in from its sides): the direction naming it, else kept as the
 // a:fillToRect it is.
 void set_gradient_focus(gen::GenObject& gradient, const std::array<int64_t, 4>& ltrb);
+// A circle path gradient drawn as an ellipse of its box's proportions
+// (fill::Fill::ellipse: `share`, `angle`); written as the circle path it is.
+void set_gradient_ellipse(gen::GenObject& gradient, double share, double angle);
 
 // Whether `holder` has a fill choice among its children (a:noFill ... a:grpFill).
 bool holds_fill(const XmlNode& holder);

@@ -52,6 +52,18 @@ std::optional<std::array<int64_t, 4>> kept_focus(const gen::GenObject& gradient)
 }
 const bool registered = (fill::register_kept_focus(&kept_focus), true);
 
+// A circle path drawn as an ellipse, noted (its share) for the renderer and the ODP writer.
+constexpr const char* kNotedEllipse = "path/ellipse";
+std::optional<fill::Fill::Ellipse> kept_ellipse(const gen::GenObject& gradient) {
+    const std::string noted = kept::noted(gradient, kNotedEllipse);
+    fill::Fill::Ellipse e;
+    if (std::sscanf(noted.c_str(), "%lf %lf", &e.share, &e.angle) != 2 || !(e.share >= 0 && e.share <= 1) ||
+        !std::isfinite(e.angle))
+        return std::nullopt;
+    return e;
+}
+const bool ellipse_registered = (fill::register_kept_ellipse(&kept_ellipse), true);
+
 // A tile's attributes, kept as read, and noted (sx sy tx ty, then the
 // alignment's column and row) for the renderer.
 constexpr const char* kKeptTile = "tile";
@@ -281,6 +293,12 @@ void set_gradient_focus(gen::GenObject& gradient, const std::array<int64_t, 4>& 
     markup += "/>";
     XmlDocument focus(Bytes(markup.begin(), markup.end()), "fillToRect");
     keep_focus(gradient, focus.root(), ltrb);
+}
+
+void set_gradient_ellipse(gen::GenObject& gradient, double share, double angle) {
+    if (!std::isfinite(angle)) angle = 0;
+    kept::note(gradient, kNotedEllipse,
+               std::to_string(std::clamp(share, 0.0, 1.0)) + " " + std::to_string(std::fmod(angle, 360.0)));
 }
 
 }  // namespace dml

@@ -192,20 +192,9 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
         if (frames::Gen audio = shapes::embedded_audio_of(*frame); audio && typed)
             model::set(*audio, field::ContentType, utf8_to_utf16(content_type));
     } else if (std::holds_alternative<Bytes>(frame->get(prop::EmbeddedVideoData))) {
-        // The presentation's video of these bytes (one for every frame showing them), as the API adds one.
         Bytes bytes = std::get<Bytes>(frame->get(prop::EmbeddedVideoData));
         frame->remove(prop::EmbeddedVideoData);
-        frames::Gen document = model::document_holding(*frame);
-        frames::Gen videos = document ? model::collection(*document, prop::Videos, "Velmora.Dudeze.VideoCollection") : nullptr;
-        frames::Gen medium;
-        for (const frames::Gen& kept : videos ? model::objects(*videos) : std::vector<frames::Gen>{})
-            if (media::binary_data(*kept) == bytes) medium = kept;
-        if (!medium) {
-            medium = media::new_medium(std::move(bytes), true);
-            if (typed) model::set(*medium, field::ContentType, utf8_to_utf16(content_type));
-            if (videos) videos->add_item(ObjectPtr(medium));
-        }
-        model::set(*frame, field::EmbeddedVideo, ObjectPtr(medium));
+        shapes::set_embedded_video(*frame, std::move(bytes), typed ? content_type : std::string());
     }
     if (std::string guard = frames::media_guard(*frame); media_node && !guard.empty())
         kept::keep(*frame, frames::kKeptMedia, media_node.children(), source, guard);

@@ -940,6 +940,12 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         }
         if (categories_below && under) plot.h -= category_rows_height(cr, p, plot.w, plot.h / 2);
         if (categories_below && !under) plot.h += 1.2 * labels + kLabelsOut;
+        if (categories_below && cross && cross->shown && cross->inside && cross->labels > 0) {
+            // labels hanging from an axis across the plot stay inside the chart: the plot shrinks to keep them
+            double depth = kTickGap + 1.4 * labels + category_rows_height(cr, p, plot.w, plot.h);
+            double most = (a.y + a.h - plot.y - depth) / cross->labels;
+            if (most < plot.h && most > plot.h / 2) plot.h = most;
+        }
         if (p.kind.family == Family::bar && !p.values.empty()) {
             // the last value label, centred on the plot's right edge, stays inside; category labels right of
             // the plot take their room there

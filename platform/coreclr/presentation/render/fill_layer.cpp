@@ -119,6 +119,78 @@ fl::Argb stop_colour(const std::vector<fl::Stop>& stops, double at) {
             mix(below->colour.g, above->colour.g), mix(below->colour.b, above->colour.b)};
 }
 
+// The most pixels a side of an ellipse gradient's picture has.
+constexpr double kMostEllipsePixels = 1024;
+
+// A circle path drawn as LibreOffice draws an ellipsoid gradient: ellipses
+// about the focus's centre, turned by the ellipse's angle, whose axes grow
+// alike, from a line (the first stop; `share` of the long axis past the
+// short) to the ellipse of the box's proportions through its corners about
+// its middle (the stop at `share`), the last stop beyond. A picture of the
+// box's own pixels.
+cairo_pattern_t* ellipse(cairo_t* cr, const fl::Fill& fill, const std::array<double, 4>& focus,
+                         const fl::Fill::Ellipse& turned, const Box& box) {
+    const double share = turned.share, turn = turned.angle * M_PI / 180, cos_t = std::cos(turn), sin_t = std::sin(turn);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+    if (!(box.width > 0) || !(box.height > 0) || !(scale > 0) || !std::isfinite(scale * box.width * box.height))
+        return nullptr;
+    // a pixel of the target a pixel of the picture (two a point in a document), within the bounds
+    const bool pixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
+    const double density = pixels ? scale : 2 * scale;
+    const double k = std::min(density, kMostEllipsePixels / std::max(box.width, box.height));
+    const int w = std::max(2, int(std::ceil(box.width * k))), h = std::max(2, int(std::ceil(box.height * k)));
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        return nullptr;
+    }
+    const Span f = focus_span(focus, box);
+    const double cx = (f.left + f.right) / 2 - box.x, cy = (f.top + f.bottom) / 2 - box.y;
+    const double a = M_SQRT1_2 * box.width, b = M_SQRT1_2 * box.height, shorter = std::min(a, b);
+    const double line_x = share * (a - shorter), line_y = share * (b - shorter);
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const double sx = box.width / w, sy = box.height / h;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        const double py = (y + 0.5) * sy - cy;
+        for (int x = 0; x < w; ++x) {
+            // in the turned ellipse's axes (y runs down: a counter-clockwise turn on the page)
+            const double px = (x + 0.5) * sx - cx;
+            const double dx = std::abs(px * cos_t - py * sin_t), dy = std::abs(px * sin_t + py * cos_t);
+            // the stop position t whose ellipse (line_x + shorter t, line_y + shorter t) runs through the pixel
+            auto outside = [&](double t) {
+                const double ea = line_x + shorter * t, eb = line_y + shorter * t;
+                if (!(ea > 0) || !(eb > 0)) return (dx > ea) || (dy > eb) || (dx > 0 && dy > 0);
+                return (dx / ea) * (dx / ea) + (dy / eb) * (dy / eb) > 1;
+            };
+            double low = 0, high = (dx + dy) * M_SQRT2 / shorter + 1;
+            if (outside(low))
+                for (int i = 0; i < 24; ++i) {
+                    const double mid = (low + high) / 2;
+                    (outside(mid) ? low : high) = mid;
+                }
+            else
+                high = 0;
+            const fl::Argb c = stop_colour(fill.stops, std::min(high, 1.0));
+            auto pre = [&](uint8_t v) { return uint32_t(std::lround(v * c.a / 255.0)); };
+            row[x] = uint32_t(c.a) << 24 | pre(c.r) << 16 | pre(c.g) << 8 | pre(c.b);
+        }
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+    cairo_surface_destroy(image);
+    cairo_matrix_t to_picture;
+    cairo_matrix_init_scale(&to_picture, 1 / sx, 1 / sy);
+    cairo_matrix_translate(&to_picture, -box.x, -box.y);
+    cairo_pattern_set_matrix(pattern, &to_picture);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    return pattern;
+}
+
 // A rectangle path (and a shape path, drawn alike): rectangles growing from
 // the focus rectangle (the first stop) to the box (the last), each corner
 // along the line from the focus's corner to the box's; the last stop
@@ -366,6 +438,8 @@ cairo_pattern_t* fill_source(cairo_t* cr, const fl::Fill& fill, const Box& box) 
             if (fill.stops.empty()) return nullptr;
             if (!fill.linear && fill.gradient_shape != en::GradientShape::Radial)
                 return focused_rectangle(fill, focus_of(fill), box);
+            if (!fill.linear && fill.ellipse)
+                if (cairo_pattern_t* source = ellipse(cr, fill, focus_of(fill), *fill.ellipse, box)) return source;
             cairo_pattern_t* source = fill.linear  ? linear(fill, box)
                                       : fill.focus ? focused_circle(*fill.focus, box)
                                                    : path(fill, box);

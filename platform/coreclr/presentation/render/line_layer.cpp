@@ -209,6 +209,162 @@ void stroke_bands_as_picture(cairo_t* cr, const std::vector<Band>& inner, bool c
     cairo_surface_destroy(image);
 }
 
+// Stroke adjustment, as the readers of a document draw it on pixels: a
+// stroke whose path runs only along the device's axes is filled as one
+// rectangle a straight piece (a dash each where dashed), every edge moved to
+// the nearest pixel edge and each piece at least a pixel wide and long, so
+// that a line thinner than a pixel, or a dot shorter, shows a whole pixel at
+// full strength. Joins and caps are drawn square: where the stroke is wider
+// than kSquareAtPixels device pixels only a mitred outline with no round
+// caps is adjusted. False (nothing drawn) for any other stroke.
+constexpr double kSquareAtPixels = 2;
+bool stroke_adjusted(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    constexpr double kFlat = 1e-9;
+    const bool straight = std::fabs(m.xy) < kFlat && std::fabs(m.yx) < kFlat;
+    const bool turned = std::fabs(m.xx) < kFlat && std::fabs(m.yy) < kFlat;
+    if (!straight && !turned) return false;
+    // device pixels per user unit along the device's x and y
+    const double kx = std::fabs(m.xx) + std::fabs(m.xy), ky = std::fabs(m.yx) + std::fabs(m.yy);
+    const double width = cairo_get_line_width(cr);
+    if (!(kx > 0) || !(ky > 0) || !(width > 0) || !std::isfinite(width * (kx + ky))) return false;
+    const cairo_line_cap_t cap = cairo_get_line_cap(cr);
+    if (std::max(kx, ky) * width > kSquareAtPixels &&
+        (cap == CAIRO_LINE_CAP_ROUND || cairo_get_line_join(cr) != CAIRO_LINE_JOIN_MITER ||
+         cairo_get_miter_limit(cr) < std::sqrt(2.0)))
+        return false;
+    std::vector<double> dashes(static_cast<std::size_t>(cairo_get_dash_count(cr)));
+    double dash_offset = 0;
+    if (!dashes.empty()) cairo_get_dash(cr, dashes.data(), &dash_offset);
+    double period = 0;
+    for (double d : dashes) period += d;
+    if (!dashes.empty() && !(period > 0)) dashes.clear();
+
+    // the flattened path in device space, a list of points a subpath
+    struct Run {
+        std::vector<std::pair<double, double>> points;
+        bool closed = false;
+    };
+    std::vector<Run> runs;
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    bool ok = flat && flat->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; ok && i < flat->num_data; i += flat->data[i].header.length) {
+        const cairo_path_data_t* d = &flat->data[i];
+        double x = d[1].point.x, y = d[1].point.y;
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            cairo_user_to_device(cr, &x, &y);
+            runs.push_back({{{x, y}}});
+            break;
+        case CAIRO_PATH_LINE_TO:
+            cairo_user_to_device(cr, &x, &y);
+            // what follows a close starts at the closed subpath's start
+            if (runs.empty()) runs.push_back({{{x, y}}});
+            else if (runs.back().closed) runs.push_back({{runs.back().points.front()}});
+            runs.back().points.emplace_back(x, y);
+            break;
+        case CAIRO_PATH_CLOSE_PATH:
+            if (!runs.empty()) runs.back().closed = true;
+            break;
+        default: ok = false; break;
+        }
+    }
+    if (flat) cairo_path_destroy(flat);
+    if (!ok) return false;
+    constexpr double kAxis = 1e-6;
+    for (const Run& run : runs)
+        for (std::size_t k = 1; k <= run.points.size(); ++k) {
+            if (k == run.points.size() && !run.closed) break;
+            const auto& a = run.points[k - 1];
+            const auto& b = run.points[k % run.points.size()];
+            if (std::fabs(a.first - b.first) > kAxis && std::fabs(a.second - b.second) > kAxis) return false;
+        }
+
+    // a piece's edges on whole pixels: [round(low), round(high)], a pixel at least
+    auto snap = [](double low, double high, double& from, double& to) {
+        from = std::round(low);
+        to = std::max(std::round(high), from + 1);
+    };
+    cairo_path_t* kept = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    // one piece from `s` to `e` (device units along a segment of direction
+    // (ux, uy)), its ends stretched by `before`, `after` user widths' halves
+    auto piece = [&](double ax, double ay, double ux, double uy, double s, double e, bool before, bool after) {
+        const bool across_y = std::fabs(ux) > std::fabs(uy);  // a horizontal piece: its width runs along y
+        const double half_along = width * (across_y ? kx : ky) / 2, half_across = width * (across_y ? ky : kx) / 2;
+        double lo = s - (before ? half_along : 0), hi = e + (after ? half_along : 0);
+        double p0 = across_y ? ax + ux * lo : ay + uy * lo, p1 = across_y ? ax + ux * hi : ay + uy * hi;
+        if (p1 < p0) std::swap(p0, p1);
+        double c = across_y ? ay : ax;
+        double a0, a1, b0, b1;
+        snap(p0, p1, a0, a1);
+        snap(c - half_across, c + half_across, b0, b1);
+        double x0 = across_y ? a0 : b0, x1 = across_y ? a1 : b1, y0 = across_y ? b0 : a0, y1 = across_y ? b1 : a1;
+        double corners[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        for (auto& corner : corners) cairo_device_to_user(cr, &corner[0], &corner[1]);
+        cairo_move_to(cr, corners[0][0], corners[0][1]);
+        for (int i = 1; i < 4; ++i) cairo_line_to(cr, corners[i][0], corners[i][1]);
+        cairo_close_path(cr);
+    };
+    const bool capped = cap != CAIRO_LINE_CAP_BUTT;
+    for (const Run& run : runs) {
+        const std::size_t count = run.closed ? run.points.size() : run.points.size() - 1;
+        if (count == 0) continue;
+        // the dash pattern's state at the start of the subpath
+        std::size_t dash = 0;
+        double left = dashes.empty() ? 0 : dashes[0];
+        bool on = true;
+        if (!dashes.empty()) {
+            double skip = std::fmod(dash_offset, period);
+            if (skip < 0) skip += period;
+            while (skip > 0 && skip >= left) skip -= left, dash = (dash + 1) % dashes.size(), on = !on,
+                                                left = dashes[dash];
+            left -= skip;
+        }
+        if (capped && std::all_of(run.points.begin(), run.points.end(), [&](const auto& p) {
+                return p == run.points.front();
+            })) {
+            // a line of no length with round or square caps: a dot
+            piece(run.points[0].first, run.points[0].second, 1, 0, 0, 0, true, true);
+            continue;
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            const auto& a = run.points[k];
+            const auto& b = run.points[(k + 1) % run.points.size()];
+            const double dx = b.first - a.first, dy = b.second - a.second, length = std::hypot(dx, dy);
+            if (!(length > 0)) continue;
+            const double ux = dx / length, uy = dy / length;
+            // a segment's device length in user units
+            const double scale = std::fabs(ux) > std::fabs(uy) ? kx : ky;
+            const bool joined_start = run.closed || k > 0, joined_end = run.closed || k + 1 < count;
+            if (dashes.empty()) {
+                piece(a.first, a.second, ux, uy, 0, length, joined_start || capped, joined_end || capped);
+                continue;
+            }
+            double at = 0;
+            while (at < length) {
+                const double step = std::min(left * scale, length - at);
+                if (on && (step > 0 || capped)) {
+                    // a dash carried on from the segment before, or on into the next: joined there
+                    const bool carried = at == 0 && left < dashes[dash] - 1e-12;
+                    const bool carries = at + step >= length && step < left * scale - 1e-9;
+                    piece(a.first, a.second, ux, uy, at, at + step, capped || (carried && joined_start),
+                          capped || (carries && joined_end));
+                }
+                at += step;
+                left -= step / scale;
+                if (left <= 1e-12) dash = (dash + 1) % dashes.size(), on = !on, left = dashes[dash];
+            }
+        }
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+    cairo_append_path(cr, kept);
+    cairo_path_destroy(kept);
+    return true;
+}
+
 void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
     bool inset = closed && line.alignment == en::LineAlignment::Inset;
     std::vector<Band> inner = bands(line.style, inset);
@@ -219,7 +375,8 @@ void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
         cairo_set_line_width(cr, 2 * line.width);
     }
     if (inner.empty()) {
-        cairo_stroke_preserve(cr);
+        if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE || !stroke_adjusted(cr))
+            cairo_stroke_preserve(cr);
     } else if (cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE) {
         cairo_push_group(cr);
         stroke_bands(cr, inner, closed);

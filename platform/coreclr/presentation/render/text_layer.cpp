@@ -255,8 +255,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
     int number = 0;
     tp::NumberingPass numbering;
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
-        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
-        Gen effective = tx::effective_paragraph(*format);
+        Gen effective = tx::effective_of(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
         Paragraph laid;
         laid.alignment = int_of(effective->get(prop::Alignment), of::IParagraphFormatEffectiveData::Alignment.effective);
         double within = float_of(effective->get(prop::SpaceWithin), of::IParagraphFormatEffectiveData::SpaceWithin.effective);
@@ -736,7 +735,7 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     tx::DrawnText drawn;
     Gen frame = tx::frame_of(shape);
     if (!frame || !frame->has(prop::Paragraphs)) return;
-    Gen effective = tx::effective_frame(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat));
+    Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
     const double left = float_of(effective->get(prop::MarginLeft), 7.2), right = float_of(effective->get(prop::MarginRight), 7.2);
     const double top = float_of(effective->get(prop::MarginTop), 3.6), bottom = float_of(effective->get(prop::MarginBottom), 3.6);
     const double width = std::max(0.0, box.width - left - right), height = std::max(0.0, box.height - top - bottom);
@@ -802,7 +801,7 @@ double text_height(cairo_t* cr, const model::Shape& shape, double width) {
     tx::DrawnText drawn;
     Gen frame = tx::frame_of(shape);
     if (!frame || !frame->has(prop::Paragraphs)) return 0;
-    Gen effective = tx::effective_frame(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat));
+    Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
     const int64_t vertical = int_of(effective->get(prop::TextVerticalType), en::TextVerticalType::Horizontal);
     if (vertical != en::TextVerticalType::Horizontal && vertical != en::TextVerticalType::NotDefined) return 0;
     const double left = float_of(effective->get(prop::MarginLeft), 7.2), right = float_of(effective->get(prop::MarginRight), 7.2);

@@ -164,7 +164,7 @@ Style::Shadow shadow_of(gen::GenObject& portion) {
 }
 
 Style style_of(gen::GenObject& portion) {
-    Gen effective = tx::effective_portion(*tx::sub_object(portion, prop::PortionFormat, tx::kPortionFormat));
+    Gen effective = tx::effective_of(portion, prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
     Style style;
     style.size = float_of(effective->get(prop::FontHeight), 18);
     int64_t underline = int_of(effective->get(prop::FontUnderline), en::TextUnderlineType::None);

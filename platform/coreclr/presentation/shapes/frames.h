@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gen/shim_support.h"
@@ -18,6 +19,11 @@ void fill_summary(gen::GenObject& frame);
 // bytes it was given (then held, and listed in the presentation's audios when
 // the frame is in a presentation); null when it has neither.
 std::shared_ptr<gen::GenObject> embedded_audio_of(gen::GenObject& frame);
+
+// The video frame's embedded Video of these bytes: the presentation's video
+// of them (one for every frame showing them), else a new one of
+// `content_type` (empty: of the bytes' signature) listed in its videos.
+void set_embedded_video(gen::GenObject& frame, std::vector<uint8_t> bytes, const std::string& content_type);
 
 // What a new table and a new chart are filled with: the tables and charts,
 // which stand on shapes, register them (presentation/tables/table_grid.h,

@@ -8,6 +8,7 @@
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/calls/calls.h"
+#include "standin.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
 #include "gen_shapes_frames_delegates.h"
@@ -103,6 +104,20 @@ Gen embedded_audio_of(gen::GenObject& frame) {
     model::set(frame, field::EmbeddedAudio, ObjectPtr(audio));
     frame.remove(kAudioData);
     return audio;
+}
+
+void set_embedded_video(gen::GenObject& frame, std::vector<uint8_t> bytes, const std::string& content_type) {
+    Gen document = document_holding(frame);
+    Gen videos = document ? collection(*document, prop::Videos, "Velmora.Dudeze.VideoCollection") : nullptr;
+    Gen medium;
+    for (const Gen& kept : videos ? model::objects(*videos) : std::vector<Gen>{})
+        if (velmora::standin::media::binary_data(*kept) == bytes) medium = kept;
+    if (!medium) {
+        medium = velmora::standin::media::new_medium(std::move(bytes), true);
+        if (!content_type.empty()) model::set(*medium, field::ContentType, velmora::standin::utf8_to_utf16(content_type));
+        if (videos) videos->add_item(ObjectPtr(medium));
+    }
+    model::set(frame, field::EmbeddedVideo, ObjectPtr(medium));
 }
 }  // namespace velmora::standin::shapes
 

@@ -108,6 +108,15 @@ Gen sub_object(gen::GenObject& owner, const char* name, const char* type) {
     return made;
 }
 
+Gen effective_of(gen::GenObject& owner, const char* name, const char* type, Gen (*effective)(gen::GenObject&)) {
+    if (owner.has(name)) return effective(*model::property(owner, name));
+    auto made = gen::make_object(type);
+    owner.set(name, ObjectPtr(made));
+    Gen out = effective(*made);
+    owner.remove(name);
+    return out;
+}
+
 Gen frame_of(const gen::GenObject& shape) { return model::get(shape, field::TextFrame); }
 
 Gen ensure_frame(gen::GenObject& shape) {

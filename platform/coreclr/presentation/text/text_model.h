@@ -26,6 +26,10 @@ inline constexpr const char* kTextStyle = "Velmora.Dudeze.TextStyle";
 
 // A held object of `type` under `name`, made (and kept) when first read.
 Gen sub_object(gen::GenObject& owner, const char* name, const char* type);
+// What `effective` makes of `owner`'s `name`: of the one it holds, else of one
+// made for the while and taken away again, so that a reader (the renderer)
+// leaves the document as it was.
+Gen effective_of(gen::GenObject& owner, const char* name, const char* type, Gen (*effective)(gen::GenObject&));
 
 // A shape's text frame (null when it has none) and the one it gets.
 Gen frame_of(const gen::GenObject& shape);
