@@ -808,6 +808,37 @@ class TitlesOfPartsTest(velmora_support.LiveHandlesTestCase):
                 if written == groups:
                     resave_support.assert_kept(self, original, data)
 
+    def test_fonts_used_follow_what_changes_them_without_a_set(self):
+        control = velmora_support.standin()
+        groups = [("Fonts Used", ["Arial"]), ("Slide Titles", ["PowerPoint Presentation"])]
+        original = producer.document_properties_deck(groups)
+        fonts_used = lambda data: resave_support.parts_of(data)["docProps/app.xml"].decode()
+        p = loaded(original)
+        walks = control.gen_font_walks()
+        resave_support.assert_kept(self, original, saved(p))  # nothing changed: not looked for
+        self.assertEqual(control.gen_font_walks(), walks)
+        _georgia(p)
+        self.assertIn("<vt:lpstr>Georgia</vt:lpstr>", fonts_used(saved(p)))
+        in_georgia = saved(p)
+
+        def cloned(p):
+            other = loaded(original)
+            _georgia(other)
+            p = loaded(original)  # read after the font was set
+            p.dudeze.add_clone(other.dudeze[0])
+            return p
+
+        def removed(p):
+            p = loaded(in_georgia)
+            p.dudeze.remove_at(0)
+            return p
+
+        # (what, the deck changed, whether its fonts name Georgia)
+        for what, change, georgia in [("a slide in Georgia cloned", cloned, True),
+                                      ("the slide in Georgia removed", removed, False)]:
+            with self.subTest(what):
+                self.assertEqual("<vt:lpstr>Georgia</vt:lpstr>" in fonts_used(saved(change(None))), georgia)
+
 
 def _changed(make, change):
     def deck():

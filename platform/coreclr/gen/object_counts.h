@@ -16,6 +16,9 @@ namespace gen {
 // is) holds while the count has not moved. Becoming the owner of an object
 // that had none does not count.
 uint64_t ownership_changes();
+// How many objects were made as copies of others (a clone holds what its
+// source held without a property set), in the whole process.
+uint64_t object_copies();
 
 }  // namespace gen
 }  // namespace velmora::standin

@@ -268,6 +268,7 @@ void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 namespace {
 std::atomic<PropertyWatch> property_watch{nullptr};
 std::atomic<std::size_t> watched_count{0};
+std::atomic<uint64_t> copies_made{0};
 }  // namespace
 
 void set_property_watch(PropertyWatch watch) { property_watch.store(watch); }
@@ -280,6 +281,7 @@ void GenObject::count_watched(std::size_t change) {
 }
 
 uint64_t ownership_changes() { return owners_changed.load(std::memory_order_acquire); }
+uint64_t object_copies() { return copies_made.load(std::memory_order_acquire); }
 
 OwnershipPause::OwnershipPause() { ++ownership_paused; }
 OwnershipPause::~OwnershipPause() { --ownership_paused; }
@@ -289,6 +291,7 @@ GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared
     m_properties = other.m_properties;
     m_items = other.m_items;
     count_watched(other.m_watched.load(std::memory_order_relaxed));
+    copies_made.fetch_add(1, std::memory_order_relaxed);
 }
 
 GenObject::~GenObject() {

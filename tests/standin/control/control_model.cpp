@@ -1,5 +1,6 @@
 // Test control of the presentation model: the live-object count, and the
-// saves that walked a document for values a package does not hold.
+// saves that walked a document for values a package does not hold or for
+// the fonts it uses.
 #include "velmora_standin_gen.h"
 
 #include "presentation/model/model.h"
@@ -9,6 +10,10 @@ extern "C" long long velmora_standin_gen_live_model_objects(void) { return velmo
 
 extern "C" long long velmora_standin_gen_unheld_walks(void) {
     return static_cast<long long>(velmora::standin::ooxml::parts::unheld_walks());
+}
+
+extern "C" long long velmora_standin_gen_font_walks(void) {
+    return static_cast<long long>(velmora::standin::ooxml::parts::fonts_walked());
 }
 
 extern "C" long long velmora_standin_gen_unheld_values(void) {

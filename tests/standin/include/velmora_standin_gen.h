@@ -52,6 +52,8 @@ VELMORA_STANDIN_GEN_API long long velmora_standin_gen_live_model_objects(void);
  * not hold, and how many such values live objects hold now. */
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_unheld_walks(void);
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_unheld_values(void);
+/* How many PPTX saves walked their document for the fonts it uses. */
+VELMORA_STANDIN_GEN_API long long velmora_standin_gen_font_walks(void);
 
 #ifdef __cplusplus
 }

@@ -1,7 +1,8 @@
 // The settable properties a package does not hold (gen_package_unheld.h, from
 // idl/presentation/package.unheld): one walk of the document's objects warns
 // of each one set away from its default, but of none its context holds or not;
-// no walk while no live object holds such a value.
+// no walk while no live object holds such a value. The same watch counts the
+// sets of fonts, so that what a document uses is known unchanged without a walk.
 #include <algorithm>
 #include <atomic>
 #include <bitset>
@@ -10,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "gen/object_counts.h"
+#include "gen_model_keys.h"
 #include "gen_package_unheld.h"
 #include "presentation/ooxml/pptx_parts.h"
 
@@ -17,6 +20,7 @@ namespace velmora::standin::ooxml::parts {
 namespace {
 
 namespace pu = package_unheld;
+namespace prop = velmora::standin::prop;
 
 // True when `value` is not the never-set default of `row`.
 bool away_from_default(const gen::Value& value, const pu::Row& row) {
@@ -44,6 +48,18 @@ std::pair<const pu::Row*, const pu::Row*> rows_of(std::string_view type) {
 }
 
 std::atomic<uint64_t> walks{0};
+std::atomic<uint64_t> font_sets{0}, font_walks{0};
+
+// True for the properties that name a font of text or of a theme.
+bool names_font(const std::string& name) {
+    switch (name.size()) {
+        case sizeof(prop::LatinFont) - 1: return name == prop::LatinFont;
+        case sizeof(prop::SymbolFont) - 1: return name == prop::SymbolFont;
+        case sizeof(prop::EastAsianFont) - 1: return name == prop::EastAsianFont;
+        case sizeof(prop::ComplexScriptFont) - 1: return name == prop::ComplexScriptFont;
+        default: return false;
+    }
+}
 
 // The values the walk warns of, counted as they are set: those away from the
 // default of a key of one row (most keys are of none) of the object's type.
@@ -67,6 +83,7 @@ int unheld_change(const std::string& type, const std::string& name, const gen::V
         return out;
     }();
     const std::size_t length = name.size();
+    if (names_font(name)) font_sets.fetch_add(1, std::memory_order_acq_rel);
     if (length == 0 || !keys.first[length < 64 ? length : 0][static_cast<unsigned char>(name[0]) & 127]) return 0;
     if (!keys.names.count(name)) return 0;
     auto [first, last] = rows_of(type);
@@ -80,6 +97,13 @@ const bool watch_registered = (gen::set_property_watch(&unheld_change), true);
 }  // namespace
 
 uint64_t unheld_walks() { return walks.load(std::memory_order_acquire); }
+
+uint64_t font_stamp() {
+    return font_sets.load(std::memory_order_acquire) + gen::ownership_changes() + gen::object_copies();
+}
+uint64_t fonts_walked(bool walked) {
+    return walked ? font_walks.fetch_add(1, std::memory_order_acq_rel) + 1 : font_walks.load(std::memory_order_acquire);
+}
 
 void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
     // No live object holds such a value: nothing to warn of, and no walk.

@@ -71,6 +71,9 @@ class Warnings;
 // elements kept on the document properties `p` once they are read.
 Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p);
 void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::vector<XmlNode>& unread);
+// Once the document is read: the fonts keep_app noted are those it uses
+// until font_stamp() moves, and a save then looks for them anew.
+void stamp_fonts_read(gen::GenObject& p);
 
 // The view settings (viewProps; a value beyond what its attribute holds is
 // warned of) and the slide show settings (presProps).
@@ -110,6 +113,13 @@ void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject
 void warn_unheld(const gen::GenObject& presentation, Warnings& warn);
 // How many saves walked a document for them (a test's count).
 uint64_t unheld_walks();
+// Moves whenever the fonts any document uses may have changed: a font of
+// text or of a theme set or removed, an object copied, or one that left its
+// owner (package_unheld.cpp's watch counts the sets).
+uint64_t font_stamp();
+// How many times a document was walked for the fonts it uses (counted one
+// more when `walked`; a test's count).
+uint64_t fonts_walked(bool walked = false);
 
 // A page's ActiveX controls (pptx_controls.cpp) as p:controls, after its
 // customer data, each control's ax:ocx a part of its own; read back.

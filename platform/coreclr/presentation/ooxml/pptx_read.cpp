@@ -981,6 +981,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
     if (XmlDocument::alternates_dropped() != alternates_dropped)
         load.warn("markup-compatibility content with no choice the reader understands and no fallback is not read");
     model::set(*presentation, field::SourceFormat, en::SourceFormat::Pptx);
+    parts::stamp_fonts_read(*properties);  // what was read after the document properties names no font
     return presentation;
 }
 

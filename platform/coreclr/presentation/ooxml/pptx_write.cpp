@@ -600,6 +600,9 @@ constexpr const char* kAppGroups = "app/groups";
 constexpr const char* kAppFonts = "app/fonts";
 constexpr const char* kAppThemes = "app/themes";
 constexpr const char* kAppDeck = "app/deck";
+// font_stamp() once the fonts read were noted: while it has not moved, the
+// deck uses them still.
+constexpr const char* kAppFontStamp = "app/fonts/stamp";
 constexpr char kField = '\x1f', kRecord = '\x1e';
 // What PowerPoint names its groups and a slide without a title.
 constexpr const char* kFontsUsed = "Fonts Used";
@@ -877,20 +880,27 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     DeckCounts counts = counts_of(presentation);
     std::string deck = deck_guard(counts);
     const bool listed = kept::holds_any(p, kKeptAppTitles);
-    std::vector<std::string> fonts = listed ? fonts_used(presentation) : std::vector<std::string>{};
+    auto split = [](const std::string& text) {
+        std::vector<std::string> names;
+        for (std::size_t at = 0, end; (end = text.find(kRecord, at)) != std::string::npos; at = end + 1)
+            names.push_back(text.substr(at, end - at));
+        return names;
+    };
+    std::vector<std::string> fonts_read = listed ? split(kept::noted(p, kAppFonts)) : std::vector<std::string>{};
+    std::vector<std::string> fonts;
+    if (listed && kept::noted(p, kAppFontStamp) == std::to_string(font_stamp())) {
+        fonts = fonts_read;  // nothing since the read could have changed them
+    } else if (listed) {
+        fonts = fonts_used(presentation);
+        fonts_walked(true);
+    }
     std::vector<std::string> themes = listed ? themes_used(presentation) : std::vector<std::string>{};
     std::string parts = deck + kRecord + joined(fonts) + kRecord + joined(themes);
     return own_app_xml(presentation, p, true, [&](XmlWriter& xml) {
         kept::write(xml, p, kKeptApp, properties);
         kept::write(xml, p, kKeptAppCounts, deck);
         if (!listed || kept::write(xml, p, kKeptAppTitles, parts)) return;
-        auto split = [](const std::string& text) {
-            std::vector<std::string> names;
-            for (std::size_t at = 0, end; (end = text.find(kRecord, at)) != std::string::npos; at = end + 1)
-                names.push_back(text.substr(at, end - at));
-            return names;
-        };
-        std::vector<std::string> fonts_read = split(kept::noted(p, kAppFonts)), themes_read = split(kept::noted(p, kAppThemes));
+        std::vector<std::string> themes_read = split(kept::noted(p, kAppThemes));
         Listed now{counts, fonts, themes, kept::noted(p, kAppDeck) != deck, fonts != fonts_read, themes != themes_read};
         write_groups(xml, kept::noted(p, kAppGroups), now, fonts_read, themes_read);
     });
@@ -916,6 +926,10 @@ void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::
     kept::note(p, kAppDeck, deck);
     kept::note(p, kAppFonts, joined(fonts));
     kept::note(p, kAppThemes, joined(themes));
+}
+
+void stamp_fonts_read(gen::GenObject& p) {
+    if (kept::holds_any(p, kKeptAppTitles)) kept::note(p, kAppFontStamp, std::to_string(font_stamp()));
 }
 
 }  // namespace parts
