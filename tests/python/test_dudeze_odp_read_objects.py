@@ -50,6 +50,7 @@ CAPTIONS = [caption((2, 2, 6, 3), (3, 8), "Below"), caption((10, 2, 6, 3), (8, 1
 POLYGONS = [(5, False, None, 5), (6, False, None, 6), (5, True, "50%", 10), (8, True, "20%", 16), (3, False, None, 3)]
 
 
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class CaptionsAndPolygonsTest(office_support.DrawnFlatDocumentTestCase):
     PREFIX = "velmora-odp-objects-"
 
@@ -141,6 +142,7 @@ def media_deck():
     return out.getvalue()
 
 
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class MediaFramesTest(velmora_support.LiveHandlesTestCase):
     """Media frames of an ODP package LibreOffice writes of a deck holding them."""
 
