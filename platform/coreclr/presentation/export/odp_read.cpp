@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -189,6 +190,7 @@ public:
                                [this](const std::string& what) { this->warn(what); }}) {}
 
     void styles_of(const XmlNode& root);
+    void definitions(const XmlNode& list, std::initializer_list<const char*> elements);
     // The document's office:version and meta:generator.
     void producer(const std::string& version, const std::string& generator) {
         m_bare_tenths = bare_angles_in_tenths(version, generator);
@@ -293,6 +295,13 @@ private:
     void join_glued();
 };
 
+// The named definitions of `elements` (draw:gradient, draw:hatch, ...) a styles list holds, by element and name.
+void Reader::definitions(const XmlNode& list, std::initializer_list<const char*> elements) {
+    for (const char* element : elements)
+        for (const XmlNode& s : list.children(ns::draw, element))
+            if (std::optional<std::string> name = s.attr("name", ns::draw)) m_drawn[std::string(element) + '\n' + *name] = s;
+}
+
 void Reader::styles_of(const XmlNode& root) {
     if (XmlNode masters = root.child(ns::office, "master-styles")) m_master_styles = masters;
     if (XmlNode faces = root.child(ns::office, "font-face-decls"))
@@ -303,10 +312,7 @@ void Reader::styles_of(const XmlNode& root) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style)) m_styles[*name] = s;
-        for (const char* element : {"gradient", "stroke-dash", "marker", "fill-image", "hatch", "opacity"})
-            for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{})
-                if (std::optional<std::string> name = s.attr("name", ns::draw))
-                    m_drawn[std::string(element) + '\n' + *name] = s;
+        if (list) definitions(list, {"gradient", "stroke-dash", "marker", "fill-image", "hatch", "opacity"});
         for (const XmlNode& s : list ? list.children(ns::table, "table-template") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::table)) m_templates[*name] = s;
         for (const XmlNode& s : list ? list.children(ns::style, "presentation-page-layout") : std::vector<XmlNode>{})
@@ -1172,11 +1178,7 @@ bool Reader::chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObj
     std::string base = m_part;
     auto own = [&](const XmlNode& root) {
         for (const char* holder : {"styles", "automatic-styles"})
-            if (XmlNode list = root.child(ns::office, holder))
-                for (const char* element : {"gradient", "fill-image", "hatch", "opacity"})
-                    for (const XmlNode& s : list.children(ns::draw, element))
-                        if (std::optional<std::string> name = s.attr("name", ns::draw))
-                            m_drawn[std::string(element) + '\n' + *name] = s;
+            if (XmlNode list = root.child(ns::office, holder)) definitions(list, {"gradient", "fill-image", "hatch", "opacity"});
     };
     struct Restore {
         Reader& reader;
