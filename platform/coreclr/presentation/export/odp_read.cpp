@@ -23,6 +23,7 @@
 #include "gen_text_enums_delegates.h"
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_codecs.h"
+#include "drawing/images/media_types.h"
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
@@ -1127,17 +1128,9 @@ void Reader::crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& 
 std::string media_type_of(const XmlNode& plugin, const std::string& href) {
     for (const XmlNode& param : plugin.children(ns::draw, "param"))
         if (param.attr("name", ns::draw).value_or("") == "MediaMimeType") return param.attr("value", ns::draw).value_or("");
-    static const std::map<std::string, std::string> by_extension = {
-        {"mp4", "video/mp4"}, {"m4v", "video/mp4"}, {"mov", "video/quicktime"}, {"avi", "video/x-msvideo"},
-        {"wmv", "video/x-ms-wmv"}, {"mpg", "video/mpeg"}, {"mpeg", "video/mpeg"}, {"webm", "video/webm"},
-        {"ogv", "video/ogg"}, {"mkv", "video/x-matroska"}, {"mp3", "audio/mpeg"}, {"wav", "audio/wav"},
-        {"ogg", "audio/ogg"}, {"oga", "audio/ogg"}, {"m4a", "audio/mp4"}, {"flac", "audio/flac"},
-        {"wma", "audio/x-ms-wma"}, {"aif", "audio/aiff"}, {"aiff", "audio/aiff"}, {"mid", "audio/midi"}};
     std::size_t dot = href.rfind('.');
-    std::string extension = dot == std::string::npos ? "" : href.substr(dot + 1);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto found = by_extension.find(extension);
-    return found == by_extension.end() ? "" : found->second;
+    const char* type = dot == std::string::npos ? nullptr : drawing::media_type_for_extension(std::string_view(href).substr(dot + 1));
+    return type ? type : "";
 }
 
 // A draw:plugin of a medium read as a video or audio frame: its file's bytes when the package holds

@@ -850,15 +850,8 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
         return;
     }
     if (!data.empty()) {
-        static const std::map<std::string, std::string> extensions = {
-            {"video/mp4", "mp4"}, {"video/quicktime", "mov"}, {"video/x-msvideo", "avi"}, {"video/x-ms-wmv", "wmv"},
-            {"video/mpeg", "mpg"}, {"video/webm", "webm"}, {"video/ogg", "ogv"}, {"video/x-matroska", "mkv"},
-            {"audio/mpeg", "mp3"}, {"audio/wav", "wav"}, {"audio/x-wav", "wav"}, {"audio/ogg", "ogg"},
-            {"audio/mp4", "m4a"}, {"audio/flac", "flac"}, {"audio/x-ms-wma", "wma"}, {"audio/aiff", "aif"},
-            {"audio/midi", "mid"}};
-        auto found = extensions.find(type);
         if (type.empty()) type = video ? "video/unknown" : "audio/unknown";
-        href = "Media/" + std::to_string(m_media.size() + 1) + "." + (found == extensions.end() ? "bin" : found->second);
+        href = "Media/" + std::to_string(m_media.size() + 1) + "." + drawing::extension_for(type);
         m_media.push_back({href, std::move(data), type});
     }
     sh::Frame f = sh::frame_of(shape);
