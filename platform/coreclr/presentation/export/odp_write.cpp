@@ -882,19 +882,16 @@ void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     plain_frame(xml, shape, f);
     xml.open("draw:object");
     // the object's gradients, hatches and fill images are its own, its pictures in its folder
+    // (exchanged with the presentation's while the object is written, and back)
     ChartObject object;
-    std::swap(m_named, object.named);
-    std::swap(m_named_taken, object.taken);
-    std::swap(m_common, object.definitions);
-    std::swap(m_pictures, object.pictures);
-    std::swap(m_picture_by_digest, object.by_digest);
-    auto restore = [&] {
+    auto exchange = [&] {
         std::swap(m_named, object.named);
         std::swap(m_named_taken, object.taken);
         std::swap(m_common, object.definitions);
         std::swap(m_pictures, object.pictures);
         std::swap(m_picture_by_digest, object.by_digest);
     };
+    exchange();
     ChartFills fills{[this](const gen::GenObject& fill_format) { return fill_properties(fill::effective_fill(fill_format), sh::Frame{}); },
                      [this] { return m_common; }};
     try {
@@ -906,10 +903,10 @@ void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
             object.content = content.finish();
         }
     } catch (...) {
-        restore();
+        exchange();
         throw;
     }
-    restore();
+    exchange();
     if (m_form != Form::flat) {
         m_objects.push_back(std::move(object));
         xml.attr("xlink:href", "./Object " + std::to_string(m_objects.size())).attr("xlink:type", "simple");
