@@ -410,11 +410,15 @@ void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anch
         auto name = data ? fonts::font_name_of(data.get()) : std::nullopt;
         return name ? utf16_to_utf8(*name) : std::string();
     };
+    auto font = [&](const char* name, const std::string& typeface) {
+        xml.open(std::string("a:") + name).attr("typeface", typeface);
+        if (fonts) kept::write_attributes(xml, *fonts, std::string("font/") + name, typeface);
+        xml.close();
+    };
     xml.open(element);
-    std::u16string latin = theme::theme_font(anchor, major, fallback);
-    xml.open("a:latin").attr("typeface", utf16_to_utf8(latin)).close();
-    xml.open("a:ea").attr("typeface", name_of(prop::EastAsianFont)).close();
-    xml.open("a:cs").attr("typeface", name_of(prop::ComplexScriptFont)).close();
+    font("latin", utf16_to_utf8(theme::theme_font(anchor, major, fallback)));
+    font("ea", name_of(prop::EastAsianFont));
+    font("cs", name_of(prop::ComplexScriptFont));
     if (fonts) kept::write(xml, *fonts, "font/script");
     xml.close();
 }
@@ -1244,7 +1248,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     build.add("/ppt/presProps.xml", ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
-    if (Bytes views = parts::view_props_xml(presentation, build.warn); !views.empty()) {
+    Sink views_sink(build, "/ppt/viewProps.xml");
+    if (Bytes views = parts::view_props_xml(presentation, views_sink, build.warn); !views.empty()) {
         build.add("/ppt/viewProps.xml", ct::view_props, std::move(views));
         build.relate(main, "/ppt/viewProps.xml", rel::view_props);
     }
@@ -1310,10 +1315,26 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         return list && list->item_count() > 0;
     };
     Gen self = std::const_pointer_cast<gen::GenObject>(presentation.shared_from_this());
-    if (has_items(model::get(presentation, field::VbaProject), prop::Modules))
+    const gen::Value read_vba = presentation.get(parts::kReadVbaProject);
+    if (has_items(model::get(presentation, field::VbaProject), prop::Modules)) {
         build.warn("VBA projects are not written: their binary form is the stand-in's own");
+    } else if (const Bytes* vba = std::get_if<Bytes>(&read_vba)) {
+        // the project read goes to a package of macros only, as PowerPoint leaves it out of others
+        const bool macros = main_content_type == ct::macro_presentation_main ||
+                            main_content_type == ct::macro_slideshow_main ||
+                            main_content_type == ct::macro_template_main;
+        if (macros) {
+            build.package.add_part("/ppt/vbaProject.bin", ct::vba_project, *vba);
+            build.relate(main, "/ppt/vbaProject.bin", rel::vba_project);
+        } else {
+            build.warn("a VBA project is not written to a package without macros");
+        }
+    }
     if (has_items(self, prop::DigitalSignatures))
         build.warn("digital signatures are not written: they sign the stand-in's own document");
+    // a package written anew is not the one they signed
+    if (!kept::noted(presentation, "signatures").empty())
+        build.warn("digital signatures read are not written: they sign the package as read");
     Gen protection = model::get(presentation, field::ProtectionManager);
     if (protection && protection->has(prop::WriteProtection) && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");
