@@ -12,11 +12,12 @@ the original and velmora's thumbnails as LibreOffice draws the original."""
 import io
 import unittest
 
+import image_support
 import office_support
 import pptx_producer_support as producer
 import resave_support
 import velmora_support
-from pptx_dml_support import loaded, saved
+from pptx_dml_support import loaded, picture, saved
 from test_dudeze_warnings import received, recorder
 from velmora.dudeze import export
 from pptx_foreign_support import NS_DECL, _CT, _PML, _R, package, xfrm
@@ -46,7 +47,7 @@ def colour_map_override_deck():
                 'folHlink="folHlink"/>')
     tree = PLAIN_TREE + shape(3, "Dark", xfrm(300, 200, 200, 100) + RECT
                               + '<a:solidFill><a:schemeClr val="bg1"/></a:solidFill>')
-    return deck(tree, [(SLIDE, "<a:masterClrMapping/>", override),
+    return deck(tree, [producer.FORMATTED_THEME, (SLIDE, "<a:masterClrMapping/>", override),
                        (SLIDE, "<p:cSld>", '<p:cSld><p:bg><p:bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef>'
                                            '</p:bg>')])
 
@@ -123,7 +124,7 @@ def builds_deck():
     builds = ('<p:bldP spid="2" grpId="0" build="p" autoUpdateAnimBg="0"/><p:bldGraphic spid="4" grpId="0">'
               '<p:bldSub><a:bldChart bld="series"/></p:bldSub></p:bldGraphic><p:bldGraphic spid="5" grpId="0">'
               '<p:bldAsOne/></p:bldGraphic>')
-    return deck(tree, [(SLIDE, "</p:clrMapOvr>", "</p:clrMapOvr>" + _timing(effects, builds))],
+    return deck(tree, [producer.FORMATTED_THEME, (SLIDE, "</p:clrMapOvr>", "</p:clrMapOvr>" + _timing(effects, builds))],
                 slide_rels=[("rId2", "chart", "../charts/chart1.xml")],
                 extra_parts={"ppt/charts/chart1.xml": CHART},
                 content_types={"ppt/charts/chart1.xml": "application/vnd.openxmlformats-officedocument."
@@ -468,9 +469,9 @@ def python_pptx_shapes_deck():
     return edited(data, [producer.FORMATTED_THEME])
 
 
-# name -> (the deck, its number of slides)
+# name -> (the deck, its number of pages LibreOffice draws: a hidden slide none)
 CONSTRUCTS = {
-    "hidden_slide": (hidden_slide_deck, 2),
+    "hidden_slide": (hidden_slide_deck, 1),
     "colour_map_override": (colour_map_override_deck, 1),
     "headers_footers": (headers_footers_deck, 1),
     "builds": (builds_deck, 1),
@@ -572,6 +573,25 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(package.relationships("ppt/viewProps.xml"), {})
 
 
+class ThemedBackgroundTest(velmora_support.LiveHandlesTestCase):
+    """A background of the theme's styles is drawn in its colour, through the colour map of the slide drawn."""
+
+    def test_each_reference_is_drawn_in_its_colour(self):
+        own = '<p:bg><p:bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef></p:bg>'
+        master_ref = (producer.MASTER, "<p:cSld>", '<p:cSld><p:bg><p:bgRef idx="1002"><a:schemeClr val="accent2"/>'
+                                                   '</p:bgRef></p:bg>')
+        # (what, the deck, the background's colour)
+        cases = [("the slide's own, its map overridden", colour_map_override_deck(), (0, 0, 0)),
+                 ("the master's, in an accent", deck(PLAIN_TREE, [producer.FORMATTED_THEME, master_ref]),
+                  (0xC0, 0x50, 0x4D)),
+                 ("the master's, the slide's map overridden", edited(colour_map_override_deck(), [
+                     (producer.MASTER, "<p:cSld>", "<p:cSld>" + own), (SLIDE, own, "")]), (0, 0, 0))]
+        for what, data, colour in cases:
+            with self.subTest(what):
+                _, _, rows = image_support.read_png(picture(loaded(data).dudeze[0]))
+                self.assertEqual(rows[500][700][:3], colour)  # clear of the shapes, at 720 points wide
+
+
 office_support.add_kept_cases(KeptTest, {name: make for name, (make, _) in CONSTRUCTS.items()
                                          if name not in LEFT_OUT})
 
@@ -586,7 +606,10 @@ class DrawnTest(office_support.ResavedDecksTestCase):
         return office_support.written_decks(CONSTRUCTS, folder)
 
 
-office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in CONSTRUCTS.items()}, kept=False)
+# What velmora draws apart from LibreOffice: (deck, page) -> why.
+DRAWN_APART = {("theme_override", 1): "LibreOffice draws a slide in its master's theme, not in the slide's override"}
+office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in CONSTRUCTS.items()},
+                                drawn_apart=DRAWN_APART, kept=False)
 
 
 if __name__ == "__main__":
