@@ -9,7 +9,6 @@ saved back with no change and must keep its every part, element and
 attribute, under the same part names and relationship ids; the re-save
 read and saved again is the same package; LibreOffice draws the re-save as
 the original and velmora's thumbnails as LibreOffice draws the original."""
-import io
 import unittest
 
 import image_support
@@ -18,7 +17,8 @@ import pptx_producer_support as producer
 import resave_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from test_dudeze_warnings import received, recorder
+from test_dudeze_pptx_held import saved_warned
+from velmora import dudeze
 from velmora.dudeze import export
 from pptx_foreign_support import NS_DECL, _CT, _PML, _R, package, xfrm
 from pptx_producer_support import (P14, PLAIN_TREE, PNG, PRESENTATION, RECT, SLIDE, WAV, deck, edited, ext_list,
@@ -494,18 +494,6 @@ LEFT_OUT = {"macros": ["ppt/vbaProject.bin"],  # a package of no macros holds no
             "signed": ["_xmlsignatures/*"]}  # a package written anew is not the one signed
 
 
-def saved_as(deck, save_format=export.SaveFormat.PPTX):
-    """The deck saved in `save_format`, and the warnings the save sent."""
-    options = export.PptxOptions()
-    callback = recorder()
-    options.warning_callback = callback
-    stream = io.BytesIO()
-    deck.save(stream, save_format, options)
-    texts = [text for _, text in received(callback)]
-    del options, callback
-    return stream.getvalue(), texts
-
-
 class KeptTest(velmora_support.LiveHandlesTestCase):
     """Each deck loaded and saved back with no change keeps its every part, element and attribute."""
 
@@ -515,6 +503,20 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
                 once = saved(loaded(make()))
                 self.assertEqual(resave_support.parts_of(saved(loaded(once))), resave_support.parts_of(once))
 
+    def test_media_keep_the_names_they_were_read_from(self):
+        media = lambda data: sorted(name for name in resave_support.parts_of(data) if name.startswith("ppt/media/"))
+        for name, (make, _) in CONSTRUCTS.items():
+            with self.subTest(name):
+                original = make()
+                self.assertEqual(media(saved(loaded(original))), media(original))
+        # a picture added beside them takes a name of its own
+        p = loaded(sounds_deck())
+        p.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 10, 10, 20, 20,
+                                             p.images.add_image(producer.STRIPES))
+        names = media(saved(p))
+        self.assertEqual(len(names), 3)
+        self.assertTrue({"ppt/media/image1.png", "ppt/media/audio1.wav"} < set(names), names)
+
     def test_a_macro_enabled_deck_keeps_its_project_in_a_package_of_macros_only(self):
         original = macro_deck()
         # (the format saved to, the main part's content type, the project's bytes, the warning)
@@ -523,7 +525,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
                   "a VBA project is not written to a package without macros")]
         for save_format, main, project, warning in cases:
             with self.subTest(save_format):
-                data, warnings = saved_as(loaded(original), save_format)
+                data, warnings = saved_warned(loaded(original), save_format)
                 package = resave_support.Package(data)
                 self.assertEqual(package.content_type(PRESENTATION), main)
                 self.assertEqual(package.parts.get("ppt/vbaProject.bin"), project)
@@ -531,14 +533,14 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
                     resave_support.assert_kept(self, original, data)
                     self.assertEqual(package.content_type("ppt/vbaProject.bin"), "application/vnd.ms-office.vbaProject")
                     # and read again
-                    self.assertEqual(resave_support.parts_of(saved_as(loaded(data), save_format)[0]),
+                    self.assertEqual(resave_support.parts_of(saved_warned(loaded(data), save_format)[0]),
                                      resave_support.parts_of(data))
                 self.assertEqual(warning in warnings, warning is not None, warnings)
                 self.assertNotIn("VBA projects are not written: their binary form is the stand-in's own", warnings)
 
     def test_a_signed_deck_is_saved_unsigned_and_says_so(self):
         original = signed_deck()
-        data, warnings = saved_as(loaded(original))
+        data, warnings = saved_warned(loaded(original))
         self.assertFalse([name for name in resave_support.parts_of(data) if name.startswith("_xmlsignatures/")])
         self.assertFalse([kind for kind, _, _ in resave_support.Package(data).relationships("").values()
                           if "digital-signature" in kind])
@@ -549,7 +551,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
         self.assertLessEqual({item for item in related(original) if "digital-signature" not in item[0]}, related(data))
         self.assertIn("digital signatures read are not written: they sign the package as read", warnings)
         self.assertNotIn("digital signatures read are not written: they sign the package as read",
-                         saved_as(loaded(data))[1])
+                         saved_warned(loaded(data))[1])
 
     def test_an_outlines_slide_removed_is_left_out_of_the_views_kept(self):
         original = edited(views_deck(), [("ppt/_rels/viewProps.xml.rels", None, producer.rels(
@@ -597,13 +599,10 @@ office_support.add_kept_cases(KeptTest, {name: make for name, (make, _) in CONST
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
-class DrawnTest(office_support.ResavedDecksTestCase):
+class DrawnTest(office_support.WrittenDecksTestCase):
     """LibreOffice's pictures of each original and its re-save, beside velmora's thumbnails of the original."""
     PREFIX = "velmora-sweep-"
-
-    @classmethod
-    def decks(cls, folder):
-        return office_support.written_decks(CONSTRUCTS, folder)
+    CONSTRUCTS = CONSTRUCTS
 
 
 # What velmora draws apart from LibreOffice: (deck, page) -> why.

@@ -90,6 +90,11 @@ void read_pres_props(const XmlNode& root, gen::GenObject& presentation);
 // model does not read), on the presentation: written back to macro-enabled
 // packages while no other project is set.
 inline constexpr const char* kReadVbaProject = "Velmora.Standin.ReadVbaProject";
+// The media folder, and the note on a presentation read of the part each
+// medium had there (a line of its fingerprint and part name each): a
+// medium of the same bytes is written under that name where it is free.
+inline constexpr const char* kMediaFolder = "/ppt/media/";
+inline constexpr const char* kReadMediaNames = "media/names";
 
 // The package read; a damaged one raises the corrupt-file exception.
 std::shared_ptr<gen::GenObject> read_package(const PackageReader& package, const Warn& warn);

@@ -53,6 +53,7 @@ struct Load {
     std::map<std::string, std::unique_ptr<XmlDocument>> documents;
     std::map<std::string, std::set<std::string>> followed;  // relationship ids read, by source part
     std::set<std::string> modelled;  // the parts the model reads: the presentation and its pages
+    std::map<std::string, std::string> media_names;  // each medium read: its bytes' fingerprint -> its part
     std::unique_ptr<parts::PartKeeper> kept;
 
     Load(const PackageReader& reader, const Warn& w) : package(reader), warn(w) {}
@@ -127,6 +128,7 @@ public:
         if (!data) return std::nullopt;
         if (content_type) *content_type = m_load.package.content_type(r->target);
         if (part_name) *part_name = r->target;
+        if (r->target.rfind(parts::kMediaFolder, 0) == 0) m_load.media_names.emplace(kept::fingerprint(*data), r->target);
         if (m_load.strict && r->target.size() > 4 && r->target.compare(r->target.size() - 4, 4, ".xml") == 0)
             return parts::translate_names(*data, false);
         return data;
@@ -981,6 +983,9 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
         }
     keep_unfollowed(load, *main, *presentation);
     if (load.first_of("/", rel::signature_origin)) kept::note(*presentation, "signatures", "read");
+    std::string media;
+    for (const auto& [print, name] : load.media_names) media += print + " " + name + "\n";
+    kept::note(*presentation, parts::kReadMediaNames, media);
     if (auto vba = load.first_of(*main, rel::vba_project); vba && !vba->external)
         if (auto data = load.package.find_part(vba->target)) presentation->set(parts::kReadVbaProject, *data);
     for (const Gen& slide : model::objects(*slide_list))

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "drawing/images/media_types.h"
 #include "presentation/document/presentation_model.h"
@@ -85,6 +86,8 @@ struct Build {
     std::map<const gen::GenObject*, std::string> page_parts;
     std::map<std::string, std::string> page_names;  // each page's part, by the name kept markup gives it
     std::map<Bytes, std::string> media;  // content -> its part
+    std::map<std::string, std::string> read_media;  // a medium's fingerprint -> the part it was read from
+    std::set<std::string> read_media_names;         // those parts, left to the media read from them
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
     std::map<int64_t, const gen::GenObject*> table_styles;  // a table of each built-in style used
     std::unique_ptr<parts::KeptWriter> kept;  // the parts kept as read, each written once
@@ -106,7 +109,7 @@ struct Build {
         std::string key(prefix);
         for (;;) {
             std::string name = key + std::to_string(++counts[key]) + std::string(extension);
-            if (!package.has_part(name)) return name;
+            if (!package.has_part(name) && !read_media_names.count(name)) return name;
         }
     }
 };
@@ -189,7 +192,10 @@ private:
     std::string medium(const Bytes& data, std::string_view content_type) {
         auto found = m_build.media.find(data);
         if (found == m_build.media.end()) {
-            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
+            auto read = m_build.read_media.find(kept::fingerprint(data));
+            std::string name = read != m_build.read_media.end() && !m_build.package.has_part(read->second)
+                                   ? read->second
+                                   : m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
             m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
             found = m_build.media.emplace(data, name).first;
         }
@@ -1075,6 +1081,16 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     TextRepairs repairs;
     Build build(warn);
     build.strict = strict;
+    // media under the names they were read from
+    std::string read_media = kept::noted(presentation, parts::kReadMediaNames);
+    for (std::size_t at = 0, end; (end = read_media.find('\n', at)) != std::string::npos; at = end + 1) {
+        std::string line = read_media.substr(at, end - at);
+        std::size_t space = line.find(' ');
+        if (space == std::string::npos || line.compare(space + 1, std::strlen(parts::kMediaFolder), parts::kMediaFolder))
+            continue;
+        build.read_media.emplace(line.substr(0, space), line.substr(space + 1));
+        build.read_media_names.insert(line.substr(space + 1));
+    }
     const std::string main = "/ppt/presentation.xml";
     Sink main_sink(build, main);
 
