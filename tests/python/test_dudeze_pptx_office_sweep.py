@@ -15,6 +15,9 @@ import image_support
 import office_support
 import pptx_producer_support as producer
 import resave_support
+import test_dudeze_pptx_diagrams as diagrams
+import test_dudeze_pptx_office_constructs as constructs
+import test_dudeze_pptx_resave as resave_suite
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from test_dudeze_pptx_held import saved_warned
@@ -129,6 +132,22 @@ def builds_deck():
                 extra_parts={"ppt/charts/chart1.xml": CHART},
                 content_types={"ppt/charts/chart1.xml": "application/vnd.openxmlformats-officedocument."
                                                         "drawingml.chart+xml"})
+
+
+def _built(data, spid, target, build):
+    """`data` with a click effect fading in `target` of shape `spid` and the slide's `build` of it."""
+    return edited(data, [(SLIDE, "</p:clrMapOvr>", "</p:clrMapOvr>" + _timing([_build_effect(3, spid, target)], build))])
+
+
+def object_builds_deck():
+    """An embedded object's chart built by category, its background animated (PowerPoint's OLE chart build)."""
+    return _built(producer.legacy_ole_deck(), 4, '<p:spTgt spid="4"><p:oleChartEl type="category" lvl="0"/></p:spTgt>',
+                  '<p:bldOleChart spid="4" grpId="0" bld="category" animBg="1"/>')
+
+
+def diagram_builds_deck():
+    """A diagram built one node at a time, as PowerPoint writes its build."""
+    return _built(diagrams.deck(), 5, '<p:spTgt spid="5"/>', '<p:bldDgm spid="5" grpId="0" bld="one"/>')
 
 
 def transition_sound_deck():
@@ -475,6 +494,8 @@ CONSTRUCTS = {
     "colour_map_override": (colour_map_override_deck, 1),
     "headers_footers": (headers_footers_deck, 1),
     "builds": (builds_deck, 1),
+    "object_builds": (object_builds_deck, 1),
+    "diagram_builds": (diagram_builds_deck, 1),
     "transition_sound": (transition_sound_deck, 2),
     "sounds": (sounds_deck, 1),
     "mouse_over": (mouse_over_deck, 1),
@@ -498,7 +519,10 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
     """Each deck loaded and saved back with no change keeps its every part, element and attribute."""
 
     def test_a_resave_read_and_saved_again_is_the_same_package(self):
-        for name, (make, _) in CONSTRUCTS.items():
+        # these decks, the other constructs', and each kind and producer the re-save suite keeps
+        decks = [(name, make) for table in (CONSTRUCTS, constructs.CONSTRUCTS) for name, (make, _) in table.items()]
+        decks += [(name, make) for table in (resave_suite.KINDS, resave_suite.PRODUCERS) for name, make, _ in table]
+        for name, make in decks:
             with self.subTest(name):
                 once = saved(loaded(make()))
                 self.assertEqual(resave_support.parts_of(saved(loaded(once))), resave_support.parts_of(once))
