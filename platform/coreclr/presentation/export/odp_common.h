@@ -223,6 +223,13 @@ inline constexpr FontworkKind kFontworkKinds[] = {
     {"fontwork-fade-up", "textFadeUp", "adj", false, 7200, false},
     {"fontwork-fade-down", "textFadeDown", "adj", false, 7200, false},
 };
+// The name a pattern's draw:hatch begins with, its PatternStyle xml token following.
+inline constexpr const char* kPatternHatch = "Pattern_";
+
+// A media frame's draw:param VolumeDB as read, noted on the frame as "<Volume> <decibels>" (written
+// back while its volume is the one read).
+inline constexpr const char* kNotedVolume = "odf/volume-db";
+
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.
 std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data);

@@ -20,6 +20,7 @@
 #include "gen_presentation_enums_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_tables_media_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_codecs.h"
@@ -34,6 +35,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_notes.h"
@@ -643,7 +645,7 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
                                                      : en::PictureFillMode::Stretch);
 }
 
-// A draw:hatch as the pattern of lines nearest it: its colour on the fill
+// A draw:hatch as the pattern of lines nearest it, keeping its own lines: its colour on the fill
 // colour where the hatch is drawn on it, else on nothing.
 void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
     auto found = m_drawn.find("hatch\n" + props.attr("fill-hatch-name", ns::draw).value_or(""));
@@ -653,7 +655,14 @@ void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
     }
     model::set(fill_format, field::FillType, en::FillType::Pattern);
     Gen pattern = sub(fill_format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat");
-    model::set(*pattern, field::PatternStyle, hatch_pattern(found->second));
+    // a hatch named after a pattern that draws as it is that pattern; any other its nearest, keeping its lines
+    const std::string& name = found->first.substr(found->first.find('\n') + 1);
+    std::optional<int64_t> named = name.rfind(kPatternHatch, 0) == 0
+                                       ? en::PatternStyle::from_xml(name.substr(std::strlen(kPatternHatch)))
+                                       : std::nullopt;
+    if (named && !same_hatch(found->second, fill::pattern_hatch(*named))) named.reset();
+    model::set(*pattern, field::PatternStyle, named.value_or(hatch_pattern(found->second)));
+    if (!named) keep_hatch(found->second, *pattern);
     fill::Argb fore = colour(found->second.attr("color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
     fill::Argb back{0, 255, 255, 255};
     if (props.bool_attr("fill-hatch-solid", ns::draw).value_or(false))
@@ -1153,9 +1162,28 @@ bool Reader::media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::
     }
     if (XmlNode picture = frame_node.child(ns::draw, "image"))
         if (Bytes bytes = image_bytes(picture); !bytes.empty()) model::set(*shape, field::Image, ObjectPtr(stored_image(bytes)));
-    for (const XmlNode& param : plugin.children(ns::draw, "param"))
-        if (param.attr("name", ns::draw).value_or("") == prop::Loop && param.attr("value", ns::draw).value_or("") == "true")
-            model::set(*shape, field::PlayLoopMode, true);
+    std::optional<double> decibels;
+    bool mute = false;
+    for (const XmlNode& param : plugin.children(ns::draw, "param")) {
+        const std::string name = param.attr("name", ns::draw).value_or(""), value = param.attr("value", ns::draw).value_or("");
+        if (name == prop::Loop && value == "true") model::set(*shape, field::PlayLoopMode, true);
+        if (name == "Mute") mute = value == "true";
+        if (name == "VolumeDB") {
+            char* end = nullptr;
+            const double db = std::strtod(value.c_str(), &end);
+            if (end != value.c_str() && *end == '\0' && std::isfinite(db)) decibels = std::clamp(db, -40.0, 0.0);
+        }
+    }
+    // a volume as the nearest mode of the share of full loudness its decibels are, kept as read
+    if (mute || decibels) {
+        const double share = decibels ? std::pow(10.0, *decibels / 20) : 1;
+        const int64_t mode = mute ? en::AudioVolumeMode::Mute
+                             : share < 0.375 ? en::AudioVolumeMode::Low
+                             : share < 0.75  ? en::AudioVolumeMode::Medium
+                                             : en::AudioVolumeMode::Loud;
+        model::set(*shape, field::Volume, mode);
+        if (decibels) ox::kept::note(*shape, kNotedVolume, std::to_string(mode) + " " + std::to_string(std::lround(*decibels)));
+    }
     set_frame(*shape, frame(frame_node));
     if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);
     return true;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -16,6 +17,7 @@
 #include "gen_shapes_enums_delegates.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/model/access.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_model.h"
@@ -1012,10 +1014,41 @@ const char* marker_token(std::string_view d, std::string_view view_box) {
     return best;
 }
 
+namespace {
+
+// draw:rotation in degrees counter-clockwise (bare: tenths, as LibreOffice writes it).
+double hatch_rotation(const XmlNode& hatch) {
+    const std::string text = hatch.attr("rotation", ns::draw).value_or("0");
+    char* end = nullptr;
+    const double value = finite_or(std::strtod(text.c_str(), &end));
+    const std::string unit = end ? end : "";
+    const double degrees = unit == "deg" ? value : unit == "rad" ? value * 180 / kPi : unit == "grad" ? value * 0.9 : value / 10;
+    return std::isfinite(degrees) ? degrees : 0;
+}
+
+// A pattern format's hatch of its own, noted as "<PatternStyle> <distance> <count> <angle>".
+constexpr const char* kNotedHatch = "odf/hatch";
+
+std::optional<fill::Hatch> kept_hatch(const gen::GenObject& pattern) {
+    const std::string noted = ooxml::kept::noted(pattern, kNotedHatch);
+    long long style = 0;
+    double distance = 0, angle = 0;
+    int count = 0;
+    if (std::sscanf(noted.c_str(), "%lld %lf %d %lf", &style, &distance, &count, &angle) != 4) return std::nullopt;
+    if (style != model::get(pattern, field::PatternStyle) || count < 1 || count > 3 || !(distance > 0)) return std::nullopt;
+    return hatch_lines(distance, count, angle);
+}
+const bool hatch_registered = (fill::register_kept_hatch(&kept_hatch), true);
+
+}  // namespace
+
+fill::Hatch hatch_lines(double distance, int count, double angle) {
+    // a double hatch adds lines at right angles to the first, a triple those half way between (counter-clockwise)
+    return fill::Hatch{distance, count, {angle, angle + 90, angle + 45}};
+}
+
 int64_t hatch_pattern(const XmlNode& hatch) {
-    // draw:rotation in tenths of a degree, counter-clockwise
-    double tenths = finite_or(std::strtod(hatch.attr("rotation", ns::draw).value_or("0").c_str(), nullptr));
-    double degrees = std::fmod(tenths / 10, 180.0);
+    double degrees = std::fmod(hatch_rotation(hatch), 180.0);
     if (degrees < 0) degrees += 180;
     int nearest = static_cast<int>(std::lround(degrees / 45)) % 4;  // 0, 45, 90, 135
     std::string style = hatch.attr("style", ns::draw).value_or("single");
@@ -1027,6 +1060,46 @@ int64_t hatch_pattern(const XmlNode& hatch) {
         case 3: return en::PatternStyle::DownwardDiagonal;
         default: return en::PatternStyle::Horizontal;
     }
+}
+
+namespace {
+
+// A hatch's families of lines: their distance, count and first angle.
+std::optional<fill::Hatch> lines_of(const XmlNode& hatch) {
+    const std::string style = hatch.attr("style", ns::draw).value_or("single");
+    const int count = style == "triple" ? 3 : style == "double" ? 2 : 1;
+    const double distance = odf_length(hatch.attr("distance", ns::draw).value_or("")).value_or(0);
+    if (!(distance > 0) || !std::isfinite(distance)) return std::nullopt;
+    return hatch_lines(distance, count, hatch_rotation(hatch));
+}
+
+}  // namespace
+
+bool same_hatch(const XmlNode& hatch, const fill::Hatch& lines) {
+    const std::optional<fill::Hatch> own = lines_of(hatch);
+    if (!own || own->count != lines.count || std::fabs(own->distance - lines.distance) > 0.01) return false;
+    auto turned = [](double a) {
+        a = std::fmod(a, 180.0);
+        return a < 0 ? a + 180 : a;
+    };
+    for (int i = 0; i < own->count; ++i) {
+        bool found = false;
+        for (int j = 0; j < lines.count; ++j) {
+            const double apart = std::fabs(turned(own->angles[i]) - turned(lines.angles[j]));
+            found = found || std::min(apart, 180 - apart) < 0.1;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+void keep_hatch(const XmlNode& hatch, gen::GenObject& pattern) {
+    const std::optional<fill::Hatch> lines = lines_of(hatch);
+    if (!lines) return;
+    char noted[96];
+    std::snprintf(noted, sizeof noted, "%lld %.6g %d %.6g", static_cast<long long>(model::get(pattern, field::PatternStyle)),
+                  lines->distance, lines->count, lines->angles[0]);
+    ooxml::kept::note(pattern, kNotedHatch, noted);
 }
 
 std::optional<double> odf_length(std::string_view text) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "presentation/fill/fill_model.h"
 #include "presentation/ooxml/xml.h"
 #include "presentation/shapes/shape_geometry.h"
 
@@ -68,6 +69,14 @@ const char* marker_token(std::string_view d, std::string_view view_box);
 // The PatternStyle a draw:hatch draws nearest: lines at its angle, crossed
 // when double or triple.
 int64_t hatch_pattern(const ooxml::XmlNode& hatch);
+// A draw:hatch's own lines kept on the pattern format it is read as (its distance, style and
+// rotation), drawn and written back while its pattern stays the one read.
+void keep_hatch(const ooxml::XmlNode& hatch, gen::GenObject& pattern);
+// A hatch's lines `distance` points apart, `count` families (single, double, triple) turned `angle`
+// degrees counter-clockwise, as LibreOffice draws them.
+fill::Hatch hatch_lines(double distance, int count, double angle);
+// Whether a draw:hatch draws the lines of `lines` (to a hundredth of a point and a tenth of a degree).
+bool same_hatch(const ooxml::XmlNode& hatch, const fill::Hatch& lines);
 
 // A length in points ("2.5cm", "12pt", "0.5in"...); nullopt when it is none.
 std::optional<double> odf_length(std::string_view text);
