@@ -1,7 +1,8 @@
 """Objects of ODP documents beyond plain shapes: captions read as callouts
 with their pointer, regular polygons and stars as their outlines, video and
 audio frames (draw:plugin) with their media, posters, mute and volume,
-connectors glued to their shapes' glue points, hatches of their own
+connectors glued to their shapes' glue points, measures as the lines
+LibreOffice draws of them, hatches of their own
 distance, angle and lines, and a 3-D chart's camera. The model holds each,
 LibreOffice's PDF of each document draws its pages as velmora draws them,
 and saves as ODP and PPTX keep them."""
@@ -295,6 +296,57 @@ class GluedConnectorsTest(office_support.DrawnFlatDocumentTestCase):
         pdfs = office_support.convert(source, mine)
         self.assertLess(office_support.share_off(*office_support.cropped_alike(
             *(office_support.page_pixels(pdf, 1, self.DPI) for pdf in pdfs))), self.SHARE)
+
+
+# (x1, y1, x2, y2 in cm, more of the measure's style)
+MEASURES = [(3, 5, 13, 5, ""), (18, 3, 22, 12, ' draw:line-distance="0.5cm"'),
+            (4, 12, 12, 9, ' draw:placing="below" draw:guide-overhang="0.4cm" draw:guide-distance="0.3cm"')]
+
+
+def measured_document():
+    styles = "".join(fodp.graphic_style("m%d" % i, 'draw:stroke="solid" svg:stroke-color="#000000" draw:fill="none" '
+                                        'draw:marker-start="Arrow" draw:marker-start-width="0.2cm" draw:marker-end="Arrow" '
+                                        'draw:marker-end-width="0.2cm"' + more) for i, (*_, more) in enumerate(MEASURES))
+    shapes = "".join('<draw:measure draw:style-name="m%d" draw:layer="layout" svg:x1="%scm" svg:y1="%scm" svg:x2="%scm" '
+                     'svg:y2="%scm"><text:p/></draw:measure>' % (i, *ends) for i, (*ends, _) in enumerate(MEASURES))
+    return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
+    """Measures read as the lines LibreOffice draws of them, an ODP save writing each as the measure it was."""
+    PREFIX = "velmora-odp-measures-"
+
+    @staticmethod
+    def document():
+        return measured_document()
+
+    def test_read_as_a_dimension_line_and_its_guides(self):
+        with dudeze.Presentation(os.path.join(self.folder, "document.fodp")) as deck:
+            first = deck.dudeze[0].shapes[0]
+            # the dimension line 0.8 cm above the points, the guides from 0.1 cm off them to 0.2 cm past it
+            self.assertEqual([tuple(round(v / CM, 2) for v in (s.x, s.y, s.width, s.height)) for s in first.shapes],
+                             [(3, 4.2, 10, 0), (3, 4, 0, 0.9), (13, 4, 0, 0.9)])
+            self.assertEqual([(s.line_format.begin_arrowhead_style, s.line_format.end_arrowhead_style)
+                              for s in first.shapes], [(dudeze.LineArrowheadStyle.TRIANGLE,) * 2]
+                             + [(dudeze.LineArrowheadStyle.NONE,) * 2] * 2)
+            del first
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["measures"])
+
+    def test_odp_save_keeps_each_measure(self):
+        saved = content_of(self.saved_by_velmora("measures.odp", export.SaveFormat.ODP))
+        svg = "{%s}" % fodp.NS["svg"]
+        ends = [tuple(round(float(m.get(svg + a).rstrip("pt")) / CM, 3) for a in ("x1", "y1", "x2", "y2"))
+                for m in saved.iter(DRAW + "measure")]
+        self.assertEqual(ends, [tuple(float(v) for v in measure[:4]) for measure in MEASURES])
+        self.assertEqual(list(saved.iter(DRAW + "g")), [])
+
+    def test_saves_drawn_as_the_original(self):
+        for name, save_format in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
+            with self.subTest(name):
+                self.assert_resave_drawn_alike(["measures"], name, save_format)
 
 
 HATCHES = (

@@ -2,6 +2,7 @@
 // names of preset geometries, units and colours as attributes hold them.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -229,6 +230,26 @@ inline constexpr const char* kPatternHatch = "Pattern_";
 // A media frame's draw:param VolumeDB as read, noted on the frame as "<Volume> <decibels>" (written
 // back while its volume is the one read).
 inline constexpr const char* kNotedVolume = "odf/volume-db";
+
+// A draw:measure's lines as LibreOffice draws them, each from (x1, y1) to (x2, y2): the dimension line
+// `distance` to the left of the measured points' line (the right when `below`), then each point's guide from
+// `gap` off the point out to `overhang` past the dimension line.
+struct MeasureLine {
+    double x1, y1, x2, y2;
+};
+inline std::vector<MeasureLine> measure_lines(double x1, double y1, double x2, double y2, double distance,
+                                              double overhang, double gap, bool below) {
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (!(length > 0)) return {};
+    double nx = (y2 - y1) / length, ny = -(x2 - x1) / length;
+    if (below) nx = -nx, ny = -ny;
+    const double reach = distance + overhang;
+    return {{x1 + nx * distance, y1 + ny * distance, x2 + nx * distance, y2 + ny * distance},
+            {x1 + nx * gap, y1 + ny * gap, x1 + nx * reach, y1 + ny * reach},
+            {x2 + nx * gap, y2 + ny * gap, x2 + nx * reach, y2 + ny * reach}};
+}
+// A group read of a draw:measure, noted on it as "x1 y1 x2 y2 distance overhang gap below" (points).
+inline constexpr const char* kNotedMeasure = "odf/measure";
 
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.

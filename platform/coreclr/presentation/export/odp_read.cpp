@@ -250,6 +250,7 @@ private:
     TableTemplate table_template(const XmlNode& node) const;
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
     bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
+    void measure(const XmlNode& node, gen::GenObject& list);
 
     const ox::PackageReader* m_package;
     Warn m_warn;
@@ -1456,8 +1457,11 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         named(*shape);
         return;
     }
-    if (draw && (name == "connector" || name == "line" || name == "measure")) {
-        if (name == "measure") warn("a measure read as its line");
+    if (draw && name == "measure") {
+        measure(node, list);
+        return;
+    }
+    if (draw && (name == "connector" || name == "line")) {
         Gen shape = place(list, name == "connector" ? "Velmora.Dudeze.Connector" : "Velmora.Dudeze.AutoShape");
         sh::set_shape_type(*shape, name == "connector" ? sh::shape_type::straight_connector : sh::shape_type::line);
         double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
@@ -1544,6 +1548,46 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         return;
     }
     warn("unsupported shape element " + std::string(name) + " dropped");
+}
+
+// A draw:measure as the group of the lines LibreOffice draws of it (measure_lines): its dimension line with
+// the style's arrowheads, its guides without; the group notes the measure for an ODP save. Its text is
+// not drawn.
+void Reader::measure(const XmlNode& node, gen::GenObject& list) {
+    const double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
+    const double x2 = length_attr(node, "x2", ns::svg).value_or(0), y2 = length_attr(node, "y2", ns::svg).value_or(0);
+    const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    constexpr double kMm = 72 / 25.4;
+    auto length = [&](const char* name, double fallback) {
+        const double v = props ? length_attr(props, name, ns::draw).value_or(fallback) : fallback;
+        return std::isfinite(v) && std::fabs(v) < 1e5 ? v : fallback;
+    };
+    const double distance = length("line-distance", 8 * kMm), overhang = length("guide-overhang", 2 * kMm),
+                 gap = length("guide-distance", 1 * kMm);
+    const bool below = props && props.attr("placing", ns::draw).value_or("") == "below";
+    if (node.child(ns::text, "p") && !node.child(ns::text, "p").children().empty()) warn("a measure's text is not read");
+    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below);
+    Gen group = place(list, "Velmora.Dudeze.GroupShape");
+    if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(*group, prop::Name, *n);
+    Gen children = sub(*group, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const MeasureLine& l = drawn[i];
+        Gen shape = place(*children, "Velmora.Dudeze.AutoShape");
+        sh::set_shape_type(*shape, sh::shape_type::line);
+        sh::Frame f;
+        f.x = std::min(l.x1, l.x2), f.y = std::min(l.y1, l.y2), f.width = std::fabs(l.x2 - l.x1), f.height = std::fabs(l.y2 - l.y1);
+        if (l.x2 < l.x1) f.flip_h = en::NullableBool::True;
+        if (l.y2 < l.y1) f.flip_v = en::NullableBool::True;
+        set_frame(*shape, f);
+        graphic(node, *shape, true);
+        if (i > 0)
+            if (Gen line = model::get(*shape, field::LineFormat))
+                for (const char* side : {prop::BeginArrowheadStyle, prop::EndArrowheadStyle}) line->set(side, en::LineArrowheadStyle::None);
+    }
+    char noted[192];
+    std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d", x1, y1, x2, y2, distance, overhang, gap,
+                  below ? 1 : 0);
+    ox::kept::note(*group, kNotedMeasure, noted);
 }
 
 void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {

@@ -215,6 +215,7 @@ private:
     void picture(XmlWriter& xml, gen::GenObject& shape);
     void table(XmlWriter& xml, gen::GenObject& shape);
     void group(XmlWriter& xml, gen::GenObject& shape);
+    bool measure(XmlWriter& xml, gen::GenObject& shape);
     void as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why);
     void chart(XmlWriter& xml, gen::GenObject& shape);
     void media_frame(XmlWriter& xml, gen::GenObject& shape);
@@ -1156,7 +1157,41 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     xml.close().close();
 }
 
+// A group read of a draw:measure as that measure again while its lines are those it was read as.
+bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
+    const std::string noted = ox::kept::noted(shape, kNotedMeasure);
+    double x1, y1, x2, y2, distance, overhang, gap;
+    int below = 0;
+    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d", &x1, &y1, &x2, &y2, &distance, &overhang,
+                                     &gap, &below) != 8)
+        return false;
+    Gen list = model::get(shape, field::Shapes);
+    const std::vector<Gen> lines = list ? items(*list) : std::vector<Gen>{};
+    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0);
+    if (lines.size() != drawn.size() || drawn.empty()) return false;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const sh::Frame f = sh::frame_of(*lines[i]);
+        const double ax = sh::flipped(f.flip_h) ? f.x + f.width : f.x, ay = sh::flipped(f.flip_v) ? f.y + f.height : f.y;
+        const double bx = sh::flipped(f.flip_h) ? f.x : f.x + f.width, by = sh::flipped(f.flip_v) ? f.y : f.y + f.height;
+        const double near = 0.01;
+        if (lines[i]->type_name() != std::string_view(kAutoShape) || std::fabs(f.rotation) > 1e-9 ||
+            std::fabs(ax - drawn[i].x1) > near || std::fabs(ay - drawn[i].y1) > near || std::fabs(bx - drawn[i].x2) > near ||
+            std::fabs(by - drawn[i].y2) > near)
+            return false;
+    }
+    std::string extra = " draw:line-distance=\"" + pt(distance) + "\" draw:guide-overhang=\"" + pt(overhang) +
+                        "\" draw:guide-distance=\"" + pt(gap) + "\"";
+    if (below) extra += " draw:placing=\"below\"";
+    xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra));
+    if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty()) xml.attr("draw:name", *name);
+    xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
+    xml.leaf("text:p");
+    xml.close();
+    return true;
+}
+
 void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
+    if (measure(xml, shape)) return;
     sh::Frame f = sh::frame_of(shape);
     if (std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
         warn("a group's rotation and flips are not written");
