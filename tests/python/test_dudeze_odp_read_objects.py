@@ -298,49 +298,60 @@ class GluedConnectorsTest(office_support.DrawnFlatDocumentTestCase):
             *(office_support.page_pixels(pdf, 1, self.DPI) for pdf in pdfs))), self.SHARE)
 
 
-# (x1, y1, x2, y2 in cm, more of the measure's style)
-MEASURES = [(3, 5, 13, 5, ""), (18, 3, 22, 12, ' draw:line-distance="0.5cm"'),
-            (4, 12, 12, 9, ' draw:placing="below" draw:guide-overhang="0.4cm" draw:guide-distance="0.3cm"')]
+# (x1, y1, x2, y2 in cm, more of the measure's style, the length it shows: none without LibreOffice's fields)
+MEASURES = [(3, 5, 13, 5, ' draw:unit="cm" draw:show-unit="true"', "10cm"),
+            (18, 3, 22, 12, ' draw:line-distance="0.5cm" draw:unit="mm" draw:decimal-places="1"', "98.5"),
+            (12, 12, 4, 9, ' draw:placing="below" draw:guide-overhang="0.4cm" draw:guide-distance="0.3cm"', "3.36"),
+            (4, 14.5, 10, 14.5, "", None)]
+FIELDS = '<text:p><text:measure text:kind="value">1</text:measure><text:measure text:kind="unit"/></text:p>'
 
 
 def measured_document():
     styles = "".join(fodp.graphic_style("m%d" % i, 'draw:stroke="solid" svg:stroke-color="#000000" draw:fill="none" '
                                         'draw:marker-start="Arrow" draw:marker-start-width="0.2cm" draw:marker-end="Arrow" '
-                                        'draw:marker-end-width="0.2cm"' + more) for i, (*_, more) in enumerate(MEASURES))
+                                        'draw:marker-end-width="0.2cm"' + more, text='fo:font-size="14pt"')
+                     for i, (*_, more, _) in enumerate(MEASURES))
     shapes = "".join('<draw:measure draw:style-name="m%d" draw:layer="layout" svg:x1="%scm" svg:y1="%scm" svg:x2="%scm" '
-                     'svg:y2="%scm"><text:p/></draw:measure>' % (i, *ends) for i, (*ends, _) in enumerate(MEASURES))
+                     'svg:y2="%scm">%s</draw:measure>' % (i, *ends, FIELDS if shown else "<text:p/>")
+                     for i, (*ends, _, shown) in enumerate(MEASURES))
     return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles)
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
-    """Measures read as the lines LibreOffice draws of them, an ODP save writing each as the measure it was."""
+    """Measures read as what LibreOffice draws of them, their length in their unit, an ODP save writing each as
+    the measure it was."""
     PREFIX = "velmora-odp-measures-"
 
     @staticmethod
     def document():
         return measured_document()
 
-    def test_read_as_a_dimension_line_and_its_guides(self):
+    def test_read_as_a_dimension_line_its_guides_and_its_length(self):
         with dudeze.Presentation(os.path.join(self.folder, "document.fodp")) as deck:
-            first = deck.dudeze[0].shapes[0]
+            groups = list(deck.dudeze[0].shapes)
+            first = list(groups[0].shapes)
             # the dimension line 0.8 cm above the points, the guides from 0.1 cm off them to 0.2 cm past it
-            self.assertEqual([tuple(round(v / CM, 2) for v in (s.x, s.y, s.width, s.height)) for s in first.shapes],
+            self.assertEqual([tuple(round(v / CM, 2) for v in (s.x, s.y, s.width, s.height)) for s in first[:3]],
                              [(3, 4.2, 10, 0), (3, 4, 0, 0.9), (13, 4, 0, 0.9)])
             self.assertEqual([(s.line_format.begin_arrowhead_style, s.line_format.end_arrowhead_style)
-                              for s in first.shapes], [(dudeze.LineArrowheadStyle.TRIANGLE,) * 2]
+                              for s in first[:3]], [(dudeze.LineArrowheadStyle.TRIANGLE,) * 2]
                              + [(dudeze.LineArrowheadStyle.NONE,) * 2] * 2)
-            del first
+            labels = [[s.text_frame.text for s in group.shapes][3:] for group in groups]
+            self.assertEqual(labels, [[shown] if shown else [] for *_, shown in MEASURES])
+            del first, groups
 
     def test_drawn_as_libreoffice_draws_them(self):
         self.assert_pages_alike(["measures"])
 
     def test_odp_save_keeps_each_measure(self):
         saved = content_of(self.saved_by_velmora("measures.odp", export.SaveFormat.ODP))
-        svg = "{%s}" % fodp.NS["svg"]
-        ends = [tuple(round(float(m.get(svg + a).rstrip("pt")) / CM, 3) for a in ("x1", "y1", "x2", "y2"))
-                for m in saved.iter(DRAW + "measure")]
+        svg, text = "{%s}" % fodp.NS["svg"], "{%s}" % fodp.NS["text"]
+        measures = list(saved.iter(DRAW + "measure"))
+        ends = [tuple(round(float(m.get(svg + a).rstrip("pt")) / CM, 3) for a in ("x1", "y1", "x2", "y2")) for m in measures]
         self.assertEqual(ends, [tuple(float(v) for v in measure[:4]) for measure in MEASURES])
+        self.assertEqual([[f.get(text + "kind") for f in m.iter(text + "measure")] for m in measures],
+                         [["value", "unit"] if shown else [] for *_, shown in MEASURES])
         self.assertEqual(list(saved.iter(DRAW + "g")), [])
 
     def test_saves_drawn_as_the_original(self):

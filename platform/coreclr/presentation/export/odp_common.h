@@ -2,8 +2,10 @@
 // names of preset geometries, units and colours as attributes hold them.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -248,8 +250,32 @@ inline std::vector<MeasureLine> measure_lines(double x1, double y1, double x2, d
             {x1 + nx * gap, y1 + ny * gap, x1 + nx * reach, y1 + ny * reach},
             {x2 + nx * gap, y2 + ny * gap, x2 + nx * reach, y2 + ny * reach}};
 }
-// A group read of a draw:measure, noted on it as "x1 y1 x2 y2 distance overhang gap below" (points).
+// A group read of a draw:measure, noted on it as "x1 y1 x2 y2 distance overhang gap below" (points), then
+// where it shows its length "unit decimals shown-unit" (its draw:unit, draw:decimal-places, draw:show-unit).
 inline constexpr const char* kNotedMeasure = "odf/measure";
+
+// A draw:unit LibreOffice measures in: its name, points a unit and the text it shows after the value.
+struct MeasureUnit {
+    const char* name;
+    double points;
+    const char* shown;
+};
+inline constexpr MeasureUnit kMeasureUnits[] = {{"mm", 72 / 25.4, "mm"}, {"cm", 72 / 2.54, "cm"}, {"m", 72 / 0.0254, "m"},
+                                                {"km", 72 / 0.0000254, "km"}, {"pt", 1, "pt"}, {"pc", 12, "pc"},
+                                                {"inch", 72, "\""}, {"ft", 864, "ft"}, {"mi", 4561920, "mi"}};
+// A length of `points` as a measure shows it in `unit`: rounded to `decimals` places, without trailing
+// zeros, the unit's text after it when `shown`.
+inline std::string measured_text(double points, const MeasureUnit& unit, int decimals, bool shown) {
+    char out[64];
+    std::snprintf(out, sizeof out, "%.*f", std::clamp(decimals, 0, 10), points / unit.points);
+    std::string text = out;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return shown ? text + unit.shown : text;
+}
 
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.

@@ -1550,9 +1550,20 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
     warn("unsupported shape element " + std::string(name) + " dropped");
 }
 
-// A draw:measure as the group of the lines LibreOffice draws of it (measure_lines): its dimension line with
-// the style's arrowheads, its guides without; the group notes the measure for an ODP save. Its text is
-// not drawn.
+// Whether a paragraph's text holds a measure's field of `kind` ("value", "unit").
+bool holds_measure_field(const XmlNode& parent, const char* kind, int depth = 0) {
+    for (const XmlNode& child : parent.children()) {
+        if (child.is(ns::text, "measure") && child.attr("kind", ns::text).value_or("") == kind) return true;
+        if (depth < 8 && holds_measure_field(child, kind, depth + 1)) return true;
+    }
+    return false;
+}
+
+// A draw:measure as the group of what LibreOffice draws of it (measure_lines): its dimension line with the
+// style's arrowheads, its guides without, and where its text shows the measured value, that length in its
+// unit (inches where it names none) centred along the dimension line, on the side its text reads up from
+// (below it when placed below), turned to read from left to right or upwards. The group notes the measure
+// for an ODP save.
 void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     const double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
     const double x2 = length_attr(node, "x2", ns::svg).value_or(0), y2 = length_attr(node, "y2", ns::svg).value_or(0);
@@ -1565,7 +1576,6 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     const double distance = length("line-distance", 8 * kMm), overhang = length("guide-overhang", 2 * kMm),
                  gap = length("guide-distance", 1 * kMm);
     const bool below = props && props.attr("placing", ns::draw).value_or("") == "below";
-    if (node.child(ns::text, "p") && !node.child(ns::text, "p").children().empty()) warn("a measure's text is not read");
     const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below);
     Gen group = place(list, "Velmora.Dudeze.GroupShape");
     if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(*group, prop::Name, *n);
@@ -1587,7 +1597,48 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     char noted[192];
     std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d", x1, y1, x2, y2, distance, overhang, gap,
                   below ? 1 : 0);
-    ox::kept::note(*group, kNotedMeasure, noted);
+    std::string note = noted;
+    if (XmlNode p = node.child(ns::text, "p"); p && holds_measure_field(p, "value") && !drawn.empty()) {
+        const std::string unit_name = props ? props.attr("unit", ns::draw).value_or("inch") : "inch";
+        const MeasureUnit* unit = &kMeasureUnits[6];
+        for (const MeasureUnit& each : kMeasureUnits)
+            if (unit_name == each.name) unit = &each;
+        const int64_t decimals = std::clamp<int64_t>(props ? props.int_attr("decimal-places", ns::draw).value_or(2) : 2, 0, 10);
+        const bool shown = props && props.bool_attr("show-unit", ns::draw).value_or(false);
+        const std::string words = measured_text(std::hypot(x2 - x1, y2 - y1), *unit, static_cast<int>(decimals), shown);
+        note += std::string(" ") + unit->name + " " + std::to_string(decimals) + " " + (shown ? "1" : "0");
+        // turned to read from left to right or upwards, the text's up its side of the line
+        double angle = std::atan2(-(y2 - y1), x2 - x1) * 180 / M_PI;
+        if (angle < -1e-9 || angle >= 180 - 1e-9) angle += angle < 0 ? 180 : -180;
+        const XmlNode text_props = properties(node, ns::draw, "style-name", "text-properties");
+        const double size = text_props ? length_attr(text_props, "font-size", ns::fo).value_or(18) : 18;
+        const double height = 2 * std::max(1.0, std::min(size, 1000.0)), width = std::hypot(x2 - x1, y2 - y1) + 4 * height;
+        const double a = angle * M_PI / 180, up_x = -std::sin(a), up_y = -std::cos(a);
+        const double side = below ? -1 : 1;
+        const double cx = (drawn[0].x1 + drawn[0].x2) / 2 + up_x * height / 2 * side;
+        const double cy = (drawn[0].y1 + drawn[0].y2) / 2 + up_y * height / 2 * side;
+        Gen label = place(*children, "Velmora.Dudeze.AutoShape");
+        sh::set_shape_type(*label, sh::shape_type::rectangle);
+        sh::Frame f;
+        f.x = cx - width / 2, f.y = cy - height / 2, f.width = width, f.height = height;
+        f.rotation = std::fmod(360 - angle, 360.0);
+        set_frame(*label, f);
+        model::set(*sub(*label, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
+        Gen line = sub(*label, prop::LineFormat, "Velmora.Dudeze.LineFormat");
+        model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType, en::FillType::NoFill);
+        m_masters.frame_style(node, "", *label);
+        Gen frame = tx::ensure_frame(*label);
+        Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
+        for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom}) format->set(margin, 0.0);
+        model::set(*format, field::AnchoringType, below ? en::TextAnchorType::Top : en::TextAnchorType::Bottom);
+        format->set(prop::WrapText, en::NullableBool::False);
+        tx::set_frame_text(*frame, utf8_to_utf16(words));
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+            sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat)->set(prop::Alignment, en::TextAlignment::Center);
+    } else if (XmlNode p = node.child(ns::text, "p"); p && !p.children().empty()) {
+        warn("a measure's text other than its value is not read");
+    }
+    ox::kept::note(*group, kNotedMeasure, note);
 }
 
 void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {

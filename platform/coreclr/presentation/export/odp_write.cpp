@@ -1157,18 +1157,21 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     xml.close().close();
 }
 
-// A group read of a draw:measure as that measure again while its lines are those it was read as.
+// A group read of a draw:measure as that measure again while its lines are those it was read as (and its
+// label, where it showed its length, is still the only other shape).
 bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
     const std::string noted = ox::kept::noted(shape, kNotedMeasure);
     double x1, y1, x2, y2, distance, overhang, gap;
-    int below = 0;
-    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d", &x1, &y1, &x2, &y2, &distance, &overhang,
-                                     &gap, &below) != 8)
+    int below = 0, decimals = 2, shown = 0, read = 0;
+    char unit_name[16] = "";
+    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d%n", &x1, &y1, &x2, &y2, &distance,
+                                     &overhang, &gap, &below, &read) != 8)
         return false;
+    const bool labelled = std::sscanf(noted.c_str() + read, " %15s %d %d", unit_name, &decimals, &shown) == 3;
     Gen list = model::get(shape, field::Shapes);
     const std::vector<Gen> lines = list ? items(*list) : std::vector<Gen>{};
     const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0);
-    if (lines.size() != drawn.size() || drawn.empty()) return false;
+    if (lines.size() != drawn.size() + (labelled ? 1 : 0) || drawn.empty()) return false;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const sh::Frame f = sh::frame_of(*lines[i]);
         const double ax = sh::flipped(f.flip_h) ? f.x + f.width : f.x, ay = sh::flipped(f.flip_v) ? f.y + f.height : f.y;
@@ -1179,13 +1182,33 @@ bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
             std::fabs(by - drawn[i].y2) > near)
             return false;
     }
+    const MeasureUnit* unit = nullptr;
+    for (const MeasureUnit& each : kMeasureUnits)
+        if (labelled && std::string_view(unit_name) == each.name) unit = &each;
+    if (labelled && !unit) return false;
+    if (unit) {
+        Gen label = tx::frame_of(*lines.back());
+        if (!label || utf16_to_utf8(tx::frame_text(*label)) != measured_text(std::hypot(x2 - x1, y2 - y1), *unit, decimals, shown != 0))
+            return false;
+    }
     std::string extra = " draw:line-distance=\"" + pt(distance) + "\" draw:guide-overhang=\"" + pt(overhang) +
                         "\" draw:guide-distance=\"" + pt(gap) + "\"";
     if (below) extra += " draw:placing=\"below\"";
+    if (unit)
+        extra += std::string(" draw:unit=\"") + unit->name + "\" draw:show-unit=\"" + (shown ? "true" : "false") +
+                 "\" draw:decimal-places=\"" + std::to_string(decimals) + "\"";
     xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty()) xml.attr("draw:name", *name);
     xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
-    xml.leaf("text:p");
+    xml.open("text:p");
+    if (unit) {
+        // LibreOffice's fields, which it fills anew: the value, then the unit where it is shown
+        xml.open("text:measure").attr("text:kind", "value").text(measured_text(std::hypot(x2 - x1, y2 - y1), *unit, decimals, false)).close();
+        xml.open("text:measure").attr("text:kind", "unit");
+        if (shown) xml.text(unit->shown);
+        xml.close();
+    }
+    xml.close();
     xml.close();
     return true;
 }
