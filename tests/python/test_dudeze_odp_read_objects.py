@@ -1,6 +1,7 @@
 """Objects of ODP documents beyond plain shapes: captions read as callouts
-with their pointer, regular polygons and stars as their outlines, video and
-audio frames (draw:plugin) with their media, posters, mute and volume,
+with their pointer, regular polygons and stars as their outlines,
+captions' pointers as their styles run them, audio and video frames
+(draw:plugin) with their media, posters, mute and volume,
 connectors glued to their shapes' glue points, measures as the lines
 LibreOffice draws of them, hatches of their own
 distance, angle and lines, and a 3-D chart's camera. The model holds each,
@@ -9,6 +10,7 @@ and saves as ODP and PPTX keep them."""
 import io
 import math
 import os
+import re
 import shutil
 import tempfile
 import unittest
@@ -122,6 +124,77 @@ class CaptionsAndPolygonsTest(office_support.DrawnFlatDocumentTestCase):
         saved, = office_support.convert(self.saved_by_velmora("polygons.pptx", export.SaveFormat.PPTX))
         self.assertLess(office_support.share_off(*office_support.cropped_alike(
             office_support.page_pixels(saved, 2, self.DPI), self.thumbnails[1])), self.SHARE)
+
+
+# (caption properties of its style, its point from its box's top left in cm, more of the caption)
+STYLED_CAPTIONS = [
+    ('draw:caption-type="angled-line"', (5.5, 4.5), ""),
+    ('draw:caption-type="angled-connector-line" draw:caption-escape-direction="vertical"', (5.5, 4.5), ""),
+    ('draw:caption-type="angled-connector-line" draw:caption-fit-line-length="false" draw:caption-line-length="0.5cm"',
+     (5.5, 4.5), ""),
+    ('draw:caption-type="angled-connector-line" draw:caption-gap="0.4cm" draw:caption-escape="20%"', (-2, 4), ""),
+    ('draw:caption-type="angled-line" draw:caption-escape-direction="auto"', (2, 5), ""),
+    ('draw:caption-type="angled-connector-line" draw:caption-escape-direction="vertical" draw:caption-gap="0.3cm"',
+     (1, -3), ' draw:corner-radius="0.4cm"'),
+    ('draw:caption-type="angled-connector-line" draw:caption-escape="0.5cm"', (6, 1), ""),
+    ('draw:caption-type="angled-line" draw:caption-escape-direction="vertical" draw:caption-escape="80%"', (3, 5), "")]
+
+
+def styled_captions_document():
+    styles = "".join(fodp.graphic_style("c%d" % i, 'draw:fill="solid" draw:fill-color="#ffff99" draw:stroke="solid" '
+                                        'svg:stroke-color="#000000" svg:stroke-width="0.05cm" ' + properties)
+                     for i, (properties, _, _) in enumerate(STYLED_CAPTIONS))
+    shapes = "".join('<draw:caption draw:style-name="c%d" draw:layer="layout" %s draw:caption-point-x="%scm" '
+                     'draw:caption-point-y="%scm"%s><text:p>Note %d</text:p></draw:caption>'
+                     % (i, fodp.box(2 + (i % 4) * 7, 4 + (i // 4) * 7, 4, 2), *point, extra, i + 1)
+                     for i, (_, point, extra) in enumerate(STYLED_CAPTIONS))
+    return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class StyledCaptionsTest(office_support.DrawnFlatDocumentTestCase):
+    """Captions whose styles run their pointers otherwise than the default: straight, leaving vertically or as
+    their point lies, off their box, of a line length of their own, from elsewhere along their side; drawn as
+    LibreOffice draws them, written back by an ODP save as those captions."""
+    PREFIX = "velmora-odp-captions-"
+
+    @staticmethod
+    def document():
+        return styled_captions_document()
+
+    def test_pointers_run_as_their_styles_say(self):
+        with dudeze.Presentation(os.path.join(self.folder, "document.fodp")) as deck:
+            shapes = list(deck.dudeze[0].shapes)
+            self.assertEqual([s.shape_type for s in shapes[:3]],
+                             [ST.CALLOUT_1_WITH_BORDER, ST.CALLOUT_2_WITH_BORDER, ST.CALLOUT_2_WITH_BORDER])
+            # leaving the bottom's middle, down half the way, then to the point
+            self.assertEqual([a.raw_value for a in shapes[1].adjustments],
+                             [100000, 50000, round(3.25 / 2 * 100000), 50000, round(4.5 / 2 * 100000), round(5.5 / 4 * 100000)])
+            # 0.4 cm off the left side at a fifth of its height, out half the way to the point
+            self.assertEqual([a.raw_value for a in shapes[3].adjustments],
+                             [20000, -10000, 20000, round(-1.2 / 4 * 100000), 200000, -50000])
+            del shapes
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["captions"])
+
+    def test_odp_save_keeps_each_caption(self):
+        saved = content_of(self.saved_by_velmora("captions.odp", export.SaveFormat.ODP))
+        style = "{%s}" % fodp.NS["style"]
+        graphic = {s.get(style + "name"): s.find(style + "graphic-properties") for s in saved.iter(style + "style")}
+        captions = list(saved.iter(DRAW + "caption"))
+        kept = [({name.split("}")[1]: value for name, value in graphic[c.get(DRAW + "style-name")].attrib.items()
+                  if "caption" in name},
+                 (c.get(DRAW + "caption-point-x"), c.get(DRAW + "caption-point-y"), c.get(DRAW + "corner-radius")))
+                for c in captions]
+        self.assertEqual(kept, [(dict(re.findall(r'draw:([\w-]+)="([^"]*)"', props)),
+                                 ("%scm" % x, "%scm" % y, re.search(r'"(.*)"', extra).group(1) if extra else None))
+                                for props, (x, y), extra in STYLED_CAPTIONS])
+
+    def test_saves_drawn_as_the_original(self):
+        for name, save_format in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
+            with self.subTest(name):
+                self.assert_resave_drawn_alike(["captions"], name, save_format)
 
 
 WAV = b"RIFF\x24\x00\x00\x00WAVEfmt " + bytes(range(40))

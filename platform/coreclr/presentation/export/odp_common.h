@@ -277,6 +277,11 @@ inline std::string measured_text(double points, const MeasureUnit& unit, int dec
     return shown ? text + unit.shown : text;
 }
 
+// A shape read of a draw:caption, noted on it as three lines: the guard (caption_guard: what it was read
+// as), the caption's own attributes (draw: names and values, each after a space), its style's caption
+// properties (markup of attributes).
+inline constexpr const char* kNotedCaption = "odf/caption";
+
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.
 std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data);

@@ -251,6 +251,7 @@ private:
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
     bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
     void measure(const XmlNode& node, gen::GenObject& list);
+    void keep_caption(const XmlNode& node, gen::GenObject& shape);
 
     const ox::PackageReader* m_package;
     Warn m_warn;
@@ -1402,7 +1403,10 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                  name == "caption")) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
         sh::Frame f = frame(node);
-        ShapeGeometry drawn = shape_geometry(node, f.width, f.height, [this](const std::string& w) { warn(w); });
+        const GeometryWarn warned = [this](const std::string& w) { warn(w); };
+        const CaptionStyle caption =
+            name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties"), warned) : CaptionStyle{};
+        ShapeGeometry drawn = shape_geometry(node, f.width, f.height, warned, caption);
         if (!drawn.preset.empty() || drawn.outlines.empty() || !set_custom_geometry(*shape, drawn.outlines)) {
             bool known = false;
             int32_t type = shape_type_named(drawn.preset, known);
@@ -1423,6 +1427,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        if (name == "caption") keep_caption(node, *shape);
         if (drawn.fontwork && drawn.warp.empty()) warn("a fontwork shape read as its text");
         const bool worded = node.child(ns::text, "p") || node.child(ns::text, "list");
         if (drawn.fontwork && !worded) {
@@ -1548,6 +1553,23 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         return;
     }
     warn("unsupported shape element " + std::string(name) + " dropped");
+}
+
+// A caption read as a callout keeps what makes it one for an ODP save: its point and corner radius, its
+// style's caption properties, and (the guard) the geometry it was read as.
+void Reader::keep_caption(const XmlNode& node, gen::GenObject& shape) {
+    std::string attributes;
+    for (const char* attribute : {"caption-point-x", "caption-point-y", "corner-radius"})
+        if (std::optional<std::string> v = node.attr(attribute, ns::draw); v && odf_length(*v))
+            if (v->find_first_of(" \n") == std::string::npos) attributes += std::string(attributes.empty() ? "" : " ") + attribute + " " + *v;
+    std::string style;
+    if (XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties"))
+        for (const char* attribute : {"caption-type", "caption-angle-type", "caption-angle", "caption-gap", "caption-escape-direction",
+                                      "caption-escape", "caption-line-length", "caption-fit-line-length"})
+            if (std::optional<std::string> v = props.attr(attribute, ns::draw);
+                v && !v->empty() && v->find_first_of("\"<>&") == std::string::npos)
+                style += std::string(" draw:") + attribute + "=\"" + *v + "\"";
+    ox::kept::note(shape, kNotedCaption, caption_guard(shape) + "\n" + attributes + "\n" + style);
 }
 
 // Whether a paragraph's text holds a measure's field of `kind` ("value", "unit").

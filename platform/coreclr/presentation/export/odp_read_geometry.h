@@ -57,7 +57,27 @@ struct ShapeGeometry {
     std::string text_path;
     std::optional<shapes::Rect> text;  // the enhanced geometry's first text area
 };
-ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn);
+// How a caption's pointer runs (its style's draw:caption-* properties; LibreOffice's defaults unset): an angled
+// connector line of a run and a slant, or a straight line (an angled line; a straight line too, which
+// LibreOffice draws along its escape); leaving horizontally, vertically or as the point lies; its escape
+// along the side it leaves (a share, else a length; the middle unset), `gap` off it; the run's length,
+// half the way where it fits it.
+struct CaptionStyle {
+    enum class Type { connector, line } type = Type::connector;
+    enum class Direction { horizontal, vertical, automatic } direction = Direction::horizontal;
+    std::optional<double> escape_share, escape_length;
+    double gap = 0;
+    bool fit = true;
+    double line_length = 0;
+};
+CaptionStyle caption_style(const ooxml::XmlNode& graphic_properties, const GeometryWarn& warn);
+// What a shape read of a caption is drawn as (its type, size, flips and adjustments, or custom paths):
+// while a writer finds the same, the shape is that caption still.
+std::string caption_guard(const gen::GenObject& shape);
+// The points a caption's pointer runs through to its point (x, y), in its box of `width` x `height`.
+std::vector<shapes::Point> caption_pointer(double x, double y, const CaptionStyle& style, double width, double height);
+ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn,
+                             const CaptionStyle& caption = {});
 
 // The shape given these outlines as its custom geometry (false: none held).
 bool set_custom_geometry(gen::GenObject& shape, const std::vector<shapes::Outline>& outlines);

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
 #include "presentation/fill/fill_model.h"
@@ -209,6 +211,7 @@ private:
                       const std::string& inner = {});
     std::size_t picture_index(const Bytes& data);
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
+    bool caption(XmlWriter& xml, gen::GenObject& shape);
     void connector(XmlWriter& xml, gen::GenObject& shape);
     void glue_targets(const gen::GenObject& list, int depth);
     std::string glue_points(const gen::GenObject& shape, const sh::Frame& f, double across, double down) const;
@@ -711,6 +714,21 @@ fill::Fill glyph_fill(gen::GenObject& frame) {
 
 }  // namespace
 
+// A shape read of a draw:caption as that caption again while it is drawn as read: its point, corner
+// radius and caption properties as read.
+bool Writer::caption(XmlWriter& xml, gen::GenObject& shape) {
+    const std::string noted = ox::kept::noted(shape, kNotedCaption);
+    const std::size_t first = noted.find('\n'), second = first == std::string::npos ? first : noted.find('\n', first + 1);
+    if (second == std::string::npos || noted.substr(0, first) != caption_guard(shape)) return false;
+    xml.open("draw:caption").attr("draw:style-name", graphic_style(shape, false, noted.substr(second + 1)));
+    frame_attributes(xml, shape, sh::frame_of(shape));
+    std::istringstream attributes(noted.substr(first + 1, second - first - 1));
+    for (std::string name, value; attributes >> name >> value;) xml.attr("draw:" + name, value);
+    if (Gen frame = tx::frame_of(shape)) text_body(xml, *frame);
+    xml.close();
+    return true;
+}
+
 void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     Gen frame = tx::frame_of(shape);
@@ -723,6 +741,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         xml.close().close();
         return;
     }
+    if (caption(xml, shape)) return;
     std::string modifiers;
     sh::FontworkPath text_path;
     // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
