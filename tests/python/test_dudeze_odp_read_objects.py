@@ -163,7 +163,7 @@ class StyledCaptionsTest(office_support.DrawnFlatDocumentTestCase):
         return styled_captions_document()
 
     def test_pointers_run_as_their_styles_say(self):
-        with dudeze.Presentation(os.path.join(self.folder, "document.fodp")) as deck:
+        with self.opened() as deck:
             shapes = list(deck.dudeze[0].shapes)
             self.assertEqual([s.shape_type for s in shapes[:3]],
                              [ST.CALLOUT_1_WITH_BORDER, ST.CALLOUT_2_WITH_BORDER, ST.CALLOUT_2_WITH_BORDER])
@@ -401,7 +401,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
         return measured_document()
 
     def test_read_as_a_dimension_line_its_guides_and_its_length(self):
-        with dudeze.Presentation(os.path.join(self.folder, "document.fodp")) as deck:
+        with self.opened() as deck:
             groups = list(deck.dudeze[0].shapes)
             first = list(groups[0].shapes)
             # the dimension line 0.8 cm above the points, the guides from 0.1 cm off them to 0.2 cm past it
@@ -484,7 +484,7 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
         return hatched_document()
 
     def test_read_as_the_nearest_patterns(self):
-        with dudeze.Presentation(os.path.join(self.folder, "document.fodp")) as deck:
+        with self.opened() as deck:
             patterns = [(s.fill_format.pattern_format.pattern_style,
                          s.fill_format.pattern_format.fore_color.color.to_argb() & 0xFFFFFFFF,
                          s.fill_format.pattern_format.back_color.color.to_argb() & 0xFFFFFFFF)
