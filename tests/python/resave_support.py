@@ -241,6 +241,8 @@ _WHOLE = {"(part)": "the whole part", "(bytes)": "its bytes (the re-save holds o
 def _show(entry):
     if entry[0] in _WHOLE:
         return _WHOLE[entry[0]]
+    if entry[0] == "(name)":
+        return "its part name (now %s)" % entry[1]
     if entry[0] == "(content type)":
         return "its content type %s (now %s)" % entry[1:]
     if len(entry) == 1:
@@ -258,6 +260,11 @@ _HEX_COLOURS = {(_A + "srgbClr", "val"), (_A + "sysClr", "lastClr")}
 _RELATING_IDS = {("{http://schemas.microsoft.com/office/drawing/2008/diagram}dataModelExt", "relId")}
 
 
+def short_type(kind):
+    """A relationship type by its last segment ("slideLayout")."""
+    return (kind or "").rstrip("/").rsplit("/", 1)[-1]
+
+
 def _entries(package, part, names_back, where):
     """The multiset of `part`'s entries; a relationship id given as the part
     it reaches, named as the original names it (through `names_back`)."""
@@ -272,6 +279,8 @@ def _entries(package, part, names_back, where):
                 target = names_back(_resolve(source or "/", target))
             found[("rel:Relationship", "@Type", rel.get("Type"))] += 1
             found[("rel:Relationship", "@Target", target)] += 1
+            # each relationship under its id
+            found[("rel:Relationship", "@Id", "%s: %s -> %s" % (rel.get("Id"), short_type(rel.get("Type")), target))] += 1
             if rel.get("TargetMode"):
                 found[("rel:Relationship", "@TargetMode", rel.get("TargetMode"))] += 1
         return found
@@ -328,6 +337,8 @@ def compare(original_data, resaved_data, excepted=(), part_names=None, only=None
     original's part names, the entry "a:ext" (an element), "a:ext@uri" (an
     attribute, any value), "a:ext@uri=value", "a:t#text" or "*" (anything);
     a pair also excepts the entries under an element it names.
+    A part's name ("(name)") and each relationship's id, type and target
+    ("rel:Relationship@Id") are entries too.
     `part_names`: re-save part name -> original part name, for renamings the
     walk cannot see. `only`: pairs of the same form, the entries to compare
     (all when None)."""
@@ -363,6 +374,8 @@ def compare(original_data, resaved_data, excepted=(), part_names=None, only=None
             if not allowed(part, ("(part)",), ""):
                 diff.lost[part][("(part)",)] += 1
             continue
+        if mine != part and not part.endswith(".rels") and not allowed(part, ("(name)",), ""):
+            diff.lost[part][("(name)", mine)] += 1
         old_type, new_type = original.content_type(part), resaved.content_type(mine)
         if not part.endswith(".rels") and old_type != new_type and not allowed(part, ("(content type)",), ""):
             diff.lost[part][("(content type)", old_type, new_type)] += 1
