@@ -146,6 +146,13 @@ std::vector<std::u16string> kept_text_font_names(const gen::GenObject& document)
     return names;
 }
 
+std::vector<std::u16string> own_font_names(const gen::GenObject& object) {
+    std::vector<std::u16string> names;
+    auto visit = [&](gen::GenObject&, const char*, const std::u16string& name) { names.push_back(name); };
+    visit_fonts(object, visit);
+    return names;
+}
+
 void fonts_changed_in(const gen::GenObject& object) { changed_in(&object); }
 
 void replace_text_font(gen::GenObject& document, const std::u16string& from, const std::u16string& to) {

@@ -54,31 +54,30 @@ std::pair<const pu::Row*, const pu::Row*> rows_of(std::string_view type) {
 std::atomic<uint64_t> walks{0};
 std::atomic<uint64_t> font_sets{0}, font_walks{0};
 
-// The key of a property that names a font of text or of a theme (null: another).
-const char* font_key(const std::string& name) {
+// True for the properties that name a font of text or of a theme.
+bool names_font(const std::string& name) {
     switch (name.size()) {
-        case sizeof(prop::LatinFont) - 1: return name == prop::LatinFont ? prop::LatinFont : nullptr;
-        case sizeof(prop::SymbolFont) - 1: return name == prop::SymbolFont ? prop::SymbolFont : nullptr;
-        case sizeof(prop::EastAsianFont) - 1: return name == prop::EastAsianFont ? prop::EastAsianFont : nullptr;
-        case sizeof(prop::ComplexScriptFont) - 1:
-            return name == prop::ComplexScriptFont ? prop::ComplexScriptFont : nullptr;
-        default: return nullptr;
+        case sizeof(prop::LatinFont) - 1: return name == prop::LatinFont;
+        case sizeof(prop::SymbolFont) - 1: return name == prop::SymbolFont;
+        case sizeof(prop::EastAsianFont) - 1: return name == prop::EastAsianFont;
+        case sizeof(prop::ComplexScriptFont) - 1: return name == prop::ComplexScriptFont;
+        default: return false;
     }
 }
 
 // What a read on this thread set fonts of (null: no read).
 struct FontSets {
-    std::vector<std::pair<std::weak_ptr<gen::GenObject>, const char*>> sets;
+    std::vector<std::weak_ptr<gen::GenObject>> sets;
     uint64_t copies;  // gen::object_copies() when the read began
 };
 thread_local FontSets* read_sets = nullptr;
 
-void font_changed(const char* key) {
+void font_changed() {
     font_sets.fetch_add(1, std::memory_order_acq_rel);
     gen::GenObject* object = gen::watched_object();
     if (!object) return;
     fonts::fonts_changed_in(*object);
-    if (read_sets) read_sets->sets.emplace_back(object->weak_from_this(), key);
+    if (read_sets) read_sets->sets.push_back(object->weak_from_this());
 }
 
 // The values the walk warns of, counted as they are set: those away from the
@@ -103,7 +102,7 @@ int unheld_change(const std::string& type, const std::string& name, const gen::V
         return out;
     }();
     const std::size_t length = name.size();
-    if (const char* key = font_key(name)) font_changed(key);
+    if (names_font(name)) font_changed();
     if (length == 0 || !keys.first[length < 64 ? length : 0][static_cast<unsigned char>(name[0]) & 127]) return 0;
     if (!keys.names.count(name)) return 0;
     auto [first, last] = rows_of(type);
@@ -138,24 +137,21 @@ std::optional<std::vector<std::u16string>> fonts_read(const gen::GenObject& docu
     if (!read || read->copies != gen::object_copies()) return std::nullopt;
     std::vector<std::u16string> names;
     std::unordered_set<const gen::GenObject*> seen;
-    for (const auto& [held, key] : read->sets) {
+    for (const auto& held : read->sets) {
         std::shared_ptr<gen::GenObject> object = held.lock();
         if (!object || !seen.insert(object.get()).second) continue;
         const gen::GenObject* up = object.get();
         while (up && up != &document) up = up->owner();
         if (!up) continue;  // not the document's
-        for (const char* property : {prop::LatinFont, prop::EastAsianFont, prop::ComplexScriptFont, prop::SymbolFont}) {
-            gen::Value value = object->get(property);
-            auto* font = std::get_if<ObjectPtr>(&value);
-            auto name = font && *font ? fonts::font_name_of(font->get()) : std::nullopt;
-            if (!name || name->empty()) continue;
+        for (const std::u16string& name : fonts::own_font_names(*object)) {
+            if (name.empty()) continue;
             bool known = false;
             for (const auto& other : names) {
-                if (!fonts::same_name(other, *name)) continue;
-                if (other != *name) return std::nullopt;  // which spelling a walk meets first is the walk's
+                if (!fonts::same_name(other, name)) continue;
+                if (other != name) return std::nullopt;  // which spelling a walk meets first is the walk's
                 known = true;
             }
-            if (!known) names.push_back(*name);
+            if (!known) names.push_back(name);
         }
     }
     return names;
