@@ -158,6 +158,11 @@ std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObjec
 void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double x0, double y0) {
     cairo_save(cr);
     cairo_new_path(cr);
+    if (warp.mirror_h || warp.mirror_v) {
+        cairo_translate(cr, warp.centre.x, warp.centre.y);
+        cairo_scale(cr, warp.mirror_h ? -1 : 1, warp.mirror_v ? -1 : 1);
+        cairo_translate(cr, -warp.centre.x, -warp.centre.y);
+    }
     if (warp.paths.size() % 2 == 0) {
         // the paths in pairs, each stretching the ink of its share of the lines, as one box, between them
         const std::size_t pairs = warp.paths.size() / 2;

@@ -34,6 +34,9 @@ struct Warp {
     // the text stretched along its paths (paired paths: across their whole width; one path: scaled to
     // its length), else at its own width, placed by its alignment
     bool stretched = true;
+    // the warped text mirrored across the vertical or horizontal through `centre` (user space)
+    bool mirror_h = false, mirror_v = false;
+    Point centre;
 };
 
 // The warp of a text frame: the preset its effective format's transform
