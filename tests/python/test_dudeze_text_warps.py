@@ -221,6 +221,22 @@ def kept_warps(data):
                 re.findall(r'<a:prstTxWarp prst="(\w+)"(?:/>|><a:avLst>(.*?)</a:avLst>)', archive.read(name).decode())]
 
 
+def office_pages(data, pages=1):
+    """LibreOffice's pictures (a pixel a point) of the first `pages` slides of a PPTX's bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "deck.pptx")
+        with open(path, "wb") as out:
+            out.write(data)
+        pdf, = office_support.convert(path)
+        return [office_support.page_pixels(pdf, page + 1, 72) for page in range(pages)]
+
+
+def band_offsets(mine, office):
+    """How far apart two Inks' tops and feet stand in each of the ten bands both have."""
+    return [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
+            for b in range(10) if office.bands[b] and mine.bands[b]]
+
+
 class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
     """Warps at adjustments other than their defaults drawn as LibreOffice draws the same deck, and kept."""
 
@@ -228,13 +244,7 @@ class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
     def test_drawn_as_libreoffice_draws_them(self):
         # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
         data = adjusted_deck()
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "adjusted.pptx")
-            with open(path, "wb") as out:
-                out.write(data)
-            pdf, = office_support.convert(path)
-            theirs = [office_support.page_pixels(pdf, page + 1, 72)
-                      for page in range((len(ADJUSTED) + len(PLACES) - 1) // len(PLACES))]
+        theirs = office_pages(data, (len(ADJUSTED) + len(PLACES) - 1) // len(PLACES))
         deck = loaded(data)
         ours = [thumbnail(slide) for slide in deck.dudeze]
         for n, (prst, adjustments) in enumerate(ADJUSTED):
@@ -242,9 +252,8 @@ class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
             mine, office = Ink(ours[n // len(PLACES)], at), Ink(theirs[n // len(PLACES)], at)
             with self.subTest(prst, adjustments=adjustments):
                 self.assertTrue(office.points)
-                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
-                       for b in range(10) if office.bands[b]]
                 self.assertTrue(all(mine.bands[b] for b in range(10) if office.bands[b]))
+                off = band_offsets(mine, office)
                 self.assertLessEqual(max(off), 4, off)
 
     def test_a_resave_keeps_each_warp_and_its_values(self):
@@ -364,8 +373,7 @@ class FontworkTextPathTest(velmora_support.LiveHandlesTestCase):
                 self.assertLessEqual(max(abs(a - b) for a, b in zip((mine.left, mine.top, mine.right, mine.bottom),
                                                                     (office.left, office.top, office.right,
                                                                      office.bottom))), 4)
-                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
-                       for b in range(10) if office.bands[b] and mine.bands[b]]
+                off = band_offsets(mine, office)
                 self.assertLessEqual(max(off), 4, off)
 
     def test_written_back(self):
@@ -487,18 +495,13 @@ class MirroredWarpTest(velmora_support.LiveHandlesTestCase):
     def test_drawn_as_libreoffice_draws_them(self):
         # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
         data = mirrored_deck()
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "mirrored.pptx")
-            with open(path, "wb") as out:
-                out.write(data)
-            theirs = office_support.page_pixels(office_support.convert(path)[0], 1, 72)
+        theirs, = office_pages(data)
         ours = thumbnail(loaded(data).dudeze[0])
         for case, at in zip(MIRRORED, PLACES):
             mine, office = Ink(ours, at), Ink(theirs, at)
             with self.subTest(case):
                 self.assertTrue(office.points)
-                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
-                       for b in range(10) if office.bands[b] and mine.bands[b]]
+                off = band_offsets(mine, office)
                 self.assertLessEqual(max(off), 4, off)
 
 
