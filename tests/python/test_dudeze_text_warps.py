@@ -26,15 +26,18 @@ WORDS = "WARPEDTEXT"  # capitals without gaps: every band across the text holds 
 
 
 def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS, sp_pr="<a:noFill/>", turn=""):
-    """A text box of `words` warped by `prst`, its shape properties `sp_pr`, its a:xfrm's `turn` attributes."""
+    """A text box of `words` (a paragraph, or a tuple of paragraphs) warped by `prst`, its shape properties
+    `sp_pr`, its a:xfrm's `turn` attributes."""
     gds = "".join('<a:gd name="%s" fmla="val %d"/>' % pair for pair in adjustments)
+    paragraphs = "".join('<a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" sz="1800">%s<a:latin typeface="DejaVu Sans"/>'
+                         '</a:rPr><a:t>%s</a:t></a:r></a:p>' % (align, solid("000000"), each)
+                         for each in ((words,) if isinstance(words, str) else words))
     return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Warp %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>'
             '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s</p:spPr><p:txBody><a:bodyPr wrap="none" '
             'lIns="0" tIns="0" rIns="0" bIns="0" anchor="ctr"><a:prstTxWarp prst="%s"><a:avLst>%s</a:avLst>'
-            '</a:prstTxWarp><a:noAutofit/></a:bodyPr><a:lstStyle/><a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" '
-            'sz="1800">%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r></a:p></p:txBody></p:sp>'
-            % (shape_id, shape_id, xfrm(*at, W, H).replace("<a:xfrm", "<a:xfrm" + turn, 1), sp_pr, prst, gds, align,
-               solid("000000"), words))
+            '</a:prstTxWarp><a:noAutofit/></a:bodyPr><a:lstStyle/>%s</p:txBody></p:sp>'
+            % (shape_id, shape_id, xfrm(*at, W, H).replace("<a:xfrm", "<a:xfrm" + turn, 1), sp_pr, prst, gds,
+               paragraphs))
 
 
 class Ink:
@@ -566,6 +569,39 @@ class DressedWarpTest(velmora_support.LiveHandlesTestCase):
                 self.assertLessEqual(max(abs(a - b) for a, b in zip(
                     (theirs.left, theirs.top, theirs.right, theirs.bottom),
                     (written.left, written.top, written.right, written.bottom))), 4)
+
+
+# Warped text of several paragraphs: (preset, adjustments, paragraphs). Along one path LibreOffice stacks the
+# lines out from it, away from the box's middle, a font size apart.
+SEVERAL = [("textArchUp", (), ("FIRST", "SECOND")), ("textArchUp", (), ("FIRST", "SECOND", "THIRD")),
+           ("textArchDown", (), ("FIRST", "SECOND"))]
+APART = [(60 + 250 * (n % 3), 80 + 250 * (n // 3)) for n in range(6)]  # room for lines stacked out of a box
+
+
+class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
+    """Warped text of several paragraphs set on its paths as LibreOffice sets it."""
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_them(self):
+        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
+        data = package([(1, "".join(warped(2 + n, at, prst, adjustments, words=words)
+                                    for n, ((prst, adjustments, words), at) in enumerate(zip(SEVERAL, APART))))])
+        theirs, = office_pages(data)
+        ours = thumbnail(loaded(data).dudeze[0])
+        for case, at in zip(SEVERAL, APART):
+            mine, office = Ink(ours, at, around=50), Ink(theirs, at, around=50)
+            with self.subTest(case):
+                self.assertTrue(office.points)
+                off = band_offsets(mine, office)
+                self.assertLessEqual(max(off), 4, off)
+
+    def test_a_buttons_lines_each_along_its_path(self):
+        # the first along the top arc, the second across the middle, the third along the foot's arc
+        ink = Ink(thumbnail(loaded(package([(1, warped(2, APART[0], "textButton", words=(
+            "FIRST", "SECOND", "THIRD")))])).dudeze[0]), APART[0])
+        x, y = APART[0]
+        self.assertLess(ink.top_of(5), y + 0.1 * H)
+        self.assertGreater(ink.foot_of(5), y + 0.9 * H)
 
 
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):

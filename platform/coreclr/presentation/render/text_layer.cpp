@@ -706,8 +706,11 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         const double baseline = y0 + y + step.baseline;
         const double left = x0 + static_cast<double>(each.column) * (column_width + spacing);
         if (warp) {
+            double size = 0;
+            for (const Piece& piece : line.pieces)
+                if (piece.style) size = std::max(size, piece.style->size * scale);
             warped.push_back({{}, baseline, baseline - (line.spaced_ascent - line.spaced_descent) / 2,
-                              each.paragraph->alignment});
+                              each.paragraph->alignment, size});
             std::vector<Outline>* before = collect_outlines(&warped.back().outlines);
             draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
             collect_outlines(before);
