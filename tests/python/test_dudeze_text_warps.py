@@ -241,6 +241,19 @@ def band_offsets(mine, office):
             for b in range(10) if office.bands[b] and mine.bands[b]]
 
 
+def check_drawn_as_libreoffice(test, data, cases, places=PLACES, around=25):
+    """For each of `cases`, at `places` on the one slide of a PPTX's bytes: across ten bands of its text's
+    width, the ink's top and foot within 4 points of LibreOffice's."""
+    theirs, = office_pages(data)
+    ours = thumbnail(loaded(data).dudeze[0])
+    for case, at in zip(cases, places):
+        mine, office = Ink(ours, at, around), Ink(theirs, at, around)
+        with test.subTest(case):
+            test.assertTrue(office.points)
+            off = band_offsets(mine, office)
+            test.assertLessEqual(max(off), 4, off)
+
+
 class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
     """Warps at adjustments other than their defaults drawn as LibreOffice draws the same deck, and kept."""
 
@@ -288,16 +301,7 @@ class UnadjustedWarpsTest(velmora_support.LiveHandlesTestCase):
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
     def test_drawn_as_libreoffice_draws_them(self):
-        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
-        data = self.deck()
-        theirs, = office_pages(data)
-        ours = thumbnail(loaded(data).dudeze[0])
-        for prst, at in zip(UNADJUSTED, PLACES):
-            mine, office = Ink(ours, at), Ink(theirs, at)
-            with self.subTest(prst):
-                self.assertTrue(office.points)
-                off = band_offsets(mine, office)
-                self.assertLessEqual(max(off), 4, off)
+        check_drawn_as_libreoffice(self, self.deck(), UNADJUSTED)
 
     def test_a_resave_gives_them_none(self):
         stream = io.BytesIO()
@@ -531,16 +535,7 @@ class MirroredWarpTest(velmora_support.LiveHandlesTestCase):
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
     def test_drawn_as_libreoffice_draws_them(self):
-        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
-        data = mirrored_deck()
-        theirs, = office_pages(data)
-        ours = thumbnail(loaded(data).dudeze[0])
-        for case, at in zip(MIRRORED, PLACES):
-            mine, office = Ink(ours, at), Ink(theirs, at)
-            with self.subTest(case):
-                self.assertTrue(office.points)
-                off = band_offsets(mine, office)
-                self.assertLessEqual(max(off), 4, off)
+        check_drawn_as_libreoffice(self, mirrored_deck(), MIRRORED)
 
 
 # Warped shapes that fill, line, turn or mirror themselves: (preset, shape properties, a:xfrm attributes).
@@ -618,17 +613,9 @@ class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
     def test_drawn_as_libreoffice_draws_them(self):
-        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
         data = package([(1, "".join(warped(2 + n, at, prst, adjustments, words=words)
                                     for n, ((prst, adjustments, words), at) in enumerate(zip(SEVERAL, APART))))])
-        theirs, = office_pages(data)
-        ours = thumbnail(loaded(data).dudeze[0])
-        for case, at in zip(SEVERAL, APART):
-            mine, office = Ink(ours, at, around=50), Ink(theirs, at, around=50)
-            with self.subTest(case):
-                self.assertTrue(office.points)
-                off = band_offsets(mine, office)
-                self.assertLessEqual(max(off), 4, off)
+        check_drawn_as_libreoffice(self, data, SEVERAL, APART, around=50)
 
     def test_a_buttons_lines_each_along_its_path(self):
         # the first along the top arc, the second across the middle, the third along the foot's arc
