@@ -135,15 +135,22 @@ def manifest_types(package):
 
 
 def frames_of(package):
-    """{frame name: (its object element, its picture's href)} of an ODP package's first page."""
-    content = ET.fromstring(package.read("content.xml"))
-    out = {}
+    """[(frame name, its object element, its picture's href)] of the frames holding objects in an ODP package."""
+    return frames_of_root(ET.fromstring(package.read("content.xml")))
+
+
+def frames_of_root(content):
+    out = []
     for frame in content.iter("{%s}frame" % NS["draw"]):
         held = frame.find("draw:object", NS)
         held = held if held is not None else frame.find("draw:object-ole", NS)
         if held is not None:
-            out[frame.get("{%s}name" % NS["draw"])] = held, frame.find("draw:image", NS).get(HREF)
+            out.append((frame.get("{%s}name" % NS["draw"]), held, frame.find("draw:image", NS).get(HREF, "")))
     return out
+
+
+def frames_by_name(package):
+    return {name: (held, shown) for name, held, shown in frames_of(package)}
 
 
 def object_files(package, href):
@@ -193,7 +200,7 @@ class PackageObjectsTest(velmora_support.LiveHandlesTestCase):
                 through = saved(back, export.SaveFormat.ODP)
         for name, data in (("odp", direct), ("pptx", through)):
             with self.subTest(name), zipfile.ZipFile(io.BytesIO(data)) as package:
-                frames = frames_of(package)
+                frames = frames_by_name(package)
                 (sheet, sheet_shown), (ole, ole_shown) = frames["Sheet"], frames["Ole"]
                 self.assertEqual((sheet.tag, ole.tag), ("{%s}object" % NS["draw"], "{%s}object-ole" % NS["draw"]))
                 self.assertEqual(object_files(package, sheet.get(HREF)), SHEET_FILES)
@@ -211,6 +218,17 @@ class PackageObjectsTest(velmora_support.LiveHandlesTestCase):
                 if name == "odp":
                     self.assertEqual(sheet.get("{%s}notify-on-update-of-ranges" % NS["draw"]), RANGES)
                     self.assertEqual(ole.get("{%s}class-id" % NS["draw"]), CLASS_ID)
+
+    def test_flat_save_keeps_them(self):
+        # a document holding a picture of its own as an OLE object of its package
+        with dudeze.Presentation(io.BytesIO(self.data)) as deck:
+            held = [bytes(s.embedded_data.embedded_file_data) for s in deck.dudeze[0].shapes]
+            flat = saved(deck, export.SaveFormat.FODP)
+        self.assertEqual([h.tag for _, h, _ in frames_of_root(ET.fromstring(flat))],
+                         ["{%s}object-ole" % NS["draw"]] * 2)
+        with dudeze.Presentation(io.BytesIO(flat)) as back:
+            self.assert_objects(list(back.dudeze[0].shapes))
+            self.assertEqual([bytes(s.embedded_data.embedded_file_data) for s in back.dudeze[0].shapes], held)
 
     def test_pptx_save_holds_them_as_ole_objects(self):
         with dudeze.Presentation(io.BytesIO(self.data)) as deck:
@@ -243,7 +261,7 @@ class PackageObjectsTest(velmora_support.LiveHandlesTestCase):
             canonical = ET.canonicalize if name.endswith(".xml") else bytes
             self.assertEqual(canonical(again[name]), canonical(files[name]), name)
         with zipfile.ZipFile(io.BytesIO(package)) as written:
-            held, _shown = frames_of(written)["Drawing"]
+            held, _shown = frames_by_name(written)["Drawing"]
             folder = object_files(written, held.get(HREF))
             self.assertEqual(folder, {k: v for k, v in files.items() if k not in ("mimetype", "META-INF/manifest.xml")})
             self.assertEqual(manifest_types(written)[held.get(HREF)[2:] + "/"], GRAPHICS)
@@ -299,10 +317,10 @@ class PptxObjectsToOdpTest(velmora_support.LiveHandlesTestCase):
         with dudeze.Presentation(io.BytesIO(pptx_objects_deck())) as deck:
             data = saved(deck, export.SaveFormat.ODP)
         with zipfile.ZipFile(io.BytesIO(data)) as package:
-            held = [frames_of(package)[name] for name in sorted(frames_of(package))]
-            self.assertEqual([h.tag for h, _ in held], ["{%s}object-ole" % NS["draw"]] * 2)
-            self.assertEqual([object_files(package, h.get(HREF)) for h, _ in held], [{"": XLSX}, {"": OLE_DATA}])
-            self.assertEqual([package.read(shown[2:]) for _, shown in held], list(SHOWN.values()))
+            held = frames_of(package)
+            self.assertEqual([h.tag for _, h, _ in held], ["{%s}object-ole" % NS["draw"]] * 2)
+            self.assertEqual([object_files(package, h.get(HREF)) for _, h, _ in held], [{"": XLSX}, {"": OLE_DATA}])
+            self.assertEqual([package.read(shown[2:]) for _, _, shown in held], list(SHOWN.values()))
         with dudeze.Presentation(io.BytesIO(data)) as back:
             shapes = list(back.dudeze[0].shapes)
             self.assertEqual([(s.embedded_data.embedded_file_extension, s.object_prog_id) for s in shapes],
@@ -311,13 +329,10 @@ class PptxObjectsToOdpTest(velmora_support.LiveHandlesTestCase):
             del shapes
 
 
-def converted_objects(package, to_odp=True):
-    """{frame name or position: (element name, its files)} of the objects LibreOffice's ODP of a file holds."""
-    out = {}
-    with zipfile.ZipFile(package) as written:
-        for i, (name, (held, _)) in enumerate(sorted(frames_of(written).items(), key=lambda item: item[0] or "")):
-            out[i] = held.tag.split("}")[1], object_files(written, held.get(HREF))
-    return out
+def converted_objects(path):
+    """[(element name, its files)] of the objects of an ODP package, in page order."""
+    with zipfile.ZipFile(path) as package:
+        return [(held.tag.split("}")[1], object_files(package, held.get(HREF))) for _, held, _ in frames_of(package)]
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
@@ -351,40 +366,28 @@ class LibreOfficeObjectsTest(velmora_support.LiveHandlesTestCase):
             office_support.page_pixels(self.pdf, 1, office_support.DPI), thumbnail)), office_support.THUMBNAIL_SHARE)
 
     def test_libreoffice_opens_the_saves_with_the_objects(self):
-        with zipfile.ZipFile(self.drawing) as written:
-            (drawing, _), = frames_of(written).values()
-            drawing_files = object_files(written, drawing.get(HREF))
-        # what LibreOffice keeps of each: the element, the files (an embedded drawing it writes anew: its content)
-        expected = {"package": {0: ("object-ole", {"": OLE_DATA}), 1: ("object", SHEET_FILES)},
-                    "drawing": {0: ("object", drawing_files)}}
-        made = []
+        # LibreOffice's ODP of velmora's ODP save holds the objects as its ODP of the file read does (a
+        # spreadsheet, which this LibreOffice does not load, as an OLE object of the folder as read); of
+        # velmora's PPTX save, OLE objects of the data velmora holds
+        runs, expected = [], {}
         for name, path in (("package", self.package), ("drawing", self.drawing)):
             with dudeze.Presentation(path) as deck:
+                held = [bytes(s.embedded_data.embedded_file_data) for s in deck.dudeze[0].shapes]
+                expected[name, "pptx"] = [("object-ole", {"": data}) for data in held]
                 for save_format, suffix in ((export.SaveFormat.ODP, "odp"), (export.SaveFormat.PPTX, "pptx")):
-                    folder = os.path.join(self.folder, "%s-%s" % (name, suffix))
-                    os.mkdir(folder)
-                    made.append((name, suffix, os.path.join(folder, "%s.%s" % (name, suffix))))
-                    deck.save(made[-1][2], save_format)
-        results = {}
-        for name, suffix, path in made:
-            results[name, suffix], = office_support.convert(path, to="odp", folder=os.path.join(
-                self.folder, "%s-%s-lo" % (name, suffix)))
-        for (name, suffix), path in results.items():
-            with self.subTest(name=name, saved=suffix):
-                objects = converted_objects(path)
-                self.assertEqual(len(objects), len(expected[name]))
-                for at, (element, files) in expected[name].items():
-                    held, kept = objects[at]
-                    if suffix == "pptx":
-                        # LibreOffice keeps an OLE object of PPTX as the data the PPTX holds
-                        self.assertEqual(held, "object-ole")
-                        self.assertTrue(kept[""] == OLE_DATA or zipfile.is_zipfile(io.BytesIO(kept[""])))
-                        continue
-                    self.assertEqual(held, element)
-                    if name == "drawing":
-                        self.assertIn(b'draw:name="Inner"', kept["content.xml"])
-                    else:
-                        self.assertEqual(kept, files)
+                    runs.append((name, suffix, os.path.join(self.folder, "%s-%s" % (name, suffix), "saved." + suffix)))
+                    os.mkdir(os.path.dirname(runs[-1][2]))
+                    deck.save(runs[-1][2], save_format)
+            runs.append((name, "read", path))
+        results = {(name, suffix): converted_objects(office_support.convert(
+            path, to="odp", folder=os.path.join(self.folder, "%s-%s-lo" % (name, suffix)))[0])
+            for name, suffix, path in runs}
+        for name in ("package", "drawing"):
+            expected[name, "odp"] = results[name, "read"]
+            self.assertEqual(len(results[name, "read"]), {"package": 2, "drawing": 1}[name])
+            for suffix in ("odp", "pptx"):
+                with self.subTest(name=name, saved=suffix):
+                    self.assertEqual(results[name, suffix], expected[name, suffix])
 
 
 if __name__ == "__main__":

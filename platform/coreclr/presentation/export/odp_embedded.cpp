@@ -230,7 +230,11 @@ std::optional<std::string> flat_of_package(const Bytes& data) {
     }
     if (!parts.count("content.xml")) return std::nullopt;
     std::map<std::string, std::unique_ptr<XmlDocument>> read;
-    for (const auto& [name, file] : parts) read[name] = std::make_unique<XmlDocument>(file->data, name);
+    try {
+        for (const auto& [name, file] : parts) read[name] = std::make_unique<XmlDocument>(file->data, name);
+    } catch (const DotNetException&) {
+        return std::nullopt;  // a damaged part: kept as a file, not inline
+    }
     auto root = [&](const char* name) { return read.count(name) ? read[name]->root() : XmlNode(); };
     XmlNode content = root("content.xml"), styles = root("styles.xml");
     std::string out = root_start("office:document", content.declarations(),

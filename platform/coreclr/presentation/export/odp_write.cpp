@@ -880,8 +880,9 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
 }
 
 // An OLE object frame's embedded data as LibreOffice holds it: an ODF package as an embedded document (a folder
-// "Object N" of its files, an office:document in a flat document), other data as a draw:object-ole of the bytes;
-// its preview (else its drawing) as the replacement picture. A linked object is written as its picture.
+// "Object N" of its files, an office:document in a flat document), other data as a draw:object-ole of the bytes
+// (in a flat document their office:binary-data); its preview (else its drawing) as the replacement picture. A
+// linked object is written as its picture.
 void Writer::ole_object(XmlWriter& xml, gen::GenObject& shape) {
     Gen data = model::get(shape, field::EmbeddedData);
     gen::Value value = data ? data->get(prop::EmbeddedFileData) : gen::Value{};
@@ -892,10 +893,8 @@ void Writer::ole_object(XmlWriter& xml, gen::GenObject& shape) {
     }
     std::optional<Folder> folder = folder_of_package(*bytes);
     std::optional<std::string> flat = folder && m_form == Form::flat ? flat_of_package(*bytes) : std::nullopt;
-    if (folder && m_form == Form::flat && !flat) {
-        as_picture(xml, shape, "an embedded document holding files of its own written as its picture in a flat document");
-        return;
-    }
+    // a document a flat one does not hold inline (pictures of its own) goes as an OLE object of its package
+    if (m_form == Form::flat && !flat) folder.reset();
     Gen substitute = model::get(shape, field::SubstitutePictureFormat);
     Gen picture = substitute ? model::get(*substitute, field::Picture) : nullptr;
     Gen stored = picture ? model::get(*picture, field::Image) : nullptr;
