@@ -114,7 +114,7 @@ const DocumentKind* kind_of_extension(const std::string& extension) {
     return nullptr;
 }
 
-std::optional<DocumentKind> package_kind(const Bytes& data) {
+const DocumentKind* package_kind(const Bytes& data) {
     struct Main {
         const char* part;
         DocumentKind kind;
@@ -124,17 +124,17 @@ std::optional<DocumentKind> package_kind(const Bytes& data) {
         {"/word/document.xml", {"", "docx", "Word.Document.12"}},
         {"/ppt/presentation.xml", {"", "pptx", "PowerPoint.Show.12"}},
     };
-    if (!ox::is_zip(data)) return std::nullopt;
+    if (!ox::is_zip(data)) return nullptr;
     try {
         ox::PackageReader package(data, {}, ox::Packaging::plain);
         if (std::optional<Bytes> mime = package.find_part("/mimetype"))
-            if (const DocumentKind* kind = kind_of_type(std::string(mime->begin(), mime->end()))) return *kind;
+            if (const DocumentKind* kind = kind_of_type(std::string(mime->begin(), mime->end()))) return kind;
         for (const Main& main : kMains)
-            if (package.has_part(main.part)) return main.kind;
+            if (package.has_part(main.part)) return &main.kind;
     } catch (const DotNetException&) {
         // damaged: other data
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::map<std::string, std::string> manifest_types(const ox::PackageReader& package) {

@@ -28,7 +28,7 @@ const DocumentKind* kind_of_extension(const std::string& extension);
 
 // The kind of an OLE object's data that is a package: an ODF package's by its media type, an Office Open XML
 // package's by its main part ({"xlsx", "Excel.Sheet.12"}); null for other data.
-std::optional<DocumentKind> package_kind(const Bytes& data);
+const DocumentKind* package_kind(const Bytes& data);
 
 // The media type of a binary OLE object's file in a package.
 inline constexpr const char* kOleMediaType = "application/vnd.sun.star.oleobject";

@@ -1256,8 +1256,7 @@ bool Reader::embedded(const XmlNode& frame_node, const XmlNode& object, gen::Gen
         }
     }
     if (data.empty()) return false;
-    std::optional<DocumentKind> kind = ole ? package_kind(data) : std::nullopt;
-    if (const DocumentKind* known = ole ? nullptr : kind_of_type(media_type)) kind = *known;
+    const DocumentKind* kind = ole ? package_kind(data) : kind_of_type(media_type);
     Gen shape = place(list, "Velmora.Dudeze.OleObjectFrame");
     Gen info = gen::make_object("Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo");
     model::set(*info, field::EmbeddedFileData, std::move(data));
