@@ -239,6 +239,7 @@ private:
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
+    Bytes decoded_picture(const XmlNode& frame_node);
     Gen stored_image(const Bytes& data);
     void table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list);
     XmlNode cell_properties(const std::string& style, const char* element) const;
@@ -957,6 +958,21 @@ Gen Reader::image(const XmlNode& node) {
     return data.empty() ? nullptr : stored_image(data);
 }
 
+// The bytes of a frame's first draw:image a decoder reads (empty: none).
+Bytes Reader::decoded_picture(const XmlNode& frame_node) {
+    for (const XmlNode& each : frame_node.children(ns::draw, "image")) {
+        Bytes bytes = image_bytes(each);
+        if (bytes.empty()) continue;
+        try {
+            media::new_picture(bytes);
+        } catch (const DotNetException&) {
+            continue;
+        }
+        return bytes;
+    }
+    return {};
+}
+
 Bytes Reader::image_bytes(const XmlNode& node) {
     Bytes data;
     if (XmlNode binary = node.child(ns::office, "binary-data")) {
@@ -1264,18 +1280,8 @@ bool Reader::embedded(const XmlNode& frame_node, const XmlNode& object, gen::Gen
     model::set(*shape, field::EmbeddedData, ObjectPtr(info));
     if (kind) model::set(*shape, field::ObjectProgId, utf8_to_utf16(kind->prog_id));
     // the first picture a decoder reads as its preview, else the first
-    Bytes preview;
-    for (const XmlNode& each : frame_node.children(ns::draw, "image")) {
-        Bytes bytes = image_bytes(each);
-        if (preview.empty()) preview = bytes;
-        try {
-            media::new_picture(bytes);
-        } catch (const DotNetException&) {
-            continue;
-        }
-        preview = std::move(bytes);
-        break;
-    }
+    Bytes preview = decoded_picture(frame_node);
+    if (XmlNode first = frame_node.child(ns::draw, "image"); first && preview.empty()) preview = image_bytes(first);
     if (!preview.empty()) {
         Gen format = sub(*shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat");
         model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored_image(preview)));
@@ -1562,20 +1568,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         if (XmlNode plugin = node.child(ns::draw, "plugin"); plugin && media_frame(node, plugin, list)) return;
         if (XmlNode picture = node.child(ns::draw, "image")) {
             // the first picture a decoder reads (an SVG's replacement follows it), else the first
-            Gen stored;
-            Bytes data;
-            for (const XmlNode& each : node.children(ns::draw, "image")) {
-                Bytes bytes = image_bytes(each);
-                if (bytes.empty()) continue;
-                try {
-                    media::new_picture(bytes);
-                } catch (const DotNetException&) {
-                    continue;
-                }
-                data = std::move(bytes);
-                break;
-            }
-            stored = data.empty() ? image(picture) : stored_image(data);
+            Bytes data = decoded_picture(node);
+            Gen stored = data.empty() ? image(picture) : stored_image(data);
             if (!stored) return;
             Gen shape = place(list, "Velmora.Dudeze.PictureFrame");
             Gen format = sub(*shape, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat");
