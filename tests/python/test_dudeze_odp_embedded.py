@@ -367,27 +367,33 @@ class LibreOfficeObjectsTest(velmora_support.LiveHandlesTestCase):
 
     def test_libreoffice_opens_the_saves_with_the_objects(self):
         # LibreOffice's ODP of velmora's ODP save holds the objects as its ODP of the file read does (a
-        # spreadsheet, which this LibreOffice does not load, as an OLE object of the folder as read); of
-        # velmora's PPTX save, OLE objects of the data velmora holds
-        runs, expected = [], {}
+        # spreadsheet, which this LibreOffice does not load, as an OLE object of the folder as read), so does
+        # that of the FODP save of the inline drawing (LibreOffice gives the inline drawing's default style
+        # another writing mode: its content compared); of velmora's PPTX save (and the FODP save of a document
+        # with a picture of its own), OLE objects of the data velmora holds
+        saves = ((export.SaveFormat.ODP, "odp"), (export.SaveFormat.PPTX, "pptx"), (export.SaveFormat.FODP, "fodp"))
+        paths, expected = {}, {}
         for name, path in (("package", self.package), ("drawing", self.drawing)):
+            paths[name, "read"] = path
             with dudeze.Presentation(path) as deck:
                 held = [bytes(s.embedded_data.embedded_file_data) for s in deck.dudeze[0].shapes]
-                expected[name, "pptx"] = [("object-ole", {"": data}) for data in held]
-                for save_format, suffix in ((export.SaveFormat.ODP, "odp"), (export.SaveFormat.PPTX, "pptx")):
-                    runs.append((name, suffix, os.path.join(self.folder, "%s-%s" % (name, suffix), "saved." + suffix)))
-                    os.mkdir(os.path.dirname(runs[-1][2]))
-                    deck.save(runs[-1][2], save_format)
-            runs.append((name, "read", path))
-        results = {(name, suffix): converted_objects(office_support.convert(
-            path, to="odp", folder=os.path.join(self.folder, "%s-%s-lo" % (name, suffix)))[0])
-            for name, suffix, path in runs}
+                for save_format, suffix in saves:
+                    paths[name, suffix] = os.path.join(self.folder, "%s-%s.%s" % (name, suffix, suffix))
+                    deck.save(paths[name, suffix], save_format)
+            expected[name, "pptx"] = [("object-ole", {"": data}) for data in held]
+        keys = list(paths)
+        made = office_support.convert(*(paths[k] for k in keys), to="odp", folder=os.path.join(self.folder, "lo"))
+        results = {k: converted_objects(path) for k, path in zip(keys, made)}
+        self.assertEqual([len(results[name, "read"]) for name in ("package", "drawing")], [2, 1])
         for name in ("package", "drawing"):
             expected[name, "odp"] = results[name, "read"]
-            self.assertEqual(len(results[name, "read"]), {"package": 2, "drawing": 1}[name])
-            for suffix in ("odp", "pptx"):
-                with self.subTest(name=name, saved=suffix):
-                    self.assertEqual(results[name, suffix], expected[name, suffix])
+            expected[name, "fodp"] = expected[name, "pptx"]
+        contents = {k: [(element, files["content.xml"]) for element, files in results[k]]
+                    for k in (("drawing", "fodp"), ("drawing", "read"))}
+        results["drawing", "fodp"], expected["drawing", "fodp"] = contents["drawing", "fodp"], contents["drawing", "read"]
+        for name, suffix in expected:
+            with self.subTest(name=name, saved=suffix):
+                self.assertEqual(results[name, suffix], expected[name, suffix])
 
 
 if __name__ == "__main__":
