@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "presentation/export/odp_common.h"
+#include "presentation/ooxml/package_types.h"
 
 namespace velmora::standin::presentation::odf {
 
@@ -19,12 +20,12 @@ using ox::XmlNode;
 using ox::XmlWriter;
 
 constexpr DocumentKind kKinds[] = {
-    {"application/vnd.oasis.opendocument.spreadsheet", "ods", "opendocument.CalcDocument.1"},
-    {"application/vnd.oasis.opendocument.text", "odt", "opendocument.WriterDocument.1"},
-    {"application/vnd.oasis.opendocument.graphics", "odg", "opendocument.DrawDocument.1"},
-    {"application/vnd.oasis.opendocument.presentation", "odp", "opendocument.ImpressDocument.1"},
-    {"application/vnd.oasis.opendocument.formula", "odf", "opendocument.MathDocument.1"},
-    {"application/vnd.oasis.opendocument.chart", "odc", "opendocument.ChartDocument.1"},
+    {ox::ct::ods, "ods", "opendocument.CalcDocument.1"},
+    {ox::ct::odt, "odt", "opendocument.WriterDocument.1"},
+    {ox::ct::odg, "odg", "opendocument.DrawDocument.1"},
+    {ox::ct::odp, "odp", "opendocument.ImpressDocument.1"},
+    {ox::ct::odf_formula, "odf", "opendocument.MathDocument.1"},
+    {ox::ct::odc, "odc", "opendocument.ChartDocument.1"},
 };
 
 // Namespaces attribute values may name without an element or attribute of them (formulas, data styles):
@@ -187,7 +188,7 @@ Bytes package_of_flat(const XmlNode& document) {
     std::vector<FolderFile> listed;
     auto add = [&](const char* name, Bytes data) {
         entries.push_back({name, data, false});
-        listed.push_back({name, {}, "text/xml"});
+        listed.push_back({name, {}, ox::ct::odf_xml});
     };
     add("content.xml", part("office:document-content", {"scripts", "font-face-decls", "automatic-styles", "body"}));
     if (document.child(ns::office, "styles") || document.child(ns::office, "master-styles"))

@@ -30,9 +30,6 @@ const DocumentKind* kind_of_extension(const std::string& extension);
 // package's by its main part ({"xlsx", "Excel.Sheet.12"}); null for other data.
 const DocumentKind* package_kind(const Bytes& data);
 
-// The media type of a binary OLE object's file in a package.
-inline constexpr const char* kOleMediaType = "application/vnd.sun.star.oleobject";
-
 // A package's manifest: media type by full path ("Object 1/", "Object 1/content.xml").
 std::map<std::string, std::string> manifest_types(const ooxml::PackageReader& package);
 

@@ -903,9 +903,9 @@ void Writer::ole_object(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open(folder ? "draw:object" : "draw:object-ole");
-    for (const char* name : {"notify-on-update-of-ranges", "class-id"})
-        if (std::string kept = ox::kept::noted(shape, std::string("odf:") + name); !kept.empty() && (name[0] == 'c') != bool(folder))
-            xml.attr(std::string("draw:") + name, kept);
+    // the attribute read of the element written
+    const std::string kept_name = folder ? "notify-on-update-of-ranges" : "class-id";
+    if (std::string kept = ox::kept::noted(shape, "odf:" + kept_name); !kept.empty()) xml.attr("draw:" + kept_name, kept);
     if (m_form == Form::flat) {
         if (flat)
             xml.raw(*flat);
@@ -918,7 +918,7 @@ void Writer::ole_object(XmlWriter& xml, gen::GenObject& shape) {
     }
     ChartObject object;
     object.ole = !folder;
-    object.embedded = folder ? std::move(*folder) : Folder{kOleMediaType, {{"", *bytes, kOleMediaType}}};
+    object.embedded = folder ? std::move(*folder) : Folder{ox::ct::odf_ole, {{"", *bytes, ox::ct::odf_ole}}};
     object.replacement = std::move(preview);
     m_objects.push_back(std::move(object));
     std::string name = "Object " + std::to_string(m_objects.size());
@@ -1632,7 +1632,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
             std::string type = media::image_content_type(replacement);
             if (type.empty() || type == "application/octet-stream")
                 type = replacement.size() >= 6 && std::memcmp(replacement.data(), "VCLMTF", 6) == 0
-                           ? "application/x-openoffice-gdimetafile;windows_formatname=\"GDIMetaFile\""
+                           ? ox::ct::gdi_metafile
                            : "application/octet-stream";
             auto entry = [&](const std::string& path, const std::string& media_type, bool version) {
                 manifest += "<manifest:file-entry manifest:full-path=\"" + exporting::escaped(path) + "\"" +
