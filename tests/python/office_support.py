@@ -171,6 +171,11 @@ class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
                 self.assertLess(share_off(*cropped_alike(page_pixels(self.pdf, page, self.DPI),
                                                          page_pixels(resaved, page, self.DPI))), self.SHARE)
 
+    def opened(self):
+        """The document as velmora reads it."""
+        from velmora import dudeze
+        return dudeze.Presentation(os.path.join(self.folder, "document.fodp"))
+
     def saved_by_velmora(self, name, save_format):
         """The path of the document as velmora reads and saves it in `save_format`, `name` in the folder."""
         from velmora import dudeze
@@ -372,6 +377,15 @@ def written_decks(makers, folder):
         with open(paths[name], "wb") as out:
             out.write(make())
     return paths
+
+
+class WrittenDecksTestCase(ResavedDecksTestCase):
+    """The resave checks over the packages of `CONSTRUCTS` (name: (maker of its bytes, ...)), written as made."""
+    CONSTRUCTS = {}
+
+    @classmethod
+    def decks(cls, folder):
+        return written_decks(cls.CONSTRUCTS, folder)
 
 
 def add_kept_cases(suite, makers, kept_why=None):
