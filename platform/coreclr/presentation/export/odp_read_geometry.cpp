@@ -865,8 +865,8 @@ void caption_geometry(ShapeGeometry& out, double x, double y, double radius, con
 
 namespace {
 
-// A fontwork kind's text warp and its first modifier as the warp's first adjustment, as LibreOffice
-// writes the one as the other (LibreOffice keeps no other modifier).
+// A fontwork kind's text warp and its modifiers as the warp's adjustments, as LibreOffice writes the
+// one as the other (the first, and a pour's second; LibreOffice keeps no other modifier).
 std::string fontwork_warp(const std::string& type, const std::vector<double>& modifiers) {
     for (const FontworkKind& kind : kFontworkKinds) {
         if (type != kind.type) continue;
@@ -880,7 +880,13 @@ std::string fontwork_warp(const std::string& type, const std::vector<double>& mo
         } else {
             value = value * 100000 / 21600;
         }
-        return sh::warp_adjustments_text(warp, {{kind.adjustment, std::llround(value)}});
+        std::vector<sh::AdjustmentValue> values{{kind.adjustment, std::llround(value)}};
+        if (kind.second) {
+            const double inner = modifiers.size() > 1 ? modifiers[1] : kind.second_modifier;
+            if (std::isfinite(inner) && std::fabs(inner) <= 1e9)
+                values.push_back({kind.second, std::llround(inner * 100000 / 10800)});
+        }
+        return sh::warp_adjustments_text(warp, values);
     }
     return {};
 }
