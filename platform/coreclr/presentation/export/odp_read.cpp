@@ -1410,7 +1410,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         sh::Frame f = frame(node);
         const GeometryWarn warned = [this](const std::string& w) { warn(w); };
         const CaptionStyle caption =
-            name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties"), warned) : CaptionStyle{};
+            name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties")) : CaptionStyle{};
         ShapeGeometry drawn = shape_geometry(node, f.width, f.height, warned, caption);
         if (!drawn.preset.empty() || drawn.outlines.empty() || !set_custom_geometry(*shape, drawn.outlines)) {
             bool known = false;
