@@ -287,7 +287,7 @@ bool libreoffice_scale(double low, double high, charts::Scale& s) {
 
 }  // namespace
 
-Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
+Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};
     m.log = axis && charts::flag(*axis, prop::IsLogarithmic, false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
     auto automatic = [&](const char* name) { return !axis || charts::flag(*axis, name, true); };
@@ -298,11 +298,15 @@ Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, doub
     if (whole && automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
     // Else an automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
     // times a power of ten that cuts the axis into ten steps at the most.
+    // (a radar's radius into two steps at the most, its automatic ends on steps)
+    const bool radar = p.kind.family == Family::radar;
     if (!whole && !m.log && !r.percent && m.s.max > m.s.min && automatic(prop::IsAutomaticMajorUnit)) {
         // (a step a hair finer than a tenth keeps an exact tenth its own)
-        if (double step = charts::nice_step((m.s.max - m.s.min) / 10 * (1 - 1e-9)); std::isfinite(step) && step > 0) {
+        if (double step = charts::nice_step((m.s.max - m.s.min) / (radar ? 2 : 10) * (1 - 1e-9)); std::isfinite(step) && step > 0) {
             m.s.major = step;
             if (automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
+            if (radar && automatic(prop::IsAutomaticMinValue)) m.s.min = std::floor(m.s.min / step + 1e-9) * step;
+            if (radar && automatic(prop::IsAutomaticMaxValue)) m.s.max = std::ceil(m.s.max / step - 1e-9) * step;
         }
     }
     m.base = real_of(axis, prop::LogBase, 10.0);

@@ -118,6 +118,7 @@ struct Plot {
     std::vector<std::vector<std::optional<Rgb>>> marker_colours;
     std::vector<std::vector<std::optional<double>>> marker_sizes;
     std::vector<std::vector<int64_t>> marker_symbols;  // a MarkerStyleType value (0: none set)
+    std::vector<std::size_t> places;  // a group's series' places among the chart's (none: the plot is the chart)
     std::vector<Rgb> accents;                            // the chart's theme accents (empty: the default's)
     std::vector<int64_t> series_types;                   // each series' ChartType value
     std::vector<bool> secondary;                         // each series on the secondary axes
@@ -207,6 +208,8 @@ struct Plot {
             return *marker_sizes[series][point] / 2;
         return fallback;
     }
+    // A series' place among the chart's series, which its automatic marker counts from.
+    std::size_t place_of(std::size_t series) const { return series < places.size() ? places[series] : series; }
     int64_t marker_symbol(std::size_t series, std::size_t point) const {
         bool held = series < marker_symbols.size() && point < marker_symbols[series].size();
         return held ? marker_symbols[series][point] : 0;
