@@ -592,7 +592,7 @@ AXIS_CHARTS = [
                                    value={"title": chart_title("Amount", 1330, BOXED_TITLE, turned=True)})),
     ("Markers across groups", axes_chart("col", 2, values=OVER_COLUMNS, marker=AUTOMATIC_MARKER, then=("line", 3))),
     ("Second axis in percent", axes_chart("col", 1, values=SHARES, then=("line", 1), second={
-        "number": '<c:numFmt formatCode="0%" sourceLinked="0"/>'})),
+        "number": '<c:numFmt formatCode="0%" sourceLinked="1"/>'})),
     ("Prices reversed", axes_chart("stock", 3, values=PRICES, category=REVERSED)),
     ("Radar markers", axes_chart("radar", 3, values=OVER_COLUMNS[2:], marker=AUTOMATIC_MARKER)),
 ]
@@ -729,7 +729,7 @@ MARKED = {"Line markers": (OWN_COLOURS[:2] + OWN_COLOURS[3:], (500, 140, 660, 44
           "Markers across groups": (OWN_COLOURS[3:5], (500, 140, 660, 380)),
           "Radar markers": (OWN_COLOURS[:2], (60, 140, 660, 480))}
 # Pages of boxes filled and outlined: name -> colour -> its lowest and highest channels.
-YELLOW, RED = ((200, 200, 0), (255, 255, 80)), ((200, 0, 0), (255, 60, 60))
+YELLOW, RED = ((200, 200, 0), (255, 255, 80)), ((170, 0, 0), (255, 100, 100))
 BOXED = {"A label of its own": {"yellow": YELLOW}, "Titles in boxes": {"yellow": YELLOW, "red": RED}}
 
 

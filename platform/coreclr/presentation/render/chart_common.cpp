@@ -36,11 +36,13 @@ constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 
                             {0xA5 / 255.0, 0xA5 / 255.0, 0xA5 / 255.0}, {0xFF / 255.0, 0xC0 / 255.0, 0x00 / 255.0},
                             {0x5B / 255.0, 0x9B / 255.0, 0xD5 / 255.0}, {0x70 / 255.0, 0xAD / 255.0, 0x47 / 255.0}};
 
-// The format an axis or label sets of its own, else `source`.
+// The format an axis sets of its own, else `source`; linked to a source of no format (General) its own still,
+// as LibreOffice draws it.
 std::u16string own_or_source(const gs::GenObject* part, const std::u16string& source) {
     if (!part) return source;
     std::u16string own = model::get(*part, field::NumberFormat);
-    if (own.empty() || charts::flag(*part, prop::IsNumberFormatLinkedToSource, false)) return source;
+    bool general = source.empty() || source == u"General";
+    if (own.empty() || (charts::flag(*part, prop::IsNumberFormatLinkedToSource, false) && !general)) return source;
     return own;
 }
 
@@ -504,6 +506,10 @@ void stroke_axis_line(cairo_t* cr, const Gridlines& edge, double x0, double y0, 
 }  // namespace
 
 bool line_unfilled(const gs::GenObject* format) { return !line_of(format, true, kGrid).shown; }
+
+bool line_rounded(const gs::GenObject* format) {
+    return line_of(format, true, kGrid).line.cap_style == enums::Velmora::Dudeze::LineCapStyle::Round;
+}
 
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     Gridlines edge = line_of(format, true, kGrid);

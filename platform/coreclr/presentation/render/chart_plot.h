@@ -130,6 +130,7 @@ struct Plot {
     std::vector<double> explosion;  // each slice's distance from the centre, a share of the radius
     std::vector<bool> smooth;       // each series' line drawn as a curve through its points
     std::vector<bool> unlined;      // each series whose line format fills nothing: its points alone
+    std::vector<bool> rounded;      // each series whose line has round ends
     // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
     // where (the count of last points, a percentage or a value; negative: the type's default),
     // the second plot's size as a share of the first's, the gap between them as a share of the radius.
@@ -272,6 +273,8 @@ void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.
 bool line_unfilled(const gs::GenObject* format);
+// Whether a format's line has round ends.
+bool line_rounded(const gs::GenObject* format);
 // Grid lines where the axis shows them (major ones at the major unit, minor
 // ones at the minor unit), labelled in the axis' number format unless the
 // axis is hidden; `far` labels on the right (or top) without grid lines.

@@ -303,6 +303,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == ChartTypes::ScatterWithSmoothLinesAndMarkers ||
                                                            at_type == ChartTypes::ScatterWithSmoothLines));
         p.unlined.push_back(line_unfilled(model::get(*series, field::Format).get()));
+        p.rounded.push_back(line_rounded(model::get(*series, field::Format).get()));
         bool exploded = at_type == ChartTypes::ExplodedPie || at_type == ChartTypes::ExplodedPie3D ||
                         at_type == ChartTypes::ExplodedDoughnut;
         double series_explosion = std::clamp(real_of(series.get(), prop::Explosion, exploded ? 25 : 0), 0.0, 400.0);
@@ -516,12 +517,16 @@ void make_room(std::vector<AxisTitle>& titles, Area& a, double width, double hei
     using Side = AxisTitle::Side;
     for (AxisTitle& t : titles) {
         bool upright = t.side == Side::left || t.side == Side::right, leading = t.side == Side::left || t.side == Side::top;
-        // (a title below the plot stands a little above what lies under it, as LibreOffice places it)
-        double below = t.side == Side::bottom ? kAxisTitleBelow : 0;
         double& start = upright ? a.x : a.y;
         double& length = upright ? a.w : a.h;
         double across = upright ? t.w : t.h, edge = leading ? start : (upright ? width : height) - start - length;
-        double out = std::max(0.0, kAxisTitleEdge - edge), used = out + across + kAxisTitleGap;
+        double out = std::max(0.0, kAxisTitleEdge - edge);
+        // A title below the plot takes its lines' room at the chart's edge, and its box's and a little more above
+        // what lies under it (a legend), as LibreOffice places it.
+        double below = 0;
+        if (t.side == Side::bottom && out > 0) across -= (kTitlePadding.second - 1.2) * t.style.size;
+        else if (t.side == Side::bottom) below = kAxisTitleBelow;
+        double used = out + across + kAxisTitleGap;
         t.at = leading ? start + out + across / 2 : start + length - out - below - across / 2;
         if (leading) start += used;
         length -= used + below;
@@ -629,7 +634,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         std::size_t k = series[i];
         if (look.line) {
             cairo_set_line_width(cr, kSeriesLine);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            if (k < p.rounded.size() && p.rounded[k]) cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
             cairo_stroke(cr);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
