@@ -55,10 +55,15 @@ void keep_xml_context(bool keep) {
     }
 }
 
-void* parse_xml(const uint8_t* data, std::size_t size, int options) {
+namespace {
+
+// Runs `parse` with the context a parse with `options` uses (the kept one
+// when it may); a failed allocation in it raises std::bad_alloc, after
+// `discard` lets go of what the parse made.
+template <class Parse, class Discard>
+auto with_context(int options, const Parse& parse, const Discard& discard) {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
-    if (size > static_cast<std::size_t>(INT32_MAX)) return nullptr;
     const bool reuse = kept.keepers > 0 && (!kept.context || kept.options == options);
     Context own{nullptr, xmlFreeParserCtxt};
     if (reuse && !kept.context) {
@@ -71,17 +76,58 @@ void* parse_xml(const uint8_t* data, std::size_t size, int options) {
     void* outer_context = xmlStructuredErrorContext;
     xmlSetStructuredErrorFunc(nullptr, note_error);
     parser_out_of_memory = false;
-    xmlDocPtr doc = xmlCtxtReadMemory(context, reinterpret_cast<const char*>(data), static_cast<int>(size),
-                                      nullptr, nullptr, options);
+    auto result = parse(context);
     xmlSetStructuredErrorFunc(outer_context, outer);
     if (reuse && (parser_out_of_memory || xmlDictSize(context->dict) > kKeptNames ||
                   xmlDictGetUsage(context->dict) > kKeptBytes))
         kept.context.reset();
     if (parser_out_of_memory) {
-        if (doc) xmlFreeDoc(doc);
+        discard(result);
         throw std::bad_alloc();
     }
-    return doc;
+    return result;
+}
+
+}  // namespace
+
+void* parse_xml(const uint8_t* data, std::size_t size, int options) {
+    if (size > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    return with_context(
+        options,
+        [&](xmlParserCtxtPtr context) {
+            return xmlCtxtReadMemory(context, reinterpret_cast<const char*>(data), static_cast<int>(size), nullptr,
+                                     nullptr, options);
+        },
+        [](xmlDocPtr doc) {
+            if (doc) xmlFreeDoc(doc);
+        });
+}
+
+bool parse_xml_events(const uint8_t* data, std::size_t size, int options, const void* handler, void** dict) {
+    *dict = nullptr;
+    if (size > static_cast<std::size_t>(INT32_MAX)) return false;
+    xmlDictPtr names = nullptr;
+    bool well_formed = with_context(
+        options,
+        [&](xmlParserCtxtPtr context) {
+            xmlSAXHandler events = *static_cast<const xmlSAXHandler*>(handler);
+            events.serror = note_error;
+            xmlSAXHandlerPtr builder = context->sax;
+            context->sax = &events;
+            context->wellFormed = 0;  // until a parse begins (none of no bytes)
+            xmlDocPtr doc = xmlCtxtReadMemory(context, reinterpret_cast<const char*>(data), static_cast<int>(size),
+                                              nullptr, nullptr, options);
+            context->sax = builder;
+            if (doc) xmlFreeDoc(doc);
+            names = context->dict;
+            if (names) xmlDictReference(names);
+            return context->wellFormed != 0;
+        },
+        [&](bool) {
+            if (names) xmlDictFree(names);
+        });
+    *dict = names;
+    return well_formed;
 }
 
 }  // namespace velmora::standin

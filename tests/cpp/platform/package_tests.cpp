@@ -358,6 +358,75 @@ TEST(Package, XmlWriterEscapesAndReaderFindsByNamespace) {
     EXPECT_THROW(ox::XmlDocument(bytes(deep), "deep.xml"), DotNetException);
 }
 
+namespace {
+
+// What a reader sees of a part: each element's name, namespace,
+// attributes, declarations, content, text and markup, depth-first; or the
+// corrupt-file message.
+std::string read_view(const std::string& markup) {
+    try {
+        ox::XmlDocument doc(bytes(markup), "part.xml");
+        std::string out;
+        std::vector<ox::XmlNode> pending{doc.root()};
+        while (!pending.empty()) {
+            ox::XmlNode node = pending.back();
+            pending.pop_back();
+            out += "<" + std::string(node.local_name()) + "|" + std::string(node.namespace_uri()) + (node.bare() ? "|bare" : "");
+            for (const auto& a : node.attributes()) out += " " + a.ns_uri + "|" + a.prefix + "|" + a.local + "=" + a.value;
+            for (const auto& [prefix, uri] : node.declarations()) out += " xmlns:" + prefix + "=" + uri;
+            for (const auto& [child, run] : node.content()) out += child ? "[e]" : "[" + run + "]";
+            out += " text=" + node.text() + " markup=" + node.markup() + "\n";
+            std::vector<ox::XmlNode> children = node.children();
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+        }
+        return out;
+    } catch (const DotNetException& e) {
+        return "corrupt: " + e.message;
+    }
+}
+
+std::string nested(int depth, const std::string& inner) {
+    std::string out;
+    for (int i = 0; i < depth; ++i) out += "<a>";
+    out += inner;
+    for (int i = 0; i < depth; ++i) out += "</a>";
+    return out;
+}
+
+}  // namespace
+
+TEST(Package, PartsReadAlikeWhereMarkupCompatibilityApplies) {
+    // A part that names the markup-compatibility namespace (here in a
+    // comment) is read where compatibility is applied, others as they are
+    // parsed: both read the same.
+    const std::string kNamesIt = "<!-- http://schemas.openxmlformats.org/markup-compatibility/2006 -->";
+    const std::string cases[] = {
+        "<r xmlns=\"urn:d\" xmlns:p=\"urn:p\"><p:a p:x=\"1\" y=\"2\"/><b xmlns=\"\"><c/></b><p:d xmlns:p=\"urn:q\"><p:e/></p:d></r>",
+        "<r a=\"&amp;&#38;&lt;&gt;&quot;&apos;&#x41;&#38;#38;\" b=\"t\tn\nr\r\" c=\"\"/>",
+        "<r>one &amp; <!-- between --> two<![CDATA[ <three> ]]><?pi x?>&#x263A;<e/>  <e>x</e>\n</r>",
+        "<r xmlns:p=\"urn:p\"><u:a u:x=\"1\" xml:lang=\"en\" xml:space=\"preserve\"/><p:b q:y=\"2\"/></r>",
+        "<p:r xmlns:p=\"urn:p\" xmlns:s=\"urn:s\"><p:a><s:b s:c=\"1\">t</s:b></p:a><p:z/></p:r>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<r>\xC3\xA9</r>",
+        nested(256, ""), nested(255, "t"), nested(256, "t"), nested(256, "<!--c-->"), nested(257, ""), nested(300, ""),
+        "<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>", "<!DOCTYPE r><r/>", "<r><a></r>", "<r>&undeclared;</r>", "", "text",
+    };
+    for (const std::string& markup : cases) {
+        SCOPED_TRACE(markup.substr(0, 120));
+        std::string as_parsed = read_view(markup);
+        EXPECT_EQ(as_parsed, read_view(markup + kNamesIt));
+        if (markup.rfind("<?xml", 0) != 0) {
+            EXPECT_EQ(as_parsed, read_view(kNamesIt + markup)) << "before the root";
+        }
+    }
+    EXPECT_EQ(read_view(nested(256, "")).rfind("corrupt", 0), std::string::npos);
+    EXPECT_EQ(read_view(nested(255, "t")).rfind("corrupt", 0), std::string::npos);
+    EXPECT_EQ(read_view(nested(256, "t")), "corrupt: The presentation file is damaged and cannot be read: the part part.xml is empty or nested too deeply.");
+    EXPECT_EQ(read_view("<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>"),
+              "corrupt: The presentation file is damaged and cannot be read: the part part.xml declares a document type.");
+    EXPECT_EQ(read_view("<r><a></r>"), "corrupt: The presentation file is damaged and cannot be read: the part part.xml is not well-formed XML.");
+    EXPECT_NE(read_view(cases[1]).find("|a=&&<>\"'A&#38; |") , std::string::npos);
+}
+
 // Markup compatibility as a part is parsed: (the root's content, the names
 // of the root's children read, whether a block was dropped whole).
 struct CompatibilityCase {

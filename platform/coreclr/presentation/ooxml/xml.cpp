@@ -244,7 +244,6 @@ Bytes XmlWriter::finish() {
 
 namespace {
 
-const xmlNode* as_node(const void* p) { return static_cast<const xmlNode*>(p); }
 
 bool named(const xmlNode* node, const char* ns_uri, const char* local) {
     if (!node || node->type != XML_ELEMENT_NODE) return false;
@@ -594,44 +593,154 @@ void apply_compatibility(xmlDoc* doc, xmlNode* parent, const std::vector<const x
 
 }  // namespace
 
-uint64_t XmlDocument::alternates_dropped() { return g_alternates_dropped; }
+// ---------------------------------------------------------------- the read tree
 
-bool XmlNode::is(const char* ns_uri, const char* local) const { return named(as_node(m_node), ns_uri, local); }
-
-std::string_view XmlNode::local_name() const {
-    return m_node ? std::string_view(reinterpret_cast<const char*>(as_node(m_node)->name)) : std::string_view();
-}
-
-std::string_view XmlNode::namespace_uri() const {
-    const xmlNode* node = as_node(m_node);
-    if (!node || !node->ns || !node->ns->href) return {};
-    return reinterpret_cast<const char*>(node->ns->href);
-}
-
-bool XmlNode::bare() const {
-    const xmlNode* node = as_node(m_node);
-    if (!node || node->properties) return false;
-    for (const xmlNode* c = node->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE) return false;
-    return true;
-}
-
-XmlNode XmlNode::child(const char* ns_uri, const char* local) const {
-    if (!m_node) return {};
-    for (const xmlNode* c = as_node(m_node)->children; c; c = c->next)
-        if (named(c, ns_uri, local)) return XmlNode(c);
-    return {};
-}
-
-std::vector<XmlNode> XmlNode::children(const char* ns_uri, const char* local) const {
-    std::vector<XmlNode> out;
-    if (!m_node) return out;
-    for (const xmlNode* c = as_node(m_node)->children; c; c = c->next)
-        if (named(c, ns_uri, local)) out.emplace_back(c);
-    return out;
-}
-
+// A parsed part is held as a compact tree of its own: elements, attributes,
+// namespace declarations and text in a few large blocks let go at once.
+// Names are the parser's (its dictionary kept while the tree lives) or
+// copies; each element's namespace is the declaration in scope that binds
+// it, as in libxml2's trees.
 namespace {
+
+struct ReadNs {
+    const char* prefix;  // null: the default namespace
+    const char* href;
+    ReadNs* next;
+};
+
+struct ReadAttr {
+    const char* name;
+    const ReadNs* ns;
+    const char* value;
+    ReadAttr* next;
+};
+
+struct ReadNode {
+    const char* name;  // null: a run of text
+    const ReadNs* ns;
+    ReadNs* ns_def;
+    ReadAttr* attrs;
+    ReadNode* parent;
+    ReadNode* children;
+    ReadNode* next;
+    const char* text;  // a run's characters
+};
+
+const ReadNs kXmlNs{"xml", "http://www.w3.org/XML/1998/namespace", nullptr};
+
+class Arena {
+public:
+    explicit Arena(std::size_t first) : m_next(std::clamp<std::size_t>(first, 4096, std::size_t{1} << 20)) {}
+    template <class T>
+    T* make() {
+        return new (take(sizeof(T))) T{};
+    }
+    const char* copy(const char* text, std::size_t size) {
+        char* at = static_cast<char*>(take(size + 1));
+        std::memcpy(at, text, size);
+        at[size] = '\0';
+        return at;
+    }
+    void* take(std::size_t size) {
+        size = (size + 7) & ~std::size_t{7};
+        if (size > m_left) grow(size);
+        void* at = m_at;
+        m_at += size;
+        m_left -= size;
+        return at;
+    }
+
+private:
+    void grow(std::size_t size) {
+        std::size_t block = std::max(size, m_next);
+        m_next = std::min(m_next * 2, std::size_t{4} << 20);
+        m_blocks.emplace_back(new char[block]);
+        m_at = m_blocks.back().get();
+        m_left = block;
+    }
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_at = nullptr;
+    std::size_t m_left = 0;
+    std::size_t m_next;
+};
+
+struct ReadTree {
+    explicit ReadTree(std::size_t size) : arena(size + size / 2) {}
+    ~ReadTree() {
+        if (dict) xmlDictFree(dict);
+    }
+    Arena arena;
+    xmlDictPtr dict = nullptr;
+    ReadNode* root = nullptr;
+};
+
+// The declaration binding `prefix` (null: the default namespace) where `node` stands.
+const ReadNs* search_ns(const ReadNode* node, const char* prefix) {
+    if (prefix && std::strcmp(prefix, "xml") == 0) return &kXmlNs;
+    for (; node; node = node->parent)
+        for (const ReadNs* d = node->ns_def; d; d = d->next)
+            if (d->href && (d->prefix == prefix || (d->prefix && prefix && std::strcmp(d->prefix, prefix) == 0)))
+                return d;
+    return nullptr;
+}
+
+void append_child(ReadNode* parent, ReadNode*& last, ReadNode* node) {
+    node->parent = parent;
+    if (last) last->next = node;
+    else parent->children = node;
+    last = node;
+}
+
+// Builds a tree from the parser's events as libxml2's tree builder would
+// (text runs merged, comments and processing instructions left out), and
+// measures its depth as the check of the parsed tree counts it: an element
+// at depth d, and what it holds at d + 1.
+struct Builder {
+    ReadTree* tree;
+    xmlParserCtxtPtr context = nullptr;
+    struct Open {
+        ReadNode* node;
+        ReadNode* last;
+        std::size_t scope;  // the declarations in scope outside it
+    };
+    std::vector<Open> open;
+    // The declarations in scope, innermost last. The parser's prefixes are
+    // names of its dictionary: the same prefix is the same pointer.
+    std::vector<const ReadNs*> scope;
+    std::string text;
+    std::size_t deepest = 0;
+    bool doctype = false;
+    bool failed = false;
+
+    void flush() {
+        if (text.empty()) return;
+        ReadNode* run = tree->arena.make<ReadNode>();
+        run->text = tree->arena.copy(text.data(), text.size());
+        append_child(open.back().node, open.back().last, run);
+        text.clear();
+    }
+    void held() { deepest = std::max(deepest, open.size() + 1); }
+    // search_ns() where the innermost open element stands.
+    const ReadNs* in_scope(const char* prefix) const {
+        if (prefix && prefix[0] == 'x' && std::strcmp(prefix, "xml") == 0) return &kXmlNs;
+        for (auto d = scope.rbegin(); d != scope.rend(); ++d)
+            if ((*d)->prefix == prefix && (*d)->href) return *d;
+        return nullptr;
+    }
+    void fail() {
+        failed = true;
+        xmlStopParser(context);
+    }
+    // The builder of the parse running on this thread, given the parser's context.
+    static Builder& of(void* parser);
+};
+
+thread_local Builder* g_builder = nullptr;
+
+Builder& Builder::of(void* parser) {
+    g_builder->context = static_cast<xmlParserCtxtPtr>(parser);
+    return *g_builder;
+}
 
 std::string attribute_value(const xmlAttr* a) {
     std::string value;
@@ -640,74 +749,320 @@ std::string attribute_value(const xmlAttr* a) {
     return value;
 }
 
+// An attribute's value as the parser gives it: the ampersands it read
+// stand as "&#38;" (every other reference is replaced).
+const char* attribute_copy(Arena& arena, const xmlChar* value, const xmlChar* end) {
+    const char* begin = reinterpret_cast<const char*>(value);
+    std::size_t size = static_cast<std::size_t>(end - value);
+    if (!std::memchr(begin, '&', size)) return arena.copy(begin, size);
+    std::string plain;
+    plain.reserve(size);
+    for (std::size_t at = 0; at < size;) {
+        if (begin[at] == '&' && size - at >= 5 && std::memcmp(begin + at, "&#38;", 5) == 0) {
+            plain += '&';
+            at += 5;
+        } else {
+            plain += begin[at++];
+        }
+    }
+    return arena.copy(plain.data(), plain.size());
+}
+
+void start_element(void* parser, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nb_namespaces,
+                   const xmlChar** namespaces, int nb_attributes, int, const xmlChar** attributes) {
+    Builder& b = Builder::of(parser);
+    if (b.failed) return;
+    try {
+        if (!b.open.empty()) b.flush();
+        Arena& arena = b.tree->arena;
+        ReadNode* node = arena.make<ReadNode>();
+        const char* pre = reinterpret_cast<const char*>(prefix);
+        // an undeclared prefix stays in the name, as libxml2 keeps it
+        if (prefix && !uri) {
+            const xmlChar* full = xmlDictQLookup(b.context->dict, prefix, localname);
+            node->name = reinterpret_cast<const char*>(full ? full : localname);
+        } else {
+            node->name = reinterpret_cast<const char*>(localname);
+        }
+        const std::size_t outer = b.scope.size();
+        ReadNs** tail = &node->ns_def;
+        for (int i = 0; i < nb_namespaces; ++i) {
+            const char* p = reinterpret_cast<const char*>(namespaces[2 * i]);
+            const char* href = reinterpret_cast<const char*>(namespaces[2 * i + 1]);
+            if (p && std::strcmp(p, "xml") == 0 && href && std::strcmp(href, kXmlNs.href) == 0) continue;
+            ReadNs* d = arena.make<ReadNs>();
+            d->prefix = p;
+            d->href = href;
+            *tail = d;
+            tail = &d->next;
+            b.scope.push_back(d);
+            if (uri && p == pre) node->ns = d;
+        }
+        if (b.open.empty()) {
+            b.tree->root = node;
+        } else {
+            append_child(b.open.back().node, b.open.back().last, node);
+        }
+        b.open.push_back({node, nullptr, outer});
+        b.deepest = std::max(b.deepest, b.open.size());
+        if (uri && !node->ns) {
+            // as libxml2 looks: among the parent's declarations in scope, then the xml prefix
+            for (std::size_t i = outer; i-- > 0;)
+                if (b.scope[i]->prefix == pre && b.scope[i]->href) {
+                    node->ns = b.scope[i];
+                    break;
+                }
+            if (!node->ns && pre && std::strcmp(pre, "xml") == 0) node->ns = &kXmlNs;
+            if (!node->ns) {
+                ReadNs* d = arena.make<ReadNs>();
+                d->prefix = pre;
+                *tail = d;
+                node->ns = d;
+            }
+        }
+        ReadAttr** next = &node->attrs;
+        for (int i = 0; i < nb_attributes; ++i) {
+            const xmlChar* const* a = attributes + 5 * i;
+            ReadAttr* attr = arena.make<ReadAttr>();
+            if (a[1] && !a[2]) {
+                const xmlChar* full = xmlDictQLookup(b.context->dict, a[1], a[0]);
+                attr->name = reinterpret_cast<const char*>(full ? full : a[0]);
+            } else {
+                attr->name = reinterpret_cast<const char*>(a[0]);
+                if (a[1]) attr->ns = b.in_scope(reinterpret_cast<const char*>(a[1]));
+            }
+            attr->value = attribute_copy(arena, a[3], a[4]);
+            *next = attr;
+            next = &attr->next;
+        }
+    } catch (...) {
+        b.fail();
+    }
+}
+
+void end_element(void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
+    Builder& b = Builder::of(parser);
+    if (b.failed || b.open.empty()) return;
+    try {
+        b.flush();
+    } catch (...) {
+        b.fail();
+    }
+    b.scope.resize(b.open.back().scope);
+    b.open.pop_back();
+}
+
+void characters(void* parser, const xmlChar* text, int size) {
+    Builder& b = Builder::of(parser);
+    if (b.failed || b.open.empty()) return;
+    b.held();
+    try {
+        b.text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+    } catch (...) {
+        b.fail();
+    }
+}
+
+void comment(void*, const xmlChar*) {
+    if (!g_builder->open.empty()) g_builder->held();
+}
+
+void instruction(void*, const xmlChar*, const xmlChar*) {
+    if (!g_builder->open.empty()) g_builder->held();
+}
+
+// A document type ends the parse: no declaration of it is read.
+void document_type(void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
+    Builder& b = Builder::of(parser);
+    b.doctype = true;
+    xmlStopParser(b.context);
+}
+
+const xmlSAXHandler& events() {
+    static const xmlSAXHandler handler = [] {
+        xmlSAXHandler h{};
+        h.initialized = XML_SAX2_MAGIC;
+        h.startElementNs = start_element;
+        h.endElementNs = end_element;
+        h.characters = characters;
+        h.ignorableWhitespace = characters;
+        h.cdataBlock = characters;
+        h.comment = comment;
+        h.processingInstruction = instruction;
+        h.internalSubset = document_type;
+        h.externalSubset = document_type;
+        return h;
+    }();
+    return handler;
+}
+
+// libxml2's tree (markup compatibility applied) copied into `tree`.
+void copy_tree(ReadTree& tree, const xmlNode* root) {
+    Arena& arena = tree.arena;
+    std::vector<std::pair<const xmlNs*, const ReadNs*>> seen;
+    auto copy_text = [&](const xmlChar* s) { return s ? arena.copy(reinterpret_cast<const char*>(s), xmlStrlen(s)) : nullptr; };
+    auto ns_of = [&](const xmlNs* ns) -> const ReadNs* {
+        if (!ns) return nullptr;
+        for (auto& [from, to] : seen)
+            if (from == ns) return to;
+        ReadNs* d = arena.make<ReadNs>();  // one the element does not declare in the tree
+        d->prefix = copy_text(ns->prefix);
+        d->href = copy_text(ns->href);
+        seen.emplace_back(ns, d);
+        return d;
+    };
+    auto element = [&](const xmlNode* from, ReadNode* parent, ReadNode*& last, auto& self) -> void {
+        ReadNode* node = arena.make<ReadNode>();
+        node->name = copy_text(from->name);
+        ReadNs** tail = &node->ns_def;
+        for (const xmlNs* d = from->nsDef; d; d = d->next) {
+            ReadNs* own = arena.make<ReadNs>();
+            own->prefix = copy_text(d->prefix);
+            own->href = copy_text(d->href);
+            seen.emplace_back(d, own);
+            *tail = own;
+            tail = &own->next;
+        }
+        node->ns = ns_of(from->ns);
+        ReadAttr** next = &node->attrs;
+        for (const xmlAttr* a = from->properties; a; a = a->next) {
+            ReadAttr* attr = arena.make<ReadAttr>();
+            attr->name = copy_text(a->name);
+            attr->ns = ns_of(a->ns);
+            std::string value = attribute_value(a);
+            attr->value = arena.copy(value.data(), value.size());
+            *next = attr;
+            next = &attr->next;
+        }
+        if (parent) append_child(parent, last, node);
+        else tree.root = node;
+        ReadNode* inner = nullptr;
+        std::string run;
+        auto flush = [&] {
+            if (run.empty()) return;
+            ReadNode* text = arena.make<ReadNode>();
+            text->text = arena.copy(run.data(), run.size());
+            append_child(node, inner, text);
+            run.clear();
+        };
+        for (const xmlNode* c = from->children; c; c = c->next) {
+            if (c->type == XML_ELEMENT_NODE) {
+                flush();
+                self(c, node, inner, self);
+            } else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content) {
+                run += reinterpret_cast<const char*>(c->content);
+            }
+        }
+        flush();
+    };
+    ReadNode* none = nullptr;
+    element(root, nullptr, none, element);
+}
+
+const ReadNode* as_read(const void* p) { return static_cast<const ReadNode*>(p); }
+
+bool named(const ReadNode* node, const char* ns_uri, const char* local) {
+    if (!node || !node->name) return false;
+    // the first letters turn most names away before a call
+    if (local && (node->name[0] != local[0] || std::strcmp(node->name, local) != 0)) return false;
+    if (!ns_uri) return true;
+    return node->ns && node->ns->href && std::strcmp(node->ns->href, ns_uri) == 0;
+}
+
+}  // namespace
+
+uint64_t XmlDocument::alternates_dropped() { return g_alternates_dropped; }
+
+bool XmlNode::is(const char* ns_uri, const char* local) const { return named(as_read(m_node), ns_uri, local); }
+
+std::string_view XmlNode::local_name() const { return m_node ? std::string_view(as_read(m_node)->name) : std::string_view(); }
+
+std::string_view XmlNode::namespace_uri() const {
+    const ReadNode* node = as_read(m_node);
+    if (!node || !node->ns || !node->ns->href) return {};
+    return node->ns->href;
+}
+
+bool XmlNode::bare() const {
+    const ReadNode* node = as_read(m_node);
+    if (!node || node->attrs) return false;
+    for (const ReadNode* c = node->children; c; c = c->next)
+        if (c->name) return false;
+    return true;
+}
+
+XmlNode XmlNode::child(const char* ns_uri, const char* local) const {
+    if (!m_node) return {};
+    for (const ReadNode* c = as_read(m_node)->children; c; c = c->next)
+        if (named(c, ns_uri, local)) return XmlNode(c);
+    return {};
+}
+
+std::vector<XmlNode> XmlNode::children(const char* ns_uri, const char* local) const {
+    std::vector<XmlNode> out;
+    if (!m_node) return out;
+    std::size_t count = 0;  // counted first: one allocation
+    for (const ReadNode* c = as_read(m_node)->children; c; c = c->next) count += named(c, ns_uri, local);
+    out.reserve(count);
+    for (const ReadNode* c = as_read(m_node)->children; c; c = c->next)
+        if (named(c, ns_uri, local)) out.emplace_back(c);
+    return out;
+}
+
+namespace {
+
 // The attribute `local` of `node`: with no namespace, or of `ns_uri` (null: none).
-const xmlAttr* find_attr(const void* node, const char* local, const char* ns_uri) {
+const ReadAttr* find_attr(const void* node, const char* local, const char* ns_uri) {
     if (!node) return nullptr;
-    for (const xmlAttr* a = as_node(node)->properties; a; a = a->next) {
-        if (a->name[0] != static_cast<unsigned char>(local[0]) ||
-            std::strcmp(reinterpret_cast<const char*>(a->name), local) != 0)
-            continue;
+    for (const ReadAttr* a = as_read(node)->attrs; a; a = a->next) {
+        if (a->name[0] != local[0] || std::strcmp(a->name, local) != 0) continue;
         bool in_ns = a->ns && a->ns->href;
-        if (ns_uri ? !(in_ns && std::strcmp(reinterpret_cast<const char*>(a->ns->href), ns_uri) == 0) : in_ns) continue;
+        if (ns_uri ? !(in_ns && std::strcmp(a->ns->href, ns_uri) == 0) : in_ns) continue;
         return a;
     }
     return nullptr;
 }
 
-// Reads an attribute's value as `read` takes it: the text the parser holds
-// when it is one (as nearly every value is), else a copy of the pieces joined.
-template <class Read>
-auto with_value(const xmlAttr* a, const Read& read) {
-    const xmlNode* t = a->children;
-    if (!t) return read(std::string_view());
-    if (!t->next) return read(std::string_view(t->content ? reinterpret_cast<const char*>(t->content) : ""));
-    const std::string joined = attribute_value(a);
-    return read(std::string_view(joined));
-}
-
 }  // namespace
 
 std::optional<std::string> XmlNode::attr(const char* local, const char* ns_uri) const {
-    const xmlAttr* a = find_attr(m_node, local, ns_uri);
+    const ReadAttr* a = find_attr(m_node, local, ns_uri);
     if (!a) return std::nullopt;
-    return attribute_value(a);
+    return std::string(a->value);
 }
 
 std::optional<int64_t> XmlNode::int_attr(const char* local, const char* ns_uri) const {
-    const xmlAttr* a = find_attr(m_node, local, ns_uri);
+    const ReadAttr* a = find_attr(m_node, local, ns_uri);
     if (!a) return std::nullopt;
-    return with_value(a, [](std::string_view text) -> std::optional<int64_t> {
-        if (text.empty()) return std::nullopt;
-        const char* begin = text.data();
-        const char* end = begin + text.size();
-        if (*begin == '+') ++begin;
-        int64_t value = 0;
-        auto [at, error] = std::from_chars(begin, end, value);
-        if (error != std::errc() || at != end) return std::nullopt;
-        return value;
-    });
+    std::string_view text(a->value);
+    if (text.empty()) return std::nullopt;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (*begin == '+') ++begin;
+    int64_t value = 0;
+    auto [at, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
 }
 
 std::optional<bool> XmlNode::bool_attr(const char* local, const char* ns_uri) const {
-    const xmlAttr* a = find_attr(m_node, local, ns_uri);
+    const ReadAttr* a = find_attr(m_node, local, ns_uri);
     if (!a) return std::nullopt;
-    return with_value(a, [](std::string_view text) -> std::optional<bool> {
-        if (text == "1" || text == "true") return true;
-        if (text == "0" || text == "false") return false;
-        return std::nullopt;
-    });
+    std::string_view text(a->value);
+    if (text == "1" || text == "true") return true;
+    if (text == "0" || text == "false") return false;
+    return std::nullopt;
 }
 
 std::string XmlNode::text() const {
     std::string out;
-    const xmlNode* root = as_node(m_node);
+    const ReadNode* root = as_read(m_node);
     if (!root) return out;
     // Depth-first over the descendants, without recursion.
-    const xmlNode* node = root->children;
+    const ReadNode* node = root->children;
     while (node) {
-        if ((node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) && node->content)
-            out += reinterpret_cast<const char*>(node->content);
-        if (node->type == XML_ELEMENT_NODE && node->children) {
+        if (!node->name) out += node->text;
+        if (node->name && node->children) {
             node = node->children;
             continue;
         }
@@ -723,31 +1078,26 @@ std::string XmlNode::text() const {
 std::vector<std::pair<XmlNode, std::string>> XmlNode::content() const {
     std::vector<std::pair<XmlNode, std::string>> out;
     if (!m_node) return out;
-    for (const xmlNode* c = as_node(m_node)->children; c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE) {
-            out.emplace_back(XmlNode(c), std::string());
-        } else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content) {
-            const char* run = reinterpret_cast<const char*>(c->content);
-            if (!out.empty() && !out.back().first) out.back().second += run;
-            else out.emplace_back(XmlNode(), run);
-        }
+    for (const ReadNode* c = as_read(m_node)->children; c; c = c->next) {
+        if (c->name) out.emplace_back(XmlNode(c), std::string());
+        else out.emplace_back(XmlNode(), c->text);
     }
     return out;
 }
 
 namespace {
 
-std::string_view text_of(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+std::string_view text_of(const char* s) { return s ? s : ""; }
 
-void name_into(std::string& out, const xmlNs* ns, const xmlChar* name) {
+void name_into(std::string& out, const ReadNs* ns, const char* name) {
     if (ns && ns->prefix) {
-        out += text_of(ns->prefix);
+        out += ns->prefix;
         out += ':';
     }
     out += text_of(name);
 }
 
-void declare_into(std::string& out, const xmlNs* ns, bool marked = false) {
+void declare_into(std::string& out, const ReadNs* ns, bool marked = false) {
     if (marked) out += XmlNode::kDeclarationMark;
     out += ns->prefix ? " xmlns:" : " xmlns";
     out += text_of(ns->prefix);
@@ -757,83 +1107,79 @@ void declare_into(std::string& out, const xmlNs* ns, bool marked = false) {
     if (marked) out += XmlNode::kDeclarationMark;
 }
 
+bool same(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
+
 // An element the parser added of what it read around (never markup of the part's own).
-bool is_read_mark(const xmlNode* node) {
-    return node->ns && node->ns->href && xmlStrEqual(node->ns->href, BAD_CAST kReadMark);
-}
+bool is_read_mark(const ReadNode* node) { return node->ns && node->ns->href && std::strcmp(node->ns->href, kReadMark) == 0; }
 
 // The namespaces the subtree of `root` uses that its own elements do not
 // declare: those of its names, and the prefixes its markup-compatibility
 // attributes name.
-std::vector<const xmlNs*> outer_namespaces(const xmlNode* root) {
-    std::vector<const xmlNs*> declared, used;
-    auto use = [&](const xmlNs* ns) {
+std::vector<const ReadNs*> outer_namespaces(const ReadNode* root) {
+    std::vector<const ReadNs*> declared, used;
+    auto use = [&](const ReadNs* ns) {
         if (ns && std::find(used.begin(), used.end(), ns) == used.end()) used.push_back(ns);
     };
-    std::vector<const xmlNode*> pending{root};
+    std::vector<const ReadNode*> pending{root};
     while (!pending.empty()) {
-        const xmlNode* node = pending.back();
+        const ReadNode* node = pending.back();
         pending.pop_back();
         if (is_read_mark(node)) continue;
-        for (const xmlNs* d = node->nsDef; d; d = d->next) declared.push_back(d);
+        for (const ReadNs* d = node->ns_def; d; d = d->next) declared.push_back(d);
         use(node->ns);
-        for (const xmlAttr* a = node->properties; a; a = a->next) {
+        for (const ReadAttr* a = node->attrs; a; a = a->next) {
             use(a->ns);
-            if (a->ns && xmlStrEqual(a->ns->href, reinterpret_cast<const xmlChar*>(kMarkupCompatibility))) {
-                std::string value = attribute_value(a);
+            if (a->ns && same(a->ns->href, kMarkupCompatibility)) {
+                std::string_view value(a->value);
                 std::size_t at = 0;
                 while (at < value.size()) {
                     std::size_t end = value.find(' ', at);
                     if (end == std::string::npos) end = value.size();
-                    std::string prefix = value.substr(at, end - at);
+                    std::string prefix(value.substr(at, end - at));
                     std::size_t colon = prefix.find(':');  // ProcessContent names prefix:element
                     if (colon != std::string::npos) prefix.resize(colon);
-                    if (!prefix.empty())
-                        use(xmlSearchNs(node->doc, const_cast<xmlNode*>(node), reinterpret_cast<const xmlChar*>(prefix.c_str())));
+                    if (!prefix.empty()) use(search_ns(node, prefix.c_str()));
                     at = end + 1;
                 }
             }
         }
-        for (const xmlNode* c = node->children; c; c = c->next)
-            if (c->type == XML_ELEMENT_NODE) pending.push_back(c);
+        for (const ReadNode* c = node->children; c; c = c->next)
+            if (c->name) pending.push_back(c);
     }
-    std::vector<const xmlNs*> out;
-    for (const xmlNs* ns : used) {
+    std::vector<const ReadNs*> out;
+    for (const ReadNs* ns : used) {
         if (std::find(declared.begin(), declared.end(), ns) != declared.end()) continue;
-        if (!xmlStrEqual(ns->prefix, reinterpret_cast<const xmlChar*>("xml")) &&
-            std::none_of(out.begin(), out.end(), [&](const xmlNs* o) { return xmlStrEqual(o->prefix, ns->prefix); }))
+        if (!same(ns->prefix, "xml") && std::none_of(out.begin(), out.end(), [&](const ReadNs* o) { return same(o->prefix, ns->prefix); }))
             out.push_back(ns);
     }
     return out;
 }
 
-void markup_into(std::string& out, const xmlNode* node, const std::vector<const xmlNs*>& outer,
+void markup_into(std::string& out, const ReadNode* node, const std::vector<const ReadNs*>& outer,
                  XmlNode::AttributeMap map, void* context, bool marked) {
     out += '<';
     name_into(out, node->ns, node->name);
-    for (const xmlNs* ns : outer) declare_into(out, ns, marked);
-    for (const xmlNs* d = node->nsDef; d; d = d->next) declare_into(out, d);
-    for (const xmlAttr* a = node->properties; a; a = a->next) {
+    for (const ReadNs* ns : outer) declare_into(out, ns, marked);
+    for (const ReadNs* d = node->ns_def; d; d = d->next) declare_into(out, d);
+    for (const ReadAttr* a = node->attrs; a; a = a->next) {
         out += ' ';
         name_into(out, a->ns, a->name);
         out += "=\"";
-        std::string value = attribute_value(a);
-        if (map) value = map(context, a->ns ? text_of(a->ns->href) : "", text_of(a->name), value);
-        escape_into(out, value, true);
+        if (map) {
+            std::string value = map(context, a->ns ? text_of(a->ns->href) : "", text_of(a->name), a->value);
+            escape_into(out, value, true);
+        } else {
+            escape_into(out, a->value, true);
+        }
         out += '"';
     }
     bool empty = true;
-    for (const xmlNode* c = node->children; c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE && is_read_mark(c)) continue;
-        if (c->type == XML_ELEMENT_NODE) {
-            if (empty) out += '>';
-            empty = false;
-            markup_into(out, c, {}, map, context, false);
-        } else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content) {
-            if (empty) out += '>';
-            empty = false;
-            escape_into(out, text_of(c->content), false);
-        }
+    for (const ReadNode* c = node->children; c; c = c->next) {
+        if (c->name && is_read_mark(c)) continue;
+        if (empty) out += '>';
+        empty = false;
+        if (c->name) markup_into(out, c, {}, map, context, false);
+        else escape_into(out, c->text, false);
     }
     if (empty) {
         out += "/>";
@@ -848,34 +1194,78 @@ void markup_into(std::string& out, const xmlNode* node, const std::vector<const 
 
 std::string XmlNode::markup(AttributeMap value, void* context) const {
     std::string out;
-    if (const xmlNode* node = as_node(m_node)) markup_into(out, node, outer_namespaces(node), value, context, false);
+    if (const ReadNode* node = as_read(m_node)) markup_into(out, node, outer_namespaces(node), value, context, false);
     return out;
 }
 
 std::string XmlNode::marked_markup(AttributeMap value, void* context) const {
     std::string out;
-    if (const xmlNode* node = as_node(m_node)) markup_into(out, node, outer_namespaces(node), value, context, true);
+    if (const ReadNode* node = as_read(m_node)) markup_into(out, node, outer_namespaces(node), value, context, true);
     return out;
 }
 
 std::vector<XmlNode::Attribute> XmlNode::attributes() const {
     std::vector<Attribute> out;
-    const xmlNode* node = as_node(m_node);
+    const ReadNode* node = as_read(m_node);
     if (!node) return out;
-    for (const xmlAttr* a = node->properties; a; a = a->next)
+    for (const ReadAttr* a = node->attrs; a; a = a->next)
         out.push_back({a->ns ? std::string(text_of(a->ns->href)) : std::string(),
                        a->ns ? std::string(text_of(a->ns->prefix)) : std::string(), std::string(text_of(a->name)),
-                       attribute_value(a)});
+                       std::string(a->value)});
     return out;
 }
 
 std::vector<std::pair<std::string, std::string>> XmlNode::declarations() const {
     std::vector<std::pair<std::string, std::string>> out;
-    const xmlNode* node = as_node(m_node);
-    for (const xmlNs* d = node ? node->nsDef : nullptr; d; d = d->next)
+    const ReadNode* node = as_read(m_node);
+    for (const ReadNs* d = node ? node->ns_def : nullptr; d; d = d->next)
         out.emplace_back(std::string(text_of(d->prefix)), std::string(text_of(d->href)));
     return out;
 }
+
+namespace {
+
+// No network, no external or internal entity substitution, no DTD loading.
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
+
+// The part read through libxml2's tree, where markup compatibility is applied.
+void read_with_compatibility(ReadTree& tree, const Bytes& data, std::string_view part_name) {
+    // A parser that ran out of memory says so: that is no damage of the part.
+    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(static_cast<xmlDocPtr>(parse_xml(data.data(), data.size(), kParseOptions)),
+                                                     xmlFreeDoc);
+    if (!doc) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
+    if (doc->intSubset || doc->extSubset) corrupt_package("the part " + std::string(part_name) + " declares a document type");
+    xmlNode* top = xmlDocGetRootElement(doc.get());
+    if (!top || depth_of(top, kMaxXmlDepth) > kMaxXmlDepth)
+        corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
+    std::vector<const xmlChar*> ignorable;
+    for (const std::string& prefix : prefixes_of(top, "Ignorable"))
+        if (xmlNs* found = xmlSearchNs(doc.get(), top, reinterpret_cast<const xmlChar*>(prefix.c_str()));
+            found && found->href && !understood(found->href))
+            ignorable.push_back(found->href);
+    apply_compatibility(doc.get(), top, ignorable, false);
+    copy_tree(tree, top);
+}
+
+// The part read from the parser's events into the tree.
+void read_events(ReadTree& tree, const Bytes& data, std::string_view part_name) {
+    Builder builder{&tree};
+    struct Current {
+        Builder* outer = g_builder;
+        ~Current() { g_builder = outer; }
+    } current;
+    g_builder = &builder;
+    void* dict = nullptr;
+    bool well_formed = parse_xml_events(data.data(), data.size(), kParseOptions, &events(), &dict);
+    tree.dict = static_cast<xmlDictPtr>(dict);
+    if (builder.failed) throw std::bad_alloc();
+    if (builder.doctype) corrupt_package("the part " + std::string(part_name) + " declares a document type");
+    if (!well_formed) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
+    if (!tree.root || builder.deepest > static_cast<std::size_t>(kMaxXmlDepth))
+        corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
+}
+
+}  // namespace
 
 XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
@@ -887,39 +1277,16 @@ XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
         ++elements;
     if (elements > kMaxPartElements) corrupt_package("the part " + std::string(part_name) + " holds too many elements");
     ReadBudget::charge_elements(elements);
-    // No network, no external or internal entity substitution, no DTD loading.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
-    // A parser that ran out of memory says so: that is no damage of the part.
-    auto* doc = static_cast<xmlDocPtr>(parse_xml(data.data(), data.size(), options));
-    if (!doc) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
-    m_doc = doc;
-    if (doc->intSubset || doc->extSubset) {
-        xmlFreeDoc(doc);
-        m_doc = nullptr;
-        corrupt_package("the part " + std::string(part_name) + " declares a document type");
-    }
-    const xmlNode* root = xmlDocGetRootElement(doc);
-    if (!root || depth_of(root, kMaxXmlDepth) > kMaxXmlDepth) {
-        xmlFreeDoc(doc);
-        m_doc = nullptr;
-        corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
-    }
+    auto tree = std::make_unique<ReadTree>(data.size());
     // a part that never names the markup-compatibility namespace has nothing to apply
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    if (text.find(kMarkupCompatibility) == std::string_view::npos) return;
-    xmlNode* top = xmlDocGetRootElement(doc);
-    std::vector<const xmlChar*> ignorable;
-    for (const std::string& prefix : prefixes_of(top, "Ignorable"))
-        if (xmlNs* found = xmlSearchNs(doc, top, reinterpret_cast<const xmlChar*>(prefix.c_str()));
-            found && found->href && !understood(found->href))
-            ignorable.push_back(found->href);
-    apply_compatibility(doc, top, ignorable, false);
+    if (text.find(kMarkupCompatibility) == std::string_view::npos) read_events(*tree, data, part_name);
+    else read_with_compatibility(*tree, data, part_name);
+    m_doc = tree.release();
 }
 
-XmlDocument::~XmlDocument() {
-    if (m_doc) xmlFreeDoc(static_cast<xmlDocPtr>(m_doc));
-}
+XmlDocument::~XmlDocument() { delete static_cast<ReadTree*>(m_doc); }
 
-XmlNode XmlDocument::root() const { return XmlNode(xmlDocGetRootElement(static_cast<xmlDocPtr>(m_doc))); }
+XmlNode XmlDocument::root() const { return XmlNode(m_doc ? static_cast<ReadTree*>(m_doc)->root : nullptr); }
 
 }  // namespace velmora::standin::ooxml
