@@ -705,15 +705,10 @@ class LabelBoxTest(velmora_support.LiveHandlesTestCase):
 def _key_extents(picture, scale):
     """Each series colour's extent in the legend row under the plot (points): its left and right ends and the
     width of its marker (where the colour stands more than 3 points high)."""
-    width, _, data = picture
-    x0, y0, x1, y1 = (int(v * scale) for v in (150, 475, 600, 515))
     columns = {c: {} for c in OWN_COLOURS}
-    for y in range(y0, y1):
-        for x in range(x0, x1):
-            pixel = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
-            for c in OWN_COLOURS:
-                if all(abs(pixel[k] - int(c[2 * k:2 * k + 2], 16)) < 12 for k in range(3)):
-                    columns[c].setdefault(x, []).append(y)
+    for c, points in _colour_pixels(picture, scale, (150, 475, 600, 515), 12).items():
+        for x, y in points:
+            columns[c].setdefault(x, []).append(y)
     extents = {}
     for c, at in columns.items():
         if at:
@@ -744,20 +739,30 @@ def _axis_words(words):
     return {word: sorted(at) for word, at in found.items()}
 
 
-def _marker_shapes(picture, scale, half, region):
-    """The pixels of each series' marker at its rightmost point (the rightmost of its colour in `region`, in
-    points), by colour: offsets from the marker's middle."""
+def _colour_pixels(picture, scale, region, within):
+    """The pixels of `region` (points) of a picture drawn at `scale` whose channels are all within `within` of a
+    series' own colour, by colour (the first of OWN_COLOURS that near)."""
     width, _, data = picture
     x0, y0, x1, y1 = (int(v * scale) for v in region)
     colours = {c: tuple(int(c[i:i + 2], 16) for i in (0, 2, 4)) for c in OWN_COLOURS}
     found = {c: [] for c in colours}
     for y in range(y0, y1):
         row = data[(y * width + x0) * 3:(y * width + x1) * 3]
-        for i in range(0, len(row), 3):
+        for i, pixel in enumerate(zip(row[0::3], row[1::3], row[2::3])):
+            if min(pixel) >= 215:
+                continue  # near white: no series' colour
             for c, rgb in colours.items():
-                if all(abs(row[i + k] - rgb[k]) < 40 for k in range(3)):
-                    found[c].append((x0 + i // 3, y))
+                if abs(pixel[0] - rgb[0]) < within and abs(pixel[1] - rgb[1]) < within and \
+                        abs(pixel[2] - rgb[2]) < within:
+                    found[c].append((x0 + i, y))
                     break
+    return found
+
+
+def _marker_shapes(picture, scale, half, region):
+    """The pixels of each series' marker at its rightmost point (the rightmost of its colour in `region`, in
+    points), by colour: offsets from the marker's middle."""
+    found = _colour_pixels(picture, scale, region, 40)
     shapes = {}
     for c, points in found.items():
         if not points:
@@ -833,8 +838,8 @@ class DrawnTest(office_support.ResavedDecksTestCase):
             for colour, (low, high) in colours.items():
                 def count(picture):
                     data = picture[2]
-                    return sum(1 for i in range(0, len(data), 3)
-                               if all(low[k] <= data[i + k] <= high[k] for k in range(3)))
+                    return sum(1 for r, g, b in zip(data[0::3], data[1::3], data[2::3])
+                               if low[0] <= r <= high[0] and low[1] <= g <= high[1] and low[2] <= b <= high[2])
                 with self.subTest(name, colour=colour):
                     self.assertLess(abs(count(mine) - count(theirs)), count(theirs) * 0.15)
 

@@ -580,7 +580,7 @@ double entry_pitch(const TextStyle& s) { return 1.41 * s.size; }
 double key_size(const TextStyle& s) { return 0.6 * s.size; }
 // A line series' key: a stretch of its line, as long whatever the text's size (as LibreOffice draws it), with
 // the gap to its text and the room between entries in a row.
-constexpr double kLineKey = 22.5;
+constexpr double kLineKey = 22.5, kKeyMarker = 0.36;  // the marker's half, a share of the text's size
 double key_gap(const TextStyle& s) { return 0.4 * s.size; }
 double line_key_gap(const TextStyle& s) { return std::max(2.8, 0.22 * s.size); }
 double line_entry_gap(const TextStyle& s) { return 0.65 * s.size; }
@@ -641,8 +641,8 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         }
         if (look.marker) {
             colour(cr, p.marker_at(k, 0));
-            // as high as a box
-            draw_marker(cr, p.marker_symbol(k, 0), MarkerShape::automatic, x + key / 2, y, key_size(style) / 2,
+            // of the text's size whatever the series' markers' (as LibreOffice draws it)
+            draw_marker(cr, p.marker_symbol(k, 0), MarkerShape::automatic, x + key / 2, y, kKeyMarker * style.size,
                         p.kind.family == Family::scatter ? k + 1 : k);
         }
         ChartKind kind{};
