@@ -128,6 +128,22 @@ uint64_t unheld_walks();
 // text or of a theme set or removed, an object copied, or one that left its
 // owner (package_unheld.cpp's watch counts the sets).
 uint64_t font_stamp();
+// While alive, notes the objects whose fonts are set on the thread (a
+// document read).
+class FontsRead {
+public:
+    FontsRead();
+    ~FontsRead();
+    FontsRead(const FontsRead&) = delete;
+    FontsRead& operator=(const FontsRead&) = delete;
+
+private:
+    void* m_outer;
+};
+// The fonts those of the noted objects that `document` owns name now, each
+// once (case-insensitive); nullopt where a walk must find them (no read
+// noted them, or an object was copied meanwhile).
+std::optional<std::vector<std::u16string>> fonts_read(const gen::GenObject& document);
 // How many times a document was walked for the fonts it uses (counted one
 // more when `walked`; a test's count).
 uint64_t fonts_walked(bool walked = false);

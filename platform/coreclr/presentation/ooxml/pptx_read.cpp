@@ -700,6 +700,7 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
 }  // namespace
 
 std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package, const Warn& warn) {
+    parts::FontsRead fonts;  // keep_app takes the fonts the read sets
     Load load(package, warn);
     const uint64_t alternates_dropped = XmlDocument::alternates_dropped();
     auto main = parts::main_part(load.package);

@@ -662,11 +662,11 @@ std::string lowered(std::string text) {
     return text;
 }
 
-// The fonts the deck uses as PowerPoint lists them: its themes' and its
-// text's, each once, in the order of their names.
-std::vector<std::string> fonts_used(const gen::GenObject& presentation) {
+// The fonts the deck uses (`found`: its themes' and its text's, each once)
+// as PowerPoint lists them, in the order of their names.
+std::vector<std::string> fonts_used(const std::vector<std::u16string>& found) {
     std::vector<std::string> names;
-    for (const std::u16string& name : fonts::text_font_names(presentation))
+    for (const std::u16string& name : found)
         if (!name.empty() && name[0] != u'+') names.push_back(utf16_to_utf8(name));  // not a theme's font named by its slot
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
         std::string la = lowered(a), lb = lowered(b);
@@ -901,15 +901,15 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     if (listed && kept::noted(p, kAppFontStamp) == std::to_string(font_stamp())) {
         fonts = fonts_read;  // nothing since the read could have changed them
     } else if (listed) {
-        fonts = fonts_used(presentation);
+        fonts = fonts_used(fonts::kept_text_font_names(presentation));  // the pages changed since the last save walked
         fonts_walked(true);
     }
     std::vector<std::string> themes = listed ? themes_used(presentation) : std::vector<std::string>{};
-    std::string parts = deck + kRecord + joined(fonts) + kRecord + joined(themes);
+    std::string parts = deck + kRecord + joined(themes);
     return own_app_xml(presentation, p, true, [&](XmlWriter& xml) {
         kept::write(xml, p, kKeptApp, properties);
         kept::write(xml, p, kKeptAppCounts, deck);
-        if (!listed || kept::write(xml, p, kKeptAppTitles, parts)) return;
+        if (!listed || (fonts == fonts_read && kept::write(xml, p, kKeptAppTitles, parts))) return;
         std::vector<std::string> themes_read = split(kept::noted(p, kAppThemes));
         Listed now{counts, fonts, themes, kept::noted(p, kAppDeck) != deck, fonts != fonts_read, themes != themes_read};
         write_groups(xml, kept::noted(p, kAppGroups), now, fonts_read, themes_read);
@@ -929,9 +929,14 @@ void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::
     std::string deck = deck_guard(counts);
     kept::keep(p, kKeptApp, rest, kept::fingerprint(own_app_xml(presentation, p, false)));
     kept::keep(p, kKeptAppCounts, stale, deck);
-    std::vector<std::string> fonts = titles.empty() ? std::vector<std::string>{} : fonts_used(presentation);
+    std::vector<std::string> fonts;
+    if (!titles.empty()) {
+        std::optional<std::vector<std::u16string>> read = fonts_read(presentation);  // those the read set, without a walk
+        fonts = fonts_used(read ? *read : fonts::text_font_names(presentation));
+    }
     std::vector<std::string> themes = titles.empty() ? std::vector<std::string>{} : themes_used(presentation);
-    kept::keep(p, kKeptAppTitles, titles, deck + kRecord + joined(fonts) + kRecord + joined(themes));
+    // kept while the deck has the fonts (compared apart), themes and slide titles read
+    kept::keep(p, kKeptAppTitles, titles, deck + kRecord + joined(themes));
     kept::note(p, kAppGroups, note_groups(titles, counts));
     kept::note(p, kAppDeck, deck);
     kept::note(p, kAppFonts, joined(fonts));
