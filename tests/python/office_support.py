@@ -171,6 +171,11 @@ class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
                 self.assertLess(share_off(*cropped_alike(page_pixels(self.pdf, page, self.DPI),
                                                          page_pixels(resaved, page, self.DPI))), self.SHARE)
 
+    def opened(self):
+        """The document as velmora reads it."""
+        from velmora import dudeze
+        return dudeze.Presentation(os.path.join(self.folder, "document.fodp"))
+
     def saved_by_velmora(self, name, save_format):
         """The path of the document as velmora reads and saves it in `save_format`, `name` in the folder."""
         from velmora import dudeze

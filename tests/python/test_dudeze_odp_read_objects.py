@@ -1,11 +1,16 @@
 """Objects of ODP documents beyond plain shapes: captions read as callouts
-with their pointer, regular polygons and stars as their outlines, video and
-audio frames (draw:plugin) with their media and posters. The model holds
-each, LibreOffice's PDF of each document draws its pages as velmora draws
-them, and saves as ODP and PPTX keep them."""
+with their pointer, regular polygons and stars as their outlines,
+captions' pointers as their styles run them, audio and video frames
+(draw:plugin) with their media, posters, mute and volume,
+connectors glued to their shapes' glue points, measures as the lines
+LibreOffice draws of them, hatches of their own
+distance, angle and lines, and a 3-D chart's camera. The model holds each,
+LibreOffice's PDF of each document draws its pages as velmora draws them,
+and saves as ODP and PPTX keep them."""
 import io
 import math
 import os
+import re
 import shutil
 import tempfile
 import unittest
@@ -14,14 +19,18 @@ import zipfile
 
 import fodp_support as fodp
 import office_support
+import pptx_foreign_support as foreign
 import surface_support
 import velmora_support
+from test_dudeze_odp_chart_fills import THREE_D
 from test_dudeze_render import png_of
 from velmora import dudeze, mirotal
 from velmora.dudeze import export
 
 ST = dudeze.ShapeType
+PS = dudeze.PatternStyle
 CM = 72 / 2.54
+DRAW = "{%s}" % fodp.NS["draw"]
 STYLES = "".join(fodp.graphic_style(name, properties) for name, properties in (
     ("note", 'draw:fill="solid" draw:fill-color="#ffff99" draw:stroke="solid" svg:stroke-color="#000000" '
              'svg:stroke-width="0.05cm" draw:textarea-vertical-align="top"'),
@@ -117,6 +126,77 @@ class CaptionsAndPolygonsTest(office_support.DrawnFlatDocumentTestCase):
             office_support.page_pixels(saved, 2, self.DPI), self.thumbnails[1])), self.SHARE)
 
 
+# (caption properties of its style, its point from its box's top left in cm, more of the caption)
+STYLED_CAPTIONS = [
+    ('draw:caption-type="angled-line"', (5.5, 4.5), ""),
+    ('draw:caption-type="angled-connector-line" draw:caption-escape-direction="vertical"', (5.5, 4.5), ""),
+    ('draw:caption-type="angled-connector-line" draw:caption-fit-line-length="false" draw:caption-line-length="0.5cm"',
+     (5.5, 4.5), ""),
+    ('draw:caption-type="angled-connector-line" draw:caption-gap="0.4cm" draw:caption-escape="20%"', (-2, 4), ""),
+    ('draw:caption-type="angled-line" draw:caption-escape-direction="auto"', (2, 5), ""),
+    ('draw:caption-type="angled-connector-line" draw:caption-escape-direction="vertical" draw:caption-gap="0.3cm"',
+     (1, -3), ' draw:corner-radius="0.4cm"'),
+    ('draw:caption-type="angled-connector-line" draw:caption-escape="0.5cm"', (6, 1), ""),
+    ('draw:caption-type="angled-line" draw:caption-escape-direction="vertical" draw:caption-escape="80%"', (3, 5), "")]
+
+
+def styled_captions_document():
+    styles = "".join(fodp.graphic_style("c%d" % i, 'draw:fill="solid" draw:fill-color="#ffff99" draw:stroke="solid" '
+                                        'svg:stroke-color="#000000" svg:stroke-width="0.05cm" ' + properties)
+                     for i, (properties, _, _) in enumerate(STYLED_CAPTIONS))
+    shapes = "".join('<draw:caption draw:style-name="c%d" draw:layer="layout" %s draw:caption-point-x="%scm" '
+                     'draw:caption-point-y="%scm"%s><text:p>Note %d</text:p></draw:caption>'
+                     % (i, fodp.box(2 + (i % 4) * 7, 4 + (i // 4) * 7, 4, 2), *point, extra, i + 1)
+                     for i, (_, point, extra) in enumerate(STYLED_CAPTIONS))
+    return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class StyledCaptionsTest(office_support.DrawnFlatDocumentTestCase):
+    """Captions whose styles run their pointers otherwise than the default: straight, leaving vertically or as
+    their point lies, off their box, of a line length of their own, from elsewhere along their side; drawn as
+    LibreOffice draws them, written back by an ODP save as those captions."""
+    PREFIX = "velmora-odp-captions-"
+
+    @staticmethod
+    def document():
+        return styled_captions_document()
+
+    def test_pointers_run_as_their_styles_say(self):
+        with self.opened() as deck:
+            shapes = list(deck.dudeze[0].shapes)
+            self.assertEqual([s.shape_type for s in shapes[:3]],
+                             [ST.CALLOUT_1_WITH_BORDER, ST.CALLOUT_2_WITH_BORDER, ST.CALLOUT_2_WITH_BORDER])
+            # leaving the bottom's middle, down half the way, then to the point
+            self.assertEqual([a.raw_value for a in shapes[1].adjustments],
+                             [100000, 50000, round(3.25 / 2 * 100000), 50000, round(4.5 / 2 * 100000), round(5.5 / 4 * 100000)])
+            # 0.4 cm off the left side at a fifth of its height, out half the way to the point
+            self.assertEqual([a.raw_value for a in shapes[3].adjustments],
+                             [20000, -10000, 20000, round(-1.2 / 4 * 100000), 200000, -50000])
+            del shapes
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["captions"])
+
+    def test_odp_save_keeps_each_caption(self):
+        saved = content_of(self.saved_by_velmora("captions.odp", export.SaveFormat.ODP))
+        style = "{%s}" % fodp.NS["style"]
+        graphic = {s.get(style + "name"): s.find(style + "graphic-properties") for s in saved.iter(style + "style")}
+        captions = list(saved.iter(DRAW + "caption"))
+        kept = [({name.split("}")[1]: value for name, value in graphic[c.get(DRAW + "style-name")].attrib.items()
+                  if "caption" in name},
+                 (c.get(DRAW + "caption-point-x"), c.get(DRAW + "caption-point-y"), c.get(DRAW + "corner-radius")))
+                for c in captions]
+        self.assertEqual(kept, [(dict(re.findall(r'draw:([\w-]+)="([^"]*)"', props)),
+                                 ("%scm" % x, "%scm" % y, re.search(r'"(.*)"', extra).group(1) if extra else None))
+                                for props, (x, y), extra in STYLED_CAPTIONS])
+
+    def test_saves_drawn_as_the_original(self):
+        for name, save_format in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
+            with self.subTest(name):
+                self.assert_resave_drawn_alike(["captions"], name, save_format)
+
+
 WAV = b"RIFF\x24\x00\x00\x00WAVEfmt " + bytes(range(40))
 MP4 = b"\x00\x00\x00\x18ftypmp42" + bytes(range(200))
 POSTER = png_of(0xFF2040C0, 0xFFC04020)
@@ -200,6 +280,298 @@ class MediaFramesTest(velmora_support.LiveHandlesTestCase):
             thumbnail = office_support.thumbnail_pixels(deck.dudeze[0], 0.5)
         self.assertLess(office_support.share_off(*office_support.cropped_alike(
             office_support.page_pixels(self.pdf, 1, 36), thumbnail)), office_support.THUMBNAIL_SHARE)
+
+
+def content_of(path, part="content.xml"):
+    with zipfile.ZipFile(path) as package:
+        return ET.fromstring(package.read(part))
+
+
+def connectors_of(root):
+    """Each connector of a content part: (its kind, then its start's and end's shape names and glue points)."""
+    named = {e.get(DRAW + "id"): e.get(DRAW + "name") for e in root.iter() if e.get(DRAW + "id")}
+    return [(c.get(DRAW + "type"), named.get(c.get(DRAW + "start-shape")), c.get(DRAW + "start-glue-point"),
+             named.get(c.get(DRAW + "end-shape")), c.get(DRAW + "end-glue-point"))
+            for c in root.iter(DRAW + "connector")]
+
+
+GLUE_STYLES = "".join(fodp.graphic_style(name, properties) for name, properties in (
+    ("box", 'draw:fill="solid" draw:fill-color="#77bc65" draw:stroke="solid" svg:stroke-color="#000000"'),
+    ("wire", 'draw:fill="none" draw:stroke="solid" svg:stroke-color="#c9211e" svg:stroke-width="0.08cm" '
+             'draw:marker-end="Arrow" draw:marker-end-width="0.4cm"')))
+# (name, kind, box); then connectors (kind, start, end): a side of a box, an ellipse's side and a diamond's corner
+GLUED = [("a", "rectangle", (1.5, 2.5, 5, 2.5)), ("b", "ellipse", (11, 2, 5, 3)), ("c", "diamond", (20, 2, 5, 3.5)),
+         ("d", "rectangle", (1.5, 10, 5, 2.5)), ("e", "rectangle", (20, 10.5, 5, 2.5))]
+WIRES = [("standard", ("a", 1), ("b", 3)), ("curve", ("b", 2), ("d", 0)), ("line", ("c", 2), ("e", 0)),
+         ("standard", ("d", 1), ("e", 3))]
+
+
+def glued_document():
+    """Boxes joined by connectors whose stored ends are stale: LibreOffice lays them between their glue points."""
+    shapes = "".join(fodp.glued(fodp.custom_shape(kind, at, "box", name=name), name) for name, kind, at in GLUED)
+    wires = "".join(fodp.connector("wire", *wire) for wire in WIRES)
+    return fodp.document([fodp.page(1, shapes + wires)], fodp.page_style() + GLUE_STYLES)
+
+
+def glued_pptx():
+    """A PPTX deck of boxes and an ellipse joined at their sites: the ellipse's between its sides and a box's."""
+    def box(shape_id, preset, at):
+        return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Box %d"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr>%s'
+                '<a:prstGeom prst="%s"><a:avLst/></a:prstGeom>%s<a:ln w="6350">%s</a:ln></p:spPr></p:sp>'
+                % (shape_id, shape_id, foreign.xfrm(*at), preset, foreign.solid("77BC65"), foreign.solid("000000")))
+
+    def wire(shape_id, preset, start, end):
+        return ('<p:cxnSp><p:nvCxnSpPr><p:cNvPr id="%d" name="Wire %d"/><p:cNvCxnSpPr><a:stCxn id="%d" idx="%d"/>'
+                '<a:endCxn id="%d" idx="%d"/></p:cNvCxnSpPr><p:nvPr/></p:nvCxnSpPr><p:spPr>%s<a:prstGeom prst="%s">'
+                '<a:avLst/></a:prstGeom><a:ln w="19050">%s</a:ln></p:spPr></p:cxnSp>'
+                % (shape_id, shape_id, *start, *end, foreign.xfrm(40, 40, 30, 30), preset, foreign.solid("C00000")))
+    tree = (box(2, "rect", (100, 100, 120, 70)) + box(3, "ellipse", (350, 200, 140, 100)) + box(4, "rect", (100, 380, 120, 70))
+            + box(5, "rect", (560, 60, 100, 60)) + wire(6, "bentConnector3", (2, 3), (3, 1))
+            + wire(7, "straightConnector1", (3, 3), (4, 3)) + wire(8, "curvedConnector3", (3, 7), (5, 2)))
+    return foreign.package([(1, tree)])
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class GluedConnectorsTest(office_support.DrawnFlatDocumentTestCase):
+    """Connectors glued to their shapes stay glued in an ODP save: of a LibreOffice document, where LibreOffice
+    lays them again as it laid the original, and of a PPTX deck, glued where LibreOffice's own ODP export glues
+    them."""
+    PREFIX = "velmora-odp-glue-"
+
+    @staticmethod
+    def document():
+        return glued_document()
+
+    def test_odp_save_glues_each_connector_to_its_shapes(self):
+        saved = content_of(self.saved_by_velmora("glued.odp", export.SaveFormat.ODP))
+        self.assertEqual(connectors_of(saved), [(kind, start, str(at), end, str(to))
+                                                for kind, (start, at), (end, to) in WIRES])
+        # each id once in the document
+        ids = [e.get("{http://www.w3.org/XML/1998/namespace}id") for e in saved.iter()]
+        ids = [i for i in ids if i]
+        self.assertEqual(len(ids), len(set(ids)))
+
+    def test_odp_save_drawn_as_the_original(self):
+        self.assert_resave_drawn_alike(["connectors"], "resaved.odp", export.SaveFormat.ODP)
+
+    def test_pptx_deck_saved_as_odp_glued_as_libreoffice_glues_it(self):
+        source = os.path.join(self.folder, "glued.pptx")
+        with open(source, "wb") as out:
+            out.write(glued_pptx())
+        theirs, = office_support.convert(source, to="odp", folder=os.path.join(self.folder))
+        os.rename(theirs, os.path.join(self.folder, "libreoffice.odp"))
+        mine = os.path.join(self.folder, "velmora.odp")
+        with dudeze.Presentation(source) as deck:
+            deck.save(mine, export.SaveFormat.ODP)
+        expected = connectors_of(content_of(os.path.join(self.folder, "libreoffice.odp")))
+        self.assertEqual([glue[2::2] for glue in connectors_of(content_of(mine))], [glue[2::2] for glue in expected])
+        self.assertEqual([glue[0] for glue in connectors_of(content_of(mine))], ["standard", "line", "curve"])
+        pdfs = office_support.convert(source, mine)
+        self.assertLess(office_support.share_off(*office_support.cropped_alike(
+            *(office_support.page_pixels(pdf, 1, self.DPI) for pdf in pdfs))), self.SHARE)
+
+
+# (x1, y1, x2, y2 in cm, more of the measure's style, the length it shows: none without LibreOffice's fields)
+MEASURES = [(3, 5, 13, 5, ' draw:unit="cm" draw:show-unit="true"', "10cm"),
+            (18, 3, 22, 12, ' draw:line-distance="0.5cm" draw:unit="mm" draw:decimal-places="1"', "98.5"),
+            (12, 12, 4, 9, ' draw:placing="below" draw:guide-overhang="0.4cm" draw:guide-distance="0.3cm"', "3.36"),
+            (4, 14.5, 10, 14.5, "", None)]
+FIELDS = '<text:p><text:measure text:kind="value">1</text:measure><text:measure text:kind="unit"/></text:p>'
+
+
+def measured_document():
+    styles = "".join(fodp.graphic_style("m%d" % i, 'draw:stroke="solid" svg:stroke-color="#000000" draw:fill="none" '
+                                        'draw:marker-start="Arrow" draw:marker-start-width="0.2cm" draw:marker-end="Arrow" '
+                                        'draw:marker-end-width="0.2cm"' + more, text='fo:font-size="14pt"')
+                     for i, (*_, more, _) in enumerate(MEASURES))
+    shapes = "".join('<draw:measure draw:style-name="m%d" draw:layer="layout" svg:x1="%scm" svg:y1="%scm" svg:x2="%scm" '
+                     'svg:y2="%scm">%s</draw:measure>' % (i, *ends, FIELDS if shown else "<text:p/>")
+                     for i, (*ends, _, shown) in enumerate(MEASURES))
+    return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
+    """Measures read as what LibreOffice draws of them, their length in their unit, an ODP save writing each as
+    the measure it was."""
+    PREFIX = "velmora-odp-measures-"
+
+    @staticmethod
+    def document():
+        return measured_document()
+
+    def test_read_as_a_dimension_line_its_guides_and_its_length(self):
+        with self.opened() as deck:
+            groups = list(deck.dudeze[0].shapes)
+            first = list(groups[0].shapes)
+            # the dimension line 0.8 cm above the points, the guides from 0.1 cm off them to 0.2 cm past it
+            self.assertEqual([tuple(round(v / CM, 2) for v in (s.x, s.y, s.width, s.height)) for s in first[:3]],
+                             [(3, 4.2, 10, 0), (3, 4, 0, 0.9), (13, 4, 0, 0.9)])
+            self.assertEqual([(s.line_format.begin_arrowhead_style, s.line_format.end_arrowhead_style)
+                              for s in first[:3]], [(dudeze.LineArrowheadStyle.TRIANGLE,) * 2]
+                             + [(dudeze.LineArrowheadStyle.NONE,) * 2] * 2)
+            labels = [[s.text_frame.text for s in group.shapes][3:] for group in groups]
+            self.assertEqual(labels, [[shown] if shown else [] for *_, shown in MEASURES])
+            del first, groups
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["measures"])
+
+    def test_odp_save_keeps_each_measure(self):
+        saved = content_of(self.saved_by_velmora("measures.odp", export.SaveFormat.ODP))
+        svg, text = "{%s}" % fodp.NS["svg"], "{%s}" % fodp.NS["text"]
+        measures = list(saved.iter(DRAW + "measure"))
+        ends = [tuple(round(float(m.get(svg + a).rstrip("pt")) / CM, 3) for a in ("x1", "y1", "x2", "y2")) for m in measures]
+        self.assertEqual(ends, [tuple(float(v) for v in measure[:4]) for measure in MEASURES])
+        self.assertEqual([[f.get(text + "kind") for f in m.iter(text + "measure")] for m in measures],
+                         [["value", "unit"] if shown else [] for *_, shown in MEASURES])
+        self.assertEqual(list(saved.iter(DRAW + "g")), [])
+
+    def test_saves_drawn_as_the_original(self):
+        for name, save_format in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
+            with self.subTest(name):
+                self.assert_resave_drawn_alike(["measures"], name, save_format)
+
+
+HATCHES = (
+    '<draw:hatch draw:name="Thirty" draw:style="single" draw:color="#c9211e" draw:distance="0.3cm" '
+    'draw:rotation="300"/>'
+    '<draw:hatch draw:name="Wide_20_grid" draw:display-name="Wide grid" draw:style="double" draw:color="#2a6099" '
+    'draw:distance="0.5cm" draw:rotation="150"/>'
+    '<draw:hatch draw:name="Triple" draw:style="triple" draw:color="#000000" draw:distance="0.4cm" '
+    'draw:rotation="0"/>')
+# (style, hatch, its background: none when not solid)
+HATCHED = [("h1", "Thirty", "#ffffd7"), ("h2", "Wide_20_grid", None), ("h3", "Triple", "#dddddd")]
+
+
+def hatched_document():
+    styles = "".join(fodp.graphic_style(name, 'draw:fill="hatch" draw:fill-hatch-name="%s" draw:fill-hatch-solid="%s"%s '
+                                        'draw:stroke="none"' % (hatch, "true" if back else "false",
+                                                               ' draw:fill-color="%s"' % back if back else ""))
+                     for name, hatch, back in HATCHED)
+    shapes = "".join('<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>'
+                     % (name, fodp.box(1 + 9 * i, 2, 8, 10)) for i, (name, _, _) in enumerate(HATCHED))
+    return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles, common=HATCHES)
+
+
+def pattern_deck():
+    """A deck of preset patterns of one line, two and three, on a background and without one."""
+    deck = dudeze.Presentation()
+    shapes = deck.dudeze[0].shapes
+    shapes.clear()
+    for i, (style, back) in enumerate(((PS.PERCENT20, (255, 255, 255, 204)), (PS.DIAGONAL_CROSS, (255, 255, 255, 255)),
+                                       (PS.PERCENT70, (255, 221, 221, 255)), (PS.DARK_HORIZONTAL, (255, 230, 245, 230)))):
+        shape = shapes.add_auto_shape(ST.RECTANGLE, 30 + 170 * i, 80, 150, 300)
+        fill = shape.fill_format
+        fill.fill_type = dudeze.FillType.PATTERN
+        fill.pattern_format.pattern_style = style
+        fill.pattern_format.fore_color.color = mirotal.Color.from_argb(255, 192, 0, 0)
+        fill.pattern_format.back_color.color = mirotal.Color.from_argb(*back)
+        shape.line_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+        del fill, shape
+    del shapes
+    return deck
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class HatchesTest(office_support.DrawnFlatDocumentTestCase):
+    """Hatches of their own distance, angle, lines and colour: read as the nearest pattern drawn as the hatch,
+    an ODP save keeping each; a deck's patterns saved as ODP as the hatches LibreOffice draws them as."""
+    PREFIX = "velmora-odp-hatches-"
+
+    @staticmethod
+    def document():
+        return hatched_document()
+
+    def test_read_as_the_nearest_patterns(self):
+        with self.opened() as deck:
+            patterns = [(s.fill_format.pattern_format.pattern_style,
+                         s.fill_format.pattern_format.fore_color.color.to_argb() & 0xFFFFFFFF,
+                         s.fill_format.pattern_format.back_color.color.to_argb() & 0xFFFFFFFF)
+                        for s in deck.dudeze[0].shapes]
+        self.assertEqual(patterns, [(PS.UPWARD_DIAGONAL, 0xFFC9211E, 0xFFFFFFD7), (PS.CROSS, 0xFF2A6099, 0x00FFFFFF),
+                                    (PS.CROSS, 0xFF000000, 0xFFDDDDDD)])
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["hatches"])
+
+    def test_odp_save_keeps_each_hatch(self):
+        path = self.saved_by_velmora("hatches.odp", export.SaveFormat.ODP)
+        hatches = {h.get(DRAW + "name"): h for h in content_of(path, "styles.xml").iter(DRAW + "hatch")}
+        graphic = {s.get("{%s}name" % fodp.NS["style"]): s.find("{%s}graphic-properties" % fodp.NS["style"])
+                   for s in content_of(path).iter("{%s}style" % fodp.NS["style"])}
+        fills = [props for props in graphic.values() if props is not None and props.get(DRAW + "fill") == "hatch"]
+        kept = [(h.get(DRAW + "style"), round(float(h.get(DRAW + "distance").rstrip("pt")) / CM, 3), h.get(DRAW + "rotation"),
+                 h.get(DRAW + "color"), props.get(DRAW + "fill-hatch-solid"), props.get(DRAW + "fill-color"))
+                for props in fills for h in [hatches[props.get(DRAW + "fill-hatch-name")]]]
+        self.assertEqual(kept, [("single", 0.3, "300", "#c9211e", "true", "#ffffd7"),
+                                ("double", 0.5, "150", "#2a6099", "false", None),
+                                ("triple", 0.4, "0", "#000000", "true", "#dddddd")])
+
+    def test_odp_save_drawn_as_the_original(self):
+        self.assert_resave_drawn_alike(["hatches"], "resaved.odp", export.SaveFormat.ODP)
+
+    def test_patterns_saved_as_odp_drawn_as_libreoffice_draws_the_pptx(self):
+        deck = pattern_deck()
+        paths = [os.path.join(self.folder, "patterns." + suffix) for suffix in ("pptx", "odp")]
+        for path, save_format in zip(paths, (export.SaveFormat.PPTX, export.SaveFormat.ODP)):
+            deck.save(path, save_format)
+        with dudeze.Presentation(paths[1]) as back:
+            self.assertEqual([s.fill_format.pattern_format.pattern_style for s in back.dudeze[0].shapes],
+                             [PS.PERCENT20, PS.DIAGONAL_CROSS, PS.PERCENT70, PS.DARK_HORIZONTAL])
+        del deck
+        pptx, odp = office_support.convert(*paths)
+        self.assertLess(office_support.share_off(*office_support.cropped_alike(
+            office_support.page_pixels(pptx, 1, self.DPI), office_support.page_pixels(odp, 1, self.DPI))), 0.002)
+
+
+def plugin_document():
+    """Linked media of LibreOffice's parameters: muted, and quieter by 10 and by 3 decibels."""
+    def plugin(x, mute, decibels):
+        return ('<draw:frame draw:style-name="plain" draw:layer="layout" %s><draw:plugin xlink:href="file:///media/clip.wav" '
+                'xlink:type="simple" xlink:show="embed" xlink:actuate="onLoad" draw:mime-type="application/vnd.sun.star.media">'
+                '<draw:param draw:name="Loop" draw:value="false"/><draw:param draw:name="Mute" draw:value="%s"/>'
+                '<draw:param draw:name="VolumeDB" draw:value="%d"/><draw:param draw:name="MediaMimeType" '
+                'draw:value="audio/wav"/></draw:plugin></draw:frame>' % (fodp.box(x, 2, 2, 2), mute, decibels))
+    return fodp.document([fodp.page(1, plugin(2, "true", 0) + plugin(6, "false", -10) + plugin(10, "false", -3))],
+                         fodp.page_style() + fodp.graphic_style("plain", 'draw:fill="none" draw:stroke="none"'))
+
+
+class MediaParametersTest(velmora_support.LiveHandlesTestCase):
+    """A medium's mute and volume read as its frame's volume, and written back by an ODP save as read."""
+
+    def test_mute_and_volume_read_and_kept(self):
+        with dudeze.Presentation(io.BytesIO(plugin_document().encode())) as deck:
+            self.assertEqual([s.volume for s in deck.dudeze[0].shapes],
+                             [dudeze.AudioVolumeMode.MUTE, dudeze.AudioVolumeMode.LOW, dudeze.AudioVolumeMode.MEDIUM])
+            out = io.BytesIO()
+            deck.save(out, export.SaveFormat.ODP)
+            del deck
+        with zipfile.ZipFile(out) as package:
+            content = ET.fromstring(package.read("content.xml"))
+        params = [{p.get(DRAW + "name"): p.get(DRAW + "value") for p in plugin.iter(DRAW + "param")}
+                  for plugin in content.iter(DRAW + "plugin")]
+        self.assertEqual([(p.get("Mute"), p.get("VolumeDB")) for p in params],
+                         [("true", "0"), ("false", "-10"), ("false", "-3")])
+
+
+class ChartCameraTest(velmora_support.LiveHandlesTestCase):
+    """A 3-D chart's focal length and distance kept by an ODP save."""
+
+    def test_focal_length_and_distance_kept(self):
+        scene = THREE_D.replace('chart:right-angled-axes="true"', 'chart:right-angled-axes="false"').replace(
+            'dr3d:projection="parallel"', 'dr3d:projection="perspective" dr3d:distance="4.2cm" dr3d:focal-length="8cm"')
+        document = fodp.document([fodp.page(1, scene)], fodp.page_style())
+        with dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+            out = io.BytesIO()
+            deck.save(out, export.SaveFormat.ODP)
+            del deck
+        with zipfile.ZipFile(out) as package:
+            chart = ET.fromstring(package.read("Object 1/content.xml"))
+        plot = chart.find(".//{%s}plot-area" % fodp.NS["chart"])
+        dr3d = "{%s}" % fodp.NS["dr3d"]
+        self.assertEqual((plot.get(dr3d + "projection"), plot.get(dr3d + "focal-length"), plot.get(dr3d + "distance")),
+                         ("perspective", "8cm", "4.2cm"))
 
 
 if __name__ == "__main__":

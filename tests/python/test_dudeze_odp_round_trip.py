@@ -340,12 +340,17 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(self.warnings[name], [])
 
     def test_styles_are_opendocument_ones(self):
-        # gradients, dashes, markers and fill images are common styles the graphic styles name
+        # gradients, dashes, markers, hatches and fill images are common styles the graphic styles name; a
+        # pattern is the hatch LibreOffice draws its preset as, named after it
         archive = zipfile.ZipFile(io.BytesIO(self.data["ODP"]))
         styles = ET.fromstring(archive.read("styles.xml")).find("{%s}styles" % OFFICE)
         counts = {kind: len(styles.findall("{%s}%s" % (DRAW, kind)))
-                  for kind in ("gradient", "stroke-dash", "marker", "fill-image")}
-        self.assertEqual(counts, {"gradient": 4, "stroke-dash": 11, "marker": 5, "fill-image": 3})
+                  for kind in ("gradient", "stroke-dash", "marker", "hatch", "fill-image")}
+        self.assertEqual(counts, {"gradient": 4, "stroke-dash": 11, "marker": 5, "hatch": 2, "fill-image": 1})
+        hatches = {h.get("{%s}name" % DRAW): tuple(h.get("{%s}%s" % (DRAW, a)) for a in ("style", "rotation", "color"))
+                   for h in styles.findall("{%s}hatch" % DRAW)}
+        self.assertEqual(hatches, {"Pattern_trellis": ("double", "450", "#c80000"),
+                                   "Pattern_pct75": ("triple", "450", "#00005a")})
         linear = [g for g in styles.findall("{%s}gradient" % DRAW) if g.get("{%s}style" % DRAW) == "linear"]
         self.assertEqual(sorted(g.get("{%s}angle" % DRAW) for g in linear), ["180deg", "270deg"])  # on the page, after flips and turns
         content = ET.fromstring(archive.read("content.xml"))

@@ -22,6 +22,7 @@
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/model/access.h"
 #include "presentation/text/text_model.h"
@@ -49,6 +50,8 @@ using ox::dml::Gen;
 
 constexpr const char* kChartNs = "urn:oasis:names:tc:opendocument:xmlns:chart:1.0";
 constexpr const char* kDr3dNs = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
+// A 3-D chart's camera as its scene gives it, noted on its view: "<Perspective> <focal length> <distance>".
+constexpr const char* kNotedCamera = "odf/camera";
 constexpr const char* kTable = "local-table";
 constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
 // The cells a read table may hold, at the most.
@@ -407,6 +410,14 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         bool flat_view = ox::dml::bool_value(*view, prop::RightAngleAxes).value_or(false) ||
                          ox::dml::number_value(*view, prop::Perspective).value_or(30) == 0;
         xml.attr("dr3d:projection", flat_view ? "parallel" : "perspective");
+        // the camera's focal length and distance as read, while its perspective is the one read
+        const std::string camera = ox::kept::noted(*view, kNotedCamera);
+        const std::size_t first = camera.find(' '), second = camera.find(' ', first + 1);
+        if (second != std::string::npos &&
+            camera.substr(0, first) == std::to_string(ox::dml::int_value(*view, prop::Perspective).value_or(30))) {
+            xml.attr("dr3d:focal-length", camera.substr(first + 1, second - first - 1));
+            xml.attr("dr3d:distance", camera.substr(second + 1));
+        }
     }
     if (!scatter && !series.empty()) {
         xml.attr("table:cell-range-address", range_address(0, 0, last_row, columns - 1));
@@ -718,7 +729,13 @@ void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& c
         model::set(*rotation, field::RotationY, static_cast<uint64_t>(std::lround(turn)) % 360);
     }
     model::set(*rotation, field::RightAngleAxes, right_angled);
-    model::set(*rotation, field::Perspective, static_cast<uint64_t>(perspective && !right_angled ? 30 : 0));
+    const uint64_t seen = perspective && !right_angled ? 30 : 0;
+    model::set(*rotation, field::Perspective, seen);
+    // the camera the model holds no place for, noted with the perspective it is read with
+    std::optional<std::string> focal = plot.attr("focal-length", kDr3dNs), distance = plot.attr("distance", kDr3dNs);
+    auto plain = [](const std::string& v) { return !v.empty() && odf_length(v) && v.find_first_of(" \"<>&") == std::string::npos; };
+    if (focal && distance && plain(*focal) && plain(*distance))
+        ox::kept::note(*rotation, kNotedCamera, std::to_string(seen) + " " + *focal + " " + *distance);
 }
 
 }  // namespace

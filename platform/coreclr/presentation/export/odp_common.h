@@ -2,7 +2,10 @@
 // names of preset geometries, units and colours as attributes hold them.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -223,6 +226,62 @@ inline constexpr FontworkKind kFontworkKinds[] = {
     {"fontwork-fade-up", "textFadeUp", "adj", false, 7200, false},
     {"fontwork-fade-down", "textFadeDown", "adj", false, 7200, false},
 };
+// The name a pattern's draw:hatch begins with, its PatternStyle xml token following.
+inline constexpr const char* kPatternHatch = "Pattern_";
+
+// A media frame's draw:param VolumeDB as read, noted on the frame as "<Volume> <decibels>" (written
+// back while its volume is the one read).
+inline constexpr const char* kNotedVolume = "odf/volume-db";
+
+// A draw:measure's lines as LibreOffice draws them, each from (x1, y1) to (x2, y2): the dimension line
+// `distance` to the left of the measured points' line (the right when `below`), then each point's guide from
+// `gap` off the point out to `overhang` past the dimension line.
+struct MeasureLine {
+    double x1, y1, x2, y2;
+};
+inline std::vector<MeasureLine> measure_lines(double x1, double y1, double x2, double y2, double distance,
+                                              double overhang, double gap, bool below) {
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (!(length > 0)) return {};
+    double nx = (y2 - y1) / length, ny = -(x2 - x1) / length;
+    if (below) nx = -nx, ny = -ny;
+    const double reach = distance + overhang;
+    return {{x1 + nx * distance, y1 + ny * distance, x2 + nx * distance, y2 + ny * distance},
+            {x1 + nx * gap, y1 + ny * gap, x1 + nx * reach, y1 + ny * reach},
+            {x2 + nx * gap, y2 + ny * gap, x2 + nx * reach, y2 + ny * reach}};
+}
+// A group read of a draw:measure, noted on it as "x1 y1 x2 y2 distance overhang gap below" (points), then
+// where it shows its length "unit decimals shown-unit" (its draw:unit, draw:decimal-places, draw:show-unit).
+inline constexpr const char* kNotedMeasure = "odf/measure";
+
+// A draw:unit LibreOffice measures in: its name, points a unit and the text it shows after the value.
+struct MeasureUnit {
+    const char* name;
+    double points;
+    const char* shown;
+};
+inline constexpr MeasureUnit kMeasureUnits[] = {{"mm", 72 / 25.4, "mm"}, {"cm", 72 / 2.54, "cm"}, {"m", 72 / 0.0254, "m"},
+                                                {"km", 72 / 0.0000254, "km"}, {"pt", 1, "pt"}, {"pc", 12, "pc"},
+                                                {"inch", 72, "\""}, {"ft", 864, "ft"}, {"mi", 4561920, "mi"}};
+// A length of `points` as a measure shows it in `unit`: rounded to `decimals` places, without trailing
+// zeros, the unit's text after it when `shown`.
+inline std::string measured_text(double points, const MeasureUnit& unit, int decimals, bool shown) {
+    char out[64];
+    std::snprintf(out, sizeof out, "%.*f", std::clamp(decimals, 0, 10), points / unit.points);
+    std::string text = out;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return shown ? text + unit.shown : text;
+}
+
+// A shape read of a draw:caption, noted on it as three lines: the guard (caption_guard: what it was read
+// as), the caption's own attributes (draw: names and values, each after a space), its style's caption
+// properties (markup of attributes).
+inline constexpr const char* kNotedCaption = "odf/caption";
+
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.
 std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data);

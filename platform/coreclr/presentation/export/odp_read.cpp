@@ -20,6 +20,7 @@
 #include "gen_presentation_enums_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_tables_media_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_codecs.h"
@@ -34,6 +35,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_notes.h"
@@ -248,6 +250,8 @@ private:
     TableTemplate table_template(const XmlNode& node) const;
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
     bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
+    void measure(const XmlNode& node, gen::GenObject& list);
+    void keep_caption(const XmlNode& node, gen::GenObject& shape);
 
     const ox::PackageReader* m_package;
     Warn m_warn;
@@ -643,7 +647,7 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
                                                      : en::PictureFillMode::Stretch);
 }
 
-// A draw:hatch as the pattern of lines nearest it: its colour on the fill
+// A draw:hatch as the pattern of lines nearest it, keeping its own lines: its colour on the fill
 // colour where the hatch is drawn on it, else on nothing.
 void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
     auto found = m_drawn.find("hatch\n" + props.attr("fill-hatch-name", ns::draw).value_or(""));
@@ -653,7 +657,14 @@ void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
     }
     model::set(fill_format, field::FillType, en::FillType::Pattern);
     Gen pattern = sub(fill_format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat");
-    model::set(*pattern, field::PatternStyle, hatch_pattern(found->second));
+    // a hatch named after a pattern that draws as it is that pattern; any other its nearest, keeping its lines
+    const std::string& name = found->first.substr(found->first.find('\n') + 1);
+    std::optional<int64_t> named = name.rfind(kPatternHatch, 0) == 0
+                                       ? en::PatternStyle::from_xml(name.substr(std::strlen(kPatternHatch)))
+                                       : std::nullopt;
+    if (named && !same_hatch(found->second, fill::pattern_hatch(*named))) named.reset();
+    model::set(*pattern, field::PatternStyle, named.value_or(hatch_pattern(found->second)));
+    if (!named) keep_hatch(found->second, *pattern);
     fill::Argb fore = colour(found->second.attr("color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
     fill::Argb back{0, 255, 255, 255};
     if (props.bool_attr("fill-hatch-solid", ns::draw).value_or(false))
@@ -1153,9 +1164,28 @@ bool Reader::media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::
     }
     if (XmlNode picture = frame_node.child(ns::draw, "image"))
         if (Bytes bytes = image_bytes(picture); !bytes.empty()) model::set(*shape, field::Image, ObjectPtr(stored_image(bytes)));
-    for (const XmlNode& param : plugin.children(ns::draw, "param"))
-        if (param.attr("name", ns::draw).value_or("") == prop::Loop && param.attr("value", ns::draw).value_or("") == "true")
-            model::set(*shape, field::PlayLoopMode, true);
+    std::optional<double> decibels;
+    bool mute = false;
+    for (const XmlNode& param : plugin.children(ns::draw, "param")) {
+        const std::string name = param.attr("name", ns::draw).value_or(""), value = param.attr("value", ns::draw).value_or("");
+        if (name == prop::Loop && value == "true") model::set(*shape, field::PlayLoopMode, true);
+        if (name == "Mute") mute = value == "true";
+        if (name == "VolumeDB") {
+            char* end = nullptr;
+            const double db = std::strtod(value.c_str(), &end);
+            if (end != value.c_str() && *end == '\0' && std::isfinite(db)) decibels = std::clamp(db, -40.0, 0.0);
+        }
+    }
+    // a volume as the nearest mode of the share of full loudness its decibels are, kept as read
+    if (mute || decibels) {
+        const double share = decibels ? std::pow(10.0, *decibels / 20) : 1;
+        const int64_t mode = mute ? en::AudioVolumeMode::Mute
+                             : share < 0.375 ? en::AudioVolumeMode::Low
+                             : share < 0.75  ? en::AudioVolumeMode::Medium
+                                             : en::AudioVolumeMode::Loud;
+        model::set(*shape, field::Volume, mode);
+        if (decibels) ox::kept::note(*shape, kNotedVolume, std::to_string(mode) + " " + std::to_string(std::lround(*decibels)));
+    }
     set_frame(*shape, frame(frame_node));
     if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);
     return true;
@@ -1373,7 +1403,10 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                  name == "caption")) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
         sh::Frame f = frame(node);
-        ShapeGeometry drawn = shape_geometry(node, f.width, f.height, [this](const std::string& w) { warn(w); });
+        const GeometryWarn warned = [this](const std::string& w) { warn(w); };
+        const CaptionStyle caption =
+            name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties"), warned) : CaptionStyle{};
+        ShapeGeometry drawn = shape_geometry(node, f.width, f.height, warned, caption);
         if (!drawn.preset.empty() || drawn.outlines.empty() || !set_custom_geometry(*shape, drawn.outlines)) {
             bool known = false;
             int32_t type = shape_type_named(drawn.preset, known);
@@ -1394,6 +1427,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        if (name == "caption") keep_caption(node, *shape);
         if (drawn.fontwork && drawn.warp.empty()) warn("a fontwork shape read as its text");
         const bool worded = node.child(ns::text, "p") || node.child(ns::text, "list");
         if (drawn.fontwork && !worded) {
@@ -1428,8 +1462,11 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         named(*shape);
         return;
     }
-    if (draw && (name == "connector" || name == "line" || name == "measure")) {
-        if (name == "measure") warn("a measure read as its line");
+    if (draw && name == "measure") {
+        measure(node, list);
+        return;
+    }
+    if (draw && (name == "connector" || name == "line")) {
         Gen shape = place(list, name == "connector" ? "Velmora.Dudeze.Connector" : "Velmora.Dudeze.AutoShape");
         sh::set_shape_type(*shape, name == "connector" ? sh::shape_type::straight_connector : sh::shape_type::line);
         double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
@@ -1516,6 +1553,114 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         return;
     }
     warn("unsupported shape element " + std::string(name) + " dropped");
+}
+
+// A caption read as a callout keeps what makes it one for an ODP save: its point and corner radius, its
+// style's caption properties, and (the guard) the geometry it was read as.
+void Reader::keep_caption(const XmlNode& node, gen::GenObject& shape) {
+    std::string attributes;
+    for (const char* attribute : {"caption-point-x", "caption-point-y", "corner-radius"})
+        if (std::optional<std::string> v = node.attr(attribute, ns::draw); v && odf_length(*v))
+            if (v->find_first_of(" \n") == std::string::npos) attributes += std::string(attributes.empty() ? "" : " ") + attribute + " " + *v;
+    std::string style;
+    if (XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties"))
+        for (const char* attribute : {"caption-type", "caption-angle-type", "caption-angle", "caption-gap", "caption-escape-direction",
+                                      "caption-escape", "caption-line-length", "caption-fit-line-length"})
+            if (std::optional<std::string> v = props.attr(attribute, ns::draw);
+                v && !v->empty() && v->find_first_of("\"<>&") == std::string::npos)
+                style += std::string(" draw:") + attribute + "=\"" + *v + "\"";
+    ox::kept::note(shape, kNotedCaption, caption_guard(shape) + "\n" + attributes + "\n" + style);
+}
+
+// Whether a paragraph's text holds a measure's field of `kind` ("value", "unit").
+bool holds_measure_field(const XmlNode& parent, const char* kind, int depth = 0) {
+    for (const XmlNode& child : parent.children()) {
+        if (child.is(ns::text, "measure") && child.attr("kind", ns::text).value_or("") == kind) return true;
+        if (depth < 8 && holds_measure_field(child, kind, depth + 1)) return true;
+    }
+    return false;
+}
+
+// A draw:measure as the group of what LibreOffice draws of it (measure_lines): its dimension line with the
+// style's arrowheads, its guides without, and where its text shows the measured value, that length in its
+// unit (inches where it names none) centred along the dimension line, on the side its text reads up from
+// (below it when placed below), turned to read from left to right or upwards. The group notes the measure
+// for an ODP save.
+void Reader::measure(const XmlNode& node, gen::GenObject& list) {
+    const double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
+    const double x2 = length_attr(node, "x2", ns::svg).value_or(0), y2 = length_attr(node, "y2", ns::svg).value_or(0);
+    const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    constexpr double kMm = 72 / 25.4;
+    auto length = [&](const char* name, double fallback) {
+        const double v = props ? length_attr(props, name, ns::draw).value_or(fallback) : fallback;
+        return std::isfinite(v) && std::fabs(v) < 1e5 ? v : fallback;
+    };
+    const double distance = length("line-distance", 8 * kMm), overhang = length("guide-overhang", 2 * kMm),
+                 gap = length("guide-distance", 1 * kMm);
+    const bool below = props && props.attr("placing", ns::draw).value_or("") == "below";
+    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below);
+    Gen group = place(list, "Velmora.Dudeze.GroupShape");
+    if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(*group, prop::Name, *n);
+    Gen children = sub(*group, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const MeasureLine& l = drawn[i];
+        Gen shape = place(*children, "Velmora.Dudeze.AutoShape");
+        sh::set_shape_type(*shape, sh::shape_type::line);
+        sh::Frame f;
+        f.x = std::min(l.x1, l.x2), f.y = std::min(l.y1, l.y2), f.width = std::fabs(l.x2 - l.x1), f.height = std::fabs(l.y2 - l.y1);
+        if (l.x2 < l.x1) f.flip_h = en::NullableBool::True;
+        if (l.y2 < l.y1) f.flip_v = en::NullableBool::True;
+        set_frame(*shape, f);
+        graphic(node, *shape, true);
+        if (i > 0)
+            if (Gen line = model::get(*shape, field::LineFormat))
+                for (const char* side : {prop::BeginArrowheadStyle, prop::EndArrowheadStyle}) line->set(side, en::LineArrowheadStyle::None);
+    }
+    char noted[192];
+    std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d", x1, y1, x2, y2, distance, overhang, gap,
+                  below ? 1 : 0);
+    std::string note = noted;
+    if (XmlNode p = node.child(ns::text, "p"); p && holds_measure_field(p, "value") && !drawn.empty()) {
+        const std::string unit_name = props ? props.attr("unit", ns::draw).value_or("inch") : "inch";
+        const MeasureUnit* unit = &kMeasureUnits[6];
+        for (const MeasureUnit& each : kMeasureUnits)
+            if (unit_name == each.name) unit = &each;
+        const int64_t decimals = std::clamp<int64_t>(props ? props.int_attr("decimal-places", ns::draw).value_or(2) : 2, 0, 10);
+        const bool shown = props && props.bool_attr("show-unit", ns::draw).value_or(false);
+        const std::string words = measured_text(std::hypot(x2 - x1, y2 - y1), *unit, static_cast<int>(decimals), shown);
+        note += std::string(" ") + unit->name + " " + std::to_string(decimals) + " " + (shown ? "1" : "0");
+        // turned to read from left to right or upwards, the text's up its side of the line
+        double angle = std::atan2(-(y2 - y1), x2 - x1) * 180 / M_PI;
+        if (angle < -1e-9 || angle >= 180 - 1e-9) angle += angle < 0 ? 180 : -180;
+        const XmlNode text_props = properties(node, ns::draw, "style-name", "text-properties");
+        const double size = text_props ? length_attr(text_props, "font-size", ns::fo).value_or(18) : 18;
+        const double height = 2 * std::max(1.0, std::min(size, 1000.0)), width = std::hypot(x2 - x1, y2 - y1) + 4 * height;
+        const double a = angle * M_PI / 180, up_x = -std::sin(a), up_y = -std::cos(a);
+        const double side = below ? -1 : 1;
+        const double cx = (drawn[0].x1 + drawn[0].x2) / 2 + up_x * height / 2 * side;
+        const double cy = (drawn[0].y1 + drawn[0].y2) / 2 + up_y * height / 2 * side;
+        Gen label = place(*children, "Velmora.Dudeze.AutoShape");
+        sh::set_shape_type(*label, sh::shape_type::rectangle);
+        sh::Frame f;
+        f.x = cx - width / 2, f.y = cy - height / 2, f.width = width, f.height = height;
+        f.rotation = std::fmod(360 - angle, 360.0);
+        set_frame(*label, f);
+        model::set(*sub(*label, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
+        Gen line = sub(*label, prop::LineFormat, "Velmora.Dudeze.LineFormat");
+        model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType, en::FillType::NoFill);
+        m_masters.frame_style(node, "", *label);
+        Gen frame = tx::ensure_frame(*label);
+        Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
+        for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom}) format->set(margin, 0.0);
+        model::set(*format, field::AnchoringType, below ? en::TextAnchorType::Top : en::TextAnchorType::Bottom);
+        format->set(prop::WrapText, en::NullableBool::False);
+        tx::set_frame_text(*frame, utf8_to_utf16(words));
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+            sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat)->set(prop::Alignment, en::TextAlignment::Center);
+    } else if (XmlNode p = node.child(ns::text, "p"); p && !p.children().empty()) {
+        warn("a measure's text other than its value is not read");
+    }
+    ox::kept::note(*group, kNotedMeasure, note);
 }
 
 void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {

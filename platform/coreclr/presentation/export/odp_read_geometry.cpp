@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -16,14 +17,17 @@
 #include "gen_shapes_enums_delegates.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/model/access.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::odf {
 
@@ -792,17 +796,48 @@ std::vector<sh::Outline> regular_polygon_outlines(int corners, bool concave, dou
     return std::move(b.outlines);
 }
 
+// A caption's pointer as LibreOffice draws it, from the escape point to its point (x, y): the escape point
+// on the side nearer the point the way it leaves (the left or right side when it leaves horizontally,
+// the top or bottom vertically, the way the point lies farther out of the box when automatic), at its
+// escape along that side, `gap` off it; an angled connector line runs out the way it leaves for its line
+// length (half the way to the point where it fits its length) and on to the point, any other straight
+// to the point.
+std::vector<sh::Point> caption_pointer(double x, double y, const CaptionStyle& style, double width, double height) {
+    bool across = style.direction == CaptionStyle::Direction::horizontal;
+    if (style.direction == CaptionStyle::Direction::automatic) {
+        const double out_x = x < 0 ? -x : x > width ? x - width : 0, out_y = y < 0 ? -y : y > height ? y - height : 0;
+        across = out_x >= out_y;
+    }
+    const double along = across ? height : width;
+    double at = style.escape_share ? *style.escape_share * along : style.escape_length.value_or(along / 2);
+    at = std::clamp(at, 0.0, along);
+    sh::Point escape, bend;
+    if (across) {
+        const bool right = x >= width / 2;
+        escape = {right ? width + style.gap : -style.gap, at};
+        const double run = style.fit ? (x - escape.x) / 2 : (right ? 1 : -1) * style.line_length;
+        bend = {escape.x + run, at};
+    } else {
+        const bool below = y >= height / 2;
+        escape = {at, below ? height + style.gap : -style.gap};
+        const double run = style.fit ? (y - escape.y) / 2 : (below ? 1 : -1) * style.line_length;
+        bend = {at, escape.y + run};
+    }
+    if (style.type == CaptionStyle::Type::connector) return {escape, bend, {x, y}};
+    return {escape, {x, y}};
+}
+
 namespace {
 
-// A draw:caption: a callout whose pointer leaves the middle of the side nearer its point (x, y), runs
-// level half the way there and on to it, as LibreOffice draws its default caption; a rounded one as
-// its outlines.
-void caption_geometry(ShapeGeometry& out, double x, double y, double radius, double width, double height) {
-    const double side = x >= width / 2 ? width : 0, bend = (side + x) / 2, level = height / 2;
+// A draw:caption: a callout of its pointer (caption_pointer), a rounded one as its outlines.
+void caption_geometry(ShapeGeometry& out, double x, double y, double radius, const CaptionStyle& style, double width,
+                      double height) {
+    const std::vector<sh::Point> pointer = caption_pointer(x, y, style, width, height);
     if (radius <= 0 && width > 0 && height > 0) {
-        out.preset = "borderCallout2";
-        for (double v : {level / height, side / width, level / height, bend / width, y / height, x / width})
-            out.adjustments.push_back(static_cast<int64_t>(std::llround(std::clamp(v, -1e4, 1e4) * 100000)));
+        out.preset = pointer.size() == 3 ? "borderCallout2" : "borderCallout1";
+        for (const sh::Point& p : pointer)
+            for (double v : {p.y / height, p.x / width})
+                out.adjustments.push_back(static_cast<int64_t>(std::llround(std::clamp(v, -1e4, 1e4) * 100000)));
         return;
     }
     double r = std::min({radius, width / 2, height / 2});
@@ -819,9 +854,8 @@ void caption_geometry(ShapeGeometry& out, double x, double y, double radius, dou
     arc(b, r, r, r, r, kPi, 3 * kPi / 2, same);
     b.close();
     b.end();
-    b.move({side, level});
-    b.line({bend, level});
-    b.line({x, y});
+    b.move(pointer.front());
+    for (std::size_t i = 1; i < pointer.size(); ++i) b.line(pointer[i]);
     b.current.fill = sh::fill_mode::none;
     b.end();
     out.outlines = std::move(b.outlines);
@@ -863,7 +897,8 @@ std::string fontwork_path(const std::string& mode, const std::string& scale, boo
 
 }  // namespace
 
-ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, const GeometryWarn& warn) {
+ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, const GeometryWarn& warn,
+                             const CaptionStyle& caption) {
     ShapeGeometry out;
     std::string_view name = node.local_name();
     auto angle = [&](const char* attribute, double fallback) {
@@ -893,7 +928,7 @@ ShapeGeometry shape_geometry(const XmlNode& node, double width, double height, c
             return finite_or(odf_length(node.attr(attribute, ns::draw).value_or("")).value_or(0));
         };
         caption_geometry(out, length("caption-point-x"), length("caption-point-y"),
-                         std::max(0.0, length("corner-radius")), width, height);
+                         std::max(0.0, length("corner-radius")), caption, width, height);
     } else if (name == "regular-polygon") {
         std::string sharpness = node.attr("sharpness", ns::draw).value_or("0%");
         out.outlines = regular_polygon_outlines(
@@ -1012,10 +1047,41 @@ const char* marker_token(std::string_view d, std::string_view view_box) {
     return best;
 }
 
+namespace {
+
+// draw:rotation in degrees counter-clockwise (bare: tenths, as LibreOffice writes it).
+double hatch_rotation(const XmlNode& hatch) {
+    const std::string text = hatch.attr("rotation", ns::draw).value_or("0");
+    char* end = nullptr;
+    const double value = finite_or(std::strtod(text.c_str(), &end));
+    const std::string unit = end ? end : "";
+    const double degrees = unit == "deg" ? value : unit == "rad" ? value * 180 / kPi : unit == "grad" ? value * 0.9 : value / 10;
+    return std::isfinite(degrees) ? degrees : 0;
+}
+
+// A pattern format's hatch of its own, noted as "<PatternStyle> <distance> <count> <angle>".
+constexpr const char* kNotedHatch = "odf/hatch";
+
+std::optional<fill::Hatch> kept_hatch(const gen::GenObject& pattern) {
+    const std::string noted = ooxml::kept::noted(pattern, kNotedHatch);
+    long long style = 0;
+    double distance = 0, angle = 0;
+    int count = 0;
+    if (std::sscanf(noted.c_str(), "%lld %lf %d %lf", &style, &distance, &count, &angle) != 4) return std::nullopt;
+    if (style != model::get(pattern, field::PatternStyle) || count < 1 || count > 3 || !(distance > 0)) return std::nullopt;
+    return hatch_lines(distance, count, angle);
+}
+const bool hatch_registered = (fill::register_kept_hatch(&kept_hatch), true);
+
+}  // namespace
+
+fill::Hatch hatch_lines(double distance, int count, double angle) {
+    // a double hatch adds lines at right angles to the first, a triple those half way between (counter-clockwise)
+    return fill::Hatch{distance, count, {angle, angle + 90, angle + 45}};
+}
+
 int64_t hatch_pattern(const XmlNode& hatch) {
-    // draw:rotation in tenths of a degree, counter-clockwise
-    double tenths = finite_or(std::strtod(hatch.attr("rotation", ns::draw).value_or("0").c_str(), nullptr));
-    double degrees = std::fmod(tenths / 10, 180.0);
+    double degrees = std::fmod(hatch_rotation(hatch), 180.0);
     if (degrees < 0) degrees += 180;
     int nearest = static_cast<int>(std::lround(degrees / 45)) % 4;  // 0, 45, 90, 135
     std::string style = hatch.attr("style", ns::draw).value_or("single");
@@ -1027,6 +1093,79 @@ int64_t hatch_pattern(const XmlNode& hatch) {
         case 3: return en::PatternStyle::DownwardDiagonal;
         default: return en::PatternStyle::Horizontal;
     }
+}
+
+namespace {
+
+// A hatch's families of lines: their distance, count and first angle.
+std::optional<fill::Hatch> lines_of(const XmlNode& hatch) {
+    const std::string style = hatch.attr("style", ns::draw).value_or("single");
+    const int count = style == "triple" ? 3 : style == "double" ? 2 : 1;
+    const double distance = odf_length(hatch.attr("distance", ns::draw).value_or("")).value_or(0);
+    if (!(distance > 0) || !std::isfinite(distance)) return std::nullopt;
+    return hatch_lines(distance, count, hatch_rotation(hatch));
+}
+
+}  // namespace
+
+bool same_hatch(const XmlNode& hatch, const fill::Hatch& lines) {
+    const std::optional<fill::Hatch> own = lines_of(hatch);
+    if (!own || own->count != lines.count || std::fabs(own->distance - lines.distance) > 0.01) return false;
+    auto turned = [](double a) {
+        a = std::fmod(a, 180.0);
+        return a < 0 ? a + 180 : a;
+    };
+    for (int i = 0; i < own->count; ++i) {
+        bool found = false;
+        for (int j = 0; j < lines.count; ++j) {
+            const double apart = std::fabs(turned(own->angles[i]) - turned(lines.angles[j]));
+            found = found || std::min(apart, 180 - apart) < 0.1;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+void keep_hatch(const XmlNode& hatch, gen::GenObject& pattern) {
+    const std::optional<fill::Hatch> lines = lines_of(hatch);
+    if (!lines) return;
+    char noted[96];
+    std::snprintf(noted, sizeof noted, "%lld %.6g %d %.6g", static_cast<long long>(model::get(pattern, field::PatternStyle)),
+                  lines->distance, lines->count, lines->angles[0]);
+    ooxml::kept::note(pattern, kNotedHatch, noted);
+}
+
+std::string caption_guard(const gen::GenObject& shape) {
+    const sh::Frame f = sh::frame_of(shape);
+    char size[64];
+    std::snprintf(size, sizeof size, "%.2f %.2f %d %d", f.width, f.height, sh::flipped(f.flip_h) ? 1 : 0, sh::flipped(f.flip_v) ? 1 : 0);
+    std::string out = std::to_string(sh::shape_type_of(shape)) + " " + size;
+    if (shape.has(prop::GeometryPaths)) return out + " paths";
+    if (auto list = model::get(shape, field::Adjustments))
+        for (const auto& value : model::objects(*list)) out += " " + std::to_string(model::get(*value, field::RawValue));
+    return out;
+}
+
+CaptionStyle caption_style(const XmlNode& props, const GeometryWarn& warn) {
+    CaptionStyle style;
+    if (!props) return style;
+    const std::string type = props.attr("caption-type", ns::draw).value_or("");
+    if (type == "straight-line" || type == "angled-line") style.type = CaptionStyle::Type::line;
+    if (type == "straight-line") warn("a straight-line caption's pointer read as a line to its point");
+    const std::string direction = props.attr("caption-escape-direction", ns::draw).value_or("");
+    if (direction == "vertical") style.direction = CaptionStyle::Direction::vertical;
+    if (direction == "auto") style.direction = CaptionStyle::Direction::automatic;
+    auto sound = [](std::optional<double> v) { return v && std::isfinite(*v) && std::fabs(*v) < 1e5 ? v : std::nullopt; };
+    style.gap = std::max(0.0, sound(odf_length(props.attr("caption-gap", ns::draw).value_or(""))).value_or(0));
+    const std::string escape = props.attr("caption-escape", ns::draw).value_or("");
+    if (!escape.empty() && escape.back() == '%') {
+        if (auto share = sound(std::strtod(escape.c_str(), nullptr))) style.escape_share = std::clamp(*share / 100, 0.0, 1.0);
+    } else if (auto length = sound(odf_length(escape))) {
+        style.escape_length = *length;
+    }
+    style.fit = props.bool_attr("caption-fit-line-length", ns::draw).value_or(true);
+    style.line_length = std::max(0.0, sound(odf_length(props.attr("caption-line-length", ns::draw).value_or(""))).value_or(0));
+    return style;
 }
 
 std::optional<double> odf_length(std::string_view text) {

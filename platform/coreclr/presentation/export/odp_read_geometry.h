@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "presentation/fill/fill_model.h"
 #include "presentation/ooxml/xml.h"
 #include "presentation/shapes/shape_geometry.h"
 
@@ -56,7 +57,27 @@ struct ShapeGeometry {
     std::string text_path;
     std::optional<shapes::Rect> text;  // the enhanced geometry's first text area
 };
-ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn);
+// How a caption's pointer runs (its style's draw:caption-* properties; LibreOffice's defaults unset): an angled
+// connector line of a run and a slant, or a straight line (an angled line; a straight line too, which
+// LibreOffice draws along its escape); leaving horizontally, vertically or as the point lies; its escape
+// along the side it leaves (a share, else a length; the middle unset), `gap` off it; the run's length,
+// half the way where it fits it.
+struct CaptionStyle {
+    enum class Type { connector, line } type = Type::connector;
+    enum class Direction { horizontal, vertical, automatic } direction = Direction::horizontal;
+    std::optional<double> escape_share, escape_length;
+    double gap = 0;
+    bool fit = true;
+    double line_length = 0;
+};
+CaptionStyle caption_style(const ooxml::XmlNode& graphic_properties, const GeometryWarn& warn);
+// What a shape read of a caption is drawn as (its type, size, flips and adjustments, or custom paths):
+// while a writer finds the same, the shape is that caption still.
+std::string caption_guard(const gen::GenObject& shape);
+// The points a caption's pointer runs through to its point (x, y), in its box of `width` x `height`.
+std::vector<shapes::Point> caption_pointer(double x, double y, const CaptionStyle& style, double width, double height);
+ShapeGeometry shape_geometry(const ooxml::XmlNode& node, double width, double height, const GeometryWarn& warn,
+                             const CaptionStyle& caption = {});
 
 // The shape given these outlines as its custom geometry (false: none held).
 bool set_custom_geometry(gen::GenObject& shape, const std::vector<shapes::Outline>& outlines);
@@ -68,6 +89,14 @@ const char* marker_token(std::string_view d, std::string_view view_box);
 // The PatternStyle a draw:hatch draws nearest: lines at its angle, crossed
 // when double or triple.
 int64_t hatch_pattern(const ooxml::XmlNode& hatch);
+// A draw:hatch's own lines kept on the pattern format it is read as (its distance, style and
+// rotation), drawn and written back while its pattern stays the one read.
+void keep_hatch(const ooxml::XmlNode& hatch, gen::GenObject& pattern);
+// A hatch's lines `distance` points apart, `count` families (single, double, triple) turned `angle`
+// degrees counter-clockwise, as LibreOffice draws them.
+fill::Hatch hatch_lines(double distance, int count, double angle);
+// Whether a draw:hatch draws the lines of `lines` (to a hundredth of a point and a tenth of a degree).
+bool same_hatch(const ooxml::XmlNode& hatch, const fill::Hatch& lines);
 
 // A length in points ("2.5cm", "12pt", "0.5in"...); nullopt when it is none.
 std::optional<double> odf_length(std::string_view text);

@@ -5,12 +5,14 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "gen_ns_dudezehow_members.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_tables_media_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_codecs.h"
@@ -26,6 +29,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
 #include "presentation/fill/fill_model.h"
@@ -37,6 +41,7 @@
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/render/table_style.h"
@@ -206,10 +211,14 @@ private:
                       const std::string& inner = {});
     std::size_t picture_index(const Bytes& data);
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
+    bool caption(XmlWriter& xml, gen::GenObject& shape);
     void connector(XmlWriter& xml, gen::GenObject& shape);
+    void glue_targets(const gen::GenObject& list, int depth);
+    std::string glue_points(const gen::GenObject& shape, const sh::Frame& f, double across, double down) const;
     void picture(XmlWriter& xml, gen::GenObject& shape);
     void table(XmlWriter& xml, gen::GenObject& shape);
     void group(XmlWriter& xml, gen::GenObject& shape);
+    bool measure(XmlWriter& xml, gen::GenObject& shape);
     void as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why);
     void chart(XmlWriter& xml, gen::GenObject& shape);
     void media_frame(XmlWriter& xml, gen::GenObject& shape);
@@ -262,6 +271,9 @@ private:
     std::map<std::string, std::string> m_named;
     std::set<std::string> m_named_taken;
     std::string m_common;
+    // the shapes a page's connectors are glued to, by the draw:id each is written with
+    std::map<const gen::GenObject*, std::string> m_glue_ids;
+    uint64_t m_glue_count = 0;  // the ids given (each once in the document)
     std::string m_body;
     double m_width = 720, m_height = 540;
 };
@@ -279,6 +291,8 @@ std::string Writer::root_open(const char* element) const {
 void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
+    if (auto id = m_glue_ids.find(&shape); id != m_glue_ids.end())
+        xml.attr("xml:id", id->second).attr("draw:id", id->second);
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     if (std::fabs(rotation) < 1e-9) {
@@ -402,19 +416,42 @@ std::string Writer::fill_image(const Bytes& data, const std::string& base) {
     return named("draw:fill-image", base, attributes, inner);
 }
 
-// A pattern as ODF has none: its 8 x 8 tile in its two colours, repeated,
-// named after the pattern.
+// A pattern as a draw:hatch on its background (where it has one): the hatch it was read with, else
+// the one LibreOffice draws its preset as, named after the preset (which a reader takes it for again).
 std::string Writer::pattern_fill(const fill::Fill& paint) {
-    const uint8_t* tile = fill::pattern_tile(paint.pattern);
-    drawing::BitmapModel bitmap(8, 8);
-    auto argb = [](const fill::Argb& c) {
-        return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+    const fill::Hatch& h = paint.hatch ? *paint.hatch : fill::pattern_hatch(paint.pattern);
+    // the first family's angle, the others a right angle and (a triple's) half of one on
+    auto turned = [](double a) {
+        a = std::fmod(a, 180.0);
+        return a < 0 ? a + 180 : a;
     };
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) bitmap.set_pixel(x, y, (tile[y] >> (7 - x)) & 1 ? argb(paint.fore) : argb(paint.back));
-    const char* token = en::PatternStyle::to_xml(paint.pattern);
-    std::string name = fill_image(drawing::encode_png(bitmap), std::string("Pattern_") + (token ? token : "tile"));
-    return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + name + "\" style:repeat=\"repeat\"";
+    double rotation = h.angles[0];
+    for (int first = 0; first < h.count && h.count > 1; ++first) {
+        bool all = true;
+        for (int k = 1; k < h.count; ++k) {
+            const double wanted = turned(h.angles[first] + (k == 1 ? 90 : 45));
+            bool found = false;
+            for (int other = 0; other < h.count; ++other) found = found || std::fabs(turned(h.angles[other]) - wanted) < 1e-6;
+            all = all && found;
+        }
+        if (all) {
+            rotation = h.angles[first];
+            break;
+        }
+    }
+    double tenths = std::fmod(std::round(rotation * 10), 3600.0);
+    if (tenths < 0) tenths += 3600;
+    const char* token = paint.hatch ? nullptr : en::PatternStyle::to_xml(paint.pattern.value_or(en::PatternStyle::NotDefined));
+    const std::string name =
+        named("draw:hatch", token ? std::string(kPatternHatch) + token : "Hatch",
+              std::string(" draw:style=\"") + (h.count >= 3 ? "triple" : h.count == 2 ? "double" : "single") +
+                  "\" draw:color=\"" + hex_colour(paint.fore) + "\" draw:distance=\"" + pt(h.distance) +
+                  "\" draw:rotation=\"" + number(tenths) + "\"");
+    std::string out = " draw:fill=\"hatch\" draw:fill-hatch-name=\"" + name + "\"";
+    out += paint.back.a == 0 ? " draw:fill-hatch-solid=\"false\""
+                             : " draw:fill-hatch-solid=\"true\" draw:fill-color=\"" + hex_colour(paint.back) + "\"";
+    if (paint.back.a != 0 && paint.back.a < 255) warn("a pattern's background opacity is not written");
+    return out;
 }
 
 // An arrowhead at one end of a line: its marker, shaped for its length
@@ -437,8 +474,9 @@ std::string Writer::marker(const char* side, int64_t style, int64_t width, int64
     bool y = false;
     for (const char* at = form->path; *at;) {
         char* end = nullptr;
-        double value = std::strtod(at, &end);
-        if (end == at) {
+        // (strtod passes over the spaces between the numbers, which the path keeps)
+        double value = std::isspace(static_cast<unsigned char>(*at)) ? 0 : std::strtod(at, &end);
+        if (end == at || !end) {
             path += *at++;
             continue;
         }
@@ -676,6 +714,21 @@ fill::Fill glyph_fill(gen::GenObject& frame) {
 
 }  // namespace
 
+// A shape read of a draw:caption as that caption again while it is drawn as read: its point, corner
+// radius and caption properties as read.
+bool Writer::caption(XmlWriter& xml, gen::GenObject& shape) {
+    const std::string noted = ox::kept::noted(shape, kNotedCaption);
+    const std::size_t first = noted.find('\n'), second = first == std::string::npos ? first : noted.find('\n', first + 1);
+    if (second == std::string::npos || noted.substr(0, first) != caption_guard(shape)) return false;
+    xml.open("draw:caption").attr("draw:style-name", graphic_style(shape, false, noted.substr(second + 1)));
+    frame_attributes(xml, shape, sh::frame_of(shape));
+    std::istringstream attributes(noted.substr(first + 1, second - first - 1));
+    for (std::string name, value; attributes >> name >> value;) xml.attr("draw:" + name, value);
+    if (Gen frame = tx::frame_of(shape)) text_body(xml, *frame);
+    xml.close();
+    return true;
+}
+
 void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     Gen frame = tx::frame_of(shape);
@@ -688,6 +741,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         xml.close().close();
         return;
     }
+    if (caption(xml, shape)) return;
     std::string modifiers;
     sh::FontworkPath text_path;
     // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
@@ -704,6 +758,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         text_body(xml, *frame);
         xml.open("draw:enhanced-geometry").attr("svg:viewBox", "0 0 21600 21600");
         xml.attr("draw:text-areas", "0 0 21600 21600").attr("draw:type", kind->type).attr("draw:text-path", "true");
+        if (std::string glued = glue_points(shape, f, 21600, 21600); !glued.empty()) xml.attr("draw:glue-points", glued);
         xml.attr("draw:text-path-mode", text_path.mode).attr("draw:text-path-scale", text_path.scale);
         xml.attr("draw:text-path-same-letter-heights", text_path.same_heights ? "true" : "false");
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
@@ -717,6 +772,8 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     if (frame) text_body(xml, *frame);
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
     xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box).attr("draw:text-areas", text_area);
+    if (std::string glued = glue_points(shape, f, std::round(f.width * 100), std::round(f.height * 100)); !glued.empty())
+        xml.attr("draw:glue-points", glued);
     int32_t type = sh::shape_type_of(shape);
     const char* preset = en::ShapeType::to_xml(type);
     if (preset && !shape.has(prop::GeometryPaths)) {
@@ -738,18 +795,135 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     xml.close();
 }
 
+namespace {
+
+// The side of a box whose middle a point of it is (0 top, 1 right, 2 bottom, 3 left: a frame's own glue
+// points), else -1.
+int side_middle(const sh::Point& at, const sh::Frame& f) {
+    const double near = std::max(0.01, 1e-6 * std::max(f.width, f.height));
+    const sh::Point middles[] = {{f.width / 2, 0}, {f.width, f.height / 2}, {f.width / 2, f.height}, {0, f.height / 2}};
+    for (int side = 0; side < 4; ++side)
+        if (std::fabs(at.x - middles[side].x) < near && std::fabs(at.y - middles[side].y) < near) return side;
+    return -1;
+}
+
+// The frame's own glue point nearest a point of its box.
+int nearest_side(const sh::Point& at, const sh::Frame& f) {
+    const sh::Point middles[] = {{f.width / 2, 0}, {f.width, f.height / 2}, {f.width / 2, f.height}, {0, f.height / 2}};
+    int best = 0;
+    for (int side = 1; side < 4; ++side)
+        if (std::hypot(at.x - middles[side].x, at.y - middles[side].y) <
+            std::hypot(at.x - middles[best].x, at.y - middles[best].y))
+            best = side;
+    return best;
+}
+
+// Whether a shape is written as a draw:custom-shape (which may list glue points of its own).
+bool custom_shape_written(const gen::GenObject& shape) {
+    return shape.type_name() == std::string_view(kAutoShape) && !placeholder_class(shape);
+}
+
+// Whether a custom shape's connection sites are its frame's four side middles (which a frame glues to
+// without a list of its own).
+bool sites_are_sides(const std::vector<sh::Point>& sites, const sh::Frame& f) {
+    return std::all_of(sites.begin(), sites.end(), [&](const sh::Point& at) { return side_middle(at, f) >= 0; });
+}
+
+// The glue point a connector's end names of its shape's connection site `site`, as LibreOffice numbers
+// them: a side's middle as the frame's own point of that side; another site of a custom shape as its
+// own glue point (from 4, in the order of the sites the shape lists); any other as the nearest side.
+int64_t glue_point_of(const gen::GenObject& target, uint64_t site) {
+    const sh::Frame f = sh::frame_of(target);
+    const std::vector<sh::Point> sites = sh::geometry_of(target, f.width, f.height).sites;
+    if (site >= sites.size()) return nearest_side({f.width / 2, f.height / 2}, f);
+    if (int side = side_middle(sites[site], f); side >= 0) return side;
+    if (custom_shape_written(target) && !sites_are_sides(sites, f)) return 4 + static_cast<int64_t>(site);
+    return nearest_side(sites[site], f);
+}
+
+// ODF's kind of connector a connector shape is: a bent one LibreOffice's standard, a curved one its
+// curve, any other a straight line.
+const char* connector_kind(const gen::GenObject& shape) {
+    switch (sh::shape_type_of(shape)) {
+        case en::ShapeType::BentConnector2:
+        case en::ShapeType::BentConnector3:
+        case en::ShapeType::BentConnector4:
+        case en::ShapeType::BentConnector5: return "standard";
+        case en::ShapeType::CurvedConnector2:
+        case en::ShapeType::CurvedConnector3:
+        case en::ShapeType::CurvedConnector4:
+        case en::ShapeType::CurvedConnector5: return "curve";
+        default: return "line";
+    }
+}
+
+}  // namespace
+
+// Gives each shape a connector of `list` (and of its groups) is glued to its draw:id.
+void Writer::glue_targets(const gen::GenObject& list, int depth) {
+    for (const Gen& shape : items(list)) {
+        if (sh::is_group(*shape)) {
+            if (Gen inner = model::get(*shape, field::Shapes); inner && depth < 64) glue_targets(*inner, depth + 1);
+            continue;
+        }
+        if (!is_a(*shape, "Velmora.Dudeze.IConnector")) continue;
+        for (Gen target : {model::get(*shape, field::StartShapeConnectedTo), model::get(*shape, field::EndShapeConnectedTo)})
+            if (target && !m_glue_ids.count(target.get()))
+                m_glue_ids.emplace(target.get(), "glue" + std::to_string(++m_glue_count));
+    }
+}
+
+// draw:glue-points of a custom shape glued to at sites other than its sides' middles: its sites in
+// the enhanced geometry's view box (`across` x `down` units for its frame); empty where it needs none.
+std::string Writer::glue_points(const gen::GenObject& shape, const sh::Frame& f, double across, double down) const {
+    if (!m_glue_ids.count(&shape) || !(f.width > 0) || !(f.height > 0)) return {};
+    const std::vector<sh::Point> sites = sh::geometry_of(shape, f.width, f.height).sites;
+    if (sites_are_sides(sites, f)) return {};
+    std::string out;
+    for (const sh::Point& at : sites)
+        out += (out.empty() ? "" : " ") + number(std::round(at.x / f.width * across)) + " " +
+               number(std::round(at.y / f.height * down));
+    return out;
+}
+
+// A connector between its ends, each glued end naming its shape and glue point (LibreOffice lays it anew
+// between them), at the site it is glued to.
 void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     if (std::fabs(f.rotation) > 1e-9) warn("a connector's rotation written as the line between its ends");
     double x1 = f.x, y1 = f.y, x2 = f.x + f.width, y2 = f.y + f.height;
     if (sh::flipped(f.flip_h)) std::swap(x1, x2);
     if (sh::flipped(f.flip_v)) std::swap(y1, y2);
-    xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", "line");
+    struct End {
+        Gen target;
+        uint64_t site = 0;
+        sh::Point at;
+    };
+    End ends[2];
+    for (auto [end, target, index, at] :
+         {std::tuple{&ends[0], model::get(shape, field::StartShapeConnectedTo), prop::StartShapeConnectionSiteIndex, sh::Point{x1, y1}},
+          std::tuple{&ends[1], model::get(shape, field::EndShapeConnectedTo), prop::EndShapeConnectionSiteIndex, sh::Point{x2, y2}}}) {
+        end->at = at;
+        end->target = target;
+        if (!end->target || !m_glue_ids.count(end->target.get())) {
+            end->target = nullptr;
+            continue;
+        }
+        const gen::Value value = shape.get(index);
+        if (const uint64_t* site = std::get_if<uint64_t>(&value)) end->site = *site;
+        if (!sh::site_on_slide(*end->target, static_cast<uint32_t>(end->site), end->at)) {
+            const sh::Bounds b = sh::bounds_on_slide(*end->target);
+            end->at = {b.x + b.width / 2, b.y + b.height / 2};
+        }
+    }
+    xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", connector_kind(shape));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
-    xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
-    if (model::get(shape, field::StartShapeConnectedTo) || model::get(shape, field::EndShapeConnectedTo))
-        warn("a connector's connections written as its ends' places");
+    xml.attr("svg:x1", pt(ends[0].at.x)).attr("svg:y1", pt(ends[0].at.y)).attr("svg:x2", pt(ends[1].at.x)).attr("svg:y2", pt(ends[1].at.y));
+    for (const auto& [end, side] : {std::pair{&ends[0], "start"}, std::pair{&ends[1], "end"}})
+        if (end->target)
+            xml.attr((std::string("draw:") + side + "-shape").c_str(), m_glue_ids.at(end->target.get()))
+                .attr((std::string("draw:") + side + "-glue-point").c_str(), glue_point_of(*end->target, end->site));
     xml.close();
 }
 
@@ -860,6 +1034,17 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
     xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", "application/vnd.sun.star.media");
     bool loop = shape.has(prop::PlayLoopMode) && model::find(shape, field::PlayLoopMode).value_or(false);
     xml.open("draw:param").attr("draw:name", prop::Loop).attr("draw:value", loop ? "true" : "false").close();
+    // its volume where set: muted, else its decibels (as read while it is the volume read, else the mode's share)
+    if (std::optional<int64_t> volume = ox::dml::int_value(shape, prop::Volume); volume && *volume != en::AudioVolumeMode::Mixed) {
+        const bool mute = *volume == en::AudioVolumeMode::Mute;
+        xml.open("draw:param").attr("draw:name", "Mute").attr("draw:value", mute ? "true" : "false").close();
+        const std::string kept = ox::kept::noted(shape, kNotedVolume);
+        const std::size_t cut = kept.find(' ');
+        std::string decibels = cut != std::string::npos && kept.substr(0, cut) == std::to_string(*volume) ? kept.substr(cut + 1) : "";
+        if (decibels.empty() && !mute)
+            decibels = *volume == en::AudioVolumeMode::Low ? "-12" : *volume == en::AudioVolumeMode::Medium ? "-6" : "0";
+        if (!decibels.empty()) xml.open("draw:param").attr("draw:name", "VolumeDB").attr("draw:value", decibels).close();
+    }
     if (!type.empty()) xml.open("draw:param").attr("draw:name", "MediaMimeType").attr("draw:value", type).close();
     xml.close();
     Gen format = model::get(shape, field::PictureFormat);
@@ -991,7 +1176,64 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     xml.close().close();
 }
 
+// A group read of a draw:measure as that measure again while its lines are those it was read as (and its
+// label, where it showed its length, is still the only other shape).
+bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
+    const std::string noted = ox::kept::noted(shape, kNotedMeasure);
+    double x1, y1, x2, y2, distance, overhang, gap;
+    int below = 0, decimals = 2, shown = 0, read = 0;
+    char unit_name[16] = "";
+    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d%n", &x1, &y1, &x2, &y2, &distance,
+                                     &overhang, &gap, &below, &read) != 8)
+        return false;
+    const bool labelled = std::sscanf(noted.c_str() + read, " %15s %d %d", unit_name, &decimals, &shown) == 3;
+    Gen list = model::get(shape, field::Shapes);
+    const std::vector<Gen> lines = list ? items(*list) : std::vector<Gen>{};
+    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0);
+    if (lines.size() != drawn.size() + (labelled ? 1 : 0) || drawn.empty()) return false;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const sh::Frame f = sh::frame_of(*lines[i]);
+        const double ax = sh::flipped(f.flip_h) ? f.x + f.width : f.x, ay = sh::flipped(f.flip_v) ? f.y + f.height : f.y;
+        const double bx = sh::flipped(f.flip_h) ? f.x : f.x + f.width, by = sh::flipped(f.flip_v) ? f.y : f.y + f.height;
+        const double near = 0.01;
+        if (lines[i]->type_name() != std::string_view(kAutoShape) || std::fabs(f.rotation) > 1e-9 ||
+            std::fabs(ax - drawn[i].x1) > near || std::fabs(ay - drawn[i].y1) > near || std::fabs(bx - drawn[i].x2) > near ||
+            std::fabs(by - drawn[i].y2) > near)
+            return false;
+    }
+    const MeasureUnit* unit = nullptr;
+    for (const MeasureUnit& each : kMeasureUnits)
+        if (labelled && std::string_view(unit_name) == each.name) unit = &each;
+    if (labelled && !unit) return false;
+    if (unit) {
+        Gen label = tx::frame_of(*lines.back());
+        if (!label || utf16_to_utf8(tx::frame_text(*label)) != measured_text(std::hypot(x2 - x1, y2 - y1), *unit, decimals, shown != 0))
+            return false;
+    }
+    std::string extra = " draw:line-distance=\"" + pt(distance) + "\" draw:guide-overhang=\"" + pt(overhang) +
+                        "\" draw:guide-distance=\"" + pt(gap) + "\"";
+    if (below) extra += " draw:placing=\"below\"";
+    if (unit)
+        extra += std::string(" draw:unit=\"") + unit->name + "\" draw:show-unit=\"" + (shown ? "true" : "false") +
+                 "\" draw:decimal-places=\"" + std::to_string(decimals) + "\"";
+    xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra));
+    if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty()) xml.attr("draw:name", *name);
+    xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
+    xml.open("text:p");
+    if (unit) {
+        // LibreOffice's fields, which it fills anew: the value, then the unit where it is shown
+        xml.open("text:measure").attr("text:kind", "value").text(measured_text(std::hypot(x2 - x1, y2 - y1), *unit, decimals, false)).close();
+        xml.open("text:measure").attr("text:kind", "unit");
+        if (shown) xml.text(unit->shown);
+        xml.close();
+    }
+    xml.close();
+    xml.close();
+    return true;
+}
+
 void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
+    if (measure(xml, shape)) return;
     sh::Frame f = sh::frame_of(shape);
     if (std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
         warn("a group's rotation and flips are not written");
@@ -1025,7 +1267,12 @@ void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
 }
 
 void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
+    // a page's tree (a group's is its page's): the shapes its connectors are glued to named first
+    const gen::GenObject* owner = list.owner();
+    const bool page_tree = !owner || !sh::is_group(*owner);
+    if (page_tree) m_glue_ids.clear(), glue_targets(list, 0);
     for (const Gen& item : items(list)) shape(xml, *item);
+    if (page_tree) m_glue_ids.clear();
 }
 
 // ---------------------------------------------------------------- text

@@ -76,11 +76,13 @@ namespace {
 KeptFocus kept_focus = nullptr;
 KeptTile kept_tile = nullptr;
 KeptEllipse kept_ellipse = nullptr;
+KeptHatch kept_hatch = nullptr;
 }  // namespace
 
 void register_kept_focus(KeptFocus read) { kept_focus = read; }
 void register_kept_tile(KeptTile read) { kept_tile = read; }
 void register_kept_ellipse(KeptEllipse read) { kept_ellipse = read; }
+void register_kept_hatch(KeptHatch read) { kept_hatch = read; }
 
 int64_t fill_type(FillKind kind) { return gen::row_member(kKinds, kind).value_or(en::FillType::NotDefined); }
 
@@ -127,6 +129,7 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             if (gen::is_member(en::PatternStyle, style)) fill.pattern = style;
             fill.fore = pattern ? colour_at(*pattern, prop::ForeColor, context, kBlack) : kBlack;
             fill.back = pattern ? colour_at(*pattern, prop::BackColor, context, kWhite) : kWhite;
+            if (pattern && kept_hatch) fill.hatch = kept_hatch(*pattern);
             break;
         }
         case FillKind::picture: {

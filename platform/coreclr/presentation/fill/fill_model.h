@@ -17,6 +17,15 @@ namespace velmora::standin::fill {
 
 enum class FillKind { not_defined, none, solid, gradient, pattern, picture, group };
 
+// A hatch: up to three families of parallel lines in a pattern's foreground
+// colour, `distance` points apart, at angles in degrees anticlockwise from
+// the page's x axis, over its background colour.
+struct Hatch {
+    double distance;
+    int count;
+    double angles[3];
+};
+
 struct Stop {
     double position = 0;  // 0..1 along the gradient
     Argb colour;
@@ -50,6 +59,8 @@ struct Fill {
     // and its two colours.
     std::optional<int64_t> pattern;
     Argb fore, back;
+    // a hatch of its own a pattern was read with (drawn and written instead of the pattern's)
+    std::optional<Hatch> hatch;
     // Picture: the Picture object, crops and stretch offsets (percentages),
     // tiled or stretched.
     std::shared_ptr<gen::GenObject> picture;
@@ -75,6 +86,10 @@ void register_kept_focus(KeptFocus read);
 // from a package; ooxml/ registers it.
 using KeptEllipse = std::optional<Fill::Ellipse> (*)(const gen::GenObject& gradient);
 void register_kept_ellipse(KeptEllipse read);
+// The hatch of its own (Fill::hatch) a pattern format read from a document
+// keeps while its pattern is the one read; export/ registers it.
+using KeptHatch = std::optional<Hatch> (*)(const gen::GenObject& pattern);
+void register_kept_hatch(KeptHatch read);
 
 // The placement of a picture fill format's tile read from a package, as the
 // package reader, which keeps it, gives it (false: none kept); ooxml/
@@ -125,15 +140,7 @@ bool has_style(const gen::GenObject& shape);
 // one byte a row, the high bit leftmost, a set bit the foreground.
 const uint8_t* pattern_tile(std::optional<int64_t> pattern_style);
 
-// The hatch a PatternStyle member is drawn as (NotDefined's when it is
-// none): up to three families of parallel lines in the foreground colour,
-// `distance` points apart, at angles in degrees anticlockwise from the
-// page's x axis, over the background colour.
-struct Hatch {
-    double distance;
-    int count;
-    double angles[3];
-};
+// The hatch a PatternStyle member is drawn as (NotDefined's when it is none).
 const Hatch& pattern_hatch(std::optional<int64_t> pattern_style);
 
 }  // namespace velmora::standin::fill

@@ -241,7 +241,7 @@ constexpr double kMostHatchLines = 1 << 16;
 // The width in pixels of a hatch line running across the pixel grid.
 constexpr double kAcrossPixels = 0.28;
 
-// A preset pattern as its hatch over the reach of the current path (kept)
+// A preset pattern as its hatch (a hatch of its own where it was read with one) over the reach of the current path (kept)
 // and the box: the lines run at their angles to the page however the shape
 // is turned or flipped, through the top left corner of the box's bounds on
 // the page, their distance in page units. A line is drawn as a PDF reader
@@ -249,7 +249,7 @@ constexpr double kAcrossPixels = 0.28;
 // line of about half a pixel's ink a row; in a vector document a tenth of a
 // point.
 cairo_pattern_t* hatch(cairo_t* cr, const fl::Fill& fill, const Box& box) {
-    const fl::Hatch& hatch = fl::pattern_hatch(fill.pattern);
+    const fl::Hatch& hatch = fill.hatch ? *fill.hatch : fl::pattern_hatch(fill.pattern);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
