@@ -379,6 +379,15 @@ def written_decks(makers, folder):
     return paths
 
 
+class WrittenDecksTestCase(ResavedDecksTestCase):
+    """The resave checks over the packages of `CONSTRUCTS` (name: (maker of its bytes, ...)), written as made."""
+    CONSTRUCTS = {}
+
+    @classmethod
+    def decks(cls, folder):
+        return written_decks(cls.CONSTRUCTS, folder)
+
+
 def add_kept_cases(suite, makers, kept_why=None):
     """Adds to `suite` a test for each of `makers` (name: maker of a package's bytes) that the package loaded and
     saved back with no change keeps its every part, element and attribute; those `kept_why` names (name -> why)

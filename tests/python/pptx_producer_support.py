@@ -1223,9 +1223,8 @@ def macro_deck():
     return deck(PLAIN_TREE, extra_parts={"ppt/vbaProject.bin": VBA_BYTES},
                 edits=[("[Content_Types].xml", _PML + "presentation.main+xml",
                         "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml"),
-                       ("[Content_Types].xml", '<Default Extension="png"',
-                        '<Default Extension="bin" ContentType="application/vnd.ms-office.vbaProject"/>'
-                        '<Default Extension="png"'),
+                       ("[Content_Types].xml", 'ContentType="application/vnd.openxmlformats-officedocument.oleObject"',
+                        'ContentType="application/vnd.ms-office.vbaProject"'),
                        ("ppt/_rels/presentation.xml.rels", "</Relationships>",
                         '<Relationship Id="rId60" Type="http://schemas.microsoft.com/office/2006/relationships/'
                         'vbaProject" Target="vbaProject.bin"/></Relationships>')])

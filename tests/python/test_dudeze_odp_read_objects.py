@@ -137,24 +137,28 @@ STYLED_CAPTIONS = [
     ('draw:caption-type="angled-connector-line" draw:caption-escape-direction="vertical" draw:caption-gap="0.3cm"',
      (1, -3), ' draw:corner-radius="0.4cm"'),
     ('draw:caption-type="angled-connector-line" draw:caption-escape="0.5cm"', (6, 1), ""),
-    ('draw:caption-type="angled-line" draw:caption-escape-direction="vertical" draw:caption-escape="80%"', (3, 5), "")]
+    ('draw:caption-type="angled-line" draw:caption-escape-direction="vertical" draw:caption-escape="80%"', (3, 5), ""),
+    # straight lines level along the way they leave, their points where LibreOffice keeps them
+    ('draw:caption-type="straight-line"', (5.5, 2), ""),
+    ('draw:caption-type="straight-line" draw:caption-escape-direction="vertical" draw:caption-gap="0.3cm"', (4.3, 4.5), ""),
+    ('draw:caption-type="straight-line" draw:caption-gap="0.5cm" draw:caption-escape="25%"', (-3, -0.5), "")]
 
 
 def styled_captions_document():
     styles = "".join(fodp.graphic_style("c%d" % i, 'draw:fill="solid" draw:fill-color="#ffff99" draw:stroke="solid" '
                                         'svg:stroke-color="#000000" svg:stroke-width="0.05cm" ' + properties)
                      for i, (properties, _, _) in enumerate(STYLED_CAPTIONS))
-    shapes = "".join('<draw:caption draw:style-name="c%d" draw:layer="layout" %s draw:caption-point-x="%scm" '
-                     'draw:caption-point-y="%scm"%s><text:p>Note %d</text:p></draw:caption>'
-                     % (i, fodp.box(2 + (i % 4) * 7, 4 + (i // 4) * 7, 4, 2), *point, extra, i + 1)
-                     for i, (_, point, extra) in enumerate(STYLED_CAPTIONS))
-    return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles)
+    shapes = ['<draw:caption draw:style-name="c%d" draw:layer="layout" %s draw:caption-point-x="%scm" '
+              'draw:caption-point-y="%scm"%s><text:p>Note %d</text:p></draw:caption>'
+              % (i, fodp.box(2 + (i % 4) * 7, 4 + (i // 4 % 2) * 7, 4, 2), *point, extra, i + 1)
+              for i, (_, point, extra) in enumerate(STYLED_CAPTIONS)]
+    return fodp.document([fodp.page(1, "".join(shapes[:8])), fodp.page(2, "".join(shapes[8:]))], fodp.page_style() + styles)
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class StyledCaptionsTest(office_support.DrawnFlatDocumentTestCase):
-    """Captions whose styles run their pointers otherwise than the default: straight, leaving vertically or as
-    their point lies, off their box, of a line length of their own, from elsewhere along their side; drawn as
+    """Captions whose styles run their pointers otherwise than the default: straight to their point or level
+    along the way they leave, leaving vertically or as their point lies, off their box, of a line length of their own, from elsewhere along their side; drawn as
     LibreOffice draws them, written back by an ODP save as those captions."""
     PREFIX = "velmora-odp-captions-"
 
@@ -176,7 +180,7 @@ class StyledCaptionsTest(office_support.DrawnFlatDocumentTestCase):
             del shapes
 
     def test_drawn_as_libreoffice_draws_them(self):
-        self.assert_pages_alike(["captions"])
+        self.assert_pages_alike(["captions", "straight captions"])
 
     def test_odp_save_keeps_each_caption(self):
         saved = content_of(self.saved_by_velmora("captions.odp", export.SaveFormat.ODP))
@@ -194,7 +198,7 @@ class StyledCaptionsTest(office_support.DrawnFlatDocumentTestCase):
     def test_saves_drawn_as_the_original(self):
         for name, save_format in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
             with self.subTest(name):
-                self.assert_resave_drawn_alike(["captions"], name, save_format)
+                self.assert_resave_drawn_alike(["captions", "straight captions"], name, save_format)
 
 
 WAV = b"RIFF\x24\x00\x00\x00WAVEfmt " + bytes(range(40))

@@ -44,13 +44,13 @@ RED = mirotal.Color.from_argb(255, 200, 30, 40)
 BLUE = mirotal.Color.from_argb(255, 20, 60, 220)
 
 
-def saved_warned(deck):
-    """The deck as PPTX bytes and the warnings its save sent."""
+def saved_warned(deck, save_format=export.SaveFormat.PPTX):
+    """The deck as PPTX bytes (of `save_format`'s package) and the warnings its save sent."""
     options = export.PptxOptions()
     callback = recorder()
     options.warning_callback = callback
     stream = io.BytesIO()
-    deck.save(stream, export.SaveFormat.PPTX, options)
+    deck.save(stream, save_format, options)
     texts = [text for _, text in received(callback)]
     del options, callback
     return stream.getvalue(), texts

@@ -55,13 +55,10 @@ office_support.add_kept_cases(KeptTest, {name: make for name, (make, _) in CONST
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
-class DrawnTest(office_support.ResavedDecksTestCase):
+class DrawnTest(office_support.WrittenDecksTestCase):
     """LibreOffice's pictures of each original and its re-save, beside velmora's thumbnails of the original."""
     PREFIX = "velmora-constructs-"
-
-    @classmethod
-    def decks(cls, folder):
-        return office_support.written_decks(CONSTRUCTS, folder)
+    CONSTRUCTS = CONSTRUCTS
 
 
 office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in CONSTRUCTS.items()},

@@ -839,6 +839,32 @@ class TitlesOfPartsTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(what):
                 self.assertEqual("<vt:lpstr>Georgia</vt:lpstr>" in fonts_used(saved(change(None))), georgia)
 
+    def test_fonts_used_follow_each_change_between_saves(self):
+        # one deck saved after each change: what a save found of the slides it did not change stays right
+        groups = [("Fonts Used", ["Arial"]), ("Slide Titles", ["PowerPoint Presentation"])]
+        p = loaded(producer.document_properties_deck(groups))
+        portion = lambda slide: slide.shapes[0].text_frame.paragraphs[0].portions[0].portion_format
+
+        def font(name, slide=0):
+            portion(p.dudeze[slide]).latin_font = dudeze.FontData(name)
+
+        # (what, the change, whether the fonts used name Georgia)
+        steps = [("nothing", lambda: None, False),
+                 ("a font set", lambda: font("Georgia"), True),
+                 ("the slide cloned", lambda: p.dudeze.add_clone(p.dudeze[0]), True),
+                 ("the first slide's font set back", lambda: font("Arial"), True),
+                 ("the clone's font removed", lambda: setattr(portion(p.dudeze[1]), "latin_font", None), False),
+                 ("its shape cloned onto the first", lambda: (font("Georgia", 1), p.dudeze[0].shapes.add_clone(
+                     p.dudeze[1].shapes[0])), True),
+                 ("the clone removed", lambda: p.dudeze.remove_at(1), True),
+                 ("the first slide's shapes removed", lambda: [p.dudeze[0].shapes.remove_at(0)
+                                                               for _ in range(len(p.dudeze[0].shapes))], False)]
+        for what, change, georgia in steps:
+            with self.subTest(what):
+                change()
+                app = resave_support.parts_of(saved(p))["docProps/app.xml"].decode()
+                self.assertEqual("<vt:lpstr>Georgia</vt:lpstr>" in app, georgia)
+
 
 def _changed(make, change):
     def deck():

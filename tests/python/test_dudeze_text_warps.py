@@ -26,15 +26,18 @@ WORDS = "WARPEDTEXT"  # capitals without gaps: every band across the text holds 
 
 
 def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS, sp_pr="<a:noFill/>", turn=""):
-    """A text box of `words` warped by `prst`, its shape properties `sp_pr`, its a:xfrm's `turn` attributes."""
+    """A text box of `words` (a paragraph, or a tuple of paragraphs) warped by `prst`, its shape properties
+    `sp_pr`, its a:xfrm's `turn` attributes."""
     gds = "".join('<a:gd name="%s" fmla="val %d"/>' % pair for pair in adjustments)
+    paragraphs = "".join('<a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" sz="1800">%s<a:latin typeface="DejaVu Sans"/>'
+                         '</a:rPr><a:t>%s</a:t></a:r></a:p>' % (align, solid("000000"), each)
+                         for each in ((words,) if isinstance(words, str) else words))
     return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Warp %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>'
             '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s</p:spPr><p:txBody><a:bodyPr wrap="none" '
             'lIns="0" tIns="0" rIns="0" bIns="0" anchor="ctr"><a:prstTxWarp prst="%s"><a:avLst>%s</a:avLst>'
-            '</a:prstTxWarp><a:noAutofit/></a:bodyPr><a:lstStyle/><a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" '
-            'sz="1800">%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r></a:p></p:txBody></p:sp>'
-            % (shape_id, shape_id, xfrm(*at, W, H).replace("<a:xfrm", "<a:xfrm" + turn, 1), sp_pr, prst, gds, align,
-               solid("000000"), words))
+            '</a:prstTxWarp><a:noAutofit/></a:bodyPr><a:lstStyle/>%s</p:txBody></p:sp>'
+            % (shape_id, shape_id, xfrm(*at, W, H).replace("<a:xfrm", "<a:xfrm" + turn, 1), sp_pr, prst, gds,
+               paragraphs))
 
 
 class Ink:
@@ -195,6 +198,12 @@ ADJUSTED = [
     ("textTriangle", (("adj", 80000),)), ("textCascadeDown", (("adj", 70000),)), ("textPlain", (("adj", 25000),)),
     ("textArchUp", (("adj", 8100000),)), ("textArchUp", (("adj", 600000),)), ("textArchDown", (("adj", 2700000),)),
     ("textCircle", (("adj", 5400000),)), ("textButton", (("adj", 8100000),)),
+    # the pours' angle taken on each ellipse as its parametric angle, the inner ellipse their second
+    ("textArchUpPour", (("adj1", 8100000), ("adj2", 30000))), ("textArchUpPour", (("adj1", 13500000), ("adj2", 70000))),
+    ("textArchDownPour", (("adj1", 2700000), ("adj2", 50000))),
+    ("textArchDownPour", (("adj1", 18900000), ("adj2", 70000))),  # past a half turn: turning through the foot
+    ("textCirclePour", (("adj1", 3600000), ("adj2", 40000))), ("textButtonPour", (("adj1", 8100000), ("adj2", 50000))),
+    ("textRingInside", (("adj", 30000),)), ("textRingOutside", (("adj", 40000),)),
 ]
 
 
@@ -215,6 +224,22 @@ def kept_warps(data):
                 re.findall(r'<a:prstTxWarp prst="(\w+)"(?:/>|><a:avLst>(.*?)</a:avLst>)', archive.read(name).decode())]
 
 
+def office_pages(data, pages=1):
+    """LibreOffice's pictures (a pixel a point) of the first `pages` slides of a PPTX's bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "deck.pptx")
+        with open(path, "wb") as out:
+            out.write(data)
+        pdf, = office_support.convert(path)
+        return [office_support.page_pixels(pdf, page + 1, 72) for page in range(pages)]
+
+
+def band_offsets(mine, office):
+    """How far apart two Inks' tops and feet stand in each of the ten bands both have."""
+    return [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
+            for b in range(10) if office.bands[b] and mine.bands[b]]
+
+
 class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
     """Warps at adjustments other than their defaults drawn as LibreOffice draws the same deck, and kept."""
 
@@ -222,12 +247,7 @@ class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
     def test_drawn_as_libreoffice_draws_them(self):
         # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
         data = adjusted_deck()
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "adjusted.pptx")
-            with open(path, "wb") as out:
-                out.write(data)
-            pdf, = office_support.convert(path)
-            theirs = [office_support.page_pixels(pdf, page, 72) for page in (1, 2)]
+        theirs = office_pages(data, (len(ADJUSTED) + len(PLACES) - 1) // len(PLACES))
         deck = loaded(data)
         ours = [thumbnail(slide) for slide in deck.dudeze]
         for n, (prst, adjustments) in enumerate(ADJUSTED):
@@ -235,9 +255,8 @@ class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
             mine, office = Ink(ours[n // len(PLACES)], at), Ink(theirs[n // len(PLACES)], at)
             with self.subTest(prst, adjustments=adjustments):
                 self.assertTrue(office.points)
-                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
-                       for b in range(10) if office.bands[b]]
                 self.assertTrue(all(mine.bands[b] for b in range(10) if office.bands[b]))
+                off = band_offsets(mine, office)
                 self.assertLessEqual(max(off), 4, off)
 
     def test_a_resave_keeps_each_warp_and_its_values(self):
@@ -357,8 +376,7 @@ class FontworkTextPathTest(velmora_support.LiveHandlesTestCase):
                 self.assertLessEqual(max(abs(a - b) for a, b in zip((mine.left, mine.top, mine.right, mine.bottom),
                                                                     (office.left, office.top, office.right,
                                                                      office.bottom))), 4)
-                off = [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
-                       for b in range(10) if office.bands[b] and mine.bands[b]]
+                off = band_offsets(mine, office)
                 self.assertLessEqual(max(off), 4, off)
 
     def test_written_back(self):
@@ -366,6 +384,128 @@ class FontworkTextPathTest(velmora_support.LiveHandlesTestCase):
         stream = io.BytesIO()
         deck.save(stream, export.SaveFormat.ODP)
         self.assertEqual(text_paths(stream.getvalue()), TEXT_PATHS)
+
+
+# Fontwork whose style aligns no text area: (kind, modifiers, text path scale, mode, its paragraphs' own
+# alignment). LibreOffice sets its text at the paths' start whatever its paragraphs say.
+UNALIGNED = [("fontwork-arch-up-curve", "180", "shape", "path", "center"),
+             ("fontwork-arch-down-curve", "0", "shape", "path", "end"), ("fontwork-circle-curve", "-179", "shape", "path", None),
+             ("fontwork-inflate", "4050", "shape", "shape", "end"), ("fontwork-slant-up", "8640", "shape", "shape", "center")]
+
+
+def unaligned_document():
+    """The UNALIGNED cases in boxes at PLACES, their words black, each its own style; "WARP" is short
+    enough that a text at its own width shows where it is set."""
+    cm = 2.54 / 72
+    styles, shapes = "", ""
+    for n, ((kind, modifiers, scale, mode, own), (x, y)) in enumerate(zip(UNALIGNED, PLACES)):
+        styles += fodp.graphic_style(
+            "u%d" % n, 'draw:fill="solid" draw:fill-color="#000000" draw:stroke="none" '
+            'draw:textarea-vertical-align="middle"', 'fo:text-align="%s"' % own if own else "",
+            'style:font-name="DejaVu Sans" fo:font-size="18pt"')
+        shapes += fodp.fontwork(kind, (x * cm, y * cm, W * cm, H * cm), "u%d" % n, "WARP", modifiers, scale=scale,
+                                mode=mode)
+    return fodp.document([fodp.page(1, shapes)], fodp.page_style(styles))
+
+
+def area_alignments(odp):
+    """Each fontwork shape's text-area alignment (None: none) in an ODP's bytes, by its style."""
+    with zipfile.ZipFile(io.BytesIO(odp)) as archive:
+        content = archive.read("content.xml").decode()
+    styles = dict(re.findall(r'<style:style style:name="([^"]*)"[^>]*><style:graphic-properties ([^>]*)>', content))
+    return [(re.search(r'draw:textarea-horizontal-align="([^"]*)"', styles.get(name, "")) or [None, None])[1]
+            for name, rest in re.findall(r'<draw:custom-shape draw:style-name="([^"]*)"(.*?)</draw:custom-shape>',
+                                         content, re.S) if 'draw:text-path="true"' in rest]
+
+
+class UnalignedFontworkTest(velmora_support.LiveHandlesTestCase):
+    """Fontwork without a text-area alignment set at its paths' start as LibreOffice sets it, and written
+    back without one."""
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_it_and_its_resave(self):
+        # the words' ink within 4 points of LibreOffice's, of the document and of the ODP written of it
+        deck = dudeze.Presentation(io.BytesIO(unaligned_document().encode()))
+        with tempfile.TemporaryDirectory() as folder:
+            paths = [os.path.join(folder, name) for name in ("unaligned.fodp", "written.odp")]
+            with open(paths[0], "w") as out:
+                out.write(unaligned_document())
+            deck.save(paths[1], export.SaveFormat.ODP)
+            drawn = [office_support.page_pixels(pdf, 1, 72) for pdf in office_support.convert(*paths, folder=folder)]
+        ours = thumbnail(deck.dudeze[0])
+        for case, at in zip(UNALIGNED, PLACES):
+            mine = Ink(ours, at)
+            for name, theirs in zip(("document", "written"), drawn):
+                office = Ink(theirs, at)
+                with self.subTest(case, drawn=name):
+                    self.assertTrue(office.points)
+                    self.assertLessEqual(max(abs(a - b) for a, b in zip(
+                        (mine.left, mine.top, mine.right, mine.bottom),
+                        (office.left, office.top, office.right, office.bottom))), 4)
+
+    def test_set_at_the_start_and_written_back_without_one(self):
+        deck = dudeze.Presentation(io.BytesIO(unaligned_document().encode()))
+        picture = thumbnail(deck.dudeze[0])
+        for case, (x, y) in zip(UNALIGNED, PLACES):
+            with self.subTest(case):
+                # its own width (a quarter of the box) at the box's left
+                ink = Ink(picture, (x, y))
+                self.assertLess(ink.left - x, 3)
+                self.assertLess(ink.right - x, 0.4 * W)
+        stream = io.BytesIO()
+        deck.save(stream, export.SaveFormat.ODP)
+        self.assertEqual(area_alignments(stream.getvalue()), [None] * len(UNALIGNED))
+        # aligned anew, the text area is written aligned
+        deck.dudeze[0].shapes[0].text_frame.paragraphs[0].paragraph_format.alignment = dudeze.TextAlignment.CENTER
+        stream = io.BytesIO()
+        deck.save(stream, export.SaveFormat.ODP)
+        self.assertEqual(area_alignments(stream.getvalue()), ["center"] + [None] * (len(UNALIGNED) - 1))
+
+
+# Mirrored warps: (preset, a:xfrm attributes). LibreOffice mirrors the warped text with its shape.
+MIRRORED = [("textArchUp", ' flipV="1"'), ("textSlantUp", ' flipH="1"'), ("textTriangle", ' flipV="1"'),
+            ("textCircle", ' flipH="1"'), ("textArchUpPour", ' flipV="1"'), ("textCurveUp", ' flipH="1" flipV="1"'),
+            ("textFadeRight", ' flipH="1"'), ("textCurveUp", ' flipV="1"')]
+
+
+def mirrored_deck(turned=True):
+    """The MIRRORED cases in boxes at PLACES, mirrored unless not `turned`."""
+    return package([(1, "".join(warped(2 + n, PLACES[n], prst, turn=turn if turned else "")
+                                for n, (prst, turn) in enumerate(MIRRORED)))])
+
+
+class MirroredWarpTest(velmora_support.LiveHandlesTestCase):
+    """A mirrored shape's warped text mirrored with it, as LibreOffice draws it."""
+
+    def test_the_ink_mirrored(self):
+        # the mirrored shape's ink is the plain one's mirrored across its box's middle, within a pixel (the
+        # glyphs' edges rounded otherwise)
+        mirrored, plain = (thumbnail(loaded(mirrored_deck(turned)).dudeze[0]) for turned in (True, False))
+        for (prst, turn), (x, y) in zip(MIRRORED, PLACES):
+            with self.subTest(prst, turn=turn):
+                ink = set(Ink(mirrored, (x, y)).points)
+                flip_h, flip_v = "flipH" in turn, "flipV" in turn
+                expected = set(((2 * x + W - 1 - px) if flip_h else px, (2 * y + H - 1 - py) if flip_v else py)
+                               for px, py in Ink(plain, (x, y)).points)
+                self.assertTrue(expected)
+
+                def apart(these, those):  # the pixels of `these` with none of `those` within a pixel
+                    return sum(not any((px + dx, py + dy) in those for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+                               for px, py in these)
+                self.assertLessEqual(apart(ink, expected) + apart(expected, ink), 0.01 * len(expected))
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_them(self):
+        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
+        data = mirrored_deck()
+        theirs, = office_pages(data)
+        ours = thumbnail(loaded(data).dudeze[0])
+        for case, at in zip(MIRRORED, PLACES):
+            mine, office = Ink(ours, at), Ink(theirs, at)
+            with self.subTest(case):
+                self.assertTrue(office.points)
+                off = band_offsets(mine, office)
+                self.assertLessEqual(max(off), 4, off)
 
 
 # Warped shapes that fill, line, turn or mirror themselves: (preset, shape properties, a:xfrm attributes).
@@ -429,6 +569,39 @@ class DressedWarpTest(velmora_support.LiveHandlesTestCase):
                 self.assertLessEqual(max(abs(a - b) for a, b in zip(
                     (theirs.left, theirs.top, theirs.right, theirs.bottom),
                     (written.left, written.top, written.right, written.bottom))), 4)
+
+
+# Warped text of several paragraphs: (preset, adjustments, paragraphs). Along one path LibreOffice stacks the
+# lines out from it, away from the box's middle, a font size apart.
+SEVERAL = [("textArchUp", (), ("FIRST", "SECOND")), ("textArchUp", (), ("FIRST", "SECOND", "THIRD")),
+           ("textArchDown", (), ("FIRST", "SECOND"))]
+APART = [(60 + 250 * (n % 3), 80 + 250 * (n // 3)) for n in range(6)]  # room for lines stacked out of a box
+
+
+class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
+    """Warped text of several paragraphs set on its paths as LibreOffice sets it."""
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_them(self):
+        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
+        data = package([(1, "".join(warped(2 + n, at, prst, adjustments, words=words)
+                                    for n, ((prst, adjustments, words), at) in enumerate(zip(SEVERAL, APART))))])
+        theirs, = office_pages(data)
+        ours = thumbnail(loaded(data).dudeze[0])
+        for case, at in zip(SEVERAL, APART):
+            mine, office = Ink(ours, at, around=50), Ink(theirs, at, around=50)
+            with self.subTest(case):
+                self.assertTrue(office.points)
+                off = band_offsets(mine, office)
+                self.assertLessEqual(max(off), 4, off)
+
+    def test_a_buttons_lines_each_along_its_path(self):
+        # the first along the top arc, the second across the middle, the third along the foot's arc
+        ink = Ink(thumbnail(loaded(package([(1, warped(2, APART[0], "textButton", words=(
+            "FIRST", "SECOND", "THIRD")))])).dudeze[0]), APART[0])
+        x, y = APART[0]
+        self.assertLess(ink.top_of(5), y + 0.1 * H)
+        self.assertGreater(ink.foot_of(5), y + 0.9 * H)
 
 
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):

@@ -289,7 +289,20 @@ namespace {
 std::atomic<PropertyWatch> property_watch{nullptr};
 std::atomic<std::size_t> watched_count{0};
 std::atomic<uint64_t> copies_made{0};
+std::atomic<OwnersMovedHook> owners_moved_hook{nullptr};
+thread_local GenObject* watched = nullptr;
+
+// Asks `watch` about a property of `object`, which watched_object() gives meanwhile.
+int ask_watch(PropertyWatch watch, GenObject& object, const std::string& name, const Value& before, const Value& after) {
+    GenObject* outer = std::exchange(watched, &object);
+    const int change = watch(object.type_name(), name, before, after);
+    watched = outer;
+    return change;
+}
 }  // namespace
+
+GenObject* watched_object() { return watched; }
+void set_owners_moved_hook(OwnersMovedHook hook) { owners_moved_hook.store(hook); }
 
 void set_property_watch(PropertyWatch watch) { property_watch.store(watch); }
 std::size_t watched_values() { return watched_count.load(std::memory_order_acquire); }
@@ -389,6 +402,8 @@ void GenObject::change_owner(GenObject& child, bool from_any, GenObject* from, G
         if (!from_any && before != from) return;
         child.m_owner.store(to, std::memory_order_release);
         if (before && before != to) owners_changed.fetch_add(1, std::memory_order_acq_rel);
+        if (before != to)
+            if (OwnersMovedHook hook = owners_moved_hook.load(std::memory_order_acquire)) hook(before, to);
         if (child.m_holds > 0) {
             old = std::move(child.m_held_owner);
             if (to)
@@ -630,7 +645,7 @@ void GenObject::set(const PropertyName& key, Value value) {
         const bool answered = row && !row->make;  // the class answers a value for it
         // what it read before: held, removed, or its class's answer
         const Value& before = held ? (removed(it->second) ? previous : it->second) : answered ? row->value : previous;
-        const int change = watch ? watch(type_name(), name, before, value) : 0;
+        const int change = watch ? ask_watch(watch, *this, name, before, value) : 0;
         if (answered && same_as_unset(value, row->value)) {
             if (held) {
                 previous = std::move(it->second);
@@ -664,7 +679,7 @@ void GenObject::remove(const std::string& name) {
         const Value none;
         const Value& before = held ? it->second : row->make ? none : row->value;
         if (PropertyWatch watch = property_watch.load(std::memory_order_acquire))
-            count_watched(static_cast<std::size_t>(watch(type_name(), name, before, Value{})));
+            count_watched(static_cast<std::size_t>(ask_watch(watch, *this, name, before, Value{})));
         if (!held) {
             insert_property(it, property_name(name), Unheld{});  // its class would answer it
             return;

@@ -289,8 +289,10 @@ private:
     std::atomic<uint64_t> m_items_version{0};
     std::atomic<bool> m_closed{false};
     // Guarded by one lock for all objects: the handles to this object and its
-    // owned objects that hold it, and while there are any, its owner.
-    long m_holds = 0;
+    // owned objects that hold it, and while there are any, its owner. (Beside
+    // m_closed in one word: an object of 184 bytes with its count of
+    // references takes a block of 192, one of 192 a block of 208.)
+    int32_t m_holds = 0;
     std::shared_ptr<GenObject> m_held_owner;
     // While it waits to be released by a destructor: its last reference and
     // the next object waiting.

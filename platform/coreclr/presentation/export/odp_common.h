@@ -183,6 +183,10 @@ struct FontworkKind {
     bool angle;
     double modifier;  // LibreOffice's first modifier where the shape gives none
     bool along;       // its text set along one path at its size (text-path-scale "shape")
+    // the adjustment its second modifier gives (the pours' inner ellipse, in 10800ths of the outer's
+    // radius), none for a kind of one
+    const char* second = nullptr;
+    double second_modifier = 0;  // LibreOffice's where the shape gives none
 };
 inline constexpr FontworkKind kFontworkKinds[] = {
     {"fontwork-plain-text", "textPlain", "adj", false, 10800, false},
@@ -190,10 +194,10 @@ inline constexpr FontworkKind kFontworkKinds[] = {
     {"fontwork-arch-down-curve", "textArchDown", "adj", true, 0, true},
     {"fontwork-circle-curve", "textCircle", "adj", true, -179, true},
     {"fontwork-open-circle-curve", "textButton", "adj", true, 180, true},
-    {"fontwork-arch-up-pour", "textArchUpPour", "adj1", true, 180, false},
-    {"fontwork-arch-down-pour", "textArchDownPour", "adj1", true, 0, false},
-    {"fontwork-circle-pour", "textCirclePour", "adj1", true, -179, false},
-    {"fontwork-open-circle-pour", "textButtonPour", "adj1", true, 180, false},
+    {"fontwork-arch-up-pour", "textArchUpPour", "adj1", true, 180, false, "adj2", 5400},
+    {"fontwork-arch-down-pour", "textArchDownPour", "adj1", true, 0, false, "adj2", 5400},
+    {"fontwork-circle-pour", "textCirclePour", "adj1", true, -179, false, "adj2", 5400},
+    {"fontwork-open-circle-pour", "textButtonPour", "adj1", true, 180, false, "adj2", 5400},
     {"fontwork-wave", "textWave1", "adj1", false, 1400, false},
     {"mso-spt157", "textWave2", "adj1", false, 1400, false},
     {"mso-spt158", "textDoubleWave1", "adj1", false, 1400, false},

@@ -1025,7 +1025,7 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
 
 // Fontwork's text as its text warp (its name, then its adjustments' names and values) set on its
 // paths as `text_path` says, filling the whole shape unwrapped, its paragraphs aligned as its style
-// aligns its text area, as LibreOffice draws it. Its fill fills its glyphs, and the shape then fills
+// aligns its text area (to the left where it does not, kept so), as LibreOffice draws it. Its fill fills its glyphs, and the shape then fills
 // nothing, unless its words have a solid colour of their own apart from a solid fill (the fill then
 // the shape's own, as a filled shape's warped text is written); its line stays the shape's.
 void Reader::fontwork(const XmlNode& node, const std::string& warp, const std::string& text_path,
@@ -1062,12 +1062,17 @@ void Reader::fontwork(const XmlNode& node, const std::string& warp, const std::s
     model::set(*format, field::FontworkPath, std::u16string(text_path.begin(), text_path.end()));
     const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
     const std::string area = props ? props.attr("textarea-horizontal-align", ns::draw).value_or("") : "";
-    if (area == "left" || area == "center" || area == "right" || area == "justify")
-        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
-            sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat)
-                ->set(prop::Alignment, area == "center"  ? en::TextAlignment::Center
-                                       : area == "right" ? en::TextAlignment::Right
-                                                         : en::TextAlignment::Left);
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+        sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat)
+            ->set(prop::Alignment, area == "center"  ? en::TextAlignment::Center
+                                   : area == "right" ? en::TextAlignment::Right
+                                                     : en::TextAlignment::Left);
+    if (area != "left" && area != "center" && area != "right" && area != "justify")
+        if (std::optional<sh::FontworkPath> path = sh::fontwork_path(*format, name)) {
+            path->area_aligned = false;
+            const std::string kept = sh::fontwork_path_text(*path);
+            model::set(*format, field::FontworkPath, std::u16string(kept.begin(), kept.end()));
+        }
     for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom})
         format->set(margin, 0.0);
     ox::dml::set_nullable(*format, prop::WrapText, false);
@@ -1405,7 +1410,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         sh::Frame f = frame(node);
         const GeometryWarn warned = [this](const std::string& w) { warn(w); };
         const CaptionStyle caption =
-            name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties"), warned) : CaptionStyle{};
+            name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties")) : CaptionStyle{};
         ShapeGeometry drawn = shape_geometry(node, f.width, f.height, warned, caption);
         if (!drawn.preset.empty() || drawn.outlines.empty() || !set_custom_geometry(*shape, drawn.outlines)) {
             bool known = false;

@@ -796,7 +796,8 @@ std::vector<sh::Outline> regular_polygon_outlines(int corners, bool concave, dou
     return std::move(b.outlines);
 }
 
-// A caption's pointer as LibreOffice draws it, from the escape point to its point (x, y): the escape point
+// A caption's pointer as LibreOffice draws it, from the escape point to its point (x, y) (a straight line's
+// taken level with the escape point, see below): the escape point
 // on the side nearer the point the way it leaves (the left or right side when it leaves horizontally,
 // the top or bottom vertically, the way the point lies farther out of the box when automatic), at its
 // escape along that side, `gap` off it; an angled connector line runs out the way it leaves for its line
@@ -807,6 +808,19 @@ std::vector<sh::Point> caption_pointer(double x, double y, const CaptionStyle& s
     if (style.direction == CaptionStyle::Direction::automatic) {
         const double out_x = x < 0 ? -x : x > width ? x - width : 0, out_y = y < 0 ? -y : y > height ? y - height : 0;
         across = out_x >= out_y;
+    }
+    if (style.type == CaptionStyle::Type::straight) {
+        // a straight line runs the way it leaves from the middle (its escape) of the side it leaves from, the
+        // top or bottom when horizontal, to the point taken level with it
+        const double along = across ? width : height;
+        double at = style.escape_share ? *style.escape_share * along : style.escape_length.value_or(along / 2);
+        at = std::clamp(at, 0.0, along);
+        if (across) {
+            const double level = y >= height / 2 ? height + style.gap : -style.gap;
+            return {{at, level}, {x, level}};
+        }
+        const double level = x >= width / 2 ? width + style.gap : -style.gap;
+        return {{level, at}, {level, y}};
     }
     const double along = across ? height : width;
     double at = style.escape_share ? *style.escape_share * along : style.escape_length.value_or(along / 2);
@@ -865,8 +879,8 @@ void caption_geometry(ShapeGeometry& out, double x, double y, double radius, con
 
 namespace {
 
-// A fontwork kind's text warp and its first modifier as the warp's first adjustment, as LibreOffice
-// writes the one as the other (LibreOffice keeps no other modifier).
+// A fontwork kind's text warp and its modifiers as the warp's adjustments, as LibreOffice writes the
+// one as the other (the first, and a pour's second; LibreOffice keeps no other modifier).
 std::string fontwork_warp(const std::string& type, const std::vector<double>& modifiers) {
     for (const FontworkKind& kind : kFontworkKinds) {
         if (type != kind.type) continue;
@@ -880,7 +894,13 @@ std::string fontwork_warp(const std::string& type, const std::vector<double>& mo
         } else {
             value = value * 100000 / 21600;
         }
-        return sh::warp_adjustments_text(warp, {{kind.adjustment, std::llround(value)}});
+        std::vector<sh::AdjustmentValue> values{{kind.adjustment, std::llround(value)}};
+        if (kind.second) {
+            const double inner = modifiers.size() > 1 ? modifiers[1] : kind.second_modifier;
+            if (std::isfinite(inner) && std::fabs(inner) <= 1e9)
+                values.push_back({kind.second, std::llround(inner * 100000 / 10800)});
+        }
+        return sh::warp_adjustments_text(warp, values);
     }
     return {};
 }
@@ -1146,12 +1166,12 @@ std::string caption_guard(const gen::GenObject& shape) {
     return out;
 }
 
-CaptionStyle caption_style(const XmlNode& props, const GeometryWarn& warn) {
+CaptionStyle caption_style(const XmlNode& props) {
     CaptionStyle style;
     if (!props) return style;
     const std::string type = props.attr("caption-type", ns::draw).value_or("");
-    if (type == "straight-line" || type == "angled-line") style.type = CaptionStyle::Type::line;
-    if (type == "straight-line") warn("a straight-line caption's pointer read as a line to its point");
+    if (type == "angled-line") style.type = CaptionStyle::Type::line;
+    if (type == "straight-line") style.type = CaptionStyle::Type::straight;
     const std::string direction = props.attr("caption-escape-direction", ns::draw).value_or("");
     if (direction == "vertical") style.direction = CaptionStyle::Direction::vertical;
     if (direction == "auto") style.direction = CaptionStyle::Direction::automatic;

@@ -58,19 +58,19 @@ struct ShapeGeometry {
     std::optional<shapes::Rect> text;  // the enhanced geometry's first text area
 };
 // How a caption's pointer runs (its style's draw:caption-* properties; LibreOffice's defaults unset): an angled
-// connector line of a run and a slant, or a straight line (an angled line; a straight line too, which
-// LibreOffice draws along its escape); leaving horizontally, vertically or as the point lies; its escape
-// along the side it leaves (a share, else a length; the middle unset), `gap` off it; the run's length,
-// half the way where it fits it.
+// connector line of a run and a slant, an angled line straight to its point, or a straight line level
+// along the way it leaves; leaving horizontally, vertically or as the point lies; its escape along the side
+// it leaves (a share, else a length; the middle unset), `gap` off it; the run's length, half the way where
+// it fits it.
 struct CaptionStyle {
-    enum class Type { connector, line } type = Type::connector;
+    enum class Type { connector, line, straight } type = Type::connector;
     enum class Direction { horizontal, vertical, automatic } direction = Direction::horizontal;
     std::optional<double> escape_share, escape_length;
     double gap = 0;
     bool fit = true;
     double line_length = 0;
 };
-CaptionStyle caption_style(const ooxml::XmlNode& graphic_properties, const GeometryWarn& warn);
+CaptionStyle caption_style(const ooxml::XmlNode& graphic_properties);
 // What a shape read of a caption is drawn as (its type, size, flips and adjustments, or custom paths):
 // while a writer finds the same, the shape is that caption still.
 std::string caption_guard(const gen::GenObject& shape);

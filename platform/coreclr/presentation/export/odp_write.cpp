@@ -575,15 +575,23 @@ bool effects_unwritten(const gen::GenObject& shape) {
 
 namespace {
 
-// A text's first paragraph's alignment as a text area's horizontal alignment (left where it is justified).
+// A text's first paragraph's alignment as a text area's horizontal alignment (left where it is justified;
+// none where fontwork read without one still sets its text to the left).
 const char* fontwork_alignment(gen::GenObject& frame) {
+    const char* area = "left";
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
         Gen effective = tx::effective_of(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
         const int64_t align = ox::dml::int_value(*effective, prop::Alignment)
                                   .value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
-        return align == en::TextAlignment::Center ? "center" : align == en::TextAlignment::Right ? "right" : "left";
+        area = align == en::TextAlignment::Center ? "center" : align == en::TextAlignment::Right ? "right" : "left";
+        break;
     }
-    return "left";
+    Gen format = model::get(frame, field::TextFrameFormat);
+    const char* warp = format ? en::TextShapeType::to_xml(ox::dml::int_value(*format, prop::Transform)
+                                                              .value_or(en::TextShapeType::NotDefined))
+                              : nullptr;
+    const std::optional<sh::FontworkPath> path = warp ? sh::fontwork_path(*format, warp) : std::nullopt;
+    return path && !path->area_aligned && std::string_view(area) == "left" ? nullptr : area;
 }
 
 }  // namespace
@@ -613,8 +621,9 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
                  "\"";
         if (!ox::dml::bool_value(*effective, prop::WrapText).value_or(true)) props += " fo:wrap-option=\"no-wrap\"";
         // fontwork sets its text on its paths as the text area aligns, the first paragraph's way here
-        props += std::string(" draw:textarea-horizontal-align=\"") + (glyphs ? fontwork_alignment(*frame) : "justify") +
-                 "\" draw:auto-grow-height=\"false\" draw:auto-grow-width=\"false\"";
+        if (const char* area = glyphs ? fontwork_alignment(*frame) : "justify")
+            props += std::string(" draw:textarea-horizontal-align=\"") + area + "\"";
+        props += " draw:auto-grow-height=\"false\" draw:auto-grow-width=\"false\"";
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
@@ -667,7 +676,7 @@ const char* placeholder_class(const gen::GenObject& shape) {
 
 namespace {
 
-// The fontwork kind a shape's text warp writes as, its first adjustment as the kind's modifier (none
+// The fontwork kind a shape's text warp writes as, its adjustments as the kind's modifiers (none
 // when it was given none) and how it sets its text on its paths (as read, LibreOffice's for the kind
 // else).
 const FontworkKind* fontwork_of(gen::GenObject& frame, std::string& modifiers, sh::FontworkPath& path) {
@@ -681,17 +690,25 @@ const FontworkKind* fontwork_of(gen::GenObject& frame, std::string& modifiers, s
         path.scale = kind.along ? "shape" : "path";
         if (std::optional<sh::FontworkPath> kept = sh::fontwork_path(*format, name)) path = *kept;
         const std::vector<sh::AdjustmentValue> given = sh::warp_adjustments(*format, name);
-        if (!given.empty() && given.front().name == kind.adjustment) {
-            double value = static_cast<double>(given.front().raw);
-            if (kind.angle) {
-                value = std::fmod(value / 60000, 360.0);
-                if (value > 180) value -= 360;
-                if (value <= -180) value += 360;
-            } else {
-                value = value * 21600 / 100000;
-            }
-            if (std::isfinite(value)) modifiers = number(std::round(value));
+        const auto raw = [&](const char* adjustment) -> std::optional<double> {
+            for (const sh::AdjustmentValue& value : given)
+                if (adjustment && value.name == adjustment) return static_cast<double>(value.raw);
+            return std::nullopt;
+        };
+        const std::optional<double> first = raw(kind.adjustment), second = raw(kind.second);
+        double value = first.value_or(0);
+        if (kind.angle) {
+            value = std::fmod(value / 60000, 360.0);
+            if (value > 180) value -= 360;
+            if (value <= -180) value += 360;
+        } else {
+            value = value * 21600 / 100000;
         }
+        if (first && std::isfinite(value)) modifiers = number(std::round(value));
+        // the second modifier after the first (LibreOffice's where the shape gives none)
+        if (second && std::isfinite(*second * 10800 / 100000))
+            modifiers = (modifiers.empty() ? number(kind.modifier) : modifiers) + " " +
+                        number(std::round(*second * 10800 / 100000));
         return &kind;
     }
     return nullptr;

@@ -11,6 +11,7 @@
 
 #include "gen/member_table.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/model/resolver.h"
 #include "presentation/model/access.h"
@@ -246,9 +247,29 @@ Fill page_background(const GenObject& page) {
     for (const Gen& p : chain) {
         Gen background = model::get(*p, field::Background);
         Gen format = background ? model::get(*background, field::FillFormat) : nullptr;
-        if (!format) continue;
-        Fill fill = format_fill(*format, Context{p.get(), nullptr});
+        if (format) {
+            Fill fill = format_fill(*format, Context{p.get(), nullptr});
+            if (fill.kind != FillKind::not_defined && fill.kind != FillKind::group) return fill;
+        }
+        gen::Value type = background ? background->get(prop::Type) : gen::Value{};
+        const int64_t* kind = std::get_if<int64_t>(&type);
+        if (!kind || *kind != en::BackgroundType::Themed) continue;
+        // A themed background: the theme's style it names (1001 the first background style), its
+        // placeholder colour the style colour, both through the colour map of the page drawn.
+        uint64_t index = model::get(*background, field::StyleIndex);
+        if (index == 0) index = 1001;
+        Gen colour = model::get(*background, field::StyleColor);
+        Argb style = colour && colour_type_of(*colour) != en::ColorType::NotDefined
+                         ? effective_colour(*colour, Context{&page, nullptr})
+                         : Argb{};
+        Gen themed = theme::style_of_list(page, theme::kFillStyles, index);
+        Fill fill = themed ? format_fill(*themed, Context{&page, &style}) : Fill{};
         if (fill.kind != FillKind::not_defined && fill.kind != FillKind::group) return fill;
+        if (colour && colour_type_of(*colour) != en::ColorType::NotDefined) {
+            fill.kind = FillKind::solid;
+            fill.colour = style;
+            return fill;
+        }
     }
     return Fill{};
 }

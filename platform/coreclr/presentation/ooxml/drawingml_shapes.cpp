@@ -254,6 +254,7 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
     xml.open("p:nvPr");
     kept::write_attributes(xml, shape, "nvPr");
     write_placeholder(xml, shape);
+    kept::write(xml, sink, shape, "nvPr/played");
     write_customer_data(xml, sink, shape);
     kept::write_extensions(xml, sink, shape, "nvPr/extLst", "p:extLst");
     xml.close();
@@ -587,6 +588,11 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     kept::keep_extensions(shape, "cNvPr/extLst", c.child(ns::a, "extLst"), source);
     read_customer_data(nv.child(nv_ns, "nvPr").child(ns::p, "custDataLst"), source, shape);
     kept::keep_attributes(shape, "nvPr", nv.child(nv_ns, "nvPr"), {});
+    // a picture's sound or movie of the forms no media frame reads
+    std::vector<XmlNode> played;
+    for (const char* element : {"wavAudioFile", "quickTimeFile"})
+        if (XmlNode node = nv.child(nv_ns, "nvPr").child(ns::a, element)) played.push_back(node);
+    kept::keep(shape, "nvPr/played", played, source);
     kept::keep_extensions(shape, "nvPr/extLst", nv.child(nv_ns, "nvPr").child(ns::p, "extLst"), source);
     XmlNode ph = nv.child(nv_ns, "nvPr").child(ns::p, "ph");
     if (!ph) return;

@@ -142,6 +142,8 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     XmlNode cd = nv_pr.child(ns::a, "audioCd");
     if (!file && !cd) return false;
     frames::Gen frame = gen::make_object(video ? "Velmora.Dudeze.VideoFrame" : "Velmora.Dudeze.AudioFrame");
+    XmlNode media_node;
+    std::string content_type;  // the medium part's, as the program set it
     if (!file) {
         for (auto [element, track, time] : {std::tuple{"st", prop::AudioCdStartTrack, prop::AudioCdStartTrackTime},
                                             std::tuple{"end", prop::AudioCdEndTrack, prop::AudioCdEndTrackTime}})
@@ -149,37 +151,35 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
                 frame->set(track, std::clamp<int64_t>(at.int_attr("track").value_or(0), 0, 255));
                 frame->set(time, std::clamp<int64_t>(at.int_attr("time").value_or(0), 0, 0xFFFFFFFF));
             }
-        frames::place_shape(shapes, frame, pic, source);
-        return true;
+    } else {
+        // The embedded medium: the media extension's part, else the file's own when it is in the package.
+        std::optional<std::string> embed;
+        if (XmlNode list = nv_pr.child(ns::p, "extLst"))
+            for (const XmlNode& ext : list.children(ns::p, "ext"))
+                if (XmlNode media = ext.child(nullptr, "media")) {
+                    embed = media.attr("embed", ns::r);
+                    media_node = media;
+                }
+        std::optional<std::string> link = file.attr("link", ns::r);
+        if (!embed) embed = file.attr("embed", ns::r);
+        std::optional<Bytes> data;
+        for (const auto& id : {embed, link})
+            if (!data && id) data = source.related_part(*id, &content_type);
+        // the relationships the writer writes again are read, so that none is kept beside them
+        for (const auto& id : {link, media_node ? media_node.attr("link", ns::r) : std::nullopt})
+            if (id) source.relationship_type(*id);
+        if (data) {
+            if (video) model::set(*frame, field::EmbeddedVideoData, *data);
+            else model::set(*frame, field::EmbeddedAudioData, *data);
+        } else if (auto target = link ? source.external_target(*link) : std::nullopt) {
+            model::set(*frame, field::LinkPathLong, utf8_to_utf16(*target));
+        } else {
+            source.warn("media frame without its medium");
+        }
     }
-    // The embedded medium: the media extension's part, else the file's own when it is in the package.
-    std::optional<std::string> embed;
-    XmlNode media_node;
-    if (XmlNode list = nv_pr.child(ns::p, "extLst"))
-        for (const XmlNode& ext : list.children(ns::p, "ext"))
-            if (XmlNode media = ext.child(nullptr, "media")) {
-                embed = media.attr("embed", ns::r);
-                media_node = media;
-            }
-    std::optional<std::string> link = file.attr("link", ns::r);
-    if (!embed) embed = file.attr("embed", ns::r);
-    std::optional<Bytes> data;
-    std::string content_type;  // the part's, as the program set it
-    for (const auto& id : {embed, link})
-        if (!data && id) data = source.related_part(*id, &content_type);
-    // the relationships the writer writes again are read, so that none is kept beside them
-    for (const auto& id : {link, media_node ? media_node.attr("link", ns::r) : std::nullopt})
-        if (id) source.relationship_type(*id);
     bool typed = !content_type.empty() && content_type != "application/octet-stream" &&
                  content_type != (video ? "video/unknown" : "audio/unknown");
-    if (data) {
-        if (video) model::set(*frame, field::EmbeddedVideoData, *data);
-        else model::set(*frame, field::EmbeddedAudioData, *data);
-    } else if (auto target = link ? source.external_target(*link) : std::nullopt) {
-        model::set(*frame, field::LinkPathLong, utf8_to_utf16(*target));
-    } else {
-        source.warn("media frame without its medium");
-    }
+    // the poster, a CD's icon as a file's
     XmlNode fill = pic.child(ns::p, "blipFill");
     XmlNode blip = fill ? fill.child(ns::a, "blip") : XmlNode{};
     if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)

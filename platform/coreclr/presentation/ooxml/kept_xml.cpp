@@ -407,8 +407,9 @@ bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::
 
 }  // namespace
 
-bool write_without_gone_pages(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place) {
-    return write_to(xml, &sink, owner, place, {}, true);
+bool write_without_gone_pages(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place,
+                              std::string_view guard) {
+    return write_to(xml, &sink, owner, place, guard, true);
 }
 
 bool write(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place, std::string_view guard) {

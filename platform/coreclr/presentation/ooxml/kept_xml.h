@@ -36,7 +36,8 @@ bool write(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::str
 bool write(XmlWriter& xml, const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
 // The same, leaving out each element whose relationship reaches a page no
 // longer in the package (a custom show's slide) where `write` writes nothing.
-bool write_without_gone_pages(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place);
+bool write_without_gone_pages(XmlWriter& xml, PartSink& sink, const gen::GenObject& owner, std::string_view place,
+                              std::string_view guard = {});
 bool holds(const gen::GenObject& owner, std::string_view place, std::string_view guard = {});
 // The bytes of the medium the markup kept at `place` with `guard` relates
 // first (nullopt: no such markup or medium).

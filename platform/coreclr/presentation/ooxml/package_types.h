@@ -29,6 +29,7 @@ inline constexpr const char* macro_presentation_main =
     "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml";
 inline constexpr const char* macro_slideshow_main = "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml";
 inline constexpr const char* macro_template_main = "application/vnd.ms-powerpoint.template.macroEnabled.main+xml";
+inline constexpr const char* vba_project = "application/vnd.ms-office.vbaProject";
 
 // presentation parts
 inline constexpr const char* slide = "application/vnd.openxmlformats-officedocument.presentationml.slide+xml";

@@ -2,10 +2,12 @@
 // idl/presentation/package.unheld): one walk of the document's objects warns
 // of each one set away from its default, but of none its context holds or not;
 // no walk while no live object holds such a value. The same watch counts the
-// sets of fonts, so that what a document uses is known unchanged without a walk.
+// sets of fonts, so that what a document uses is known unchanged without a walk,
+// tells the pages kept_text_font_names() keeps, and notes what a read sets.
 #include <algorithm>
 #include <atomic>
 #include <bitset>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -14,6 +16,8 @@
 #include "gen/object_counts.h"
 #include "gen_model_keys.h"
 #include "gen_package_unheld.h"
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/fonts/text_fonts.h"
 #include "presentation/ooxml/pptx_parts.h"
 
 namespace velmora::standin::ooxml::parts {
@@ -61,6 +65,21 @@ bool names_font(const std::string& name) {
     }
 }
 
+// What a read on this thread set fonts of (null: no read).
+struct FontSets {
+    std::vector<std::weak_ptr<gen::GenObject>> sets;
+    uint64_t copies;  // gen::object_copies() when the read began
+};
+thread_local FontSets* read_sets = nullptr;
+
+void font_changed() {
+    font_sets.fetch_add(1, std::memory_order_acq_rel);
+    gen::GenObject* object = gen::watched_object();
+    if (!object) return;
+    fonts::fonts_changed_in(*object);
+    if (read_sets) read_sets->sets.push_back(object->weak_from_this());
+}
+
 // The values the walk warns of, counted as they are set: those away from the
 // default of a key of one row (most keys are of none) of the object's type.
 int unheld_change(const std::string& type, const std::string& name, const gen::Value& before,
@@ -83,7 +102,7 @@ int unheld_change(const std::string& type, const std::string& name, const gen::V
         return out;
     }();
     const std::size_t length = name.size();
-    if (names_font(name)) font_sets.fetch_add(1, std::memory_order_acq_rel);
+    if (names_font(name)) font_changed();
     if (length == 0 || !keys.first[length < 64 ? length : 0][static_cast<unsigned char>(name[0]) & 127]) return 0;
     if (!keys.names.count(name)) return 0;
     auto [first, last] = rows_of(type);
@@ -101,6 +120,43 @@ uint64_t unheld_walks() { return walks.load(std::memory_order_acquire); }
 uint64_t font_stamp() {
     return font_sets.load(std::memory_order_acquire) + gen::ownership_changes() + gen::object_copies();
 }
+FontsRead::FontsRead() : m_outer(read_sets) {
+    read_sets = new FontSets{{}, gen::object_copies()};
+}
+FontsRead::~FontsRead() {
+    auto* outer = static_cast<FontSets*>(m_outer);
+    if (outer)  // a read within a read: the outer one notes them too
+        outer->sets.insert(outer->sets.end(), read_sets->sets.begin(), read_sets->sets.end());
+    delete read_sets;
+    read_sets = outer;
+}
+
+std::optional<std::vector<std::u16string>> fonts_read(const gen::GenObject& document) {
+    FontSets* read = read_sets;
+    // a copy holds its source's fonts without a set
+    if (!read || read->copies != gen::object_copies()) return std::nullopt;
+    std::vector<std::u16string> names;
+    std::unordered_set<const gen::GenObject*> seen;
+    for (const auto& held : read->sets) {
+        std::shared_ptr<gen::GenObject> object = held.lock();
+        if (!object || !seen.insert(object.get()).second) continue;
+        const gen::GenObject* up = object.get();
+        while (up && up != &document) up = up->owner();
+        if (!up) continue;  // not the document's
+        for (const std::u16string& name : fonts::own_font_names(*object)) {
+            if (name.empty()) continue;
+            bool known = false;
+            for (const auto& other : names) {
+                if (!fonts::same_name(other, name)) continue;
+                if (other != name) return std::nullopt;  // which spelling a walk meets first is the walk's
+                known = true;
+            }
+            if (!known) names.push_back(name);
+        }
+    }
+    return names;
+}
+
 uint64_t fonts_walked(bool walked) {
     return walked ? font_walks.fetch_add(1, std::memory_order_acq_rel) + 1 : font_walks.load(std::memory_order_acquire);
 }

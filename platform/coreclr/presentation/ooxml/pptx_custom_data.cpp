@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/model/access.h"
 #include "standin.h"
@@ -31,10 +32,12 @@ std::vector<std::u16string> texts_of(const Gen& list) {
     return out;
 }
 
-Bytes item_props(const Bytes& id) {
+// A custom XML part's properties: as read (its schemas) while it keeps the id read.
+Bytes item_props(const gen::GenObject& part, const Bytes& id) {
     XmlWriter xml;
-    xml.open("ds:datastoreItem").attr("xmlns:ds", kDataStoreNs);
     std::string guid = parts::guid_text(id);
+    if (kept::write(xml, part, "itemProps", guid)) return xml.finish();
+    xml.open("ds:datastoreItem").attr("xmlns:ds", kDataStoreNs);
     if (!guid.empty()) xml.attr("ds:itemID", guid);
     xml.leaf("ds:schemaRefs");
     xml.close();
@@ -59,7 +62,7 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
         Bytes item_id = std::holds_alternative<Bytes>(id) ? std::get<Bytes>(id) : Bytes{};
         std::string rid = sink.add_part("/customXml/item", ".xml", ct::xml, rel::custom_xml, [&](PartSink& item) {
             item.add_part("/customXml/itemProps", ".xml", ct::custom_xml_properties, rel::custom_xml_props,
-                          [&](PartSink&) { return item_props(item_id); });
+                          [&](PartSink&) { return item_props(*part, item_id); });
             return bytes;
         });
         xml.open("p:custData").attr("r:id", rid).close();
@@ -101,6 +104,7 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
             if (auto props = item->related_part("rId1", &type); props && type == ct::custom_xml_properties) {
                 XmlDocument doc(*props, "a custom XML part's properties");
                 id = parts::guid_bytes(doc.root().attr("itemID", kDataStoreNs).value_or(""));
+                if (id) kept::keep(*part, "itemProps", {doc.root()}, parts::guid_text(*id));
             }
         }
         part->set(prop::ItemId, id ? *id : parts::new_guid());

@@ -78,12 +78,23 @@ void stamp_fonts_read(gen::GenObject& p);
 // The view settings (viewProps; a value beyond what its attribute holds is
 // warned of) and the slide show settings (presProps).
 // Empty for a package read without the part while the views are as read.
-Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn);
-void read_view_props(const XmlNode& root, gen::GenObject& presentation);
+// The part as read relates its outline's slides (`sink` the part's, `source`).
+Bytes view_props_xml(const gen::GenObject& presentation, PartSink& sink, Warnings& warn);
+void read_view_props(const XmlNode& root, PartSource& source, gen::GenObject& presentation);
 // Notes that the package holds no view properties part.
 void read_no_view_props(gen::GenObject& presentation);
 Bytes pres_props_xml(const gen::GenObject& presentation);
 void read_pres_props(const XmlNode& root, gen::GenObject& presentation);
+
+// A macro-enabled package's VBA project as read (its bytes, in the form the
+// model does not read), on the presentation: written back to macro-enabled
+// packages while no other project is set.
+inline constexpr const char* kReadVbaProject = "Velmora.Standin.ReadVbaProject";
+// The media folder, and the note on a presentation read of the part each
+// medium had there (a line of its fingerprint and part name each): a
+// medium of the same bytes is written under that name where it is free.
+inline constexpr const char* kMediaFolder = "/ppt/media/";
+inline constexpr const char* kReadMediaNames = "media/names";
 
 // The package read; a damaged one raises the corrupt-file exception.
 std::shared_ptr<gen::GenObject> read_package(const PackageReader& package, const Warn& warn);
@@ -117,6 +128,22 @@ uint64_t unheld_walks();
 // text or of a theme set or removed, an object copied, or one that left its
 // owner (package_unheld.cpp's watch counts the sets).
 uint64_t font_stamp();
+// While alive, notes the objects whose fonts are set on the thread (a
+// document read).
+class FontsRead {
+public:
+    FontsRead();
+    ~FontsRead();
+    FontsRead(const FontsRead&) = delete;
+    FontsRead& operator=(const FontsRead&) = delete;
+
+private:
+    void* m_outer;
+};
+// The fonts those of the noted objects that `document` owns name now, each
+// once (case-insensitive); nullopt where a walk must find them (no read
+// noted them, or an object was copied meanwhile).
+std::optional<std::vector<std::u16string>> fonts_read(const gen::GenObject& document);
 // How many times a document was walked for the fonts it uses (counted one
 // more when `walked`; a test's count).
 uint64_t fonts_walked(bool walked = false);

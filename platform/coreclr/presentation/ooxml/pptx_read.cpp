@@ -53,6 +53,7 @@ struct Load {
     std::map<std::string, std::unique_ptr<XmlDocument>> documents;
     std::map<std::string, std::set<std::string>> followed;  // relationship ids read, by source part
     std::set<std::string> modelled;  // the parts the model reads: the presentation and its pages
+    std::map<std::string, std::string> media_names;  // each medium read: its bytes' fingerprint -> its part
     std::unique_ptr<parts::PartKeeper> kept;
 
     Load(const PackageReader& reader, const Warn& w) : package(reader), warn(w) {}
@@ -127,6 +128,7 @@ public:
         if (!data) return std::nullopt;
         if (content_type) *content_type = m_load.package.content_type(r->target);
         if (part_name) *part_name = r->target;
+        if (r->target.rfind(parts::kMediaFolder, 0) == 0) m_load.media_names.emplace(kept::fingerprint(*data), r->target);
         if (m_load.strict && r->target.size() > 4 && r->target.compare(r->target.size() - 4, 4, ".xml") == 0)
             return parts::translate_names(*data, false);
         return data;
@@ -351,8 +353,11 @@ void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) 
     constexpr std::pair<const char*, const char*> kSlots[] = {
         {"latin", prop::LatinFont}, {"ea", prop::EastAsianFont}, {"cs", prop::ComplexScriptFont}};
     for (const auto& [element, slot] : kSlots) {
-        auto typeface = fonts.child(ns::a, element).attr("typeface");
+        XmlNode node = fonts.child(ns::a, element);
+        auto typeface = node.attr("typeface");
         if (typeface && !typeface->empty()) held->set(slot, ObjectPtr(fonts::new_font_data(utf8_to_utf16(*typeface))));
+        // its panose, pitch family and character set, while it names the typeface read
+        if (node) kept::keep_attributes(*held, std::string("font/") + element, node, {"typeface"}, typeface.value_or(""));
     }
     kept::keep(*held, "font/script", fonts.children(ns::a, "font"));  // the typefaces of other scripts
 }
@@ -695,6 +700,7 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
 }  // namespace
 
 std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package, const Warn& warn) {
+    parts::FontsRead fonts;  // keep_app takes the fonts the read sets
     Load load(package, warn);
     const uint64_t alternates_dropped = XmlDocument::alternates_dropped();
     auto main = parts::main_part(load.package);
@@ -966,7 +972,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
     auto views = load.first_of(*main, rel::view_props);
     if (auto data = views ? load.package.find_part(views->target) : std::nullopt) {
         settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, views->target);
-        parts::read_view_props(settings->root(), *presentation);
+        Source source(load, views->target);
+        parts::read_view_props(settings->root(), source, *presentation);
     } else {
         parts::read_no_view_props(*presentation);
     }
@@ -976,6 +983,12 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
             parts::read_pres_props(settings->root(), *presentation);
         }
     keep_unfollowed(load, *main, *presentation);
+    if (load.first_of("/", rel::signature_origin)) kept::note(*presentation, "signatures", "read");
+    std::string media;
+    for (const auto& [print, name] : load.media_names) media += print + " " + name + "\n";
+    kept::note(*presentation, parts::kReadMediaNames, media);
+    if (auto vba = load.first_of(*main, rel::vba_project); vba && !vba->external)
+        if (auto data = load.package.find_part(vba->target)) presentation->set(parts::kReadVbaProject, *data);
     for (const Gen& slide : model::objects(*slide_list))
         if (Gen shapes = model::get(*slide, field::Shapes)) note_preview_targets(*shapes);
     if (XmlDocument::alternates_dropped() != alternates_dropped)

@@ -131,11 +131,14 @@ Bytes written_view_props(const gen::GenObject& presentation, Warnings& warn) {
 
 }  // namespace
 
-Bytes view_props_xml(const gen::GenObject& presentation, Warnings& warn) {
+Bytes view_props_xml(const gen::GenObject& presentation, PartSink& sink, Warnings& warn) {
     Bytes written = written_view_props(presentation, warn);
     // none for a package read without the part while the views are as read
     if (kept::noted(presentation, "viewProps/absent") == kept::fingerprint(written)) return {};
-    return kept_or(presentation, "viewProps", std::move(written));
+    XmlWriter xml;
+    // an outline's slide no longer in the package is left out of it
+    if (!kept::write_without_gone_pages(xml, sink, presentation, "viewProps", kept::fingerprint(written))) return written;
+    return xml.finish();
 }
 
 void read_no_view_props(gen::GenObject& presentation) {
@@ -143,7 +146,7 @@ void read_no_view_props(gen::GenObject& presentation) {
     kept::note(presentation, "viewProps/absent", kept::fingerprint(written_view_props(presentation, unheard)));
 }
 
-void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
+void read_view_props(const XmlNode& root, PartSource& source, gen::GenObject& presentation) {
     if (!root.is(ns::p, "viewPr")) return;
     Gen view = model::collection(presentation, prop::ViewProperties, "Velmora.Dudeze.ViewProperties");
     if (auto last = member_of(en::ViewType::xml, root.attr("lastView"))) model::set(*view, field::LastView, *last);
@@ -164,7 +167,7 @@ void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
     read_common_view(root.child(ns::p, "slideViewPr"), *view, prop::SlideViewProperties);
     read_common_view(root.child(ns::p, "notesViewPr"), *view, prop::NotesViewProperties);
     Warnings unheard{Warn{}};
-    keep_part(presentation, "viewProps", root, written_view_props(presentation, unheard));
+    kept::keep(presentation, "viewProps", {root}, source, kept::fingerprint(written_view_props(presentation, unheard)));
 }
 
 namespace {

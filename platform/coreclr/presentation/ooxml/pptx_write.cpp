@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "drawing/images/media_types.h"
 #include "presentation/document/presentation_model.h"
@@ -85,6 +86,8 @@ struct Build {
     std::map<const gen::GenObject*, std::string> page_parts;
     std::map<std::string, std::string> page_names;  // each page's part, by the name kept markup gives it
     std::map<Bytes, std::string> media;  // content -> its part
+    std::map<std::string, std::string> read_media;  // a medium's fingerprint -> the part it was read from
+    std::set<std::string> read_media_names;         // those parts, left to the media read from them
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
     std::map<int64_t, const gen::GenObject*> table_styles;  // a table of each built-in style used
     std::unique_ptr<parts::KeptWriter> kept;  // the parts kept as read, each written once
@@ -106,7 +109,7 @@ struct Build {
         std::string key(prefix);
         for (;;) {
             std::string name = key + std::to_string(++counts[key]) + std::string(extension);
-            if (!package.has_part(name)) return name;
+            if (!package.has_part(name) && !read_media_names.count(name)) return name;
         }
     }
 };
@@ -189,7 +192,10 @@ private:
     std::string medium(const Bytes& data, std::string_view content_type) {
         auto found = m_build.media.find(data);
         if (found == m_build.media.end()) {
-            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
+            auto read = m_build.read_media.find(kept::fingerprint(data));
+            std::string name = read != m_build.read_media.end() && !m_build.package.has_part(read->second)
+                                   ? read->second
+                                   : m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
             m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
             found = m_build.media.emplace(data, name).first;
         }
@@ -410,11 +416,15 @@ void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anch
         auto name = data ? fonts::font_name_of(data.get()) : std::nullopt;
         return name ? utf16_to_utf8(*name) : std::string();
     };
+    auto font = [&](const char* name, const std::string& typeface) {
+        xml.open(std::string("a:") + name).attr("typeface", typeface);
+        if (fonts) kept::write_attributes(xml, *fonts, std::string("font/") + name, typeface);
+        xml.close();
+    };
     xml.open(element);
-    std::u16string latin = theme::theme_font(anchor, major, fallback);
-    xml.open("a:latin").attr("typeface", utf16_to_utf8(latin)).close();
-    xml.open("a:ea").attr("typeface", name_of(prop::EastAsianFont)).close();
-    xml.open("a:cs").attr("typeface", name_of(prop::ComplexScriptFont)).close();
+    font("latin", utf16_to_utf8(theme::theme_font(anchor, major, fallback)));
+    font("ea", name_of(prop::EastAsianFont));
+    font("cs", name_of(prop::ComplexScriptFont));
     if (fonts) kept::write(xml, *fonts, "font/script");
     xml.close();
 }
@@ -652,11 +662,11 @@ std::string lowered(std::string text) {
     return text;
 }
 
-// The fonts the deck uses as PowerPoint lists them: its themes' and its
-// text's, each once, in the order of their names.
-std::vector<std::string> fonts_used(const gen::GenObject& presentation) {
+// The fonts the deck uses (`found`: its themes' and its text's, each once)
+// as PowerPoint lists them, in the order of their names.
+std::vector<std::string> fonts_used(const std::vector<std::u16string>& found) {
     std::vector<std::string> names;
-    for (const std::u16string& name : fonts::text_font_names(presentation))
+    for (const std::u16string& name : found)
         if (!name.empty() && name[0] != u'+') names.push_back(utf16_to_utf8(name));  // not a theme's font named by its slot
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
         std::string la = lowered(a), lb = lowered(b);
@@ -891,15 +901,15 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     if (listed && kept::noted(p, kAppFontStamp) == std::to_string(font_stamp())) {
         fonts = fonts_read;  // nothing since the read could have changed them
     } else if (listed) {
-        fonts = fonts_used(presentation);
+        fonts = fonts_used(fonts::kept_text_font_names(presentation));  // the pages changed since the last save walked
         fonts_walked(true);
     }
     std::vector<std::string> themes = listed ? themes_used(presentation) : std::vector<std::string>{};
-    std::string parts = deck + kRecord + joined(fonts) + kRecord + joined(themes);
+    std::string parts = deck + kRecord + joined(themes);
     return own_app_xml(presentation, p, true, [&](XmlWriter& xml) {
         kept::write(xml, p, kKeptApp, properties);
         kept::write(xml, p, kKeptAppCounts, deck);
-        if (!listed || kept::write(xml, p, kKeptAppTitles, parts)) return;
+        if (!listed || (fonts == fonts_read && kept::write(xml, p, kKeptAppTitles, parts))) return;
         std::vector<std::string> themes_read = split(kept::noted(p, kAppThemes));
         Listed now{counts, fonts, themes, kept::noted(p, kAppDeck) != deck, fonts != fonts_read, themes != themes_read};
         write_groups(xml, kept::noted(p, kAppGroups), now, fonts_read, themes_read);
@@ -919,9 +929,14 @@ void keep_app(gen::GenObject& p, const gen::GenObject& presentation, const std::
     std::string deck = deck_guard(counts);
     kept::keep(p, kKeptApp, rest, kept::fingerprint(own_app_xml(presentation, p, false)));
     kept::keep(p, kKeptAppCounts, stale, deck);
-    std::vector<std::string> fonts = titles.empty() ? std::vector<std::string>{} : fonts_used(presentation);
+    std::vector<std::string> fonts;
+    if (!titles.empty()) {
+        std::optional<std::vector<std::u16string>> read = fonts_read(presentation);  // those the read set, without a walk
+        fonts = fonts_used(read ? *read : fonts::text_font_names(presentation));
+    }
     std::vector<std::string> themes = titles.empty() ? std::vector<std::string>{} : themes_used(presentation);
-    kept::keep(p, kKeptAppTitles, titles, deck + kRecord + joined(fonts) + kRecord + joined(themes));
+    // kept while the deck has the fonts (compared apart), themes and slide titles read
+    kept::keep(p, kKeptAppTitles, titles, deck + kRecord + joined(themes));
     kept::note(p, kAppGroups, note_groups(titles, counts));
     kept::note(p, kAppDeck, deck);
     kept::note(p, kAppFonts, joined(fonts));
@@ -1071,6 +1086,16 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     TextRepairs repairs;
     Build build(warn);
     build.strict = strict;
+    // media under the names they were read from
+    std::string read_media = kept::noted(presentation, parts::kReadMediaNames);
+    for (std::size_t at = 0, end; (end = read_media.find('\n', at)) != std::string::npos; at = end + 1) {
+        std::string line = read_media.substr(at, end - at);
+        std::size_t space = line.find(' ');
+        if (space == std::string::npos || line.compare(space + 1, std::strlen(parts::kMediaFolder), parts::kMediaFolder))
+            continue;
+        build.read_media.emplace(line.substr(0, space), line.substr(space + 1));
+        build.read_media_names.insert(line.substr(space + 1));
+    }
     const std::string main = "/ppt/presentation.xml";
     Sink main_sink(build, main);
 
@@ -1244,7 +1269,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     build.add("/ppt/presProps.xml", ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
-    if (Bytes views = parts::view_props_xml(presentation, build.warn); !views.empty()) {
+    Sink views_sink(build, "/ppt/viewProps.xml");
+    if (Bytes views = parts::view_props_xml(presentation, views_sink, build.warn); !views.empty()) {
         build.add("/ppt/viewProps.xml", ct::view_props, std::move(views));
         build.relate(main, "/ppt/viewProps.xml", rel::view_props);
     }
@@ -1310,10 +1336,26 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         return list && list->item_count() > 0;
     };
     Gen self = std::const_pointer_cast<gen::GenObject>(presentation.shared_from_this());
-    if (has_items(model::get(presentation, field::VbaProject), prop::Modules))
+    const gen::Value read_vba = presentation.get(parts::kReadVbaProject);
+    if (has_items(model::get(presentation, field::VbaProject), prop::Modules)) {
         build.warn("VBA projects are not written: their binary form is the stand-in's own");
+    } else if (const Bytes* vba = std::get_if<Bytes>(&read_vba)) {
+        // the project read goes to a package of macros only, as PowerPoint leaves it out of others
+        const bool macros = main_content_type == ct::macro_presentation_main ||
+                            main_content_type == ct::macro_slideshow_main ||
+                            main_content_type == ct::macro_template_main;
+        if (macros) {
+            build.package.add_part("/ppt/vbaProject.bin", ct::vba_project, *vba);
+            build.relate(main, "/ppt/vbaProject.bin", rel::vba_project);
+        } else {
+            build.warn("a VBA project is not written to a package without macros");
+        }
+    }
     if (has_items(self, prop::DigitalSignatures))
         build.warn("digital signatures are not written: they sign the stand-in's own document");
+    // a package written anew is not the one they signed
+    if (!kept::noted(presentation, "signatures").empty())
+        build.warn("digital signatures read are not written: they sign the package as read");
     Gen protection = model::get(presentation, field::ProtectionManager);
     if (protection && protection->has(prop::WriteProtection) && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");

@@ -22,6 +22,7 @@
 #include "presentation/render/layers.h"
 #include "presentation/render/math_render.h"
 #include "presentation/render/output_hooks.h"
+#include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/render/text_runs.h"
 #include "presentation/render/text_stacked.h"
@@ -705,8 +706,11 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         const double baseline = y0 + y + step.baseline;
         const double left = x0 + static_cast<double>(each.column) * (column_width + spacing);
         if (warp) {
+            double size = 0;
+            for (const Piece& piece : line.pieces)
+                if (piece.style) size = std::max(size, piece.style->size * scale);
             warped.push_back({{}, baseline, baseline - (line.spaced_ascent - line.spaced_descent) / 2,
-                              each.paragraph->alignment});
+                              each.paragraph->alignment, size});
             std::vector<Outline>* before = collect_outlines(&warped.back().outlines);
             draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
             collect_outlines(before);
@@ -765,7 +769,13 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
                    east_asian);
     } else {
         const Gen own = model::get(*frame, field::TextFrameFormat);
-        const std::optional<text_warp::Warp> warp = text_warp::warp_of(*effective, own.get(), width, height);
+        std::optional<text_warp::Warp> warp = text_warp::warp_of(*effective, own.get(), width, height);
+        if (warp && shape.type_name() != tb::kCell) {
+            // mirrored with the shape's flips about its text box, as LibreOffice mirrors fontwork
+            const shapes::Frame f = shapes::frame_of(shape);
+            warp->mirror_h = shapes::flipped(f.flip_h), warp->mirror_v = shapes::flipped(f.flip_v);
+            warp->centre = {box.x + box.width / 2, box.y + box.height / 2};
+        }
         draw_lines(cr, *frame, *effective, spaced, x0, y0, width, height, false, false, warp ? &*warp : nullptr);
     }
     cairo_restore(cr);

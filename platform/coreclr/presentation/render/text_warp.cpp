@@ -158,6 +158,11 @@ std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObjec
 void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double x0, double y0) {
     cairo_save(cr);
     cairo_new_path(cr);
+    if (warp.mirror_h || warp.mirror_v) {
+        cairo_translate(cr, warp.centre.x, warp.centre.y);
+        cairo_scale(cr, warp.mirror_h ? -1 : 1, warp.mirror_v ? -1 : 1);
+        cairo_translate(cr, -warp.centre.x, -warp.centre.y);
+    }
     if (warp.paths.size() % 2 == 0) {
         // the paths in pairs, each stretching the ink of its share of the lines, as one box, between them
         const std::size_t pairs = warp.paths.size() / 2;
@@ -192,14 +197,31 @@ void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double 
                 }
         }
     } else {
-        // each line's middle along a path (the last path for lines past the paths' count; along the
-        // one path, lines after the first stand below the first)
+        // each line's middle along a path (the last path for lines past the paths' count); along the
+        // one path the lines stand out from it away from the box's middle a font size apart, as
+        // LibreOffice stacks them: the last on the path where its text stands up outwards (an arch up,
+        // a circle), the first where it stands up inwards (an arch down)
         std::vector<Track> tracks;
         for (const std::vector<Point>& path : warp.paths) tracks.emplace_back(path);
+        bool last_on_path = false;
+        if (tracks.size() == 1 && lines.size() > 1 && !warp.paths[0].empty()) {
+            double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+            for (const Point& p : warp.paths[0])
+                left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+            const Track& track = tracks[0];
+            const Point at = track.at(track.length() / 2, 0), up = track.at(track.length() / 2, 1);
+            const double outwards = (up.x - at.x) * (at.x - (left + right) / 2) + (up.y - at.y) * (at.y - (top + bottom) / 2);
+            last_on_path = outwards > 0;
+        }
+        // how far each line's middle stands above the path's (one path)
+        std::vector<double> raised(lines.size(), 0);
+        for (std::size_t n = 1; n < lines.size() && tracks.size() == 1; ++n)
+            raised[n] = raised[n - 1] - (lines[n - 1].size + lines[n].size) / 2;
+        const double lift = last_on_path && !raised.empty() ? -raised.back() : 0;
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const Line& line = lines[n];
             const Track& track = tracks[std::min(n, tracks.size() - 1)];
-            const double middle = tracks.size() == 1 ? lines.front().middle : line.middle;
+            const double middle = line.middle + raised[n] + lift;
             Ink ink;
             ink.add(line.outlines);
             if (!(ink.right > ink.left)) continue;

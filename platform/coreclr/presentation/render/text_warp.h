@@ -7,9 +7,12 @@
 // shared out evenly over the pairs in order; a warp of one path (arches,
 // circles; a button's three, a line to each) runs each line along its path
 // at the text's own size, the middle of its font's height on the path (as
-// LibreOffice sets fontwork), placed by the paragraph's alignment. Fontwork
-// scaled to its shape keeps its text's width between paired paths; fontwork
-// scaled to its path scales a line on one path to the path's length.
+// LibreOffice sets fontwork), placed by the paragraph's alignment; lines
+// along one path stand out from it a font size apart, away from the box's
+// middle, as LibreOffice stacks them. A mirrored shape mirrors its warped
+// text about its box. Fontwork scaled to its shape keeps its text's width
+// between paired paths; fontwork scaled to its path scales a line on one
+// path to the path's length.
 #pragma once
 
 #include <cairo.h>
@@ -34,6 +37,9 @@ struct Warp {
     // the text stretched along its paths (paired paths: across their whole width; one path: scaled to
     // its length), else at its own width, placed by its alignment
     bool stretched = true;
+    // the warped text mirrored across the vertical or horizontal through `centre` (user space)
+    bool mirror_h = false, mirror_v = false;
+    Point centre;
 };
 
 // The warp of a text frame: the preset its effective format's transform
@@ -44,13 +50,14 @@ struct Warp {
 std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObject* own, double width, double height);
 
 // A line of the text laid out unwarped: its outlines, baseline and the
-// middle between its font's ascent and descent (user space), and its
-// paragraph's alignment.
+// middle between its font's ascent and descent (user space), its
+// paragraph's alignment and its largest font size.
 struct Line {
     std::vector<text_runs::Outline> outlines;
     double baseline = 0;
     double middle = 0;
     int64_t alignment = 0;
+    double size = 0;
 };
 
 // Fills the lines' outlines mapped through `warp`, whose box's corner is at

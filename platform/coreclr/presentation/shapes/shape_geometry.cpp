@@ -307,7 +307,8 @@ std::vector<AdjustmentValue> warp_adjustments(const gen::GenObject& format, cons
 }
 
 std::string fontwork_path_text(const FontworkPath& path) {
-    return path.mode + " " + path.scale + " " + (path.same_heights ? "true" : "false");
+    return path.mode + " " + path.scale + " " + (path.same_heights ? "true" : "false") +
+           (path.area_aligned ? "" : " unaligned");
 }
 
 std::optional<FontworkPath> fontwork_path(const gen::GenObject& format, const std::string& warp) {
@@ -319,8 +320,9 @@ std::optional<FontworkPath> fontwork_path(const gen::GenObject& format, const st
     if (!(kept_words >> name) || name != warp) return std::nullopt;
     std::istringstream words(std::string(text->begin(), text->end()));
     FontworkPath path;
-    std::string same;
+    std::string same, aligned;
     if (!(words >> path.mode >> path.scale >> same)) return std::nullopt;
+    path.area_aligned = !(words >> aligned) || aligned != "unaligned";
     if (path.mode != "normal" && path.mode != "path" && path.mode != "shape") path.mode = "normal";
     if (path.scale != "shape") path.scale = "path";
     path.same_heights = same == "true";

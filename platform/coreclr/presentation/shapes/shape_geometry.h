@@ -98,11 +98,13 @@ std::vector<AdjustmentValue> warp_adjustments(const gen::GenObject& format, cons
 // How fontwork sets its text on its paths (OpenDocument's draw:text-path-mode, -scale and
 // -same-letter-heights), as a text frame format keeps them (its FontworkPath): the mode ("normal",
 // "path" or "shape"), the scale ("path": stretched along the paths; "shape": at the text's own
-// width) and whether each letter stands the paths' full height.
+// width), whether each letter stands the paths' full height, and whether its style aligns its text
+// area (draw:textarea-horizontal-align; without it LibreOffice sets the text at the paths' start).
 struct FontworkPath {
     std::string mode = "normal";
     std::string scale = "path";
     bool same_heights = false;
+    bool area_aligned = true;
 };
 std::string fontwork_path_text(const FontworkPath& path);
 // The settings `format` keeps while it keeps the adjustments of the warp `warp` (nullopt: none).
