@@ -541,6 +541,28 @@ def _crossing(where):
 
 
 REVERSED = {"orientation": "maxMin"}
+
+
+def in_depth(xml, tag="bar"):
+    """A chart part of `axes_chart` with its 2-D group of `tag` made 3-D (an area group a surface where `tag` is
+    "surface"), seen as PowerPoint sets a new one."""
+    group = "area" if tag == "surface" else tag
+    xml = xml.replace("<c:%sChart>" % group, "<c:%s3DChart>" % tag).replace('<c:marker val="1"/>', "").replace(
+        '<c:axId val="1001"/><c:axId val="1002"/></c:%sChart>' % group, '%s<c:axId val="1001"/><c:axId val="1002"/>'
+        '<c:axId val="0"/></c:%s3DChart>' % ('<c:shape val="box"/>' if tag == "bar" else "", tag))
+    if tag == "surface":
+        # the area group a surface, its series along an axis of their own
+        xml = xml.replace('<c:surface3DChart><c:grouping val="standard"/><c:varyColors val="0"/>',
+                          '<c:surface3DChart><c:wireframe val="0"/>').replace('<c:axId val="0"/>',
+                                                                             '<c:axId val="1003"/>')
+        xml = xml.replace("</c:valAx>", '</c:valAx><c:serAx><c:axId val="1003"/><c:scaling><c:orientation '
+                          'val="minMax"/></c:scaling><c:delete val="0"/><c:axPos val="b"/><c:majorTickMark val="none"/>'
+                          '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/><c:crossAx val="1002"/>'
+                          '<c:crosses val="autoZero"/></c:serAx>', 1)
+    return xml.replace("<c:plotArea>", '<c:view3D><c:rotX val="15"/><c:rotY val="20"/><c:depthPercent val="100"/>'
+                       '<c:rAngAx val="1"/></c:view3D><c:plotArea>', 1)
+
+
 # Amounts and their shares of a whole.
 SHARES = [("Amount", [120, 340, 210, 400]), ("Share", [0.11, 0.32, 0.2, 0.37])]
 # The highs, lows and closes of a stock chart.
@@ -595,6 +617,11 @@ AXIS_CHARTS = [
         "number": '<c:numFmt formatCode="0%" sourceLinked="1"/>'})),
     ("Prices reversed", axes_chart("stock", 3, values=PRICES, category=REVERSED)),
     ("Radar markers", axes_chart("radar", 3, values=OVER_COLUMNS[2:], marker=AUTOMATIC_MARKER)),
+    ("3-D categories reversed", in_depth(axes_chart("col", category=REVERSED))),
+    ("3-D bars reversed", in_depth(axes_chart("bar", category=REVERSED))),
+    ("3-D lines reversed", in_depth(axes_chart("line", category=REVERSED), "line")),
+    ("3-D areas reversed", in_depth(axes_chart("area", category=REVERSED), "area")),
+    ("Surface reversed", in_depth(axes_chart("area", 3, category=REVERSED), "surface")),
 ]
 
 

@@ -172,9 +172,9 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     double bar = band / (across - (across - 1) * overlap + gap), pitch = bar * (1 - overlap);
     // clustered bars stand on the category axis
     double zero = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
-    // category by category, so that a bar's side lies behind the next one's front
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t k = 0; k < m; ++k) {
+    // category by category from the left (from the bottom), so that a bar's side lies behind the next one's front
+    for (std::size_t step = 0; step < n; ++step)
+        for (std::size_t k = 0, i = p.reversed ? n - 1 - step : step; k < m; ++k) {
             if (i >= p.values[k].size()) continue;
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
@@ -261,12 +261,12 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
                 auto [xa, ya] = pts[i];
                 auto [xb, yb] = pts[i + 1];
                 // a segment's face is lit as it faces up
-                double up = (xb - xa) / std::hypot(xb - xa, yb - ya);
+                double up = std::fabs(xb - xa) / std::hypot(xb - xa, yb - ya);
                 face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, {view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1), view.at(xa, ya, z1)},
                      paint);
             }
             if (area) {
-                std::size_t last = pts.size() - 1;
+                std::size_t last = p.reversed ? 0 : pts.size() - 1;  // the rightmost point
                 face(cr, c, 0.7, {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
                                   view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)}, paint);
                 std::vector<View::Point> front_face;
