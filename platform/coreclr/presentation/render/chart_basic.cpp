@@ -147,7 +147,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         draw_walls(cr, p, view, front);
         Mapping on_back = mapping_for(p, value_range(p), axis.get(), horizontal ? back.x : back.y + back.h,
                                       horizontal ? back.w : -back.h);
-        value_axis(cr, on_back, back, !horizontal, axis.get(), source_format(p));
+        Crossing wall = back_wall_crossing(p, back, !horizontal);
+        value_axis(cr, on_back, back, !horizontal, axis.get(), source_format(p), false, true, &wall);
         plot = front;
     }
     Mapping map = shared ? *shared
@@ -223,8 +224,9 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
         Area back{a.x, a.y, b.x - a.x, b.y - a.y};
         draw_walls(cr, p, view, front);
+        Crossing wall = back_wall_crossing(p, back, true);
         value_axis(cr, mapping_for(p, value_range(p), axis.get(), back.y + back.h, -back.h), back, true, axis.get(),
-                   source_format(p));
+                   source_format(p), false, true, &wall);
         plot = front;
     }
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);

@@ -110,8 +110,9 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
     draw_walls(cr, p, view, front);
     Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping map = mapping_for(p, value_range(p), axis.get(), front.y + front.h, -front.h);
+    Crossing wall = back_wall_crossing(p, back, true);
     value_axis(cr, mapping_for(p, value_range(p), axis.get(), back.y + back.h, -back.h), back, true, axis.get(),
-               source_format(p));
+               source_format(p), false, true, &wall);
     category_axis(cr, p, n, front, false);
     auto x_of = [&](double i) {
         double along = (p.slot_between(i) + 0.5) * front.w / p.slot_count(n);
