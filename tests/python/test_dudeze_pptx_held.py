@@ -707,14 +707,15 @@ class UnheldWalkTest(velmora_support.LiveHandlesTestCase):
         warned of by the writer, still without a walk."""
         control = velmora_support.standin()
         N = dudeze.NullableBool
+        # the last three shapes: a warp, the text's underline fill, one of its own
         portion = lambda deck, i: deck.dudeze[0].shapes[i].text_frame.paragraphs[0].portions[0].portion_format
-        frame = lambda deck: deck.dudeze[0].shapes[0].text_frame.text_frame_format
+        frame = lambda deck: deck.dudeze[0].shapes[-3].text_frame.text_frame_format
         deck = dudeze.Presentation()
         for i in range(3):
             deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 40 + 120 * i, 40, 100, 60).text_frame.text = "warped"
         frame(deck).transform = dudeze.TextShapeType.PLAIN
-        portion(deck, 1).is_hard_underline_fill = N.FALSE
-        own = portion(deck, 2)
+        portion(deck, -2).is_hard_underline_fill = N.FALSE
+        own = portion(deck, -1)
         own.font_underline = dudeze.TextUnderlineType.SINGLE
         own.underline_fill_format.fill_type = dudeze.FillType.SOLID
         own.underline_fill_format.solid_fill_color.color = RED
@@ -734,7 +735,7 @@ class UnheldWalkTest(velmora_support.LiveHandlesTestCase):
         rows = [  # (what, a value set that the package has no form for)
             ("TextFrameFormat.Transform", lambda: setattr(frame(back), "transform", dudeze.TextShapeType.CUSTOM)),
             ("PortionFormat.IsHardUnderlineFill",
-             lambda: setattr(portion(back, 1), "is_hard_underline_fill", N.TRUE)),
+             lambda: setattr(portion(back, -2), "is_hard_underline_fill", N.TRUE)),
         ]
         for what, change in rows:
             with self.subTest(what):
