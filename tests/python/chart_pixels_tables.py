@@ -7,22 +7,21 @@ DARK, WHITE, GREEN = 0xFF404040, 0xFFFFFFFF, 0xFF00C800
 ACCENTS_OF_SERIES = {ACCENT1, ACCENT2, ACCENT3, 0xFFFFC000, ACCENT5, 0xFF70AD47}
 
 # The plot area of a chart with axes and no legend spans y 16..511 and x from
-# 14 plus its value labels' widest and 6.5 to 706 (from 51 for stock and
-# surface charts); one without axes (pie, treemap, radar, funnel) 14..706 by
-# 11..529.
+# 14 plus its value labels' widest and 6.5 to 706 (from 51 for surface
+# charts); one without axes (pie, treemap, radar, funnel) 14..706 by 11..529.
 CASES = (
     # (name, chart type, values by series, set-up, [(region, colour)], [clean region])
     ("radar_outline", "RADAR", [[4, 4, 4, 4]], None,
-     [((355, 12, 365, 40), ACCENT1), ((596, 266, 610, 274), ACCENT1)], [(330, 240, 390, 300)]),
+     [((355, 41, 365, 69), ACCENT1), ((566, 266, 580, 274), ACCENT1)], [(330, 240, 390, 300)]),
     ("filled_radar", "FILLED_RADAR", [[4, 4, 4, 4]], None,
      [((330, 240, 390, 300), ACCENT1)], [(20, 20, 60, 60)]),
     ("radar_with_markers", "RADAR_WITH_MARKERS", [[4, 4, 4, 4]], None,
-     [((355, 12, 365, 40), ACCENT1)], [(330, 240, 390, 300)]),
+     [((355, 41, 365, 69), ACCENT1)], [(330, 240, 390, 300)]),
     # open, high, low, close: the first category closes up, the second down
     ("open_high_low_close", "OPEN_HIGH_LOW_CLOSE", [[2, 6], [9, 8], [1, 1], [6, 3]], None,
-     [((209, 300, 219, 320), WHITE), ((537, 281, 546, 300), DARK), ((212, 142, 217, 162), DARK)], []),
+     [((196, 300, 206, 320), WHITE), ((533, 281, 542, 300), DARK), ((535, 142, 540, 162), DARK)], []),
     ("high_low_close", "HIGH_LOW_CLOSE", [[9, 8], [1, 1], [6, 3]], None,
-     [((212, 142, 217, 162), DARK), ((218, 206, 265, 221), ACCENT3)], [(108, 103, 196, 399)]),
+     [((535, 142, 540, 162), DARK), ((205, 206, 252, 221), ACCENT3)], [(95, 103, 183, 399)]),
     ("volume_high_low_close", "VOLUME_HIGH_LOW_CLOSE", [[5, 5], [9, 8], [1, 1], [6, 3]], None,
      [((120, 480, 180, 510), ACCENT1)], []),
     # two series of two values: the lowest band at the bottom, the highest at the top

@@ -182,7 +182,7 @@ class ChartTypesTest(ChartPictureCase):
 
     def test_points_in_their_own_fills(self):
         # four points of 4 (the second at x 281, y 15 on a line, at 343, 15 as a scatter point, at
-        # 599, 270 on a radar whose first is at 360, 31): the second's marker, or bubble, in green
+        # 570, 270 on a radar whose first is at 360, 60): the second's marker, or bubble, in green
         # where its marker's fill or its own says, 20 points across where its marker's size says (the
         # scatter point's a diamond, its first series' automatic symbol); the first in the series' colour
         def set_up(chart, part, size):
@@ -197,7 +197,7 @@ class ChartTypesTest(ChartPictureCase):
                 ("LINE_WITH_MARKERS", "marker", 20, (273, 7, 289, 23), (111, 14, 113, 16)),
                 ("LINE_WITH_MARKERS", "point", None, (279, 14, 282, 17), (111, 14, 113, 16)),
                 ("SCATTER_WITH_MARKERS", "marker", 20, (340, 12, 346, 18), None),
-                ("RADAR_WITH_MARKERS", "marker", 20, (591, 262, 607, 277), (359, 30, 360, 31)),
+                ("RADAR_WITH_MARKERS", "marker", 20, (562, 262, 578, 277), (359, 59, 360, 60)),
                 ("BUBBLE", "point", None, (330, 0, 380, 12), None)):
             with self.subTest((type_name, part)):
                 chart = self.make(getattr(CT, type_name), [[4, 4, 4, 4]])

@@ -406,7 +406,7 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
                 del deck
 
     def test_damaged_chart_objects(self):
-        # a table repeated past the bounds is damaged; an object that is no chart leaves its picture
+        # a table repeated past the bounds is damaged; an object that is no chart is an OLE object of its folder
         deck = chart_deck([CT.CLUSTERED_COLUMN])
         archive = zipfile.ZipFile(io.BytesIO(saved(deck, "ODP")))
         parts = {i.filename: archive.read(i.filename) for i in archive.infolist()}
@@ -426,7 +426,12 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
             dudeze.Presentation(repacked("Object 1/content.xml", repeated))
         other = chart.replace(b"<office:chart>", b"<office:drawing>").replace(b"</office:chart>", b"</office:drawing>")
         with dudeze.Presentation(repacked("Object 1/content.xml", other)) as back:
-            self.assertEqual([type(s).__name__ for s in back.dudeze[0].shapes], ["PictureFrame"])
+            frame, = back.dudeze[0].shapes
+            self.assertEqual((type(frame).__name__, frame.embedded_data.embedded_file_extension), ("OleObjectFrame", "odc"))
+            with zipfile.ZipFile(io.BytesIO(bytes(frame.embedded_data.embedded_file_data))) as held:
+                self.assertEqual(held.read("content.xml"), other)
+            self.assertIsNotNone(frame.substitute_picture_format.picture.image)
+            del frame
 
     @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdfimages"),
                          office_support.WHY + " or poppler is not")

@@ -22,11 +22,7 @@ TEMPLATES = {os.path.splitext(os.path.basename(p))[0]: p
 SCALE, DPI, SHARE = 0.25, 18, 0.02
 
 # {template: {page: what still draws it apart}}
-APART = {
-    # drawn alike at 72 or 100 dpi; at 18 its frames' edges fall a pixel apart where poppler snaps them to whole pixels
-    "Yellow_Idea": {5: "frame edges a pixel apart"},
-    "debian-presentation": {3: "glyphs placed a little otherwise"},
-}
+APART = {}
 
 
 def page_count(path):

@@ -5,7 +5,9 @@ flips), bent ones along LibreOffice's standard route (out of each shape the
 way its site faces, round the shapes, turning midway between them), curved
 ones along that route kept off the shapes, straight ones end to end; to
 rectangles, ellipses, triangles and turned shapes, with an end left free,
-in a group within a group (where LibreOffice glues none); and a flat ODP
+in a group within a group (where LibreOffice glues none), glued at neither
+end (bent ones of more than one corner and curved ones laid anew all the
+same); and a flat ODP
 document's connectors glued to its shapes' glue points, facing sides. Each slide is
 compared with LibreOffice's PDF of it by the connectors' red."""
 import os
@@ -58,6 +60,8 @@ LEFT, RIGHT = (100, 200, 100, 60), (300, 100, 100, 60)  # sites: right of LEFT (
 PAIR = box(2, "rect", LEFT) + box(3, "rect", RIGHT)
 STALE = (40, 40, 30, 30)  # a frame the connector kept when the shapes it joins moved
 BEND = '<a:gd name="adj1" fmla="val 21737"/>'
+ADJUSTED = ('<a:gd name="adj1" fmla="val 30000"/><a:gd name="adj2" fmla="val 150000"/>'
+            '<a:gd name="adj3" fmla="val 80000"/>')
 # name -> the slide's shapes
 CASES = {
     # facing sides: the bend midway, the stored adjustment or frame not followed
@@ -103,6 +107,19 @@ CASES = {
     # straight: site to site
     "straight-ellipse": box(2, "ellipse", (200, 200, 160, 100)) + box(3, "rect", (500, 400, 40, 40))
     + connector("straightConnector1", STALE, (2, 7), (3, 0)),
+    # a tall ellipse's side sites, and boxes that overlap, left the other way
+    "bent-tall-ellipse": box(2, "ellipse", (100, 80, 60, 260)) + box(3, "rect", (400, 300, 100, 60))
+    + connector("bentConnector3", STALE, (2, 7), (3, 1)),
+    "bent-overlapping-away": box(2, "rect", (300, 220, 100, 60)) + box(3, "rect", (360, 180, 80, 50))
+    + connector("bentConnector3", STALE, (2, 1), (3, 3)),
+    # glued at neither end: laid anew between the ends all the same, the adjustments not followed; a single
+    # corner kept
+    "unglued-bent-adjusted": connector("bentConnector3", (200, 130, 200, 100), None, None, BEND, flip_h=True),
+    "unglued-bent-tall": connector("bentConnector3", (200, 130, 100, 250), None, None, BEND),
+    "unglued-bent-five": connector("bentConnector5", (200, 130, 200, 100), None, None, ADJUSTED),
+    "unglued-bent-corner": connector("bentConnector2", (200, 130, 200, 100), None, None, flip_v=True),
+    "unglued-curved-corner": connector("curvedConnector2", (200, 130, 200, 100), None, None),
+    "unglued-curved-adjusted": connector("curvedConnector4", (200, 130, 200, 100), None, None, ADJUSTED),
 }
 
 

@@ -356,15 +356,28 @@ _AXIS_LINE = ('<c:spPr><a:noFill/><a:ln w="9525" cap="flat" cmpd="sng" algn="ctr
 AUTO_ZERO = '<c:crosses val="autoZero"/>'
 
 
-def _axis(tag, ids, side, sp_pr, grid="", orientation="minMax", crosses=AUTO_ZERO, text=None):
+def _axis(tag, ids, side, sp_pr, grid="", orientation="minMax", crosses=AUTO_ZERO, text=None, title="",
+          number='<c:numFmt formatCode="General" sourceLinked="1"/>'):
     """A c:catAx or c:valAx as PowerPoint writes one: `ids` its own id and its crossing axis'; `crosses` where
-    it crosses that axis."""
+    it crosses that axis; `title` its c:title, `number` its c:numFmt."""
     tail = ('<c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/><c:noMultiLvlLbl val="0"/>'
             if tag == "catAx" else '<c:crossBetween val="%s"/>' % ("midCat" if side == "b" else "between"))
     return ('<c:%s><c:axId val="%d"/><c:scaling><c:orientation val="%s"/></c:scaling><c:delete val="0"/>'
-            '<c:axPos val="%s"/>%s<c:numFmt formatCode="General" sourceLinked="1"/><c:majorTickMark val="none"/>'
-            '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>%s%s<c:crossAx val="%d"/>%s%s</c:%s>'
-            % (tag, ids[0], orientation, side, grid, sp_pr, text or _chart_text(1197), ids[1], crosses, tail, tag))
+            '<c:axPos val="%s"/>%s%s%s<c:majorTickMark val="none"/><c:minorTickMark val="none"/>'
+            '<c:tickLblPos val="nextTo"/>%s%s<c:crossAx val="%d"/>%s%s</c:%s>'
+            % (tag, ids[0], orientation, side, grid, title, number, sp_pr, text or _chart_text(1197), ids[1], crosses,
+               tail, tag))
+
+
+def chart_title(text, size, sp_pr, turned=False):
+    """A c:title of its own text as PowerPoint writes one, of `size` hundredths of a point, its box `sp_pr`
+    (turned a quarter left for an upright axis' title)."""
+    return ('<c:title><c:tx><c:rich><a:bodyPr rot="%d" spcFirstLastPara="1" vertOverflow="ellipsis" vert="horz" '
+            'wrap="square" anchor="ctr" anchorCtr="1"/><a:lstStyle/><a:p><a:pPr><a:defRPr sz="%d" b="0" i="0" '
+            'u="none" strike="noStrike" kern="1200" baseline="0"><a:solidFill><a:srgbClr val="595959"/></a:solidFill>'
+            '<a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:pPr>'
+            '<a:r><a:rPr lang="en-US"/><a:t>%s</a:t></a:r></a:p></c:rich></c:tx><c:overlay val="0"/>'
+            '<c:spPr>%s</c:spPr></c:title>' % (-5400000 if turned else 0, size, text, sp_pr))
 
 
 def _axes(kind, category=None, value=None):
@@ -454,45 +467,72 @@ OWN_COLOURS = ("4472C4", "ED7D31", "A5A5A5", "FFC000", "5B9BD5", "70AD47")
 
 
 def axes_chart(kind, series=2, grouping=None, category=None, value=None, values=SIGNED, labels="",
-               marker='<c:marker><c:symbol val="none"/></c:marker>', names=CATEGORIES):
-    """A chart part as PowerPoint writes one of `kind` (col, bar, line, area, scatter) over the first `series` of
-    `values`, its axes set as `_axes` takes them: `labels` a series' c:dLbls, `marker` its c:marker."""
-    grouping = grouping or ("clustered" if kind in ("col", "bar") else "standard")
-    shown = []
-    for n, (name, points) in enumerate(values[:series]):
-        colour = '<a:srgbClr val="%s"/>' % OWN_COLOURS[n]
-        column = "BCDEFG"[n]
-        own = _values("Sheet1!$%s$2:$%s$%d" % (column, column, len(points) + 1), points)
-        if kind in ("col", "bar", "area"):
-            sp_pr = '<a:solidFill>%s</a:solidFill>%s' % (colour, _NO_LINE)
-        else:
-            sp_pr = '<a:ln w="28575" cap="rnd"><a:solidFill>%s</a:solidFill><a:round/></a:ln>' % colour
-        extra = ('<c:invertIfNegative val="0"/>' if kind in ("col", "bar") else marker if kind in ("line", "scatter")
-                 else "") + labels
-        if kind == "scatter":
-            xs = _values("Sheet1!$A$2:$A$%d" % (len(points) + 1), [1, 2, 4, 7][:len(points)])
-            body = "<c:xVal>%s</c:xVal><c:yVal>%s</c:yVal><c:smooth val=\"0\"/>" % (xs, own)
-        else:
-            body = "<c:cat>%s</c:cat><c:val>%s</c:val>%s" % (_values("Sheet1!$A$2:$A$5", names, "str"), own,
-                                                               '<c:smooth val="0"/>' if kind == "line" else "")
-        shown.append('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx><c:spPr>%s</c:spPr>%s%s</c:ser>'
-                     % (n, n, _values("Sheet1!$%s$1" % column, [name], "str"), sp_pr, extra, body))
-    ids = '<c:axId val="1001"/><c:axId val="1002"/>'
-    body = "".join(shown)
-    if kind in ("col", "bar"):
-        plot = ('<c:barChart><c:barDir val="%s"/><c:grouping val="%s"/><c:varyColors val="0"/>%s<c:gapWidth val="150"/>'
-                '%s%s</c:barChart>' % (kind, grouping, body, '<c:overlap val="100"/>' if grouping != "clustered"
-                                       else "", ids))
-    elif kind == "scatter":
-        plot = ('<c:scatterChart><c:scatterStyle val="lineMarker"/><c:varyColors val="0"/>%s%s</c:scatterChart>'
-                % (body, ids))
-    else:
-        plot = ('<c:%sChart><c:grouping val="%s"/><c:varyColors val="0"/>%s%s%s</c:%sChart>'
-                % (kind, grouping, body, '<c:marker val="1"/>' if kind == "line" else "", ids, kind))
+               marker='<c:marker><c:symbol val="none"/></c:marker>', names=CATEGORIES, heading="", then=None,
+               second=None):
+    """A chart part as PowerPoint writes one of `kind` (col, bar, line, area, scatter, radar, stock) over the
+    first `series` of `values`, its axes set as `_axes` takes them: `labels` a series' c:dLbls, `marker` its
+    c:marker, `heading` its c:title; `then` (kind, count) a second group of the next `count` series, of `kind`,
+    on secondary axes where `second` gives their value axis' settings."""
+    groups = [(kind, series, grouping)] + ([then + (None,)] if then else [])
+    plots, n = [], 0
+    for g, (kind, series, grouping) in enumerate(groups):
+        grouping = grouping or ("clustered" if kind in ("col", "bar") else "standard")
+        shown = []
+        for name, points in values[n:n + series]:
+            shown.append(_axes_series(kind, n, name, points, marker, labels, names))
+            n += 1
+        plots.append(_group(kind, grouping, "".join(shown), (1003, 1004) if g and second is not None else None))
     legend = ('<c:legend><c:legendPos val="b"/><c:overlay val="0"/><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln>'
               '</c:spPr>%s</c:legend>' % _chart_text(1197))
-    return _chart_space('<c:autoTitleDeleted val="1"/>', plot + _axes("across" if kind == "bar" else kind, category,
-                                                                      value), legend)
+    titled = heading + '<c:autoTitleDeleted val="%d"/>' % (not heading)
+    kind = groups[0][0]
+    axes = _axes("across" if kind == "bar" else kind, category, value)
+    if second is not None:
+        axes += (_axis("catAx", (1003, 1004), "b", _AXIS_LINE).replace('<c:delete val="0"/>', '<c:delete val="1"/>')
+                 + _axis("valAx", (1004, 1003), "r", '<c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>',
+                         crosses='<c:crosses val="max"/>', **second))
+    return _chart_space(titled, "".join(plots) + axes, legend)
+
+
+def _axes_series(kind, n, name, points, marker, labels, names):
+    colour = '<a:srgbClr val="%s"/>' % OWN_COLOURS[n]
+    column = "BCDEFG"[n]
+    own = _values("Sheet1!$%s$2:$%s$%d" % (column, column, len(points) + 1), points)
+    if kind in ("col", "bar", "area"):
+        sp_pr = '<a:solidFill>%s</a:solidFill>%s' % (colour, _NO_LINE)
+    elif kind == "stock":
+        sp_pr = '<a:ln w="28575" cap="rnd"><a:noFill/><a:round/></a:ln>'
+    else:
+        sp_pr = '<a:ln w="28575" cap="rnd"><a:solidFill>%s</a:solidFill><a:round/></a:ln>' % colour
+    extra = ('<c:invertIfNegative val="0"/>' if kind in ("col", "bar") else marker
+             if kind in ("line", "scatter", "radar", "stock") else "") + labels
+    if kind == "scatter":
+        xs = _values("Sheet1!$A$2:$A$%d" % (len(points) + 1), [1, 2, 4, 7][:len(points)])
+        body = "<c:xVal>%s</c:xVal><c:yVal>%s</c:yVal><c:smooth val=\"0\"/>" % (xs, own)
+    else:
+        body = "<c:cat>%s</c:cat><c:val>%s</c:val>%s" % (_values("Sheet1!$A$2:$A$5", names, "str"), own,
+                                                           '<c:smooth val="0"/>' if kind == "line" else "")
+    return ('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx><c:spPr>%s</c:spPr>%s%s</c:ser>'
+            % (n, n, _values("Sheet1!$%s$1" % column, [name], "str"), sp_pr, extra, body))
+
+
+def _group(kind, grouping, body, ids=None):
+    """A chart group of `kind` holding the series `body`, on the axes of `ids` (the primary ones by default)."""
+    ids = '<c:axId val="%d"/><c:axId val="%d"/>' % (ids or (1001, 1002))
+    if kind in ("col", "bar"):
+        return ('<c:barChart><c:barDir val="%s"/><c:grouping val="%s"/><c:varyColors val="0"/>%s<c:gapWidth val="150"/>'
+                '%s%s</c:barChart>' % (kind, grouping, body, '<c:overlap val="100"/>' if grouping != "clustered"
+                                       else "", ids))
+    if kind == "scatter":
+        return ('<c:scatterChart><c:scatterStyle val="lineMarker"/><c:varyColors val="0"/>%s%s</c:scatterChart>'
+                % (body, ids))
+    if kind == "stock":
+        return ('<c:stockChart>%s<c:hiLowLines><c:spPr><a:ln w="9525"><a:solidFill><a:srgbClr val="404040"/>'
+                '</a:solidFill></a:ln></c:spPr></c:hiLowLines>%s</c:stockChart>' % (body, ids))
+    if kind == "radar":
+        return '<c:radarChart><c:radarStyle val="marker"/><c:varyColors val="0"/>%s%s</c:radarChart>' % (body, ids)
+    return ('<c:%sChart><c:grouping val="%s"/><c:varyColors val="0"/>%s%s%s</c:%sChart>'
+            % (kind, grouping, body, '<c:marker val="1"/>' if kind == "line" else "", ids, kind))
 
 
 def _crossing(where):
@@ -501,6 +541,16 @@ def _crossing(where):
 
 
 REVERSED = {"orientation": "maxMin"}
+# Amounts and their shares of a whole.
+SHARES = [("Amount", [120, 340, 210, 400]), ("Share", [0.11, 0.32, 0.2, 0.37])]
+# The highs, lows and closes of a stock chart.
+PRICES = [("High", [15, 17, 14, 19]), ("Low", [10, 12, 11, 13]), ("Close", [13, 16, 12, 18])]
+# A title's box filled yellow and outlined red, as a user formats it.
+BOXED_TITLE = ('<a:solidFill><a:srgbClr val="FFFF00"/></a:solidFill><a:ln w="19050"><a:solidFill>'
+               '<a:srgbClr val="FF0000"/></a:solidFill></a:ln>')
+# Lines over low columns, each line's markers apart from the columns.
+OVER_COLUMNS = [("S0", [0.5, 1, 0.8, 1.2]), ("S1", [0.9, 0.4, 1.1, 0.7])] + [
+    ("S%d" % n, [1 + n, 2 + n, 1.5 + n, 3 + n]) for n in range(2, 5)]
 AUTOMATIC_MARKER = '<c:marker><c:symbol val="auto"/></c:marker>'
 LONG_NAMES = ["First quarter of the year", "Second quarter", "Third quarter of the year", "Fourth quarter of year"]
 _BOXED = ('<c:dLbls><c:spPr><a:solidFill><a:srgbClr val="FFFF00"/></a:solidFill><a:ln w="9525"><a:solidFill>'
@@ -537,6 +587,14 @@ AXIS_CHARTS = [
     ("Turned upright", axes_chart("col", names=LONG_NAMES, category={"text": _chart_text(1197).replace(
         'rot="0"', 'rot="-5400000"')})),
     ("A label of its own", axes_chart("col", 1, labels=OWN_LABEL)),
+    ("Titles in boxes", axes_chart("col", heading=chart_title("Sales by quarter", 1862, BOXED_TITLE),
+                                   category={"title": chart_title("Quarter", 1330, BOXED_TITLE)},
+                                   value={"title": chart_title("Amount", 1330, BOXED_TITLE, turned=True)})),
+    ("Markers across groups", axes_chart("col", 2, values=OVER_COLUMNS, marker=AUTOMATIC_MARKER, then=("line", 3))),
+    ("Second axis in percent", axes_chart("col", 1, values=SHARES, then=("line", 1), second={
+        "number": '<c:numFmt formatCode="0%" sourceLinked="1"/>'})),
+    ("Prices reversed", axes_chart("stock", 3, values=PRICES, category=REVERSED)),
+    ("Radar markers", axes_chart("radar", 3, values=OVER_COLUMNS[2:], marker=AUTOMATIC_MARKER)),
 ]
 
 
@@ -644,6 +702,32 @@ class LabelBoxTest(velmora_support.LiveHandlesTestCase):
         self.assertGreater(red, 4 * 30)
 
 
+def _key_extents(picture, scale):
+    """Each series colour's extent in the legend row under the plot (points): its left and right ends and the
+    width of its marker (where the colour stands more than 3 points high)."""
+    columns = {c: {} for c in OWN_COLOURS}
+    for c, points in _colour_pixels(picture, scale, (150, 475, 600, 515), 12).items():
+        for x, y in points:
+            columns[c].setdefault(x, []).append(y)
+    extents = {}
+    for c, at in columns.items():
+        if at:
+            tall = [x for x, ys in at.items() if max(ys) - min(ys) > 3 * scale] or [0]
+            extents[c] = (min(at) / scale, max(at) / scale, (max(tall) - min(tall)) / scale)
+    return extents
+
+
+# Pages whose series' markers are drawn as LibreOffice's: name -> the series' colours, the region (points) their
+# rightmost markers lie in (the grey series' markers left out: grey is the anti-aliased gridlines' colour too).
+MARKED = {"Line markers": (OWN_COLOURS[:2] + OWN_COLOURS[3:], (500, 140, 660, 440)),
+          "Point markers": (OWN_COLOURS[:2] + OWN_COLOURS[3:], (500, 140, 660, 440)),
+          "Markers across groups": (OWN_COLOURS[3:5], (500, 140, 660, 380)),
+          "Radar markers": (OWN_COLOURS[:2], (60, 140, 660, 480))}
+# Pages of boxes filled and outlined: name -> colour -> its lowest and highest channels.
+YELLOW, RED = ((200, 200, 0), (255, 255, 80)), ((170, 0, 0), (255, 100, 100))
+BOXED = {"A label of its own": {"yellow": YELLOW}, "Titles in boxes": {"yellow": YELLOW, "red": RED}}
+
+
 def _axis_words(words):
     """The category names and value labels of a page's chart (the frame `chart_frame` places), each with its
     centre: {word: sorted centres}."""
@@ -655,20 +739,30 @@ def _axis_words(words):
     return {word: sorted(at) for word, at in found.items()}
 
 
-def _marker_shapes(picture, scale, half):
-    """The pixels of each series' marker at its last point (the rightmost of its colour in the plot's right part),
-    by colour: offsets from the marker's middle."""
+def _colour_pixels(picture, scale, region, within):
+    """The pixels of `region` (points) of a picture drawn at `scale` whose channels are all within `within` of a
+    series' own colour, by colour (the first of OWN_COLOURS that near)."""
     width, _, data = picture
-    x0, y0, x1, y1 = (int(v * scale) for v in (500, 140, 660, 440))
+    x0, y0, x1, y1 = (int(v * scale) for v in region)
     colours = {c: tuple(int(c[i:i + 2], 16) for i in (0, 2, 4)) for c in OWN_COLOURS}
     found = {c: [] for c in colours}
     for y in range(y0, y1):
         row = data[(y * width + x0) * 3:(y * width + x1) * 3]
-        for i in range(0, len(row), 3):
+        for i, pixel in enumerate(zip(row[0::3], row[1::3], row[2::3])):
+            if min(pixel) >= 215:
+                continue  # near white: no series' colour
             for c, rgb in colours.items():
-                if all(abs(row[i + k] - rgb[k]) < 40 for k in range(3)):
-                    found[c].append((x0 + i // 3, y))
+                if abs(pixel[0] - rgb[0]) < within and abs(pixel[1] - rgb[1]) < within and \
+                        abs(pixel[2] - rgb[2]) < within:
+                    found[c].append((x0 + i, y))
                     break
+    return found
+
+
+def _marker_shapes(picture, scale, half, region):
+    """The pixels of each series' marker at its rightmost point (the rightmost of its colour in `region`, in
+    points), by colour: offsets from the marker's middle."""
+    found = _colour_pixels(picture, scale, region, 40)
     shapes = {}
     for c, points in found.items():
         if not points:
@@ -706,30 +800,48 @@ class DrawnTest(office_support.ResavedDecksTestCase):
                         self.assertLess(max(abs(x - u), abs(y - v)), 6, word)
 
     def test_markers_take_libreoffices_automatic_symbols(self):
-        # the series' symbols in LibreOffice's order, from the square for lines and from the diamond for points
-        # (the grey series' marker left out: grey is the anti-aliased gridlines' colour too)
+        # the series' symbols in LibreOffice's order, from the square for lines and radars and from the diamond
+        # for points, counted over the chart's groups
         scale = 4
         deck = loaded(self.packages["chart_axes"][0])
-        for name in ("Line markers", "Point markers"):
+        for name, (colours, region) in MARKED.items():
             page = [title for title, _ in AXIS_CHARTS].index(name) + 1
-            mine = _marker_shapes(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale, 2.5 * scale)
+            mine = _marker_shapes(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale, 2.5 * scale,
+                                  region)
             theirs = _marker_shapes(office_support.page_pixels(self.pdf("chart_axes"), page, 72 * scale), scale,
-                                    2.5 * scale)
-            for colour in OWN_COLOURS[:2] + OWN_COLOURS[3:]:
+                                    2.5 * scale, region)
+            for colour in colours:
                 with self.subTest(name, colour=colour):
                     shared = len(mine[colour] & theirs[colour]) / len(mine[colour] | theirs[colour])
                     self.assertGreater(shared, 0.6)
 
-    def test_a_points_own_label_stands_in_its_series_box(self):
-        page = [title for title, _ in AXIS_CHARTS].index("A label of its own") + 1
+    def test_legend_keys_are_as_long_as_libreoffices(self):
+        # a row of column and line series' keys (the grey key left out): each key where LibreOffice draws it,
+        # as long, its marker as wide
+        scale = 4
         deck = loaded(self.packages["chart_axes"][0])
+        page = [title for title, _ in AXIS_CHARTS].index("Markers across groups") + 1
+        mine = _key_extents(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale)
+        theirs = _key_extents(office_support.page_pixels(self.pdf("chart_axes"), page, 72 * scale), scale)
+        for colour in OWN_COLOURS[:2] + OWN_COLOURS[3:5]:
+            with self.subTest(colour=colour):
+                for got, wanted in zip(mine[colour], theirs[colour]):
+                    self.assertLess(abs(got - wanted), 1.5)
 
-        def yellow(picture):
-            data = picture[2]
-            return sum(1 for i in range(0, len(data), 3) if data[i] > 200 and data[i + 1] > 200 and data[i + 2] < 80)
-        mine = yellow(office_support.thumbnail_pixels(deck.dudeze[page - 1], 1))
-        theirs = yellow(office_support.page_pixels(self.pdf("chart_axes"), page, 72))
-        self.assertLess(abs(mine - theirs), theirs * 0.15)
+    def test_boxes_are_filled_and_outlined_as_libreoffice_draws_them(self):
+        # a point's own label in its series' box; the chart's and the axes' titles in theirs
+        deck = loaded(self.packages["chart_axes"][0])
+        for name, colours in BOXED.items():
+            page = [title for title, _ in AXIS_CHARTS].index(name) + 1
+            mine = office_support.thumbnail_pixels(deck.dudeze[page - 1], 2)
+            theirs = office_support.page_pixels(self.pdf("chart_axes"), page, 144)
+            for colour, (low, high) in colours.items():
+                def count(picture):
+                    data = picture[2]
+                    return sum(1 for r, g, b in zip(data[0::3], data[1::3], data[2::3])
+                               if low[0] <= r <= high[0] and low[1] <= g <= high[1] and low[2] <= b <= high[2])
+                with self.subTest(name, colour=colour):
+                    self.assertLess(abs(count(mine) - count(theirs)), count(theirs) * 0.15)
 
 
 office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in DECKS.items()},

@@ -221,7 +221,8 @@ def kept_warps(data):
         return [(prst, tuple((name, int(value)) for name, value in
                              re.findall(r'<a:gd name="(\w+)" fmla="val (-?\d+)"/>', gds)))
                 for name in slides for prst, gds in
-                re.findall(r'<a:prstTxWarp prst="(\w+)"(?:/>|><a:avLst>(.*?)</a:avLst>)', archive.read(name).decode())]
+                re.findall(r'<a:prstTxWarp prst="(\w+)"(?:/>|><a:avLst/>|><a:avLst>(.*?)</a:avLst>)',
+                           archive.read(name).decode())]
 
 
 def office_pages(data, pages=1):
@@ -238,6 +239,19 @@ def band_offsets(mine, office):
     """How far apart two Inks' tops and feet stand in each of the ten bands both have."""
     return [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
             for b in range(10) if office.bands[b] and mine.bands[b]]
+
+
+def check_drawn_as_libreoffice(test, data, cases, places=PLACES, around=25):
+    """For each of `cases`, at `places` on the one slide of a PPTX's bytes: across ten bands of its text's
+    width, the ink's top and foot within 4 points of LibreOffice's."""
+    theirs, = office_pages(data)
+    ours = thumbnail(loaded(data).dudeze[0])
+    for case, at in zip(cases, places):
+        mine, office = Ink(ours, at, around), Ink(theirs, at, around)
+        with test.subTest(case):
+            test.assertTrue(office.points)
+            off = band_offsets(mine, office)
+            test.assertLessEqual(max(off), 4, off)
 
 
 class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
@@ -270,6 +284,29 @@ class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
                 pptx = io.BytesIO()
                 again.save(pptx, export.SaveFormat.PPTX)
                 self.assertEqual(kept_warps(pptx.getvalue()), kept_warps(data))
+
+
+# Warps read without adjustments (an empty a:avLst, as PowerPoint writes an untouched WordArt's), whose
+# defaults LibreOffice's fontwork kinds draw otherwise than the standard's: drawn at LibreOffice's.
+UNADJUSTED = ["textWave1", "textWave2", "textInflateBottom", "textInflateTop", "textSlantDown", "textStop",
+              "textCirclePour", "textDeflateInflate"]
+
+
+class UnadjustedWarpsTest(velmora_support.LiveHandlesTestCase):
+    """Warps without adjustments drawn at LibreOffice's defaults for their kinds, and written without any."""
+
+    @staticmethod
+    def deck():
+        return package([(1, "".join(warped(2 + n, at, prst) for n, (prst, at) in enumerate(zip(UNADJUSTED, PLACES))))])
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_drawn_as_libreoffice_draws_them(self):
+        check_drawn_as_libreoffice(self, self.deck(), UNADJUSTED)
+
+    def test_a_resave_gives_them_none(self):
+        stream = io.BytesIO()
+        loaded(self.deck()).save(stream, export.SaveFormat.PPTX)
+        self.assertEqual(kept_warps(stream.getvalue()), [(prst, ()) for prst in UNADJUSTED])
 
 
 # Fontwork of a flat ODP document: (its kind, its modifiers) for the case of the warp it reads as.
@@ -389,8 +426,10 @@ class FontworkTextPathTest(velmora_support.LiveHandlesTestCase):
 # Fontwork whose style aligns no text area: (kind, modifiers, text path scale, mode, its paragraphs' own
 # alignment). LibreOffice sets its text at the paths' start whatever its paragraphs say.
 UNALIGNED = [("fontwork-arch-up-curve", "180", "shape", "path", "center"),
-             ("fontwork-arch-down-curve", "0", "shape", "path", "end"), ("fontwork-circle-curve", "-179", "shape", "path", None),
-             ("fontwork-inflate", "4050", "shape", "shape", "end"), ("fontwork-slant-up", "8640", "shape", "shape", "center")]
+             ("fontwork-arch-down-curve", "0", "shape", "path", "end"),
+             ("fontwork-circle-curve", "-179", "shape", "path", None),
+             ("fontwork-inflate", "4050", "shape", "shape", "end"),
+             ("fontwork-slant-up", "8640", "shape", "shape", "center")]
 
 
 def unaligned_document():
@@ -496,16 +535,7 @@ class MirroredWarpTest(velmora_support.LiveHandlesTestCase):
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
     def test_drawn_as_libreoffice_draws_them(self):
-        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
-        data = mirrored_deck()
-        theirs, = office_pages(data)
-        ours = thumbnail(loaded(data).dudeze[0])
-        for case, at in zip(MIRRORED, PLACES):
-            mine, office = Ink(ours, at), Ink(theirs, at)
-            with self.subTest(case):
-                self.assertTrue(office.points)
-                off = band_offsets(mine, office)
-                self.assertLessEqual(max(off), 4, off)
+        check_drawn_as_libreoffice(self, mirrored_deck(), MIRRORED)
 
 
 # Warped shapes that fill, line, turn or mirror themselves: (preset, shape properties, a:xfrm attributes).
@@ -583,17 +613,9 @@ class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
     def test_drawn_as_libreoffice_draws_them(self):
-        # across ten bands of each text's width, the ink's top and foot within 4 points of LibreOffice's
         data = package([(1, "".join(warped(2 + n, at, prst, adjustments, words=words)
                                     for n, ((prst, adjustments, words), at) in enumerate(zip(SEVERAL, APART))))])
-        theirs, = office_pages(data)
-        ours = thumbnail(loaded(data).dudeze[0])
-        for case, at in zip(SEVERAL, APART):
-            mine, office = Ink(ours, at, around=50), Ink(theirs, at, around=50)
-            with self.subTest(case):
-                self.assertTrue(office.points)
-                off = band_offsets(mine, office)
-                self.assertLessEqual(max(off), 4, off)
+        check_drawn_as_libreoffice(self, data, SEVERAL, APART, around=50)
 
     def test_a_buttons_lines_each_along_its_path(self):
         # the first along the top arc, the second across the middle, the third along the foot's arc

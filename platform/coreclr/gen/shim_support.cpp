@@ -182,7 +182,9 @@ thread_local bool releasing = false;
 
 }  // namespace
 
-const PropertyName& property_name(std::string_view name) {
+namespace {
+
+const PropertyName& property_name_in_table(std::string_view name) {
     PropertyNames& table = property_names();
     {
         std::shared_lock lock(table.mutex);
@@ -194,6 +196,24 @@ const PropertyName& property_name(std::string_view name) {
     entry->reference = refers_to_other(entry->name);
     const std::string_view key = entry->name;
     return *table.names.emplace(key, std::move(entry)).first->second;  // nothing stored when it fails
+}
+
+}  // namespace
+
+const PropertyName& property_name(std::string_view name) {
+    // The entry a thread found last for text at the same address, when the
+    // text is still its name: most callers name properties by literals.
+    struct Seen {
+        const char* text = nullptr;
+        const PropertyName* name = nullptr;
+    };
+    constexpr int kBits = 7;
+    thread_local Seen seen[1 << kBits];
+    Seen& last = seen[(reinterpret_cast<uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull) >> (64 - kBits)];
+    if (last.text == name.data() && last.name && last.name->name == name) return *last.name;
+    const PropertyName& found = property_name_in_table(name);
+    last = {name.data(), &found};
+    return found;
 }
 
 const PropertyName& literal_name(const char* literal) {

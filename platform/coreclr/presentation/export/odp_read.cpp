@@ -28,6 +28,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
 #include "presentation/fill/fill_model.h"
@@ -239,6 +240,7 @@ private:
     void text_area(const XmlNode& node, const sh::Rect& area, const sh::Frame& f, gen::GenObject& shape);
     Gen image(const XmlNode& node);
     Bytes image_bytes(const XmlNode& node);
+    Bytes decoded_picture(const XmlNode& frame_node);
     Gen stored_image(const Bytes& data);
     void table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list);
     XmlNode cell_properties(const std::string& style, const char* element) const;
@@ -250,6 +252,8 @@ private:
     TableTemplate table_template(const XmlNode& node) const;
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
     bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
+    bool embedded(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
+    std::optional<std::map<std::string, std::string>> m_manifest;  // read when an embedded document asks
     void measure(const XmlNode& node, gen::GenObject& list);
     void keep_caption(const XmlNode& node, gen::GenObject& shape);
 
@@ -964,6 +968,21 @@ Gen Reader::image(const XmlNode& node) {
     return data.empty() ? nullptr : stored_image(data);
 }
 
+// The bytes of a frame's first draw:image a decoder reads (empty: none).
+Bytes Reader::decoded_picture(const XmlNode& frame_node) {
+    for (const XmlNode& each : frame_node.children(ns::draw, "image")) {
+        Bytes bytes = image_bytes(each);
+        if (bytes.empty()) continue;
+        try {
+            media::new_picture(bytes);
+        } catch (const DotNetException&) {
+            continue;
+        }
+        return bytes;
+    }
+    return {};
+}
+
 Bytes Reader::image_bytes(const XmlNode& node) {
     Bytes data;
     if (XmlNode binary = node.child(ns::office, "binary-data")) {
@@ -1251,6 +1270,64 @@ bool Reader::chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObj
     return true;
 }
 
+// An embedded document (a draw:object other than a chart: a folder of the package, an office:document in a
+// flat document) or an OLE object's binary file (draw:object-ole) read as an OLE object frame holding it as one
+// file (a folder as an ODF package of its files), the frame's picture as its preview. False: no data found.
+bool Reader::embedded(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list) {
+    const bool ole = object.local_name() == "object-ole";
+    Bytes data;
+    std::string media_type;
+    if (XmlNode document = object.child(ns::office, "document"); document && !ole) {
+        media_type = document.attr("mimetype", ns::office).value_or("");
+        if (media_type.empty()) return false;
+        data = package_of_flat(document);
+    } else if (XmlNode binary = object.child(ns::office, "binary-data"); binary && ole) {
+        data = decode_base64(binary.text());
+    } else {
+        std::string href = object.attr("href", ns::xlink).value_or("");
+        if (href.rfind("./", 0) == 0) href.erase(0, 2);
+        while (!href.empty() && href.back() == '/') href.pop_back();
+        if (href.empty() || !m_package) return false;
+        if (!m_manifest) m_manifest = manifest_types(*m_package);
+        if (ole) {
+            std::optional<std::string> part = ox::resolve_target("/content.xml", href);
+            std::optional<Bytes> found = part ? m_package->find_part(*part) : std::nullopt;
+            if (!found) return false;
+            data = std::move(*found);
+        } else {
+            auto listed = m_manifest->find(href + "/");
+            if (listed != m_manifest->end()) media_type = listed->second;
+            if (std::optional<Bytes> own = m_package->find_part("/" + href + "/mimetype"); own && media_type.empty())
+                media_type.assign(own->begin(), own->end());
+            std::optional<Bytes> made = media_type.empty() ? std::nullopt
+                                                           : package_of_folder(*m_package, href, media_type, *m_manifest);
+            if (!made) return false;
+            data = std::move(*made);
+        }
+    }
+    if (data.empty()) return false;
+    const DocumentKind* kind = ole ? package_kind(data) : kind_of_type(media_type);
+    Gen shape = place(list, "Velmora.Dudeze.OleObjectFrame");
+    Gen info = gen::make_object("Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo");
+    model::set(*info, field::EmbeddedFileData, std::move(data));
+    model::set(*info, field::EmbeddedFileExtension, utf8_to_utf16(kind ? kind->extension : ole ? "bin" : "zip"));
+    model::set(*shape, field::EmbeddedData, ObjectPtr(info));
+    if (kind) model::set(*shape, field::ObjectProgId, utf8_to_utf16(kind->prog_id));
+    // the first picture a decoder reads as its preview, else the first
+    Bytes preview = decoded_picture(frame_node);
+    if (XmlNode first = frame_node.child(ns::draw, "image"); first && preview.empty()) preview = image_bytes(first);
+    if (!preview.empty()) {
+        Gen format = sub(*shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat");
+        model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored_image(preview)));
+    }
+    // what the object's element tells beyond its data, for an OpenDocument save
+    for (const char* name : {"notify-on-update-of-ranges", "class-id"})
+        if (std::optional<std::string> value = object.attr(name, ns::draw)) ox::kept::note(*shape, std::string("odf:") + name, *value);
+    set_frame(*shape, frame(frame_node));
+    if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);
+    return true;
+}
+
 void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list) {
     std::vector<double> widths, heights;
     for (const XmlNode& column : node.children(ns::table, "table-column")) {
@@ -1525,24 +1602,15 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             table(node, grid, list);
             return;
         }
-        if (XmlNode object = node.child(ns::draw, "object"); object && chart(node, object, list)) return;
+        if (XmlNode object = node.child(ns::draw, "object");
+            object && (chart(node, object, list) || embedded(node, object, list)))
+            return;
+        if (XmlNode object = node.child(ns::draw, "object-ole"); object && embedded(node, object, list)) return;
         if (XmlNode plugin = node.child(ns::draw, "plugin"); plugin && media_frame(node, plugin, list)) return;
         if (XmlNode picture = node.child(ns::draw, "image")) {
             // the first picture a decoder reads (an SVG's replacement follows it), else the first
-            Gen stored;
-            Bytes data;
-            for (const XmlNode& each : node.children(ns::draw, "image")) {
-                Bytes bytes = image_bytes(each);
-                if (bytes.empty()) continue;
-                try {
-                    media::new_picture(bytes);
-                } catch (const DotNetException&) {
-                    continue;
-                }
-                data = std::move(bytes);
-                break;
-            }
-            stored = data.empty() ? image(picture) : stored_image(data);
+            Bytes data = decoded_picture(node);
+            Gen stored = data.empty() ? image(picture) : stored_image(data);
             if (!stored) return;
             Gen shape = place(list, "Velmora.Dudeze.PictureFrame");
             Gen format = sub(*shape, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat");

@@ -29,6 +29,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -222,6 +223,7 @@ private:
     void as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why);
     void chart(XmlWriter& xml, gen::GenObject& shape);
     void media_frame(XmlWriter& xml, gen::GenObject& shape);
+    void ole_object(XmlWriter& xml, gen::GenObject& shape);
     void plain_frame(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     void image(XmlWriter& xml, const Bytes& data);
     void text_body(XmlWriter& xml, gen::GenObject& frame);
@@ -265,6 +267,11 @@ private:
         std::map<std::string, std::string> named;
         std::set<std::string> taken;
         std::map<std::string, std::size_t> by_digest;
+        // an embedded document instead: its files ("Object N/...", one file "Object N" of an OLE object), its
+        // media type, and its picture as "ObjectReplacements/Object N"
+        std::optional<Folder> embedded;
+        bool ole = false;
+        Bytes replacement;
     };
     std::vector<ChartObject> m_objects;  // "Object N/"
     // gradients, dashes, markers and fill images, for office:styles: one name per markup
@@ -1073,6 +1080,56 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
     xml.close();
 }
 
+// An OLE object frame's embedded data as LibreOffice holds it: an ODF package as an embedded document (a folder
+// "Object N" of its files, an office:document in a flat document), other data as a draw:object-ole of the bytes
+// (in a flat document their office:binary-data); its preview (else its drawing) as the replacement picture. A
+// linked object is written as its picture.
+void Writer::ole_object(XmlWriter& xml, gen::GenObject& shape) {
+    Gen data = model::get(shape, field::EmbeddedData);
+    gen::Value value = data ? data->get(prop::EmbeddedFileData) : gen::Value{};
+    const Bytes* bytes = std::get_if<std::vector<uint8_t>>(&value);
+    if (!bytes || bytes->empty()) {
+        as_picture(xml, shape, "an OLE object without embedded data written as its picture");
+        return;
+    }
+    std::optional<Folder> folder = folder_of_package(*bytes);
+    std::optional<std::string> flat = folder && m_form == Form::flat ? flat_of_package(*bytes) : std::nullopt;
+    // a document a flat one does not hold inline (pictures of its own) goes as an OLE object of its package
+    if (m_form == Form::flat && !flat) folder.reset();
+    Gen substitute = model::get(shape, field::SubstitutePictureFormat);
+    Gen picture = substitute ? model::get(*substitute, field::Picture) : nullptr;
+    Gen stored = picture ? model::get(*picture, field::Image) : nullptr;
+    Bytes preview = stored ? media::binary_data(*stored) : Bytes{};
+    if (preview.empty()) preview = exporting::shape_png(shape);
+    sh::Frame f = sh::frame_of(shape);
+    plain_frame(xml, shape, f);
+    xml.open(folder ? "draw:object" : "draw:object-ole");
+    // the attribute read of the element written
+    const std::string kept_name = folder ? "notify-on-update-of-ranges" : "class-id";
+    if (std::string kept = ox::kept::noted(shape, "odf:" + kept_name); !kept.empty()) xml.attr("draw:" + kept_name, kept);
+    if (m_form == Form::flat) {
+        if (flat)
+            xml.raw(*flat);
+        else
+            xml.open("office:binary-data").text(base64(*bytes)).close();
+        xml.close();
+        image(xml, preview);
+        xml.close();
+        return;
+    }
+    ChartObject object;
+    object.ole = !folder;
+    object.embedded = folder ? std::move(*folder) : Folder{ox::ct::odf_ole, {{"", *bytes, ox::ct::odf_ole}}};
+    object.replacement = std::move(preview);
+    m_objects.push_back(std::move(object));
+    std::string name = "Object " + std::to_string(m_objects.size());
+    xml.attr("xlink:href", "./" + name).attr("xlink:type", "simple").attr("xlink:show", "embed").attr("xlink:actuate", "onLoad");
+    xml.close();
+    xml.open("draw:image").attr("xlink:href", "./ObjectReplacements/" + name).attr("xlink:type", "simple");
+    xml.attr("xlink:show", "embed").attr("xlink:actuate", "onLoad").close();
+    xml.close();
+}
+
 // A chart as an embedded chart object with its picture as the replacement.
 void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     if (!chart_holdable(shape)) {
@@ -1279,6 +1336,8 @@ void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
     else if (shape.type_name() == std::string_view("Velmora.Dudeze.VideoFrame") ||
              shape.type_name() == std::string_view("Velmora.Dudeze.AudioFrame"))
         media_frame(xml, shape);
+    else if (shape.type_name() == std::string_view("Velmora.Dudeze.OleObjectFrame"))
+        ole_object(xml, shape);
     else
         as_picture(xml, shape, "a shape of kind " + std::string(shape.type_name()) + " written as its picture");
 }
@@ -1829,6 +1888,29 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
                     ox::ct::odf_xml + "\"/>";
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         std::string folder = "Object " + std::to_string(i + 1) + "/";
+        if (const std::optional<Folder>& embedded = m_objects[i].embedded) {
+            // the replacement picture, then the object's files under its name (an OLE object's one file its name)
+            std::string name = "Object " + std::to_string(i + 1), shown = "ObjectReplacements/" + name;
+            const Bytes& replacement = m_objects[i].replacement;
+            std::string type = media::image_content_type(replacement);
+            if (type.empty() || type == "application/octet-stream")
+                type = replacement.size() >= 6 && std::memcmp(replacement.data(), "VCLMTF", 6) == 0
+                           ? ox::ct::gdi_metafile
+                           : "application/octet-stream";
+            auto entry = [&](const std::string& path, const std::string& media_type, bool version) {
+                manifest += "<manifest:file-entry manifest:full-path=\"" + exporting::escaped(path) + "\"" +
+                            (version ? " manifest:version=\"1.3\"" : "") + " manifest:media-type=\"" +
+                            exporting::escaped(media_type) + "\"/>";
+            };
+            entry(shown, type, false);
+            if (!m_objects[i].ole) entry(folder, embedded->media_type, true);
+            for (const FolderFile& file : embedded->files)
+                if (!file.media_type.empty()) entry(m_objects[i].ole ? name : folder + file.name, file.media_type, false);
+            entries.push_back({shown, replacement, type.rfind("image/", 0) == 0});
+            for (const FolderFile& file : embedded->files)
+                entries.push_back({m_objects[i].ole ? name : folder + file.name, file.data, file.media_type.rfind("image/", 0) == 0});
+            continue;
+        }
         manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "\" manifest:version=\"1.3\" manifest:media-type=\"" +
                     ox::ct::odc + "\"/>";
         manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "content.xml\" manifest:media-type=\"" +

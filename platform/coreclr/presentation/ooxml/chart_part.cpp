@@ -586,8 +586,9 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     // a scatter series of markers alone draws no line
     bool markers_only = element == "scatterChart" && t.style && std::string_view(t.style) == "marker";
     write_shape_properties(xml, sink, series, markers_only);
-    bool line_like = element == "lineChart" || element == "scatterChart" || element == "radarChart";
-    bool no_markers = line_like && !t.markers && !(element == "scatterChart" && t.style && std::string(t.style).find("arker") != std::string::npos);
+    bool line_like = element == "lineChart" || element == "scatterChart" || element == "radarChart" || element == "stockChart";
+    bool no_markers = line_like && !t.markers && !((element == "scatterChart" || element == "radarChart") && t.style &&
+                                                   std::string(t.style).find("arker") != std::string::npos);
     bool inverting = element == "barChart" || element == "bar3DChart" || element == "bubbleChart";
     bool pie = t.axes == 0;
     if (inverting)

@@ -91,6 +91,13 @@ inline constexpr const char* odp = "application/vnd.oasis.opendocument.presentat
 inline constexpr const char* otp = "application/vnd.oasis.opendocument.presentation-template";
 inline constexpr const char* odc = "application/vnd.oasis.opendocument.chart";
 inline constexpr const char* odf_xml = "text/xml";
+// embedded documents' kinds, a binary OLE object's file and LibreOffice's metafile replacement pictures
+inline constexpr const char* ods = "application/vnd.oasis.opendocument.spreadsheet";
+inline constexpr const char* odt = "application/vnd.oasis.opendocument.text";
+inline constexpr const char* odg = "application/vnd.oasis.opendocument.graphics";
+inline constexpr const char* odf_formula = "application/vnd.oasis.opendocument.formula";
+inline constexpr const char* odf_ole = "application/vnd.sun.star.oleobject";
+inline constexpr const char* gdi_metafile = "application/x-openoffice-gdimetafile;windows_formatname=\"GDIMetaFile\"";
 }  // namespace ct
 
 // Relationship types.

@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -606,7 +607,18 @@ struct ReadNs {
     const char* prefix;  // null: the default namespace
     const char* href;
     ReadNs* next;
+    // The last URI found to be href, by its address (readers name them by constants).
+    mutable std::atomic<const char*> matched{nullptr};
 };
+
+// Whether `ns` is the namespace `uri`.
+bool is_uri(const ReadNs* ns, const char* uri) {
+    if (!ns || !ns->href) return false;
+    if (ns->matched.load(std::memory_order_relaxed) == uri) return true;
+    if (std::strcmp(ns->href, uri) != 0) return false;
+    ns->matched.store(uri, std::memory_order_relaxed);
+    return true;
+}
 
 struct ReadAttr {
     const char* name;
@@ -965,8 +977,7 @@ bool named(const ReadNode* node, const char* ns_uri, const char* local) {
     if (!node || !node->name) return false;
     // the first letters turn most names away before a call
     if (local && (node->name[0] != local[0] || std::strcmp(node->name, local) != 0)) return false;
-    if (!ns_uri) return true;
-    return node->ns && node->ns->href && std::strcmp(node->ns->href, ns_uri) == 0;
+    return !ns_uri || is_uri(node->ns, ns_uri);
 }
 
 }  // namespace
@@ -1016,8 +1027,7 @@ const ReadAttr* find_attr(const void* node, const char* local, const char* ns_ur
     if (!node) return nullptr;
     for (const ReadAttr* a = as_read(node)->attrs; a; a = a->next) {
         if (a->name[0] != local[0] || std::strcmp(a->name, local) != 0) continue;
-        bool in_ns = a->ns && a->ns->href;
-        if (ns_uri ? !(in_ns && std::strcmp(a->ns->href, ns_uri) == 0) : in_ns) continue;
+        if (ns_uri ? !is_uri(a->ns, ns_uri) : a->ns && a->ns->href) continue;
         return a;
     }
     return nullptr;

@@ -295,7 +295,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
                 for (std::size_t i = 0; i < ys.size(); ++i) {
                     colour(cr, p.marker_at(k, i));
                     draw_marker(cr, p.marker_symbol(k, i), MarkerShape::automatic, x_at(i), map.at(ys[i]),
-                                p.marker_half(k, i, kMarkerHalf), k);
+                                p.marker_half(k, i, kMarkerHalf), p.place_of(k));
                 }
         }
     }
@@ -560,7 +560,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
                 fill_with(cr, p.paint_at(k, i));
             } else {
                 // (LibreOffice counts the x values as the first of the points' sequences)
-                draw_marker(cr, p.marker_symbol(k, i), MarkerShape::automatic, x, y, half, k + 1);
+                draw_marker(cr, p.marker_symbol(k, i), MarkerShape::automatic, x, y, half, p.place_of(k) + 1);
             }
         }
     }

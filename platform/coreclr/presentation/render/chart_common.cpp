@@ -36,11 +36,13 @@ constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 
                             {0xA5 / 255.0, 0xA5 / 255.0, 0xA5 / 255.0}, {0xFF / 255.0, 0xC0 / 255.0, 0x00 / 255.0},
                             {0x5B / 255.0, 0x9B / 255.0, 0xD5 / 255.0}, {0x70 / 255.0, 0xAD / 255.0, 0x47 / 255.0}};
 
-// The format an axis or label sets of its own, else `source`.
+// The format an axis sets of its own, else `source`; linked to a source of no format (General) its own still,
+// as LibreOffice draws it.
 std::u16string own_or_source(const gs::GenObject* part, const std::u16string& source) {
     if (!part) return source;
     std::u16string own = model::get(*part, field::NumberFormat);
-    if (own.empty() || charts::flag(*part, prop::IsNumberFormatLinkedToSource, false)) return source;
+    bool general = source.empty() || source == u"General";
+    if (own.empty() || (charts::flag(*part, prop::IsNumberFormatLinkedToSource, false) && !general)) return source;
     return own;
 }
 
@@ -287,7 +289,7 @@ bool libreoffice_scale(double low, double high, charts::Scale& s) {
 
 }  // namespace
 
-Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
+Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};
     m.log = axis && charts::flag(*axis, prop::IsLogarithmic, false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
     auto automatic = [&](const char* name) { return !axis || charts::flag(*axis, name, true); };
@@ -298,11 +300,15 @@ Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, doub
     if (whole && automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
     // Else an automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
     // times a power of ten that cuts the axis into ten steps at the most.
+    // (a radar's radius into two steps at the most, its automatic ends on steps)
+    const bool radar = p.kind.family == Family::radar;
     if (!whole && !m.log && !r.percent && m.s.max > m.s.min && automatic(prop::IsAutomaticMajorUnit)) {
         // (a step a hair finer than a tenth keeps an exact tenth its own)
-        if (double step = charts::nice_step((m.s.max - m.s.min) / 10 * (1 - 1e-9)); std::isfinite(step) && step > 0) {
+        if (double step = charts::nice_step((m.s.max - m.s.min) / (radar ? 2 : 10) * (1 - 1e-9)); std::isfinite(step) && step > 0) {
             m.s.major = step;
             if (automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
+            if (radar && automatic(prop::IsAutomaticMinValue)) m.s.min = std::floor(m.s.min / step + 1e-9) * step;
+            if (radar && automatic(prop::IsAutomaticMaxValue)) m.s.max = std::ceil(m.s.max / step - 1e-9) * step;
         }
     }
     m.base = real_of(axis, prop::LogBase, 10.0);
@@ -500,6 +506,10 @@ void stroke_axis_line(cairo_t* cr, const Gridlines& edge, double x0, double y0, 
 }  // namespace
 
 bool line_unfilled(const gs::GenObject* format) { return !line_of(format, true, kGrid).shown; }
+
+bool line_rounded(const gs::GenObject* format) {
+    return line_of(format, true, kGrid).line.cap_style == enums::Velmora::Dudeze::LineCapStyle::Round;
+}
 
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     Gridlines edge = line_of(format, true, kGrid);

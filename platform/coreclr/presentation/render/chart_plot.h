@@ -118,6 +118,7 @@ struct Plot {
     std::vector<std::vector<std::optional<Rgb>>> marker_colours;
     std::vector<std::vector<std::optional<double>>> marker_sizes;
     std::vector<std::vector<int64_t>> marker_symbols;  // a MarkerStyleType value (0: none set)
+    std::vector<std::size_t> places;  // a group's series' places among the chart's (none: the plot is the chart)
     std::vector<Rgb> accents;                            // the chart's theme accents (empty: the default's)
     std::vector<int64_t> series_types;                   // each series' ChartType value
     std::vector<bool> secondary;                         // each series on the secondary axes
@@ -129,6 +130,7 @@ struct Plot {
     std::vector<double> explosion;  // each slice's distance from the centre, a share of the radius
     std::vector<bool> smooth;       // each series' line drawn as a curve through its points
     std::vector<bool> unlined;      // each series whose line format fills nothing: its points alone
+    std::vector<bool> rounded;      // each series whose line has round ends
     // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
     // where (the count of last points, a percentage or a value; negative: the type's default),
     // the second plot's size as a share of the first's, the gap between them as a share of the radius.
@@ -207,6 +209,8 @@ struct Plot {
             return *marker_sizes[series][point] / 2;
         return fallback;
     }
+    // A series' place among the chart's series, which its automatic marker counts from.
+    std::size_t place_of(std::size_t series) const { return series < places.size() ? places[series] : series; }
     int64_t marker_symbol(std::size_t series, std::size_t point) const {
         bool held = series < marker_symbols.size() && point < marker_symbols[series].size();
         return held ? marker_symbols[series][point] : 0;
@@ -269,6 +273,8 @@ void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.
 bool line_unfilled(const gs::GenObject* format);
+// Whether a format's line has round ends.
+bool line_rounded(const gs::GenObject* format);
 // Grid lines where the axis shows them (major ones at the major unit, minor
 // ones at the minor unit), labelled in the axis' number format unless the
 // axis is hidden; `far` labels on the right (or top) without grid lines.

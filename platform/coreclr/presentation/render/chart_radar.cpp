@@ -18,7 +18,8 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
     std::size_t n = point_count(p);
     if (n < 1) return;
     double cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
-    double r = std::min(plot.w, plot.h) / 2 - 2 * label_size();
+    // (as LibreOffice sizes it, with room for the category names outside)
+    double r = 0.88 * (std::min(plot.w, plot.h) / 2 - 2 * label_size());
     if (r <= 2) return;
     Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping map = mapping_for(p, value_range(p), axis.get(), 0, r);
@@ -44,7 +45,8 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
             cairo_close_path(cr);
             cairo_stroke(cr);
         }
-        value_axis(cr, labels, Area{cx, cy - r, 0, r}, true, axis.get(), source, false);
+        // the value labels right of the first spoke
+        value_axis(cr, labels, Area{cx, cy - r, 0, r}, true, axis.get(), source, true);
     }
     for (std::size_t i = 0; i < n; ++i) {
         double x, y;
@@ -53,7 +55,7 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
         point(i, r, x, y);
         cairo_line_to(cr, x, y);
         cairo_stroke(cr);
-        point(i, r + 3, x, y);
+        point(i, r * 1.165, x, y);
         double a = -M_PI / 2 + 2 * M_PI * static_cast<double>(i) / static_cast<double>(n);
         colour(cr, text_style(TextRole::labels).colour);
         text_at(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), x, y, label_size(),
@@ -77,7 +79,8 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
             for (std::size_t i = 0; i < vs.size(); ++i) {
                 point(i, map.at(vs[i]), x, y);
                 colour(cr, p.marker_at(k, i));
-                draw_marker(cr, p.marker_symbol(k, i), MarkerShape::square, x, y, p.marker_half(k, i, 3.5));
+                draw_marker(cr, p.marker_symbol(k, i), MarkerShape::automatic, x, y, p.marker_half(k, i, kMarkerHalf),
+                            p.place_of(k));
             }
     }
     for (std::size_t k = 0; k < p.values.size(); ++k)

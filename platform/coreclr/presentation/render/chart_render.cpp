@@ -303,6 +303,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == ChartTypes::ScatterWithSmoothLinesAndMarkers ||
                                                            at_type == ChartTypes::ScatterWithSmoothLines));
         p.unlined.push_back(line_unfilled(model::get(*series, field::Format).get()));
+        p.rounded.push_back(line_rounded(model::get(*series, field::Format).get()));
         bool exploded = at_type == ChartTypes::ExplodedPie || at_type == ChartTypes::ExplodedPie3D ||
                         at_type == ChartTypes::ExplodedDoughnut;
         double series_explosion = std::clamp(real_of(series.get(), prop::Explosion, exploded ? 25 : 0), 0.0, 400.0);
@@ -392,7 +393,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     p.on_ticks = !p.time && (p.kind.family == Family::line || p.kind.family == Family::area) && !p.kind.three_d && axis &&
                  axis->has(prop::AxisBetweenCategories) && !model::get(*axis, field::AxisBetweenCategories) &&
                  point_count(p) > 1;
-    p.reversed = along_time && p.kind.family != Family::stock && p.kind.family != Family::surface && !p.kind.three_d &&
+    p.reversed = along_time && p.kind.family != Family::surface && !p.kind.three_d &&
                  axis && ch::flag(*axis, prop::IsPlotOrderReversed, false);
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
@@ -447,7 +448,12 @@ struct AxisTitle {
     TextStyle style;
     double angle = 0, w = 0, h = 0;
     double at = 0;  // its centre across the side: x left or right, y at the bottom or top
+    Gen title;      // its fill and outline
 };
+
+// A title's box about its text, as shares of the text's size: its width past the widest line, its height of a
+// line.
+constexpr std::pair<double, double> kTitlePadding{0.35, 1.77};
 
 // A title's rotation where its own text's body or its text format sets one.
 std::optional<double> title_rotation(const gs::GenObject& title) {
@@ -484,13 +490,16 @@ std::vector<AxisTitle> axis_titles(cairo_t* cr, const Plot& p) {
         Gen frame = title ? model::get(*title, field::TextFrameForOverriding) : nullptr;
         AxisTitle t;
         t.side = side;
+        t.title = title;
         t.lines = broken_lines(frame ? utf8(text::frame_text(*frame)) : "Axis Title");
         t.style = style_of_title(text_style(TextRole::labels), title.get());
         bool upright = side == Side::left || side == Side::right;
         t.angle = (title ? title_rotation(*title) : std::nullopt).value_or(upright ? -90 : 0);
         double wide = 0;
         for (const std::string& line : t.lines) wide = std::max(wide, text_width(cr, line, t.style));
-        double high = 1.2 * t.style.size * t.lines.size();
+        // its box's: the lines and the room about them
+        wide += kTitlePadding.first * t.style.size;
+        double high = 1.2 * t.style.size * static_cast<double>(t.lines.size() - 1) + kTitlePadding.second * t.style.size;
         double turn = t.angle * M_PI / 180, c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
         t.w = wide * c + high * s, t.h = wide * s + high * c;
         out.push_back(std::move(t));
@@ -500,7 +509,7 @@ std::vector<AxisTitle> axis_titles(cairo_t* cr, const Plot& p) {
 
 // The room between an axis title and the axis' labels, and the least room
 // between a title and the chart's edge.
-constexpr double kAxisTitleGap = 9, kAxisTitleEdge = 15;
+constexpr double kAxisTitleGap = 9, kAxisTitleEdge = 15, kAxisTitleBelow = 6.5;
 
 // Takes each title's room from the sides of `a` (inside a chart of `width` by
 // `height`), the title at the edge.
@@ -511,11 +520,29 @@ void make_room(std::vector<AxisTitle>& titles, Area& a, double width, double hei
         double& start = upright ? a.x : a.y;
         double& length = upright ? a.w : a.h;
         double across = upright ? t.w : t.h, edge = leading ? start : (upright ? width : height) - start - length;
-        double out = std::max(0.0, kAxisTitleEdge - edge), used = out + across + kAxisTitleGap;
-        t.at = leading ? start + out + across / 2 : start + length - out - across / 2;
+        double out = std::max(0.0, kAxisTitleEdge - edge);
+        // A title below the plot takes its lines' room at the chart's edge, and its box's and a little more above
+        // what lies under it (a legend), as LibreOffice places it.
+        double below = 0;
+        if (t.side == Side::bottom && out > 0) across -= (kTitlePadding.second - 1.2) * t.style.size;
+        else if (t.side == Side::bottom) below = kAxisTitleBelow;
+        double used = out + across + kAxisTitleGap;
+        t.at = leading ? start + out + across / 2 : start + length - out - below - across / 2;
         if (leading) start += used;
-        length -= used;
+        length -= used + below;
     }
+}
+
+// A title's box where its format fills or outlines one, as LibreOffice draws
+// it: about `lines` of text `wide`, their middle at (x, y), of `pitch` apart.
+void title_box(cairo_t* cr, const gs::GenObject* title, double x, double y, double wide, std::size_t lines,
+               double pitch, double size) {
+    Gen format = title ? model::get(*title, field::Format) : nullptr;
+    if (!format) return;
+    double w = wide + kTitlePadding.first * size, h = static_cast<double>(lines - 1) * pitch + kTitlePadding.second * size;
+    Area box{x - w / 2, y - h / 2, w, h};
+    fill_area(cr, format.get(), box);
+    outline(cr, format.get(), box);
 }
 
 // The titles, each centred on the plot along its side, its lines centred on
@@ -528,10 +555,12 @@ void draw_axis_titles(cairo_t* cr, const std::vector<AxisTitle>& titles, const A
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, t.angle * M_PI / 180);
+        double pitch = 1.2 * t.style.size, wide = 0;
+        for (const std::string& line : t.lines) wide = std::max(wide, text_width(cr, line, t.style));
+        title_box(cr, t.title.get(), 0, 0, wide, t.lines.size(), pitch, t.style.size);
         use_style(cr, t.style);
         cairo_font_extents_t fe;
         cairo_font_extents(cr, &fe);
-        double pitch = 1.2 * t.style.size;
         for (std::size_t i = 0; i < t.lines.size(); ++i) {
             double middle = (i - (t.lines.size() - 1) / 2.0) * pitch;
             cairo_move_to(cr, -text_width(cr, t.lines[i], t.style) / 2, middle + (fe.ascent - fe.descent) / 2);
@@ -549,9 +578,12 @@ constexpr double kMargin = 0.02, kTitleGap = 12, kLegendSide = 9, kLegendGap = 1
 constexpr double kLabelsOut = 0.75;
 double entry_pitch(const TextStyle& s) { return 1.41 * s.size; }
 double key_size(const TextStyle& s) { return 0.6 * s.size; }
-// A line series' key: a stretch of its line.
-double line_key(const TextStyle& s) { return 2.25 * s.size; }
+// A line series' key: a stretch of its line, as long whatever the text's size (as LibreOffice draws it), with
+// the gap to its text and the room between entries in a row.
+constexpr double kLineKey = 22.5, kKeyMarker = 0.36;  // the marker's half, a share of the text's size
 double key_gap(const TextStyle& s) { return 0.4 * s.size; }
+double line_key_gap(const TextStyle& s) { return std::max(2.8, 0.22 * s.size); }
+double line_entry_gap(const TextStyle& s) { return 0.65 * s.size; }
 
 // Text whose baseline lies so that its capitals are centred on `y`.
 void entry_text(cairo_t* cr, const std::string& text, double x, double y, const TextStyle& style) {
@@ -585,7 +617,8 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         }
     std::vector<std::size_t> series(names.size());
     for (std::size_t i = 0; i < series.size(); ++i) series[i] = i;
-    double key = lined ? line_key(style) : key_size(style), gap = key_gap(style), pitch = entry_pitch(style);
+    double key = lined ? kLineKey : key_size(style), gap = lined ? line_key_gap(style) : key_gap(style);
+    double apart = lined ? line_entry_gap(style) : 2 * gap, pitch = entry_pitch(style);
     // the legend's box where its format fills or outlines it: entries of width `w` from (x, y), the first's
     // middle at y, `rows` of them, and a little about them
     Gen format = legend ? model::get(*legend, field::Format) : nullptr;
@@ -601,13 +634,16 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         std::size_t k = series[i];
         if (look.line) {
             cairo_set_line_width(cr, kSeriesLine);
+            if (k < p.rounded.size() && p.rounded[k]) cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
             cairo_stroke(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         }
         if (look.marker) {
             colour(cr, p.marker_at(k, 0));
-            draw_marker(cr, p.marker_symbol(k, 0), MarkerShape::automatic, x + key / 2, y,
-                        p.marker_half(k, 0, kMarkerHalf), p.kind.family == Family::scatter ? k + 1 : k);
+            // of the text's size whatever the series' markers' (as LibreOffice draws it)
+            draw_marker(cr, p.marker_symbol(k, 0), MarkerShape::automatic, x + key / 2, y, kKeyMarker * style.size,
+                        p.kind.family == Family::scatter ? k + 1 : k);
         }
         ChartKind kind{};
         bool bubble = !by_point && p.legend.empty() && k < p.series_types.size() &&
@@ -651,13 +687,13 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     double total = 0;
     std::vector<double> widths;
     for (const auto& n : names) widths.push_back(key + gap + text_width(cr, n, style)), total += widths.back();
-    total += 2 * gap * (names.size() - 1);
+    total += apart * (names.size() - 1);
     double y = top ? a.y + pitch / 2 : a.y + a.h - pitch / 2;
     double x = a.x + std::max(0.0, (a.w - total) / 2);
     backdrop(x, y, total, 1);
     for (std::size_t i = 0; i < names.size(); ++i) {
         entry(i, x, y);
-        x += widths[i] + 2 * gap;
+        x += widths[i] + apart;
     }
     double h = pitch + kLegendGap / 2;
     return top ? Area{a.x, a.y + h, a.w, a.h - h} : Area{a.x, a.y, a.w, a.h - h};
@@ -709,6 +745,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.marker_colours.push_back(row(p.marker_colours));
         g.marker_sizes.push_back(row(p.marker_sizes));
         g.marker_symbols.push_back(row(p.marker_symbols));
+        g.places.push_back(p.place_of(k));
         g.smooth.push_back(p.smooth[k]);
         g.unlined.push_back(!p.lined(k));
         g.series_types.push_back(type);
@@ -790,6 +827,11 @@ ValueSides value_sides(const Plot& p) {
             out.upright = value_crossing(p, unit, true);
             break;
         case Family::bar: out.across = value_crossing(p, unit, false); break;
+        case Family::stock:
+            // (a volume's stock chart has its value axes at both sides)
+            if (p.type != ChartTypes::VolumeHighLowClose && p.type != ChartTypes::VolumeOpenHighLowClose)
+                out.upright = value_crossing(p, unit, true);
+            break;
         case Family::scatter: case Family::bubble: {
             auto [mx, my] = point_mappings(p, unit);
             out.upright = value_axis_crossing(axis_of(p, prop::VerticalAxis).get(), mx, unit, true);
@@ -818,7 +860,8 @@ double left_labels(cairo_t* cr, const Plot& p) {
         return std::max(0.0, half - kTickGap);
     }
     bool valued = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
-                  p.kind.family == Family::scatter || p.kind.family == Family::bubble || p.kind.family == Family::mixed;
+                  p.kind.family == Family::scatter || p.kind.family == Family::bubble || p.kind.family == Family::mixed ||
+                  (p.kind.family == Family::stock && at != ChartTypes::VolumeHighLowClose && at != ChartTypes::VolumeOpenHighLowClose);
     if (!valued || statistical || p.values.empty()) return -1;
     Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping m = mapping_for(p, primary_range(p), axis.get(), 1, -1);
@@ -897,6 +940,17 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         for (const std::string& broken : broken_lines(title_text(p))) {
             std::vector<std::string> more = wrapped(cr, broken, style, 0.8 * width);
             lines.insert(lines.end(), more.begin(), more.end());
+        }
+        if (!lines.empty()) {
+            // the box about the lines, its middle a third of the size above the lines' middle baseline
+            double wide = 0;
+            for (const std::string& line : lines) wide = std::max(wide, text_width(cr, line, style));
+            use_style(cr, style);
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, lines.front().c_str(), &e);
+            double middle = top - e.y_bearing + (lines.size() - 1) * 0.6 * style.size - 0.33 * style.size;
+            title_box(cr, model::get(chart, field::ChartTitle).get(), width / 2, middle, wide, lines.size(),
+                      1.2 * style.size, style.size);
         }
         for (std::size_t i = 0; i < lines.size(); ++i) text_at(cr, lines[i], width / 2, top + i * 1.2 * style.size, style, 0.5, 0);
         double below = top + (lines.size() - 1) * 1.2 * style.size + 1.1 * style.size + kTitleGap;

@@ -32,9 +32,12 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
     Gen axis = axis_of(p, prop::VerticalAxis);
     Gen second = axis_of(p, prop::SecondaryVerticalAxis);
     Mapping price = mapping_for(p, prices, (volume ? second : axis).get(), plot.y + plot.h, -plot.h);
-    // a category's slot (on a date axis, a base unit's): its place's width
+    // a category's slot (on a date axis, a base unit's): its place's width, from the right where reversed
     double band = plot.w / p.slot_count(n);
-    auto middle = [&](std::size_t i) { return plot.x + (p.slot_of(i) + 0.5) * band; };
+    auto middle = [&](std::size_t i) {
+        double along = (p.slot_of(i) + 0.5) * band;
+        return p.reversed ? plot.x + plot.w - along : plot.x + along;
+    };
     if (volume) {
         Range volumes{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
         for (double v : p.values[0]) volumes.low = std::min(volumes.low, v), volumes.high = std::max(volumes.high, v);
@@ -49,7 +52,9 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
             cairo_fill(cr);
         }
     } else {
-        value_axis(cr, price, plot, true, axis.get(), source_format(p));
+        // where the categories cross it: at the right where they run from the right
+        Crossing values = value_crossing(p, plot, true);
+        value_axis(cr, price, plot, true, axis.get(), source_format(p), false, true, &values);
     }
     category_axis(cr, p, n, plot, false);
     std::size_t high = first, low = first + 1, close = first + 2;
@@ -79,7 +84,7 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
             colour(cr, p.colour_of(close));
             cairo_set_line_width(cr, 2.5);
             cairo_move_to(cr, x, price.at(c));
-            cairo_line_to(cr, x + band * 0.2, price.at(c));
+            cairo_line_to(cr, x + (p.reversed ? -band : band) * 0.2, price.at(c));
             cairo_stroke(cr);
         }
         for (std::size_t k = first; k < p.values.size(); ++k)

@@ -16,12 +16,14 @@
 #include <string>
 
 #include "gen_formatting_enums_delegates.h"
+#include "gen_shapes_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/sketch_path.h"
+#include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "gen_model_keys.h"
@@ -454,19 +456,88 @@ cairo_pattern_t* fill_source(cairo_t* cr, const fl::Fill& fill, const Box& box) 
 
 namespace {
 
+// Fills the current path (kept) with the source in force. On pixels, when
+// `adjusted`, a path of one rectangle along the device's axes is filled with
+// its edges moved to the nearest pixel edges, a pixel wide and high at
+// least, as the readers of a document adjust a filled rectangle.
+void fill_preserve(cairo_t* cr, bool adjusted) {
+    if (!adjusted || cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) {
+        cairo_fill_preserve(cr);
+        return;
+    }
+    // the path's corners in device space: one figure of four, closed or not
+    std::vector<std::pair<double, double>> corners;
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    bool one = flat && flat->status == CAIRO_STATUS_SUCCESS;
+    bool closed = false;
+    for (int i = 0; one && i < flat->num_data; i += flat->data[i].header.length) {
+        const cairo_path_data_t* d = &flat->data[i];
+        double x = 0, y = 0;
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+        case CAIRO_PATH_LINE_TO:
+            x = d[1].point.x, y = d[1].point.y;
+            cairo_user_to_device(cr, &x, &y);
+            // a move after the close, to where the figure started
+            if (closed) one = d->header.type == CAIRO_PATH_MOVE_TO && i + d->header.length == flat->num_data;
+            else if (d->header.type == CAIRO_PATH_MOVE_TO && !corners.empty()) one = false;
+            else corners.emplace_back(x, y);
+            break;
+        case CAIRO_PATH_CLOSE_PATH: closed = true; break;
+        default: one = false; break;
+        }
+    }
+    if (flat) cairo_path_destroy(flat);
+    constexpr double kSame = 1e-6;
+    auto same = [&](const std::pair<double, double>& a, const std::pair<double, double>& b) {
+        return std::fabs(a.first - b.first) < kSame && std::fabs(a.second - b.second) < kSame;
+    };
+    if (one && corners.size() == 5 && same(corners.front(), corners.back())) corners.pop_back();
+    one = one && corners.size() == 4;
+    // each side along an axis, turning at every corner
+    for (std::size_t k = 0; one && k < 4; ++k) {
+        const auto& a = corners[k];
+        const auto& b = corners[(k + 1) % 4];
+        const auto& c = corners[(k + 2) % 4];
+        const bool across = std::fabs(a.second - b.second) < kSame, down = std::fabs(a.first - b.first) < kSame;
+        const bool next_across = std::fabs(b.second - c.second) < kSame;
+        one = across != down && across != next_across;
+    }
+    if (!one) {
+        cairo_fill_preserve(cr);
+        return;
+    }
+    double x0 = corners[0].first, x1 = x0, y0 = corners[0].second, y1 = y0;
+    for (const auto& [x, y] : corners) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    auto nearest = [](double v) { return std::floor(v + 0.5); };
+    const double left = nearest(x0), top = nearest(y0);
+    const double right = std::max(nearest(x1), left + 1), bottom = std::max(nearest(y1), top + 1);
+    double snapped[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (auto& corner : snapped) cairo_device_to_user(cr, &corner[0], &corner[1]);
+    cairo_path_t* kept = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, snapped[0][0], snapped[0][1]);
+    for (int i = 1; i < 4; ++i) cairo_line_to(cr, snapped[i][0], snapped[i][1]);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_append_path(cr, kept);
+    cairo_path_destroy(kept);
+}
+
 // Fills the current path (kept), the overlay over it; false when the fill
 // leaves the choice to the renderer.
-bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box, Overlay overlay = {}) {
+bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box, Overlay overlay = {}, bool adjusted = false) {
     if (fill.kind == fl::FillKind::not_defined || fill.kind == fl::FillKind::group) return false;
     // no fill, a gradient without stops, a picture fill without a picture: nothing
     cairo_pattern_t* source = fill_source(cr, fill, box);
     if (!source) return true;
     cairo_save(cr);
     cairo_set_source(cr, source);
-    cairo_fill_preserve(cr);
+    const bool whole = adjusted && fill.kind == fl::FillKind::solid;
+    fill_preserve(cr, whole);
     if (overlay.alpha > 0) {
         cairo_set_source_rgba(cr, overlay.grey, overlay.grey, overlay.grey, overlay.alpha);
-        cairo_fill_preserve(cr);
+        fill_preserve(cr, whole);
     }
     cairo_restore(cr);
     cairo_pattern_destroy(source);
@@ -519,6 +590,7 @@ Look look_of(const model::Shape& shape) {
     const sh::Frame frame = sh::frame_of(shape);
     unmirror_focus(look.fill, frame);
     unmirror_focus(look.line.paint, frame);
+    look.adjusted = sh::shape_type_of(shape) == en::ShapeType::Custom && from_odp_document(shape);
     return look;
 }
 
@@ -531,7 +603,7 @@ bool paint_fill(cairo_t* cr, const Look& look, const Box& box, Overlay overlay) 
     if (sketch && fill.kind != fl::FillKind::none) {
         cairo_path_t* outline = cairo_copy_path(cr);
         sketch_current_path(cr, *sketch, line.width, true);
-        bool done = paint(cr, fill, box, overlay);
+        bool done = paint(cr, fill, box, overlay, look.adjusted);
         cairo_new_path(cr);
         cairo_append_path(cr, outline);
         cairo_path_destroy(outline);
@@ -542,7 +614,7 @@ bool paint_fill(cairo_t* cr, const Look& look, const Box& box, Overlay overlay) 
     // shape's own is painted here.
     if (fill.from_style && (!closed || (fill.kind == fl::FillKind::solid && fill.colour == kRendererStyleFill)))
         return false;
-    return paint(cr, fill, box, overlay);
+    return paint(cr, fill, box, overlay, look.adjusted);
 }
 
 bool paint_background(cairo_t* cr, const model::Page& page, double width, double height) {

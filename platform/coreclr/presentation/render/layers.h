@@ -18,10 +18,13 @@ struct Box {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
-// A shape's effective fill and line, resolved once for all its outlines.
+// A shape's effective fill and line, resolved once for all its outlines;
+// `adjusted` where a filled rectangle takes whole pixels (an OpenDocument's
+// polygon or path, whose points LibreOffice's documents give as they stand).
 struct Look {
     fill::Fill fill;
     lines::Line line;
+    bool adjusted = false;
 };
 Look look_of(const model::Shape& shape);
 // A grey laid translucently over what a fill paints (a path's shading):
@@ -42,6 +45,8 @@ void set_dashes(cairo_t* cr, const lines::Line& line);
 // Paints the page's own background over (0, 0, width, height); true when
 // the page (or what it follows) has one.
 bool paint_background(cairo_t* cr, const model::Page& page, double width, double height);
+// Whether a shape comes from an OpenDocument presentation.
+bool from_odp_document(const model::Shape& shape);
 // Draws the shape's text inside its box. The transform in force turns with
 // the shape but is not mirrored by its flips.
 void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box);

@@ -470,6 +470,13 @@ std::optional<Routing> routing_of(int32_t type) {
     }
 }
 
+// Whether LibreOffice lays a connector of a shape type anew between its
+// ends when neither end is glued: all but a bent one's single corner.
+bool laid_anew_unglued(int32_t type) {
+    namespace en = enums::Velmora::Dudeze;
+    return type != en::ShapeType::BentConnector2 && routing_of(type).value_or(Routing::straight) != Routing::straight;
+}
+
 // What a page draw carries: the page's own transform (page points to the
 // target), where connectors' ends are found.
 struct Painter {
@@ -509,13 +516,16 @@ struct Painter {
     // centre), with the shape's bounds grown by half its outline; a free end
     // where the connector's own outline starts or ends. A connector in a
     // group within a group has both ends free, as LibreOffice glues none
-    // there. False for a shape that is no connector or glued at neither end.
+    // there; so has one glued at neither end that LibreOffice lays anew
+    // between its ends all the same (a bent connector of more than one
+    // corner, a curved one: their adjustments not followed). False for a
+    // shape that is no connector or, glued at neither end, kept as it is.
     bool glued_ends(const gen::GenObject& shape, const sh::Geometry& geometry, ConnectorEnd& from,
                     ConnectorEnd& to) const {
         if (!is_kind(shape, "Velmora.Dudeze.IConnector")) return false;
         Gen start = model::get(shape, field::StartShapeConnectedTo);
         Gen end = model::get(shape, field::EndShapeConnectedTo);
-        if (!start && !end) return false;
+        if (!start && !end && !laid_anew_unglued(sh::shape_type_of(shape))) return false;
         if (Gen group = sh::parent_group(shape); group && sh::parent_group(*group)) start = end = nullptr;
         auto glued = [&](const gen::GenObject& joined, const char* index, ConnectorEnd& out) {
             gen::Value value = shape.get(index);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -247,6 +248,23 @@ double before_stop(cairo_t* cr, const Line& line, std::size_t tab, int64_t align
     return 0;
 }
 
+// How far `text` runs as LibreOffice lays an OpenDocument's lines out: on
+// a 600 dpi device, its font at a whole number of pixels per em (its size
+// in whole hundredths of a millimetre), each character's advance a whole
+// number of pixels.
+double pixel_advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
+    constexpr double kDpi = 600, kUnitsPerPoint = 2540 / 72.0;
+    const double size = style.size * scale, spacing = style.spacing * scale;
+    const double ppem = std::round(std::round(size * kUnitsPerPoint) / kUnitsPerPoint * kDpi / 72);
+    if (!(size > 0) || !(ppem > 0)) return advance(cr, style, scale, text);
+    double pixels = 0, spaced = 0;
+    for (double each : code_point_advances(cr, style, scale, text)) {
+        pixels += std::round((each - spacing) / size * ppem);
+        spaced += spacing;
+    }
+    return pixels * 72 / kDpi + spaced;
+}
+
 // Lays the paragraphs out in `width` at a font scale, line spacing reduced
 // by `reduction` (a fraction); styles live in `styles`.
 std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width, bool wrap, double scale,
@@ -255,15 +273,23 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
     std::vector<Paragraph> out;
     int number = 0;
     tp::NumberingPass numbering;
+    const auto* owner = dynamic_cast<const model::Shape*>(frame.owner());
+    const bool as_libreoffice = owner && from_odp_document(*owner);
+    auto word_advance = [&](const Style& style, const std::string& text) {
+        return as_libreoffice && !style.upright ? pixel_advance(cr, style, scale, text)
+                                                : advance(cr, style, scale, text);
+    };
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
         Gen effective = tx::effective_of(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
         Paragraph laid;
         laid.alignment = int_of(effective->get(prop::Alignment), of::IParagraphFormatEffectiveData::Alignment.effective);
         double within = float_of(effective->get(prop::SpaceWithin), of::IParagraphFormatEffectiveData::SpaceWithin.effective);
         laid.within = within >= 0 ? within / 100.0 * (1 - reduction) : within * scale;
-        double margin = float_of(effective->get(prop::MarginLeft), 0);
-        double indent = float_of(effective->get(prop::Indent), 0);
-        laid.right = std::max(0.0, float_of(effective->get(prop::MarginRight), 0));
+        // LibreOffice shrinks an OpenDocument's indents with its fonts
+        const double indents = as_libreoffice ? scale : 1;
+        double margin = float_of(effective->get(prop::MarginLeft), 0) * indents;
+        double indent = float_of(effective->get(prop::Indent), 0) * indents;
+        laid.right = std::max(0.0, float_of(effective->get(prop::MarginRight), 0)) * indents;
         laid.tabs = tp::merged_tabs(tx::paragraph_chain(*paragraph));
         laid.default_tab = float_of(effective->get(prop::DefaultTabSize), 72);
 
@@ -390,10 +416,10 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
                 if (i < text.size() && text[i] != u'\v' && text[i] != u'\t') continue;
                 for (const std::u16string& word : words_of(text.substr(start, i - start))) {
                     std::string utf8 = utf16_to_utf8(word);
-                    double w = advance(cr, *style, scale, utf8);
+                    double w = word_advance(*style, utf8);
                     std::u16string bare = word;
                     while (!bare.empty() && bare.back() == u' ') bare.pop_back();
-                    double bare_width = bare.size() == word.size() ? w : advance(cr, *style, scale, utf16_to_utf8(bare));
+                    double bare_width = bare.size() == word.size() ? w : word_advance(*style, utf16_to_utf8(bare));
                     if (wrap && used + bare_width > available_for && used > line->x) new_line();
                     if (wrap && used + bare_width > available_for) {  // a word wider than the line: by characters
                         const std::vector<double> widths = code_point_advances(cr, *style, scale, utf8);
@@ -644,6 +670,26 @@ double read_scale(const gen::GenObject& frame) {
     return scale > kLeastScale && scale < 1 && shrink_frame_as_read(frame) ? scale : 1;
 }
 
+// The scale LibreOffice shrinks an OpenDocument's text to in a box `room`
+// high, `height_at` the text's height at a scale: from 100% it steps by the
+// square root of the room over the height, truncated to a whole percentage,
+// ten times at most or until a percentage comes again, and keeps the largest
+// tried that fitted (the last tried when none did).
+double percent_shrink(double room, const std::function<double(double)>& height_at) {
+    int percent = 100, best = 0;
+    std::vector<int> tried;
+    while (tried.size() < 10) {
+        const double height = height_at(percent / 100.0);
+        const double factor = height > 0 ? std::sqrt(room / height) : 1;
+        if (factor >= 1) best = std::max(best, percent);
+        if (std::find(tried.begin(), tried.end(), percent) != tried.end()) break;
+        tried.push_back(percent);
+        if (factor < 1 || percent != 100)
+            percent = std::clamp(static_cast<int>(percent * factor), static_cast<int>(kLeastScale * 100), 100);
+    }
+    return (best > 0 ? best : tried.back()) / 100.0;
+}
+
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
 // running along x, following one another down (up when `reversed`); East
 // Asian characters stand `upright` in lines turned down the page. A `warp`
@@ -666,15 +712,23 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
     std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, spaced, upright);
     Flow placed = flow(paragraphs, height, columns);
     // Shrinking as LibreOffice shrinks: text that overflows is drawn with its
-    // fonts and spacing scaled by one factor, the largest that fits, at most
-    // the scale its package gave it; the line spacing is not reduced.
+    // fonts and spacing scaled by one factor, at most the scale its package
+    // gave it; the line spacing is not reduced. An OpenDocument's text in one
+    // column takes the whole percentage LibreOffice's search settles on,
+    // any other the largest factor that fits.
     if (shrink && !placed.fits) {
         auto fits_at = [&](double at) {
             std::vector<std::unique_ptr<Style>> trial;
             return flow(lay_out(cr, frame, column_width, wrap, at, 0, trial, spaced, upright), height, columns).fits;
         };
+        auto height_at = [&](double at) {
+            std::vector<std::unique_ptr<Style>> trial;
+            return flow(lay_out(cr, frame, column_width, wrap, at, 0, trial, spaced, upright), INFINITY, 1).heights[0];
+        };
         double low = kLeastScale, high = read_scale(frame);
-        if (fits_at(high)) {
+        if (spaced == Spacing::by_font && columns == 1) {
+            low = std::min(high, percent_shrink(height, height_at));
+        } else if (fits_at(high)) {
             low = high;
         } else {
             for (int step = 0; step < 12 && high - low > 1e-3; ++step) {
@@ -726,14 +780,16 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
 }
 
 Spacing spacing_of(const model::Shape& shape) {
-    if (shape.type_name() == tb::kCell) return Spacing::by_font;
-    const model::Presentation* document = model::document_of(shape);
-    const bool odf = document && model::find(*document, field::SourceFormat).value_or(en::SourceFormat::Pptx) ==
-                                     en::SourceFormat::Odp;
-    return odf ? Spacing::by_font : Spacing::by_size;
+    return shape.type_name() == tb::kCell || from_odp_document(shape) ? Spacing::by_font : Spacing::by_size;
 }
 
 }  // namespace
+
+bool from_odp_document(const model::Shape& shape) {
+    const model::Presentation* document = model::document_of(shape);
+    return document && model::find(*document, field::SourceFormat).value_or(en::SourceFormat::Pptx) ==
+                           en::SourceFormat::Odp;
+}
 
 void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     tx::DrawnText drawn;
