@@ -259,13 +259,22 @@ class PackageObjectsTest(velmora_support.LiveHandlesTestCase):
             again = package_files(back.dudeze[0].shapes[0].embedded_data.embedded_file_data)
         self.assertEqual(again.keys(), files.keys())
         for name in files:
-            canonical = ET.canonicalize if name.endswith(".xml") else bytes
+            canonical = canonical_xml if name.endswith(".xml") else bytes
             self.assertEqual(canonical(again[name]), canonical(files[name]), name)
         with zipfile.ZipFile(io.BytesIO(package)) as written:
             held, _shown = frames_by_name(written)["Drawing"]
             folder = object_files(written, held.get(HREF))
             self.assertEqual(folder, {k: v for k, v in files.items() if k not in ("mimetype", "META-INF/manifest.xml")})
             self.assertEqual(manifest_types(written)[held.get(HREF)[2:] + "/"], GRAPHICS)
+
+
+def canonical_xml(data):
+    """The markup of `data` reparsed, attributes in name order (ElementTree's
+    canonicalize is 3.8's)."""
+    root = ET.fromstring(data)
+    for element in root.iter():
+        element.attrib = dict(sorted(element.attrib.items()))
+    return ET.tostring(root)
 
 
 def xlsx_bytes():
