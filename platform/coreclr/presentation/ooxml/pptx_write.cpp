@@ -138,6 +138,7 @@ public:
     std::string add_part_as(std::string_view read_name, std::string_view prefix, std::string_view extension,
                             std::string_view content_type, std::string_view type,
                             const std::function<Bytes(PartSink&)>& fill) override {
+        const int counted = m_build.counts[std::string(prefix)];
         std::string name = numbered(read_name, prefix, extension) && !m_build.package.has_part(read_name)
                                ? std::string(read_name)
                                : m_build.next_name(prefix, extension);
@@ -152,8 +153,10 @@ public:
             // written as read: under the name it was read from
             auto read = m_build.read_media.find(kept::fingerprint(data));
             if (read != m_build.read_media.end() && !m_build.package.has_part(read->second) &&
-                read->second.rfind(parts::kEmbeddingsFolder, 0) == 0)
+                read->second.rfind(parts::kEmbeddingsFolder, 0) == 0) {
                 name = read->second;
+                m_build.counts[std::string(prefix)] = counted;  // the number taken for it is free again
+            }
             m_build.made_by_content.emplace(std::move(key), name);
         }
         if (xml && m_build.strict) data = parts::translate_names(data, true);
