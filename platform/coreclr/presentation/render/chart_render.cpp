@@ -573,6 +573,8 @@ void draw_axis_titles(cairo_t* cr, const std::vector<AxisTitle>& titles, const A
 // sides, of its height above and below), the gap under the title, the
 // legend's distance from the side and from the plot, the legend's entries.
 constexpr double kMargin = 0.02, kTitleGap = 12, kLegendSide = 9, kLegendGap = 13.5;
+// A bottom legend's middle above the chart's foot: a length and a share of the text's size.
+constexpr double kLegendFoot = 2.4, kLegendFootShare = 0.62;
 // What a row of category labels outside the plot takes beyond its line's pitch, as LibreOffice leaves it.
 constexpr double kLabelsOut = 0.75;
 double entry_pitch(const TextStyle& s) { return 1.41 * s.size; }
@@ -687,7 +689,8 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     std::vector<double> widths;
     for (const auto& n : names) widths.push_back(key + gap + text_width(cr, n, style)), total += widths.back();
     total += apart * (names.size() - 1);
-    double y = top ? a.y + pitch / 2 : a.y + a.h - pitch / 2;
+    // a bottom row's middle a set height above the chart's foot whatever the chart's size, as LibreOffice puts it
+    double y = top ? a.y + pitch / 2 : height - kLegendFoot - kLegendFootShare * style.size;
     double x = a.x + std::max(0.0, (a.w - total) / 2);
     backdrop(x, y, total, 1);
     for (std::size_t i = 0; i < names.size(); ++i) {
