@@ -1106,7 +1106,7 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
         return sink.add_external(rel::ole_object, external);
     // A workbook kept as read (nothing asked for its cells) is written as read.
     return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package, [&](PartSink&) {
-        return data.has(prop::KeptWorkbook) ? model::get(data, field::KeptWorkbook) : cx::workbook_package(data);
+        return data.has(prop::KeptWorkbook) ? unpack_part(model::get(data, field::KeptWorkbook)) : cx::workbook_package(data);
     });
 }
 
@@ -1307,7 +1307,7 @@ std::optional<Source> read_source(const XmlNode& holder, PartSource& source) {
     return std::nullopt;
 }
 
-// A read chart's embedded workbook: kept as read, unless the chart's caches
+// A read chart's embedded workbook: kept packed as read, unless the chart's caches
 // disagree over a cell (then read with the chart, `eager`).
 struct ReadWorkbook {
     bool eager = false;
@@ -1900,7 +1900,7 @@ void read_external_data(const XmlNode& external, PartSource& source, gs::GenObje
                         ReadWorkbook& workbook) {
     if (!external) return;
     std::optional<std::string> id = external.attr("id", ns::r);
-    std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
+    std::optional<Bytes> book = !id ? std::nullopt : workbook.eager ? source.related_part(*id) : source.related_packed_part(*id);
     if (book && !workbook.eager) {
         workbook.kept = std::move(book);
     } else if (book && cx::read_workbook_package(*book, data, [&](std::string_view what) { source.warn(what); })) {
