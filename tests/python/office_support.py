@@ -390,15 +390,15 @@ class WrittenDecksTestCase(ResavedDecksTestCase):
 
 def add_kept_cases(suite, makers, kept_why=None):
     """Adds to `suite` a test for each of `makers` (name: maker of a package's bytes) that the package loaded and
-    saved back with no change keeps its every part, element and attribute; those `kept_why` names (name -> why)
-    expected failures."""
+    saved back with no change keeps its every part, element and attribute, part name and relationship id; those
+    `kept_why` names (name -> why) expected failures."""
     from pptx_dml_support import loaded, saved
 
     def case(name, make):
         def test(self):
             import resave_support
             original = make()
-            resave_support.assert_kept(self, original, saved(loaded(original)))
+            resave_support.assert_kept(self, original, saved(loaded(original)), names=True)
         test.__name__ = "test_%s_comes_back_whole" % name
         return unittest.expectedFailure(test) if name in (kept_why or {}) else test
 

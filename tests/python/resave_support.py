@@ -241,6 +241,8 @@ _WHOLE = {"(part)": "the whole part", "(bytes)": "its bytes (the re-save holds o
 def _show(entry):
     if entry[0] in _WHOLE:
         return _WHOLE[entry[0]]
+    if entry[0] == "(name)":
+        return "its part name (now %s)" % entry[1]
     if entry[0] == "(content type)":
         return "its content type %s (now %s)" % entry[1:]
     if len(entry) == 1:
@@ -258,9 +260,15 @@ _HEX_COLOURS = {(_A + "srgbClr", "val"), (_A + "sysClr", "lastClr")}
 _RELATING_IDS = {("{http://schemas.microsoft.com/office/drawing/2008/diagram}dataModelExt", "relId")}
 
 
-def _entries(package, part, names_back, where):
+def short_type(kind):
+    """A relationship type by its last segment ("slideLayout")."""
+    return (kind or "").rstrip("/").rsplit("/", 1)[-1]
+
+
+def _entries(package, part, names_back, where, ids=False):
     """The multiset of `part`'s entries; a relationship id given as the part
-    it reaches, named as the original names it (through `names_back`)."""
+    it reaches, named as the original names it (through `names_back`); with
+    `ids`, each relationship's id too."""
     data = package.parts[part]
     found = collections.Counter()
     rels = package.relationships(part)
@@ -272,6 +280,8 @@ def _entries(package, part, names_back, where):
                 target = names_back(_resolve(source or "/", target))
             found[("rel:Relationship", "@Type", rel.get("Type"))] += 1
             found[("rel:Relationship", "@Target", target)] += 1
+            if ids:
+                found[("rel:Relationship", "@Id", "%s: %s -> %s" % (rel.get("Id"), short_type(rel.get("Type")), target))] += 1
             if rel.get("TargetMode"):
                 found[("rel:Relationship", "@TargetMode", rel.get("TargetMode"))] += 1
         return found
@@ -322,16 +332,19 @@ def _entries(package, part, names_back, where):
     return found
 
 
-def compare(original_data, resaved_data, excepted=(), part_names=None, only=None):
+def compare(original_data, resaved_data, excepted=(), part_names=None, only=None, names=False):
     """The Diff of a re-save against its original. `excepted`: what a test
     changed, as (part pattern, entry pattern) pairs: the part a glob of the
     original's part names, the entry "a:ext" (an element), "a:ext@uri" (an
     attribute, any value), "a:ext@uri=value", "a:t#text" or "*" (anything);
     a pair also excepts the entries under an element it names.
+    With `names`, a part's name ("(name)") and each relationship's id, type
+    and target ("rel:Relationship@Id") are entries too.
     `part_names`: re-save part name -> original part name, for renamings the
     walk cannot see. `only`: pairs of the same form, the entries to compare
     (all when None)."""
     original, resaved = Package(original_data), Package(resaved_data)
+    named = names
     names, ids = pair_parts(original, resaved, part_names)
     back = {v: k for k, v in names.items()}
     diff = Diff()
@@ -363,6 +376,8 @@ def compare(original_data, resaved_data, excepted=(), part_names=None, only=None
             if not allowed(part, ("(part)",), ""):
                 diff.lost[part][("(part)",)] += 1
             continue
+        if named and mine != part and not part.endswith(".rels") and not allowed(part, ("(name)",), ""):
+            diff.lost[part][("(name)", mine)] += 1
         old_type, new_type = original.content_type(part), resaved.content_type(mine)
         if not part.endswith(".rels") and old_type != new_type and not allowed(part, ("(content type)",), ""):
             diff.lost[part][("(content type)", old_type, new_type)] += 1
@@ -372,8 +387,8 @@ def compare(original_data, resaved_data, excepted=(), part_names=None, only=None
             continue
         where_old, where_new = {}, {}
         try:
-            old = _entries(original, part, unchanged, where_old)
-            new = _entries(resaved, mine, to_original, where_new)
+            old = _entries(original, part, unchanged, where_old, named)
+            new = _entries(resaved, mine, to_original, where_new, named)
         except ET.ParseError:
             diff.lost[part][("(well-formed XML)",)] += 1
             continue
@@ -424,10 +439,11 @@ def _rule(text):
     return rule
 
 
-def assert_kept(test, original, resaved, excepted=(), invented=False, part_names=None, only=None):
+def assert_kept(test, original, resaved, excepted=(), invented=False, part_names=None, only=None, names=False):
     """Fails `test` when the re-save lost an entry of the original (or, with
-    `invented`, added one), listing each."""
-    diff = compare(original, resaved, excepted, part_names, only)
+    `invented`, added one; with `names`, a part's name or a relationship's
+    id), listing each."""
+    diff = compare(original, resaved, excepted, part_names, only, names)
     bad = any(diff.lost.values()) or (invented and any(diff.invented.values()))
     if bad:
         test.fail("the re-save does not keep the original whole:\n" + diff.report(invented=invented))

@@ -2,7 +2,7 @@
 hidden slides and a slide's own colour map, headers and footers of masters,
 layouts and the notes master, builds of paragraphs, graphics and charts,
 a transition's sound, sounds of a CD, a file or QuickTime, links a run's
-hover follows, macro-enabled decks and macros run by a click, signatures,
+hover follows, relationships numbered out of order, macro-enabled decks and macros run by a click, signatures,
 the show's range of slides, the views of outlines and sorters, sections,
 a slide's theme override and custom XML its data names. Each is loaded and
 saved back with no change and must keep its every part, element and
@@ -202,6 +202,25 @@ def mouse_over_deck():
     return deck(tree, [WAV_DEFAULT], slide_rels=[("rId3", "hyperlink", "https://example.com/hover", "External"),
                                                  ("rId4", "audio", "../media/audio1.wav")],
                 extra_parts={"ppt/media/audio1.wav": WAV})
+
+
+def relationship_ids_deck():
+    """Relationships numbered as an editor left them: the presentation's
+    master and slides out of order, a slide's layout after its hyperlinks."""
+    link = '<a:r><a:rPr lang="en-US" dirty="0"><a:hlinkClick r:id="%s"/></a:rPr><a:t>%s </a:t></a:r>'
+    tree = shape(5, "Linked", xfrm(50, 50, 400, 100) + RECT + solid("4472C4")).replace(
+        '<a:r><a:rPr lang="en-US" dirty="0"/><a:t>Words</a:t></a:r>',
+        link % ("rId8", "First") + link % ("rId3", "Second"))
+    presentation = [(PRESENTATION, 'r:id="rId%d"' % old, 'r:id="rId%d"' % new) for old, new in ((1, 12), (2, 5), (3, 2))]
+    rels = [("ppt/_rels/presentation.xml.rels", 'Id="rId%d"' % old, 'Id="rId%d"' % new)
+            for old, new in ((1, 12), (2, 5), (3, 2))]
+    return two_slides(edits=presentation + rels + [
+        (SLIDE, PLAIN_TREE, PLAIN_TREE + tree),
+        ("ppt/slides/_rels/slide1.xml.rels", 'Id="rId1"', 'Id="rId11"'),
+        ("ppt/slides/_rels/slide1.xml.rels", "</Relationships>",
+         '<Relationship Id="rId8" Type="%shyperlink" Target="https://example.com/first" TargetMode="External"/>'
+         '<Relationship Id="rId3" Type="%shyperlink" Target="https://example.com/second" TargetMode="External"/>'
+         '</Relationships>' % (_R, _R))])
 
 
 # ----------------------------------------------------------------- macros
@@ -499,6 +518,7 @@ CONSTRUCTS = {
     "transition_sound": (transition_sound_deck, 2),
     "sounds": (sounds_deck, 1),
     "mouse_over": (mouse_over_deck, 1),
+    "relationship_ids": (relationship_ids_deck, 2),
     "macros": (macro_deck, 1),
     "signed": (signed_deck, 1),
     "show_range": (lambda: show_settings_deck('<p:sldRg st="1" end="1"/>'), 1),
@@ -541,6 +561,38 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(len(names), 3)
         self.assertTrue({"ppt/media/image1.png", "ppt/media/audio1.wav"} < set(names), names)
 
+    def test_relationships_added_take_ids_the_package_read_left_free(self):
+        rels = lambda data, part: resave_support.Package(data).relationships(part)
+        original = relationship_ids_deck()
+        p = loaded(original)
+        p.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 10, 10, 20, 20,
+                                             p.images.add_image(producer.STRIPES))
+        p.dudeze.add_empty_slide(p.dudeze[0].layout_slide)
+        data = saved(p)
+        for part, kind in ((PRESENTATION, "/slide"), (SLIDE, "/image")):
+            with self.subTest(part):
+                read, written = rels(original, part), rels(data, part)
+                self.assertEqual({rid: written.get(rid) for rid in read}, read)
+                added = [rid for rid, (type_, _, _) in written.items() if type_.endswith(kind) and rid not in read]
+                self.assertEqual(len(added), 1, written)
+        # a deck made anew numbers its relationships from the first
+        self.assertEqual(sorted(rels(saved(loaded(saved(dudeze.Presentation()))), PRESENTATION)),
+                         sorted(rels(saved(dudeze.Presentation()), PRESENTATION)))
+
+    def test_a_chart_read_without_its_workbook_gains_one_only_once_its_cells_are_asked_for(self):
+        chart_part = "ppt/charts/chart1.xml"
+        for asked in (False, True):
+            with self.subTest(asked=asked):
+                p = loaded(builds_deck())
+                chart = [s for s in p.dudeze[0].shapes if s.name == "Chart 3"][0]
+                if asked:
+                    chart.chart_data.chart_data_workbook.get_cell(0, "B2").value = 7
+                package = resave_support.Package(saved(p))
+                books = [name for name in package.parts if name.startswith("ppt/embeddings/")]
+                self.assertEqual(len(books), int(asked), books)
+                self.assertEqual(b"externalData" in package.parts[chart_part], asked)
+                self.assertEqual(len(package.relationships(chart_part)), int(asked))
+
     def test_a_macro_enabled_deck_keeps_its_project_in_a_package_of_macros_only(self):
         original = macro_deck()
         # (the format saved to, the main part's content type, the project's bytes, the warning)
@@ -554,7 +606,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(package.content_type(PRESENTATION), main)
                 self.assertEqual(package.parts.get("ppt/vbaProject.bin"), project)
                 if project:
-                    resave_support.assert_kept(self, original, data)
+                    resave_support.assert_kept(self, original, data, names=True)
                     self.assertEqual(package.content_type("ppt/vbaProject.bin"), "application/vnd.ms-office.vbaProject")
                     # and read again
                     self.assertEqual(resave_support.parts_of(saved_warned(loaded(data), save_format)[0]),
@@ -588,7 +640,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
                 "ppt/slides/_rels/slide1.xml.rels"]),
             ("[Content_Types].xml", "</Types>", '<Override PartName="/ppt/slides/slide2.xml" ContentType="%s'
                                                 'slide+xml"/></Types>' % _PML)])
-        resave_support.assert_kept(self, original, saved(loaded(original)))
+        resave_support.assert_kept(self, original, saved(loaded(original)), names=True)
         p = loaded(original)
         p.dudeze.remove_at(1)
         package = resave_support.Package(saved(p))

@@ -515,7 +515,7 @@ CHANGES = [
     ("a chart of the chartex part left without its legend: its picture drawn again", producer.chartex_deck,
      'noChangeArrowheads="1"', lambda p: setattr(p.dudeze[0].shapes[0], "has_legend", False)),
     ("a modern comment given other words", producer.modern_comments_deck,
-     ("ppt/comments/modernComment_1.xml", "Check this</a:t></a:r></a:p></p188:txBody></p188:cm>"),
+     (producer.MODERN_COMMENTS_PART, "Check this</a:t></a:r></a:p></p188:txBody></p188:cm>"),
      lambda p: setattr(p.comment_authors[0].comments[0], "text", "Other words")),
 ]
 

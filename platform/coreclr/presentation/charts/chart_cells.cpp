@@ -206,6 +206,7 @@ std::atomic<WorkbookReader> workbook_reader{nullptr};
 void set_workbook_reader(WorkbookReader reader) { workbook_reader.store(reader); }
 
 Gen workbook_of(gs::GenObject& chart_data) {
+    chart_data.remove(kReadWithoutWorkbook);
     if (chart_data.has(prop::KeptWorkbook)) {
         std::vector<uint8_t> package = model::get(chart_data, field::KeptWorkbook);
         chart_data.remove(prop::KeptWorkbook);  // from now on the cells are the workbook

@@ -140,6 +140,9 @@ Gen data_or_fail(const gs::GenObject& object);
 // The chart data's workbook; one a package read kept as read (KeptWorkbook)
 // is read into it first, by the reader the package code registers.
 Gen workbook_of(gs::GenObject& chart_data);
+// Set on a chart data read without a workbook, until the workbook is asked
+// for: a save then writes none.
+inline constexpr const char* kReadWithoutWorkbook = "Velmora.Standin.ReadWithoutWorkbook";
 // Reads `package`, a chart data's workbook as read, into its cells (the
 // values its chart values read stay what they were).
 using WorkbookReader = void (*)(gs::GenObject& chart_data, const std::vector<uint8_t>& package);

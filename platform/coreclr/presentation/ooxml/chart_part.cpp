@@ -1104,6 +1104,7 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
     std::string external = text_of(data, prop::ExternalWorkbookPath);
     if (integer(data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
         return sink.add_external(rel::ole_object, external);
+    if (data.has(ch::kReadWithoutWorkbook)) return {};
     // A workbook kept as read (nothing asked for its cells) is written as read.
     return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package, [&](PartSink&) {
         return data.has(prop::KeptWorkbook) ? unpack_part(model::get(data, field::KeptWorkbook)) : cx::workbook_package(data);
@@ -1212,10 +1213,11 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
     write_text_format(xml, sink, chart);
-    std::string book = workbook_relation(sink, *data);
-    xml.open("c:externalData").attr("r:id", book);
-    val_bool(xml, "c:autoUpdate", false);
-    xml.close();
+    if (std::string book = workbook_relation(sink, *data); !book.empty()) {
+        xml.open("c:externalData").attr("r:id", book);
+        val_bool(xml, "c:autoUpdate", false);
+        xml.close();
+    }
     kept::write(xml, sink, chart, kSpaceTail);
     write_ext(xml, sink, &chart, {}, kSpaceExtensions);
     xml.close();  // chartSpace
@@ -1898,8 +1900,7 @@ Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
 // asked for) or read whole (`eager`), or the external one linked.
 void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, DataBuilder& builder,
                         ReadWorkbook& workbook) {
-    if (!external) return;
-    std::optional<std::string> id = external.attr("id", ns::r);
+    std::optional<std::string> id = external ? external.attr("id", ns::r) : std::nullopt;
     std::optional<Bytes> book = !id ? std::nullopt : workbook.eager ? source.related_part(*id) : source.related_packed_part(*id);
     if (book && !workbook.eager) {
         workbook.kept = std::move(book);
@@ -1908,6 +1909,8 @@ void read_external_data(const XmlNode& external, PartSource& source, gs::GenObje
     } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
         model::set(data, field::ExternalWorkbookPath, utf8_to_utf16(*target));
         data.set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
+    } else if (!book) {
+        data.set(ch::kReadWithoutWorkbook, true);
     }
 }
 
@@ -2346,8 +2349,8 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     XmlWriter xml;
     xml.open("cx:chartSpace").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:cx", ns::cx);
     xml.open("cx:chartData");
-    std::string book = workbook_relation(sink, *data);
-    xml.open("cx:externalData").attr("r:id", book).attr_bool("cx:autoUpdate", false).close();
+    if (std::string book = workbook_relation(sink, *data); !book.empty())
+        xml.open("cx:externalData").attr("r:id", book).attr_bool("cx:autoUpdate", false).close();
     Column categories = category_column(*data);
     bool text_categories = std::any_of(categories.values.begin(), categories.values.end(),
                                        [](const gs::Value& v) { return std::holds_alternative<std::u16string>(v); });

@@ -191,15 +191,32 @@ std::string PackageWriter::add_relationship(std::string_view source, Relationshi
                                            std::string_view wanted) {
     auto& list = m_relationships[std::string(source)];
     auto& taken = m_ids[std::string(source)];
+    auto read = m_read.find(std::string(source));
+    if (wanted.empty() && read != m_read.end())
+        for (const Relationship& r : read->second)
+            if (r.external == relationship.external && r.type == relationship.type && r.target == relationship.target &&
+                !taken.count(r.id)) {
+                wanted = r.id;
+                break;
+            }
     if (!wanted.empty() && !taken.count(std::string(wanted))) {
         relationship.id = std::string(wanted);
     } else {
+        const auto reserved = m_read_ids.find(std::string(source));
         for (std::size_t n = list.size() + 1;; ++n)
-            if (!taken.count(relationship.id = "rId" + std::to_string(n))) break;
+            if (!taken.count(relationship.id = "rId" + std::to_string(n)) &&
+                (reserved == m_read_ids.end() || !reserved->second.count(relationship.id)))
+                break;
     }
     taken.insert(relationship.id);
     list.push_back(std::move(relationship));
     return list.back().id;
+}
+
+void PackageWriter::keep_ids(std::map<std::string, std::vector<Relationship>> read) {
+    for (const auto& [source, list] : read)
+        for (const Relationship& r : list) m_read_ids[source].insert(r.id);
+    m_read = std::move(read);
 }
 
 std::string PackageWriter::relate(std::string_view source, std::string_view target, std::string_view type,

@@ -72,6 +72,10 @@ public:
                        std::string_view wanted = {});
     std::string relate_external(std::string_view source, std::string_view target_uri, std::string_view type,
                                 std::string_view wanted = {});
+    // The relationships of the package read, by source part: a relationship
+    // related with no id wanted takes the id one of its type and target had
+    // there, and ids are numbered past every id the source part read.
+    void keep_ids(std::map<std::string, std::vector<Relationship>> read);
     // The id of a relationship of `type` from `source` to the part `target` (empty: none yet).
     std::string related_id(std::string_view source, std::string_view target, std::string_view type) const;
 
@@ -89,6 +93,8 @@ private:
     std::map<std::string, std::string> m_defaults;  // extension -> content type
     std::map<std::string, std::vector<Relationship>> m_relationships;  // by source part
     std::map<std::string, std::unordered_set<std::string>> m_ids;  // the ids taken, by source part
+    std::map<std::string, std::vector<Relationship>> m_read;  // the relationships read, by source part
+    std::map<std::string, std::unordered_set<std::string>> m_read_ids;  // their ids, by source part
     std::string add_relationship(std::string_view source, Relationship relationship, std::string_view wanted);
 };
 

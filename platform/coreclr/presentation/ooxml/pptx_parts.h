@@ -95,6 +95,19 @@ inline constexpr const char* kReadVbaProject = "Velmora.Standin.ReadVbaProject";
 // medium of the same bytes is written under that name where it is free.
 inline constexpr const char* kMediaFolder = "/ppt/media/";
 inline constexpr const char* kReadMediaNames = "media/names";
+// The embeddings folder: an embedded package written as read (a chart's
+// workbook) is, like a medium, written under the name it was read from.
+inline constexpr const char* kEmbeddingsFolder = "/ppt/embeddings/";
+// The note on a slide read of its modern comments' part name, written back
+// under that name where it is free.
+inline constexpr const char* kModernCommentsName = "comments/modern/name";
+// The note on a presentation read of every relationship its package held, a
+// line each: source part, type, target, "E" for an external target else
+// "I", and id, split by tabs. A re-save gives each the id it had.
+inline constexpr const char* kReadRelationships = "relationships/read";
+// The note on a notes or handout master read relating the first master's
+// theme: written back relating that theme's part while it has none of its own.
+inline constexpr const char* kSharedTheme = "theme/shared";
 
 // The package read; a damaged one raises the corrupt-file exception.
 std::shared_ptr<gen::GenObject> read_package(const PackageReader& package, const Warn& warn);

@@ -128,7 +128,8 @@ public:
         if (!data) return std::nullopt;
         if (content_type) *content_type = m_load.package.content_type(r->target);
         if (part_name) *part_name = r->target;
-        if (r->target.rfind(parts::kMediaFolder, 0) == 0) m_load.media_names.emplace(kept::fingerprint(*data), r->target);
+        if (r->target.rfind(parts::kMediaFolder, 0) == 0 || r->target.rfind(parts::kEmbeddingsFolder, 0) == 0)
+            m_load.media_names.emplace(kept::fingerprint(*data), r->target);
         if (m_load.strict && r->target.size() > 4 && r->target.compare(r->target.size() - 4, 4, ".xml") == 0)
             return parts::translate_names(*data, false);
         return data;
@@ -949,6 +950,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
         auto data = r ? load.package.find_part(r->target) : std::nullopt;
         if (!data) continue;
         XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+        kept::note(*slide, parts::kModernCommentsName, r->target);
         parts::read_slide_modern_comments(doc.root(), slide, modern_authors, shapes_by_id[slide.get()], load.warn);
     }
     parts::order_modern_comments(modern_authors);
@@ -969,6 +971,19 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
             model::set(*manager, field::IsOverrideThemeEnabled, true);
         }
         first = false;
+    }
+    // a notes or handout master of the first master's theme shares its part
+    std::optional<std::string> first_theme;
+    for (const PageRead& page : read)
+        if (is_master(page)) {
+            if (auto tr = load.first_of(page.part, rel::theme)) first_theme = tr->target;
+            break;
+        }
+    for (const PageRead& page : read) {
+        const std::string& type = page.page->type_name();
+        if (type != "Velmora.Dudeze.MasterNotesSlide" && type != "Velmora.Dudeze.MasterHandoutSlide") continue;
+        auto tr = load.first_of(page.part, rel::theme);
+        if (tr && first_theme && tr->target == *first_theme) kept::note(*page.page, parts::kSharedTheme, "1");
     }
 
     Gen properties = model::collection(*presentation, prop::DocumentProperties, "Velmora.Dudeze.DocumentProperties");
@@ -994,6 +1009,22 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
     std::string media;
     for (const auto& [print, name] : load.media_names) media += print + " " + name + "\n";
     kept::note(*presentation, parts::kReadMediaNames, media);
+    std::string related;
+    for (const std::string& name : load.package.part_names()) {
+        const std::string folder = "/_rels/", suffix = ".rels";
+        std::size_t at = name.rfind(folder);
+        if (at == std::string::npos || name.size() < at + folder.size() + suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix))
+            continue;
+        std::string source = at == 0 && name == "/_rels/.rels"
+                                 ? "/"
+                                 : name.substr(0, at) + "/" + name.substr(at + folder.size(), name.size() - at - folder.size() - suffix.size());
+        for (const Relationship& r : load.package.relationships(source)) {
+            std::string line = source + "\t" + r.type + "\t" + r.target + "\t" + (r.external ? "E" : "I") + "\t" + r.id;
+            if (std::count(line.begin(), line.end(), '\t') == 4 && line.find('\n') == std::string::npos) related += line + "\n";
+        }
+    }
+    kept::note(*presentation, parts::kReadRelationships, related);
     if (auto vba = load.first_of(*main, rel::vba_project); vba && !vba->external)
         if (auto data = load.package.find_part(vba->target)) presentation->set(parts::kReadVbaProject, *data);
     for (const Gen& slide : model::objects(*slide_list))

@@ -87,7 +87,7 @@ struct Build {
     std::map<std::string, std::string> page_names;  // each page's part, by the name kept markup gives it
     std::map<Bytes, std::string> media;  // content -> its part
     std::map<std::string, std::string> read_media;  // a medium's fingerprint -> the part it was read from
-    std::set<std::string> read_media_names;         // those parts, left to the media read from them
+    std::set<std::string> read_names;  // those parts and others' names read, left to what was read from them
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
     std::map<int64_t, const gen::GenObject*> table_styles;  // a table of each built-in style used
     std::unique_ptr<parts::KeptWriter> kept;  // the parts kept as read, each written once
@@ -109,7 +109,7 @@ struct Build {
         std::string key(prefix);
         for (;;) {
             std::string name = key + std::to_string(++counts[key]) + std::string(extension);
-            if (!package.has_part(name) && !read_media_names.count(name)) return name;
+            if (!package.has_part(name) && !read_names.count(name)) return name;
         }
     }
 };
@@ -141,6 +141,11 @@ public:
             auto key = std::make_pair(std::string(content_type), data);
             if (auto kept = m_build.kept_by_content.find(key); kept != m_build.kept_by_content.end())
                 return m_build.relate(m_name, kept->second, type);
+            // written as read: under the name it was read from
+            auto read = m_build.read_media.find(kept::fingerprint(data));
+            if (read != m_build.read_media.end() && !m_build.package.has_part(read->second) &&
+                read->second.rfind(parts::kEmbeddingsFolder, 0) == 0)
+                name = read->second;
             m_build.made_by_content.emplace(std::move(key), name);
         }
         if (xml && m_build.strict) data = parts::translate_names(data, true);
@@ -1091,11 +1096,29 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     for (std::size_t at = 0, end; (end = read_media.find('\n', at)) != std::string::npos; at = end + 1) {
         std::string line = read_media.substr(at, end - at);
         std::size_t space = line.find(' ');
-        if (space == std::string::npos || line.compare(space + 1, std::strlen(parts::kMediaFolder), parts::kMediaFolder))
+        if (space == std::string::npos ||
+            (line.compare(space + 1, std::strlen(parts::kMediaFolder), parts::kMediaFolder) &&
+             line.compare(space + 1, std::strlen(parts::kEmbeddingsFolder), parts::kEmbeddingsFolder)))
             continue;
         build.read_media.emplace(line.substr(0, space), line.substr(space + 1));
-        build.read_media_names.insert(line.substr(space + 1));
+        build.read_names.insert(line.substr(space + 1));
     }
+    // relationships under the ids they were read with
+    std::map<std::string, std::vector<Relationship>> read_relationships;
+    std::string related = kept::noted(presentation, parts::kReadRelationships);
+    for (std::size_t at = 0, end; (end = related.find('\n', at)) != std::string::npos; at = end + 1) {
+        std::string fields[5];
+        std::size_t from = at;
+        for (int n = 0; n < 5; ++n) {
+            std::size_t tab = n < 4 ? related.find('\t', from) : end;
+            if (tab == std::string::npos || tab > end) break;
+            fields[n] = related.substr(from, tab - from);
+            from = tab + 1;
+        }
+        if (fields[4].empty()) continue;
+        read_relationships[fields[0]].push_back({fields[4], fields[1], fields[2], fields[3] == "E"});
+    }
+    build.package.keep_ids(std::move(read_relationships));
     const std::string main = "/ppt/presentation.xml";
     Sink main_sink(build, main);
 
@@ -1192,7 +1215,9 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.add(name, ct::master, master_xml(build, sink, *master, layout_ids));
     }
 
-    // Slides and their notes.
+    // Slides and their notes (modern comments' names read left to them).
+    for (const auto& [slide, name] : names.slides)
+        if (std::string modern = kept::noted(*slide, parts::kModernCommentsName); !modern.empty()) build.read_names.insert(modern);
     parts::NotesSizes notes_sizes;
     size_of(model::get(presentation, field::NotesSize).get(), notes_sizes.notes_width, notes_sizes.notes_height);
     model::slide_size(presentation, notes_sizes.slide_width, notes_sizes.slide_height);
@@ -1229,7 +1254,9 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         }
         std::string modern_id;
         if (Bytes modern = parts::slide_modern_comments_xml(presentation, *slide, build.warn); !modern.empty()) {
-            std::string modern_name = build.next_name("/ppt/comments/modernComment_", ".xml");
+            std::string modern_name = kept::noted(*slide, parts::kModernCommentsName);
+            if (modern_name.empty() || build.package.has_part(modern_name))
+                modern_name = build.next_name("/ppt/comments/modernComment_", ".xml");
             build.add(modern_name, ct::modern_comments, std::move(modern));
             modern_id = build.relate(name, modern_name, rel::modern_comments);
         }
@@ -1237,15 +1264,24 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         add_override(name, *slide);
     }
     Gen document_theme = model::get(presentation, field::MasterTheme);
+    // a notes or handout master read sharing the first master's theme shares it while it holds no other
+    auto add_master_theme = [&](const std::string& source, const gen::GenObject* page) {
+        Gen theme = page ? theme::master_theme_of(*page) : document_theme;
+        if (page && !first_theme.empty() && theme == theme::master_theme_of(*names.masters.front().first) &&
+            !kept::noted(*page, parts::kSharedTheme).empty())
+            build.relate(source, first_theme, rel::theme);
+        else
+            add_theme(source, theme);
+    };
     if (!names.notes_master.empty()) {
         Sink sink(build, names.notes_master);
-        add_theme(names.notes_master, notes_master ? theme::master_theme_of(*notes_master) : document_theme);
+        add_master_theme(names.notes_master, notes_master.get());
         build.add(names.notes_master, ct::notes_master,
                   notes_master_xml(sink, notes_master.get(), "p:notesMaster", notes_sizes));
     }
     if (!names.handout_master.empty()) {
         Sink sink(build, names.handout_master);
-        add_theme(names.handout_master, theme::master_theme_of(*handout_master));
+        add_master_theme(names.handout_master, handout_master.get());
         build.add(names.handout_master, ct::handout_master,
                   notes_master_xml(sink, handout_master.get(), "p:handoutMaster", notes_sizes));
     }
