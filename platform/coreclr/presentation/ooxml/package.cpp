@@ -739,6 +739,18 @@ std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name)
     return out;
 }
 
+std::string crc_key(const Bytes& data) {
+    return "crc:" + std::to_string(data.size()) + ":" + std::to_string(crc32_z(0, data.data(), data.size()));
+}
+
+std::string packed_key(const Bytes& packed) {
+    if (packed.size() < kPackedHead || packed[0] != kDeflated)
+        return crc_key(packed.empty() ? packed : Bytes(packed.begin() + 1, packed.end()));
+    PackedHeader head;
+    std::memcpy(&head, packed.data() + 1, sizeof head);
+    return "crc:" + std::to_string(head.size) + ":" + std::to_string(head.crc);
+}
+
 Bytes pack_whole(Bytes data) {
     data.insert(data.begin(), kWhole);
     return data;

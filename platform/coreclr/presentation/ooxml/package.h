@@ -141,6 +141,9 @@ private:
 // The bytes of a part find_packed_part() gave, inflated within the limits of
 // its reader, with the errors its reading raises.
 Bytes unpack_part(const Bytes& packed);
+// The size and CRC of a packed part's bytes, as crc_key() gives them of bytes.
+std::string packed_key(const Bytes& packed);
+std::string crc_key(const Bytes& data);
 // `data` as a packed part that holds it whole.
 Bytes pack_whole(Bytes data);
 
