@@ -398,7 +398,7 @@ def add_kept_cases(suite, makers, kept_why=None):
         def test(self):
             import resave_support
             original = make()
-            resave_support.assert_kept(self, original, saved(loaded(original)), names=True)
+            resave_support.assert_kept(self, original, saved(loaded(original)))
         test.__name__ = "test_%s_comes_back_whole" % name
         return unittest.expectedFailure(test) if name in (kept_why or {}) else test
 

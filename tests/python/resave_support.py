@@ -332,14 +332,14 @@ def _entries(package, part, names_back, where, ids=False):
     return found
 
 
-def compare(original_data, resaved_data, excepted=(), part_names=None, only=None, names=False):
+def compare(original_data, resaved_data, excepted=(), part_names=None, only=None, names=True):
     """The Diff of a re-save against its original. `excepted`: what a test
     changed, as (part pattern, entry pattern) pairs: the part a glob of the
     original's part names, the entry "a:ext" (an element), "a:ext@uri" (an
     attribute, any value), "a:ext@uri=value", "a:t#text" or "*" (anything);
     a pair also excepts the entries under an element it names.
-    With `names`, a part's name ("(name)") and each relationship's id, type
-    and target ("rel:Relationship@Id") are entries too.
+    With `names` (unless cleared), a part's name ("(name)") and each
+    relationship's id, type and target ("rel:Relationship@Id") are entries too.
     `part_names`: re-save part name -> original part name, for renamings the
     walk cannot see. `only`: pairs of the same form, the entries to compare
     (all when None)."""
@@ -439,10 +439,10 @@ def _rule(text):
     return rule
 
 
-def assert_kept(test, original, resaved, excepted=(), invented=False, part_names=None, only=None, names=False):
+def assert_kept(test, original, resaved, excepted=(), invented=False, part_names=None, only=None, names=True):
     """Fails `test` when the re-save lost an entry of the original (or, with
-    `invented`, added one; with `names`, a part's name or a relationship's
-    id), listing each."""
+    `invented`, added one; with `names`, unless cleared, a part's name or a
+    relationship's id), listing each."""
     diff = compare(original, resaved, excepted, part_names, only, names)
     bad = any(diff.lost.values()) or (invented and any(diff.invented.values()))
     if bad:

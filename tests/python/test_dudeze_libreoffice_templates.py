@@ -12,6 +12,8 @@ import unittest
 import zipfile
 
 import office_support
+import velmora_support
+from test_dudeze_pptx_held import loaded, saved_warned
 
 OFFICE, WHY = office_support.DRAWN, office_support.DRAWN_WHY
 
@@ -54,6 +56,19 @@ class LibreOfficeTemplatesResavedTest(office_support.ResavedDecksTestCase):
     def test_each_deck_has_its_templates_pages(self):
         self.assertEqual({name: len(pictures) for name, pictures in self.thumbnails.items()},
                          {name: pages for name, (_, pages) in TEMPLATES.items()})
+
+    def test_a_read_sets_no_value_a_package_does_not_hold(self):
+        """What the reader sets is what the package holds: the save neither
+        looks through the deck for unheld values nor warns of one."""
+        control = velmora_support.standin()
+        for name, (data, _) in sorted(self.packages.items()):
+            with self.subTest(name):
+                before = control.gen_unheld_values()
+                deck = loaded(data)
+                counted, walks = control.gen_unheld_values() - before, control.gen_unheld_walks()
+                warnings = [w for w in saved_warned(deck)[1] if "a package does not hold" in w]
+                self.assertEqual((counted, control.gen_unheld_walks() - walks, warnings), (0, 0, []))
+                del deck
 
 
 office_support.add_resave_cases(LibreOfficeTemplatesResavedTest,

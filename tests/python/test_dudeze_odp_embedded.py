@@ -5,6 +5,7 @@ document as one package, their replacement pictures as previews; ODP saves
 write them back as LibreOffice writes them (the folder's files unchanged,
 listed in the manifest), PPTX saves as OLE objects; OLE objects read from
 PPTX saved to ODP as draw:object-ole of their data."""
+import base64
 import io
 import os
 import shutil
@@ -258,13 +259,22 @@ class PackageObjectsTest(velmora_support.LiveHandlesTestCase):
             again = package_files(back.dudeze[0].shapes[0].embedded_data.embedded_file_data)
         self.assertEqual(again.keys(), files.keys())
         for name in files:
-            canonical = ET.canonicalize if name.endswith(".xml") else bytes
+            canonical = canonical_xml if name.endswith(".xml") else bytes
             self.assertEqual(canonical(again[name]), canonical(files[name]), name)
         with zipfile.ZipFile(io.BytesIO(package)) as written:
             held, _shown = frames_by_name(written)["Drawing"]
             folder = object_files(written, held.get(HREF))
             self.assertEqual(folder, {k: v for k, v in files.items() if k not in ("mimetype", "META-INF/manifest.xml")})
             self.assertEqual(manifest_types(written)[held.get(HREF)[2:] + "/"], GRAPHICS)
+
+
+def canonical_xml(data):
+    """The markup of `data` reparsed, attributes in name order (ElementTree's
+    canonicalize is 3.8's)."""
+    root = ET.fromstring(data)
+    for element in root.iter():
+        element.attrib = dict(sorted(element.attrib.items()))
+    return ET.tostring(root)
 
 
 def xlsx_bytes():
@@ -327,6 +337,113 @@ class PptxObjectsToOdpTest(velmora_support.LiveHandlesTestCase):
                              [("xlsx", "Excel.Sheet.12"), ("bin", "")])
             self.assertEqual([bytes(s.embedded_data.embedded_file_data) for s in shapes], [XLSX, OLE_DATA])
             del shapes
+
+
+# Objects linked to files outside the package: (frame name, element, link, its class-id, the class read of it)
+LINKED = [("Sheet", "object", "../Data/sheet.ods", None, "opendocument.CalcDocument.1"),
+          ("Ole", "object-ole", "file:///srv/data/chart.xls", CLASS_ID, ""),
+          ("Beside", "object", "sheet.ods", None, "")]
+
+
+def linked_document():
+    """A flat ODP document of objects linked to files, each with its replacement picture; the last link a path in
+    the package, which holds no such file."""
+    frames = "".join(
+        '<draw:frame draw:name="%s" draw:layer="layout" %s><draw:%s%s xlink:href="%s" xlink:type="simple" '
+        'xlink:show="embed" xlink:actuate="onLoad"/><draw:image><office:binary-data>%s</office:binary-data>'
+        '</draw:image></draw:frame>' % (name, fodp.box(2 + 8 * i, 2, 6, 4), element,
+                                         ' draw:class-id="%s"' % class_id if class_id else "", href,
+                                         base64.b64encode(SHOWN["Object 2"]).decode())
+        for i, (name, element, href, class_id, _) in enumerate(LINKED))
+    return fodp.document([fodp.page(1, frames)])
+
+
+class LinkedObjectsTest(velmora_support.LiveHandlesTestCase):
+    """Objects linked to files outside the package read as linked OLE objects of their links (the files never
+    read), saved to ODP as objects of the same links and to PPTX as linked OLE objects."""
+
+    def setUp(self):
+        super().setUp()
+        self.folder = tempfile.mkdtemp(prefix="velmora-odp-linked-")
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        # the linked files are there to read: the deck in a folder of its own beside "Data"
+        os.makedirs(os.path.join(self.folder, "deck"))
+        os.makedirs(os.path.join(self.folder, "Data"))
+        for path in (os.path.join("Data", "sheet.ods"), os.path.join("deck", "sheet.ods")):
+            with open(os.path.join(self.folder, path), "wb") as out:
+                out.write(XLSX)
+        self.path = os.path.join(self.folder, "deck", "linked.fodp")
+        with open(self.path, "w", encoding="utf-8") as out:
+            out.write(linked_document())
+
+    def assert_linked(self, shapes):
+        self.assertEqual([(type(s).__name__, s.name, s.link_path_long, s.is_object_link, s.object_prog_id,
+                           s.embedded_data) for s in shapes[:2]],
+                         [("OleObjectFrame", name, href, True, prog_id, None)
+                          for name, _, href, _, prog_id in LINKED[:2]])
+        for shape in shapes[:2]:
+            self.assertEqual(bytes(shape.substitute_picture_format.picture.image.binary_data), SHOWN["Object 2"])
+
+    def test_read_as_linked_ole_objects(self):
+        with dudeze.Presentation(self.path) as deck:
+            shapes = list(deck.dudeze[0].shapes)
+            self.assert_linked(shapes)
+            # a link in the package to a file it does not hold: its picture
+            self.assertEqual(type(shapes[2]).__name__, "PictureFrame")
+            del shapes
+
+    def test_odp_saves_keep_the_links(self):
+        with dudeze.Presentation(self.path) as deck:
+            saves = {"odp": saved(deck, export.SaveFormat.ODP), "fodp": saved(deck, export.SaveFormat.FODP)}
+            with dudeze.Presentation(io.BytesIO(saved(deck, export.SaveFormat.PPTX))) as back:
+                saves["pptx odp"] = saved(back, export.SaveFormat.ODP)
+        for name, data in saves.items():
+            with self.subTest(name):
+                if name == "fodp":
+                    content, pictures = ET.fromstring(data), None
+                else:
+                    package = zipfile.ZipFile(io.BytesIO(data))
+                    content, pictures = ET.fromstring(package.read("content.xml")), package
+                held = frames_of_root(content)[:2]
+                self.assertEqual([(n, h.tag.split("}")[1], h.get(HREF)) for n, h, _ in held],
+                                 [(n, element, href) for n, element, href, *_ in LINKED[:2]])
+                if name != "pptx odp":
+                    self.assertEqual(held[1][1].get("{%s}class-id" % NS["draw"]), CLASS_ID)
+                if pictures:
+                    self.assertEqual([pictures.read(shown) for *_, shown in held], [SHOWN["Object 2"]] * 2)
+                    self.assertFalse([n for n in pictures.namelist() if n.startswith("Object")])
+                with dudeze.Presentation(io.BytesIO(data)) as back:
+                    self.assert_linked(list(back.dudeze[0].shapes))
+
+    def test_pptx_save_links_them(self):
+        with dudeze.Presentation(self.path) as deck:
+            data = saved(deck, export.SaveFormat.PPTX)
+        with zipfile.ZipFile(io.BytesIO(data)) as package:
+            slide = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+            rels = {r.get("Id"): (r.get("Target"), r.get("TargetMode")) for r in ET.fromstring(
+                package.read("ppt/slides/_rels/slide1.xml.rels"))}
+            objects = slide.findall(".//p:oleObj", NS)
+            self.assertEqual([(rels[o.get("{%s}id" % NS["r"])], o.find("p:link", NS) is not None) for o in objects],
+                             [((href, "External"), True) for _, _, href, *_ in LINKED[:2]])
+            self.assertFalse([n for n in package.namelist() if n.startswith("ppt/embeddings/")])
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_libreoffice_reads_the_odp_save_as_the_file_read(self):
+        # this LibreOffice shows a linked object it does not load as its replacement picture: so it shows those of
+        # velmora's ODP save, in their frames
+        saved_path = os.path.join(self.folder, "deck", "saved.odp")
+        with dudeze.Presentation(self.path) as deck:
+            deck.save(saved_path, export.SaveFormat.ODP)
+        made = office_support.convert(self.path, saved_path, to="odp", folder=os.path.join(self.folder, "lo"))
+        shown = []
+        for path in made:
+            with zipfile.ZipFile(path) as package:
+                frames = ET.fromstring(package.read("content.xml")).iter("{%s}frame" % NS["draw"])
+                shown.append([(f.get("{%s}name" % NS["draw"]), [c.tag for c in f],
+                               [package.read(c.get(HREF)) for c in f if c.get(HREF)]) for f in frames
+                              if f.get("{%s}name" % NS["draw"]) in ("Sheet", "Ole")])
+        self.assertEqual(len(shown[0]), 2)
+        self.assertEqual(shown[1], shown[0])
 
 
 def converted_objects(path):

@@ -511,6 +511,25 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
         self.assertEqual(kept, [("single", 0.3, "300", "#c9211e", "true", "#ffffd7"),
                                 ("double", 0.5, "150", "#2a6099", "false", None),
                                 ("triple", 0.4, "0", "#000000", "true", "#dddddd")])
+        # under the names read
+        self.assertEqual([(h.get(DRAW + "name"), h.get(DRAW + "display-name")) for h in hatches.values()],
+                         [("Thirty", None), ("Wide_20_grid", "Wide grid"), ("Triple", None)])
+
+    def test_odp_save_names_hatches_apart(self):
+        # a copied page's hatch of another colour under a name of its own, a new pattern's named as before
+        with self.opened() as deck:
+            deck.dudeze.add_clone(deck.dudeze[0])
+            shapes = deck.dudeze[1].shapes
+            shapes[0].fill_format.pattern_format.pattern_style = PS.DIAGONAL_BRICK
+            shapes[2].fill_format.pattern_format.fore_color.color = mirotal.Color.from_argb(255, 0, 128, 0)
+            del shapes
+            path = os.path.join(self.folder, "named.odp")
+            deck.save(path, export.SaveFormat.ODP)
+        hatches = {(h.get(DRAW + "name"), h.get(DRAW + "display-name"), h.get(DRAW + "color"))
+                   for h in content_of(path, "styles.xml").iter(DRAW + "hatch")}
+        self.assertEqual(hatches, {("Thirty", None, "#c9211e"), ("Wide_20_grid", "Wide grid", "#2a6099"),
+                                   ("Triple", None, "#000000"), ("Triple_2", None, "#008000"),
+                                   ("Pattern_diagBrick", None, "#c9211e")})
 
     def test_odp_save_drawn_as_the_original(self):
         self.assert_resave_drawn_alike(["hatches"], "resaved.odp", export.SaveFormat.ODP)

@@ -700,6 +700,53 @@ class UnheldWalkTest(velmora_support.LiveHandlesTestCase):
         del target, back, copy
 
 
+    def test_a_read_of_values_a_package_holds_counts_none(self):
+        """A preset text warp and an underline's fill (the text's, or one of
+        its own) are written, read back and saved again without a walk or a
+        warning; a custom warp and an own underline fill of no fill are
+        warned of by the writer, still without a walk."""
+        control = velmora_support.standin()
+        N = dudeze.NullableBool
+        # the last three shapes: a warp, the text's underline fill, one of its own
+        portion = lambda deck, i: deck.dudeze[0].shapes[i].text_frame.paragraphs[0].portions[0].portion_format
+        frame = lambda deck: deck.dudeze[0].shapes[-3].text_frame.text_frame_format
+        deck = dudeze.Presentation()
+        for i in range(3):
+            deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 40 + 120 * i, 40, 100, 60).text_frame.text = "warped"
+        frame(deck).transform = dudeze.TextShapeType.PLAIN
+        portion(deck, -2).is_hard_underline_fill = N.FALSE
+        own = portion(deck, -1)
+        own.font_underline = dudeze.TextUnderlineType.SINGLE
+        own.underline_fill_format.fill_type = dudeze.FillType.SOLID
+        own.underline_fill_format.solid_fill_color.color = RED
+        own.is_hard_underline_fill = N.TRUE
+        data, warnings = saved_warned(deck)
+        self.assertEqual(warnings, [])
+        del own, deck
+        back = loaded(data)
+        self.assertEqual(control.gen_unheld_values(), 0)
+        walks = control.gen_unheld_walks()
+        again, warnings = saved_warned(back)
+        self.assertEqual((warnings, control.gen_unheld_walks()), ([], walks))
+        slide = _part(again, "ppt/slides/slide1.xml")
+        self.assertEqual([w.get("prst") for w in slide.iterfind(".//a:bodyPr/a:prstTxWarp", NS)], ["textPlain"])
+        self.assertEqual(len(slide.findall(".//a:rPr/a:uFillTx", NS)), 1)
+        self.assertEqual(len(slide.findall(".//a:rPr/a:uFill/a:solidFill", NS)), 1)
+        rows = [  # (what, a value set that the package has no form for)
+            ("TextFrameFormat.Transform", lambda: setattr(frame(back), "transform", dudeze.TextShapeType.CUSTOM)),
+            ("PortionFormat.IsHardUnderlineFill",
+             lambda: setattr(portion(back, -2), "is_hard_underline_fill", N.TRUE)),
+        ]
+        for what, change in rows:
+            with self.subTest(what):
+                change()
+                self.assertEqual(control.gen_unheld_values(), 0)
+                saved, warnings = saved_warned(back)
+                self.assertEqual((warnings, control.gen_unheld_walks()), ([unheld(what)], walks))
+                back = loaded(again)
+        del back
+
+
 def clamped(what):
     return "Velmora.Dudeze.%s (not kept as set: a package does not hold the value)" % what
 

@@ -69,10 +69,11 @@ class KeptGraphTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(name):
                 original = make()
                 again = saved(loaded(saved(loaded(original))))
+                named = name != "a taken name"  # that part gives its name up
                 resave_support.assert_kept(self, original, saved(loaded(original)), only=KEPT_WATCH + [
-                    ("ppt/slides/webextension1.xml", "*")])
+                    ("ppt/slides/webextension1.xml", "*")], names=named)
                 resave_support.assert_kept(self, original, again, only=KEPT_WATCH + [
-                    ("ppt/slides/webextension1.xml", "*")])
+                    ("ppt/slides/webextension1.xml", "*")], names=named)
 
     def test_a_shared_part_stays_one_part_under_its_name(self):
         after = resaved(producer.extension_part_deck(2))

@@ -606,7 +606,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(package.content_type(PRESENTATION), main)
                 self.assertEqual(package.parts.get("ppt/vbaProject.bin"), project)
                 if project:
-                    resave_support.assert_kept(self, original, data, names=True)
+                    resave_support.assert_kept(self, original, data)
                     self.assertEqual(package.content_type("ppt/vbaProject.bin"), "application/vnd.ms-office.vbaProject")
                     # and read again
                     self.assertEqual(resave_support.parts_of(saved_warned(loaded(data), save_format)[0]),
@@ -640,7 +640,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
                 "ppt/slides/_rels/slide1.xml.rels"]),
             ("[Content_Types].xml", "</Types>", '<Override PartName="/ppt/slides/slide2.xml" ContentType="%s'
                                                 'slide+xml"/></Types>' % _PML)])
-        resave_support.assert_kept(self, original, saved(loaded(original)), names=True)
+        resave_support.assert_kept(self, original, saved(loaded(original)))
         p = loaded(original)
         p.dudeze.remove_at(1)
         package = resave_support.Package(saved(p))

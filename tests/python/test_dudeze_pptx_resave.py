@@ -210,8 +210,13 @@ class HarnessTest(unittest.TestCase):
                 for old, new in edits.get(name, []):
                     data = data.replace(old.encode(), new.encode())
                 z.writestr(moves.get(name, name), data)
-        diff = resave_support.compare(self.original, out.getvalue())
+        diff = resave_support.compare(self.original, out.getvalue(), names=False)
         self.assertFalse(diff, diff.report())
+        # the names check sees the renamings, and only them
+        report = resave_support.compare(self.original, out.getvalue()).report()
+        self.assertIn("ppt/slides/slide1.xml: its part name (now ppt/slides/slide9.xml)", report)
+        self.assertIn("ppt/slideLayouts/slideLayout1.xml: its part name (now ppt/slideLayouts/slideLayout5.xml)", report)
+        self.assertEqual(len(report.splitlines()), 4, report)
 
     def test_what_was_lost_or_invented_is_reported_where_it_stood(self):
         changed = producer.edited(self.original, [
@@ -726,6 +731,26 @@ class RelationshipsTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(len(set(related)), 1)
                 self.assertEqual([target for kind, target, _ in package.relationships(related[0]).values()
                                   if kind.endswith("/slide")], [clones[1]])
+
+    def test_charts_keep_the_part_names_read_and_a_new_chart_takes_one_not_read(self):
+        p = dudeze.Presentation()
+        for _ in range(2):
+            p.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 300, 200)
+        out = io.BytesIO()
+        with zipfile.ZipFile(out, "w") as z:  # the first chart's part read as chart23.xml
+            for name, data in resave_support.parts_of(saved(p)).items():
+                z.writestr(name.replace("/chart1.xml", "/chart23.xml"),
+                           data if name.startswith("ppt/media/") else data.replace(b"/chart1.xml", b"/chart23.xml"))
+        original = out.getvalue()
+        resave_support.assert_kept(self, original, resaved(original))
+        read = loaded(original)
+        read.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.PIE, 10, 10, 300, 200)
+        package = resave_support.Package(saved(read))
+        self.assertEqual(sorted(target for kind, target, _ in package.relationships(producer.SLIDE).values()
+                                if kind.endswith("/chart")),
+                         ["ppt/charts/chart1.xml", "ppt/charts/chart2.xml", "ppt/charts/chart23.xml"])
+        self.assertIn(b"pieChart", package.parts["ppt/charts/chart1.xml"])
+        del read
 
 
 def _legacy_comment(p):

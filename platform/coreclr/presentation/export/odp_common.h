@@ -236,6 +236,8 @@ inline constexpr const char* kPatternHatch = "Pattern_";
 // A media frame's draw:param VolumeDB as read, noted on the frame as "<Volume> <decibels>" (written
 // back while its volume is the one read).
 inline constexpr const char* kNotedVolume = "odf/volume-db";
+// The element (object, object-ole) a linked object was read from.
+inline constexpr const char* kNotedLinkedElement = "odf/linked-element";
 
 // A draw:measure's lines as LibreOffice draws them, each from (x1, y1) to (x2, y2): the dimension line
 // `distance` to the left of the measured points' line (the right when `below`), then each point's guide from

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -253,6 +254,9 @@ private:
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
     bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
     bool embedded(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
+    static bool outside_package(const std::string& href);
+    bool linked_object(const XmlNode& frame_node, const XmlNode& object, const std::string& link, gen::GenObject& list);
+    void object_frame(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& shape);
     std::optional<std::map<std::string, std::string>> m_manifest;  // read when an embedded document asks
     void measure(const XmlNode& node, gen::GenObject& list);
     void keep_caption(const XmlNode& node, gen::GenObject& shape);
@@ -1283,8 +1287,10 @@ bool Reader::embedded(const XmlNode& frame_node, const XmlNode& object, gen::Gen
         data = package_of_flat(document);
     } else if (XmlNode binary = object.child(ns::office, "binary-data"); binary && ole) {
         data = decode_base64(binary.text());
+    } else if (std::string link = object.attr("href", ns::xlink).value_or(""); outside_package(link)) {
+        return linked_object(frame_node, object, link, list);
     } else {
-        std::string href = object.attr("href", ns::xlink).value_or("");
+        std::string href = link;
         if (href.rfind("./", 0) == 0) href.erase(0, 2);
         while (!href.empty() && href.back() == '/') href.pop_back();
         if (href.empty() || !m_package) return false;
@@ -1313,19 +1319,48 @@ bool Reader::embedded(const XmlNode& frame_node, const XmlNode& object, gen::Gen
     model::set(*info, field::EmbeddedFileExtension, utf8_to_utf16(kind ? kind->extension : ole ? "bin" : "zip"));
     model::set(*shape, field::EmbeddedData, ObjectPtr(info));
     if (kind) model::set(*shape, field::ObjectProgId, utf8_to_utf16(kind->prog_id));
+    object_frame(frame_node, object, *shape);
+    return true;
+}
+
+// A link (an address, or a path up from the package's folder or from the root) to a file outside the package.
+bool Reader::outside_package(const std::string& href) {
+    if (href.rfind("../", 0) == 0 || href.rfind("/", 0) == 0) return true;
+    const std::size_t colon = href.find(':');
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(href[0]))) return false;
+    for (std::size_t i = 1; i < colon; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(href[i])) && !std::strchr("+-.", href[i])) return false;
+    return true;
+}
+
+// An object linked to a file outside the package as a linked OLE object frame: its link as read (the file is
+// never opened), the class its file's extension names, the frame's picture as its preview.
+bool Reader::linked_object(const XmlNode& frame_node, const XmlNode& object, const std::string& link, gen::GenObject& list) {
+    Gen shape = place(list, "Velmora.Dudeze.OleObjectFrame");
+    model::set(*shape, field::LinkPathLong, utf8_to_utf16(link));
+    const std::size_t dot = link.rfind('.'), slash = link.find_last_of("/\\");
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        if (const DocumentKind* kind = kind_of_extension(link.substr(dot + 1)))
+            model::set(*shape, field::ObjectProgId, utf8_to_utf16(kind->prog_id));
+    ox::kept::note(*shape, kNotedLinkedElement, object.local_name());
+    object_frame(frame_node, object, *shape);
+    return true;
+}
+
+// What an object frame shows and keeps beyond its object: its preview, its element's attributes, frame and name.
+void Reader::object_frame(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& shape) {
     // the first picture a decoder reads as its preview, else the first
     Bytes preview = decoded_picture(frame_node);
     if (XmlNode first = frame_node.child(ns::draw, "image"); first && preview.empty()) preview = image_bytes(first);
     if (!preview.empty()) {
-        Gen format = sub(*shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat");
+        Gen format = sub(shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat");
         model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored_image(preview)));
     }
     // what the object's element tells beyond its data, for an OpenDocument save
     for (const char* name : {"notify-on-update-of-ranges", "class-id"})
-        if (std::optional<std::string> value = object.attr(name, ns::draw)) ox::kept::note(*shape, std::string("odf:") + name, *value);
-    set_frame(*shape, frame(frame_node));
-    if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);
-    return true;
+        if (std::optional<std::string> value = object.attr(name, ns::draw)) ox::kept::note(shape, std::string("odf:") + name, *value);
+    set_frame(shape, frame(frame_node));
+    if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(shape, prop::Name, *n);
 }
 
 void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list) {

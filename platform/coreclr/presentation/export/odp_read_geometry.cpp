@@ -1079,17 +1079,21 @@ double hatch_rotation(const XmlNode& hatch) {
     return std::isfinite(degrees) ? degrees : 0;
 }
 
-// A pattern format's hatch of its own, noted as "<PatternStyle> <distance> <count> <angle>".
+// A pattern format's hatch of its own, noted as "<PatternStyle> <distance> <count> <angle>\n<name>\n<display name>".
 constexpr const char* kNotedHatch = "odf/hatch";
 
-std::optional<fill::Hatch> kept_hatch(const gen::GenObject& pattern) {
+void kept_hatch(const gen::GenObject& pattern, fill::Fill& fill) {
     const std::string noted = ooxml::kept::noted(pattern, kNotedHatch);
     long long style = 0;
     double distance = 0, angle = 0;
     int count = 0;
-    if (std::sscanf(noted.c_str(), "%lld %lf %d %lf", &style, &distance, &count, &angle) != 4) return std::nullopt;
-    if (style != model::get(pattern, field::PatternStyle) || count < 1 || count > 3 || !(distance > 0)) return std::nullopt;
-    return hatch_lines(distance, count, angle);
+    if (std::sscanf(noted.c_str(), "%lld %lf %d %lf", &style, &distance, &count, &angle) != 4) return;
+    if (style != model::get(pattern, field::PatternStyle) || count < 1 || count > 3 || !(distance > 0)) return;
+    fill.hatch = hatch_lines(distance, count, angle);
+    const std::size_t name = noted.find('\n'), display = name == std::string::npos ? name : noted.find('\n', name + 1);
+    if (display == std::string::npos) return;
+    fill.hatch_name = noted.substr(name + 1, display - name - 1);
+    fill.hatch_display_name = noted.substr(display + 1);
 }
 const bool hatch_registered = (fill::register_kept_hatch(&kept_hatch), true);
 
@@ -1152,7 +1156,8 @@ void keep_hatch(const XmlNode& hatch, gen::GenObject& pattern) {
     char noted[96];
     std::snprintf(noted, sizeof noted, "%lld %.6g %d %.6g", static_cast<long long>(model::get(pattern, field::PatternStyle)),
                   lines->distance, lines->count, lines->angles[0]);
-    ooxml::kept::note(pattern, kNotedHatch, noted);
+    ooxml::kept::note(pattern, kNotedHatch, std::string(noted) + '\n' + hatch.attr("name", ns::draw).value_or("") + '\n' +
+                                                hatch.attr("display-name", ns::draw).value_or(""));
 }
 
 std::string caption_guard(const gen::GenObject& shape) {

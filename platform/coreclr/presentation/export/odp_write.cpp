@@ -209,7 +209,7 @@ private:
     std::string stroke(const lines::Line& line);
     std::string marker(const char* side, int64_t style, int64_t width, int64_t length, double line_width);
     std::string named(const std::string& element, const std::string& base, const std::string& attributes,
-                      const std::string& inner = {});
+                      const std::string& inner = {}, const std::string& display = {});
     std::size_t picture_index(const Bytes& data);
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
     bool caption(XmlWriter& xml, gen::GenObject& shape);
@@ -224,6 +224,7 @@ private:
     void chart(XmlWriter& xml, gen::GenObject& shape);
     void media_frame(XmlWriter& xml, gen::GenObject& shape);
     void ole_object(XmlWriter& xml, gen::GenObject& shape);
+    void linked_object(XmlWriter& xml, gen::GenObject& shape, const std::string& link);
     void plain_frame(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     void image(XmlWriter& xml, const Bytes& data);
     void text_body(XmlWriter& xml, gen::GenObject& frame);
@@ -313,15 +314,19 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     xml.attr("draw:transform", "rotate(" + number(-a) + ") translate(" + pt(tx) + " " + pt(ty) + ")");
 }
 
+// A definition of `element` named `base` (else `base`_2, ... the first no other takes), shown as `display`
+// where given (with the name's suffix); the one already written where one is alike.
 std::string Writer::named(const std::string& element, const std::string& base, const std::string& attributes,
-                          const std::string& inner) {
-    std::string key = element + '\n' + base + '\n' + attributes + '\n' + inner;
+                          const std::string& inner, const std::string& display) {
+    std::string key = element + '\n' + base + '\n' + display + '\n' + attributes + '\n' + inner;
     auto found = m_named.find(key);
     if (found != m_named.end()) return found->second;
-    std::string name = base;
-    for (int n = 2; !m_named_taken.insert(name).second; ++n) name = base + "_" + std::to_string(n);
+    std::string name = base, suffix;
+    for (int n = 2; !m_named_taken.insert(name).second; ++n) suffix = "_" + std::to_string(n), name = base + suffix;
     m_named.emplace(key, name);
-    m_common += "<" + element + " draw:name=\"" + name + "\"" + attributes;
+    m_common += "<" + element + " draw:name=\"" + exporting::escaped(name) + "\"";
+    if (!display.empty()) m_common += " draw:display-name=\"" + exporting::escaped(display + suffix) + "\"";
+    m_common += attributes;
     m_common += inner.empty() ? "/>" : ">" + inner + "</" + element + ">";
     return name;
 }
@@ -449,12 +454,15 @@ std::string Writer::pattern_fill(const fill::Fill& paint) {
     double tenths = std::fmod(std::round(rotation * 10), 3600.0);
     if (tenths < 0) tenths += 3600;
     const char* token = paint.hatch ? nullptr : en::PatternStyle::to_xml(paint.pattern.value_or(en::PatternStyle::NotDefined));
+    // a hatch read under a name of its own keeps it
+    const std::string base = token ? std::string(kPatternHatch) + token : paint.hatch_name.empty() ? "Hatch" : paint.hatch_name;
     const std::string name =
-        named("draw:hatch", token ? std::string(kPatternHatch) + token : "Hatch",
+        named("draw:hatch", base,
               std::string(" draw:style=\"") + (h.count >= 3 ? "triple" : h.count == 2 ? "double" : "single") +
                   "\" draw:color=\"" + hex_colour(paint.fore) + "\" draw:distance=\"" + pt(h.distance) +
-                  "\" draw:rotation=\"" + number(tenths) + "\"");
-    std::string out = " draw:fill=\"hatch\" draw:fill-hatch-name=\"" + name + "\"";
+                  "\" draw:rotation=\"" + number(tenths) + "\"",
+              {}, paint.hatch ? paint.hatch_display_name : std::string());
+    std::string out = " draw:fill=\"hatch\" draw:fill-hatch-name=\"" + exporting::escaped(name) + "\"";
     out += paint.back.a == 0 ? " draw:fill-hatch-solid=\"false\""
                              : " draw:fill-hatch-solid=\"true\" draw:fill-color=\"" + hex_colour(paint.back) + "\"";
     if (paint.back.a != 0 && paint.back.a < 255) warn("a pattern's background opacity is not written");
@@ -1083,11 +1091,16 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
 // An OLE object frame's embedded data as LibreOffice holds it: an ODF package as an embedded document (a folder
 // "Object N" of its files, an office:document in a flat document), other data as a draw:object-ole of the bytes
 // (in a flat document their office:binary-data); its preview (else its drawing) as the replacement picture. A
-// linked object is written as its picture.
+// linked object as one of its link (the element it was read from, else a document's for an ODF file's link).
 void Writer::ole_object(XmlWriter& xml, gen::GenObject& shape) {
     Gen data = model::get(shape, field::EmbeddedData);
     gen::Value value = data ? data->get(prop::EmbeddedFileData) : gen::Value{};
     const Bytes* bytes = std::get_if<std::vector<uint8_t>>(&value);
+    const std::string link = text_value(shape, prop::LinkPathLong).value_or("");
+    if ((!bytes || bytes->empty()) && !link.empty()) {
+        linked_object(xml, shape, link);
+        return;
+    }
     if (!bytes || bytes->empty()) {
         as_picture(xml, shape, "an OLE object without embedded data written as its picture");
         return;
@@ -1127,6 +1140,29 @@ void Writer::ole_object(XmlWriter& xml, gen::GenObject& shape) {
     xml.close();
     xml.open("draw:image").attr("xlink:href", "./ObjectReplacements/" + name).attr("xlink:type", "simple");
     xml.attr("xlink:show", "embed").attr("xlink:actuate", "onLoad").close();
+    xml.close();
+}
+
+void Writer::linked_object(XmlWriter& xml, gen::GenObject& shape, const std::string& link) {
+    std::string element = ox::kept::noted(shape, kNotedLinkedElement);
+    if (element != "object" && element != "object-ole") {
+        const std::size_t dot = link.rfind('.'), slash = link.find_last_of("/\\");
+        const bool document = dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
+                              kind_of_extension(link.substr(dot + 1));
+        element = document ? "object" : "object-ole";
+    }
+    Gen substitute = model::get(shape, field::SubstitutePictureFormat);
+    Gen picture = substitute ? model::get(*substitute, field::Picture) : nullptr;
+    Gen stored = picture ? model::get(*picture, field::Image) : nullptr;
+    Bytes preview = stored ? media::binary_data(*stored) : Bytes{};
+    if (preview.empty()) preview = exporting::shape_png(shape);
+    plain_frame(xml, shape, sh::frame_of(shape));
+    xml.open("draw:" + element);
+    const std::string kept_name = element == "object" ? "notify-on-update-of-ranges" : "class-id";
+    if (std::string kept = ox::kept::noted(shape, "odf:" + kept_name); !kept.empty()) xml.attr("draw:" + kept_name, kept);
+    xml.attr("xlink:href", link).attr("xlink:type", "simple").attr("xlink:show", "embed").attr("xlink:actuate", "onLoad");
+    xml.close();
+    image(xml, preview);
     xml.close();
 }
 

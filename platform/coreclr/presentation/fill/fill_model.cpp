@@ -130,7 +130,7 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             if (gen::is_member(en::PatternStyle, style)) fill.pattern = style;
             fill.fore = pattern ? colour_at(*pattern, prop::ForeColor, context, kBlack) : kBlack;
             fill.back = pattern ? colour_at(*pattern, prop::BackColor, context, kWhite) : kWhite;
-            if (pattern && kept_hatch) fill.hatch = kept_hatch(*pattern);
+            if (pattern && kept_hatch) kept_hatch(*pattern, fill);
             break;
         }
         case FillKind::picture: {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "presentation/fill/colour_model.h"
@@ -61,6 +62,7 @@ struct Fill {
     Argb fore, back;
     // a hatch of its own a pattern was read with (drawn and written instead of the pattern's)
     std::optional<Hatch> hatch;
+    std::string hatch_name, hatch_display_name;  // its names as read (empty: none)
     // Picture: the Picture object, crops and stretch offsets (percentages),
     // tiled or stretched.
     std::shared_ptr<gen::GenObject> picture;
@@ -86,9 +88,10 @@ void register_kept_focus(KeptFocus read);
 // from a package; ooxml/ registers it.
 using KeptEllipse = std::optional<Fill::Ellipse> (*)(const gen::GenObject& gradient);
 void register_kept_ellipse(KeptEllipse read);
-// The hatch of its own (Fill::hatch) a pattern format read from a document
-// keeps while its pattern is the one read; export/ registers it.
-using KeptHatch = std::optional<Hatch> (*)(const gen::GenObject& pattern);
+// The hatch of its own (Fill::hatch, its names) a pattern format read from a
+// document keeps while its pattern is the one read, set on `fill`; export/
+// registers it.
+using KeptHatch = void (*)(const gen::GenObject& pattern, Fill& fill);
 void register_kept_hatch(KeptHatch read);
 
 // The placement of a picture fill format's tile read from a package, as the

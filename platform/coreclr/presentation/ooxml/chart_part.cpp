@@ -46,6 +46,9 @@ namespace cx = velmora::standin::ooxml::charts;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 namespace tx = velmora::standin::text;
 
+// The note on a chart read of the part name it was read from.
+constexpr const char* kReadPartName = "chart/part";
+
 constexpr const char* kChartType = ct::chart;
 constexpr const char* kUnsmoothed = "series smoothing of no line or scatter chart (not written)";
 constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
@@ -2435,7 +2438,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
 
 // The chart as a chartex frame in a markup-compatibility choice, its picture as the fallback.
 void write_chartex_frame(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const ExType& t) {
-    std::string id = sink.add_part("/ppt/charts/chartEx", ".xml", kChartExType, kChartExRel,
+    std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chartEx", ".xml", kChartExType, kChartExRel,
                                    [&](PartSink& part) { return chartex_part(part, chart, t); });
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr((std::string("xmlns:") + t.prefix).c_str(), t.requires_ns).attr("Requires", t.prefix);
@@ -2684,7 +2687,7 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         write_chartex_frame(xml, sink, chart, *t);
         return;
     }
-    std::string id = sink.add_part("/ppt/charts/chart", ".xml", kChartType, rel::chart,
+    std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chart", ".xml", kChartType, rel::chart,
                                    [&](PartSink& part) { return chart_part(part, chart); });
     open_frame(xml, shape, kChartUri, &sink);
     xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();
@@ -2720,6 +2723,7 @@ bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& sour
         }
         break;
     }
+    kept::note(*chart, kReadPartName, name);
     place_shape(shapes, chart, frame, source);
     return true;
 }

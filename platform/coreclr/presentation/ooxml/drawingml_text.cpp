@@ -91,6 +91,11 @@ constexpr const char* kReadShrink = "bodyPr/normAutofit";
 
 // `shrink`: how far the text is drawn shrunk (null: not asked); `read`: the
 // fingerprint of the text as now written while its scale as read still holds.
+// The save's warning of a value the package has no form for, where it holds the property's others.
+void warn_unwritten(PartSink& sink, const gen::GenObject& object, const char* key) {
+    sink.warn(object.type_name() + "." + key + " (not written: a package does not hold it)");
+}
+
 void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
                    const render::Shrink* shrink = nullptr, std::string_view read = {}) {
     xml.open("a:bodyPr");
@@ -120,6 +125,9 @@ void write_body_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format,
                 xml.open("a:gd").attr("name", value.name).attr("fmla", "val " + std::to_string(value.raw)).close();
         }
         xml.close().close();
+    } else if (std::optional<int64_t> shape = model::find(*format, field::Transform);
+               shape && *shape != en::TextShapeType::NotDefined) {
+        warn_unwritten(sink, *format, prop::Transform);  // a warp of no preset
     }
     if (const char* autofit = en::TextAutofitType::to_xml(model::find(*format, field::AutofitType))) {
         xml.open(autofit);
@@ -254,7 +262,11 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
             xml.open("a:uFill");
             write_fill(xml, sink, *fill);
             xml.close();
+        } else {
+            warn_unwritten(sink, *format, prop::IsHardUnderlineFill);
         }
+    } else if (hard_fill) {
+        warn_unwritten(sink, *format, prop::IsHardUnderlineFill);  // its own fill, of no fill
     }
     for (const auto& [property, tag] : kFonts) {
         Gen font = model::property(*format, property);

@@ -79,6 +79,14 @@ public:
     // given the new part's own sink. The relationship's id.
     virtual std::string add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
                                  std::string_view type, const std::function<Bytes(PartSink&)>& fill) = 0;
+    // The same for a part read as `read_name`: written under that name where
+    // it is free and of the form `prefix` + a number + `extension`.
+    virtual std::string add_part_as(std::string_view read_name, std::string_view prefix, std::string_view extension,
+                                    std::string_view content_type, std::string_view type,
+                                    const std::function<Bytes(PartSink&)>& fill) {
+        (void)read_name;
+        return add_part(prefix, extension, content_type, type, fill);
+    }
     virtual std::string add_external(std::string_view type, std::string_view target) = 0;
     // A relationship to a page of the document (a hyperlink's slide); empty
     // when the page is not in the package.

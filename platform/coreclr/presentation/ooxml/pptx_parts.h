@@ -98,6 +98,9 @@ inline constexpr const char* kReadMediaNames = "media/names";
 // The embeddings folder: an embedded package written as read (a chart's
 // workbook) is, like a medium, written under the name it was read from.
 inline constexpr const char* kEmbeddingsFolder = "/ppt/embeddings/";
+// The charts folder: a chart is written under the part name it was read
+// from where that is free; a new chart takes a name none was read from.
+inline constexpr const char* kChartsFolder = "/ppt/charts/";
 // The note on a slide read of its modern comments' part name, written back
 // under that name where it is free.
 inline constexpr const char* kModernCommentsName = "comments/modern/name";

@@ -132,7 +132,16 @@ public:
 
     std::string add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
                          std::string_view type, const std::function<Bytes(PartSink&)>& fill) override {
-        std::string name = m_build.next_name(prefix, extension);
+        return add_part_as({}, prefix, extension, content_type, type, fill);
+    }
+
+    std::string add_part_as(std::string_view read_name, std::string_view prefix, std::string_view extension,
+                            std::string_view content_type, std::string_view type,
+                            const std::function<Bytes(PartSink&)>& fill) override {
+        const int counted = m_build.counts[std::string(prefix)];
+        std::string name = numbered(read_name, prefix, extension) && !m_build.package.has_part(read_name)
+                               ? std::string(read_name)
+                               : m_build.next_name(prefix, extension);
         Sink inner(m_build, name);
         Bytes data = fill(inner);
         ++m_related;
@@ -145,8 +154,10 @@ public:
             auto read = m_build.read_media.find(kept::fingerprint(data));
             if (read == m_build.read_media.end()) read = m_build.read_media.find(crc_key(data));  // read packed
             if (read != m_build.read_media.end() && !m_build.package.has_part(read->second) &&
-                read->second.rfind(parts::kEmbeddingsFolder, 0) == 0)
+                read->second.rfind(parts::kEmbeddingsFolder, 0) == 0) {
                 name = read->second;
+                m_build.counts[std::string(prefix)] = counted;  // the number taken for it is free again
+            }
             m_build.made_by_content.emplace(std::move(key), name);
         }
         if (xml && m_build.strict) data = parts::translate_names(data, true);
@@ -194,6 +205,15 @@ public:
     }
 
 private:
+    // Whether `name` is `prefix` + a number + `extension`.
+    static bool numbered(std::string_view name, std::string_view prefix, std::string_view extension) {
+        if (name.size() <= prefix.size() + extension.size() || name.substr(0, prefix.size()) != prefix ||
+            name.substr(name.size() - extension.size()) != extension)
+            return false;
+        std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - extension.size());
+        return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
     // The part holding a medium of these bytes, added once per package.
     std::string medium(const Bytes& data, std::string_view content_type) {
         auto found = m_build.media.find(data);
@@ -1118,6 +1138,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         }
         if (fields[4].empty()) continue;
         read_relationships[fields[0]].push_back({fields[4], fields[1], fields[2], fields[3] == "E"});
+        if (fields[3] == "I" && fields[2].rfind(parts::kChartsFolder, 0) == 0) build.read_names.insert(fields[2]);
     }
     build.package.keep_ids(std::move(read_relationships));
     const std::string main = "/ppt/presentation.xml";
