@@ -541,6 +541,31 @@ def _crossing(where):
 
 
 REVERSED = {"orientation": "maxMin"}
+
+
+def in_depth(xml, tag="bar"):
+    """A chart part of `axes_chart` with its 2-D group of `tag` made 3-D (an area group a surface where `tag` is
+    "surface"), seen as PowerPoint sets a new one."""
+    group = "area" if tag == "surface" else tag
+    deep = tag != "bar"  # its series along an axis of their own
+    xml = xml.replace("<c:%sChart>" % group, "<c:%s3DChart>" % tag).replace('<c:marker val="1"/>', "").replace(
+        '<c:axId val="1001"/><c:axId val="1002"/></c:%sChart>' % group, '%s<c:axId val="1001"/><c:axId val="1002"/>'
+        '%s</c:%s3DChart>' % ('<c:shape val="box"/>' if tag == "bar" else "", '<c:axId val="1003"/>' if deep else "",
+                              tag))
+    xml = re.sub(r"<c:marker>.*?</c:marker>|<c:smooth val=\"0\"/>", "", xml) if tag == "line" else xml
+    if tag == "surface":
+        # the area group a surface
+        xml = xml.replace('<c:surface3DChart><c:grouping val="standard"/><c:varyColors val="0"/>',
+                          '<c:surface3DChart><c:wireframe val="0"/>')
+    if deep:
+        xml = xml.replace("</c:valAx>", '</c:valAx><c:serAx><c:axId val="1003"/><c:scaling><c:orientation '
+                          'val="minMax"/></c:scaling><c:delete val="0"/><c:axPos val="b"/><c:majorTickMark val="none"/>'
+                          '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/><c:crossAx val="1002"/>'
+                          '<c:crosses val="autoZero"/></c:serAx>', 1)
+    return xml.replace("<c:plotArea>", '<c:view3D><c:rotX val="15"/><c:rotY val="20"/><c:depthPercent val="100"/>'
+                       '<c:rAngAx val="1"/></c:view3D><c:plotArea>', 1)
+
+
 # Amounts and their shares of a whole.
 SHARES = [("Amount", [120, 340, 210, 400]), ("Share", [0.11, 0.32, 0.2, 0.37])]
 # The highs, lows and closes of a stock chart.
@@ -596,6 +621,16 @@ AXIS_CHARTS = [
     ("Prices reversed", axes_chart("stock", 3, values=PRICES, category=REVERSED)),
     ("Radar markers", axes_chart("radar", 3, values=OVER_COLUMNS[2:], marker=AUTOMATIC_MARKER)),
 ]
+# 3-D charts of reversed categories: (slide title, chart part, whether the bars lie across).
+DEEP_REVERSED = [
+    ("3-D categories reversed", in_depth(axes_chart("col", category=REVERSED)), False),
+    ("3-D bars reversed", in_depth(axes_chart("bar", category=REVERSED)), True),
+    ("3-D lines reversed", in_depth(axes_chart("line", category=REVERSED), "line"), False),
+    ("3-D areas reversed", in_depth(axes_chart("area", category=REVERSED), "area"), False),
+    ("Surface reversed", in_depth(axes_chart("area", 3, category=REVERSED), "surface"), False),
+]
+# The pages of the chart_axes deck.
+AXES_PAGES = AXIS_CHARTS + [(name, xml) for name, xml, _ in DEEP_REVERSED]
 
 
 def placeholder_picture_slide():
@@ -641,8 +676,8 @@ DECKS = {
     "table": (tables_deck, 1),
     "charts": (lambda: _deck([(1, title(kind.title()) + chart_frame(n)) for n, kind in enumerate(CHART_KINDS)],
                              *charts_parts()), 3),
-    "chart_axes": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(AXIS_CHARTS)],
-                                 *_chart_parts([xml for _, xml in AXIS_CHARTS])), len(AXIS_CHARTS)),
+    "chart_axes": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(AXES_PAGES)],
+                                 *_chart_parts([xml for _, xml in AXES_PAGES])), len(AXES_PAGES)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -652,6 +687,9 @@ DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
                ("gradients", 2): "LibreOffice draws a gradient of three stops with two of its colours and a path "
                                  "gradient whose tileRect reaches past the shape over part of the shape; velmora "
                                  "draws the stops the file gives over the whole shape"}
+DRAWN_APART.update({("chart_axes", n): "LibreOffice sets a 3-D chart's right-angled axes in a deeper box turned "
+                    "further, its categories along the value axis' zero (a surface as rows of columns); velmora "
+                    "draws a shallower box" for n in range(len(AXIS_CHARTS) + 1, len(AXES_PAGES) + 1)})
 
 
 def _one_chart(kind, edit=None):
@@ -798,6 +836,23 @@ class DrawnTest(office_support.ResavedDecksTestCase):
                 for word, at in theirs.items():
                     for (x, y), (u, v) in zip(mine[word], at):
                         self.assertLess(max(abs(x - u), abs(y - v)), 6, word)
+
+    def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
+        # the categories from the far end, the value axis' labels on the wall's side where the first one stands
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "chart_axes-velmora.pdf")
+        loaded(self.packages["chart_axes"][0]).save(path, export.SaveFormat.PDF)
+        pages = list(zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_axes"))))
+        for n, (name, _, across) in enumerate(DEEP_REVERSED, len(AXIS_CHARTS)):
+            with self.subTest(name):
+                def run(words):
+                    # the categories in their order along the axis; whether the values stand past their middle
+                    along = 1 if across else 0
+                    found = {w: at[0][along] for w, at in _axis_words(words).items()}
+                    names = sorted((w for w in found if w.startswith("Q")), key=found.get)
+                    values = [at for w, at in found.items() if not w.startswith("Q")]
+                    return names, sum(values) / len(values) > sum(found[w] for w in names) / len(names)
+                self.assertEqual(run(pages[n][0]), run(pages[n][1]))
 
     def test_markers_take_libreoffices_automatic_symbols(self):
         # the series' symbols in LibreOffice's order, from the square for lines and radars and from the diamond

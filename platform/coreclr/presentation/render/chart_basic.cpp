@@ -147,7 +147,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         draw_walls(cr, p, view, front);
         Mapping on_back = mapping_for(p, value_range(p), axis.get(), horizontal ? back.x : back.y + back.h,
                                       horizontal ? back.w : -back.h);
-        value_axis(cr, on_back, back, !horizontal, axis.get(), source_format(p));
+        Crossing wall = back_wall_crossing(p, back, !horizontal);
+        value_axis(cr, on_back, back, !horizontal, axis.get(), source_format(p), false, true, &wall);
         plot = front;
     }
     Mapping map = shared ? *shared
@@ -172,9 +173,9 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     double bar = band / (across - (across - 1) * overlap + gap), pitch = bar * (1 - overlap);
     // clustered bars stand on the category axis
     double zero = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
-    // category by category, so that a bar's side lies behind the next one's front
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t k = 0; k < m; ++k) {
+    // category by category from the left (from the bottom), so that a bar's side lies behind the next one's front
+    for (std::size_t step = 0; step < n; ++step)
+        for (std::size_t k = 0, i = p.reversed ? n - 1 - step : step; k < m; ++k) {
             if (i >= p.values[k].size()) continue;
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
@@ -223,8 +224,9 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
         Area back{a.x, a.y, b.x - a.x, b.y - a.y};
         draw_walls(cr, p, view, front);
+        Crossing wall = back_wall_crossing(p, back, true);
         value_axis(cr, mapping_for(p, value_range(p), axis.get(), back.y + back.h, -back.h), back, true, axis.get(),
-                   source_format(p));
+                   source_format(p), false, true, &wall);
         plot = front;
     }
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
@@ -261,12 +263,12 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
                 auto [xa, ya] = pts[i];
                 auto [xb, yb] = pts[i + 1];
                 // a segment's face is lit as it faces up
-                double up = (xb - xa) / std::hypot(xb - xa, yb - ya);
+                double up = std::fabs(xb - xa) / std::hypot(xb - xa, yb - ya);
                 face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, {view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1), view.at(xa, ya, z1)},
                      paint);
             }
             if (area) {
-                std::size_t last = pts.size() - 1;
+                std::size_t last = p.reversed ? 0 : pts.size() - 1;  // the rightmost point
                 face(cr, c, 0.7, {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
                                   view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)}, paint);
                 std::vector<View::Point> front_face;

@@ -809,6 +809,14 @@ Crossing value_crossing(const Plot& p, const Area& plot, bool vertical) {
     return axis_crossing(axis.get(), m, plot, vertical, custom);
 }
 
+Crossing back_wall_crossing(const Plot& p, const Area& back, bool vertical) {
+    Crossing c;
+    bool far = p.reversed;
+    c.line = c.labels = vertical ? (far ? back.x + back.w : back.x) : (far ? back.y : back.y + back.h);
+    c.out = c.ticks = vertical == far ? 1 : -1;
+    return c;
+}
+
 void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical, const Crossing* at,
                    AxisLayer layer) {
     Gen axis = axis_of(p, prop::HorizontalAxis);

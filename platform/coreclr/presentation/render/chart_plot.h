@@ -308,6 +308,9 @@ Crossing category_crossing(const Plot& p, const Mapping& m, const Area& plot, bo
 // Where the value axis crosses the categories: at the first category's end of their axis (where automatic or
 // at the minimum), at the far end (the maximum), or at the start of the category its value counts (from 1).
 Crossing value_crossing(const Plot& p, const Area& plot, bool vertical);
+// The value axis of a 3-D plot on the edge of its back wall `back` at the first category (the far edge where
+// the categories run reversed).
+Crossing back_wall_crossing(const Plot& p, const Area& back, bool vertical);
 // The mappings of a scatter or bubble plot's x and y values.
 struct PointMappings {
     Mapping x, y;

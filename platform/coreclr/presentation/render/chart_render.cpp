@@ -393,8 +393,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     p.on_ticks = !p.time && (p.kind.family == Family::line || p.kind.family == Family::area) && !p.kind.three_d && axis &&
                  axis->has(prop::AxisBetweenCategories) && !model::get(*axis, field::AxisBetweenCategories) &&
                  point_count(p) > 1;
-    p.reversed = along_time && p.kind.family != Family::surface && !p.kind.three_d &&
-                 axis && ch::flag(*axis, prop::IsPlotOrderReversed, false);
+    p.reversed = along_time && axis && ch::flag(*axis, prop::IsPlotOrderReversed, false);
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
     Gen view = model::get(chart, field::Rotation3D);

@@ -66,7 +66,10 @@ void draw_from_above(cairo_t* cr, const Grid& g, Area plot, bool wire) {
     std::size_t n = g.n, m = g.m;
     // Points at the centres of the category (on a date axis, the base unit's) and series bands.
     double cw = plot.w / p.slot_count(n), ch = plot.h / m;
-    auto x_of = [&](double i) { return plot.x + (p.slot_between(i) + 0.5) * cw; };
+    auto x_of = [&](double i) {
+        double along = (p.slot_between(i) + 0.5) * cw;
+        return p.reversed ? plot.x + plot.w - along : plot.x + along;
+    };
     auto y_of = [&](double k) { return plot.y + plot.h - (k + 0.5) * ch; };
     category_axis(cr, p, n, plot, false);
     for (std::size_t k = 0; k < m; ++k)
@@ -107,10 +110,14 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
     draw_walls(cr, p, view, front);
     Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping map = mapping_for(p, value_range(p), axis.get(), front.y + front.h, -front.h);
+    Crossing wall = back_wall_crossing(p, back, true);
     value_axis(cr, mapping_for(p, value_range(p), axis.get(), back.y + back.h, -back.h), back, true, axis.get(),
-               source_format(p));
+               source_format(p), false, true, &wall);
     category_axis(cr, p, n, front, false);
-    auto x_of = [&](double i) { return front.x + (p.slot_between(i) + 0.5) * front.w / p.slot_count(n); };
+    auto x_of = [&](double i) {
+        double along = (p.slot_between(i) + 0.5) * front.w / p.slot_count(n);
+        return p.reversed ? front.x + front.w - along : front.x + along;
+    };
     auto z_of = [&](double k) { return (k + 0.5) / m; };
     auto point = [&](double fi, double fk) { return view.at(x_of(fi), map.at(g.at(fi, fk)), z_of(fk)); };
     // the series' names beside the floor, front to back, kept inside the plot area
@@ -126,7 +133,7 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
                                 : std::max(at.x - 3 - e.x_advance, plot.x);
         text_at(cr, name, x, at.y, label_size(), 0, 0.5);
     }
-    bool rightward = view.dx >= 0;
+    bool rightward = (view.dx >= 0) != p.reversed;  // the columns drawn from the side turned away
     const int steps = steps_of(n, m);
     if (wire) {
         // each line of the grid in pieces, a piece in the band of the value at its middle
