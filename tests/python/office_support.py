@@ -9,6 +9,7 @@ import operator
 import os
 import re
 import shutil
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -283,12 +284,25 @@ def share_off(first, second, by=64, reach=1):
 
 def thumbnail_pixels(slide, scale=SCALE):
     """(width, height, RGB bytes) of velmora's thumbnail of `slide` at `scale`."""
-    import image_support
     from velmora import mirotal
     stream = io.BytesIO()
-    slide.get_thumbnail(scale, scale).save(stream, mirotal.imaging.ImageFormat.png)
-    width, height, rows = image_support.read_png(stream.getvalue())
-    return width, height, bytes(v for row in rows for pixel in row for v in pixel[:3])
+    slide.get_thumbnail(scale, scale).save(stream, mirotal.imaging.ImageFormat.bmp)
+    return bmp_pixels(stream.getvalue())
+
+
+def bmp_pixels(data):
+    """(width, height, RGB bytes, top row first) of a 32-bit BMP of opaque pixels (a thumbnail as velmora
+    writes it: bottom-up BGRA rows), read by slices rather than pixel by pixel."""
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    assert bits == 32 and height > 0, (bits, height)
+    stride, out = width * 4, bytearray(width * height * 3)
+    for y in range(height):
+        row = data[offset + (height - 1 - y) * stride:offset + (height - y) * stride]
+        at = y * width * 3
+        out[at:at + width * 3:3], out[at + 1:at + width * 3:3], out[at + 2:at + width * 3:3] = \
+            row[2::4], row[1::4], row[0::4]
+    return width, height, bytes(out)
 
 
 class ResaveChecks:

@@ -801,16 +801,22 @@ def _colour_pixels(picture, scale, region, within):
     x0, y0, x1, y1 = (int(v * scale) for v in region)
     colours = {c: tuple(int(c[i:i + 2], 16) for i in (0, 2, 4)) for c in OWN_COLOURS}
     found = {c: [] for c in colours}
+
+    def colour_of(pixel):
+        if min(pixel) >= 215:
+            return None  # near white: no series' colour
+        return next((c for c, rgb in colours.items() if all(abs(p - q) < within for p, q in zip(pixel, rgb))), None)
+
+    known = {}  # a picture holds few distinct pixels: each looked at once
     for y in range(y0, y1):
         row = data[(y * width + x0) * 3:(y * width + x1) * 3]
-        for i, pixel in enumerate(zip(row[0::3], row[1::3], row[2::3])):
-            if min(pixel) >= 215:
-                continue  # near white: no series' colour
-            for c, rgb in colours.items():
-                if abs(pixel[0] - rgb[0]) < within and abs(pixel[1] - rgb[1]) < within and \
-                        abs(pixel[2] - rgb[2]) < within:
-                    found[c].append((x0 + i, y))
-                    break
+        for i in range(0, len(row), 3):
+            pixel = row[i:i + 3]
+            c = known.get(pixel, False)
+            if c is False:
+                c = known[pixel] = colour_of(pixel)
+            if c:
+                found[c].append((x0 + i // 3, y))
     return found
 
 
@@ -830,15 +836,32 @@ def _marker_shapes(picture, scale, half, region):
     return shapes
 
 
-@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
-class DrawnTest(office_support.ResavedDecksTestCase):
-    """Each deck re-saved whole; LibreOffice's pictures of each original and its re-save, beside velmora's
-    thumbnails of the original."""
-    PREFIX = "velmora-office-drawn-"
+# The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
+CHART_DECKS = ("charts", "chart_axes")
+
+
+class _DrawnDecks(office_support.ResavedDecksTestCase):
+    """The decks of DRAWN re-saved whole; LibreOffice's pictures of each original and its re-save, beside
+    velmora's thumbnails of the original."""
+    DRAWN = {}
 
     @classmethod
     def decks(cls, folder):
-        return office_support.written_decks(DECKS, folder)
+        return office_support.written_decks(cls.DRAWN, folder)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class DrawnTest(_DrawnDecks):
+    """Each deck but the charts so."""
+    PREFIX = "velmora-office-drawn-"
+    DRAWN = {name: deck for name, deck in DECKS.items() if name not in CHART_DECKS}
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class DrawnChartsTest(_DrawnDecks):
+    """The chart decks so, and where their labels, markers, keys and boxes stand beside LibreOffice's."""
+    PREFIX = "velmora-office-drawn-charts-"
+    DRAWN = {name: DECKS[name] for name in CHART_DECKS}
 
     def test_axis_labels_stand_where_libreoffice_puts_them(self):
         # where each axis crosses, which way it runs, how the values stack: the labels show it
@@ -931,8 +954,9 @@ class DrawnTest(office_support.ResavedDecksTestCase):
                     self.assertLess(abs(count(mine) - count(theirs)), count(theirs) * 0.15)
 
 
-office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in DECKS.items()},
-                                drawn_apart=DRAWN_APART, excepted=())
+for _drawn in (DrawnTest, DrawnChartsTest):
+    office_support.add_resave_cases(_drawn, {name: pages for name, (_, pages) in _drawn.DRAWN.items()},
+                                    drawn_apart=DRAWN_APART, excepted=())
 
 
 if __name__ == "__main__":

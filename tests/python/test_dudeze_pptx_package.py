@@ -1051,5 +1051,69 @@ class HostilePackageTest(velmora_support.LiveHandlesTestCase, velmora_support.Do
         self.assertEqual(info.is_write_protected, dudeze.NullableBool.NOT_DEFINED)
 
 
+
+def _with_workbook_entry(data, change):
+    """`data` with its first embedded workbook's entry changed by `change`
+    (the bytes, the offset of its local header, of its directory record)."""
+    data = bytearray(data)
+    name = next(n for n in zipfile.ZipFile(io.BytesIO(bytes(data))).namelist() if n.startswith("ppt/embeddings/"))
+    at = {}
+    for signature, name_at in ((b"PK\x03\x04", 30), (b"PK\x01\x02", 46)):
+        at[signature] = data.index(signature)
+        while data[at[signature] + name_at:at[signature] + name_at + len(name)] != name.encode():
+            at[signature] = data.index(signature, at[signature] + 4)
+    change(data, at[b"PK\x03\x04"], at[b"PK\x01\x02"])
+    return bytes(data)
+
+
+def _wrong_crc(data, local, central):
+    for at in (local + 14, central + 16):
+        data[at] ^= 0xFF
+
+
+def _lying_workbook(data, local, central):
+    """The entry's stream made a bomb's, its sizes left as they were."""
+    size = int.from_bytes(data[local + 18:local + 22], "little")
+    bomb = zlib.compressobj(9, zlib.DEFLATED, -15)
+    packed = bomb.compress(b"\0" * (300 << 20)) + bomb.flush()
+    at = local + 30 + int.from_bytes(data[local + 26:local + 28], "little") + int.from_bytes(data[local + 28:local + 30], "little")
+    # the bomb's start in place of the stream, which stays as long: a cut stream expanding past its ratio
+    data[at:at + size] = packed[:size]
+
+
+def _chart_deck():
+    p = dudeze.Presentation()
+    p.dudeze[0].shapes.clear()
+    p.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200)
+    return p
+
+
+class KeptWorkbookTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """A chart's workbook stays as the package stores it until it is needed:
+    a damaged one raises the corrupt-file exception then, as a load did."""
+
+    def test_damaged_workbooks_raise_when_read(self):
+        p = _chart_deck()
+        data = saved(p)
+        for name, change in (("wrong CRC", _wrong_crc), ("expanding past its ratio", _lying_workbook)):
+            for use in ("cells", "save"):
+                with self.subTest(name, use=use):
+                    back = loaded(_with_workbook_entry(data, change))
+                    chart = back.dudeze[0].shapes[0]
+                    if use == "cells":
+                        self.assertDotNetError(CORRUPT, lambda: chart.chart_data.chart_data_workbook.get_cell(0, "B2").value)
+                    else:
+                        self.assertDotNetError(CORRUPT, saved, back)
+                    back.dudeze[0].get_thumbnail(0.1, 0.1)
+                    del chart, back
+
+    def test_an_untouched_workbook_saves_as_read(self):
+        p = _chart_deck()
+        p.dudeze[0].shapes[0].chart_data.chart_data_workbook.get_cell(0, "F1").value = "kept"
+        data = saved(p)
+        back = loaded(data)
+        self.assertEqual(saved(back), data)
+        self.assertEqual(back.dudeze[0].shapes[0].chart_data.chart_data_workbook.get_cell(0, "F1").value, "kept")
+
 if __name__ == "__main__":
     unittest.main()

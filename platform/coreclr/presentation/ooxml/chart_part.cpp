@@ -1110,7 +1110,7 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
     if (data.has(ch::kReadWithoutWorkbook)) return {};
     // A workbook kept as read (nothing asked for its cells) is written as read.
     return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package, [&](PartSink&) {
-        return data.has(prop::KeptWorkbook) ? model::get(data, field::KeptWorkbook) : cx::workbook_package(data);
+        return data.has(prop::KeptWorkbook) ? unpack_part(model::get(data, field::KeptWorkbook)) : cx::workbook_package(data);
     });
 }
 
@@ -1312,7 +1312,7 @@ std::optional<Source> read_source(const XmlNode& holder, PartSource& source) {
     return std::nullopt;
 }
 
-// A read chart's embedded workbook: kept as read, unless the chart's caches
+// A read chart's embedded workbook: kept packed as read, unless the chart's caches
 // disagree over a cell (then read with the chart, `eager`).
 struct ReadWorkbook {
     bool eager = false;
@@ -1904,7 +1904,7 @@ Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
 void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, DataBuilder& builder,
                         ReadWorkbook& workbook) {
     std::optional<std::string> id = external ? external.attr("id", ns::r) : std::nullopt;
-    std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
+    std::optional<Bytes> book = !id ? std::nullopt : workbook.eager ? source.related_part(*id) : source.related_packed_part(*id);
     if (book && !workbook.eager) {
         workbook.kept = std::move(book);
     } else if (book && cx::read_workbook_package(*book, data, [&](std::string_view what) { source.warn(what); })) {

@@ -481,7 +481,8 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, const
     }
 }
 
-void read_kept_workbook(gen::GenObject& chart_data, const Bytes& package) {
+void read_kept_workbook(gen::GenObject& chart_data, const Bytes& packed) {
+    const Bytes package = unpack_part(packed);
     // a load's warning, sent through the callback of the load that kept the workbook
     model::Presentation* document = model::document_of(chart_data);
     const Warn warn = [document](std::string_view what) {

@@ -12,7 +12,7 @@ Bytes workbook_package(gen::GenObject& chart_data);
 // and the cells it holds replaced); false, with a warning, for a package
 // that cannot be read.
 bool read_workbook_package(const Bytes& package, gen::GenObject& chart_data, const Warn& warn);
-// A chart data's workbook kept as read (KeptWorkbook), read into its cells
+// A chart data's workbook kept packed as read (KeptWorkbook, unpack_part), read into its cells
 // when they are first asked for (charts::workbook_of): each cell the package
 // holds takes its value, formula and number format; a chart value whose
 // cells then hold other values than the chart's caches gave keeps the
@@ -20,6 +20,6 @@ bool read_workbook_package(const Bytes& package, gen::GenObject& chart_data, con
 // text than its cache gave shows no cell. A package that cannot be read
 // leaves the cells as the caches made them. Warnings go to the operation
 // running, if any.
-void read_kept_workbook(gen::GenObject& chart_data, const Bytes& package);
+void read_kept_workbook(gen::GenObject& chart_data, const Bytes& packed);
 
 }  // namespace velmora::standin::ooxml::charts

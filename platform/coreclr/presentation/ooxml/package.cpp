@@ -698,6 +698,100 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
     return out;
 }
 
+namespace {
+
+// A packed part: a tag, then the part (kWhole) or its header and raw deflate
+// stream (kDeflated).
+constexpr uint8_t kWhole = 0, kDeflated = 1;
+struct PackedHeader {
+    uint64_t size, max_part_bytes, ratio_from_bytes, max_ratio;
+    uint32_t crc;
+};
+constexpr std::size_t kPackedHead = 1 + sizeof(PackedHeader);
+
+}  // namespace
+
+std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name) const {
+    auto found = m->entries.find(lowered(part_name));
+    if (found == m->entries.end()) return std::nullopt;
+    const State::Entry& entry = found->second;
+    if (!entry.deflated || !entry.checked_size || !entry.crc || entry.compressed > m->limits.max_part_bytes ||
+        entry.size == 0) {
+        return pack_whole(*find_part(part_name));
+    }
+    zip_file_t* file = zip_fopen_index(m->archive, entry.index, ZIP_FL_COMPRESSED);
+    if (!file) corrupt_package("a part cannot be opened");
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> open(file, zip_fclose);
+    const PackedHeader head{entry.size, m->limits.max_part_bytes, m->limits.ratio_from_bytes, m->limits.max_ratio,
+                            *entry.crc};
+    Bytes out(kPackedHead + entry.compressed);
+    out[0] = kDeflated;
+    std::memcpy(out.data() + 1, &head, sizeof head);
+    zip_int64_t n = entry.compressed ? zip_fread(file, out.data() + kPackedHead, entry.compressed) : 0;
+    if (n < 0 || static_cast<uint64_t>(n) != entry.compressed) corrupt_package("a part's data is damaged");
+    if (zip_fclose(open.release()) != 0) corrupt_package("a part's data is damaged");
+    // charged as read at its size; unpack_part() charges what it holds past that
+    m->total_read += entry.size;
+    ReadBudget::charge_bytes(entry.size);
+    if (m->total_read > m->limits.max_total_bytes) corrupt_package("a part is too large");
+    if (entry.size > m->limits.ratio_from_bytes && entry.size > entry.compressed * m->limits.max_ratio)
+        corrupt_package("a part expands too far");
+    return out;
+}
+
+std::string crc_key(const Bytes& data) {
+    return "crc:" + std::to_string(data.size()) + ":" + std::to_string(crc32_z(0, data.data(), data.size()));
+}
+
+std::string packed_key(const Bytes& packed) {
+    if (packed.size() < kPackedHead || packed[0] != kDeflated)
+        return crc_key(packed.empty() ? packed : Bytes(packed.begin() + 1, packed.end()));
+    PackedHeader head;
+    std::memcpy(&head, packed.data() + 1, sizeof head);
+    return "crc:" + std::to_string(head.size) + ":" + std::to_string(head.crc);
+}
+
+Bytes pack_whole(Bytes data) {
+    data.insert(data.begin(), kWhole);
+    return data;
+}
+
+Bytes unpack_part(const Bytes& packed) {
+    if (packed.empty()) corrupt_package("a part's data is damaged");
+    if (packed[0] == kWhole) return Bytes(packed.begin() + 1, packed.end());
+    if (packed[0] != kDeflated || packed.size() < kPackedHead) corrupt_package("a part's data is damaged");
+    PackedHeader head;
+    std::memcpy(&head, packed.data() + 1, sizeof head);
+    const uint64_t compressed = packed.size() - kPackedHead;
+    const uint64_t most = compressed * head.max_ratio;
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+    std::unique_ptr<z_stream, int (*)(z_stream*)> held(&stream, inflateEnd);
+    Bytes out(static_cast<std::size_t>(std::min(head.size, head.max_part_bytes)));
+    stream.next_in = const_cast<Bytef*>(packed.data() + kPackedHead);
+    stream.avail_in = static_cast<uInt>(compressed);
+    uint8_t chunk[1 << 16];
+    std::size_t filled = 0;
+    for (;;) {
+        stream.next_out = chunk;
+        stream.avail_out = sizeof chunk;
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t n = sizeof chunk - stream.avail_out;
+        if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && stream.avail_in == 0))
+            corrupt_package("a part's data is damaged");
+        if (filled + n > head.max_part_bytes) corrupt_package("a part is too large");
+        if (filled + n > head.size) ReadBudget::charge_bytes(filled + n - std::max<uint64_t>(filled, head.size));
+        if (filled + n > out.size()) out.resize(filled + n);
+        std::memcpy(out.data() + filled, chunk, n);
+        filled += n;
+        if (filled > head.ratio_from_bytes && filled > most) corrupt_package("a part expands too far");
+        if (status == Z_STREAM_END || n == 0) break;
+    }
+    out.resize(filled);
+    if (static_cast<uint32_t>(crc32_z(0, out.data(), out.size())) != head.crc) corrupt_package("a part's data is damaged");
+    return out;
+}
+
 Bytes PackageReader::part(std::string_view part_name) const {
     auto data = find_part(part_name);
     if (!data) corrupt_package("the part " + std::string(part_name) + " is missing");

@@ -120,6 +120,10 @@ public:
     // The part's bytes; the corrupt-file exception when it is missing or over a limit.
     Bytes part(std::string_view part_name) const;
     std::optional<Bytes> find_part(std::string_view part_name) const;
+    // The part as unpack_part() reads it later: a deflated part whose sizes
+    // and CRC the directory says stays deflated (its size charged now, as
+    // a read charges it), any other is read now.
+    std::optional<Bytes> find_packed_part(std::string_view part_name) const;
     std::vector<std::string> part_names() const;
 
     // The relationships of a part ("/" for the package), from its .rels part
@@ -133,6 +137,15 @@ private:
     struct State;
     std::unique_ptr<State> m;
 };
+
+// The bytes of a part find_packed_part() gave, inflated within the limits of
+// its reader, with the errors its reading raises.
+Bytes unpack_part(const Bytes& packed);
+// The size and CRC of a packed part's bytes, as crc_key() gives them of bytes.
+std::string packed_key(const Bytes& packed);
+std::string crc_key(const Bytes& data);
+// `data` as a packed part that holds it whole.
+Bytes pack_whole(Bytes data);
 
 // Whether `data` starts as a zip archive does.
 bool is_zip(const Bytes& data);

@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "gen/shim_support.h"
+#include "presentation/ooxml/package.h"
 #include "presentation/ooxml/xml.h"
 
 namespace velmora::standin::ooxml {
@@ -123,6 +124,12 @@ public:
     // and name when asked; nullopt when there is none in the package.
     virtual std::optional<Bytes> related_part(std::string_view id, std::string* content_type = nullptr,
                                               std::string* part_name = nullptr) = 0;
+    // The same part packed (unpack_part() reads it), for bytes kept unread.
+    virtual std::optional<Bytes> related_packed_part(std::string_view id) {
+        std::optional<Bytes> data = related_part(id);
+        if (data) *data = pack_whole(std::move(*data));
+        return data;
+    }
     // A source for the related part itself (a chart with its own relationships).
     virtual std::unique_ptr<PartSource> source_of(std::string_view id) = 0;
     virtual std::optional<std::string> external_target(std::string_view id) = 0;

@@ -135,6 +135,15 @@ public:
         return data;
     }
 
+    std::optional<Bytes> related_packed_part(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        if (!r || r->external || m_load.strict || r->target.rfind(parts::kMediaFolder, 0) == 0)
+            return PartSource::related_packed_part(id);
+        std::optional<Bytes> data = m_load.package.find_packed_part(r->target);
+        if (data && r->target.rfind(parts::kEmbeddingsFolder, 0) == 0) m_load.media_names.emplace(packed_key(*data), r->target);
+        return data;
+    }
+
     std::unique_ptr<PartSource> source_of(std::string_view id) override {
         auto r = m_load.related(m_name, id);
         if (!r || r->external) return nullptr;

@@ -152,6 +152,7 @@ public:
                 return m_build.relate(m_name, kept->second, type);
             // written as read: under the name it was read from
             auto read = m_build.read_media.find(kept::fingerprint(data));
+            if (read == m_build.read_media.end()) read = m_build.read_media.find(crc_key(data));  // read packed
             if (read != m_build.read_media.end() && !m_build.package.has_part(read->second) &&
                 read->second.rfind(parts::kEmbeddingsFolder, 0) == 0) {
                 name = read->second;
