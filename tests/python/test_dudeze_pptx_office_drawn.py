@@ -837,7 +837,7 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes")
+CHART_DECKS = ("charts", "chart_axes", "chart_legends")
 
 
 class _DrawnDecks(office_support.ResavedDecksTestCase):
