@@ -443,9 +443,13 @@ HATCHES = (
     '<draw:hatch draw:name="Wide_20_grid" draw:display-name="Wide grid" draw:style="double" draw:color="#2a6099" '
     'draw:distance="0.5cm" draw:rotation="150"/>'
     '<draw:hatch draw:name="Triple" draw:style="triple" draw:color="#000000" draw:distance="0.4cm" '
-    'draw:rotation="0"/>')
+    'draw:rotation="0"/>'
+    # a preset's hatch, named after it, under a name of its own to show
+    '<draw:hatch draw:name="Pattern_dotGrid" draw:display-name="Dotted grid" draw:style="double" '
+    'draw:color="#00a933" draw:distance="0.399cm" draw:rotation="0"/>')
 # (style, hatch, its background: none when not solid)
-HATCHED = [("h1", "Thirty", "#ffffd7"), ("h2", "Wide_20_grid", None), ("h3", "Triple", "#dddddd")]
+HATCHED = [("h1", "Thirty", "#ffffd7"), ("h2", "Wide_20_grid", None), ("h3", "Triple", "#dddddd"),
+           ("h4", "Pattern_dotGrid", "#ffffff")]
 
 
 def hatched_document():
@@ -454,7 +458,7 @@ def hatched_document():
                                                                ' draw:fill-color="%s"' % back if back else ""))
                      for name, hatch, back in HATCHED)
     shapes = "".join('<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>'
-                     % (name, fodp.box(1 + 9 * i, 2, 8, 10)) for i, (name, _, _) in enumerate(HATCHED))
+                     % (name, fodp.box(1 + 6.75 * i, 2, 6, 10)) for i, (name, _, _) in enumerate(HATCHED))
     return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles, common=HATCHES)
 
 
@@ -494,7 +498,7 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
                          s.fill_format.pattern_format.back_color.color.to_argb() & 0xFFFFFFFF)
                         for s in deck.dudeze[0].shapes]
         self.assertEqual(patterns, [(PS.UPWARD_DIAGONAL, 0xFFC9211E, 0xFFFFFFD7), (PS.CROSS, 0xFF2A6099, 0x00FFFFFF),
-                                    (PS.CROSS, 0xFF000000, 0xFFDDDDDD)])
+                                    (PS.CROSS, 0xFF000000, 0xFFDDDDDD), (PS.DOTTED_GRID, 0xFF00A933, 0xFFFFFFFF)])
 
     def test_drawn_as_libreoffice_draws_them(self):
         self.assert_pages_alike(["hatches"])
@@ -510,10 +514,12 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
                 for props in fills for h in [hatches[props.get(DRAW + "fill-hatch-name")]]]
         self.assertEqual(kept, [("single", 0.3, "300", "#c9211e", "true", "#ffffd7"),
                                 ("double", 0.5, "150", "#2a6099", "false", None),
-                                ("triple", 0.4, "0", "#000000", "true", "#dddddd")])
+                                ("triple", 0.4, "0", "#000000", "true", "#dddddd"),
+                                ("double", 0.399, "0", "#00a933", "true", "#ffffff")])
         # under the names read
         self.assertEqual([(h.get(DRAW + "name"), h.get(DRAW + "display-name")) for h in hatches.values()],
-                         [("Thirty", None), ("Wide_20_grid", "Wide grid"), ("Triple", None)])
+                         [("Thirty", None), ("Wide_20_grid", "Wide grid"), ("Triple", None),
+                          ("Pattern_dotGrid", "Dotted grid")])
 
     def test_odp_save_names_hatches_apart(self):
         # a copied page's hatch of another colour under a name of its own, a new pattern's named as before
@@ -529,6 +535,7 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
                    for h in content_of(path, "styles.xml").iter(DRAW + "hatch")}
         self.assertEqual(hatches, {("Thirty", None, "#c9211e"), ("Wide_20_grid", "Wide grid", "#2a6099"),
                                    ("Triple", None, "#000000"), ("Triple_2", None, "#008000"),
+                                   ("Pattern_dotGrid", "Dotted grid", "#00a933"),
                                    ("Pattern_diagBrick", None, "#c9211e")})
 
     def test_odp_save_drawn_as_the_original(self):
