@@ -1739,7 +1739,7 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     }
     // on the line, the line broken around it with a little room either side
     const bool centred = unit && vertical == "center";
-    const double broken = centred ? text_advance(words, "DejaVu Sans", size) + 0.6 * kMm : 0;
+    const double broken = centred ? text_advance(words, "DejaVu Sans", size) + 0.4 * kMm : 0;
     const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below, start_guide, end_guide, broken);
     const std::size_t parts = drawn.size() == 4 ? 2 : 1;
     Gen group = place(list, "Velmora.Dudeze.GroupShape");
