@@ -1757,8 +1757,8 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         graphic(node, *shape, true);
         // the dimension line's arrowheads at its ends (a broken one's first part's at its start, the second's at its end)
         if (Gen line = model::get(*shape, field::LineFormat)) {
-            if (i >= parts || (parts == 2 && i == 1)) line->set(prop::BeginArrowheadStyle, en::LineArrowheadStyle::None);
-            if (i >= parts || (parts == 2 && i == 0)) line->set(prop::EndArrowheadStyle, en::LineArrowheadStyle::None);
+            if (i >= parts || (parts == 2 && i == 1)) model::set(*line, field::BeginArrowheadStyle, en::LineArrowheadStyle::None);
+            if (i >= parts || (parts == 2 && i == 0)) model::set(*line, field::EndArrowheadStyle, en::LineArrowheadStyle::None);
         }
     }
     char noted[256];
