@@ -543,9 +543,10 @@ def _crossing(where):
 REVERSED = {"orientation": "maxMin"}
 
 
-def in_depth(xml, tag="bar"):
+def in_depth(xml, tag="bar", view=(15, 20, 100)):
     """A chart part of `axes_chart` with its 2-D group of `tag` made 3-D (an area group a surface where `tag` is
-    "surface"), seen as PowerPoint sets a new one."""
+    "surface"), seen at right angles from `view` (its rotations about x and y, its depth in percent): by default
+    as PowerPoint sets a new one."""
     group = "area" if tag == "surface" else tag
     deep = tag != "bar"  # its series along an axis of their own
     xml = xml.replace("<c:%sChart>" % group, "<c:%s3DChart>" % tag).replace('<c:marker val="1"/>', "").replace(
@@ -562,8 +563,8 @@ def in_depth(xml, tag="bar"):
                           'val="minMax"/></c:scaling><c:delete val="0"/><c:axPos val="b"/><c:majorTickMark val="none"/>'
                           '<c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/><c:crossAx val="1002"/>'
                           '<c:crosses val="autoZero"/></c:serAx>', 1)
-    return xml.replace("<c:plotArea>", '<c:view3D><c:rotX val="15"/><c:rotY val="20"/><c:depthPercent val="100"/>'
-                       '<c:rAngAx val="1"/></c:view3D><c:plotArea>', 1)
+    return xml.replace("<c:plotArea>", '<c:view3D><c:rotX val="%d"/><c:rotY val="%d"/><c:depthPercent val="%d"/>'
+                       '<c:rAngAx val="1"/></c:view3D><c:plotArea>' % view, 1)
 
 
 # Amounts and their shares of a whole.
@@ -629,6 +630,10 @@ DEEP_REVERSED = [
     ("3-D areas reversed", in_depth(axes_chart("area", category=REVERSED), "area"), False),
     ("Surface reversed", in_depth(axes_chart("area", 3, category=REVERSED), "surface"), False),
 ]
+# 3-D columns at right angles seen from other views: (slide title, chart part).
+DEEP_VIEWS = [("3-D columns", in_depth(axes_chart("col"))),
+              ("3-D columns twice as deep", in_depth(axes_chart("col"), view=(15, 20, 200))),
+              ("3-D columns seen from higher", in_depth(axes_chart("col"), view=(25, 20, 100)))]
 # Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
 LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
                  ((60, 130, 640, 400), 1800, True), ((100, 150, 400, 300), 1197, True)]
@@ -643,7 +648,7 @@ def legend_chart(size, titled):
 
 
 # The pages of the chart_axes deck.
-AXES_PAGES = AXIS_CHARTS + [(name, xml) for name, xml, _ in DEEP_REVERSED]
+AXES_PAGES = AXIS_CHARTS + [(name, xml) for name, xml, _ in DEEP_REVERSED] + DEEP_VIEWS
 
 
 def placeholder_picture_slide():
@@ -706,7 +711,8 @@ DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
                                  "draws the stops the file gives over the whole shape"}
 DRAWN_APART.update({("chart_axes", n): "LibreOffice sets a 3-D chart's right-angled axes in a deeper box turned "
                     "further, its categories along the value axis' zero (a surface as rows of columns); velmora "
-                    "draws a shallower box" for n in range(len(AXIS_CHARTS) + 1, len(AXES_PAGES) + 1)})
+                    "draws a shallower box" for n in range(len(AXIS_CHARTS) + 1,
+                                                           len(AXIS_CHARTS) + len(DEEP_REVERSED) + 1)})
 
 
 def _one_chart(kind, edit=None):

@@ -141,7 +141,13 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     View view;
     if (deep) {
         Area front;
-        view = view_of(p, plot, 0.6 * (horizontal ? plot.h : plot.w) / n, front);
+        if (horizontal && p.right_angled && p.reversed) {
+            // the value labels over the box (the categories running down from the top) take their room there
+            double room = 1.6 * style_of_part(axis.get(), TextRole::labels).size;
+            plot.y += room, plot.h -= room;
+        }
+        // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it
+        view = view_of(p, plot, 0.6 * (horizontal ? plot.h : plot.w) / n, front, p.right_angled);
         View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
         Area back{a.x, a.y, b.x - a.x, b.y - a.y};
         draw_walls(cr, p, view, front);

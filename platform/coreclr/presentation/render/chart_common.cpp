@@ -1136,10 +1136,10 @@ View::Point View::at(double x, double y, double z) const {
     return {cx + (x + dx * z - cx) * k, cy + (y + dy * z - cy) * k};
 }
 
-View view_of(const Plot& p, const Area& plot, double deep, Area& front) {
+View view_of(const Plot& p, const Area& plot, double deep, Area& front, bool exact) {
     View v;
     double rx = p.rot_x * M_PI / 180, ry = p.rot_y * M_PI / 180;
-    deep = std::min(deep * p.depth, 0.35 * std::min(plot.w, plot.h));
+    if (!exact) deep = std::min(deep * p.depth, 0.35 * std::min(plot.w, plot.h));
     v.dx = deep * std::sin(ry), v.dy = -deep * std::sin(rx);
     front = plot;
     if (v.dx > 0) front.w -= v.dx;
@@ -1147,7 +1147,7 @@ View view_of(const Plot& p, const Area& plot, double deep, Area& front) {
     if (v.dy < 0) front.y -= v.dy, front.h += v.dy;
     else front.h -= v.dy;
     v.cx = front.x + front.w / 2 + v.dx, v.cy = front.y + front.h / 2 + v.dy;
-    v.shrink = std::clamp(p.perspective, 0.0, 240.0) / 240 * 0.25;
+    v.shrink = exact ? 0 : std::clamp(p.perspective, 0.0, 240.0) / 240 * 0.25;
     return v;
 }
 

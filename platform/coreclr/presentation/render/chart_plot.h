@@ -139,6 +139,7 @@ struct Plot {
     // A 3-D chart's view: its rotations about the x and y axes (degrees), its
     // perspective (0-240 as the file holds it) and depth (a share of the width).
     double rot_x = 15, rot_y = 20, perspective = 30, depth = 1;
+    bool right_angled = false;  // the axes kept at right angles: seen without perspective
     bool wall_filled[3] = {};  // the floor, side wall and back wall where their formats fill them
     Rgb walls[3] = {};
     std::optional<fill::Fill> wall_paints[3];  // their gradient, pattern or picture fills
@@ -370,7 +371,9 @@ struct View {
 };
 // The view of a 3-D plot inside `plot` whose depth is `deep` points at the
 // front; `front` gets the front plane's area (the plot less the depth's room).
-View view_of(const Plot& p, const Area& plot, double deep, Area& front);
+// `exact`: the depth as given, seen without perspective (else scaled by the
+// chart's depth, at most a share of the plot, shrinking as the perspective says).
+View view_of(const Plot& p, const Area& plot, double deep, Area& front, bool exact = false);
 // A colour scaled toward black (`light` under 1) or white (over 1).
 Rgb lit(const Rgb& c, double light);
 // A fill as LibreOffice draws it on a 3-D object: a hatch on white.

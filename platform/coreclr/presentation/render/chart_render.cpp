@@ -401,6 +401,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     p.rot_y = real_of(view.get(), prop::RotationY, pie ? 0 : 20);
     p.perspective = std::clamp(real_of(view.get(), prop::Perspective, 30), 0.0, 240.0);
     p.depth = std::clamp(real_of(view.get(), prop::DepthPercents, 100), 20.0, 2000.0) / 100;
+    p.right_angled = view && ch::flag(*view, prop::RightAngleAxes, false);
     const char* walls[] = {prop::Floor, prop::SideWall, prop::BackWall};
     for (int i = 0; i < 3; ++i) {
         Gen wall = model::property(chart, walls[i]);
