@@ -288,6 +288,15 @@ void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 namespace {
 std::atomic<PropertyWatch> property_watch{nullptr};
 std::atomic<std::size_t> watched_count{0};
+// The live objects that hold a watched value (few: most documents hold none).
+std::mutex& holders_lock() {
+    static auto* lock = new std::mutex;  // never destroyed: objects may be released at exit
+    return *lock;
+}
+std::unordered_set<const GenObject*>& watched_holders() {
+    static auto* holders = new std::unordered_set<const GenObject*>;
+    return *holders;
+}
 std::atomic<uint64_t> copies_made{0};
 std::atomic<OwnersMovedHook> owners_moved_hook{nullptr};
 thread_local GenObject* watched = nullptr;
@@ -307,9 +316,21 @@ void set_owners_moved_hook(OwnersMovedHook hook) { owners_moved_hook.store(hook)
 void set_property_watch(PropertyWatch watch) { property_watch.store(watch); }
 std::size_t watched_values() { return watched_count.load(std::memory_order_acquire); }
 
+bool any_watched_holder(const std::function<bool(const GenObject&)>& test) {
+    if (watched_values() == 0) return false;
+    std::lock_guard lock(holders_lock());
+    for (const GenObject* holder : watched_holders())
+        if (test(*holder)) return true;
+    return false;
+}
+
 void GenObject::count_watched(std::size_t change) {
     if (change == 0) return;  // a change of -1 wraps, as the sums do
-    m_watched.fetch_add(static_cast<uint16_t>(change), std::memory_order_acq_rel);
+    std::lock_guard lock(holders_lock());
+    const uint16_t now = static_cast<uint16_t>(m_watched.fetch_add(static_cast<uint16_t>(change), std::memory_order_acq_rel) +
+                                               static_cast<uint16_t>(change));
+    if (now) watched_holders().insert(this);
+    else watched_holders().erase(this);
     watched_count.fetch_add(change, std::memory_order_acq_rel);
 }
 
@@ -328,7 +349,7 @@ GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared
 }
 
 GenObject::~GenObject() {
-    watched_count.fetch_sub(m_watched.load(std::memory_order_relaxed), std::memory_order_acq_rel);
+    count_watched(-static_cast<std::size_t>(m_watched.load(std::memory_order_acquire)));
     const bool outermost = !releasing;
     releasing = true;
     auto take = [this](Value& value) noexcept {
@@ -428,7 +449,7 @@ void GenObject::handle_freed() noexcept { drop_hold(this); }
 void GenObject::take_all(std::vector<std::pair<const PropertyName*, Value>>& properties, std::vector<Value>& items) {
     std::lock_guard lock(m_lock);
     properties.swap(m_properties);
-    watched_count.fetch_sub(m_watched.exchange(0, std::memory_order_acq_rel), std::memory_order_acq_rel);
+    count_watched(-static_cast<std::size_t>(m_watched.load(std::memory_order_acquire)));  // none held now
     items.swap(m_items);
     m_items_version.fetch_add(1, std::memory_order_acq_rel);
 }

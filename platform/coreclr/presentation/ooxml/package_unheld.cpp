@@ -1,9 +1,10 @@
 // The settable properties a package does not hold (gen_package_unheld.h, from
 // idl/presentation/package.unheld): one walk of the document's objects warns
 // of each one set away from its default, but of none its context holds or not;
-// no walk while no live object holds such a value. The same watch counts the
-// sets of fonts, so that what a document uses is known unchanged without a walk,
-// tells the pages kept_text_font_names() keeps, and notes what a read sets.
+// no walk while no object of the document holds such a value. The same watch
+// counts the sets of fonts, so that what a document uses is known unchanged
+// without a walk, tells the pages kept_text_font_names() keeps, and notes what
+// a read sets.
 #include <algorithm>
 #include <atomic>
 #include <bitset>
@@ -162,8 +163,13 @@ uint64_t fonts_walked(bool walked) {
 }
 
 void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
-    // No live object holds such a value: nothing to warn of, and no walk.
-    if (gen::watched_values() == 0) return;
+    // No object of this document holds such a value: nothing to warn of, and no walk.
+    const bool held = gen::any_watched_holder([&](const gen::GenObject& holder) {
+        for (const gen::GenObject* up = &holder; up; up = up->owner())
+            if (up == &presentation) return true;
+        return false;
+    });
+    if (!held) return;
     walks.fetch_add(1, std::memory_order_acq_rel);
     std::unordered_set<const gen::GenObject*> seen{&presentation};
     std::vector<std::shared_ptr<gen::GenObject>> pending = presentation.owned_objects();
