@@ -287,6 +287,8 @@ void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 
 namespace {
 std::atomic<PropertyWatch> property_watch{nullptr};
+std::atomic<PropertyWatchAsks> property_watch_asks{nullptr};
+std::atomic<uint32_t> watch_generation{1};
 std::atomic<std::size_t> watched_count{0};
 // The live objects that hold a watched value (few: most documents hold none).
 std::mutex& holders_lock() {
@@ -308,12 +310,30 @@ int ask_watch(PropertyWatch watch, GenObject& object, const std::string& name, c
     watched = outer;
     return change;
 }
+
+// The watch when it asks about properties of `key`, else null.
+PropertyWatch watch_of(const PropertyName& key) {
+    PropertyWatch watch = property_watch.load(std::memory_order_acquire);
+    if (!watch) return nullptr;
+    const uint32_t generation = watch_generation.load(std::memory_order_acquire);
+    uint32_t known = key.watch_asks.load(std::memory_order_relaxed);
+    if (known >> 1 != generation) {
+        PropertyWatchAsks asks = property_watch_asks.load(std::memory_order_acquire);
+        known = generation << 1 | (!asks || asks(key.name) ? 1 : 0);
+        key.watch_asks.store(known, std::memory_order_relaxed);
+    }
+    return known & 1 ? watch : nullptr;
+}
 }  // namespace
 
 GenObject* watched_object() { return watched; }
 void set_owners_moved_hook(OwnersMovedHook hook) { owners_moved_hook.store(hook); }
 
-void set_property_watch(PropertyWatch watch) { property_watch.store(watch); }
+void set_property_watch(PropertyWatch watch, PropertyWatchAsks asks) {
+    property_watch_asks.store(asks);
+    property_watch.store(watch);
+    watch_generation.fetch_add(1, std::memory_order_acq_rel);  // every name is asked anew
+}
 std::size_t watched_values() { return watched_count.load(std::memory_order_acquire); }
 
 bool any_watched_holder(const std::function<bool(const GenObject&)>& test) {
@@ -657,7 +677,7 @@ void GenObject::set(const PropertyName& key, Value value) {
     GenObject* incoming = as_gen(value);
     const bool owned = owns_named(key);
     if (incoming && owned) adopt(value, false);
-    PropertyWatch watch = property_watch.load(std::memory_order_acquire);
+    PropertyWatch watch = watch_of(key);
     {
         std::lock_guard lock(m_lock);
         auto it = find_property(name);

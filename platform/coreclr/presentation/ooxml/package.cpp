@@ -851,11 +851,16 @@ const std::vector<Relationship>& PackageReader::relationships(std::string_view s
     return m->relationships_of(*this, source).list;
 }
 
-std::optional<Relationship> PackageReader::relationship(std::string_view source, std::string_view id) const {
+const Relationship* PackageReader::find_relationship(std::string_view source, std::string_view id) const {
     const State::Relationships& held = m->relationships_of(*this, source);
     auto found = held.by_id.find(std::string(id));
-    if (found == held.by_id.end()) return std::nullopt;
-    return held.list[found->second];
+    return found == held.by_id.end() ? nullptr : &held.list[found->second];
+}
+
+std::optional<Relationship> PackageReader::relationship(std::string_view source, std::string_view id) const {
+    const Relationship* found = find_relationship(source, id);
+    if (!found) return std::nullopt;
+    return *found;
 }
 
 std::optional<Relationship> PackageReader::first_of_type(std::string_view source, std::string_view type) const {
