@@ -23,6 +23,7 @@ import test_dudeze_pptx_office_drawn as drawn
 import velmora_support
 from pptx_dml_support import loaded, saved
 from pptx_foreign_support import EMU, xfrm
+from velmora import dudeze
 
 SLIDE_RELS = "slide rels"
 
@@ -80,15 +81,15 @@ LIGHT_3 = "{616DA210-FB5B-4158-B5E0-FEB733F419BA}"
 
 
 def table_styles_deck():
-    """Slide 1: styles of first rows and banded rows, of first and last columns banded, of last rows; slide 2:
-    more styles, one of no flags."""
-    first = [(LIGHT_1_ACCENT_2, 'firstRow="1" bandRow="1"'), (MEDIUM_4_ACCENT_2, 'firstCol="1" lastCol="1" bandCol="1"'),
-             (DARK_1, 'firstRow="1" lastRow="1"'), (MEDIUM_3_ACCENT_1, 'firstRow="1" firstCol="1" bandRow="1"')]
-    second = [(MEDIUM_1_ACCENT_2, 'firstRow="1" lastRow="1" bandCol="1"'), (THEMED_1_ACCENT_1, 'firstRow="1" bandRow="1"'),
-              (TABLE_GRID, 'firstRow="1" bandRow="1"'), (LIGHT_3, "")]
+    """Slides of two to four tables: of first rows and banded rows, of first and last columns banded, of last rows
+    with banded columns, of no flags; the last slide's two styles drawn apart (see DRAWN_APART)."""
+    pages = [[(LIGHT_1_ACCENT_2, 'firstRow="1" bandRow="1"'), (MEDIUM_4_ACCENT_2, 'firstCol="1" lastCol="1" bandCol="1"'),
+              (MEDIUM_1_ACCENT_2, 'firstRow="1" lastRow="1" bandCol="1"'), (THEMED_1_ACCENT_1, 'firstRow="1" bandRow="1"')],
+             [(TABLE_GRID, 'firstRow="1" bandRow="1"'), (LIGHT_3, "")],
+             [(DARK_1, 'firstRow="1" lastRow="1"'), (MEDIUM_3_ACCENT_1, 'firstRow="1" firstCol="1" bandRow="1"')]]
     slides = [(1, drawn.title("Tables %d" % (n + 1)) + "".join(
         _table(3 + k, (40 + 340 * (k % 2), 130 + 200 * (k // 2), 300, 150), style, flags)
-        for k, (style, flags) in enumerate(styles))) for n, styles in enumerate((first, second))]
+        for k, (style, flags) in enumerate(styles))) for n, styles in enumerate(pages)]
     return drawn._with_table_styles(_deck(slides))
 
 
@@ -98,8 +99,8 @@ def picture_effects_deck():
     """Pictures recoloured (a colour made clear, duotone of two colours, greyscale brightened, faded), cropped past
     their edges, and tiled, and a shape filled with a faded picture."""
     pictures = [
-        ("", '<a:clrChange><a:clrFrom><a:srgbClr val="5AB4E6"/></a:clrFrom><a:clrTo><a:srgbClr val="5AB4E6">'
-             '<a:alpha val="0"/></a:srgbClr></a:clrTo></a:clrChange>', ""),
+        ("", '<a:clrChange><a:clrFrom><a:srgbClr val="FAC828"/></a:clrFrom><a:clrTo><a:srgbClr val="FAC828">'
+             '<a:alpha val="0"/></a:srgbClr></a:clrTo></a:clrChange>', ""),  # the sun's colour made clear
         ("", '<a:duotone><a:srgbClr val="203864"/><a:srgbClr val="FFE699"/></a:duotone>', ""),
         ("", '<a:grayscl/><a:lum bright="20000" contrast="10000"/>', ""),
         ("", '<a:alphaModFix amt="35000"/>', ""),
@@ -317,10 +318,9 @@ def python_pptx_chart():
     series = "".join(
         '<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx><c:invertIfNegative val="0"/><c:cat>%s</c:cat>'
         '<c:val>%s</c:val></c:ser>' % (n, n, _cache("Sheet1!$%s$1" % col, [name], "str"),
-                                       _cache("Sheet1!$A$2:$A$4", ["East", "West", "Midwest"], "str"),
+                                       _cache("Sheet1!$A$2:$A$4", PPTX_CATEGORIES, "str"),
                                        _cache("Sheet1!$%s$2:$%s$4" % (col, col), values, "num"))
-        for n, (col, name, values) in enumerate([("B", "Q1 Sales", (19.2, 21.4, 16.7)),
-                                                 ("C", "Q2 Sales", (22.3, 28.6, 15.2))]))
+        for n, (col, name, values) in enumerate(PPTX_SERIES))
     axes = ('<c:catAx><c:axId val="-2068027336"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete '
             'val="0"/><c:axPos val="b"/><c:majorTickMark val="out"/><c:minorTickMark val="none"/><c:tickLblPos '
             'val="nextTo"/><c:crossAx val="-2113994440"/><c:crosses val="autoZero"/><c:auto val="1"/><c:lblAlgn '
@@ -340,8 +340,26 @@ def python_pptx_chart():
         '<c:externalData r:id="rId1"><c:autoUpdate val="0"/></c:externalData></c:chartSpace>' % (_C, series, axes))
 
 
+PPTX_CATEGORIES = ["East", "West", "Midwest"]
+PPTX_SERIES = [("B", "Q1 Sales", (19.2, 21.4, 16.7)), ("C", "Q2 Sales", (22.3, 28.6, 15.2))]
+
+
 def _workbook():
-    return foreign.zipped(foreign_suite.WORKBOOK)
+    """The chart's workbook as python-pptx writes it: the categories down column A, a series a column, its name
+    on the first row, the texts shared."""
+    texts = PPTX_CATEGORIES + [name for _, name, _ in PPTX_SERIES]
+    cell = '<c r="%s" t="s"><v>%d</v></c>'
+    rows = ['<row r="1">%s</row>' % "".join(cell % ("%s1" % column, texts.index(name))
+                                            for column, name, _ in PPTX_SERIES)]
+    rows += ['<row r="%d">%s%s</row>' % (r + 2, cell % ("A%d" % (r + 2), r), "".join(
+        '<c r="%s%d"><v>%s</v></c>' % (column, r + 2, values[r]) for column, _, values in PPTX_SERIES))
+        for r in range(len(PPTX_CATEGORIES))]
+    parts = dict(foreign_suite.WORKBOOK)
+    parts["xl/sharedStrings.xml"] = '<sst xmlns="%s" count="%d" uniqueCount="%d">%s</sst>' % (
+        foreign_suite._XL, len(texts), len(texts), "".join("<si><t>%s</t></si>" % t for t in texts))
+    parts["xl/worksheets/sheet1.xml"] = '<worksheet xmlns="%s"><sheetData>%s</sheetData></worksheet>' % (
+        foreign_suite._XL, "".join(rows))
+    return foreign.zipped(parts)
 
 
 PPTX_CHART_FRAME = (
@@ -355,7 +373,7 @@ PPTX_CHART_FRAME = (
 def python_pptx_chart_deck():
     """The default template's title slide with a chart python-pptx added, its workbook embedded, and notes."""
     data = producer.notes_package(words="Notes python-pptx wrote")
-    return producer.edited(data, [
+    return producer.edited(data, drawn.OFFICE_THEME + [
         (producer.SLIDE, "</p:spTree>", PPTX_CHART_FRAME + "</p:spTree>"),
         ("ppt/slides/_rels/slide1.xml.rels", "</Relationships>",
          '<Relationship Id="rId3" Type="%schart" Target="../charts/chart1.xml"/></Relationships>' % foreign._R),
@@ -369,7 +387,7 @@ def python_pptx_chart_deck():
 
 # name -> (the deck, its number of pages)
 FORMS = {
-    "table_styles": (table_styles_deck, 2),
+    "table_styles": (table_styles_deck, 3),
     "picture_effects": (picture_effects_deck, 1),
     "text_effects": (text_effects_deck, 1),
     "vertical_text": (vertical_text_deck, 1),
@@ -382,8 +400,85 @@ FORMS = {
 # What a re-save does not keep yet: deck -> why.
 KEPT_WHY = {}
 # What velmora draws apart from LibreOffice yet: (deck, page) -> why.
-DRAWN_APART = {}
+DRAWN_APART = {("table_styles", 3): "LibreOffice draws Dark Style 1's body light grey under dark text and its last row's "
+                                    "text dark on the row's black, and Medium Style 3's first row and column not bold; "
+                                    "velmora draws the body dark under light text and those rows and columns bold"}
 RESAVE_APART = {}
+
+
+def _shape(deck, slide, name):
+    return next(s for s in deck.dudeze[slide].shapes if s.name == name)
+
+
+def _paragraphs(deck, slide, name):
+    return list(_shape(deck, slide, name).text_frame.paragraphs)
+
+
+def _table_flags(table):
+    return (table.style_preset, table.first_row, table.first_col, table.last_row, table.last_col,
+            table.horizontal_banding, table.vertical_banding)
+
+
+def _bullet(paragraph):
+    bullet = paragraph.paragraph_format.bullet
+    return bullet.numbered_bullet_style, bullet.numbered_bullet_start_with
+
+
+def _effective(paragraph):
+    portion = paragraph.portions[0].portion_format.get_effective()
+    return portion.font_height, portion.fill_format.solid_fill_color.to_argb() & 0xFFFFFF
+
+
+_S = dudeze.NumberedBulletStyle
+_V = dudeze.TextVerticalType
+_P = dudeze.TableStylePreset
+# (what, the deck, what is read of it, what that must be), as read and as read again from the re-save
+READ = [
+    ("built-in styles by id", table_styles_deck, lambda d: [_table_flags(_shape(d, 0, "Table %d" % n))
+                                                            for n in (2, 3)],
+     [(_P.LIGHT_STYLE_1_ACCENT_2, True, False, False, False, True, False),
+      (_P.MEDIUM_STYLE_4_ACCENT_2, False, True, False, True, False, True)]),
+    ("numbering", bullets_deck, lambda d: [_bullet(p) for p in _paragraphs(d, 0, "TextBox 1")[:4]],
+     [(_S.BULLET_ARABIC_PERIOD, 3), (_S.BULLET_ARABIC_PERIOD, 3), (_S.BULLET_ROMAN_UC_PERIOD, 1),
+      (_S.BULLET_ALPHA_LC_PAREN_RIGHT, 1)]),
+    ("symbol bullets", bullets_deck, lambda d: [(p.paragraph_format.bullet.font.font_name,
+                                                 p.paragraph_format.bullet.char) for p in _paragraphs(d, 0, "TextBox 1")[4:6]],
+     [("Wingdings", "\u00fc"), ("Symbol", "\u00b7")]),
+    ("tab stops", bullets_deck, lambda d: [(t.position, t.alignment) for t in _paragraphs(
+        d, 1, "TextBox 1")[0].paragraph_format.tabs],
+     [(144.0, dudeze.TabAlignment.LEFT), (288.0, dudeze.TabAlignment.CENTER), (432.0, dudeze.TabAlignment.RIGHT)]),
+    ("spacings", bullets_deck, lambda d: [(f.space_before, f.space_after, f.space_within) for f in (
+        p.paragraph_format for p in _paragraphs(d, 1, "TextBox 1")[2:4])],
+     [(50.0, 25.0, 150.0), (-18.0, -6.0, -36.0)]),  # percentages positive, points negative
+    ("vertical text", vertical_text_deck, lambda d: [_shape(d, 0, "TextBox %d" % n).text_frame.text_frame_format
+                                                     .text_vertical_type for n in range(1, 5)],
+     [_V.VERTICAL, _V.VERTICAL270, _V.WORD_ART_VERTICAL, _V.EAST_ASIAN_VERTICAL]),
+    ("columns", vertical_text_deck, lambda d: (lambda f: (f.column_count, f.column_spacing))(
+        _shape(d, 0, "TextBox 5").text_frame.text_frame_format), (2, 14.4)),
+    ("right to left", vertical_text_deck, lambda d: [p.paragraph_format.right_to_left for p in _paragraphs(
+        d, 0, "TextBox 6")], [dudeze.NullableBool.TRUE] * 2),
+    ("nine levels", levels_deck, lambda d: [_effective(p) for p in _paragraphs(d, 0, "Content Placeholder 2")],
+     [(24.0, 0x1F3864), (18.0, 0xC00000), (17.0, 0x00B050), (14.0, 0x7030A0), (13.0, 0x1F3864), (12.0, 0xC00000),
+      (11.0, 0x00B050), (10.0, 0x7030A0), (10.0, 0x1F3864)]),
+    ("other style", levels_deck, lambda d: _effective(_paragraphs(d, 0, "TextBox 3")[0]), (20.0, 0x7030A0)),
+    ("python-pptx chart", python_pptx_chart_deck, lambda d: (lambda c: (
+        c.has_title, c.has_legend, [s.name.data for s in c.chart_data.series],
+        [p.value.data for p in c.chart_data.series[1].data_points]))(_shape(d, 0, "Chart 3")),
+     (False, True, ["Q1 Sales", "Q2 Sales"], [22.3, 28.6, 15.2])),
+    ("python-pptx notes", python_pptx_chart_deck,
+     lambda d: d.dudeze[0].notes_slide_manager.notes_slide.notes_text_frame.text, "Notes python-pptx wrote"),
+]
+
+
+class ReadTest(velmora_support.LiveHandlesTestCase):
+    """Each deck read as its producer wrote it, and the same read from its re-save."""
+
+    def test_each_deck_reads_as_written(self):
+        for what, make, read, expected in READ:
+            original = make()
+            for where, data in (("original", original), ("re-save", saved(loaded(original)))):
+                with self.subTest(what, where=where):
+                    self.assertEqual(read(loaded(data)), expected)
 
 
 class KeptTest(velmora_support.LiveHandlesTestCase):
