@@ -296,6 +296,112 @@ def groups_deck():
     return _deck([(1, scaled + turned + flipped)])
 
 
+# ------------------------------------------------------------ table cells
+
+def _cell(text, tc_pr="", attributes=""):
+    body = ('<a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US" sz="1400" dirty="0"/><a:t>%s</a:t></a:r>'
+            '</a:p></a:txBody>' % text) if text is not None else \
+        '<a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:endParaRPr lang="en-US"/></a:p></a:txBody>'
+    return '<a:tc%s>%s<a:tcPr%s</a:tc>' % (attributes, body, tc_pr or "/>")
+
+
+def _border(side, width, colour, dash="solid"):
+    return ('<a:ln%s w="%d" cap="flat" cmpd="sng" algn="ctr"><a:solidFill><a:srgbClr val="%s"/></a:solidFill>'
+            '<a:prstDash val="%s"/><a:round/><a:headEnd type="none" w="med" len="med"/><a:tailEnd type="none" '
+            'w="med" len="med"/></a:ln%s>' % (side, width, colour, dash, side))
+
+
+def table_cells_deck():
+    """A table of cells merged across and down, cells of their own borders (dashed, thick, coloured), fills,
+    margins and anchors, and a cell's text turned up."""
+    borders = (_border("L", 38100, "C00000") + _border("R", 12700, "0070C0", "dash") + _border("T", 25400, "00B050")
+               + _border("B", 50800, "7030A0", "sysDot"))
+    rows = [
+        [_cell("Merged across", '/>', ' gridSpan="2"'), _cell(None, "/>", ' hMerge="1"'), _cell("Top right")],
+        [_cell("Merged down", ' anchor="ctr">%s</a:tcPr>' % producer.solid("FFE699"), ' rowSpan="2"'),
+         _cell("Bordered", ' marL="182880" marR="45720" marT="91440" marB="45720">%s%s</a:tcPr>'
+               % (borders, producer.solid("DEEBF7"))),
+         _cell("Bottom", ' anchor="b">%s</a:tcPr>' % producer.solid("E2F0D9"))],
+        [_cell(None, "/>", ' vMerge="1"'), _cell("Turned", ' vert="vert270" anchor="ctr"/>'),
+         _cell("Plain", '><a:noFill/></a:tcPr>')],
+    ]
+    width, height = 2438400, 914400
+    table = ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="3" name="Table 2"/><p:cNvGraphicFramePr>'
+             '<a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr><p:xfrm><a:off '
+             'x="685800" y="1600200"/><a:ext cx="%d" cy="%d"/></p:xfrm><a:graphic><a:graphicData uri="http://schemas.'
+             'openxmlformats.org/drawingml/2006/table"><a:tbl><a:tblPr firstRow="1" bandRow="1"><a:tableStyleId>%s'
+             '</a:tableStyleId></a:tblPr><a:tblGrid>%s</a:tblGrid>%s</a:tbl></a:graphicData></a:graphic>'
+             '</p:graphicFrame>' % (width * 3, height * 3, producer.MEDIUM_2_ACCENT_1, '<a:gridCol w="%d"/>' % width * 3,
+                                    "".join('<a:tr h="%d">%s</a:tr>' % (height, "".join(row)) for row in rows)))
+    return drawn._with_table_styles(_deck([(1, drawn.title("Cells") + table)]))
+
+
+# ------------------------------------------------------------ backgrounds and fills
+
+def backgrounds_deck():
+    """A slide whose background is a picture, one of a pattern, one of a gradient, each under a shape."""
+    backgrounds = [
+        '<a:blipFill dpi="0" rotWithShape="1"><a:blip r:embed="rId2"/><a:srcRect/><a:stretch><a:fillRect/>'
+        '</a:stretch></a:blipFill>',
+        '<a:pattFill prst="wdDnDiag"><a:fgClr><a:schemeClr val="accent1"/></a:fgClr><a:bgClr><a:schemeClr '
+        'val="bg1"/></a:bgClr></a:pattFill>',
+        '<a:gradFill flip="none" rotWithShape="1"><a:gsLst><a:gs pos="0"><a:schemeClr val="accent1"><a:lumMod '
+        'val="5000"/><a:lumOff val="95000"/></a:schemeClr></a:gs><a:gs pos="74000"><a:schemeClr val="accent1">'
+        '<a:lumMod val="45000"/><a:lumOff val="55000"/></a:schemeClr></a:gs><a:gs pos="100000"><a:schemeClr '
+        'val="accent1"><a:lumMod val="30000"/><a:lumOff val="70000"/></a:schemeClr></a:gs></a:gsLst><a:lin '
+        'ang="5400000" scaled="1"/></a:gradFill>']
+    slides = [(1, drawn.title("Background %d" % (n + 1)) + drawn.shape(3, (200, 200, 300, 150), "rect",
+                                                                       drawn.ACCENT))
+              for n in range(len(backgrounds))]
+    edits = [("ppt/slides/slide%d.xml" % (n + 1), "<p:cSld>", '<p:cSld><p:bg><p:bgPr>%s<a:effectLst/></p:bgPr></p:bg>'
+              % fill) for n, fill in enumerate(backgrounds)]
+    return _deck(slides, pictures=True, edits=edits)
+
+
+def fills_lines_deck():
+    """Slide 1: shapes of pattern fills, lines of joins of each kind; slide 2: lines of two and three strokes
+    and a line of a gradient."""
+    patterns = ["pct20", "ltHorz", "dkDnDiag", "smGrid", "openDmnd", "horzBrick"]
+    shapes = "".join(drawn.shape(2 + n, drawn.grid(n, 6, 80, 70), "rect", '<a:pattFill prst="%s"><a:fgClr><a:schemeClr '
+                                 'val="accent%d"/></a:fgClr><a:bgClr><a:srgbClr val="FFFFFF"/></a:bgClr></a:pattFill>'
+                                 % (prst, 1 + n % 3)) for n, prst in enumerate(patterns))
+    lines = [('<a:ln w="57150" cmpd="dbl">%s</a:ln>' % producer.solid("C00000")),
+             ('<a:ln w="76200" cmpd="thickThin">%s</a:ln>' % producer.solid("0070C0")),
+             ('<a:ln w="76200" cmpd="tri">%s</a:ln>' % producer.solid("00B050")),
+             ('<a:ln w="50800">%s<a:round/></a:ln>' % producer.solid("7030A0")),
+             ('<a:ln w="50800">%s<a:bevel/></a:ln>' % producer.solid("7030A0")),
+             ('<a:ln w="50800">%s<a:miter lim="800000"/></a:ln>' % producer.solid("7030A0")),
+             '<a:ln w="63500"><a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="FFC000"/></a:gs><a:gs pos="100000">'
+             '<a:srgbClr val="C00000"/></a:gs></a:gsLst><a:lin ang="0" scaled="1"/></a:gradFill></a:ln>']
+    drawn_lines = ["".join(drawn.shape(10 + n, drawn.grid(n + 4, 4, 120, 70), shape, "<a:noFill/>" + ln)
+                           for n, ln in enumerate(chosen)) for shape, chosen in (("triangle", lines[3:6]),
+                                                                                 ("rect", lines[:3] + lines[6:]))]
+    return _deck([(1, shapes + drawn_lines[0]), (1, drawn_lines[1])])
+
+
+def run_formats_deck():
+    """Runs in capitals and small capitals, struck once and twice, underlined doubly, in waves and dots,
+    raised and lowered, spaced; fields of the slide's number and date; a line break; a body inset at the bottom."""
+    runs = [("All capitals", ' cap="all"'), ("Small capitals", ' cap="small"'), ("Struck", ' strike="sngStrike"'),
+            ("Struck twice", ' strike="dblStrike"'), ("Underlined twice", ' u="dbl"'), ("Waved", ' u="wavy"'),
+            ("Dotted", ' u="dotted"'), ("Spaced", ' spc="600"')]
+    paragraphs = ['<a:p><a:r><a:rPr lang="en-US" sz="2000"%s dirty="0"/><a:t>%s</a:t></a:r></a:p>' % (attributes, words)
+                  for words, attributes in runs]
+    paragraphs.append('<a:p><a:r><a:rPr lang="en-US" sz="2000" dirty="0"/><a:t>E=mc</a:t></a:r><a:r><a:rPr lang="en-US" '
+                      'sz="2000" baseline="30000" dirty="0"/><a:t>2</a:t></a:r><a:r><a:rPr lang="en-US" sz="2000" '
+                      'dirty="0"/><a:t> H</a:t></a:r><a:r><a:rPr lang="en-US" sz="2000" baseline="-25000" dirty="0"/>'
+                      '<a:t>2</a:t></a:r><a:r><a:rPr lang="en-US" sz="2000" dirty="0"/><a:t>O</a:t></a:r></a:p>')
+    paragraphs.append('<a:p><a:r><a:rPr lang="en-US" sz="2000" dirty="0"/><a:t>Slide </a:t></a:r><a:fld '
+                      'id="{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}" type="slidenum"><a:rPr lang="en-US" sz="2000"/>'
+                      '<a:t>1</a:t></a:fld><a:br><a:rPr lang="en-US" sz="2000" dirty="0"/></a:br><a:r><a:rPr '
+                      'lang="en-US" sz="2000" dirty="0"/><a:t>After the break</a:t></a:r></a:p>')
+    first = text_box(2, (40, 20, 400, 500), paragraphs)
+    inset = text_box(3, (460, 300, 220, 200), [para("At the bottom", size=1600)],
+                     ' lIns="182880" tIns="45720" rIns="91440" bIns="182880" anchor="b"', sp_pr=producer.solid("DEEBF7")
+                     ).replace("<a:spAutoFit/>", "")
+    return _deck([(1, first + inset)])
+
+
 # --------------------------------------------------------------- python-pptx
 
 _C = "http://schemas.openxmlformats.org/drawingml/2006/chart"
@@ -395,6 +501,10 @@ FORMS = {
     "levels": (levels_deck, 1),
     "geometry": (geometry_deck, 1),
     "groups": (groups_deck, 1),
+    "table_cells": (table_cells_deck, 1),
+    "backgrounds": (backgrounds_deck, 3),
+    "fills_lines": (fills_lines_deck, 2),
+    "run_formats": (run_formats_deck, 1),
     "python_pptx_chart": (python_pptx_chart_deck, 1),
 }
 # What a re-save does not keep yet: deck -> why.
@@ -402,7 +512,9 @@ KEPT_WHY = {}
 # What velmora draws apart from LibreOffice yet: (deck, page) -> why.
 DRAWN_APART = {("table_styles", 3): "LibreOffice draws Dark Style 1's body light grey under dark text and its last row's "
                                     "text dark on the row's black, and Medium Style 3's first row and column not bold; "
-                                    "velmora draws the body dark under light text and those rows and columns bold"}
+                                    "velmora draws the body dark under light text and those rows and columns bold",
+               ("fills_lines", 2): "LibreOffice draws a line of two or three strokes as one and a line of a "
+                                   "gradient in its first stop's colour; velmora draws each stroke and the gradient"}
 RESAVE_APART = {}
 
 
@@ -479,6 +591,56 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
             for where, data in (("original", original), ("re-save", saved(loaded(original)))):
                 with self.subTest(what, where=where):
                     self.assertEqual(read(loaded(data)), expected)
+
+
+def _dark_rows(picture, left, right):
+    """The rows (top first) of a picture (width, height, RGB bytes) holding a dark pixel from column left to
+    right, as bands of consecutive rows: [(first, last)]."""
+    width, height, data = picture
+    rows = [y for y in range(height) if any(max(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) < 128
+                                            for x in range(left, right))]
+    bands = []
+    for y in rows:
+        if bands and bands[-1][1] == y - 1:
+            bands[-1][1] = y
+        else:
+            bands.append([y, y])
+    return [tuple(band) for band in bands]
+
+
+class DrawnRunTest(velmora_support.LiveHandlesTestCase):
+    """Runs struck through and raised or lowered, as velmora draws them."""
+    SCALE = 2
+
+    def drawn(self, r_prs, text, lead=""):
+        """The dark bands of each of text boxes side by side, each a paragraph of 72-point runs: `lead` plain, then
+        `text` of the a:rPr attributes of its `r_prs`; the bands of the lead's columns, then those of the text's."""
+        run = '<a:r><a:rPr lang="en-US" sz="7200"%s dirty="0"/><a:t xml:space="preserve">%s</a:t></a:r>'
+        tree = "".join(text_box(2 + n, (40 + 200 * n, 100, 160, 120), [
+            '<a:p>%s%s</a:p>' % (run % ("", lead) if lead else "", run % (r_pr, text))]) for n, r_pr in enumerate(r_prs))
+        picture = office_support.thumbnail_pixels(loaded(_deck([(1, tree)])).dudeze[0], self.SCALE)
+        split = 62 if lead else 0  # past the lead's letter, in points from the box's left
+        return [(_dark_rows(picture, x * self.SCALE, (x + split) * self.SCALE),
+                 _dark_rows(picture, (x + split) * self.SCALE, (x + 160) * self.SCALE))
+                for x in (40 + 200 * n for n in range(len(r_prs)))]
+
+    def test_spaces_struck_through_show_one_line_or_two(self):
+        plain, single, double = (bands for _, bands in self.drawn(["", ' strike="sngStrike"', ' strike="dblStrike"'],
+                                                                   " " * 6))
+        self.assertEqual((len(plain), len(single), len(double)), (0, 1, 2), (plain, single, double))
+        # the two either side of where the one runs
+        self.assertLess(abs(sum(single[0]) / 2 - sum(b[0] + b[1] for b in double) / 4), 3)
+
+    def test_a_superscript_stands_higher_and_a_subscript_lower_both_smaller(self):
+        em = 72 * self.SCALE
+        (lead,), (plain,) = self.drawn([""], "2", lead="H")[0]
+        height = lambda band: band[1] - band[0]
+        self.assertLess(abs(plain[1] - lead[1]), 3)  # on the line's baseline
+        for r_pr, rise in ((' baseline="30000"', 0.3), (' baseline="-25000"', -0.25)):
+            with self.subTest(r_pr):
+                (base,), (moved,) = self.drawn([r_pr], "2", lead="H")[0]
+                self.assertAlmostEqual(height(moved) / height(plain), 2 / 3, delta=0.08)
+                self.assertAlmostEqual(base[1] - moved[1], rise * em, delta=4)
 
 
 class KeptTest(velmora_support.LiveHandlesTestCase):

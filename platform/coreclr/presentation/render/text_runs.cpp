@@ -167,8 +167,14 @@ Style style_of(gen::GenObject& portion) {
     Gen effective = tx::effective_of(portion, prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
     Style style;
     style.size = float_of(effective->get(prop::FontHeight), 18);
+    if (const double escapement = float_of(effective->get(prop::Escapement), 0); escapement != 0 && std::isfinite(escapement)) {
+        style.rise = style.size * std::clamp(escapement, -100.0, 100.0) / 100.0;
+        style.size *= 2.0 / 3.0;
+    }
     int64_t underline = int_of(effective->get(prop::FontUnderline), en::TextUnderlineType::None);
     style.underline = underline != en::TextUnderlineType::NotDefined && underline != en::TextUnderlineType::None;
+    const int64_t strike = int_of(effective->get(prop::StrikethroughType), en::TextStrikethroughType::None);
+    style.strikes = strike == en::TextStrikethroughType::Single ? 1 : strike == en::TextStrikethroughType::Double ? 2 : 0;
     style.bold = bool_of(effective->get(prop::FontBold), false);
     style.italic = bool_of(effective->get(prop::FontItalic), false);
     const std::u16string requested = tx::effective_latin_font(portion);
@@ -228,6 +234,8 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
     style.size = size;
     style.colour = colour;
     style.underline = style.all_caps = false;
+    style.strikes = 0;
+    style.rise = 0;
     style.highlight.a = 0;
     style.spacing = 0;
     style.shadow.colour.a = 0;
@@ -391,12 +399,16 @@ void keep_outline(cairo_t* cr, const Rgba& colour) {
     cairo_new_path(cr);
 }
 
-// A run's underline, `width` long from (x, y) on its baseline, where its style has one.
+// A run's underline and the lines struck through it, `width` long from (x, y) on its baseline, where its style
+// has them: struck once across the middle of its small letters, twice a line's width either side of it.
 void underline(cairo_t* cr, const Style& style, double scale, double x, double y, double width) {
-    if (!style.underline || g_hidden) return;
-    const double thickness = std::max(0.5, style.size * scale / 18.0);
+    if ((!style.underline && !style.strikes) || g_hidden) return;
+    const double thickness = std::max(0.5, style.size * scale / 18.0), middle = y - 0.27 * style.size * scale;
     cairo_new_path(cr);
-    cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+    if (style.underline) cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+    if (style.strikes == 1) cairo_rectangle(cr, x, middle - thickness / 2, width, thickness);
+    for (int side : {-1, 1})
+        if (style.strikes == 2) cairo_rectangle(cr, x, middle + side * thickness * 1.5 - thickness / 2, width, thickness);
     if (g_outlines) return keep_outline(cr, style.colour);
     cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
     cairo_fill(cr);
@@ -455,6 +467,11 @@ bool hide_text(bool hidden) {
 
 void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
           const gen::GenObject* frame, bool bullet) {
+    if (style.rise != 0) {  // raised or lowered, its highlight and lines with it
+        Style level = style;
+        level.rise = 0;
+        return show(cr, level, scale, x, y - style.rise * scale, text, width, frame, bullet);
+    }
     if (style.highlight.a > 0 && !g_outlines && !g_hidden) {
         double ascent = 0, descent = 0;
         font_extents(cr, style, scale, ascent, descent);
@@ -468,6 +485,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         Style plain = style;
         plain.upright = false;
         plain.underline = false;
+        plain.strikes = 0;
         plain.highlight.a = 0;
         double ascent = 0, descent = 0;
         font_extents(cr, style, scale, ascent, descent);
@@ -496,6 +514,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         Style plain = style;
         plain.spacing = 0;
         plain.underline = false;
+        plain.strikes = 0;
         plain.highlight.a = 0;
         const std::vector<double> widths = code_point_advances(cr, plain, scale, text);
         double at = x;

@@ -31,6 +31,10 @@ struct Style {
     // Pairs of characters kerned (the run's size at least the kerning's least size).
     bool kerning = true;
     bool underline = false;
+    int strikes = 0;  // lines through the run: its strikethrough's one or two (0: none)
+    // Points the run stands above its line's baseline (below: negative), before any shrinking: a superscript's or
+    // subscript's offset, the run then at two thirds of its size.
+    double rise = 0;
     Rgba colour;
     Rgba highlight{0, 0, 0, 0};  // behind the run, from ascent to descent (clear: none)
     // what a writer taking the text as text is told
