@@ -653,18 +653,7 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(resave_support.parts_of(saved(loaded(once))), resave_support.parts_of(once))
 
 
-office_support.add_kept_cases(KeptTest, {name: make for name, (make, _) in FORMS.items()}, KEPT_WHY)
-
-
-@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
-class DrawnTest(office_support.WrittenDecksTestCase):
-    """LibreOffice's pictures of each original and its re-save, beside velmora's thumbnails of the original."""
-    PREFIX = "velmora-forms-"
-    CONSTRUCTS = FORMS
-
-
-office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in FORMS.items()},
-                                resave_apart=RESAVE_APART, drawn_apart=DRAWN_APART, excepted=(), kept=False)
+office_support.add_written_suites(globals(), FORMS, "velmora-forms-", KEPT_WHY, RESAVE_APART, DRAWN_APART)
 
 
 if __name__ == "__main__":
