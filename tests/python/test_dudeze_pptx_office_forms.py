@@ -594,10 +594,10 @@ class ReadTest(velmora_support.LiveHandlesTestCase):
 
 
 def _dark_rows(picture, left, right):
-    """The rows (top first) of a picture (width, height, RGB bytes) holding a dark pixel from column left to
-    right, as bands of consecutive rows: [(first, last)]."""
+    """The rows (top first) of a picture (width, height, RGB bytes) holding an inked pixel (some channel under
+    half) from column left to right, as bands of consecutive rows: [(first, last)]."""
     width, height, data = picture
-    rows = [y for y in range(height) if any(max(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) < 128
+    rows = [y for y in range(height) if any(min(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) < 128
                                             for x in range(left, right))]
     bands = []
     for y in rows:
@@ -612,13 +612,19 @@ class DrawnRunTest(velmora_support.LiveHandlesTestCase):
     """Runs struck through and raised or lowered, as velmora draws them."""
     SCALE = 2
 
-    def drawn(self, r_prs, text, lead=""):
-        """The dark bands of each of text boxes side by side, each a paragraph of 72-point runs: `lead` plain, then
-        `text` of the a:rPr attributes of its `r_prs`; the bands of the lead's columns, then those of the text's."""
-        run = '<a:r><a:rPr lang="en-US" sz="7200"%s dirty="0"/><a:t xml:space="preserve">%s</a:t></a:r>'
+    def pictured(self, r_prs, text, lead=""):
+        """velmora's picture of text boxes side by side, each a paragraph of 72-point runs: `lead` plain, then
+        `text` of the a:rPr attributes of its `r_prs` (a string, or (attributes, content))."""
+        run = '<a:r><a:rPr lang="en-US" sz="7200"%s dirty="0">%s</a:rPr><a:t xml:space="preserve">%s</a:t></a:r>'
         tree = "".join(text_box(2 + n, (40 + 200 * n, 100, 160, 120), [
-            '<a:p>%s%s</a:p>' % (run % ("", lead) if lead else "", run % (r_pr, text))]) for n, r_pr in enumerate(r_prs))
-        picture = office_support.thumbnail_pixels(loaded(_deck([(1, tree)])).dudeze[0], self.SCALE)
+            '<a:p>%s%s</a:p>' % (run % ("", "", lead) if lead else "", run % (
+                (r_pr if isinstance(r_pr, tuple) else (r_pr, "")) + (text,)))]) for n, r_pr in enumerate(r_prs))
+        return office_support.thumbnail_pixels(loaded(_deck([(1, tree)])).dudeze[0], self.SCALE)
+
+    def drawn(self, r_prs, text, lead=""):
+        """The dark bands of each of the text boxes `pictured` draws: those of the lead's columns, then those of
+        the text's."""
+        picture = self.pictured(r_prs, text, lead)
         split = 62 if lead else 0  # past the lead's letter, in points from the box's left
         return [(_dark_rows(picture, x * self.SCALE, (x + split) * self.SCALE),
                  _dark_rows(picture, (x + split) * self.SCALE, (x + 160) * self.SCALE))
@@ -641,6 +647,35 @@ class DrawnRunTest(velmora_support.LiveHandlesTestCase):
                 (base,), (moved,) = self.drawn([r_pr], "2", lead="H")[0]
                 self.assertAlmostEqual(height(moved) / height(plain), 2 / 3, delta=0.08)
                 self.assertAlmostEqual(base[1] - moved[1], rise * em, delta=4)
+
+
+    def test_runs_are_filled_and_outlined_as_their_own_fill_and_line(self):
+        def near(pixel, colour):
+            return all(abs(p - c) < 60 for p, c in zip(pixel, colour))
+        red, blue, yellow, black = (255, 0, 0), (0, 0, 255), (255, 255, 0), (0, 0, 0)
+        line = '<a:ln w="38100"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln>'
+        gradient = ('<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="FF0000"/></a:gs><a:gs pos="100000"><a:srgbClr '
+                    'val="0000FF"/></a:gs></a:gsLst><a:lin ang="5400000" scaled="1"/></a:gradFill>')
+        # (what, the run's a:rPr content, colours its glyphs show, colours they do not)
+        cases = [("hollow, outlined", line + "<a:noFill/>", [red], [black]),
+                 ("filled and outlined", line + producer.solid("FFFF00"), [red, yellow], [black]),
+                 ("a gradient from top to bottom", gradient, [red, blue], [black])]
+        width, _, data = picture = self.pictured([("", content) for _, content, _, _ in cases], "H")
+        for n, (what, _, shown, absent) in enumerate(cases):
+            with self.subTest(what):
+                left, right = (40 + 200 * n) * self.SCALE, (200 + 200 * n) * self.SCALE
+                bands = _dark_rows(picture, left, right)  # the glyphs' rows
+                top, bottom = bands[0][0], bands[-1][1]
+                pixels = [tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3])
+                          for y in range(top, bottom + 1) for x in range(left, right)]
+                for colour in shown:
+                    self.assertTrue(any(near(p, colour) for p in pixels), colour)
+                for colour in absent:
+                    self.assertFalse(any(near(p, colour) for p in pixels), colour)
+                if what.startswith("a gradient"):
+                    # red above, blue below
+                    rows = lambda y: [tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(left, right)]
+                    self.assertTrue(any(near(p, red) for p in rows(top + 2)) and any(near(p, blue) for p in rows(bottom - 2)))
 
 
 class KeptTest(velmora_support.LiveHandlesTestCase):

@@ -3,6 +3,8 @@
 // a writer that takes text as text.
 #pragma once
 
+#include "presentation/fill/fill_model.h"
+
 #include <cairo.h>
 
 #include <memory>
@@ -35,6 +37,12 @@ struct Style {
     // Points the run stands above its line's baseline (below: negative), before any shrinking: a superscript's or
     // subscript's offset, the run then at two thirds of its size.
     double rise = 0;
+    // The glyphs' fill where it is of no one colour (a gradient, a pattern, a picture) over the run's box, `colour`
+    // then its first (null: the colour).
+    std::shared_ptr<const fill::Fill> paint;
+    // The glyphs' outline (clear: none) and its width in points, before any shrinking.
+    Rgba outline{0, 0, 0, 0};
+    double outline_width = 0;
     Rgba colour;
     Rgba highlight{0, 0, 0, 0};  // behind the run, from ascent to descent (clear: none)
     // what a writer taking the text as text is told
