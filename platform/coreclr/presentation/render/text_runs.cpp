@@ -65,18 +65,14 @@ void set_face(Style& style) {
 Rgba rgba(const fill::Argb& c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0}; }
 
 // The colour a run's glyphs are filled with (clear: none, its fill "no fill"); `paint` the fill where it is a
-// gradient, a pattern or a picture, the colour then its first.
+// gradient, a pattern or a picture, which the plain runs are painted with (the colour then black: what a
+// writer taking the text as text and a warped run are drawn in).
 Rgba colour_of(gen::GenObject& portion, std::shared_ptr<const fill::Fill>* paint = nullptr) {
     fill::Fill shown = tx::effective_text_fill(portion);
     if (shown.kind == fill::FillKind::none) return {0, 0, 0, 0};
-    if (shown.kind == fill::FillKind::gradient && !shown.stops.empty()) {
-        if (paint) *paint = std::make_shared<const fill::Fill>(shown);
-        return rgba(shown.stops.front().colour);
-    }
-    if (shown.kind == fill::FillKind::pattern || shown.kind == fill::FillKind::picture) {
-        if (paint) *paint = std::make_shared<const fill::Fill>(shown);
-        return rgba(shown.kind == fill::FillKind::pattern ? shown.fore : fill::Argb{255, 0, 0, 0});
-    }
+    if (paint && ((shown.kind == fill::FillKind::gradient && !shown.stops.empty()) ||
+                  shown.kind == fill::FillKind::pattern || shown.kind == fill::FillKind::picture))
+        *paint = std::make_shared<const fill::Fill>(shown);
     if (shown.kind != fill::FillKind::solid) return {};
     return rgba(shown.colour);
 }

@@ -38,7 +38,7 @@ struct Style {
     // subscript's offset, the run then at two thirds of its size.
     double rise = 0;
     // The glyphs' fill where it is of no one colour (a gradient, a pattern, a picture) over the run's box, `colour`
-    // then its first (null: the colour).
+    // then black (null: the colour).
     std::shared_ptr<const fill::Fill> paint;
     // The glyphs' outline (clear: none) and its width in points, before any shrinking.
     Rgba outline{0, 0, 0, 0};
