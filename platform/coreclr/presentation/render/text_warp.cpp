@@ -110,10 +110,29 @@ void add_mapped(cairo_t* cr, const text_runs::Outline& outline, double step, con
     }
 }
 
-void fill(cairo_t* cr, const text_runs::Outline& outline) {
-    cairo_set_source_rgba(cr, outline.colour.r, outline.colour.g, outline.colour.b, outline.colour.a);
-    cairo_fill(cr);
-}
+// Fills the path `cr` gathers in one colour at a time: a line's glyphs of a colour fill as one (even-odd,
+// where they overlap clear, as LibreOffice fills fontwork).
+struct Filler {
+    cairo_t* cr;
+    const text_runs::Outline* last = nullptr;
+    explicit Filler(cairo_t* c) : cr(c) {}
+    Filler(const Filler&) = delete;
+    Filler& operator=(const Filler&) = delete;
+    ~Filler() { flush(); }
+    // before `outline`'s path is added
+    void add(const text_runs::Outline& outline) {
+        if (last && (last->colour.r != outline.colour.r || last->colour.g != outline.colour.g ||
+                     last->colour.b != outline.colour.b || last->colour.a != outline.colour.a))
+            flush();
+        last = &outline;
+    }
+    void flush() {
+        if (!last) return;
+        cairo_set_source_rgba(cr, last->colour.r, last->colour.g, last->colour.b, last->colour.a);
+        cairo_fill(cr);
+        last = nullptr;
+    }
+};
 
 struct Ink {
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -207,9 +226,10 @@ void draw_paired(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, 
                 const Point b = warp.along ? bottom_track.at(u * bottom_track.length(), 0) : bottom.at(u);
                 return Point{x0 + a.x + (b.x - a.x) * v, y0 + a.y + (b.y - a.y) * v};
             };
+            Filler filler(cr);
             for (const text_runs::Outline& outline : lines[n].outlines) {
+                filler.add(outline);
                 add_mapped(cr, outline, step * std::max(all.right - all.left, height) * set.unit, map);
-                fill(cr, outline);
             }
         }
     }
@@ -280,10 +300,12 @@ void draw_along(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, d
         const double left = warp.stretched ? inks[n].left : origins[n] + area.ink.left;
         auto along = [&](double x) { return start + (x - left + shift) * spread; };
         const double middle = line.middle, off = (raised[n] + lift) * glyphs;
+        Filler filler(cr);
         for (const text_runs::Outline& outline : line.outlines) {
             Ink ink;
             ink.add(outline);
             if (ink.empty()) continue;
+            filler.add(outline);
             if (!(outline.size > 0)) {
                 // an underline bent along the path
                 auto map = [&](double x, double y) {
@@ -291,7 +313,6 @@ void draw_along(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, d
                     return Point{x0 + p.x, y0 + p.y};
                 };
                 add_mapped(cr, outline, std::max(1.0, ink.bottom - ink.top) / 4, map);
-                fill(cr, outline);
                 continue;
             }
             const Point a = track.at(along(ink.left), 0), b = track.at(along(ink.right), 0);
@@ -312,7 +333,6 @@ void draw_along(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, d
                 return Point{x0 + mid.x + u * dx - v * dy, y0 + mid.y + u * dy + v * dx};
             };
             add_mapped(cr, outline, INFINITY, map);
-            fill(cr, outline);
         }
     }
 }
