@@ -26,12 +26,14 @@ WORDS = "WARPEDTEXT"  # capitals without gaps: every band across the text holds 
 
 
 def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS, sp_pr="<a:noFill/>", turn=""):
-    """A text box of `words` (a paragraph, or a tuple of paragraphs) warped by `prst`, its shape properties
-    `sp_pr`, its a:xfrm's `turn` attributes."""
+    """A text box of `words` (a paragraph, or a tuple of paragraphs: each its words at 18 points or a tuple
+    of runs, (words, size in points) pairs) warped by `prst`, its shape properties `sp_pr`, its a:xfrm's
+    `turn` attributes."""
     gds = "".join('<a:gd name="%s" fmla="val %d"/>' % pair for pair in adjustments)
-    paragraphs = "".join('<a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" sz="1800">%s<a:latin typeface="DejaVu Sans"/>'
-                         '</a:rPr><a:t>%s</a:t></a:r></a:p>' % (align, solid("000000"), each)
-                         for each in ((words,) if isinstance(words, str) else words))
+    paragraphs = "".join('<a:p><a:pPr algn="%s"/>%s</a:p>' % (align, "".join(
+        '<a:r><a:rPr lang="en-US" sz="%d">%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r>'
+        % (size * 100, solid("000000"), text) for text, size in (((each, 18),) if isinstance(each, str) else each)))
+        for each in ((words,) if isinstance(words, str) else words))
     return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Warp %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>'
             '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s</p:spPr><p:txBody><a:bodyPr wrap="none" '
             'lIns="0" tIns="0" rIns="0" bIns="0" anchor="ctr"><a:prstTxWarp prst="%s"><a:avLst>%s</a:avLst>'
@@ -630,6 +632,14 @@ STACKED = [("textCircle", (), ("FIRST", "SECOND")), ("textCircle", (), ("FIRST",
            ("textButton", (), ("SECOND", "FIRST", "THIRD")), ("textButton", (), ("FIRST", "SECOND")),
            ("textArchUp", (), ("FIRST", "SECOND", "THIRD")), ("textPlain", (), ("FIRST", "SECOND", "THIRD")),
            ("textInflate", (), ("FIRST", "SECOND", "THIRD")), ("textArchUpPour", (), ("FIRST", "SECOND", "THIRD"))]
+# Runs of several sizes: LibreOffice sets fontwork in one font, all its text at its first run's size.
+MIXED = [("textArchUp", (), ((("WARP", 12), ("ED", 24), ("TEXT", 18)),)),
+         ("textPlain", (), ((("WARP", 12), ("ED", 24), ("TEXT", 18)),)),
+         ("textWave1", (), ((("WARP", 12), ("ED", 28), ("TEXT", 18)),)),
+         ("textInflate", (), ((("WARP", 12), ("ED", 24)), (("TEXT", 18),))),
+         ("textArchUp", (), ((("FIRST", 12),), (("SECOND", 24),))),
+         ("textCircle", (), ((("FIRST", 24),), (("SECOND", 12),))),
+         ("textButton", (), ((("FIRST", 24),), (("SECOND", 12),), (("THIRD", 18),)))]
 
 
 class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
@@ -651,15 +661,16 @@ class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
         self.assertGreater(max(ink.foot_of(b) for b in range(3, 7)), y + 0.9 * H)
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
-    def test_stacked_drawn_as_libreoffice_draws_them(self):
+    def test_stacked_and_mixed_drawn_as_libreoffice_draws_them(self):
         # one a slide: the share of either's ink with none of the other's within a pixel at most 5 % of
         # LibreOffice's (the bands of a closed path or of letters spread apart hold parts of several)
-        data = package([(1, warped(2, (260, 220), prst, adjustments, words=words)) for prst, adjustments, words in STACKED])
-        theirs = office_pages(data, len(STACKED))
+        cases = STACKED + MIXED
+        data = package([(1, warped(2, (260, 220), prst, adjustments, words=words)) for prst, adjustments, words in cases])
+        theirs = office_pages(data, len(cases))
         deck = loaded(data)
         ours = [thumbnail(slide) for slide in deck.dudeze]
-        for case, mine, office in zip(STACKED, ours, theirs):
-            mine, office = set(Ink(mine, (260, 220), 50).points), set(Ink(office, (260, 220), 50).points)
+        for case, mine, office in zip(cases, ours, theirs):
+            mine, office = set(Ink(mine, (260, 220), 60).points), set(Ink(office, (260, 220), 60).points)
             with self.subTest(case):
                 self.assertTrue(office)
                 self.assertLessEqual(apart(mine, office) + apart(office, mine), 0.05 * len(office))

@@ -167,6 +167,50 @@ double aligned(int64_t alignment, double width, double own) {
                                                     : 0;
 }
 
+// The lines with every glyph at the text's first glyph's size, as LibreOffice sets fontwork in one
+// font (the shape's, of the text's first run): each glyph scaled about its pen origin, the glyphs
+// after it along its line by its scaled advance, each line's middle and width with them.
+std::vector<Line> at_one_size(const std::vector<Line>& lines) {
+    double size = 0;
+    for (const Line& line : lines) {
+        for (const text_runs::Outline& o : line.outlines)
+            if (o.size > 0) {
+                size = o.size;
+                break;
+            }
+        if (size > 0) break;
+    }
+    std::vector<Line> out = lines;
+    if (!(size > 0)) return out;
+    for (Line& line : out) {
+        bool mixed = !(line.size == size);
+        for (const text_runs::Outline& o : line.outlines) mixed = mixed || (o.size > 0 && o.size != size);
+        if (!mixed) continue;
+        double pen = 0, from = 0, last = 1;  // the pen's new and old x, the scale of the glyph before
+        bool started = false;
+        for (text_runs::Outline& o : line.outlines) {
+            if (!(o.size > 0)) continue;
+            pen = started ? pen + (o.x - from) * last : o.x;
+            started = true;
+            from = o.x, last = size / o.size;
+            for (std::size_t i = 0; i < o.data.size(); i += static_cast<std::size_t>(o.data[i].header.length)) {
+                if (o.data[i].header.length < 1) break;
+                for (int k = 1; k < o.data[i].header.length; ++k) {
+                    cairo_path_data_t& d = o.data[i + static_cast<std::size_t>(k)];
+                    d.point.x = pen + (d.point.x - o.x) * last;
+                    d.point.y = o.y + (d.point.y - o.y) * last;
+                }
+            }
+            o.x = pen, o.size = size;
+        }
+        const double ratio = line.size > 0 ? size / line.size : 1;
+        line.middle = line.baseline - (line.baseline - line.middle) * ratio;
+        line.width *= ratio;
+        line.size = size;
+    }
+    return out;
+}
+
 // Paths in pairs, each stretching the ink of its share of the lines, as one box, between them. A
 // pair's lines are set as LibreOffice sets them: a font size apart (each line in its own size's
 // units), from their starts, each then moved by its alignment across the ink of them all as set.
@@ -370,10 +414,11 @@ void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double 
         cairo_scale(cr, warp.mirror_h ? -1 : 1, warp.mirror_v ? -1 : 1);
         cairo_translate(cr, -warp.centre.x, -warp.centre.y);
     }
+    const std::vector<Line> set = at_one_size(lines);
     if (warp.paths.size() % 2 == 0)
-        draw_paired(cr, warp, lines, x0, y0);
+        draw_paired(cr, warp, set, x0, y0);
     else
-        draw_along(cr, warp, lines, x0, y0);
+        draw_along(cr, warp, set, x0, y0);
     cairo_restore(cr);
 }
 
