@@ -7,7 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -2679,10 +2681,171 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
     }
 }
 
+// A part kept as read (kept_parts.h) as the source of a later read: what it
+// relates, kept with it; warnings go to the load that kept it.
+class KeptSource : public PartSource {
+public:
+    KeptSource(Gen part, const gs::GenObject& holder)
+        : m_part(std::move(part)), m_name(utf16_to_utf8(model::get(*m_part, field::KeptName))), m_holder(holder) {}
+
+    std::string_view part_name() const override { return m_name; }
+    std::optional<Bytes> related_part(std::string_view id, std::string* content_type, std::string* part_name) override {
+        Gen target = target_of(id);
+        if (!target) return std::nullopt;
+        if (content_type) *content_type = utf16_to_utf8(model::get(*target, field::KeptContentType));
+        if (part_name) *part_name = utf16_to_utf8(model::get(*target, field::KeptName));
+        return model::get(*target, field::KeptData);
+    }
+    std::unique_ptr<PartSource> source_of(std::string_view id) override {
+        Gen target = target_of(id);
+        return target ? std::make_unique<KeptSource>(target, m_holder) : nullptr;
+    }
+    std::optional<std::string> external_target(std::string_view id) override {
+        Gen r = relation(id);
+        if (!r || !model::get(*r, field::KeptExternal)) return std::nullopt;
+        return utf16_to_utf8(model::get(*r, field::KeptTarget));
+    }
+    std::string relationship_type(std::string_view id) override {
+        Gen r = relation(id);
+        return r ? utf16_to_utf8(model::get(*r, field::KeptRelType)) : std::string();
+    }
+    std::shared_ptr<gen::GenObject> related_page(std::string_view) override { return nullptr; }
+    bool relates_further(std::string_view id) override {
+        Gen target = target_of(id);
+        Gen own = target ? model::get(*target, field::KeptParts) : nullptr;
+        return own && own->item_count();
+    }
+    std::shared_ptr<gen::GenObject> kept_relationship(std::string_view id) override {
+        Gen r = relation(id);
+        return r ? model::deep_copy(*r) : nullptr;  // the holder's own from now on
+    }
+    void warn(std::string_view what) override {
+        model::Presentation* document = model::document_of(m_holder);
+        if (!document || !document->warn_as_loaded(warnings::Type::data_loss, what))
+            warnings::warn(warnings::current(), warnings::Type::data_loss, what);
+    }
+
+private:
+    Gen relation(std::string_view id) const {
+        Gen relations = model::get(*m_part, field::KeptParts);
+        for (const Gen& r : relations ? model::objects(*relations) : std::vector<Gen>{})
+            if (utf16_to_utf8(model::get(*r, field::KeptRelId)) == id) return r;
+        return nullptr;
+    }
+    Gen target_of(std::string_view id) const {
+        Gen r = relation(id);
+        return r ? model::get(*r, field::KeptPart) : nullptr;
+    }
+
+    Gen m_part;
+    std::string m_name;
+    const gs::GenObject& m_holder;
+};
+
+// The model of a chart part's `space`, read into the chart `fresh` gives
+// (again for a second reading).
+void read_chart_model(const XmlNode& space, PartSource& source, bool ex, const std::function<gs::GenObject&()>& fresh) {
+    for (ReadWorkbook book;; book = ReadWorkbook{true}) {
+        gs::GenObject& chart = fresh();
+        int64_t type = 0;
+        if (ex) read_chartex_space(space, source, chart, book);
+        else read_chart_space(space, source, chart, type, book);
+        // Caches that disagree over a cell: the workbook says which of them its cells hold.
+        if (book.kept && book.disagree) continue;
+        // Else the cells are the caches' until the workbook is asked for.
+        if (Gen data = book.kept ? model::get(chart, field::ChartData) : nullptr) {
+            model::set(*data, field::KeptWorkbook, std::move(*book.kept));
+            warnings::current().read_later();
+        }
+        break;
+    }
+}
+
+// Refuses a chart part that is no chart.
+void check_chart_part(const XmlNode& space, bool ex) {
+    if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
+}
+
+// Whether a chart part's plot area is there and its series and the points
+// they count within what a read takes (else it is read at once, and refused).
+bool within_limits(const XmlNode& space) {
+    XmlNode chart = space.child(ns::c, "chart");
+    if (!chart || !chart.child(ns::c, "plotArea")) return false;
+    std::size_t series = 0, points = 0;
+    std::vector<XmlNode> pending{chart.child(ns::c, "plotArea")};
+    while (!pending.empty()) {
+        XmlNode node = std::move(pending.back());
+        pending.pop_back();
+        for (XmlNode& child : node.children(ns::c, nullptr)) {
+            std::string_view name = child.local_name();
+            if (name == "ser" && ++series > ch::kMaxChartSeries) return false;
+            if (name == "ptCount") {
+                std::optional<int64_t> count = child.int_attr("val");
+                if (!count || *count < 0 || static_cast<std::size_t>(*count) > kMaxPoints) return false;
+                if ((points += static_cast<std::size_t>(*count)) > kMaxChartPoints) return false;
+            } else {
+                pending.push_back(std::move(child));
+            }
+        }
+    }
+    return true;
+}
+
+// A chart read from a package whose part is read into its model when first
+// used: until then the chart holds what its frame gave, and its part kept as
+// read with what that relates, which a save writes as it is.
+class ReadLater : public model::NodeOf<ReadLater, model::Shape> {
+public:
+    ReadLater() : NodeOf(kChartClass, model::Kind::frame) {}
+    ReadLater(const ReadLater& other) : NodeOf(other) {}  // of the chart read
+    void keep(Gen relation) {
+        m_relation = std::move(relation);
+        defer_contents();
+    }
+    // The relationship of the part kept unread (null: read).
+    Gen unread() const { return deferred() ? m_relation : nullptr; }
+
+protected:
+    bool held_at_once(std::string_view name) const override {
+        // what frames and shapes read of every shape, which the chart part never sets
+        static const std::set<std::string_view> frame{
+            prop::Hidden, prop::HyperlinkClick, prop::HyperlinkMouseOver, prop::AlternativeText,
+            prop::AlternativeTextTitle, prop::Placeholder, prop::Shapes, prop::CustomData};
+        return frame.count(name) > 0;
+    }
+    void read_deferred() override {
+        Gen relation = std::move(m_relation);
+        Gen part = model::get(*relation, field::KeptPart);
+        KeptSource source(part, *this);
+        XmlDocument doc(model::get(*part, field::KeptData), source.part_name());
+        std::set<std::string> frame;  // what the frame gave
+        for (const auto& [name, value] : held_properties()) frame.insert(name->name);
+        read_chart_model(doc.root(), source, false, [&]() -> gs::GenObject& {
+            for (const auto& [name, value] : held_properties())
+                if (!frame.count(name->name)) remove(name->name);
+            return *this;
+        });
+    }
+
+private:
+    Gen m_relation;
+};
+
 }  // namespace
 
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& chart = const_cast<gen::GenObject&>(shape);
+    // a chart never read is written as it was read
+    auto* later = dynamic_cast<const ReadLater*>(&shape);
+    if (Gen relation = later ? later->unread() : nullptr) {
+        std::string id = sink.add_kept(*relation);
+        if (!id.empty()) {
+            open_frame(xml, shape, kChartUri, &sink);
+            xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();
+            close_frame(xml);
+            return;
+        }
+    }
     if (const ExType* t = ex_type(integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn)))) {
         write_chartex_frame(xml, sink, chart, *t);
         return;
@@ -2696,8 +2859,32 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
 
 namespace {
 // The chart of a frame's chart or chartex part (`ex`), placed in `shapes`.
+// The chart of the chart part `id` kept to be read on first use, placed in
+// `shapes`; false when it is to be read now (a part whose relationships are
+// not all kept so, one beyond a read's limits, which the read refuses).
+bool place_read_later(const XmlNode& frame, std::string_view id, PartSource& source, gen::GenObject& shapes) {
+    Gen relation = source.kept_for_later(id);
+    if (!relation) return false;
+    Gen part = model::get(*relation, field::KeptPart);
+    std::string name = utf16_to_utf8(model::get(*part, field::KeptName));
+    {
+        XmlDocument doc(model::get(*part, field::KeptData), name);
+        check_chart_part(doc.root(), false);
+        if (!within_limits(doc.root())) return false;
+    }
+    auto chart = std::make_shared<ReadLater>();
+    kept::note(*chart, kReadPartName, name);
+    place_shape(shapes, chart, frame, source);
+    auto defer = [chart, relation = std::move(relation)]() mutable { chart->keep(std::move(relation)); };
+    if (ChartsReadLater* later = ChartsReadLater::current()) later->add(std::move(defer));
+    else defer();
+    warnings::current().read_later();
+    return true;
+}
+
 bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes, bool ex) {
     std::optional<std::string> id = ref.attr("id", ns::r);
+    if (id && !ex && place_read_later(frame, *id, source, shapes)) return true;
     std::string content_type, name;
     std::optional<Bytes> bytes = id ? source.related_part(*id, &content_type, &name) : std::nullopt;
     if (!bytes) {
@@ -2707,27 +2894,30 @@ bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& sour
     std::unique_ptr<PartSource> part = source.source_of(*id);
     XmlDocument doc(*bytes, name);
     XmlNode space = doc.root();
-    if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
+    check_chart_part(space, ex);
     Gen chart;
-    for (ReadWorkbook book;; book = ReadWorkbook{true}) {
+    read_chart_model(space, part ? *part : source, ex, [&]() -> gs::GenObject& {
         chart = gen::make_object(kChartClass);
-        int64_t type = 0;
-        if (ex) read_chartex_space(space, part ? *part : source, *chart, book);
-        else read_chart_space(space, part ? *part : source, *chart, type, book);
-        // Caches that disagree over a cell: the workbook says which of them its cells hold.
-        if (book.kept && book.disagree) continue;
-        // Else the cells are the caches' until the workbook is asked for.
-        if (Gen data = book.kept ? model::get(*chart, field::ChartData) : nullptr) {
-            model::set(*data, field::KeptWorkbook, std::move(*book.kept));
-            warnings::current().read_later();
-        }
-        break;
-    }
+        return *chart;
+    });
     kept::note(*chart, kReadPartName, name);
     place_shape(shapes, chart, frame, source);
     return true;
 }
 }  // namespace
+
+namespace {
+thread_local ChartsReadLater* charts_read_later = nullptr;
+}  // namespace
+
+ChartsReadLater::ChartsReadLater() : m_outer(std::exchange(charts_read_later, this)) {}
+
+ChartsReadLater::~ChartsReadLater() {
+    charts_read_later = m_outer;
+    for (auto& defer : m_pending) defer();
+}
+
+ChartsReadLater* ChartsReadLater::current() { return charts_read_later; }
 
 bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
     return read_chart_frame(frame, ref, source, shapes, false);

@@ -244,6 +244,22 @@ Gen PartKeeper::relation(const Relationship& r, int depth) {
     return relation;
 }
 
+bool PartKeeper::keeps_whole(const std::string& name) const {
+    std::set<std::string> seen{name};
+    std::vector<std::pair<std::string, int>> pending{{name, 0}};
+    while (!pending.empty()) {
+        auto [source, depth] = std::move(pending.back());
+        pending.pop_back();
+        for (const Relationship& r : m_package.relationships(source)) {
+            if (written_type(translate_name(r.type, false))) return false;
+            if (r.external || r.target.empty()) continue;
+            if (m_modelled.count(r.target) || depth + 1 >= kMaxDepth) return false;
+            if (seen.insert(r.target).second) pending.emplace_back(r.target, depth + 1);
+        }
+    }
+    return true;
+}
+
 Gen PartKeeper::part(const std::string& name, int depth) {
     if (auto found = m_parts.find(name); found != m_parts.end()) return found->second;
     if (depth > kMaxDepth) return nullptr;

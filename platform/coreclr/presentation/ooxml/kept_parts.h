@@ -39,6 +39,9 @@ public:
     // One relationship of `source` kept so (kept markup's); null when it is
     // of a type the writer writes, or its target is modelled or missing.
     std::shared_ptr<gen::GenObject> relation(const Relationship& r, int depth = 0);
+    // Whether all the part `name` relates, all the way down, is kept so
+    // whole: no page, no part the writer writes on its own, none too far down.
+    bool keeps_whole(const std::string& name) const;
 
 private:
     std::shared_ptr<gen::GenObject> relations_of(const std::string& source, const std::set<std::string>* followed,
