@@ -4,9 +4,9 @@ asks for is written back as it was read, whichever path first asks for one
 and one changed is written from its model."""
 import io
 import unittest
-import zipfile
 
 import velmora_support
+from pptx_foreign_support import parts_of
 from pptx_graphics_support import picture, repackaged, saved
 from test_dudeze_pptx_charts import snapshot
 from velmora import dudeze
@@ -16,11 +16,6 @@ CHART = "ppt/charts/chart1.xml"
 CHART_RELS = "ppt/charts/_rels/chart1.xml.rels"
 # Markup the model does not keep: only a part written as read holds it.
 AS_READ = b"<!-- as read -->"
-
-
-def parts_of(buffer):
-    with zipfile.ZipFile(buffer) as package:
-        return {name: package.read(name) for name in package.namelist()}
 
 
 def source_deck():
@@ -41,7 +36,7 @@ def source_deck():
 def odp(deck):
     stream = io.BytesIO()
     deck.save(stream, dudeze.export.SaveFormat.ODP)
-    return parts_of(stream)["content.xml"]
+    return parts_of(stream.getvalue())["content.xml"]
 
 
 def chart_of(deck, slide=0):
@@ -81,14 +76,14 @@ class ChartsReadLaterTest(velmora_support.LiveHandlesTestCase):
     def setUpClass(cls):
         super().setUpClass()
         cls.data = source_deck()
-        cls.read = parts_of(io.BytesIO(cls.data))
+        cls.read = parts_of(cls.data)
 
     def load(self):
         return dudeze.Presentation(io.BytesIO(self.data))
 
     def test_an_untouched_chart_is_written_as_read(self):
         with self.load() as deck:
-            written = parts_of(saved(deck))
+            written = parts_of(saved(deck).getvalue())
         self.assertIn(AS_READ, written[CHART])
         self.assertEqual(written[CHART], self.read[CHART])
         self.assertEqual(written[CHART_RELS], self.read[CHART_RELS])
@@ -111,7 +106,7 @@ class ChartsReadLaterTest(velmora_support.LiveHandlesTestCase):
             self.assertTrue(chart_of(deck).has_legend)
             chart_of(deck).has_legend = False
             written = saved(deck)
-        self.assertNotIn(AS_READ, parts_of(io.BytesIO(written.getvalue()))[CHART])
+        self.assertNotIn(AS_READ, parts_of(written.getvalue())[CHART])
         with dudeze.Presentation(written) as back:
             self.assertFalse(chart_of(back).has_legend)
 
