@@ -233,7 +233,7 @@ public:
                 if (Gen target = model::get(*relation, field::KeptPart)) {
                     std::string name = utf16_to_utf8(model::get(*target, field::KeptName));
                     if (name.rfind(parts::kEmbeddingsFolder, 0) == 0)
-                        m_load.media_names.emplace(kept::fingerprint(model::get(*target, field::KeptData)), name);
+                        m_load.read_medium(kept::fingerprint(model::get(*target, field::KeptData)), name);
                     pending.push_back(target);
                 }
         }
