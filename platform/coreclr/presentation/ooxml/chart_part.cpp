@@ -26,6 +26,7 @@
 #include "presentation/ooxml/chart_types.h"
 #include "presentation/ooxml/chart_workbook.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
@@ -2698,7 +2699,13 @@ public:
         if (!target) return std::nullopt;
         if (content_type) *content_type = utf16_to_utf8(model::get(*target, field::KeptContentType));
         if (part_name) *part_name = utf16_to_utf8(model::get(*target, field::KeptName));
-        return model::get(*target, field::KeptData);
+        return parts::kept_bytes(*target);
+    }
+    std::optional<Bytes> related_packed_part(std::string_view id) override {
+        Gen target = target_of(id);
+        if (!target) return std::nullopt;
+        Bytes data = model::get(*target, field::KeptData);
+        return model::get(*target, field::KeptPacked) ? data : pack_whole(std::move(data));
     }
     std::unique_ptr<PartSource> source_of(std::string_view id) override {
         Gen target = target_of(id);
@@ -2903,23 +2910,21 @@ private:
 
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& chart = const_cast<gen::GenObject&>(shape);
-    // a chart never read is written as it was read
     auto* later = dynamic_cast<const ReadLater*>(&shape);
-    if (Gen relation = later ? later->unread() : nullptr) {
-        std::string id = sink.add_kept(*relation);
-        if (!id.empty()) {
-            open_frame(xml, shape, kChartUri, &sink);
-            xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();
-            close_frame(xml);
-            return;
-        }
-    }
-    if (const ExType* t = ex_type(integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn)))) {
+    Gen part = later && later->unread() ? model::get(*later->unread(), field::KeptPart) : nullptr;
+    if (const ExType* t = part ? nullptr : ex_type(integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn)))) {
         write_chartex_frame(xml, sink, chart, *t);
         return;
     }
-    std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chart", ".xml", kChartType, rel::chart,
-                                   [&](PartSink& part) { return chart_part(part, chart); });
+    // a chart never read is written as it was read, with what its part relates
+    auto fill = [&](PartSink& into) {
+        if (!part) return chart_part(into, chart);
+        Gen relations = model::get(*part, field::KeptParts);
+        for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{}) into.add_kept(*relation);
+        return parts::kept_bytes(*part);
+    };
+    std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chart", ".xml",
+                                      part ? utf16_to_utf8(model::get(*part, field::KeptContentType)) : kChartType, rel::chart, fill);
     open_frame(xml, shape, kChartUri, &sink);
     xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();
     close_frame(xml);

@@ -267,7 +267,11 @@ Gen PartKeeper::part(const std::string& name, int depth) {
     ReadBudget::charge_objects(1);
     Gen kept = gen::make_object(kPart);
     std::string content_type = m_package.content_type(name);
-    Bytes data = m_package.part(name);
+    std::optional<Bytes> packed = m_pack_embeddings && !m_strict && name.rfind(kEmbeddingsFolder, 0) == 0
+                                      ? m_package.find_packed_part(name)
+                                      : std::nullopt;
+    Bytes data = packed ? std::move(*packed) : m_package.part(name);
+    if (packed) model::set(*kept, field::KeptPacked, true);
     if (m_strict && is_xml_type(content_type)) data = translate_names(data, false);
     model::set(*kept, field::KeptName, u16(name));
     model::set(*kept, field::KeptContentType, u16(content_type.empty() ? "application/octet-stream" : content_type));
@@ -275,6 +279,11 @@ Gen PartKeeper::part(const std::string& name, int depth) {
     if (Gen relations = relations_of(name, nullptr, depth)) model::set(*kept, field::KeptParts, ObjectPtr(relations));
     m_parts[name] = kept;
     return kept;
+}
+
+Bytes kept_bytes(const gen::GenObject& part) {
+    Bytes data = model::get(part, field::KeptData);
+    return model::get(part, field::KeptPacked) ? unpack_part(data) : data;
 }
 
 void KeptWriter::write(const gen::GenObject& holder, ObjectField key, std::string_view source) {
@@ -320,7 +329,7 @@ std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_v
         m_alike[identity(*part)].push_back(part.get());
         Gen own = model::get(*part, field::KeptParts);
         std::string name = m_sink.add(u8(model::get(*part, field::KeptName)), u8(model::get(*part, field::KeptContentType)),
-                                      model::get(*part, field::KeptData), own && own->item_count());
+                                      kept_bytes(*part), own && own->item_count());
         // named before its own relationships are written: a cycle comes back to it
         found = m_written.emplace(part.get(), name).first;
         m_by_name.emplace(u8(model::get(*part, field::KeptName)), name);

@@ -222,6 +222,7 @@ public:
     std::shared_ptr<gen::GenObject> kept_for_later(std::string_view id) override {
         auto r = m_load.related(m_name, id);
         if (!r || r->external || m_load.strict || !m_load.keeper().keeps_whole(r->target)) return nullptr;
+        m_load.keeper().pack_embeddings();  // a workbook is read when its cells are
         Gen kept = m_load.keeper().relation(*r);
         // the embeddings it relates keep their names when written again
         std::vector<Gen> pending{kept ? model::get(*kept, field::KeptPart) : nullptr};
@@ -232,8 +233,10 @@ public:
             for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{})
                 if (Gen target = model::get(*relation, field::KeptPart)) {
                     std::string name = utf16_to_utf8(model::get(*target, field::KeptName));
-                    if (name.rfind(parts::kEmbeddingsFolder, 0) == 0)
-                        m_load.read_medium(kept::fingerprint(model::get(*target, field::KeptData)), name);
+                    if (name.rfind(parts::kEmbeddingsFolder, 0) == 0) {
+                        const Bytes& data = model::get(*target, field::KeptData);
+                        m_load.read_medium(model::get(*target, field::KeptPacked) ? packed_key(data) : kept::fingerprint(data), name);
+                    }
                     pending.push_back(target);
                 }
         }
