@@ -302,6 +302,10 @@ inline std::string measured_text(double points, const MeasureUnit& unit, int dec
 // properties (markup of attributes).
 inline constexpr const char* kNotedCaption = "odf/caption";
 
+// A shape's automatic style's own paragraph and text properties, which LibreOffice leaves off the text it
+// reads into the shape: markup of style:paragraph-properties and style:text-properties, for an ODP save.
+inline constexpr const char* kNotedUnappliedText = "odf/unapplied-text";
+
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.
 std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data);

@@ -221,6 +221,7 @@ private:
     void text(const XmlNode& holder, gen::GenObject& frame, bool outline);
     void paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline);
     Gen paragraph(const XmlNode& p, int depth, bool listed, bool outline);
+    void place_in_list(gen::GenObject& format, int depth, bool listed);
     struct Link {
         std::string url, tip, frame;
     };
@@ -271,13 +272,7 @@ private:
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
     std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
-    // A list level's bullet: its character, its own colour and its size (per cent of the text's).
-    struct Bullet {
-        std::string symbol = "\u2022";
-        std::optional<fill::Argb> colour;
-        std::optional<double> percent;
-    };
-    std::map<std::string, Bullet> m_bullets;  // list style name -> its first level's bullet
+    std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
     // each style:presentation-page-layout's placeholders (their presentation:object), by name
     std::map<std::string, std::vector<std::string>> m_page_layouts;
     std::optional<int64_t> m_layout_type;  // the LayoutType of the page being read
@@ -324,7 +319,10 @@ void Reader::styles_of(const XmlNode& root) {
     for (const char* holder : {"styles", "automatic-styles"}) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
-            if (std::optional<std::string> name = s.attr("name", ns::style)) m_styles[*name] = s;
+            if (std::optional<std::string> name = s.attr("name", ns::style)) {
+                m_styles[*name] = s;
+                m_chains.declare_automatic(*name, holder == std::string_view("automatic-styles"));
+            }
         if (list) definitions(list, {"gradient", "stroke-dash", "marker", "fill-image", "hatch", "opacity"});
         for (const XmlNode& s : list ? list.children(ns::table, "table-template") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::table)) m_templates[*name] = s;
@@ -336,22 +334,7 @@ void Reader::styles_of(const XmlNode& root) {
                     objects.push_back(placeholder.attr("object", ns::presentation).value_or(""));
             }
         for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
-            if (std::optional<std::string> name = s.attr("name", ns::style))
-                if (XmlNode level = s.child(ns::text, "list-level-style-bullet")) {
-                    Bullet& bullet = m_bullets[*name];
-                    bullet.symbol = level.attr("bullet-char", ns::text).value_or("\u2022");
-                    XmlNode shown = level.child(ns::style, "text-properties");
-                    if (!shown) continue;
-                    bullet.colour = colour(shown.attr("color", ns::fo).value_or(""));
-                    std::string size = shown.attr("font-size", ns::fo).value_or("");
-                    if (size.size() > 1 && size.back() == '%') {
-                        std::string digits = size.substr(0, size.size() - 1);
-                        char* end = nullptr;
-                        const double percent = std::strtod(digits.c_str(), &end);
-                        if (end != digits.c_str() && *end == '\0' && std::isfinite(percent) && percent > 0)
-                            bullet.percent = percent;
-                    }
-                }
+            if (std::optional<std::string> name = s.attr("name", ns::style)) m_lists[*name] = list_levels(s);
     }
 }
 
@@ -929,24 +912,51 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     return paragraph;
 }
 
+// A paragraph of an outline or a list placed as LibreOffice places it: a listed one at its list style's level
+// (LibreOffice's own where the style defines none: 0.6 cm a level), its label where the list level's space
+// before starts and its text a label's width on (or past the bullet where that is wider), both moved by the
+// paragraph's own margin and its first line's by its indent; an unlisted one in an outline at its own
+// margin, no bullet's. The list level's bullet is the paragraph's.
+void Reader::place_in_list(gen::GenObject& format, int depth, bool listed) {
+    // (NaN: not set)
+    auto own = [&](const char* name) {
+        const double value = ox::dml::number_value(format, name).value_or(0);
+        return std::isfinite(value) ? value : 0.0;
+    };
+    const double margin = own(prop::MarginLeft), indent = own(prop::Indent);
+    if (!listed) {
+        model::set(format, field::MarginLeft, margin);
+        model::set(format, field::Indent, indent);
+        return;
+    }
+    auto named = m_lists.find(m_list);
+    const std::size_t at = static_cast<std::size_t>(std::clamp(depth, 0, 8));
+    const ListLevel* level = named != m_lists.end() ? &named->second[at] : nullptr;
+    constexpr double kStep = 0.6 / 2.54 * 72;
+    const bool placed = level && level->placed;
+    const double before = placed ? std::max(0.0, level->space_before.value_or(0)) : kStep * static_cast<double>(at);
+    const double label = placed ? std::max(0.0, level->label_width.value_or(0)) : kStep;
+    model::set(format, field::MarginLeft, margin + before + label);
+    model::set(format, field::Indent, indent - label);
+    Gen bullet = model::get(format, field::Bullet);
+    const bool defined = level && (level->placed || !level->symbol.empty() || level->percent || level->colour);
+    const std::u16string wide = utf8_to_utf16(!level ? "\u2022" : !defined ? "\u25cf" : level->symbol.empty() ? "\u2022" : level->symbol);
+    if (!wide.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(wide[0]));
+    if (defined && level->colour) {
+        Gen shown = sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*shown, prop::Color, *level->colour);
+        model::set(*shown, field::ColorType, en::ColorType::RGB);
+        ox::dml::set_nullable(*bullet, prop::IsBulletHardColor, true);
+    }
+    if (defined ? level->percent.has_value() : level != nullptr) bullet->set(prop::Height, defined ? *level->percent : 45.0);
+}
+
 void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline) {
     if (depth > kMaxNesting) ox::corrupt_package("lists nest too deep");
     for (const XmlNode& child : parent.children()) {
         if (child.is(ns::text, "p") || child.is(ns::text, "h")) {
             Gen p = paragraph(child, depth, listed, outline);
-            if (listed) {
-                const Bullet listed_bullet = m_bullets.count(m_list) ? m_bullets[m_list] : Bullet{};
-                Gen bullet = model::get(*model::get(*p, field::ParagraphFormat), field::Bullet);
-                std::u16string wide = utf8_to_utf16(listed_bullet.symbol);
-                if (!wide.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(wide[0]));
-                if (listed_bullet.colour) {
-                    Gen format = sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat");
-                    lines::set_colour_record(*format, prop::Color, *listed_bullet.colour);
-                    model::set(*format, field::ColorType, en::ColorType::RGB);
-                    ox::dml::set_nullable(*bullet, prop::IsBulletHardColor, true);
-                }
-                if (listed_bullet.percent) bullet->set(prop::Height, *listed_bullet.percent);
-            }
+            if (listed || outline) place_in_list(*model::get(*p, field::ParagraphFormat), depth, listed);
             out.push_back(ObjectPtr(p));
         } else if (child.is(ns::text, "list")) {
             std::string saved = m_list;
@@ -1786,7 +1796,7 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         model::set(*sub(*label, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
         Gen outline = sub(*label, prop::LineFormat, "Velmora.Dudeze.LineFormat");
         model::set(*sub(*outline, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType, en::FillType::NoFill);
-        m_masters.frame_style(node, "", *label);
+        m_masters.frame_style(node, "", *label, false);
         Gen frame = tx::ensure_frame(*label);
         Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
         for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom}) format->set(margin, 0.0);
