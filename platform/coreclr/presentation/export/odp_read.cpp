@@ -260,6 +260,10 @@ private:
     void object_frame(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& shape);
     std::optional<std::map<std::string, std::string>> m_manifest;  // read when an embedded document asks
     void measure(const XmlNode& node, gen::GenObject& list);
+    struct Arrowhead {
+        double length = 0, width = 0;
+    };
+    Arrowhead arrowhead(const XmlNode& props, const char* side) const;
     void keep_caption(const XmlNode& node, gen::GenObject& shape);
 
     const ox::PackageReader* m_package;
@@ -1692,6 +1696,22 @@ void Reader::keep_caption(const XmlNode& node, gen::GenObject& shape) {
     ox::kept::note(shape, kNotedCaption, caption_guard(shape) + "\n" + attributes + "\n" + style);
 }
 
+// A line style's arrowhead at its `side` ("start", "end"): its length and width as LibreOffice draws its marker
+// (none where it has no marker).
+Reader::Arrowhead Reader::arrowhead(const XmlNode& props, const char* side) const {
+    const std::string name = props ? props.attr((std::string("marker-") + side).c_str(), ns::draw).value_or("") : "";
+    auto found = m_drawn.find("marker\n" + name);
+    if (name.empty() || found == m_drawn.end()) return {};
+    const double line = std::max(length_attr(props, "stroke-width", ns::svg).value_or(0), 0.75);
+    double width = length_attr(props, (std::string("marker-") + side + "-width").c_str(), ns::draw).value_or(3 * line);
+    if (!std::isfinite(width) || width < 0 || width > 1e4) width = 3 * line;
+    std::istringstream view(found->second.attr("viewBox", ns::svg).value_or(""));
+    double box[4] = {0, 0, 0, 0};
+    for (double& v : box) view >> v;
+    const double along = box[2] > 0 && box[3] > 0 && std::isfinite(box[3] / box[2]) ? width * box[3] / box[2] : width;
+    return {std::min(along, 1e4), width};
+}
+
 // Whether a paragraph's text holds a measure's field of `kind` ("value", "unit").
 bool holds_measure_field(const XmlNode& parent, const char* kind, int depth = 0) {
     for (const XmlNode& child : parent.children()) {
@@ -1749,9 +1769,24 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     }
     // on the line, the line broken around it with a little room either side
     const bool centred = unit && vertical == "center";
-    const double broken = centred ? text_advance(words, "DejaVu Sans", size) + 0.4 * kMm : 0;
-    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below, start_guide, end_guide, broken);
-    const std::size_t parts = drawn.size() == 4 ? 2 : 1;
+    const double advance = unit ? text_advance(words, "DejaVu Sans", size) : 0;
+    // the text outside the start's guide (left-outside) or the end's (right-outside): the arrowheads turned
+    // round outside the guides, on stubs as long as the two arrowheads with their widths, the one on the text's
+    // side run on under the text unless it is on the line; the dimension line whole
+    const std::string align = props ? props.attr("measure-align", ns::draw).value_or("") : "";
+    const int outside = align == "left-outside" ? -1 : align == "right-outside" ? 1 : 0;
+    const Arrowhead first = arrowhead(props, "start"), last = arrowhead(props, "end");
+    const Arrowhead& beside = outside < 0 ? first : last;
+    double stub1 = 0, stub2 = 0;
+    if (outside) {
+        stub1 = stub2 = (first.length + first.width + last.length + last.width) / 2;
+        if (unit && !centred) (outside < 0 ? stub1 : stub2) = 1.25 * beside.length + advance - beside.width / 2;
+    }
+    const double broken = centred && !outside ? advance + 0.4 * kMm : 0;
+    const std::vector<MeasureLine> drawn =
+        measure_lines(x1, y1, x2, y2, distance, overhang, gap, below, start_guide, end_guide, broken, stub1, stub2);
+    const std::size_t parts = drawn.size() == 4 || drawn.size() == 6 ? 2 : 1;
+    const std::size_t stubs = drawn.size() - parts - 2;
     Gen group = place(list, "Velmora.Dudeze.GroupShape");
     if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(*group, prop::Name, *n);
     Gen children = sub(*group, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
@@ -1765,15 +1800,19 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         if (l.y2 < l.y1) f.flip_v = en::NullableBool::True;
         set_frame(*shape, f);
         graphic(node, *shape, true);
-        // the dimension line's arrowheads at its ends (a broken one's first part's at its start, the second's at its end)
+        // the dimension line's arrowheads at its ends (a broken one's first part's at its start, the second's at
+        // its end), or the stubs' at the dimension line's ends
+        const bool stub = i >= parts + 2, begins = stubs ? stub && i == parts + 2 : i == 0;
+        const bool ends = stubs ? stub && i == parts + 3 : i == parts - 1;
         if (Gen line = model::get(*shape, field::LineFormat)) {
-            if (i >= parts || (parts == 2 && i == 1)) model::set(*line, field::BeginArrowheadStyle, en::LineArrowheadStyle::None);
-            if (i >= parts || (parts == 2 && i == 0)) model::set(*line, field::EndArrowheadStyle, en::LineArrowheadStyle::None);
+            if (!begins) model::set(*line, field::BeginArrowheadStyle, en::LineArrowheadStyle::None);
+            if (!ends) model::set(*line, field::EndArrowheadStyle, en::LineArrowheadStyle::None);
         }
     }
     char noted[256];
-    std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g", x1, y1, x2, y2, distance,
-                  overhang, gap, below ? 1 : 0, start_guide, end_guide, parts == 2 ? broken : 0.0);
+    std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g %.17g %.17g", x1, y1, x2,
+                  y2, distance, overhang, gap, below ? 1 : 0, start_guide, end_guide, parts == 2 ? broken : 0.0,
+                  stubs ? stub1 : 0.0, stubs ? stub2 : 0.0);
     std::string note = noted;
     if (unit && !drawn.empty()) {
         note += std::string(" ") + unit->name + " " + std::to_string(decimals) + " " + (shown ? "1" : "0");
@@ -1782,11 +1821,21 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         if (angle < -1e-9 || angle >= 180 - 1e-9) angle += angle < 0 ? 180 : -180;
         const double height = 2 * size, width = std::hypot(x2 - x1, y2 - y1) + 4 * height;
         const double a = angle * M_PI / 180, up_x = -std::sin(a), up_y = -std::cos(a);
-        const double side = centred ? 0 : vertical == "above" ? (below ? -1 : 1) : vertical == "below" ? (below ? 1 : -1) : 1;
+        // (automatic: above, or beside the guides away from the measured points)
+        const double side = centred ? 0 : vertical == "above" ? (below ? -1 : 1) : vertical == "below" ? (below ? 1 : -1)
+                                    : outside && below ? -1 : 1;
         const MeasureLine& line = drawn[0];
         const double mid_x = parts == 2 ? (line.x1 + drawn[1].x2) / 2 : (line.x1 + line.x2) / 2;
         const double mid_y = parts == 2 ? (line.y1 + drawn[1].y2) / 2 : (line.y1 + line.y2) / 2;
-        const double cx = mid_x + up_x * height / 2 * side, cy = mid_y + up_y * height / 2 * side;
+        double cx = mid_x + up_x * height / 2 * side, cy = mid_y + up_y * height / 2 * side;
+        if (stubs) {
+            // past its arrowhead's end by a quarter of the arrowhead (and its width when on the line)
+            const double ux = (x2 - x1) / std::hypot(x2 - x1, y2 - y1), uy = (y2 - y1) / std::hypot(x2 - x1, y2 - y1);
+            const double reach = 1.25 * beside.length + (centred ? beside.width : 0) + advance / 2;
+            const double at_x = outside < 0 ? line.x1 - ux * reach : line.x2 + ux * reach;
+            const double at_y = outside < 0 ? line.y1 - uy * reach : line.y2 + uy * reach;
+            cx += at_x - mid_x, cy += at_y - mid_y;
+        }
         Gen label = place(*children, "Velmora.Dudeze.AutoShape");
         sh::set_shape_type(*label, sh::shape_type::rectangle);
         sh::Frame f;

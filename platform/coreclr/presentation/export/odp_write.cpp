@@ -1296,17 +1296,18 @@ bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
     const std::string note = ox::kept::noted(shape, kNotedMeasure);
     const std::size_t newline = note.find('\n');
     const std::string noted = note.substr(0, newline), kept = newline == std::string::npos ? "" : note.substr(newline + 1);
-    double x1, y1, x2, y2, distance, overhang, gap, start_guide, end_guide, broken;
+    double x1, y1, x2, y2, distance, overhang, gap, start_guide, end_guide, broken, stub1, stub2;
     int below = 0, decimals = 2, shown = 0, read = 0;
     char unit_name[16] = "";
-    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf%n", &x1, &y1, &x2, &y2, &distance,
-                                     &overhang, &gap, &below, &start_guide, &end_guide, &broken, &read) != 11)
+    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf%n", &x1, &y1, &x2, &y2,
+                                     &distance, &overhang, &gap, &below, &start_guide, &end_guide, &broken, &stub1, &stub2,
+                                     &read) != 13)
         return false;
     const bool labelled = std::sscanf(noted.c_str() + read, " %15s %d %d", unit_name, &decimals, &shown) == 3;
     Gen list = model::get(shape, field::Shapes);
     const std::vector<Gen> lines = list ? items(*list) : std::vector<Gen>{};
     const std::vector<MeasureLine> drawn =
-        measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0, start_guide, end_guide, broken);
+        measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0, start_guide, end_guide, broken, stub1, stub2);
     if (lines.size() != drawn.size() + (labelled ? 1 : 0) || drawn.empty()) return false;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const sh::Frame f = sh::frame_of(*lines[i]);
@@ -1336,10 +1337,16 @@ bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
         extra += std::string(" draw:unit=\"") + unit->name + "\" draw:show-unit=\"" + (shown ? "true" : "false") +
                  "\" draw:decimal-places=\"" + std::to_string(decimals) + "\"";
     extra += kept;
-    // a broken dimension line's style is its first part's with its second part's end
+    // a broken dimension line's style is its first part's with its second part's end; arrowheads outside the
+    // guides are the stubs' (the end's drawn inwards)
     lines::Line line = lines::shape_line(*lines[0]);
-    if (drawn.size() == 4) {
-        const lines::Line second = lines::shape_line(*lines[1]);
+    const std::size_t parts = drawn.size() == 4 || drawn.size() == 6 ? 2 : 1;
+    if (drawn.size() > parts + 2) {
+        const lines::Line from = lines::shape_line(*lines[parts + 2]);
+        line.begin_style = from.begin_style, line.begin_width = from.begin_width, line.begin_length = from.begin_length;
+    }
+    if (parts == 2 || drawn.size() > parts + 2) {
+        const lines::Line second = lines::shape_line(*lines[drawn.size() > parts + 2 ? parts + 3 : 1]);
         line.end_style = second.end_style, line.end_width = second.end_width, line.end_length = second.end_length;
     }
     xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra, nullptr, &line));
