@@ -432,6 +432,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
     """Measures read as what LibreOffice draws of them, their length in their unit, their guides as long and their
     text on the side their style says, an ODP save writing each as the measure it was."""
     PREFIX = "velmora-odp-measures-"
+    VELMORA_PDF = True
 
     @staticmethod
     def document():
@@ -498,10 +499,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
                     self.assertEqual(label.text_frame.text, shown)
             del groups
         # each length where LibreOffice draws it
-        pdf = os.path.join(self.folder, "velmora.pdf")
-        with self.opened() as deck:
-            deck.save(pdf, export.SaveFormat.PDF)
-        for theirs, ours in zip(*(office_support.page_boxes(each)[2] for each in (self.pdf, pdf))):
+        for theirs, ours in zip(*(office_support.page_boxes(each)[2] for each in (self.pdf, self.velmora_pdf))):
             with self.subTest(theirs[0]):
                 self.assertEqual(ours[0], theirs[0])
                 for a, b in ((1, 3), (2, 4)):

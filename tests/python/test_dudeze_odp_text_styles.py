@@ -7,7 +7,6 @@ LibreOffice's 0.6 cm steps where the list names no style. Each word's size
 and place against LibreOffice's PDF of the document, velmora's thumbnails
 against its pages; velmora's ODP save keeps the automatic styles' text
 properties and LibreOffice places its words as in the document."""
-import os
 import re
 import unittest
 import zipfile
@@ -126,15 +125,8 @@ def word_boxes(pdf):
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
     PREFIX = "velmora-odp-text-styles-"
+    VELMORA_PDF = True
     document = staticmethod(document)
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.velmora_pdf = os.path.join(cls.folder, "velmora.pdf")
-        deck = dudeze.Presentation(os.path.join(cls.folder, "document.fodp"))
-        deck.save(cls.velmora_pdf, export.SaveFormat.PDF)
-        del deck
 
     def frames(self, page):
         """{a case's word: its shape} of page `page` (from 1)."""
