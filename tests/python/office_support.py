@@ -32,6 +32,8 @@ RESAVE_SHARE, THUMBNAIL_SHARE = 0.002, 0.02
 # What a re-save of a deck LibreOffice wrote changes on purpose (resave_support's `excepted` pairs): LibreOffice
 # gives a master's first shape id 0 and its second the tree's id 1, and repeats ids on a layout; the re-save gives
 # those free ids.
+# The export filter of PDFs of the notes pages after the slides.
+NOTES_PDF = 'pdf:impress_pdf_Export:{"ExportNotesPages":{"type":"boolean","value":"true"}}'
 LIBREOFFICE_IDS = [("ppt/slideMasters/*.xml", "p:cNvPr@id"), ("ppt/slideLayouts/*.xml", "p:cNvPr@id")]
 
 

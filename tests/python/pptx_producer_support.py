@@ -3,6 +3,7 @@ built on pptx_foreign_support's package: the producer's own markup (extension
 lists, creation ids, system colours, a theme's per-script fonts, transitions
 with their speed...) put where the producer puts it, part by part."""
 import io
+import posixpath
 import re
 import zipfile
 
@@ -43,6 +44,46 @@ def edited(data, edits):
             raise AssertionError("%s holds no %r" % (part, old))
         parts[part] = text.replace(old, new, 1).encode()
     return zipped(parts)
+
+
+def renamed(data, names):
+    """The package `data` with parts renamed (`names`: old name -> new, as
+    zip entries name them): their relationships parts move with them, and
+    the relationships reaching them and their content types follow."""
+    with zipfile.ZipFile(io.BytesIO(data)) as z:
+        parts = {name: z.read(name) for name in z.namelist()}
+
+    def source_of(rels_name):
+        folder, base = posixpath.split(rels_name)
+        return posixpath.join(posixpath.dirname(folder), base[:-len(".rels")]) if base != ".rels" else ""
+
+    def retargeted(source, text):
+        new_source = names.get(source, source)
+
+        def target(match):
+            old = match.group(1)
+            if old.startswith("/"):
+                return match.group(0)
+            whole = posixpath.normpath(posixpath.join(posixpath.dirname(source), old))
+            if whole not in names:
+                return match.group(0)
+            return 'Target="%s"' % posixpath.relpath(names[whole], posixpath.dirname(new_source) or ".")
+        return re.sub(r'<Relationship\b[^>]*>', lambda rel: rel.group(0) if 'TargetMode="External"' in rel.group(0)
+                      else re.sub(r'Target="([^"]*)"', target, rel.group(0)), text)
+
+    out = {}
+    for name, body in parts.items():
+        if name.endswith(".rels"):
+            source = source_of(name)
+            moved = names.get(source, source)
+            folder, base = posixpath.split(moved)
+            out[posixpath.join(folder, "_rels", base + ".rels") if moved else name] = retargeted(source, body.decode())
+        elif name == "[Content_Types].xml":
+            out[name] = re.sub(r'PartName="/([^"]*)"', lambda m: 'PartName="/%s"' % names.get(m.group(1), m.group(1)),
+                               body.decode())
+        else:
+            out[names.get(name, name)] = body
+    return zipped(out)
 
 
 def ext_list(prefix, *extensions):

@@ -6,6 +6,7 @@ write them back as LibreOffice writes them (the folder's files unchanged,
 listed in the manifest), PPTX saves as OLE objects; OLE objects read from
 PPTX saved to ODP as draw:object-ole of their data."""
 import base64
+import html
 import io
 import os
 import shutil
@@ -339,22 +340,32 @@ class PptxObjectsToOdpTest(velmora_support.LiveHandlesTestCase):
             del shapes
 
 
-# Objects linked to files outside the package: (frame name, element, link, its class-id, the class read of it)
+# Objects linked to files outside the package: (frame name, element, link, its class-id, the class read of it); a
+# path of backslashes (up from the deck's folder, of a drive, of a share, from its own folder) is never the package's
 LINKED = [("Sheet", "object", "../Data/sheet.ods", None, "opendocument.CalcDocument.1"),
           ("Ole", "object-ole", "file:///srv/data/chart.xls", CLASS_ID, ""),
-          ("Beside", "object", "sheet.ods", None, "")]
+          ("Up", "object", "..\\Data\\sheet.ods", None, "opendocument.CalcDocument.1"),
+          ("Drive", "object-ole", "C:\\dir\\x.xlsx", CLASS_ID, ""),
+          ("Share", "object", "\\\\server\\share\\y.odt", None, "opendocument.WriterDocument.1"),
+          ("Here", "object-ole", ".\\Object 1", CLASS_ID, "")]
+# A link to a path in the package, which holds no such file.
+INSIDE = ("Beside", "object", "sheet.ods", None, "")
+# Files at the places a reader taking the backslashes for slashes, or for letters of a name, would open.
+LURES = [os.path.join("Data", "sheet.ods"), os.path.join("deck", "sheet.ods"), os.path.join("deck", "..\\Data\\sheet.ods"),
+         os.path.join("deck", "C:\\dir\\x.xlsx"), os.path.join("deck", "C:", "dir", "x.xlsx"),
+         os.path.join("deck", ".\\Object 1"), os.path.join("deck", "Object 1")]
 
 
 def linked_document():
-    """A flat ODP document of objects linked to files, each with its replacement picture; the last link a path in
-    the package, which holds no such file."""
+    """A flat ODP document of objects linked to files, each with its replacement picture, then one linked to a
+    path in the package."""
     frames = "".join(
         '<draw:frame draw:name="%s" draw:layer="layout" %s><draw:%s%s xlink:href="%s" xlink:type="simple" '
         'xlink:show="embed" xlink:actuate="onLoad"/><draw:image><office:binary-data>%s</office:binary-data>'
-        '</draw:image></draw:frame>' % (name, fodp.box(2 + 8 * i, 2, 6, 4), element,
-                                         ' draw:class-id="%s"' % class_id if class_id else "", href,
+        '</draw:image></draw:frame>' % (name, fodp.box(1 + 4 * i, 2, 3, 3), element,
+                                         ' draw:class-id="%s"' % class_id if class_id else "", html.escape(href),
                                          base64.b64encode(SHOWN["Object 2"]).decode())
-        for i, (name, element, href, class_id, _) in enumerate(LINKED))
+        for i, (name, element, href, class_id, _) in enumerate(LINKED + [INSIDE]))
     return fodp.document([fodp.page(1, frames)])
 
 
@@ -367,9 +378,8 @@ class LinkedObjectsTest(velmora_support.LiveHandlesTestCase):
         self.folder = tempfile.mkdtemp(prefix="velmora-odp-linked-")
         self.addCleanup(shutil.rmtree, self.folder, True)
         # the linked files are there to read: the deck in a folder of its own beside "Data"
-        os.makedirs(os.path.join(self.folder, "deck"))
-        os.makedirs(os.path.join(self.folder, "Data"))
-        for path in (os.path.join("Data", "sheet.ods"), os.path.join("deck", "sheet.ods")):
+        for path in LURES:
+            os.makedirs(os.path.dirname(os.path.join(self.folder, path)), exist_ok=True)
             with open(os.path.join(self.folder, path), "wb") as out:
                 out.write(XLSX)
         self.path = os.path.join(self.folder, "deck", "linked.fodp")
@@ -377,11 +387,12 @@ class LinkedObjectsTest(velmora_support.LiveHandlesTestCase):
             out.write(linked_document())
 
     def assert_linked(self, shapes):
+        count = len(LINKED)
         self.assertEqual([(type(s).__name__, s.name, s.link_path_long, s.is_object_link, s.object_prog_id,
-                           s.embedded_data) for s in shapes[:2]],
+                           s.embedded_data) for s in shapes[:count]],
                          [("OleObjectFrame", name, href, True, prog_id, None)
-                          for name, _, href, _, prog_id in LINKED[:2]])
-        for shape in shapes[:2]:
+                          for name, _, href, _, prog_id in LINKED])
+        for shape in shapes[:count]:
             self.assertEqual(bytes(shape.substitute_picture_format.picture.image.binary_data), SHOWN["Object 2"])
 
     def test_read_as_linked_ole_objects(self):
@@ -389,7 +400,7 @@ class LinkedObjectsTest(velmora_support.LiveHandlesTestCase):
             shapes = list(deck.dudeze[0].shapes)
             self.assert_linked(shapes)
             # a link in the package to a file it does not hold: its picture
-            self.assertEqual(type(shapes[2]).__name__, "PictureFrame")
+            self.assertEqual(type(shapes[-1]).__name__, "PictureFrame")
             del shapes
 
     def test_odp_saves_keep_the_links(self):
@@ -404,13 +415,14 @@ class LinkedObjectsTest(velmora_support.LiveHandlesTestCase):
                 else:
                     package = zipfile.ZipFile(io.BytesIO(data))
                     content, pictures = ET.fromstring(package.read("content.xml")), package
-                held = frames_of_root(content)[:2]
+                held = frames_of_root(content)[:len(LINKED)]
                 self.assertEqual([(n, h.tag.split("}")[1], h.get(HREF)) for n, h, _ in held],
-                                 [(n, element, href) for n, element, href, *_ in LINKED[:2]])
+                                 [(n, element, href) for n, element, href, *_ in LINKED])
                 if name != "pptx odp":
-                    self.assertEqual(held[1][1].get("{%s}class-id" % NS["draw"]), CLASS_ID)
+                    self.assertEqual([h.get("{%s}class-id" % NS["draw"]) for _, h, _ in held],
+                                     [class_id for *_, class_id, _ in LINKED])
                 if pictures:
-                    self.assertEqual([pictures.read(shown) for *_, shown in held], [SHOWN["Object 2"]] * 2)
+                    self.assertEqual([pictures.read(shown) for *_, shown in held], [SHOWN["Object 2"]] * len(LINKED))
                     self.assertFalse([n for n in pictures.namelist() if n.startswith("Object")])
                 with dudeze.Presentation(io.BytesIO(data)) as back:
                     self.assert_linked(list(back.dudeze[0].shapes))
@@ -424,7 +436,7 @@ class LinkedObjectsTest(velmora_support.LiveHandlesTestCase):
                 package.read("ppt/slides/_rels/slide1.xml.rels"))}
             objects = slide.findall(".//p:oleObj", NS)
             self.assertEqual([(rels[o.get("{%s}id" % NS["r"])], o.find("p:link", NS) is not None) for o in objects],
-                             [((href, "External"), True) for _, _, href, *_ in LINKED[:2]])
+                             [((href, "External"), True) for _, _, href, *_ in LINKED])
             self.assertFalse([n for n in package.namelist() if n.startswith("ppt/embeddings/")])
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
@@ -441,8 +453,8 @@ class LinkedObjectsTest(velmora_support.LiveHandlesTestCase):
                 frames = ET.fromstring(package.read("content.xml")).iter("{%s}frame" % NS["draw"])
                 shown.append([(f.get("{%s}name" % NS["draw"]), [c.tag for c in f],
                                [package.read(c.get(HREF)) for c in f if c.get(HREF)]) for f in frames
-                              if f.get("{%s}name" % NS["draw"]) in ("Sheet", "Ole")])
-        self.assertEqual(len(shown[0]), 2)
+                              if f.get("{%s}name" % NS["draw"]) in [name for name, *_ in LINKED]])
+        self.assertEqual(len(shown[0]), len(LINKED))
         self.assertEqual(shown[1], shown[0])
 
 

@@ -373,24 +373,47 @@ MEASURES = [(3, 5, 13, 5, ' draw:unit="cm" draw:show-unit="true"', "10cm"),
             (18, 3, 22, 12, ' draw:line-distance="0.5cm" draw:unit="mm" draw:decimal-places="1"', "98.5"),
             (12, 12, 4, 9, ' draw:placing="below" draw:guide-overhang="0.4cm" draw:guide-distance="0.3cm"', "3.36"),
             (4, 14.5, 10, 14.5, "", None)]
+# A second page's measures of their own guide lengths and text sides: (x1, y1, x2, y2 in cm, more of the style,
+# the length shown, the side of the dimension line its label lies on: "up", "down" as the label reads, "on" it,
+# the line broken around it)
+ALIGNED = [(2, 3, 10, 3, ' draw:start-guide="0.5cm" draw:end-guide="1cm" draw:unit="cm"', "8", "up"),
+           (14, 3, 22, 3, ' draw:measure-vertical-align="below" draw:unit="cm"', "8", "down"),
+           (2, 7, 10, 7, ' draw:measure-vertical-align="center" draw:unit="cm" draw:show-unit="true"', "8cm", "on"),
+           (14, 7, 22, 7, ' draw:placing="below" draw:unit="cm"', "8", "up"),
+           (10, 11, 2, 11, ' draw:placing="below" draw:measure-vertical-align="above" draw:unit="cm"', "8", "down"),
+           (25, 2, 25, 13, ' draw:measure-vertical-align="center" draw:parallel="false" draw:measure-align="inside" '
+            'draw:unit="cm"', "11", "on"),
+           (14, 14, 22, 12, ' draw:measure-vertical-align="below" draw:end-guide="0.4cm" draw:unit="mm"', "82.46",
+            "down")]
 FIELDS = '<text:p><text:measure text:kind="value">1</text:measure><text:measure text:kind="unit"/></text:p>'
 
 
 def measured_document():
-    styles = "".join(fodp.graphic_style("m%d" % i, 'draw:stroke="solid" svg:stroke-color="#000000" draw:fill="none" '
+    measures = [MEASURES, [case[:6] for case in ALIGNED]]
+    styles = "".join(fodp.graphic_style("m%d_%d" % (n, i), 'draw:stroke="solid" svg:stroke-color="#000000" draw:fill="none" '
                                         'draw:marker-start="Arrow" draw:marker-start-width="0.2cm" draw:marker-end="Arrow" '
                                         'draw:marker-end-width="0.2cm"' + more, text='fo:font-size="14pt"')
-                     for i, (*_, more, _) in enumerate(MEASURES))
-    shapes = "".join('<draw:measure draw:style-name="m%d" draw:layer="layout" svg:x1="%scm" svg:y1="%scm" svg:x2="%scm" '
-                     'svg:y2="%scm">%s</draw:measure>' % (i, *ends, FIELDS if shown else "<text:p/>")
-                     for i, (*ends, _, shown) in enumerate(MEASURES))
-    return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles)
+                     for n, cases in enumerate(measures) for i, (*_, more, _) in enumerate(cases))
+    pages = ["".join('<draw:measure draw:style-name="m%d_%d" draw:layer="layout" svg:x1="%scm" svg:y1="%scm" svg:x2="%scm" '
+                     'svg:y2="%scm">%s</draw:measure>' % (n, i, *ends, FIELDS if shown else "<text:p/>")
+                     for i, (*ends, _, shown) in enumerate(cases)) for n, cases in enumerate(measures)]
+    return fodp.document([fodp.page(n, shapes) for n, shapes in enumerate(pages, 1)], fodp.page_style() + styles)
+
+
+def ends_of(shape):
+    """A line shape's ends in cm, as drawn (its flips)."""
+    x0, y0, x1, y1 = (v / CM for v in (shape.x, shape.y, shape.x + shape.width, shape.y + shape.height))
+    if shape.frame.flip_h == dudeze.NullableBool.TRUE:
+        x0, x1 = x1, x0
+    if shape.frame.flip_v == dudeze.NullableBool.TRUE:
+        y0, y1 = y1, y0
+    return tuple(round(v, 2) for v in (x0, y0, x1, y1))
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
-    """Measures read as what LibreOffice draws of them, their length in their unit, an ODP save writing each as
-    the measure it was."""
+    """Measures read as what LibreOffice draws of them, their length in their unit, their guides as long and their
+    text on the side their style says, an ODP save writing each as the measure it was."""
     PREFIX = "velmora-odp-measures-"
 
     @staticmethod
@@ -411,23 +434,65 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
             self.assertEqual(labels, [[shown] if shown else [] for *_, shown in MEASURES])
             del first, groups
 
+    def test_guides_and_text_as_their_styles_say(self):
+        arrow, none = dudeze.LineArrowheadStyle.TRIANGLE, dudeze.LineArrowheadStyle.NONE
+        with self.opened() as deck:
+            groups = [list(group.shapes) for group in deck.dudeze[1].shapes]
+            # the guides 0.5 cm and 1 cm longer towards the points
+            self.assertEqual([ends_of(s) for s in groups[0][:3]], [(2, 2.2, 10, 2.2), (2, 3.4, 2, 2), (10, 3.9, 10, 2)])
+            # a line broken around its text, an arrowhead at each end
+            broken = groups[2][:2]
+            self.assertEqual([(s.line_format.begin_arrowhead_style, s.line_format.end_arrowhead_style) for s in broken],
+                             [(arrow, none), (none, arrow)])
+            self.assertEqual([ends_of(s)[::2] for s in broken], [(2, 5.43), (6.57, 10)])
+            sides = []
+            for group, (x1, y1, x2, y2, *_) in zip(groups, ALIGNED):
+                line, label = group[0], group[-1]
+                angle = math.atan2(-(y2 - y1), x2 - x1)
+                if angle < -1e-9 or angle >= math.pi - 1e-9:
+                    angle += math.pi if angle < 0 else -math.pi
+                up = (-math.sin(angle), -math.cos(angle))
+                mid = [(a + b) / 2 for a, b in zip(ends_of(line)[:2], ends_of(group[1 if len(group) == 5 else 0])[2:])]
+                centre = ((label.x + label.width / 2) / CM - mid[0], (label.y + label.height / 2) / CM - mid[1])
+                along = centre[0] * up[0] + centre[1] * up[1]
+                sides.append("on" if abs(along) < 0.01 else "up" if along > 0 else "down")
+                self.assertEqual(label.text_frame.text, ALIGNED[len(sides) - 1][5])
+            self.assertEqual(sides, [side for *_, side in ALIGNED])
+            del groups, broken
+
     def test_drawn_as_libreoffice_draws_them(self):
-        self.assert_pages_alike(["measures"])
+        self.assert_pages_alike(["measures", "aligned"])
 
     def test_odp_save_keeps_each_measure(self):
-        saved = content_of(self.saved_by_velmora("measures.odp", export.SaveFormat.ODP))
+        path = self.saved_by_velmora("measures.odp", export.SaveFormat.ODP)
+        saved, styles = content_of(path), {}
+        for style in saved.iter("{%s}style" % fodp.NS["style"]):
+            props = style.find("{%s}graphic-properties" % fodp.NS["style"])
+            styles[style.get("{%s}name" % fodp.NS["style"])] = {} if props is None else props.attrib
         svg, text = "{%s}" % fodp.NS["svg"], "{%s}" % fodp.NS["text"]
         measures = list(saved.iter(DRAW + "measure"))
+        cases = MEASURES + [case[:6] for case in ALIGNED]
         ends = [tuple(round(float(m.get(svg + a).rstrip("pt")) / CM, 3) for a in ("x1", "y1", "x2", "y2")) for m in measures]
-        self.assertEqual(ends, [tuple(float(v) for v in measure[:4]) for measure in MEASURES])
+        self.assertEqual(ends, [tuple(float(v) for v in measure[:4]) for measure in cases])
         self.assertEqual([[f.get(text + "kind") for f in m.iter(text + "measure")] for m in measures],
-                         [["value", "unit"] if shown else [] for *_, shown in MEASURES])
+                         [["value", "unit"] if shown else [] for *_, shown in cases])
         self.assertEqual(list(saved.iter(DRAW + "g")), [])
+        # the style's settings of each as read (lengths in cm, to a thousandth)
+        for measure, (*_, more, _) in zip(measures, cases):
+            with self.subTest(more):
+                props = styles[measure.get(DRAW + "style-name")]
+                for name, value in re.findall(r'draw:([\w-]+)="([^"]*)"', more):
+                    got = props.get(DRAW + name)
+                    if re.fullmatch(r"[\d.]+cm", value):
+                        got, value = round(float(got.rstrip("pt")) / CM, 3), float(value[:-2])
+                    self.assertEqual(got, value, name)
+                self.assertEqual((props.get(DRAW + "marker-start") is not None, props.get(DRAW + "marker-end") is not None),
+                                 (True, True))
 
     def test_saves_drawn_as_the_original(self):
         for name, save_format in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
             with self.subTest(name):
-                self.assert_resave_drawn_alike(["measures"], name, save_format)
+                self.assert_resave_drawn_alike(["measures", "aligned"], name, save_format)
 
 
 HATCHES = (
@@ -436,9 +501,13 @@ HATCHES = (
     '<draw:hatch draw:name="Wide_20_grid" draw:display-name="Wide grid" draw:style="double" draw:color="#2a6099" '
     'draw:distance="0.5cm" draw:rotation="150"/>'
     '<draw:hatch draw:name="Triple" draw:style="triple" draw:color="#000000" draw:distance="0.4cm" '
-    'draw:rotation="0"/>')
+    'draw:rotation="0"/>'
+    # a preset's hatch, named after it, under a name of its own to show
+    '<draw:hatch draw:name="Pattern_dotGrid" draw:display-name="Dotted grid" draw:style="double" '
+    'draw:color="#00a933" draw:distance="0.399cm" draw:rotation="0"/>')
 # (style, hatch, its background: none when not solid)
-HATCHED = [("h1", "Thirty", "#ffffd7"), ("h2", "Wide_20_grid", None), ("h3", "Triple", "#dddddd")]
+HATCHED = [("h1", "Thirty", "#ffffd7"), ("h2", "Wide_20_grid", None), ("h3", "Triple", "#dddddd"),
+           ("h4", "Pattern_dotGrid", "#ffffff")]
 
 
 def hatched_document():
@@ -447,7 +516,7 @@ def hatched_document():
                                                                ' draw:fill-color="%s"' % back if back else ""))
                      for name, hatch, back in HATCHED)
     shapes = "".join('<draw:rect draw:style-name="%s" draw:layer="layout" %s><text:p/></draw:rect>'
-                     % (name, fodp.box(1 + 9 * i, 2, 8, 10)) for i, (name, _, _) in enumerate(HATCHED))
+                     % (name, fodp.box(1 + 6.75 * i, 2, 6, 10)) for i, (name, _, _) in enumerate(HATCHED))
     return fodp.document([fodp.page(1, shapes)], fodp.page_style() + styles, common=HATCHES)
 
 
@@ -487,7 +556,7 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
                          s.fill_format.pattern_format.back_color.color.to_argb() & 0xFFFFFFFF)
                         for s in deck.dudeze[0].shapes]
         self.assertEqual(patterns, [(PS.UPWARD_DIAGONAL, 0xFFC9211E, 0xFFFFFFD7), (PS.CROSS, 0xFF2A6099, 0x00FFFFFF),
-                                    (PS.CROSS, 0xFF000000, 0xFFDDDDDD)])
+                                    (PS.CROSS, 0xFF000000, 0xFFDDDDDD), (PS.DOTTED_GRID, 0xFF00A933, 0xFFFFFFFF)])
 
     def test_drawn_as_libreoffice_draws_them(self):
         self.assert_pages_alike(["hatches"])
@@ -503,10 +572,12 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
                 for props in fills for h in [hatches[props.get(DRAW + "fill-hatch-name")]]]
         self.assertEqual(kept, [("single", 0.3, "300", "#c9211e", "true", "#ffffd7"),
                                 ("double", 0.5, "150", "#2a6099", "false", None),
-                                ("triple", 0.4, "0", "#000000", "true", "#dddddd")])
+                                ("triple", 0.4, "0", "#000000", "true", "#dddddd"),
+                                ("double", 0.399, "0", "#00a933", "true", "#ffffff")])
         # under the names read
         self.assertEqual([(h.get(DRAW + "name"), h.get(DRAW + "display-name")) for h in hatches.values()],
-                         [("Thirty", None), ("Wide_20_grid", "Wide grid"), ("Triple", None)])
+                         [("Thirty", None), ("Wide_20_grid", "Wide grid"), ("Triple", None),
+                          ("Pattern_dotGrid", "Dotted grid")])
 
     def test_odp_save_names_hatches_apart(self):
         # a copied page's hatch of another colour under a name of its own, a new pattern's named as before
@@ -522,6 +593,7 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
                    for h in content_of(path, "styles.xml").iter(DRAW + "hatch")}
         self.assertEqual(hatches, {("Thirty", None, "#c9211e"), ("Wide_20_grid", "Wide grid", "#2a6099"),
                                    ("Triple", None, "#000000"), ("Triple_2", None, "#008000"),
+                                   ("Pattern_dotGrid", "Dotted grid", "#00a933"),
                                    ("Pattern_diagBrick", None, "#c9211e")})
 
     def test_odp_save_drawn_as_the_original(self):

@@ -115,7 +115,6 @@ class NewNotesTest(velmora_support.LiveHandlesTestCase):
 @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
 class LibreOfficeNotesTest(velmora_support.LiveHandlesTestCase):
     """LibreOffice prints the notes of velmora's saves."""
-    NOTES_PDF = 'pdf:impress_pdf_Export:{"ExportNotesPages":{"type":"boolean","value":"true"}}'
 
     def test_notes_pages_show_the_notes(self):
         decks = {"resaved": saved(loaded(notes_package("Resaved speaker words"))),
@@ -126,7 +125,7 @@ class LibreOfficeNotesTest(velmora_support.LiveHandlesTestCase):
                 paths.append(os.path.join(folder, name + ".pptx"))
                 with open(paths[-1], "wb") as out:
                     out.write(data)
-            pdfs = office_support.convert(*paths, to=self.NOTES_PDF)
+            pdfs = office_support.convert(*paths, to=office_support.NOTES_PDF)
             texts = {name: subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True,
                                           timeout=60).stdout.decode()
                      for name, pdf in zip(decks, pdfs)}

@@ -114,11 +114,11 @@ class KeptGraphTest(velmora_support.LiveHandlesTestCase):
                 p = loaded(producer.extension_part_deck(2))
                 change(p)
                 after = resave_support.Package(saved(p))
-                relating = [n for n in range(1, len(p.dudeze) + 1)
-                            if reached(after, "ppt/slides/slide%d.xml" % n, "webextension")]
+                relating = [slide for slide in reached(after, "ppt/presentation.xml", "slide")
+                            if reached(after, slide, "webextension")]
                 self.assertEqual(len(relating), count)
-                for n in relating:
-                    part, = reached(after, "ppt/slides/slide%d.xml" % n, "webextension")
+                for slide in relating:
+                    part, = reached(after, slide, "webextension")
                     self.assertEqual([after.parts[t] for t in reached(after, part, "image")], [producer.SNAPSHOT_PNG])
                 if not count:
                     self.assertFalse([name for name in after.parts if "webextension" in name])
@@ -159,8 +159,9 @@ class KeptGraphTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((after.parts[embedding], after.relationships(embedding)), (b"other data", {}))
 
     def test_a_kept_parts_relationship_to_a_page_follows_the_page(self):
-        # (what is done to the slides, the slide the add-in part relates after: its number, None for none)
-        cases = [("nothing", lambda p: None, 2), ("the first removed", lambda p: p.dudeze.remove_at(0), 1),
+        # (what is done to the slides, the slide the add-in part relates after: its part's number, each
+        # slide's part keeping the name read; None for none)
+        cases = [("nothing", lambda p: None, 2), ("the first removed", lambda p: p.dudeze.remove_at(0), 2),
                  ("the second removed", lambda p: p.dudeze.remove_at(1), None)]
         for what, change, number in cases:
             with self.subTest(what):

@@ -9,6 +9,8 @@ saved back with no change and must keep its every part, element and
 attribute, under the same part names and relationship ids; the re-save
 read and saved again is the same package; LibreOffice draws the re-save as
 the original and velmora's thumbnails as LibreOffice draws the original."""
+import os
+import tempfile
 import unittest
 
 import image_support
@@ -24,6 +26,7 @@ from test_dudeze_pptx_held import saved_warned
 from velmora import dudeze
 from velmora.dudeze import export
 from pptx_foreign_support import NS_DECL, _CT, _PML, _R, package, xfrm
+from test_dudeze_pptx_foreign import WORKBOOK
 from pptx_producer_support import (P14, PLAIN_TREE, PNG, PRESENTATION, RECT, SLIDE, WAV, deck, edited, ext_list,
                                    shape, solid)
 
@@ -507,6 +510,107 @@ def python_pptx_shapes_deck():
     return edited(data, [producer.FORMATTED_THEME])
 
 
+# ------------------------------------------------------------ part names
+
+def page_names_deck():
+    """Pages named by another numbering than their order: the first slide
+    slide7.xml, the second slide1.xml, the layouts numbered the other way
+    round, the master and its theme past the first numbers."""
+    return producer.renamed(package([(1, PLAIN_TREE), (2, PLAIN_TREE)]), {
+        SLIDE: "ppt/slides/slide7.xml", SLIDE2: SLIDE,
+        producer.LAYOUT: "ppt/slideLayouts/slideLayout2.xml", "ppt/slideLayouts/slideLayout2.xml": producer.LAYOUT,
+        producer.MASTER: "ppt/slideMasters/slideMaster3.xml", producer.THEME: "ppt/theme/theme2.xml"})
+
+
+def notes_names_deck():
+    """A notes page and its master of numbers of their own."""
+    return producer.renamed(producer.notes_package(), {
+        SLIDE: "ppt/slides/slide4.xml", producer.NOTES_PART: "ppt/notesSlides/notesSlide2.xml",
+        producer.NOTES_MASTER_PART: "ppt/notesMasters/notesMaster3.xml"})
+
+
+HANDOUT_MASTER = "ppt/handoutMasters/handoutMaster1.xml"
+
+
+def notes_themes_deck(shared=False):
+    """A notes master and a handout master of themes of their own (theme3.xml
+    and theme2.xml): a dark notes page of light text, a yellow handout; the
+    handout master sharing the notes master's when `shared`."""
+    theme = resave_support.parts_of(producer.notes_package())[producer.THEME].decode()
+
+    def own(name, light, dark):
+        return (theme.replace('name="Office"', 'name="%s"' % name, 1)
+                .replace('<a:lt1><a:srgbClr val="FFFFFF"/>', '<a:lt1><a:srgbClr val="%s"/>' % light)
+                .replace('<a:dk1><a:srgbClr val="000000"/>', '<a:dk1><a:srgbClr val="%s"/>' % dark))
+    handout = _CT + (
+        '<p:handoutMaster %s><p:cSld><p:bg><p:bgRef idx="1001"><a:schemeClr val="bg1"/></p:bgRef></p:bg><p:spTree>'
+        '%s<p:grpSpPr/></p:spTree></p:cSld><p:clrMap bg1="lt1" tx1="dk1" bg2="lt2" tx2="dk2" accent1="accent1" '
+        'accent2="accent2" accent3="accent3" accent4="accent4" accent5="accent5" accent6="accent6" hlink="hlink" '
+        'folHlink="folHlink"/></p:handoutMaster>' % (NS_DECL, producer.TREE_HEAD))
+    themes = {"theme3.xml": own("Notes Theme", "1F3864", "FFFFFF")}
+    if not shared:
+        themes["theme2.xml"] = own("Handout Theme", "FFF2CC", "7F6000")
+    theme_type = "application/vnd.openxmlformats-officedocument.theme+xml"
+    return producer.notes_package(edits=[
+        ("ppt/notesMasters/_rels/notesMaster1.xml.rels", "theme1.xml", "theme3.xml"),
+        (HANDOUT_MASTER, None, handout),
+        ("ppt/handoutMasters/_rels/handoutMaster1.xml.rels", None, producer.rels(
+            ("rId1", "theme", "../theme/" + ("theme3.xml" if shared else "theme2.xml")))),
+        (PRESENTATION, "</p:notesMasterIdLst>",
+         '</p:notesMasterIdLst><p:handoutMasterIdLst><p:handoutMasterId r:id="rId10"/></p:handoutMasterIdLst>'),
+        ("ppt/_rels/presentation.xml.rels", "</Relationships>",
+         '<Relationship Id="rId10" Type="%shandoutMaster" Target="handoutMasters/handoutMaster1.xml"/>'
+         '</Relationships>' % _R),
+        ("[Content_Types].xml", "</Types>", "".join(
+            '<Override PartName="/%s" ContentType="%s"/>' % item for item in
+            [("ppt/theme/" + name, theme_type) for name in themes] + [(HANDOUT_MASTER, _PML + "handoutMaster+xml")])
+         + "</Types>")] + [("ppt/theme/" + name, None, text) for name, text in themes.items()])
+
+
+def diagram_names_deck():
+    """A SmartArt diagram's five parts numbered apart."""
+    return producer.renamed(diagrams.deck(), {
+        "ppt/diagrams/%s1.xml" % kind: "ppt/diagrams/%s%d.xml" % (kind, number)
+        for kind, number in (("data", 3), ("layout", 2), ("quickStyle", 5), ("colors", 4), ("drawing", 7))})
+
+
+def tag_names_deck():
+    """The shape's tags tag4.xml, the slide's tag3.xml."""
+    return producer.renamed(producer.tagged_deck(), {"ppt/tags/tag1.xml": "ppt/tags/tag4.xml",
+                                                     "ppt/tags/tag2.xml": "ppt/tags/tag3.xml"})
+
+
+def ink_names_deck():
+    return producer.renamed(producer.ink_deck(), {"ppt/ink/ink1.xml": "ppt/ink/ink2.xml"})
+
+
+def custom_xml_names_deck():
+    """The shape's custom XML item3.xml, the slide's item1.xml, each with its properties' number."""
+    return producer.renamed(custom_data_deck(), {
+        "customXml/item1.xml": "customXml/item3.xml", "customXml/itemProps1.xml": "customXml/itemProps3.xml",
+        "customXml/item2.xml": "customXml/item1.xml", "customXml/itemProps2.xml": "customXml/itemProps1.xml"})
+
+
+def alike_workbooks_deck():
+    """Two charts, each with a workbook of its own, the workbooks' bytes alike."""
+    workbook = producer.zipped(WORKBOOK)
+    chart = CHART.replace("</c:chart></c:chartSpace>", '</c:chart><c:externalData r:id="rId1"><c:autoUpdate val="0"/>'
+                                                     '</c:externalData></c:chartSpace>')
+    second = CHART_FRAME.replace('id="4" name="Chart 3"', 'id="5" name="Chart 4"').replace(
+        'r:id="rId2"', 'r:id="rId3"').replace('<a:off x="%d"' % (360 * 12700), '<a:off x="%d"' % (20 * 12700))
+    chart_type = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"
+    return deck(CHART_FRAME + second, [producer.FORMATTED_THEME], slide_rels=[("rId2", "chart", "../charts/chart1.xml"),
+                                                  ("rId3", "chart", "../charts/chart2.xml")],
+                extra_parts={"ppt/charts/chart1.xml": chart, "ppt/charts/chart2.xml": chart,
+                             "ppt/charts/_rels/chart1.xml.rels": producer.rels(
+                                 ("rId1", "package", "../embeddings/Microsoft_Excel_Worksheet.xlsx")),
+                             "ppt/charts/_rels/chart2.xml.rels": producer.rels(
+                                 ("rId1", "package", "../embeddings/Microsoft_Excel_Worksheet1.xlsx")),
+                             "ppt/embeddings/Microsoft_Excel_Worksheet.xlsx": workbook,
+                             "ppt/embeddings/Microsoft_Excel_Worksheet1.xlsx": workbook},
+                content_types={"ppt/charts/chart1.xml": chart_type, "ppt/charts/chart2.xml": chart_type})
+
+
 # name -> (the deck, its number of pages LibreOffice draws: a hidden slide none)
 CONSTRUCTS = {
     "hidden_slide": (hidden_slide_deck, 1),
@@ -529,6 +633,15 @@ CONSTRUCTS = {
     "custom_data": (custom_data_deck, 1),
     "office_theme": (office_theme_deck, 1),
     "python_pptx_shapes": (python_pptx_shapes_deck, 1),
+    "page_names": (page_names_deck, 2),
+    "notes_names": (notes_names_deck, 1),
+    "notes_themes": (notes_themes_deck, 1),
+    "shared_notes_theme": (lambda: notes_themes_deck(shared=True), 1),
+    "diagram_names": (diagram_names_deck, 1),
+    "tag_names": (tag_names_deck, 1),
+    "ink_names": (ink_names_deck, 1),
+    "custom_xml_names": (custom_xml_names_deck, 1),
+    "alike_workbooks": (alike_workbooks_deck, 1),
 }
 # Decks whose plain re-save leaves out what it must: deck -> the parts it leaves out.
 LEFT_OUT = {"macros": ["ppt/vbaProject.bin"],  # a package of no macros holds no project
@@ -629,6 +742,25 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn("digital signatures read are not written: they sign the package as read",
                          saved_warned(loaded(data))[1])
 
+    def test_pages_new_to_a_deck_take_names_no_page_read_held(self):
+        # the deck's slides are slide7.xml and slide1.xml: the second removed, the first cloned, one added
+        p = loaded(page_names_deck())
+        p.dudeze.remove_at(1)
+        p.dudeze.add_clone(p.dudeze[0])
+        p.dudeze.add_empty_slide(p.dudeze[0].layout_slide)
+        p.dudeze[2].notes_slide_manager.add_notes_slide()
+        data = saved(p)
+        package = resave_support.Package(data)
+        slides = [target for _, target, _ in sorted(package.relationships(PRESENTATION).values())
+                  if target.startswith("ppt/slides/")]
+        self.assertEqual(slides, ["ppt/slides/slide2.xml", "ppt/slides/slide3.xml", "ppt/slides/slide7.xml"])
+        self.assertIn("ppt/notesSlides/notesSlide1.xml", package.parts)
+        # what stays keeps its name and relationships; read and saved again, the package is the same
+        resave_support.assert_kept(self, page_names_deck(), data, excepted=[
+            (SLIDE, "*"), ("ppt/slides/_rels/slide1.xml.rels", "*"), (PRESENTATION, "p:sldId"),
+            ("ppt/_rels/presentation.xml.rels", "*")])
+        self.assertEqual(resave_support.parts_of(saved(loaded(data))), resave_support.parts_of(data))
+
     def test_an_outlines_slide_removed_is_left_out_of_the_views_kept(self):
         original = edited(views_deck(), [("ppt/_rels/viewProps.xml.rels", None, producer.rels(
             ("rId1", "slide", "slides/slide2.xml"))), ("ppt/presentation.xml", "</p:sldIdLst>",
@@ -679,6 +811,30 @@ class DrawnTest(office_support.WrittenDecksTestCase):
     """LibreOffice's pictures of each original and its re-save, beside velmora's thumbnails of the original."""
     PREFIX = "velmora-sweep-"
     CONSTRUCTS = CONSTRUCTS
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class NotesPagesDrawnTest(velmora_support.LiveHandlesTestCase):
+    """LibreOffice's notes pages of decks of notes masters' own names and themes, and of their re-saves."""
+    DECKS = ("notes_names", "notes_themes", "shared_notes_theme")
+
+    def test_the_notes_pages_of_a_resave_are_drawn_alike(self):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for name in self.DECKS:
+                original = CONSTRUCTS[name][0]()
+                for data in (original, saved(loaded(original))):
+                    paths.append(os.path.join(folder, "%s-%d.pptx" % (name, len(paths) % 2)))
+                    with open(paths[-1], "wb") as out:
+                        out.write(data)
+            pdfs = office_support.convert(*paths, to=office_support.NOTES_PDF)
+            for name, original, again in zip(self.DECKS, pdfs[::2], pdfs[1::2]):
+                with self.subTest(name):
+                    self.assertEqual(office_support.page_words(again), office_support.page_words(original))
+                    pages = [office_support.pdf_pages(pdf, office_support.DPI) for pdf in (original, again)]
+                    self.assertEqual(len(pages[0]), 2)  # the slide and its notes page
+                    for first, second in zip(*pages):
+                        self.assertLess(office_support.share_off(first, second), office_support.RESAVE_SHARE)
 
 
 # What velmora draws apart from LibreOffice: (deck, page) -> why.

@@ -553,9 +553,9 @@ class ChangedSlidesTest(velmora_support.LiveHandlesTestCase):
     """What the presentation keeps that names or counts its slides, after slides are added or removed."""
 
     def test_custom_shows_keep_the_slides_left(self):
-        # (the slide removed, each show's slides after, as the re-save's slide numbers); a show left
-        # with none stays, empty
-        for removed, shows in ((1, {"Short": [1], "Second": []}), (0, {"Short": [1], "Second": [1]})):
+        # (the slide removed, each show's slides after, as the numbers of their parts, each under the name
+        # read); a show left with none stays, empty
+        for removed, shows in ((1, {"Short": [1], "Second": []}), (0, {"Short": [2], "Second": [2]})):
             with self.subTest(removed=removed):
                 p = loaded(producer.custom_show_deck())
                 p.dudeze.remove_at(removed)

@@ -240,24 +240,38 @@ inline constexpr const char* kNotedVolume = "odf/volume-db";
 inline constexpr const char* kNotedLinkedElement = "odf/linked-element";
 
 // A draw:measure's lines as LibreOffice draws them, each from (x1, y1) to (x2, y2): the dimension line
-// `distance` to the left of the measured points' line (the right when `below`), then each point's guide from
-// `gap` off the point out to `overhang` past the dimension line.
+// `distance` to the left of the measured points' line (the right when `below`), broken at its middle for a
+// gap `broken` wide where that is more than none (its two parts from either end), then each point's guide
+// from `gap` off the point (less its own extra length, `start_guide` and `end_guide`) out to `overhang` past
+// the dimension line.
 struct MeasureLine {
     double x1, y1, x2, y2;
 };
 inline std::vector<MeasureLine> measure_lines(double x1, double y1, double x2, double y2, double distance,
-                                              double overhang, double gap, bool below) {
+                                              double overhang, double gap, bool below, double start_guide = 0,
+                                              double end_guide = 0, double broken = 0) {
     const double length = std::hypot(x2 - x1, y2 - y1);
     if (!(length > 0)) return {};
     double nx = (y2 - y1) / length, ny = -(x2 - x1) / length;
     if (below) nx = -nx, ny = -ny;
-    const double reach = distance + overhang;
-    return {{x1 + nx * distance, y1 + ny * distance, x2 + nx * distance, y2 + ny * distance},
-            {x1 + nx * gap, y1 + ny * gap, x1 + nx * reach, y1 + ny * reach},
-            {x2 + nx * gap, y2 + ny * gap, x2 + nx * reach, y2 + ny * reach}};
+    const double reach = distance + overhang, from1 = gap - start_guide, from2 = gap - end_guide;
+    const double ax = x1 + nx * distance, ay = y1 + ny * distance, bx = x2 + nx * distance, by = y2 + ny * distance;
+    std::vector<MeasureLine> out;
+    if (broken > 0 && broken < length) {
+        const double t = (1 - broken / length) / 2;
+        out.push_back({ax, ay, ax + (bx - ax) * t, ay + (by - ay) * t});
+        out.push_back({bx + (ax - bx) * t, by + (ay - by) * t, bx, by});
+    } else {
+        out.push_back({ax, ay, bx, by});
+    }
+    out.push_back({x1 + nx * from1, y1 + ny * from1, x1 + nx * reach, y1 + ny * reach});
+    out.push_back({x2 + nx * from2, y2 + ny * from2, x2 + nx * reach, y2 + ny * reach});
+    return out;
 }
-// A group read of a draw:measure, noted on it as "x1 y1 x2 y2 distance overhang gap below" (points), then
-// where it shows its length "unit decimals shown-unit" (its draw:unit, draw:decimal-places, draw:show-unit).
+// A group read of a draw:measure, noted on it as "x1 y1 x2 y2 distance overhang gap below start-guide
+// end-guide broken" (points; as measure_lines takes them), then where it shows its length "unit decimals
+// shown-unit" (its draw:unit, draw:decimal-places, draw:show-unit); on a second line the markup of the
+// attributes of its style it keeps as read (its text's alignments).
 inline constexpr const char* kNotedMeasure = "odf/measure";
 
 // A draw:unit LibreOffice measures in: its name, points a unit and the text it shows after the value.

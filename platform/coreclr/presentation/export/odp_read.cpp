@@ -665,14 +665,15 @@ void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
     }
     model::set(fill_format, field::FillType, en::FillType::Pattern);
     Gen pattern = sub(fill_format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat");
-    // a hatch named after a pattern that draws as it is that pattern; any other its nearest, keeping its lines
+    // a hatch named after a pattern that draws as it is that pattern; any other its nearest; each keeping its
+    // lines and names
     const std::string& name = found->first.substr(found->first.find('\n') + 1);
     std::optional<int64_t> named = name.rfind(kPatternHatch, 0) == 0
                                        ? en::PatternStyle::from_xml(name.substr(std::strlen(kPatternHatch)))
                                        : std::nullopt;
     if (named && !same_hatch(found->second, fill::pattern_hatch(*named))) named.reset();
     model::set(*pattern, field::PatternStyle, named.value_or(hatch_pattern(found->second)));
-    if (!named) keep_hatch(found->second, *pattern);
+    keep_hatch(found->second, *pattern);
     fill::Argb fore = colour(found->second.attr("color", ns::draw).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
     fill::Argb back{0, 255, 255, 255};
     if (props.bool_attr("fill-hatch-solid", ns::draw).value_or(false))
@@ -1323,9 +1324,10 @@ bool Reader::embedded(const XmlNode& frame_node, const XmlNode& object, gen::Gen
     return true;
 }
 
-// A link (an address, or a path up from the package's folder or from the root) to a file outside the package.
+// A link (an address, a path up from the package's folder or from the root, or a path of backslashes: a
+// DOS or UNC path, never a package's) to a file outside the package.
 bool Reader::outside_package(const std::string& href) {
-    if (href.rfind("../", 0) == 0 || href.rfind("/", 0) == 0) return true;
+    if (href.rfind("../", 0) == 0 || href.rfind("/", 0) == 0 || href.find('\\') != std::string::npos) return true;
     const std::size_t colon = href.find(':');
     if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(href[0]))) return false;
     for (std::size_t i = 1; i < colon; ++i)
@@ -1691,9 +1693,10 @@ bool holds_measure_field(const XmlNode& parent, const char* kind, int depth = 0)
 
 // A draw:measure as the group of what LibreOffice draws of it (measure_lines): its dimension line with the
 // style's arrowheads, its guides without, and where its text shows the measured value, that length in its
-// unit (inches where it names none) centred along the dimension line, on the side its text reads up from
-// (below it when placed below), turned to read from left to right or upwards. The group notes the measure
-// for an ODP save.
+// unit (inches where it names none) centred along the dimension line, turned to read from left to right or
+// upwards, on the side its text reads up from (draw:measure-vertical-align "above", the other side for
+// "below", each the other way round when placed below; automatic: above) or on the line, broken around it
+// ("center"). The group notes the measure for an ODP save.
 void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     const double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
     const double x2 = length_attr(node, "x2", ns::svg).value_or(0), y2 = length_attr(node, "y2", ns::svg).value_or(0);
@@ -1704,9 +1707,41 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         return std::isfinite(v) && std::fabs(v) < 1e5 ? v : fallback;
     };
     const double distance = length("line-distance", 8 * kMm), overhang = length("guide-overhang", 2 * kMm),
-                 gap = length("guide-distance", 1 * kMm);
+                 gap = length("guide-distance", 1 * kMm), start_guide = length("start-guide", 0),
+                 end_guide = length("end-guide", 0);
     const bool below = props && props.attr("placing", ns::draw).value_or("") == "below";
-    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below);
+    const std::string vertical = props ? props.attr("measure-vertical-align", ns::draw).value_or("") : "";
+    // the attributes of its text kept as read
+    std::string kept;
+    if (props)
+        for (const char* attribute : {"measure-align", "measure-vertical-align", "parallel"})
+            if (std::optional<std::string> v = props.attr(attribute, ns::draw); v && !v->empty() && v->find_first_of("\"<>&\n") == std::string::npos)
+                kept += std::string(" draw:") + attribute + "=\"" + *v + "\"";
+    // its length as shown
+    const MeasureUnit* unit = nullptr;
+    int64_t decimals = 2;
+    bool shown = false;
+    std::string words;
+    double size = 18;
+    const XmlNode p = node.child(ns::text, "p");
+    if (p && holds_measure_field(p, "value") && std::hypot(x2 - x1, y2 - y1) > 0) {
+        const std::string unit_name = props ? props.attr("unit", ns::draw).value_or("inch") : "inch";
+        unit = &kMeasureUnits[6];
+        for (const MeasureUnit& each : kMeasureUnits)
+            if (unit_name == each.name) unit = &each;
+        decimals = std::clamp<int64_t>(props ? props.int_attr("decimal-places", ns::draw).value_or(2) : 2, 0, 10);
+        shown = props && props.bool_attr("show-unit", ns::draw).value_or(false);
+        words = measured_text(std::hypot(x2 - x1, y2 - y1), *unit, static_cast<int>(decimals), shown);
+        const XmlNode text_props = properties(node, ns::draw, "style-name", "text-properties");
+        size = std::max(1.0, std::min(text_props ? length_attr(text_props, "font-size", ns::fo).value_or(18) : 18, 1000.0));
+    } else if (p && !p.children().empty()) {
+        warn("a measure's text other than its value is not read");
+    }
+    // on the line, the line broken around it with a little room either side
+    const bool centred = unit && vertical == "center";
+    const double broken = centred ? text_advance(words, "DejaVu Sans", size) + 0.4 * kMm : 0;
+    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below, start_guide, end_guide, broken);
+    const std::size_t parts = drawn.size() == 4 ? 2 : 1;
     Gen group = place(list, "Velmora.Dudeze.GroupShape");
     if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(*group, prop::Name, *n);
     Gen children = sub(*group, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
@@ -1720,33 +1755,28 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         if (l.y2 < l.y1) f.flip_v = en::NullableBool::True;
         set_frame(*shape, f);
         graphic(node, *shape, true);
-        if (i > 0)
-            if (Gen line = model::get(*shape, field::LineFormat))
-                for (const char* side : {prop::BeginArrowheadStyle, prop::EndArrowheadStyle}) line->set(side, en::LineArrowheadStyle::None);
+        // the dimension line's arrowheads at its ends (a broken one's first part's at its start, the second's at its end)
+        if (Gen line = model::get(*shape, field::LineFormat)) {
+            if (i >= parts || (parts == 2 && i == 1)) model::set(*line, field::BeginArrowheadStyle, en::LineArrowheadStyle::None);
+            if (i >= parts || (parts == 2 && i == 0)) model::set(*line, field::EndArrowheadStyle, en::LineArrowheadStyle::None);
+        }
     }
-    char noted[192];
-    std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d", x1, y1, x2, y2, distance, overhang, gap,
-                  below ? 1 : 0);
+    char noted[256];
+    std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g", x1, y1, x2, y2, distance,
+                  overhang, gap, below ? 1 : 0, start_guide, end_guide, parts == 2 ? broken : 0.0);
     std::string note = noted;
-    if (XmlNode p = node.child(ns::text, "p"); p && holds_measure_field(p, "value") && !drawn.empty()) {
-        const std::string unit_name = props ? props.attr("unit", ns::draw).value_or("inch") : "inch";
-        const MeasureUnit* unit = &kMeasureUnits[6];
-        for (const MeasureUnit& each : kMeasureUnits)
-            if (unit_name == each.name) unit = &each;
-        const int64_t decimals = std::clamp<int64_t>(props ? props.int_attr("decimal-places", ns::draw).value_or(2) : 2, 0, 10);
-        const bool shown = props && props.bool_attr("show-unit", ns::draw).value_or(false);
-        const std::string words = measured_text(std::hypot(x2 - x1, y2 - y1), *unit, static_cast<int>(decimals), shown);
+    if (unit && !drawn.empty()) {
         note += std::string(" ") + unit->name + " " + std::to_string(decimals) + " " + (shown ? "1" : "0");
         // turned to read from left to right or upwards, the text's up its side of the line
         double angle = std::atan2(-(y2 - y1), x2 - x1) * 180 / M_PI;
         if (angle < -1e-9 || angle >= 180 - 1e-9) angle += angle < 0 ? 180 : -180;
-        const XmlNode text_props = properties(node, ns::draw, "style-name", "text-properties");
-        const double size = text_props ? length_attr(text_props, "font-size", ns::fo).value_or(18) : 18;
-        const double height = 2 * std::max(1.0, std::min(size, 1000.0)), width = std::hypot(x2 - x1, y2 - y1) + 4 * height;
+        const double height = 2 * size, width = std::hypot(x2 - x1, y2 - y1) + 4 * height;
         const double a = angle * M_PI / 180, up_x = -std::sin(a), up_y = -std::cos(a);
-        const double side = below ? -1 : 1;
-        const double cx = (drawn[0].x1 + drawn[0].x2) / 2 + up_x * height / 2 * side;
-        const double cy = (drawn[0].y1 + drawn[0].y2) / 2 + up_y * height / 2 * side;
+        const double side = centred ? 0 : vertical == "above" ? (below ? -1 : 1) : vertical == "below" ? (below ? 1 : -1) : 1;
+        const MeasureLine& line = drawn[0];
+        const double mid_x = parts == 2 ? (line.x1 + drawn[1].x2) / 2 : (line.x1 + line.x2) / 2;
+        const double mid_y = parts == 2 ? (line.y1 + drawn[1].y2) / 2 : (line.y1 + line.y2) / 2;
+        const double cx = mid_x + up_x * height / 2 * side, cy = mid_y + up_y * height / 2 * side;
         Gen label = place(*children, "Velmora.Dudeze.AutoShape");
         sh::set_shape_type(*label, sh::shape_type::rectangle);
         sh::Frame f;
@@ -1754,21 +1784,19 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         f.rotation = std::fmod(360 - angle, 360.0);
         set_frame(*label, f);
         model::set(*sub(*label, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
-        Gen line = sub(*label, prop::LineFormat, "Velmora.Dudeze.LineFormat");
-        model::set(*sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType, en::FillType::NoFill);
+        Gen outline = sub(*label, prop::LineFormat, "Velmora.Dudeze.LineFormat");
+        model::set(*sub(*outline, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType, en::FillType::NoFill);
         m_masters.frame_style(node, "", *label);
         Gen frame = tx::ensure_frame(*label);
         Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
         for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom}) format->set(margin, 0.0);
-        model::set(*format, field::AnchoringType, below ? en::TextAnchorType::Top : en::TextAnchorType::Bottom);
+        model::set(*format, field::AnchoringType, side == 0 ? en::TextAnchorType::Center : side < 0 ? en::TextAnchorType::Top : en::TextAnchorType::Bottom);
         format->set(prop::WrapText, en::NullableBool::False);
         tx::set_frame_text(*frame, utf8_to_utf16(words));
         for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
             sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat)->set(prop::Alignment, en::TextAlignment::Center);
-    } else if (XmlNode p = node.child(ns::text, "p"); p && !p.children().empty()) {
-        warn("a measure's text other than its value is not read");
     }
-    ox::kept::note(*group, kNotedMeasure, note);
+    ox::kept::note(*group, kNotedMeasure, note + "\n" + kept);
 }
 
 void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {

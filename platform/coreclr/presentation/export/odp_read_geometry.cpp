@@ -4,6 +4,8 @@
 // the model's nearest.
 #include "presentation/export/odp_read_geometry.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -1158,6 +1160,18 @@ void keep_hatch(const XmlNode& hatch, gen::GenObject& pattern) {
                   lines->distance, lines->count, lines->angles[0]);
     ooxml::kept::note(pattern, kNotedHatch, std::string(noted) + '\n' + hatch.attr("name", ns::draw).value_or("") + '\n' +
                                                 hatch.attr("display-name", ns::draw).value_or(""));
+}
+
+double text_advance(const std::string& text, const std::string& face, double size) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, face.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e{};
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return std::isfinite(e.x_advance) ? e.x_advance : 0;
 }
 
 std::string caption_guard(const gen::GenObject& shape) {

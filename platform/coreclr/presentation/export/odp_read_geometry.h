@@ -98,6 +98,9 @@ fill::Hatch hatch_lines(double distance, int count, double angle);
 // Whether a draw:hatch draws the lines of `lines` (to a hundredth of a point and a tenth of a degree).
 bool same_hatch(const ooxml::XmlNode& hatch, const fill::Hatch& lines);
 
+// The advance in points of a line of `text` in the font `face` at `size` points.
+double text_advance(const std::string& text, const std::string& face, double size);
+
 // A length in points ("2.5cm", "12pt", "0.5in"...); nullopt when it is none.
 std::optional<double> odf_length(std::string_view text);
 

@@ -199,8 +199,9 @@ private:
     void shapes(XmlWriter& xml, const gen::GenObject& list);
     void shape(XmlWriter& xml, gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
+    // the shape's style (its line `own_line` where given)
     std::string graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra = {},
-                              const fill::Fill* glyphs = nullptr);
+                              const fill::Fill* glyphs = nullptr, const lines::Line* own_line = nullptr);
     std::string fill_properties(const fill::Fill& paint, const sh::Frame& f);
     std::string gradient(const fill::Fill& paint, const sh::Frame& f);
     std::string picture_fill(const fill::Fill& paint);
@@ -614,9 +615,9 @@ const char* fontwork_alignment(gen::GenObject& frame) {
 // `extra`: more graphic properties, as attributes; `glyphs`: the fill instead of the shape's (fontwork's,
 // whose text area then aligns as its text).
 std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra,
-                                  const fill::Fill* glyphs) {
+                                  const fill::Fill* glyphs, const lines::Line* own_line) {
     std::string props = fill_properties(glyphs ? *glyphs : fill::shape_fill(shape), sh::frame_of(shape));
-    lines::Line line = lines::shape_line(shape);
+    const lines::Line line = own_line ? *own_line : lines::shape_line(shape);
     if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
         props += " draw:stroke=\"none\"";
     } else {
@@ -1289,17 +1290,20 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
 // A group read of a draw:measure as that measure again while its lines are those it was read as (and its
 // label, where it showed its length, is still the only other shape).
 bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
-    const std::string noted = ox::kept::noted(shape, kNotedMeasure);
-    double x1, y1, x2, y2, distance, overhang, gap;
+    const std::string note = ox::kept::noted(shape, kNotedMeasure);
+    const std::size_t newline = note.find('\n');
+    const std::string noted = note.substr(0, newline), kept = newline == std::string::npos ? "" : note.substr(newline + 1);
+    double x1, y1, x2, y2, distance, overhang, gap, start_guide, end_guide, broken;
     int below = 0, decimals = 2, shown = 0, read = 0;
     char unit_name[16] = "";
-    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d%n", &x1, &y1, &x2, &y2, &distance,
-                                     &overhang, &gap, &below, &read) != 8)
+    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf%n", &x1, &y1, &x2, &y2, &distance,
+                                     &overhang, &gap, &below, &start_guide, &end_guide, &broken, &read) != 11)
         return false;
     const bool labelled = std::sscanf(noted.c_str() + read, " %15s %d %d", unit_name, &decimals, &shown) == 3;
     Gen list = model::get(shape, field::Shapes);
     const std::vector<Gen> lines = list ? items(*list) : std::vector<Gen>{};
-    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0);
+    const std::vector<MeasureLine> drawn =
+        measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0, start_guide, end_guide, broken);
     if (lines.size() != drawn.size() + (labelled ? 1 : 0) || drawn.empty()) return false;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const sh::Frame f = sh::frame_of(*lines[i]);
@@ -1322,11 +1326,20 @@ bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
     }
     std::string extra = " draw:line-distance=\"" + pt(distance) + "\" draw:guide-overhang=\"" + pt(overhang) +
                         "\" draw:guide-distance=\"" + pt(gap) + "\"";
+    if (start_guide != 0) extra += " draw:start-guide=\"" + pt(start_guide) + "\"";
+    if (end_guide != 0) extra += " draw:end-guide=\"" + pt(end_guide) + "\"";
     if (below) extra += " draw:placing=\"below\"";
     if (unit)
         extra += std::string(" draw:unit=\"") + unit->name + "\" draw:show-unit=\"" + (shown ? "true" : "false") +
                  "\" draw:decimal-places=\"" + std::to_string(decimals) + "\"";
-    xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra));
+    extra += kept;
+    // a broken dimension line's style is its first part's with its second part's end
+    lines::Line line = lines::shape_line(*lines[0]);
+    if (drawn.size() == 4) {
+        const lines::Line second = lines::shape_line(*lines[1]);
+        line.end_style = second.end_style, line.end_width = second.end_width, line.end_length = second.end_length;
+    }
+    xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra, nullptr, &line));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty()) xml.attr("draw:name", *name);
     xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
     xml.open("text:p");

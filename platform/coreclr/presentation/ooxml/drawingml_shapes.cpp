@@ -491,13 +491,17 @@ void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
     xml.close();
 }
 
+// The note on an ink shape read of its InkML part's name, written under it where free.
+constexpr const char* kInkPartRead = "ink/part";
+
 // An ink shape as PowerPoint 2010 writes it: p:contentPart relating its
 // InkML part, with its names and frame in p14 elements, in a choice that
 // requires p14 (older readers leave it out).
 void write_ink(XmlWriter& xml, PartSink& sink, gen::GenObject& ink) {
     Bytes part = model::get(ink, field::InkData);
     if (part.empty()) part.assign(std::begin(kEmptyInk), std::end(kEmptyInk) - 1);
-    std::string id = sink.add_part("/ppt/ink/ink", ".xml", ct::ink, rel::custom_xml, [&](PartSink&) { return part; });
+    std::string id = sink.add_part_as(kept::noted(ink, kInkPartRead), "/ppt/ink/ink", ".xml", ct::ink, rel::custom_xml,
+                                      [&](PartSink&) { return part; });
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr("xmlns:p14", ns::p14).attr("Requires", "p14");
     xml.open("p:contentPart");
@@ -825,9 +829,11 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
 void read_ink(const XmlNode& node, PartSource& source, gen::GenObject& list, Reading& reading) {
     Gen ink = gen::make_object(kInk);
     std::optional<std::string> id = node.attr("id", ns::r);
-    if (std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt)
+    std::string name;
+    if (std::optional<Bytes> data = id ? source.related_part(*id, nullptr, &name) : std::nullopt) {
         model::set(*ink, field::InkData, std::move(*data));
-    else
+        kept::note(*ink, kInkPartRead, name);
+    } else
         source.warn("an ink shape without its ink part");
     place(list, ink);
     set_frame_checked(*ink, read_xfrm(node.child(ns::p14, "xfrm")).frame, source);

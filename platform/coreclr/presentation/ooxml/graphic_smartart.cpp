@@ -51,24 +51,26 @@ constexpr const char* kDrawingExtUri = "http://schemas.microsoft.com/office/draw
 constexpr const char* kIdPrefix = "urn:microsoft.com/office/officeart/2005/8/";
 
 // The diagram's parts: relationship type, content type, part name prefix,
-// the dgm:relIds attribute naming it, the property keeping its bytes.
+// the dgm:relIds attribute naming it, the properties keeping its bytes and
+// the name it was read from (written under that name where it is free).
 struct DiagramPart {
     const char* rel_type;
     const char* content_type;
     const char* prefix;
     const char* attribute;
     const char* kept;
+    const char* read_name;
 };
 constexpr DiagramPart kData = {rel::diagram_data, ct::diagram_data,
-                               "/ppt/diagrams/data", "dm", "StoredDataPart"};
+                               "/ppt/diagrams/data", "dm", "StoredDataPart", "StoredDataName"};
 constexpr DiagramPart kLayout = {rel::diagram_layout, ct::diagram_layout,
-                                 "/ppt/diagrams/layout", "lo", "StoredLayoutPart"};
+                                 "/ppt/diagrams/layout", "lo", "StoredLayoutPart", "StoredLayoutName"};
 constexpr DiagramPart kStyle = {rel::diagram_quick_style, ct::diagram_style,
-                                "/ppt/diagrams/quickStyle", "qs", "StoredStylePart"};
+                                "/ppt/diagrams/quickStyle", "qs", "StoredStylePart", "StoredStyleName"};
 constexpr DiagramPart kColors = {rel::diagram_colors, ct::diagram_colors,
-                                 "/ppt/diagrams/colors", "cs", "StoredColorsPart"};
+                                 "/ppt/diagrams/colors", "cs", "StoredColorsPart", "StoredColorsName"};
 constexpr DiagramPart kDrawing = {rel::diagram_drawing, ct::diagram_drawing,
-                                  "/ppt/diagrams/drawing", nullptr, "StoredDrawingPart"};
+                                  "/ppt/diagrams/drawing", nullptr, "StoredDrawingPart", "StoredDrawingName"};
 // The drawing's relationship id as the stored data part names it.
 constexpr const char* kStoredDrawingId = "StoredDrawingId";
 
@@ -236,9 +238,19 @@ void build(const DataModel& m, const std::string& parent, gen::GenObject& into, 
     }
 }
 
-std::optional<Bytes> part_bytes(PartSource& source, const XmlNode& rel_ids, const DiagramPart& part) {
+// A part's bytes, its name read noted on `diagram`.
+std::optional<Bytes> part_bytes(PartSource& source, const std::string& id, const DiagramPart& part,
+                                gen::GenObject& diagram) {
+    std::string name;
+    std::optional<Bytes> data = source.related_part(id, nullptr, &name);
+    if (data && !name.empty()) diagram.set(part.read_name, utf8_to_utf16(name));
+    return data;
+}
+
+std::optional<Bytes> part_bytes(PartSource& source, const XmlNode& rel_ids, const DiagramPart& part,
+                                gen::GenObject& diagram) {
     std::optional<std::string> id = rel_ids.attr(part.attribute, ns::r);
-    return id ? source.related_part(*id) : std::nullopt;
+    return id ? part_bytes(source, *id, part, diagram) : std::nullopt;
 }
 
 // The stored drawing's shapes (its dsp shapes read as the slide's own).
@@ -392,7 +404,8 @@ void write_smart_art(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape
     Bytes drawing = as_read ? stored_bytes(diagram, kDrawing.kept) : Bytes{};
     Bytes data = as_read ? stored_bytes(diagram, kData.kept) : Bytes{};
     auto add = [&](const DiagramPart& part, std::function<Bytes(PartSink&)> fill) {
-        return sink.add_part(part.prefix, ".xml", part.content_type, part.rel_type, fill);
+        return sink.add_part_as(text_of(diagram, part.read_name), part.prefix, ".xml", part.content_type, part.rel_type,
+                                fill);
     };
     std::string drawing_id =
         add(kDrawing, [&](PartSink& own) { return drawing.empty() ? drawing_xml(own, diagram) : drawing; });
@@ -426,7 +439,8 @@ void write_smart_art(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape
 
 bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& source, gen::GenObject& shapes) {
     std::optional<std::string> dm_id = rel_ids.attr("dm", ns::r);
-    std::optional<Bytes> data = dm_id ? source.related_part(*dm_id) : std::nullopt;
+    std::string data_name;
+    std::optional<Bytes> data = dm_id ? source.related_part(*dm_id, nullptr, &data_name) : std::nullopt;
     if (!data) {
         source.warn("a SmartArt diagram without its data model dropped");
         return false;
@@ -440,6 +454,7 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
         return false;
     }
     Gen diagram = gen::make_object(sa::kDiagram);
+    if (!data_name.empty()) diagram->set(kData.read_name, utf8_to_utf16(data_name));
     DataModel m = parse_model(root);
     std::string doc_id;
     for (const auto& [id, point] : m.points)
@@ -458,7 +473,7 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
     XmlNode pr_set = doc_id.empty() ? XmlNode{} : m.points[doc_id].node.child(kDgm, "prSet");
     auto definition_id = [&](const DiagramPart& part, const char* fallback) {
         std::string id;
-        if (std::optional<Bytes> bytes = part_bytes(source, rel_ids, part)) {
+        if (std::optional<Bytes> bytes = part_bytes(source, rel_ids, part, *diagram)) {
             diagram->set(part.kept, *bytes);
             XmlDocument def(*bytes, part.prefix);
             id = def.root().attr("uniqueId").value_or("");
@@ -480,8 +495,8 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
         std::optional<std::string> id = data_ext ? data_ext.attr("relId") : std::nullopt;
         if (!id || id->empty()) continue;
         PartSource* holder = &source;
-        std::optional<Bytes> drawing = source.related_part(*id);
-        if (!drawing && dm_source) drawing = dm_source->related_part(*id), holder = dm_source.get();
+        std::optional<Bytes> drawing = part_bytes(source, *id, kDrawing, *diagram);
+        if (!drawing && dm_source) drawing = part_bytes(*dm_source, *id, kDrawing, *diagram), holder = dm_source.get();
         if (!drawing) continue;
         std::unique_ptr<PartSource> drawing_source = holder->source_of(*id);
         Gen stored = read_drawing(*drawing, drawing_source ? *drawing_source : *holder);

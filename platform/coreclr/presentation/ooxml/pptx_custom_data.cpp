@@ -23,6 +23,12 @@ using Gen = std::shared_ptr<gen::GenObject>;
 using model::property;
 
 constexpr const char* kDataStoreNs = "http://schemas.openxmlformats.org/officeDocument/2006/customXml";
+// The notes of the names of the parts read: a custom XML part's and its
+// properties' (on the part), the tags' (on the custom data); each written
+// under its name where free.
+constexpr const char* kItemRead = "part/item";
+constexpr const char* kItemPropsRead = "part/itemProps";
+constexpr const char* kTagsRead = "part/tags";
 
 std::vector<std::u16string> texts_of(const Gen& list) {
     std::vector<std::u16string> out;
@@ -60,16 +66,19 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
         gen::Value id = part->get(prop::ItemId);
         Bytes bytes = std::holds_alternative<Bytes>(content) ? std::get<Bytes>(content) : Bytes{};
         Bytes item_id = std::holds_alternative<Bytes>(id) ? std::get<Bytes>(id) : Bytes{};
-        std::string rid = sink.add_part("/customXml/item", ".xml", ct::xml, rel::custom_xml, [&](PartSink& item) {
-            item.add_part("/customXml/itemProps", ".xml", ct::custom_xml_properties, rel::custom_xml_props,
-                          [&](PartSink&) { return item_props(*part, item_id); });
+        std::string rid = sink.add_part_as(kept::noted(*part, kItemRead), "/customXml/item", ".xml", ct::xml,
+                                           rel::custom_xml, [&](PartSink& item) {
+            item.add_part_as(kept::noted(*part, kItemPropsRead), "/customXml/itemProps", ".xml",
+                             ct::custom_xml_properties, rel::custom_xml_props,
+                             [&](PartSink&) { return item_props(*part, item_id); });
             return bytes;
         });
         xml.open("p:custData").attr("r:id", rid).close();
     }
     if (!names.empty()) {
         std::vector<std::u16string> values = texts_of(model::get(*tags, field::Values));
-        std::string rid = sink.add_part("/ppt/tags/tag", ".xml", ct::tags, rel::tags, [&](PartSink&) {
+        std::string rid = sink.add_part_as(kept::noted(*data, kTagsRead), "/ppt/tags/tag", ".xml", ct::tags, rel::tags,
+                                           [&](PartSink&) {
             XmlWriter list;
             list.open("p:tagLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
             for (std::size_t i = 0; i < names.size(); ++i)
@@ -90,7 +99,8 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
     Gen data = model::collection(holder, prop::CustomData, "Velmora.Dudeze.CustomData");
     for (XmlNode entry : list.children(ns::p, "custData")) {
         std::string rid = entry.attr("id", ns::r).value_or("");
-        auto bytes = source.related_part(rid);
+        std::string name;
+        auto bytes = source.related_part(rid, nullptr, &name);
         if (!bytes) {
             source.warn("custom XML parts missing from the package are not read");
             continue;
@@ -98,10 +108,12 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
         XmlDocument check(*bytes, "a custom XML part");  // refused as any damaged part
         Gen part = gen::make_object("Velmora.Dudeze.CustomXmlPart");
         model::set(*part, field::XmlData, *bytes);
+        kept::note(*part, kItemRead, name);
         std::optional<Bytes> id;
         if (auto item = source.source_of(rid)) {
-            std::string type;
-            if (auto props = item->related_part("rId1", &type); props && type == ct::custom_xml_properties) {
+            std::string type, props_name;
+            if (auto props = item->related_part("rId1", &type, &props_name); props && type == ct::custom_xml_properties) {
+                kept::note(*part, kItemPropsRead, props_name);
                 XmlDocument doc(*props, "a custom XML part's properties");
                 id = parts::guid_bytes(doc.root().attr("itemID", kDataStoreNs).value_or(""));
                 if (id) kept::keep(*part, "itemProps", {doc.root()}, parts::guid_text(*id));
@@ -111,13 +123,15 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
         model::collection(*data, prop::CustomXmlParts, "Velmora.Dudeze.CustomXmlPartCollection")->add_item(ObjectPtr(part));
     }
     if (XmlNode entry = list.child(ns::p, "tags")) {
-        auto bytes = source.related_part(entry.attr("id", ns::r).value_or(""));
+        std::string name;
+        auto bytes = source.related_part(entry.attr("id", ns::r).value_or(""), nullptr, &name);
         if (!bytes) {
             source.warn("tags missing from the package are not read");
             return;
         }
         XmlDocument doc(*bytes, "a tags part");
         if (!doc.root().is(ns::p, "tagLst")) corrupt_package("a tags part is damaged");
+        kept::note(*data, kTagsRead, name);
         Gen tags = model::collection(*data, prop::Tags, "Velmora.Dudeze.TagCollection");
         Gen values = model::collection(*tags, prop::Values, "Velmora.Dudeze.TagValueList");
         for (XmlNode tag : doc.root().children(ns::p, "tag")) {

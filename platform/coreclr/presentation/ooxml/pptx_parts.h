@@ -108,9 +108,18 @@ inline constexpr const char* kModernCommentsName = "comments/modern/name";
 // line each: source part, type, target, "E" for an external target else
 // "I", and id, split by tabs. A re-save gives each the id it had.
 inline constexpr const char* kReadRelationships = "relationships/read";
-// The note on a notes or handout master read relating the first master's
-// theme: written back relating that theme's part while it has none of its own.
+// The note on a notes or handout master read relating the theme part of
+// another master: that master's page name (page_name()). Written back
+// relating the part written for that master's theme while it has no theme
+// of its own.
 inline constexpr const char* kSharedTheme = "theme/shared";
+// The notes on a presentation read of each page's part name and of each
+// master's theme part name (notes and handout masters among them), a line
+// each: the page as kept relationships name it (page_name()), a tab, the
+// part. A re-save writes each under the name read where it is free and
+// in the folder of its kind, and gives nothing new a name read.
+inline constexpr const char* kReadPageParts = "pages/read";
+inline constexpr const char* kReadThemeParts = "themes/read";
 
 // The package read; a damaged one raises the corrupt-file exception.
 std::shared_ptr<gen::GenObject> read_package(const PackageReader& package, const Warn& warn);

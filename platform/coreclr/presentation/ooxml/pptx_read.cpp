@@ -53,7 +53,12 @@ struct Load {
     std::map<std::string, std::unique_ptr<XmlDocument>> documents;
     std::map<std::string, std::set<std::string>> followed;  // relationship ids read, by source part
     std::set<std::string> modelled;  // the parts the model reads: the presentation and its pages
-    std::map<std::string, std::string> media_names;  // each medium read: its bytes' fingerprint -> its part
+    // each medium read, in the order read: its bytes' fingerprint and its part (parts of the same bytes each)
+    std::vector<std::pair<std::string, std::string>> media_names;
+    std::set<std::pair<std::string, std::string>> media_seen;
+    void read_medium(std::string print, const std::string& part) {
+        if (media_seen.emplace(print, part).second) media_names.emplace_back(std::move(print), part);
+    }
     std::unique_ptr<parts::PartKeeper> kept;
 
     Load(const PackageReader& reader, const Warn& w) : package(reader), warn(w) {}
@@ -129,7 +134,7 @@ public:
         if (content_type) *content_type = m_load.package.content_type(r->target);
         if (part_name) *part_name = r->target;
         if (r->target.rfind(parts::kMediaFolder, 0) == 0 || r->target.rfind(parts::kEmbeddingsFolder, 0) == 0)
-            m_load.media_names.emplace(kept::fingerprint(*data), r->target);
+            m_load.read_medium(kept::fingerprint(*data), r->target);
         if (m_load.strict && r->target.size() > 4 && r->target.compare(r->target.size() - 4, 4, ".xml") == 0)
             return parts::translate_names(*data, false);
         return data;
@@ -140,7 +145,7 @@ public:
         if (!r || r->external || m_load.strict || r->target.rfind(parts::kMediaFolder, 0) == 0)
             return PartSource::related_packed_part(id);
         std::optional<Bytes> data = m_load.package.find_packed_part(r->target);
-        if (data && r->target.rfind(parts::kEmbeddingsFolder, 0) == 0) m_load.media_names.emplace(packed_key(*data), r->target);
+        if (data && r->target.rfind(parts::kEmbeddingsFolder, 0) == 0) m_load.read_medium(packed_key(*data), r->target);
         return data;
     }
 
@@ -974,19 +979,47 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
         }
         first = false;
     }
-    // a notes or handout master of the first master's theme shares its part
-    std::optional<std::string> first_theme;
-    for (const PageRead& page : read)
-        if (is_master(page)) {
-            if (auto tr = load.first_of(page.part, rel::theme)) first_theme = tr->target;
-            break;
-        }
+    // A notes or handout master relating a master's theme part shares it;
+    // one relating a part of its own holds that theme as its own.
+    std::map<std::string, std::string> theme_holders;  // theme part -> the page name of the first master relating it
+    std::string themes_read;
     for (const PageRead& page : read) {
         const std::string& type = page.page->type_name();
-        if (type != "Velmora.Dudeze.MasterNotesSlide" && type != "Velmora.Dudeze.MasterHandoutSlide") continue;
+        const bool notes = type == "Velmora.Dudeze.MasterNotesSlide" || type == "Velmora.Dudeze.MasterHandoutSlide";
+        if (!notes && !is_master(page)) continue;
         auto tr = load.first_of(page.part, rel::theme);
-        if (tr && first_theme && tr->target == *first_theme) kept::note(*page.page, parts::kSharedTheme, "1");
+        if (!tr) continue;
+        const std::string name = parts::page_name(*page.page);
+        themes_read += name + "\t" + tr->target + "\n";
+        auto [holder, first_held] = theme_holders.emplace(tr->target, name);
+        if (!notes) continue;
+        if (!first_held) {
+            kept::note(*page.page, parts::kSharedTheme, holder->second);
+            continue;
+        }
+        Gen theme = gen::make_object("Velmora.Dudeze.Theme.MasterTheme");
+        read_theme(load, tr->target, *theme);
+        Gen manager = theme::manager_of(*page.page);
+        model::set(*manager, field::OverrideTheme, ObjectPtr(theme));
+        model::set(*manager, field::IsOverrideThemeEnabled, true);
     }
+    kept::note(*presentation, parts::kReadThemeParts, themes_read);
+    // each page's part by its page name
+    std::map<const gen::GenObject*, std::string> parts_read;
+    for (const auto& [part, page] : load.pages) parts_read.emplace(page.get(), part);
+    std::string pages_read;
+    auto note_page = [&](const Gen& page, const gen::GenObject* slide) {
+        auto found = parts_read.find(page.get());
+        std::string name = found == parts_read.end() ? std::string() : parts::page_name(*page, slide);
+        if (!name.empty()) pages_read += name + "\t" + found->second + "\n";
+    };
+    for (const PageRead& page : read) {
+        note_page(page.page, nullptr);
+        Gen manager = page.page->type_name() == "Velmora.Dudeze.Slide" ? model::get(*page.page, field::NotesSlideManager)
+                                                                         : nullptr;
+        if (Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr) note_page(notes, page.page.get());
+    }
+    kept::note(*presentation, parts::kReadPageParts, pages_read);
 
     Gen properties = model::collection(*presentation, prop::DocumentProperties, "Velmora.Dudeze.DocumentProperties");
     read_core(load, *properties);

@@ -86,8 +86,10 @@ struct Build {
     std::map<const gen::GenObject*, std::string> page_parts;
     std::map<std::string, std::string> page_names;  // each page's part, by the name kept markup gives it
     std::map<Bytes, std::string> media;  // content -> its part
-    std::map<std::string, std::string> read_media;  // a medium's fingerprint -> the part it was read from
-    std::set<std::string> read_names;  // those parts and others' names read, left to what was read from them
+    // a medium's fingerprint -> the parts it was read from, in the order read
+    std::map<std::string, std::vector<std::string>> read_media;
+    // those parts and others' names read (in lower case), left to what was read from them
+    std::set<std::string> read_names;
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
     std::map<int64_t, const gen::GenObject*> table_styles;  // a table of each built-in style used
     std::unique_ptr<parts::KeptWriter> kept;  // the parts kept as read, each written once
@@ -109,8 +111,25 @@ struct Build {
         std::string key(prefix);
         for (;;) {
             std::string name = key + std::to_string(++counts[key]) + std::string(extension);
-            if (!package.has_part(name) && !read_names.count(name)) return name;
+            if (!package.has_part(name) && !read_names.count(folded(name))) return name;
         }
+    }
+    void reserve(std::string_view name) { read_names.insert(folded(name)); }
+    // The first part a medium of this fingerprint was read from that is
+    // free still (empty: none).
+    std::string read_medium(const std::string& print) const {
+        auto found = read_media.find(print);
+        if (found != read_media.end())
+            for (const std::string& name : found->second)
+                if (!package.has_part(name)) return name;
+        return {};
+    }
+    // Part names as the package compares them.
+    static std::string folded(std::string_view name) {
+        std::string out(name);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
     }
 };
 
@@ -150,12 +169,11 @@ public:
             auto key = std::make_pair(std::string(content_type), data);
             if (auto kept = m_build.kept_by_content.find(key); kept != m_build.kept_by_content.end())
                 return m_build.relate(m_name, kept->second, type);
-            // written as read: under the name it was read from
-            auto read = m_build.read_media.find(kept::fingerprint(data));
-            if (read == m_build.read_media.end()) read = m_build.read_media.find(crc_key(data));  // read packed
-            if (read != m_build.read_media.end() && !m_build.package.has_part(read->second) &&
-                read->second.rfind(parts::kEmbeddingsFolder, 0) == 0) {
-                name = read->second;
+            // written as read: under a name it was read from (of each part read of these bytes, one)
+            std::string read = m_build.read_medium(kept::fingerprint(data));
+            if (read.empty()) read = m_build.read_medium(crc_key(data));  // read packed
+            if (!read.empty() && read.rfind(parts::kEmbeddingsFolder, 0) == 0) {
+                name = read;
                 m_build.counts[std::string(prefix)] = counted;  // the number taken for it is free again
             }
             m_build.made_by_content.emplace(std::move(key), name);
@@ -218,10 +236,9 @@ private:
     std::string medium(const Bytes& data, std::string_view content_type) {
         auto found = m_build.media.find(data);
         if (found == m_build.media.end()) {
-            auto read = m_build.read_media.find(kept::fingerprint(data));
-            std::string name = read != m_build.read_media.end() && !m_build.package.has_part(read->second)
-                                   ? read->second
-                                   : m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
+            std::string name = m_build.read_medium(kept::fingerprint(data));
+            if (name.empty())
+                name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
             m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
             found = m_build.media.emplace(data, name).first;
         }
@@ -1014,6 +1031,28 @@ struct PageNames {
     std::string notes_master, handout_master;
 };
 
+// The folders of parts written under the names they were read from: a new
+// part of theirs takes none of those names.
+constexpr const char* kNamedAsRead[] = {parts::kChartsFolder, "/ppt/diagrams/", "/ppt/tags/", "/ppt/ink/", "/customXml/"};
+
+// A note of lines of a name, a tab and a part name, as a map.
+std::map<std::string, std::string> read_lines(const std::string& note) {
+    std::map<std::string, std::string> lines;
+    for (std::size_t at = 0, end; (end = note.find('\n', at)) != std::string::npos; at = end + 1) {
+        std::size_t tab = note.find('\t', at);
+        if (tab < end) lines.emplace(note.substr(at, tab - at), note.substr(tab + 1, end - tab - 1));
+    }
+    return lines;
+}
+
+// Whether `name` is a part's directly in the folder of `prefix` ("/ppt/slides/slide"), of `extension`.
+bool in_folder(std::string_view name, std::string_view prefix, std::string_view extension) {
+    std::string_view folder = prefix.substr(0, prefix.rfind('/') + 1);
+    return name.size() > folder.size() + extension.size() && name.substr(0, folder.size()) == folder &&
+           name.find('/', folder.size()) == std::string_view::npos &&
+           name.substr(name.size() - extension.size()) == extension;
+}
+
 void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holder, double width, double height,
                 bool typed) {
     size_of(holder, width, height);
@@ -1121,8 +1160,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             (line.compare(space + 1, std::strlen(parts::kMediaFolder), parts::kMediaFolder) &&
              line.compare(space + 1, std::strlen(parts::kEmbeddingsFolder), parts::kEmbeddingsFolder)))
             continue;
-        build.read_media.emplace(line.substr(0, space), line.substr(space + 1));
-        build.read_names.insert(line.substr(space + 1));
+        build.read_media[line.substr(0, space)].push_back(line.substr(space + 1));
+        build.reserve(line.substr(space + 1));
     }
     // relationships under the ids they were read with
     std::map<std::string, std::vector<Relationship>> read_relationships;
@@ -1138,32 +1177,50 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         }
         if (fields[4].empty()) continue;
         read_relationships[fields[0]].push_back({fields[4], fields[1], fields[2], fields[3] == "E"});
-        if (fields[3] == "I" && fields[2].rfind(parts::kChartsFolder, 0) == 0) build.read_names.insert(fields[2]);
+        if (fields[3] == "I" && std::any_of(std::begin(kNamedAsRead), std::end(kNamedAsRead), [&](const char* folder) {
+                return fields[2].rfind(folder, 0) == 0;
+            }))
+            build.reserve(fields[2]);
     }
     build.package.keep_ids(std::move(read_relationships));
     const std::string main = "/ppt/presentation.xml";
     Sink main_sink(build, main);
 
-    // Every page's part is named first, so links to pages find them.
+    // Every page's part is named first, so links to pages find them: each
+    // under the name it was read from where that is free and of its folder,
+    // a new one under a name no page read held.
+    const std::map<std::string, std::string> pages_read = read_lines(kept::noted(presentation, parts::kReadPageParts));
+    const std::map<std::string, std::string> themes_read = read_lines(kept::noted(presentation, parts::kReadThemeParts));
+    for (const auto* read : {&pages_read, &themes_read})
+        for (const auto& [page, part] : *read) build.reserve(part);
+    std::set<std::string> claimed;
+    auto page_part = [&](const std::string& page, const char* prefix) {
+        auto found = page.empty() ? pages_read.end() : pages_read.find(page);
+        if (found != pages_read.end() && in_folder(found->second, prefix, ".xml") &&
+            claimed.insert(Build::folded(found->second)).second)
+            return found->second;
+        return build.next_name(prefix, ".xml");
+    };
     PageNames names;
-    int layout_number = 0;
     for (const Gen& master : items_of(model::get(presentation, field::Masters))) {
-        names.masters.emplace_back(master, "/ppt/slideMasters/slideMaster" + std::to_string(names.masters.size() + 1) + ".xml");
+        names.masters.emplace_back(master, page_part(parts::page_name(*master), "/ppt/slideMasters/slideMaster"));
         for (const Gen& layout : items_of(model::get(*master, field::LayoutDudeze)))
-            names.layouts.emplace_back(layout, "/ppt/slideLayouts/slideLayout" + std::to_string(++layout_number) + ".xml");
+            names.layouts.emplace_back(layout, page_part(parts::page_name(*layout), "/ppt/slideLayouts/slideLayout"));
     }
     for (const Gen& slide : items_of(model::get(presentation, field::Dudeze))) {
-        names.slides.emplace_back(slide, "/ppt/slides/slide" + std::to_string(names.slides.size() + 1) + ".xml");
+        names.slides.emplace_back(slide, page_part(parts::page_name(*slide), "/ppt/slides/slide"));
         Gen manager = model::get(*slide, field::NotesSlideManager);
         if (Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr)
-            names.notes.emplace_back(notes, "/ppt/notesSlides/notesSlide" + std::to_string(names.notes.size() + 1) + ".xml");
+            names.notes.emplace_back(notes, page_part(parts::page_name(*notes, slide.get()), "/ppt/notesSlides/notesSlide"));
     }
     Gen notes_manager = model::get(presentation, field::MasterNotesSlideManager);
     Gen notes_master = notes_manager ? model::get(*notes_manager, field::MasterNotesSlide) : nullptr;
     Gen handout_manager = model::get(presentation, field::MasterHandoutSlideManager);
     Gen handout_master = handout_manager ? model::get(*handout_manager, field::MasterHandoutSlide) : nullptr;
-    if (notes_master || !names.notes.empty()) names.notes_master = "/ppt/notesMasters/notesMaster1.xml";
-    if (handout_master) names.handout_master = "/ppt/handoutMasters/handoutMaster1.xml";
+    if (notes_master || !names.notes.empty())
+        names.notes_master = page_part(notes_master ? parts::page_name(*notes_master) : std::string(),
+                                       "/ppt/notesMasters/notesMaster");
+    if (handout_master) names.handout_master = page_part(parts::page_name(*handout_master), "/ppt/handoutMasters/handoutMaster");
     for (auto* list : {&names.masters, &names.layouts, &names.slides, &names.notes})
         for (const auto& [page, name] : *list) build.page_parts[page.get()] = name;
     if (notes_master) build.page_parts[notes_master.get()] = names.notes_master;
@@ -1201,13 +1258,20 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     for (const auto& [slide, name] : names.slides)
         slide_ids.emplace_back(model::slide_id_of(*slide), build.relate(main, name, rel::slide));
 
-    // Masters with their themes and layouts.
-    int theme_number = 0;
-    auto add_theme = [&](const std::string& source, const Gen& theme) {
-        std::string name = "/ppt/theme/theme" + std::to_string(++theme_number) + ".xml";
+    // Masters with their themes (each under the name it was read from
+    // where that is free) and layouts.
+    std::map<std::string, std::string> themes_written;  // by the page names of the masters they were written for
+    auto add_theme = [&](const std::string& source, const Gen& theme, const std::string& page) {
+        auto read = page.empty() ? themes_read.end() : themes_read.find(page);
+        std::string name = read != themes_read.end() && in_folder(read->second, "/ppt/theme/theme", ".xml") &&
+                                   read->second.rfind("/ppt/theme/themeOverride", 0) != 0 &&
+                                   !build.package.has_part(read->second)
+                               ? read->second
+                               : build.next_name("/ppt/theme/theme", ".xml");
         Sink sink(build, name);
         build.add(name, ct::theme, theme_xml(sink, theme));
         build.relate(source, name, rel::theme);
+        if (!page.empty()) themes_written.emplace(page, name);
         return name;
     };
     int override_number = 0;
@@ -1231,7 +1295,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.add(layout_name, ct::layout, layout_xml(sink, build.warn, *layout));
             add_override(layout_name, *layout);
         }
-        std::string theme_name = add_theme(name, theme::master_theme_of(*master));
+        std::string theme_name = add_theme(name, theme::master_theme_of(*master), parts::page_name(*master));
         if (first_theme.empty()) first_theme = theme_name;
         Sink sink(build, name);
         build.add(name, ct::master, master_xml(build, sink, *master, layout_ids));
@@ -1239,7 +1303,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
 
     // Slides and their notes (modern comments' names read left to them).
     for (const auto& [slide, name] : names.slides)
-        if (std::string modern = kept::noted(*slide, parts::kModernCommentsName); !modern.empty()) build.read_names.insert(modern);
+        if (std::string modern = kept::noted(*slide, parts::kModernCommentsName); !modern.empty()) build.reserve(modern);
     parts::NotesSizes notes_sizes;
     size_of(model::get(presentation, field::NotesSize).get(), notes_sizes.notes_width, notes_sizes.notes_height);
     model::slide_size(presentation, notes_sizes.slide_width, notes_sizes.slide_height);
@@ -1286,14 +1350,16 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         add_override(name, *slide);
     }
     Gen document_theme = model::get(presentation, field::MasterTheme);
-    // a notes or handout master read sharing the first master's theme shares it while it holds no other
+    // a notes or handout master read sharing another master's theme part
+    // shares the one written for it while it holds no theme of its own
     auto add_master_theme = [&](const std::string& source, const gen::GenObject* page) {
         Gen theme = page ? theme::master_theme_of(*page) : document_theme;
-        if (page && !first_theme.empty() && theme == theme::master_theme_of(*names.masters.front().first) &&
-            !kept::noted(*page, parts::kSharedTheme).empty())
-            build.relate(source, first_theme, rel::theme);
+        auto shared = page && theme == document_theme ? themes_written.find(kept::noted(*page, parts::kSharedTheme))
+                                                      : themes_written.end();
+        if (shared != themes_written.end())
+            build.relate(source, shared->second, rel::theme);
         else
-            add_theme(source, theme);
+            add_theme(source, theme, page ? parts::page_name(*page) : std::string());
     };
     if (!names.notes_master.empty()) {
         Sink sink(build, names.notes_master);
@@ -1307,7 +1373,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.add(names.handout_master, ct::handout_master,
                   notes_master_xml(sink, handout_master.get(), "p:handoutMaster", notes_sizes));
     }
-    if (first_theme.empty()) first_theme = add_theme(main, document_theme);
+    if (first_theme.empty()) first_theme = add_theme(main, document_theme, std::string());
     else build.relate(main, first_theme, rel::theme);
     if (Bytes authors = parts::comment_authors_xml(presentation); !authors.empty()) {
         build.add("/ppt/commentAuthors.xml", ct::comment_authors, std::move(authors));
