@@ -334,13 +334,19 @@ struct ReadTree {
     ReadNode* root = nullptr;
 };
 
-// The declaration binding `prefix` (null: the default namespace) where `node` stands.
-const ReadNs* search_ns(const ReadNode* node, const char* prefix) {
+// The declaration binding `prefix` (null: the default namespace) where
+// `node` stands: of the declarations of the element and its ancestors, and
+// with `names` of its ancestors' names' namespaces too (as libxml2 looks).
+const ReadNs* search_ns(const ReadNode* node, const char* prefix, bool names = false) {
     if (prefix && std::strcmp(prefix, "xml") == 0) return &kXmlNs;
-    for (; node; node = node->parent)
-        for (const ReadNs* d = node->ns_def; d; d = d->next)
-            if (d->href && (d->prefix == prefix || (d->prefix && prefix && std::strcmp(d->prefix, prefix) == 0)))
-                return d;
+    auto binds = [&](const ReadNs* d) {
+        return d && d->href && (d->prefix == prefix || (d->prefix && prefix && std::strcmp(d->prefix, prefix) == 0));
+    };
+    for (const ReadNode* at = node; at; at = at->parent) {
+        for (const ReadNs* d = at->ns_def; d; d = d->next)
+            if (binds(d)) return d;
+        if (names && at != node && binds(at->ns)) return at->ns;
+    }
     return nullptr;
 }
 
@@ -412,19 +418,6 @@ thread_local uint64_t g_alternates_dropped = 0;
 
 bool is_mc(const ReadNode* node, const char* local) { return named(node, kMarkupCompatibility, local); }
 
-// The declaration binding `prefix` (null: the default namespace) where
-// `node` stands, as libxml2 finds it: the declarations of the element and
-// its ancestors, and the namespaces of its ancestors' names.
-const ReadNs* lookup_ns(const ReadNode* node, const char* prefix) {
-    if (prefix && std::strcmp(prefix, "xml") == 0) return &kXmlNs;
-    auto binds = [&](const ReadNs* d) { return d && d->href && same(d->prefix, prefix); };
-    for (const ReadNode* at = node; at; at = at->parent) {
-        for (const ReadNs* d = at->ns_def; d; d = d->next)
-            if (binds(d)) return d;
-        if (at != node && binds(at->ns)) return at->ns;
-    }
-    return nullptr;
-}
 
 // The words of a list attribute: Requires (of no namespace) on mc:Choice,
 // else the markup-compatibility attribute `attribute`.
@@ -661,8 +654,8 @@ ReadNode* copy_of(Arena& arena, const ReadNode* from, ReadNode* parent, ReadNode
         tail = &(*tail)->next;
     }
     auto rebound = [&](const ReadNs* ns, bool attribute) -> const ReadNs* {
-        if (const ReadNs* held = lookup_ns(node, ns->prefix)) return !attribute || same(held->href, ns->href) ? held : ns;
-        const ReadNs* original = lookup_ns(from, ns->prefix);
+        if (const ReadNs* held = search_ns(node, ns->prefix, true)) return !attribute || same(held->href, ns->href) ? held : ns;
+        const ReadNs* original = search_ns(from, ns->prefix, true);
         if (!original) return ns;
         return declare(arena, top, original->prefix, original->href);
     };
@@ -705,12 +698,12 @@ bool shapes_context(const ReadNode* node) {
 Context context_within(const Context& outer, const ReadNode* node, bool root) {
     Context inner = outer;
     for (const std::string& prefix : prefixes_of(node, "Ignorable"))
-        if (const ReadNs* found = lookup_ns(node, prefix.c_str()); found && found->href && !understood(found->href))
+        if (const ReadNs* found = search_ns(node, prefix.c_str(), true); found && found->href && !understood(found->href))
             inner.ignorable.push_back(found->href);
     for (const std::string& name : prefixes_of(node, "ProcessContent")) {
         std::size_t colon = name.find(':');
         if (colon == std::string::npos) continue;
-        if (const ReadNs* found = lookup_ns(node, name.substr(0, colon).c_str()); found && found->href)
+        if (const ReadNs* found = search_ns(node, name.substr(0, colon).c_str(), true); found && found->href)
             inner.processed.emplace_back(found->href, name.substr(colon + 1));
     }
     inner.in_extension = !root && (outer.in_extension || std::strcmp(node->name, "extLst") == 0);
@@ -726,7 +719,7 @@ bool ignored(const Context& context, const ReadNode* node) {
 // A part whose element must be understood in a namespace no reader takes in is refused.
 void check_understood(const ReadNode* node, std::string_view part_name) {
     for (const std::string& prefix : prefixes_of(node, "MustUnderstand"))
-        if (const ReadNs* found = lookup_ns(node, prefix.c_str()); found && !read_at_all(found->href))
+        if (const ReadNs* found = search_ns(node, prefix.c_str(), true); found && !read_at_all(found->href))
             corrupt_package("the part " + std::string(part_name) + " requires the namespace " + found->href +
                             ", which cannot be read");
 }
@@ -808,7 +801,7 @@ private:
             std::vector<std::string> required = prefixes_of(branch, "Requires");
             bool all = !required.empty();
             for (const std::string& prefix : required) {
-                const ReadNs* found = lookup_ns(branch, prefix.c_str());
+                const ReadNs* found = search_ns(branch, prefix.c_str(), true);
                 if (!found || !(understood(found->href) || (same(found->href, ns::a14) && math_only(branch)) ||
                                 transition_only(branch, found->href) || ink_only(branch, found->href) ||
                                 chart_style_only(branch, found->href) || ole_only(branch, found->href)))
@@ -823,7 +816,7 @@ private:
         ReadNode* branch = chosen_branch(node);
         bool choice = branch && is_mc(branch, "Choice");
         if (choice && prefixes_of(branch, "Requires") == std::vector<std::string>{"v"})
-            if (const ReadNs* v = lookup_ns(branch, "v"); v && ole_only(branch, v->href)) mark_ole_choice(node, branch);
+            if (const ReadNs* v = search_ns(branch, "v", true); v && ole_only(branch, v->href)) mark_ole_choice(node, branch);
         if (choice && holds_only(branch, "transition"))
             for (ReadNode* c = branch->children; c; c = c->next)
                 if (named(c, ns::p, "transition")) {
