@@ -634,9 +634,10 @@ def unheld(what):
 
 class UnheldWalkTest(velmora_support.LiveHandlesTestCase):
     """A save looks through the document for values a package does not hold
-    only while some object holds one: a read deck holds none (what its reader
-    sets is their defaults), one set on it is warned of, and one set back to
-    its default is not looked for again."""
+    only while one of its objects holds one: a read deck holds none (what its
+    reader sets is their defaults), one set on it is warned of, one set back to
+    its default is not looked for again, and one another deck holds is not
+    looked for in this one."""
 
     def deck(self):
         deck = dudeze.Presentation()
@@ -699,6 +700,28 @@ class UnheldWalkTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(control.gen_unheld_values(), 0)
         del target, back, copy
 
+
+    def test_a_value_is_looked_for_only_in_the_deck_that_holds_it(self):
+        control = velmora_support.standin()
+        what = "AutoShape.UseBackgroundFill"
+        data = self.deck()
+        holder, other = loaded(data), loaded(data)
+        shape = holder.dudeze[0].shapes[4]
+        shape.use_background_fill = True
+        walks = control.gen_unheld_walks()
+        self.assertEqual((saved_warned(other)[1], control.gen_unheld_walks()), ([], walks))
+        self.assertEqual((saved_warned(holder)[1], control.gen_unheld_walks()), ([unheld(what)], walks + 1))
+        # a clone of its slide holds it in the other deck
+        other.dudeze.add_clone(holder.dudeze[0])
+        self.assertEqual((saved_warned(other)[1], control.gen_unheld_walks()), ([unheld(what)], walks + 2))
+        other.dudeze.remove(other.dudeze[1])
+        self.assertEqual((saved_warned(other)[1], control.gen_unheld_walks()), ([], walks + 2))
+        # a slide removed takes it along, though the shape lives on
+        holder.dudeze.add_empty_slide(holder.layout_dudeze[1])
+        holder.dudeze.remove(holder.dudeze[0])
+        self.assertTrue(shape.use_background_fill)
+        self.assertEqual((saved_warned(holder)[1], control.gen_unheld_walks()), ([], walks + 2))
+        del shape, holder, other
 
     def test_a_read_of_values_a_package_holds_counts_none(self):
         """A preset text warp and an underline's fill (the text's, or one of

@@ -94,13 +94,32 @@ def plain_lines():
                     series(1, "Paid Users", [25, 15, 40, 20], none, SMOOTH)))
 
 
-def stock_chart():
-    """Low, high and close, numbered from 2 as LibreOffice numbers a stock chart's series."""
-    body = "".join(series(i, name, values).replace(
-        '<c:idx val="%d"/><c:order val="%d"/>' % (i, i), '<c:idx val="%d"/><c:order val="%d"/>' % (i + 2, i + 2))
-        for i, (name, values) in enumerate((("Low", [10, 12, 11, 13]), ("High", [15, 17, 14, 19]),
-                                            ("Close", [13, 16, 12, 18]))))
-    return chart("stockChart", body + '<c:hiLowLines>%s</c:hiLowLines>' % NO_LINE)
+# A second pair of axes as LibreOffice writes them: the categories' hidden at the top, the values' at the right.
+SECOND_AXES = ('<c:catAx><c:axId val="3"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="1"/>'
+               '<c:axPos val="t"/><c:majorTickMark val="out"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
+               '<c:crossAx val="4"/><c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/>'
+               '<c:noMultiLvlLbl val="0"/></c:catAx><c:valAx><c:axId val="4"/><c:scaling><c:orientation val="minMax"/>'
+                '</c:scaling><c:delete val="0"/><c:axPos val="r"/><c:numFmt formatCode="General" sourceLinked="1"/>'
+               '<c:majorTickMark val="out"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
+               '<c:crossAx val="3"/><c:crosses val="max"/><c:crossBetween val="between"/></c:valAx>')
+
+
+def stock_chart(opens=False, volumes=False):
+    """Low, high and close (the opens first where asked, with their up-down bars), numbered from 2 as LibreOffice
+    numbers a stock chart's series; with `volumes`, their columns first, the prices on a second pair of axes."""
+    prices = ([("Open", [12, 14, 13, 15])] if opens else []) + [
+        ("Low", [10, 12, 11, 13]), ("High", [15, 17, 14, 19]), ("Close", [13, 16, 12, 18])]
+    body = "".join(series(i % 3, name, values).replace(
+        '<c:idx val="%d"/><c:order val="%d"/>' % (i % 3, i % 3), '<c:idx val="%d"/><c:order val="%d"/>' % (i + 2, i + 2))
+        for i, (name, values) in enumerate(prices))
+    stock = chart("stockChart", body + '<c:hiLowLines>%s</c:hiLowLines>' % NO_LINE + (UP_DOWN if opens else ""))
+    if not volumes:
+        return stock
+    # the stock group on axes 3 and 4, after the volumes' columns on 1 and 2
+    group = stock[stock.index("<c:stockChart>"):stock.index("</c:stockChart>")].replace(
+        '<c:axId val="1"/><c:axId val="2"/>', '<c:axId val="3"/><c:axId val="4"/>') + "</c:stockChart>"
+    return bar_chart().replace(">Sales<", ">Volume<").replace("</c:barChart>", "</c:barChart>" + group, 1).replace(
+        "</c:valAx>", "</c:valAx>" + SECOND_AXES, 1)
 
 
 def column_extras():
@@ -118,15 +137,8 @@ def second_axis():
     top."""
     line = ('<c:lineChart><c:grouping val="standard"/><c:varyColors val="0"/>%s<c:marker val="1"/><c:axId val="3"/>'
             '<c:axId val="4"/></c:lineChart>' % series(1, "Paid Users", [25, 15, 40, 20], MARKER, SMOOTH))
-    axes = ('<c:catAx><c:axId val="3"/><c:scaling><c:orientation val="minMax"/></c:scaling><c:delete val="1"/>'
-            '<c:axPos val="t"/><c:majorTickMark val="out"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
-            '<c:crossAx val="4"/><c:auto val="1"/><c:lblAlgn val="ctr"/><c:lblOffset val="100"/>'
-            '<c:noMultiLvlLbl val="0"/></c:catAx><c:valAx><c:axId val="4"/><c:scaling><c:orientation val="minMax"/>'
-            '</c:scaling><c:delete val="0"/><c:axPos val="r"/><c:numFmt formatCode="General" sourceLinked="1"/>'
-            '<c:majorTickMark val="out"/><c:minorTickMark val="none"/><c:tickLblPos val="nextTo"/>'
-            '<c:crossAx val="3"/><c:crosses val="max"/><c:crossBetween val="between"/></c:valAx>')
     return bar_chart().replace("</c:barChart>", "</c:barChart>" + line, 1).replace(
-        "</c:valAx>", "</c:valAx>" + axes, 1)
+        "</c:valAx>", "</c:valAx>" + SECOND_AXES, 1)
 
 
 def axis_title(text, rotation=None):
@@ -370,13 +382,19 @@ def bubbles():
         '<c:axId val="1"/><c:axId val="2"/></c:bubbleChart>' + axis % (1, "b", "", 2) +
         axis % (2, "l", "<c:majorGridlines/>", 1))))
 
+# name -> a stock chart part with its legend under the plot, whose entries are compared
+STOCKS = {"stock": lambda: legend_below(stock_chart()),
+          "stock with opens": lambda: legend_below(stock_chart(opens=True)),
+          "stock with volumes": lambda: legend_below(stock_chart(volumes=True)),
+          "stock with opens and volumes": lambda: legend_below(stock_chart(opens=True, volumes=True))}
+
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
     """Charts drawn as LibreOffice draws the same deck: the same words, the pictures alike."""
     DECKS = dict({"axis titles": lambda: deck(titled_axes()), "doughnut": lambda: deck(doughnut()),
                   "bubbles": lambda: deck(bubbles())},
-                 **{name: (lambda make=make: deck(make())) for name, make in dict(KEYED, **CROSSINGS).items()})
+                 **{name: (lambda make=make: deck(make())) for name, make in dict(KEYED, **CROSSINGS, **STOCKS).items()})
     VELMORA_PDF = True
 
     def test_both_axis_titles_are_drawn_and_their_words_kept(self):
@@ -388,16 +406,27 @@ class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
         self.drawn_alike("axis titles", titled_axes)
 
     def test_a_legend_key_is_drawn_as_libreoffice_draws_it(self):
-        # a point a pixel; each series' key found by its colour in the legend's row under the categories' labels
-        # and compared where it stands in each picture
+        # four pixels a point (finer than a drawer's snapping of lines to whole pixels); each series' key found by
+        # its colour in the legend's row under the categories' labels and compared where it stands in each picture
+        scale = 4
         for name, make in KEYED.items():
             office, _ = self.pdfs(name)
-            pictures = (office_support.pdf_pages(office, 72)[0],
-                        office_support.thumbnail_pixels(loaded(deck(make())).dudeze[0], 1))
+            pictures = (office_support.pdf_pages(office, 72 * scale)[0],
+                        office_support.thumbnail_pixels(loaded(deck(make())).dudeze[0], scale))
             for colour in COLOURS[:2]:
                 with self.subTest(name, colour=colour):
-                    theirs, ours = (legend_key(picture, colour) for picture in pictures)
+                    theirs, ours = (legend_key(picture, colour, 378 * scale) for picture in pictures)
                     self.assertLess(office_support.share_off(*office_support.cropped_alike(theirs, ours)), 0.05)
+
+    def test_a_stock_charts_legend_lists_the_volumes_and_closes_alone(self):
+        # the opens, lows and highs in no entry of their own
+        for name in STOCKS:
+            with self.subTest(name):
+                legends = [[w for w, *_ in office_support.page_boxes(pdf)[0] if w in ("Volume", "Open", "Low", "High",
+                                                                                       "Close")]
+                           for pdf in self.pdfs(name)]
+                self.assertEqual(legends[0], ["Volume", "Close"] if "volumes" in name else ["Close"])
+                self.assertEqual(legends[1], legends[0])
 
     def drawn_alike(self, name, make):
         """Checks that velmora's picture of the deck of chart part `make()` is LibreOffice's of deck `name`."""

@@ -629,6 +629,19 @@ DEEP_REVERSED = [
     ("3-D areas reversed", in_depth(axes_chart("area", category=REVERSED), "area"), False),
     ("Surface reversed", in_depth(axes_chart("area", 3, category=REVERSED), "surface"), False),
 ]
+# Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
+LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
+                 ((60, 130, 640, 400), 1800, True), ((100, 150, 400, 300), 1197, True)]
+
+
+def legend_chart(size, titled):
+    """A chart part of columns, its bottom legend's text of `size` hundredths, its axes titled where asked."""
+    xml = axes_chart("col", **({"category": {"title": chart_title("Quarter", 1330, "<a:noFill/>")},
+                                "value": {"title": chart_title("Amount", 1330, "<a:noFill/>", turned=True)}}
+                               if titled else {}))
+    return xml.replace("</c:spPr>%s</c:legend>" % _chart_text(1197), "</c:spPr>%s</c:legend>" % _chart_text(size))
+
+
 # The pages of the chart_axes deck.
 AXES_PAGES = AXIS_CHARTS + [(name, xml) for name, xml, _ in DEEP_REVERSED]
 
@@ -678,6 +691,10 @@ DECKS = {
                              *charts_parts()), 3),
     "chart_axes": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(AXES_PAGES)],
                                  *_chart_parts([xml for _, xml in AXES_PAGES])), len(AXES_PAGES)),
+    "chart_legends": (lambda: _deck([(1, title("A legend") + chart_frame(n, frame))
+                                     for n, (frame, _, _) in enumerate(LEGEND_CHARTS)],
+                                    *_chart_parts([legend_chart(size, titled) for _, size, titled in LEGEND_CHARTS])),
+                      len(LEGEND_CHARTS)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -820,7 +837,7 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes")
+CHART_DECKS = ("charts", "chart_axes", "chart_legends")
 
 
 class _DrawnDecks(office_support.ResavedDecksTestCase):
@@ -876,6 +893,21 @@ class DrawnChartsTest(_DrawnDecks):
                     values = [at for w, at in found.items() if not w.startswith("Q")]
                     return names, sum(values) / len(values) > sum(found[w] for w in names) / len(names)
                 self.assertEqual(run(pages[n][0]), run(pages[n][1]))
+
+    def test_bottom_legends_stand_where_libreoffice_puts_them(self):
+        # a chart of any size, its legend's text of any size: the entries' middle as high above the chart's foot
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "chart_legends-velmora.pdf")
+        loaded(self.packages["chart_legends"][0]).save(path, export.SaveFormat.PDF)
+        pages = zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_legends")))
+        for (frame, size, titled), (mine, theirs) in zip(LEGEND_CHARTS, pages):
+            with self.subTest(frame=frame, size=size, titled=titled):
+                def middles(words):
+                    return [(y0 + y1) / 2 for w, _, y0, _, y1 in words if w in ("North", "South")]
+                ys, vs = middles(mine), middles(theirs)
+                self.assertEqual(len(ys), 2)
+                for y, v in zip(ys, vs):
+                    self.assertLess(abs(y - v), 1)
 
     def test_markers_take_libreoffices_automatic_symbols(self):
         # the series' symbols in LibreOffice's order, from the square for lines and radars and from the diamond

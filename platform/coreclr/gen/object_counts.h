@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace velmora::standin {
 
@@ -25,6 +26,9 @@ uint64_t object_copies();
 // The object whose property the property watch is asked about, while it is
 // (null elsewhere on the thread).
 GenObject* watched_object();
+// True when `test` holds for one of the live objects that hold a value the
+// property watch counts (called with those objects locked: it sets nothing).
+bool any_watched_holder(const std::function<bool(const GenObject&)>& test);
 // Called whenever an object leaves its owner `from` or is taken by `to`
 // (either may be null; `from` != `to`), with the one lock of all holds
 // taken. One hook; the last set wins.

@@ -287,7 +287,18 @@ void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 
 namespace {
 std::atomic<PropertyWatch> property_watch{nullptr};
+std::atomic<PropertyWatchAsks> property_watch_asks{nullptr};
+std::atomic<uint32_t> watch_generation{1};
 std::atomic<std::size_t> watched_count{0};
+// The live objects that hold a watched value (few: most documents hold none).
+std::mutex& holders_lock() {
+    static auto* lock = new std::mutex;  // never destroyed: objects may be released at exit
+    return *lock;
+}
+std::unordered_set<const GenObject*>& watched_holders() {
+    static auto* holders = new std::unordered_set<const GenObject*>;
+    return *holders;
+}
 std::atomic<uint64_t> copies_made{0};
 std::atomic<OwnersMovedHook> owners_moved_hook{nullptr};
 thread_local GenObject* watched = nullptr;
@@ -299,17 +310,47 @@ int ask_watch(PropertyWatch watch, GenObject& object, const std::string& name, c
     watched = outer;
     return change;
 }
+
+// The watch when it asks about properties of `key`, else null.
+PropertyWatch watch_of(const PropertyName& key) {
+    PropertyWatch watch = property_watch.load(std::memory_order_acquire);
+    if (!watch) return nullptr;
+    const uint32_t generation = watch_generation.load(std::memory_order_acquire);
+    uint32_t known = key.watch_asks.load(std::memory_order_relaxed);
+    if (known >> 1 != generation) {
+        PropertyWatchAsks asks = property_watch_asks.load(std::memory_order_acquire);
+        known = generation << 1 | (!asks || asks(key.name) ? 1 : 0);
+        key.watch_asks.store(known, std::memory_order_relaxed);
+    }
+    return known & 1 ? watch : nullptr;
+}
 }  // namespace
 
 GenObject* watched_object() { return watched; }
 void set_owners_moved_hook(OwnersMovedHook hook) { owners_moved_hook.store(hook); }
 
-void set_property_watch(PropertyWatch watch) { property_watch.store(watch); }
+void set_property_watch(PropertyWatch watch, PropertyWatchAsks asks) {
+    property_watch_asks.store(asks);
+    property_watch.store(watch);
+    watch_generation.fetch_add(1, std::memory_order_acq_rel);  // every name is asked anew
+}
 std::size_t watched_values() { return watched_count.load(std::memory_order_acquire); }
+
+bool any_watched_holder(const std::function<bool(const GenObject&)>& test) {
+    if (watched_values() == 0) return false;
+    std::lock_guard lock(holders_lock());
+    for (const GenObject* holder : watched_holders())
+        if (test(*holder)) return true;
+    return false;
+}
 
 void GenObject::count_watched(std::size_t change) {
     if (change == 0) return;  // a change of -1 wraps, as the sums do
-    m_watched.fetch_add(static_cast<uint16_t>(change), std::memory_order_acq_rel);
+    std::lock_guard lock(holders_lock());
+    const uint16_t now = static_cast<uint16_t>(m_watched.fetch_add(static_cast<uint16_t>(change), std::memory_order_acq_rel) +
+                                               static_cast<uint16_t>(change));
+    if (now) watched_holders().insert(this);
+    else watched_holders().erase(this);
     watched_count.fetch_add(change, std::memory_order_acq_rel);
 }
 
@@ -328,7 +369,7 @@ GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared
 }
 
 GenObject::~GenObject() {
-    watched_count.fetch_sub(m_watched.load(std::memory_order_relaxed), std::memory_order_acq_rel);
+    count_watched(-static_cast<std::size_t>(m_watched.load(std::memory_order_acquire)));
     const bool outermost = !releasing;
     releasing = true;
     auto take = [this](Value& value) noexcept {
@@ -428,7 +469,7 @@ void GenObject::handle_freed() noexcept { drop_hold(this); }
 void GenObject::take_all(std::vector<std::pair<const PropertyName*, Value>>& properties, std::vector<Value>& items) {
     std::lock_guard lock(m_lock);
     properties.swap(m_properties);
-    watched_count.fetch_sub(m_watched.exchange(0, std::memory_order_acq_rel), std::memory_order_acq_rel);
+    count_watched(-static_cast<std::size_t>(m_watched.load(std::memory_order_acquire)));  // none held now
     items.swap(m_items);
     m_items_version.fetch_add(1, std::memory_order_acq_rel);
 }
@@ -636,7 +677,7 @@ void GenObject::set(const PropertyName& key, Value value) {
     GenObject* incoming = as_gen(value);
     const bool owned = owns_named(key);
     if (incoming && owned) adopt(value, false);
-    PropertyWatch watch = property_watch.load(std::memory_order_acquire);
+    PropertyWatch watch = watch_of(key);
     {
         std::lock_guard lock(m_lock);
         auto it = find_property(name);

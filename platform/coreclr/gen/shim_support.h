@@ -96,6 +96,8 @@ using Value = std::variant<std::monostate, int64_t, uint64_t, double, bool, std:
 struct PropertyName {
     std::string name;
     bool reference;
+    // Whether the property watch asks about it, as (watch's generation << 1 | asks).
+    mutable std::atomic<uint32_t> watch_asks{0};
 };
 const PropertyName& property_name(std::string_view name);
 // The name of a literal of the program (a typed field's key: its address
@@ -318,7 +320,10 @@ void set_ownership_hook(OwnershipHook hook);
 // never-set property's value is empty). One watch; the last set wins.
 using PropertyWatch = int (*)(const std::string& type_name, const std::string& name, const Value& before,
                               const Value& after);
-void set_property_watch(PropertyWatch watch);
+// `asks`: whether the watch may answer anything but 0, or do anything, for a
+// property of `name` (null: for any); asked once a name.
+using PropertyWatchAsks = bool (*)(std::string_view name);
+void set_property_watch(PropertyWatch watch, PropertyWatchAsks asks = nullptr);
 std::size_t watched_values();
 
 // While alive on a thread, values stored there give no owners (a document

@@ -123,7 +123,7 @@ void give_ids(Presentation& document, gen::GenObject& object) {
 // slide, master or shape copied from there) takes a copy of its part and of
 // all the part relates, each part once however often it is reached (`copies`):
 // the copy is this document's, and outlives the other.
-constexpr const char* kKeptRelation = "Velmora.Standin.KeptRelationship";
+constexpr std::string_view kKeptRelation = "Velmora.Standin.KeptRelationship";
 using Copies = std::unordered_map<const gen::GenObject*, std::shared_ptr<gen::GenObject>>;
 
 std::shared_ptr<gen::GenObject> copied_part(const gen::GenObject& part, Copies& copies) {
@@ -159,7 +159,7 @@ void entered(gen::GenObject& owner, gen::GenObject& child) {
     Copies copies;
     auto enter = [&](gen::GenObject& object) {
         give_ids(*document, object);
-        if (object.type_name() == kKeptRelation) own_kept_part(*document, object, copies);
+        if (std::string_view(object.type_name()) == kKeptRelation) own_kept_part(*document, object, copies);
         return object.owned_objects();
     };
     // most objects enter as they are made, holding nothing yet

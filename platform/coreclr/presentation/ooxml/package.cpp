@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "standin.h"
 #include "gen_model_keys.h"
@@ -632,6 +635,69 @@ std::string PackageReader::content_type(std::string_view part_name) const {
     return {};
 }
 
+namespace {
+
+// A part's bytes as they come in, a piece at a time (empty: no more).
+using Pieces = std::function<std::pair<const uint8_t*, std::size_t>()>;
+
+// What a part read is held to.
+struct PartBounds {
+    uint64_t max_part_bytes;
+    uint64_t ratio_from_bytes;
+    uint64_t most;          // what its compressed bytes may expand to
+    uint64_t charged = 0;   // what the read budget was charged for it before
+    uint64_t* total = nullptr;  // what the package's parts read so far hold (null: not counted)
+    uint64_t max_total = 0;
+};
+
+// The part `next` gives: inflated through `stream` (a raw deflate stream,
+// reset) or as it comes when null, `reserve` bytes taken at once. Every byte
+// counts against `bounds` and the read budget as it comes; the CRC of the
+// bytes goes to `crc`. A damaged stream or a bound passed raises the
+// corrupt-file exception.
+Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds, std::size_t reserve, uLong& crc) {
+    Bytes out;
+    out.reserve(reserve);
+    crc = crc32_z(0, nullptr, 0);
+    if (stream) stream->avail_in = 0;
+    uint8_t chunk[1 << 16];
+    bool input_ended = false, ended = false;
+    while (!ended) {
+        const uint8_t* data = chunk;
+        std::size_t n = 0;
+        if (stream) {
+            if (stream->avail_in == 0 && !input_ended) {
+                auto [in, size] = next();
+                input_ended = size == 0;
+                stream->next_in = const_cast<Bytef*>(in);
+                stream->avail_in = static_cast<uInt>(size);
+            }
+            stream->next_out = chunk;
+            stream->avail_out = sizeof chunk;
+            const int status = inflate(stream, Z_NO_FLUSH);
+            n = sizeof chunk - stream->avail_out;
+            // a stream cut short ends where its input does (its CRC tells)
+            if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && input_ended))
+                corrupt_package("a part's data is damaged");
+            ended = status == Z_STREAM_END || (n == 0 && input_ended);
+        } else {
+            std::tie(data, n) = next();
+            ended = n == 0;
+        }
+        crc = crc32_z(crc, data, n);
+        const uint64_t filled = out.size(), now = filled + n;
+        if (bounds.total) *bounds.total += n;
+        if (now > bounds.charged) ReadBudget::charge_bytes(now - std::max(filled, bounds.charged));
+        if (now > bounds.max_part_bytes || (bounds.total && *bounds.total > bounds.max_total))
+            corrupt_package("a part is too large");
+        out.insert(out.end(), data, data + n);
+        if (now > bounds.ratio_from_bytes && now > bounds.most) corrupt_package("a part expands too far");
+    }
+    return out;
+}
+
+}  // namespace
+
 std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const {
     auto found = m->entries.find(lowered(part_name));
     if (found == m->entries.end()) return std::nullopt;
@@ -641,59 +707,27 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
     // methods and encrypted entries go through libzip.
     const bool raw = entry.plain || entry.deflated;
     zip_file_t* file = zip_fopen_index(m->archive, entry.index, raw ? ZIP_FL_COMPRESSED : 0);
-    uint64_t most = entry.compressed * m->limits.max_ratio;
     if (!file) corrupt_package("a part cannot be opened");
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> open(file, zip_fclose);
-    auto damaged = [] { corrupt_package("a part's data is damaged"); };
-    Bytes out;
+    const uint64_t most = entry.compressed * m->limits.max_ratio;
+    const PartBounds bounds{m->limits.max_part_bytes, m->limits.ratio_from_bytes, most, 0, &m->total_read,
+                            m->limits.max_total_bytes};
     // the size the directory says in one allocation, within what the limits let it grow to
-    uint64_t expected = std::min({entry.size, m->limits.max_part_bytes, std::max(most, m->limits.ratio_from_bytes)});
-    out.reserve(static_cast<std::size_t>(expected));
-    uint8_t chunk[1 << 16];
-    z_stream* stream = entry.deflated ? &m->reset_inflater() : nullptr;
-    if (stream) {
-        if (m->packed.size() < sizeof chunk) m->packed.resize(sizeof chunk);
-        stream->avail_in = 0;
-    }
-    bool input_ended = false, stream_ended = false;
-    uLong crc = crc32_z(0, nullptr, 0);
-    for (;;) {
-        zip_int64_t n = 0;
-        if (stream) {
-            if (stream_ended) break;
-            if (stream->avail_in == 0 && !input_ended) {
-                zip_int64_t in = zip_fread(file, m->packed.data(), m->packed.size());
-                if (in < 0) damaged();
-                input_ended = in == 0;
-                stream->next_in = m->packed.data();
-                stream->avail_in = static_cast<uInt>(in);
-            }
-            stream->next_out = chunk;
-            stream->avail_out = sizeof chunk;
-            int status = inflate(stream, Z_NO_FLUSH);
-            n = static_cast<zip_int64_t>(sizeof chunk - stream->avail_out);
-            // a stream cut short ends where its input does (its CRC tells)
-            if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && input_ended)) damaged();
-            stream_ended = status == Z_STREAM_END;
-            if (n == 0 && (stream_ended || input_ended)) break;
-        } else {
-            n = zip_fread(file, chunk, sizeof chunk);
-            if (n < 0) damaged();
-            if (n == 0) break;
-        }
-        if (raw) crc = crc32_z(crc, chunk, static_cast<std::size_t>(n));
-        m->total_read += static_cast<uint64_t>(n);
-        ReadBudget::charge_bytes(static_cast<uint64_t>(n));
-        if (out.size() + static_cast<std::size_t>(n) > m->limits.max_part_bytes ||
-            m->total_read > m->limits.max_total_bytes)
-            corrupt_package("a part is too large");
-        out.insert(out.end(), chunk, chunk + n);
-        if (out.size() > m->limits.ratio_from_bytes && out.size() > most) corrupt_package("a part expands too far");
-    }
-    if (zip_fclose(open.release()) != 0) damaged();
+    const uint64_t expected =
+        std::min({entry.size, m->limits.max_part_bytes, std::max(most, m->limits.ratio_from_bytes)});
+    if (m->packed.size() < (std::size_t{1} << 16)) m->packed.resize(std::size_t{1} << 16);
+    Pieces next = [&]() -> std::pair<const uint8_t*, std::size_t> {
+        zip_int64_t in = zip_fread(file, m->packed.data(), m->packed.size());
+        if (in < 0) corrupt_package("a part's data is damaged");
+        return {m->packed.data(), static_cast<std::size_t>(in)};
+    };
+    uLong crc = 0;
+    Bytes out = read_within(entry.deflated ? &m->reset_inflater() : nullptr, next, bounds,
+                            static_cast<std::size_t>(expected), crc);
+    if (zip_fclose(open.release()) != 0) corrupt_package("a part's data is damaged");
     // libzip holds a stored entry to its size, a deflated one to its CRC alone
     if (raw && ((entry.crc && crc != *entry.crc) || (entry.plain && entry.checked_size && out.size() != *entry.checked_size)))
-        damaged();
+        corrupt_package("a part's data is damaged");
     if (out.size() < expected) out.shrink_to_fit();  // the directory claimed more
     return out;
 }
@@ -763,32 +797,19 @@ Bytes unpack_part(const Bytes& packed) {
     PackedHeader head;
     std::memcpy(&head, packed.data() + 1, sizeof head);
     const uint64_t compressed = packed.size() - kPackedHead;
-    const uint64_t most = compressed * head.max_ratio;
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
     std::unique_ptr<z_stream, int (*)(z_stream*)> held(&stream, inflateEnd);
-    Bytes out(static_cast<std::size_t>(std::min(head.size, head.max_part_bytes)));
-    stream.next_in = const_cast<Bytef*>(packed.data() + kPackedHead);
-    stream.avail_in = static_cast<uInt>(compressed);
-    uint8_t chunk[1 << 16];
-    std::size_t filled = 0;
-    for (;;) {
-        stream.next_out = chunk;
-        stream.avail_out = sizeof chunk;
-        const int status = inflate(&stream, Z_NO_FLUSH);
-        const std::size_t n = sizeof chunk - stream.avail_out;
-        if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && stream.avail_in == 0))
-            corrupt_package("a part's data is damaged");
-        if (filled + n > head.max_part_bytes) corrupt_package("a part is too large");
-        if (filled + n > head.size) ReadBudget::charge_bytes(filled + n - std::max<uint64_t>(filled, head.size));
-        if (filled + n > out.size()) out.resize(filled + n);
-        std::memcpy(out.data() + filled, chunk, n);
-        filled += n;
-        if (filled > head.ratio_from_bytes && filled > most) corrupt_package("a part expands too far");
-        if (status == Z_STREAM_END || n == 0) break;
-    }
-    out.resize(filled);
-    if (static_cast<uint32_t>(crc32_z(0, out.data(), out.size())) != head.crc) corrupt_package("a part's data is damaged");
+    // its size was charged when it was packed
+    const PartBounds bounds{head.max_part_bytes, head.ratio_from_bytes, compressed * head.max_ratio, head.size};
+    bool given = false;
+    Pieces whole = [&]() -> std::pair<const uint8_t*, std::size_t> {
+        if (std::exchange(given, true)) return {nullptr, 0};
+        return {packed.data() + kPackedHead, static_cast<std::size_t>(compressed)};
+    };
+    uLong crc = 0;
+    Bytes out = read_within(&stream, whole, bounds, static_cast<std::size_t>(std::min(head.size, head.max_part_bytes)), crc);
+    if (static_cast<uint32_t>(crc) != head.crc) corrupt_package("a part's data is damaged");
     return out;
 }
 
@@ -830,11 +851,16 @@ const std::vector<Relationship>& PackageReader::relationships(std::string_view s
     return m->relationships_of(*this, source).list;
 }
 
-std::optional<Relationship> PackageReader::relationship(std::string_view source, std::string_view id) const {
+const Relationship* PackageReader::find_relationship(std::string_view source, std::string_view id) const {
     const State::Relationships& held = m->relationships_of(*this, source);
     auto found = held.by_id.find(std::string(id));
-    if (found == held.by_id.end()) return std::nullopt;
-    return held.list[found->second];
+    return found == held.by_id.end() ? nullptr : &held.list[found->second];
+}
+
+std::optional<Relationship> PackageReader::relationship(std::string_view source, std::string_view id) const {
+    const Relationship* found = find_relationship(source, id);
+    if (!found) return std::nullopt;
+    return *found;
 }
 
 std::optional<Relationship> PackageReader::first_of_type(std::string_view source, std::string_view type) const {

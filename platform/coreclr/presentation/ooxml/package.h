@@ -130,6 +130,7 @@ public:
     // (read once; the list lives as long as the reader).
     const std::vector<Relationship>& relationships(std::string_view source) const;
     std::optional<Relationship> relationship(std::string_view source, std::string_view id) const;
+    const Relationship* find_relationship(std::string_view source, std::string_view id) const;  // null: none
     // The first relationship of `type` from `source`.
     std::optional<Relationship> first_of_type(std::string_view source, std::string_view type) const;
 

@@ -1,12 +1,12 @@
 // The settable properties a package does not hold (gen_package_unheld.h, from
 // idl/presentation/package.unheld): one walk of the document's objects warns
 // of each one set away from its default, but of none its context holds or not;
-// no walk while no live object holds such a value. The same watch counts the
-// sets of fonts, so that what a document uses is known unchanged without a walk,
-// tells the pages kept_text_font_names() keeps, and notes what a read sets.
+// no walk while no object of the document holds such a value. The same watch
+// counts the sets of fonts, so that what a document uses is known unchanged
+// without a walk, tells the pages kept_text_font_names() keeps, and notes what
+// a read sets.
 #include <algorithm>
 #include <atomic>
-#include <bitset>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,38 +80,34 @@ void font_changed() {
     if (read_sets) read_sets->sets.push_back(object->weak_from_this());
 }
 
+// The keys of the rows the walk warns of.
+const std::unordered_set<std::string_view>& unheld_keys() {
+    static const std::unordered_set<std::string_view> keys = [] {
+        std::unordered_set<std::string_view> out;
+        for (const pu::Row& row : pu::kRows)
+            if (!row.in_context && *row.key) out.insert(row.key);
+        return out;
+    }();
+    return keys;
+}
+
+// Whether unheld_change() does anything for a property of `name` (each name
+// is asked once, not each set).
+bool watches(std::string_view name) { return names_font(std::string(name)) || unheld_keys().count(name); }
+
 // The values the walk warns of, counted as they are set: those away from the
 // default of a key of one row (most keys are of none) of the object's type.
 int unheld_change(const std::string& type, const std::string& name, const gen::Value& before,
                   const gen::Value& after) {
-    // Each set of a property asks: the keys' lengths and first letters turn
-    // most names away before their hash.
-    struct Keys {
-        std::unordered_set<std::string_view> names;
-        std::bitset<128> first[64];
-    };
-    static const Keys keys = [] {
-        Keys out;
-        for (const pu::Row& row : pu::kRows) {
-            std::string_view key = row.key;
-            if (row.in_context || key.empty()) continue;
-            out.names.insert(key);
-            if (key.size() < 64) out.first[key.size()].set(static_cast<unsigned char>(key[0]) & 127);
-            else out.first[0].set();  // a long key: any long name is looked up
-        }
-        return out;
-    }();
-    const std::size_t length = name.size();
     if (names_font(name)) font_changed();
-    if (length == 0 || !keys.first[length < 64 ? length : 0][static_cast<unsigned char>(name[0]) & 127]) return 0;
-    if (!keys.names.count(name)) return 0;
+    if (!unheld_keys().count(name)) return 0;
     auto [first, last] = rows_of(type);
     for (const pu::Row* row = first; row != last; ++row)
         if (!row->in_context && name == row->key)
             return (away_from_default(after, *row) ? 1 : 0) - (away_from_default(before, *row) ? 1 : 0);
     return 0;
 }
-const bool watch_registered = (gen::set_property_watch(&unheld_change), true);
+const bool watch_registered = (gen::set_property_watch(&unheld_change, &watches), true);
 
 }  // namespace
 
@@ -162,8 +158,13 @@ uint64_t fonts_walked(bool walked) {
 }
 
 void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
-    // No live object holds such a value: nothing to warn of, and no walk.
-    if (gen::watched_values() == 0) return;
+    // No object of this document holds such a value: nothing to warn of, and no walk.
+    const bool held = gen::any_watched_holder([&](const gen::GenObject& holder) {
+        for (const gen::GenObject* up = &holder; up; up = up->owner())
+            if (up == &presentation) return true;
+        return false;
+    });
+    if (!held) return;
     walks.fetch_add(1, std::memory_order_acq_rel);
     std::unordered_set<const gen::GenObject*> seen{&presentation};
     std::vector<std::shared_ptr<gen::GenObject>> pending = presentation.owned_objects();

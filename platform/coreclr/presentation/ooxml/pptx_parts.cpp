@@ -103,9 +103,15 @@ Bytes translate_names(const Bytes& xml, bool to_strict) {
 
 std::string translate_name(std::string_view name, bool to_strict) { return replaced(std::string(name), to_strict, false); }
 
+bool same_type_name(std::string_view name, std::string_view transitional) {
+    // a name without the strict mark translates to itself
+    if (name.find(kStrictMark) == std::string_view::npos) return name == transitional;
+    return translate_name(name, false) == transitional;
+}
+
 std::optional<std::string> main_part(const PackageReader& reader) {
     for (const Relationship& r : reader.relationships("/"))
-        if (!r.external && !r.target.empty() && translate_name(r.type, false) == rel::office_document) return r.target;
+        if (!r.external && !r.target.empty() && same_type_name(r.type, rel::office_document)) return r.target;
     return std::nullopt;
 }
 

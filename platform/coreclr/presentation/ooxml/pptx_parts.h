@@ -27,6 +27,8 @@ inline constexpr const char* kCustomFmtId = "{D5CDD505-2E9C-101B-9397-08002B2CF9
 // transitional one (to strict when `to_strict`); text is left as it is.
 Bytes translate_names(const Bytes& xml, bool to_strict);
 std::string translate_name(std::string_view name, bool to_strict);
+// Whether `name` read is the transitional name `transitional`, itself or as its strict form.
+bool same_type_name(std::string_view name, std::string_view transitional);
 
 // The package's main part: the target of its office-document relationship.
 std::optional<std::string> main_part(const PackageReader& reader);

@@ -104,15 +104,16 @@ struct Load {
         return node;
     }
 
-    std::optional<Relationship> related(const std::string& source, std::string_view id) {
+    // Null: none, or one that left the package.
+    const Relationship* related(const std::string& source, std::string_view id) {
         followed[source].insert(std::string(id));
-        auto r = package.relationship(source, id);
-        if (r && !r->external && r->target.empty()) return std::nullopt;  // it left the package
+        const Relationship* r = package.find_relationship(source, id);
+        if (r && !r->external && r->target.empty()) return nullptr;
         return r;
     }
     std::optional<Relationship> first_of(const std::string& source, const char* type) {
         for (const Relationship& r : package.relationships(source))
-            if (!r.external && !r.target.empty() && parts::translate_name(r.type, false) == type) {
+            if (!r.external && !r.target.empty() && parts::same_type_name(r.type, type)) {
                 followed[source].insert(r.id);
                 return r;
             }
@@ -196,7 +197,7 @@ public:
 
     std::unique_ptr<PartSource> look_into(std::string_view type, XmlNode& root) override {
         for (const Relationship& r : m_load.package.relationships(m_name)) {
-            if (r.external || r.target.empty() || parts::translate_name(r.type, false) != type) continue;
+            if (r.external || r.target.empty() || !parts::same_type_name(r.type, type)) continue;
             auto& held = m_load.documents[r.target];
             if (!held) {
                 auto data = m_load.package.find_part(r.target);

@@ -1055,14 +1055,27 @@ void label_at(cairo_t* cr, const Labels& labels, const std::string& text, double
     text_at(cr, text, x, y, labels.style, align_x, align_y);
 }
 
+void hairline_outline(cairo_t* cr) {
+    if (cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) return cairo_new_path(cr);
+    double dx = 1, dy = 0;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    cairo_set_line_width(cr, std::hypot(dx, dy));
+    cairo_stroke(cr);
+}
+
 void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half,
-                 std::size_t series) {
+                 std::size_t series, bool hairline) {
     using M = struct en::MarkerStyleType;
     cairo_new_path(cr);
+    auto fill = [&] {
+        if (!hairline) return cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        hairline_outline(cr);
+    };
     auto polygon = [&](std::initializer_list<std::pair<double, double>> corners) {
         for (const auto& [u, v] : corners) cairo_line_to(cr, x + u * half, y + v * half);
         cairo_close_path(cr);
-        cairo_fill(cr);
+        fill();
     };
     if ((!symbol || symbol == M::NotDefined) && own == MarkerShape::automatic) {
         // LibreOffice's symbols in the order it gives them to series
@@ -1075,7 +1088,7 @@ void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double 
             case 5: polygon({{1, -1}, {1, 1}, {-1, 0}}); return;    // left
             case 6: polygon({{-1, -1}, {0, 0}, {1, -1}, {1, 1}, {0, 0}, {-1, 1}}); return;  // a bow tie
             case 7: polygon({{-1, -1}, {1, -1}, {0, 0}, {1, 1}, {-1, 1}, {0, 0}}); return;  // an hourglass
-            case 8: cairo_arc(cr, x, y, half, 0, 2 * M_PI), cairo_fill(cr); return;
+            case 8: cairo_arc(cr, x, y, half, 0, 2 * M_PI), fill(); return;
             case 9: polygon({{0, -1}, {0.2, -0.2}, {1, 0}, {0.2, 0.2}, {0, 1}, {-0.2, 0.2}, {-1, 0}, {-0.2, -0.2}}); return;
             case 13: polygon({{-1, -0.15}, {1, -0.15}, {1, 0.15}, {-1, 0.15}}); return;
             case 14: polygon({{-0.15, -1}, {0.15, -1}, {0.15, 1}, {-0.15, 1}}); return;
@@ -1106,8 +1119,8 @@ void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double 
     };
     switch (symbol) {
         case M::None: return;
-        case M::Circle: cairo_arc(cr, x, y, half, 0, 2 * M_PI), cairo_fill(cr); return;
-        case M::Dot: cairo_arc(cr, x, y, half / 2, 0, 2 * M_PI), cairo_fill(cr); return;
+        case M::Circle: cairo_arc(cr, x, y, half, 0, 2 * M_PI), fill(); return;
+        case M::Dot: cairo_arc(cr, x, y, half / 2, 0, 2 * M_PI), fill(); return;
         case M::Diamond: polygon({{0, -1}, {1, 0}, {0, 1}, {-1, 0}}); return;
         case M::Triangle: polygon({{0, -1}, {1, 1}, {-1, 1}}); return;
         case M::Dash: polygon({{-1, -0.3}, {1, -0.3}, {1, 0.3}, {-1, 0.3}}); return;

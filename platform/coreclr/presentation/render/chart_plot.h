@@ -241,17 +241,24 @@ std::size_t point_count(const Plot& p);
 // type's own (`automatic`: the shape of the `series`-th place in LibreOffice's
 // cycle of symbols, whose scatter series take the places after the first); none for the symbol "none".
 enum class MarkerShape { square, circle, automatic };
+// Strokes the path a device pixel wide on a picture, as LibreOffice outlines a legend's keys (a PDF has no
+// such width: the path is dropped).
+void hairline_outline(cairo_t* cr);
+// `hairline`: the filled symbols outlined so.
 void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half,
-                 std::size_t series = 0);
+                 std::size_t series = 0, bool hairline = false);
 // The size of a marker no size is set for: LibreOffice's, 5 points across.
 inline constexpr double kMarkerHalf = 2.5;
 // Whether a line chart's type draws markers at its points.
 bool with_markers(const Plot& p);
 // The width of a series' line in points.
 inline constexpr double kSeriesLine = 2.25;
+// The width of a stock chart's high-low lines and close ticks, as LibreOffice draws them.
+inline constexpr double kHighLowLine = 0.75;
 // What a series of a ChartType value shows of itself: a line, markers (neither: a fill).
 struct SeriesKey {
     bool line = false, marker = false;
+    double width = kSeriesLine;  // the line's
 };
 SeriesKey series_key(int64_t type);
 // Values mapped onto the page along one direction.

@@ -573,13 +573,15 @@ void draw_axis_titles(cairo_t* cr, const std::vector<AxisTitle>& titles, const A
 // sides, of its height above and below), the gap under the title, the
 // legend's distance from the side and from the plot, the legend's entries.
 constexpr double kMargin = 0.02, kTitleGap = 12, kLegendSide = 9, kLegendGap = 13.5;
+// A bottom legend's middle above the chart's foot: a length and a share of the text's size.
+constexpr double kLegendFoot = 2.4, kLegendFootShare = 0.62;
 // What a row of category labels outside the plot takes beyond its line's pitch, as LibreOffice leaves it.
 constexpr double kLabelsOut = 0.75;
 double entry_pitch(const TextStyle& s) { return 1.41 * s.size; }
 double key_size(const TextStyle& s) { return 0.6 * s.size; }
 // A line series' key: a stretch of its line, as long whatever the text's size (as LibreOffice draws it), with
 // the gap to its text and the room between entries in a row.
-constexpr double kLineKey = 22.5, kKeyMarker = 0.36;  // the marker's half, a share of the text's size
+constexpr double kLineKey = 22.68, kKeyMarker = 0.3;  // the marker's half, a share of the text's size
 double key_gap(const TextStyle& s) { return 0.4 * s.size; }
 double line_key_gap(const TextStyle& s) { return std::max(2.8, 0.22 * s.size); }
 double line_entry_gap(const TextStyle& s) { return 0.65 * s.size; }
@@ -589,6 +591,28 @@ void entry_text(cairo_t* cr, const std::string& text, double x, double y, const 
     use_style(cr, style);
     cairo_move_to(cr, x, y + 0.36 * style.size);
     cairo_show_text(cr, text.c_str());
+}
+
+// A stock chart's legend as LibreOffice lists it: the volumes' columns where the type has them, then the
+// closes alone, keyed by a stretch of the high-low line.
+void stock_entries(const Plot& p, std::vector<std::string>& names, std::vector<Rgb>& keys,
+                   std::vector<SeriesKey>& looks, std::vector<std::size_t>& series) {
+    bool volume = p.type == ChartTypes::VolumeHighLowClose || p.type == ChartTypes::VolumeOpenHighLowClose;
+    bool open = p.type == ChartTypes::OpenHighLowClose || p.type == ChartTypes::VolumeOpenHighLowClose;
+    std::size_t close = (volume ? 1 : 0) + (open ? 1 : 0) + 2;
+    if (close >= names.size()) return;
+    std::vector<std::size_t> kept;
+    if (volume) kept.push_back(0);
+    kept.push_back(close);
+    std::vector<std::string> n;
+    std::vector<Rgb> k;
+    std::vector<SeriesKey> l;
+    for (std::size_t i : kept) {
+        n.push_back(names[i]);
+        k.push_back(i == close ? kDark : keys[i]);
+        l.push_back(i == close ? SeriesKey{true, false, kHighLowLine} : SeriesKey{});
+    }
+    names = std::move(n), keys = std::move(k), looks = std::move(l), series = std::move(kept);
 }
 
 // The legend's entries beside, above or under the plot (vertically centred
@@ -616,6 +640,10 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         }
     std::vector<std::size_t> series(names.size());
     for (std::size_t i = 0; i < series.size(); ++i) series[i] = i;
+    if (p.kind.family == Family::stock && !by_point && p.legend.empty()) {
+        stock_entries(p, names, keys, looks, series);
+        lined = true;
+    }
     double key = lined ? kLineKey : key_size(style), gap = lined ? line_key_gap(style) : key_gap(style);
     double apart = lined ? line_entry_gap(style) : 2 * gap, pitch = entry_pitch(style);
     // the legend's box where its format fills or outlines it: entries of width `w` from (x, y), the first's
@@ -632,7 +660,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
         const SeriesKey& look = looks[i];
         std::size_t k = series[i];
         if (look.line) {
-            cairo_set_line_width(cr, kSeriesLine);
+            cairo_set_line_width(cr, look.width);
             if (k < p.rounded.size() && p.rounded[k]) cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_move_to(cr, x, y), cairo_line_to(cr, x + key, y);
             cairo_stroke(cr);
@@ -642,7 +670,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
             colour(cr, p.marker_at(k, 0));
             // of the text's size whatever the series' markers' (as LibreOffice draws it)
             draw_marker(cr, p.marker_symbol(k, 0), MarkerShape::automatic, x + key / 2, y, kKeyMarker * style.size,
-                        p.kind.family == Family::scatter ? k + 1 : k);
+                        p.kind.family == Family::scatter ? k + 1 : k, true);
         }
         ChartKind kind{};
         bool bubble = !by_point && p.legend.empty() && k < p.series_types.size() &&
@@ -654,11 +682,17 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
             cairo_new_path(cr);
             cairo_arc(cr, x + key / 2, y, key_size(style) / 2, 0, 2 * M_PI);
             fill_with(cr, paint);
+            colour(cr, keys[i]);
+            cairo_arc(cr, x + key / 2, y, key_size(style) / 2, 0, 2 * M_PI);
+            hairline_outline(cr);
         } else if (!look.line && !look.marker) {
             // a box as wide as the other entries' keys
             double side = key_size(style);
             cairo_rectangle(cr, x, y - side / 2, key, side);
             fill_with(cr, paint);
+            colour(cr, keys[i]);
+            cairo_rectangle(cr, x, y - side / 2, key, side);
+            hairline_outline(cr);
         }
         entry_text(cr, names[i], x + key + gap, y, style);
     };
@@ -687,7 +721,8 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, double height, bool by_poin
     std::vector<double> widths;
     for (const auto& n : names) widths.push_back(key + gap + text_width(cr, n, style)), total += widths.back();
     total += apart * (names.size() - 1);
-    double y = top ? a.y + pitch / 2 : a.y + a.h - pitch / 2;
+    // a bottom row's middle a set height above the chart's foot whatever the chart's size, as LibreOffice puts it
+    double y = top ? a.y + pitch / 2 : height - kLegendFoot - kLegendFootShare * style.size;
     double x = a.x + std::max(0.0, (a.w - total) / 2);
     backdrop(x, y, total, 1);
     for (std::size_t i = 0; i < names.size(); ++i) {
