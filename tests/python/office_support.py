@@ -443,3 +443,25 @@ def add_resave_cases(suite, pages, kept_why=None, resave_apart=None, drawn_apart
                            title="page_%d_velmora_draws_the_original_as_libreoffice" % page)]
         for test in tests:
             setattr(suite, test.__name__, test)
+
+
+def add_written_suites(namespace, constructs, prefix, kept_why=None, resave_apart=None, drawn_apart=None):
+    """Gives a suite module (its `namespace`) over written decks (`constructs`: name -> (maker of its package's
+    bytes, its number of pages)) a case per deck in its KeptTest (a class made here unless the module has one)
+    that the deck comes back whole, and a DrawnTest of LibreOffice's pictures of each original and its re-save
+    beside velmora's thumbnails of the original, its folder named from `prefix`; the dicts of why as
+    add_kept_cases and add_resave_cases take them."""
+    def made(name, bases, body):
+        body.update(__module__=namespace["__name__"], __qualname__=name)
+        return type(name, bases, body)
+
+    kept = namespace.get("KeptTest") or made("KeptTest", (velmora_support.LiveHandlesTestCase,), {
+        "__doc__": "Each deck loaded and saved back with no change keeps its every part, element and attribute."})
+    add_kept_cases(kept, {name: make for name, (make, _) in constructs.items()}, kept_why)
+    drawn = made("DrawnTest", (WrittenDecksTestCase,), {
+        "__doc__": "LibreOffice's pictures of each original and its re-save, beside velmora's thumbnails of the "
+                   "original.", "PREFIX": prefix, "CONSTRUCTS": constructs})
+    add_resave_cases(drawn, {name: pages for name, (_, pages) in constructs.items()}, resave_apart=resave_apart,
+                     drawn_apart=drawn_apart, excepted=(), kept=False)
+    namespace["KeptTest"] = kept
+    namespace["DrawnTest"] = unittest.skipUnless(DRAWN, DRAWN_WHY)(drawn)

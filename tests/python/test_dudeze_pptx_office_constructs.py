@@ -13,7 +13,6 @@ import unittest
 import office_support
 import pptx_producer_support as producer
 import test_dudeze_pptx_diagrams as diagrams
-import velmora_support
 
 # name -> (the deck, its number of slides)
 CONSTRUCTS = {
@@ -47,22 +46,7 @@ DRAWN_APART = {("chartex", 1): "velmora draws the chart where LibreOffice draws 
 RESAVE_APART = {}
 
 
-class KeptTest(velmora_support.LiveHandlesTestCase):
-    """Each deck loaded and saved back with no change keeps its every part, element and attribute."""
-
-
-office_support.add_kept_cases(KeptTest, {name: make for name, (make, _) in CONSTRUCTS.items()}, KEPT_WHY)
-
-
-@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
-class DrawnTest(office_support.WrittenDecksTestCase):
-    """LibreOffice's pictures of each original and its re-save, beside velmora's thumbnails of the original."""
-    PREFIX = "velmora-constructs-"
-    CONSTRUCTS = CONSTRUCTS
-
-
-office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in CONSTRUCTS.items()},
-                                resave_apart=RESAVE_APART, drawn_apart=DRAWN_APART, excepted=(), kept=False)
+office_support.add_written_suites(globals(), CONSTRUCTS, "velmora-constructs-", KEPT_WHY, RESAVE_APART, DRAWN_APART)
 
 
 if __name__ == "__main__":

@@ -834,7 +834,8 @@ void note_axis(const XmlNode& node, PartSource& source, gs::GenObject& axis) {
     }
     kept::note(axis, kAbsentAxisElements, absent.empty() ? absent : absent + " ");
     std::optional<int64_t> id = node.child(ns::c, "axId") ? node.child(ns::c, "axId").int_attr("val") : std::nullopt;
-    kept::note(axis, kAxisId, id && *id >= 0 && *id <= 4294967295LL ? std::to_string(*id) : std::string());
+    // unsigned by the schema; python-pptx writes negative ids, which PowerPoint reads
+    kept::note(axis, kAxisId, id && *id >= -2147483648LL && *id <= 4294967295LL ? std::to_string(*id) : std::string());
     std::vector<XmlNode> children = node.children(ns::c, nullptr);
     for (std::string_view name : kUnreadAxisValues) keep_children(axis, children, axis_place(name), {name}, source);
     XmlNode side = node.child(ns::c, "axPos");
@@ -1120,6 +1121,7 @@ constexpr const char* kSpaceBeforeChart = "c:chartSpace/beforeChart";    // c:cl
 constexpr const char* kSpaceTail = "c:chartSpace/tail";                  // c:printSettings, c:userShapes
 constexpr const char* kSpaceExtensions = "c:chartSpace/extLst";
 constexpr const char* kSpaceNewerStyle = "c:chartSpace/c14:style";  // read from a choice requiring c14
+constexpr const char* kAutoTitleKept = "c:chart/autoTitleDeleted=0";  // read with no title
 constexpr const char* kC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
 constexpr const char* kChartExtensions = "c:chart/extLst";
 
@@ -1144,7 +1146,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     xml.open("c:chart");
     bool has_title = model::get(chart, field::HasTitle);
     if (has_title) write_title(xml, sink, model::get(chart, field::ChartTitle).get());
-    val_bool(xml, "c:autoTitleDeleted", !has_title);
+    // a chart read with no title and its automatic title not deleted keeps saying so while it has none
+    val_bool(xml, "c:autoTitleDeleted", !has_title && kept::noted(chart, kAutoTitleKept).empty());
     cx::write_view3d(xml, chart, [&](std::string_view what) { sink.warn(what); },
                      [&](const gs::GenObject& wall) { write_shape_properties(xml, sink, wall); });
     Gen data = model::get(chart, field::ChartData);
@@ -2050,6 +2053,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     XmlNode title = chart.child(ns::c, "title");
     model::set(chart_shape, field::HasTitle, bool(title));
     if (title) read_title(title, source, *tx::sub_object(chart_shape, prop::ChartTitle, kTitle));
+    if (!title && !bool_val(chart, "autoTitleDeleted", true)) kept::note(chart_shape, kAutoTitleKept, "1");
     XmlNode legend = chart.child(ns::c, "legend");
     model::set(chart_shape, field::HasLegend, bool(legend));
     if (legend) {

@@ -383,13 +383,15 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
     if (!items.empty()) sub(picture, prop::ImageTransform, "Velmora.Dudeze.Effects.ImageTransformOperationCollection")->set_items(std::move(items));
 }
 
+constexpr const char* kZeroDpi = "blipFill@dpi=0";  // the file's dpi="0", written again while the dpi stays 0
+
 // The a:blip of a picture fill format, its source rectangle and its stretch
 // or tile: shared by shape fills and pictures (element "a:blipFill" or "p:blipFill").
 void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
                         const gen::GenObject* frame_image) {
     xml.open(element);
     if (std::optional<int64_t> dpi = model::find(format, field::Dpi);
-        dpi && clamped(*dpi, int64_t{0}, INT64_MAX, format, prop::Dpi, sink) > 0)
+        dpi && (clamped(*dpi, int64_t{0}, INT64_MAX, format, prop::Dpi, sink) > 0 || (*dpi == 0 && !kept::noted(format, kZeroDpi).empty())))
         xml.attr("dpi", *dpi);
     nullable_attr(xml, "rotWithShape", format, prop::RotateWithShape);
     Gen image = image_of(format);
@@ -445,7 +447,10 @@ void dml::write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenOb
 // Reads a blip fill into a picture fill format; the image becomes a new
 // stored picture of the bytes the relationship names.
 void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& format) {
-    if (std::optional<int64_t> dpi = node.int_attr("dpi")) model::set(format, field::Dpi, *dpi);
+    if (std::optional<int64_t> dpi = node.int_attr("dpi")) {
+        model::set(format, field::Dpi, *dpi);
+        if (*dpi == 0) kept::note(format, kZeroDpi, "1");  // as PowerPoint writes a shape's picture fill
+    }
     read_nullable(node, "rotWithShape", format, prop::RotateWithShape);
     if (XmlNode blip = node.child(ns::a, "blip")) {
         std::optional<std::string> id = blip.attr("embed", ns::r);

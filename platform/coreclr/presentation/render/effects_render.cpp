@@ -479,11 +479,11 @@ struct Operation {
     }
 };
 
-// The operations of the picture a frame shows, those that change pixels, in order.
-std::vector<Operation> operations_of(const gen::GenObject& shape) {
+// The operations of a picture (of a frame or a fill), those that change pixels, in order; `context` the
+// object whose theme colours a fill overlay takes.
+std::vector<Operation> operations_of_picture(const gen::GenObject* picture, const gen::GenObject& context) {
     std::vector<Operation> out;
-    Gen format = model::get(shape, field::PictureFormat);
-    Gen picture = format ? model::get(*format, field::Picture) : nullptr;
+    const gen::GenObject& shape = context;
     Gen list = picture ? model::get(*picture, field::ImageTransform) : nullptr;
     if (!list) return out;
     using K = Operation::Kind;
@@ -531,6 +531,13 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
         out.push_back(o);
     }
     return out;
+}
+
+// The operations of the picture a frame shows.
+std::vector<Operation> operations_of(const gen::GenObject& shape) {
+    Gen format = model::get(shape, field::PictureFormat);
+    Gen picture = format ? model::get(*format, field::Picture) : nullptr;
+    return operations_of_picture(picture.get(), shape);
 }
 
 // The operations [first, last) applied to every pixel of an ARGB32 surface.
@@ -725,10 +732,10 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     cairo_pattern_destroy(drawing);
 }
 
-cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing::BitmapModel& image) {
-    std::vector<Operation> operations = operations_of(shape);
+namespace {
+
+cairo_surface_t* transformed(const std::vector<Operation>& operations, cairo_surface_t* source, int w, int h) {
     if (operations.empty()) return nullptr;
-    int w = image.width(), h = image.height();
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(out);
@@ -736,7 +743,7 @@ cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing:
     }
     cairo_t* copy = cairo_create(out);
     cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(copy, image.surface, 0, 0);
+    cairo_set_source_surface(copy, source, 0, 0);
     cairo_paint(copy);
     cairo_destroy(copy);
     // runs of per-pixel operations, and the blurs between them
@@ -751,6 +758,16 @@ cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing:
         i = end;
     }
     return out;
+}
+
+}  // namespace
+
+cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing::BitmapModel& image) {
+    return transformed(operations_of(shape), image.surface, image.width(), image.height());
+}
+
+cairo_surface_t* transformed_fill_picture(const gen::GenObject& picture, cairo_surface_t* pixels, int w, int h) {
+    return transformed(operations_of_picture(&picture, picture), pixels, w, h);
 }
 
 }  // namespace velmora::standin::render

@@ -19,6 +19,7 @@
 #include "gen_shapes_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/media/media_model.h"
+#include "presentation/render/effects_render.h"
 #include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/output_hooks.h"
@@ -374,7 +375,9 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         if (!(tw > 0 && th > 0 && std::isfinite(tw) && std::isfinite(th))) return nullptr;
         const double ox = box.x + (box.width - tw) * fill.tile_column / 2 + fill.tile_tx;
         const double oy = box.y + (box.height - th) * fill.tile_row / 2 + fill.tile_ty;
-        pattern = cairo_pattern_create_for_surface(decoded->surface);
+        cairo_surface_t* changed = transformed_fill_picture(*fill.picture, decoded->surface, int(w), int(h));
+        pattern = cairo_pattern_create_for_surface(changed ? changed : decoded->surface);
+        if (changed) cairo_surface_destroy(changed);
         cairo_matrix_scale(&m, w / tw, h / th);
         cairo_matrix_translate(&m, -ox, -oy);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
@@ -399,6 +402,11 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         // a writer may ask the kept part at another resolution (a surface each use)
         const bool photo = decoded->raw_format == drawing::RawFormat::jpeg;
         const int kept_w = int(std::ceil(sw)), kept_h = int(std::ceil(sh));
+        // the picture's recolouring and transparency over the kept part
+        if (!drawn.vectors)
+            if (cairo_surface_t* changed = transformed_fill_picture(*fill.picture, kept.get(), int(std::floor(sx + sw)) - int(std::ceil(sx)),
+                                                                    int(std::floor(sy + sh)) - int(std::ceil(sy))))
+                kept.reset(changed);
         if (cairo_surface_t* prepared =
                 drawn.vectors ? nullptr : prepared_picture(cr, kept.get(), kept_w, kept_h, dw, dh, photo)) {
             const unsigned char* name = nullptr;

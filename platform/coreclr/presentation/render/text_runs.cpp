@@ -15,6 +15,7 @@
 #include "presentation/render/text_shaping.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/render/effects_render.h"
+#include "presentation/render/fill_source.h"
 #include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 #include "presentation/text/text_model.h"
@@ -61,10 +62,34 @@ void set_face(Style& style) {
 }
 
 // The colour of the text's effective fill when it is solid; black otherwise.
-Rgba colour_of(gen::GenObject& portion) {
+Rgba rgba(const fill::Argb& c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0}; }
+
+// The colour a run's glyphs are filled with (clear: none, its fill "no fill"); `paint` the fill where it is a
+// gradient, a pattern or a picture, which the plain runs are painted with (the colour then black: what a
+// writer taking the text as text and a warped run are drawn in).
+Rgba colour_of(gen::GenObject& portion, std::shared_ptr<const fill::Fill>* paint = nullptr) {
     fill::Fill shown = tx::effective_text_fill(portion);
+    if (shown.kind == fill::FillKind::none) return {0, 0, 0, 0};
+    if (paint && ((shown.kind == fill::FillKind::gradient && !shown.stops.empty()) ||
+                  shown.kind == fill::FillKind::pattern || shown.kind == fill::FillKind::picture))
+        *paint = std::make_shared<const fill::Fill>(shown);
     if (shown.kind != fill::FillKind::solid) return {};
-    return {shown.colour.r / 255.0, shown.colour.g / 255.0, shown.colour.b / 255.0, shown.colour.a / 255.0};
+    return rgba(shown.colour);
+}
+
+// The outline of a run's own a:ln: a solid line's colour and width (clear: none).
+void outline_of(gen::GenObject& portion, Style& style) {
+    const gen::Value own = portion.get(prop::PortionFormat);
+    auto* format = std::get_if<ObjectPtr>(&own);
+    auto* object = format ? dynamic_cast<gen::GenObject*>(format->get()) : nullptr;
+    Gen line = object ? model::get(*object, field::LineFormat) : nullptr;
+    Gen line_fill = line ? model::get(*line, field::FillFormat) : nullptr;
+    if (!line_fill) return;
+    fill::Fill shown = fill::format_fill(*line_fill, fill::Context{object, nullptr});
+    if (shown.kind != fill::FillKind::solid) return;
+    const double width = model::get_or(*line, velmora::standin::of::LineFormat::Width, 0.75);
+    style.outline = rgba(shown.colour);
+    style.outline_width = std::isfinite(width) && width > 0 ? width : 0.75;
 }
 
 thread_local std::vector<Outline>* g_outlines = nullptr;
@@ -167,8 +192,14 @@ Style style_of(gen::GenObject& portion) {
     Gen effective = tx::effective_of(portion, prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
     Style style;
     style.size = float_of(effective->get(prop::FontHeight), 18);
+    if (const double escapement = float_of(effective->get(prop::Escapement), 0); escapement != 0 && std::isfinite(escapement)) {
+        style.rise = style.size * std::clamp(escapement, -100.0, 100.0) / 100.0;
+        style.size *= 2.0 / 3.0;
+    }
     int64_t underline = int_of(effective->get(prop::FontUnderline), en::TextUnderlineType::None);
     style.underline = underline != en::TextUnderlineType::NotDefined && underline != en::TextUnderlineType::None;
+    const int64_t strike = int_of(effective->get(prop::StrikethroughType), en::TextStrikethroughType::None);
+    style.strikes = strike == en::TextStrikethroughType::Single ? 1 : strike == en::TextStrikethroughType::Double ? 2 : 0;
     style.bold = bool_of(effective->get(prop::FontBold), false);
     style.italic = bool_of(effective->get(prop::FontItalic), false);
     const std::u16string requested = tx::effective_latin_font(portion);
@@ -195,7 +226,8 @@ Style style_of(gen::GenObject& portion) {
         }
     }
     style.portion = &portion;
-    style.colour = colour_of(portion);
+    style.colour = colour_of(portion, &style.paint);
+    outline_of(portion, style);
     // the effective highlight's colour record: a, r, g, b, then its state (1: empty)
     const gen::Value highlight = effective->get(prop::HighlightColor);
     if (auto* record = std::get_if<std::vector<uint8_t>>(&highlight);
@@ -228,6 +260,10 @@ Style bullet_style(const Style& text, const std::u16string& font, double size, c
     style.size = size;
     style.colour = colour;
     style.underline = style.all_caps = false;
+    style.strikes = 0;
+    style.rise = 0;
+    style.paint.reset();
+    style.outline.a = 0;
     style.highlight.a = 0;
     style.spacing = 0;
     style.shadow.colour.a = 0;
@@ -382,21 +418,25 @@ double ink_middle(cairo_t* cr, const Style& style, double scale, const std::stri
 
 namespace {
 
-// The path `cr` holds, flattened, kept in `colour` and cleared.
-void keep_outline(cairo_t* cr, const Rgba& colour) {
+// The path `cr` holds, flattened, kept in `colour` and cleared; a glyph's with its size and pen origin.
+void keep_outline(cairo_t* cr, const Rgba& colour, double size = 0, double x = 0, double y = 0) {
     cairo_path_t* flat = cairo_copy_path_flat(cr);
     if (flat->status == CAIRO_STATUS_SUCCESS && flat->num_data > 0)
-        g_outlines->push_back({std::vector<cairo_path_data_t>(flat->data, flat->data + flat->num_data), colour});
+        g_outlines->push_back({std::vector<cairo_path_data_t>(flat->data, flat->data + flat->num_data), colour, size, x, y});
     cairo_path_destroy(flat);
     cairo_new_path(cr);
 }
 
-// A run's underline, `width` long from (x, y) on its baseline, where its style has one.
+// A run's underline and the lines struck through it, `width` long from (x, y) on its baseline, where its style
+// has them: struck once across the middle of its small letters, twice a line's width either side of it.
 void underline(cairo_t* cr, const Style& style, double scale, double x, double y, double width) {
-    if (!style.underline || g_hidden) return;
-    const double thickness = std::max(0.5, style.size * scale / 18.0);
+    if ((!style.underline && !style.strikes) || g_hidden) return;
+    const double thickness = std::max(0.5, style.size * scale / 18.0), middle = y - 0.27 * style.size * scale;
     cairo_new_path(cr);
-    cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+    if (style.underline) cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+    if (style.strikes == 1) cairo_rectangle(cr, x, middle - thickness / 2, width, thickness);
+    for (int side : {-1, 1})
+        if (style.strikes == 2) cairo_rectangle(cr, x, middle + side * thickness * 1.5 - thickness / 2, width, thickness);
     if (g_outlines) return keep_outline(cr, style.colour);
     cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
     cairo_fill(cr);
@@ -416,13 +456,41 @@ void glyph_path(cairo_t* cr, const Style& style, double scale, double x, double 
     }
 }
 
-// The glyphs of a run as outlines, finely flattened, for the collector.
+// A run's outline stroked about its glyphs, where its style has one.
+void stroke_outline(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
+    if (style.outline.a <= 0 || !(style.outline_width > 0) || g_hidden || g_outlines) return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    glyph_path(cr, style, scale, x, y, text);
+    cairo_set_line_width(cr, style.outline_width * scale);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, style.outline.r, style.outline.g, style.outline.b, style.outline.a);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// The glyphs of a run as outlines, one a glyph, finely flattened, for the collector.
 void outline_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
     cairo_save(cr);
     cairo_set_tolerance(cr, 0.01);
     cairo_new_path(cr);
-    glyph_path(cr, style, scale, x, y, text);
-    keep_outline(cr, style.colour);
+    cairo_set_font_face(cr, style.face.get());
+    cairo_set_font_size(cr, style.size * scale);
+    std::vector<cairo_glyph_t> glyphs;
+    if (style.shaping) {
+        glyphs = text_shaping::placed(*text_shaping::shaped(*style.shaping, text, style.kerning), style.size * scale, x, y);
+    } else {
+        cairo_glyph_t* list = nullptr;
+        int count = 0;
+        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), x, y, text.data(), static_cast<int>(text.size()),
+                                             &list, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS)
+            glyphs.assign(list, list + count);
+        cairo_glyph_free(list);
+    }
+    for (const cairo_glyph_t& glyph : glyphs) {
+        cairo_glyph_path(cr, &glyph, 1);
+        keep_outline(cr, style.colour, style.size * scale, glyph.x, glyph.y);
+    }
     cairo_restore(cr);
 }
 
@@ -455,6 +523,11 @@ bool hide_text(bool hidden) {
 
 void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
           const gen::GenObject* frame, bool bullet) {
+    if (style.rise != 0) {  // raised or lowered, its highlight and lines with it
+        Style level = style;
+        level.rise = 0;
+        return show(cr, level, scale, x, y - style.rise * scale, text, width, frame, bullet);
+    }
     if (style.highlight.a > 0 && !g_outlines && !g_hidden) {
         double ascent = 0, descent = 0;
         font_extents(cr, style, scale, ascent, descent);
@@ -468,6 +541,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         Style plain = style;
         plain.upright = false;
         plain.underline = false;
+        plain.strikes = 0;
         plain.highlight.a = 0;
         double ascent = 0, descent = 0;
         font_extents(cr, style, scale, ascent, descent);
@@ -496,6 +570,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         Style plain = style;
         plain.spacing = 0;
         plain.underline = false;
+        plain.strikes = 0;
         plain.highlight.a = 0;
         const std::vector<double> widths = code_point_advances(cr, plain, scale, text);
         double at = x;
@@ -520,10 +595,17 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         return;
     }
     if (style.shadow.colour.a > 0 && !g_hidden) shadow_run(cr, style, scale, x, y, text);
-    if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return;
+    if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return stroke_outline(cr, style, scale, x, y, text);
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, g_hidden ? kHiddenAlpha : style.colour.a);
+    cairo_pattern_t* painted = nullptr;
+    if (style.paint && !g_hidden) {
+        // the fill over the run's box, from its ascent to its descent
+        double ascent = 0, descent = 0;
+        font_extents(cr, style, scale, ascent, descent);
+        if ((painted = fill_source(cr, *style.paint, Box{x, y - ascent, width, ascent + descent}))) cairo_set_source(cr, painted);
+    }
     if (style.shaping) {
         // glyphs where the shaping puts them, their clusters keeping the text a document's reader finds
         std::shared_ptr<const text_shaping::Shaped> run = text_shaping::shaped(*style.shaping, text, style.kerning);
@@ -538,6 +620,8 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         cairo_move_to(cr, x, y);
         cairo_show_text(cr, text.c_str());
     }
+    if (painted) cairo_pattern_destroy(painted);
+    stroke_outline(cr, style, scale, x, y, text);
     underline(cr, style, scale, x, y, width);
 }
 

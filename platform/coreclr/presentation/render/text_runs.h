@@ -3,6 +3,8 @@
 // a writer that takes text as text.
 #pragma once
 
+#include "presentation/fill/fill_model.h"
+
 #include <cairo.h>
 
 #include <memory>
@@ -31,6 +33,16 @@ struct Style {
     // Pairs of characters kerned (the run's size at least the kerning's least size).
     bool kerning = true;
     bool underline = false;
+    int strikes = 0;  // lines through the run: its strikethrough's one or two (0: none)
+    // Points the run stands above its line's baseline (below: negative), before any shrinking: a superscript's or
+    // subscript's offset, the run then at two thirds of its size.
+    double rise = 0;
+    // The glyphs' fill where it is of no one colour (a gradient, a pattern, a picture) over the run's box, `colour`
+    // then black (null: the colour).
+    std::shared_ptr<const fill::Fill> paint;
+    // The glyphs' outline (clear: none) and its width in points, before any shrinking.
+    Rgba outline{0, 0, 0, 0};
+    double outline_width = 0;
     Rgba colour;
     Rgba highlight{0, 0, 0, 0};  // behind the run, from ascent to descent (clear: none)
     // what a writer taking the text as text is told
@@ -103,11 +115,14 @@ void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent,
 // How far below the baseline the middle of `text`'s ink stands in `style` (negative: above).
 double ink_middle(cairo_t* cr, const Style& style, double scale, const std::string& text);
 
-// What show() draws, kept as outlines while a collector is set: each run's
-// glyph outlines and underline, flattened, in user space, in its colour.
+// What show() draws, kept as outlines while a collector is set: each glyph's
+// outline and each run's underline, flattened, in user space, in its colour;
+// a glyph's with its font size and pen origin (an underline's size is 0).
 struct Outline {
     std::vector<cairo_path_data_t> data;
     Rgba colour;
+    double size = 0;
+    double x = 0, y = 0;
 };
 // Sets the collector show() keeps outlines in instead of drawing (null:
 // it draws), giving the one set before.
