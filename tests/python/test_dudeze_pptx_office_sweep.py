@@ -802,6 +802,25 @@ class ThemedBackgroundTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(rows[500][700][:3], colour)  # clear of the shapes, at 720 points wide
 
 
+class NotesThemeTest(velmora_support.LiveHandlesTestCase):
+    """A notes page's scheme colours come from its notes master's theme: its own, or the one it shares."""
+
+    def test_a_notes_page_takes_the_colours_of_its_notes_masters_theme(self):
+        box = (producer.NOTES_PART, "</p:spTree>", producer.BACKGROUND_BOX + "</p:spTree>")
+        # (the deck, the colour of the notes page's box filled with the first background colour)
+        cases = [("its own", notes_themes_deck, (0x1F, 0x38, 0x64)),
+                 ("the slide master's", producer.notes_package, (0xFF, 0xFF, 0xFF))]
+        for what, make, colour in cases:
+            original = edited(make(), [box])
+            for how, data in (("read", original), ("saved and read", saved(loaded(original)))):
+                with self.subTest(what, how=how):
+                    notes = loaded(data).dudeze[0].notes_slide_manager.notes_slide
+                    filled = [shape for shape in notes.shapes if shape.name == "Box"][0]
+                    effective = filled.fill_format.get_effective().solid_fill_color
+                    self.assertEqual((effective.r, effective.g, effective.b), colour)
+                    del notes, filled, effective
+
+
 office_support.add_kept_cases(KeptTest, {name: make for name, (make, _) in CONSTRUCTS.items()
                                          if name not in LEFT_OUT})
 

@@ -26,12 +26,14 @@ WORDS = "WARPEDTEXT"  # capitals without gaps: every band across the text holds 
 
 
 def warped(shape_id, at, prst, adjustments="", align="ctr", words=WORDS, sp_pr="<a:noFill/>", turn=""):
-    """A text box of `words` (a paragraph, or a tuple of paragraphs) warped by `prst`, its shape properties
-    `sp_pr`, its a:xfrm's `turn` attributes."""
+    """A text box of `words` (a paragraph, or a tuple of paragraphs: each its words at 18 points or a tuple
+    of runs, (words, size in points) pairs) warped by `prst`, its shape properties `sp_pr`, its a:xfrm's
+    `turn` attributes."""
     gds = "".join('<a:gd name="%s" fmla="val %d"/>' % pair for pair in adjustments)
-    paragraphs = "".join('<a:p><a:pPr algn="%s"/><a:r><a:rPr lang="en-US" sz="1800">%s<a:latin typeface="DejaVu Sans"/>'
-                         '</a:rPr><a:t>%s</a:t></a:r></a:p>' % (align, solid("000000"), each)
-                         for each in ((words,) if isinstance(words, str) else words))
+    paragraphs = "".join('<a:p><a:pPr algn="%s"/>%s</a:p>' % (align, "".join(
+        '<a:r><a:rPr lang="en-US" sz="%d">%s<a:latin typeface="DejaVu Sans"/></a:rPr><a:t>%s</a:t></a:r>'
+        % (size * 100, solid("000000"), text) for text, size in (((each, 18),) if isinstance(each, str) else each)))
+        for each in ((words,) if isinstance(words, str) else words))
     return ('<p:sp><p:nvSpPr><p:cNvPr id="%d" name="Warp %d"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>'
             '%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s</p:spPr><p:txBody><a:bodyPr wrap="none" '
             'lIns="0" tIns="0" rIns="0" bIns="0" anchor="ctr"><a:prstTxWarp prst="%s"><a:avLst>%s</a:avLst>'
@@ -235,6 +237,11 @@ def office_pages(data, pages=1):
         return [office_support.page_pixels(pdf, page + 1, 72) for page in range(pages)]
 
 
+def apart(these, those):
+    """How many of the pixels `these` have none of `those` within a pixel."""
+    return sum(not any((px + dx, py + dy) in those for dx in (-1, 0, 1) for dy in (-1, 0, 1)) for px, py in these)
+
+
 def band_offsets(mine, office):
     """How far apart two Inks' tops and feet stand in each of the ten bands both have."""
     return [max(abs(mine.top_of(b) - office.top_of(b)), abs(mine.foot_of(b) - office.foot_of(b)))
@@ -252,6 +259,23 @@ def check_drawn_as_libreoffice(test, data, cases, places=PLACES, around=25):
             test.assertTrue(office.points)
             off = band_offsets(mine, office)
             test.assertLessEqual(max(off), 4, off)
+
+
+def check_kept(test, data):
+    """A PPTX's bytes saved as PPTX and as ODP, read back and saved as PPTX: each warp and its values kept (a
+    warp given none reads back from fontwork, which always has its modifiers, at its kind's)."""
+    for kind in (export.SaveFormat.PPTX, export.SaveFormat.ODP):
+        with test.subTest(kind=kind):
+            stream = io.BytesIO()
+            loaded(data).save(stream, kind)
+            again = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+            pptx = io.BytesIO()
+            again.save(pptx, export.SaveFormat.PPTX)
+            kept = kept_warps(pptx.getvalue())
+            test.assertEqual([prst for prst, _ in kept], [prst for prst, _ in kept_warps(data)])
+            test.assertEqual([values for (_, values), (_, given) in zip(kept, kept_warps(data))
+                              if given or kind == export.SaveFormat.PPTX],
+                             [given for _, given in kept_warps(data) if given or kind == export.SaveFormat.PPTX])
 
 
 class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
@@ -276,14 +300,7 @@ class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
     def test_a_resave_keeps_each_warp_and_its_values(self):
         data = adjusted_deck()
         self.assertEqual(kept_warps(data), [(prst, tuple(a)) for prst, a in ADJUSTED])
-        for kind in (export.SaveFormat.PPTX, export.SaveFormat.ODP):
-            with self.subTest(kind=kind):
-                stream = io.BytesIO()
-                loaded(data).save(stream, kind)
-                again = dudeze.Presentation(io.BytesIO(stream.getvalue()))
-                pptx = io.BytesIO()
-                again.save(pptx, export.SaveFormat.PPTX)
-                self.assertEqual(kept_warps(pptx.getvalue()), kept_warps(data))
+        check_kept(self, data)
 
 
 # Warps read without adjustments (an empty a:avLst, as PowerPoint writes an untouched WordArt's), whose
@@ -527,10 +544,6 @@ class MirroredWarpTest(velmora_support.LiveHandlesTestCase):
                 expected = set(((2 * x + W - 1 - px) if flip_h else px, (2 * y + H - 1 - py) if flip_v else py)
                                for px, py in Ink(plain, (x, y)).points)
                 self.assertTrue(expected)
-
-                def apart(these, those):  # the pixels of `these` with none of `those` within a pixel
-                    return sum(not any((px + dx, py + dy) in those for dx in (-1, 0, 1) for dy in (-1, 0, 1))
-                               for px, py in these)
                 self.assertLessEqual(apart(ink, expected) + apart(expected, ink), 0.01 * len(expected))
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
@@ -606,6 +619,27 @@ class DressedWarpTest(velmora_support.LiveHandlesTestCase):
 SEVERAL = [("textArchUp", (), ("FIRST", "SECOND")), ("textArchUp", (), ("FIRST", "SECOND", "THIRD")),
            ("textArchDown", (), ("FIRST", "SECOND"))]
 APART = [(60 + 250 * (n % 3), 80 + 250 * (n // 3)) for n in range(6)]  # room for lines stacked out of a box
+# Several lines around closed paths, on a button's paths and between paired paths. Along a single path
+# LibreOffice sets each glyph whole, turned to the path, and spreads a button's lines to the share of its
+# path the tightest line takes of its own; between paired paths it sets the lines a font size apart, each
+# moved by its alignment across the ink of them all set from their starts.
+STACKED = [("textCircle", (), ("FIRST", "SECOND")), ("textCircle", (), ("FIRST", "SECOND", "THIRD")),
+           ("textCircle", (("adj", 5400000),), ("FIRST", "SECOND")),
+           ("textCirclePour", (), ("FIRST", "SECOND", "THIRD")),
+           ("textCirclePour", (("adj1", 3600000), ("adj2", 40000)), ("FIRST", "SECOND", "THIRD")),
+           ("textRingInside", (), ("FIRST", "SECOND", "THIRD")), ("textRingOutside", (), ("FIRST", "SECOND", "THIRD")),
+           ("textButton", (), ("FIRST", "SECOND", "THIRD")), ("textButton", (), ("WARPEDTEXT", "SECOND", "THIRD")),
+           ("textButton", (), ("SECOND", "FIRST", "THIRD")), ("textButton", (), ("FIRST", "SECOND")),
+           ("textArchUp", (), ("FIRST", "SECOND", "THIRD")), ("textPlain", (), ("FIRST", "SECOND", "THIRD")),
+           ("textInflate", (), ("FIRST", "SECOND", "THIRD")), ("textArchUpPour", (), ("FIRST", "SECOND", "THIRD"))]
+# Runs of several sizes: LibreOffice sets fontwork in one font, all its text at its first run's size.
+MIXED = [("textArchUp", (), ((("WARP", 12), ("ED", 24), ("TEXT", 18)),)),
+         ("textPlain", (), ((("WARP", 12), ("ED", 24), ("TEXT", 18)),)),
+         ("textWave1", (), ((("WARP", 12), ("ED", 28), ("TEXT", 18)),)),
+         ("textInflate", (), ((("WARP", 12), ("ED", 24)), (("TEXT", 18),))),
+         ("textArchUp", (), ((("FIRST", 12),), (("SECOND", 24),))),
+         ("textCircle", (), ((("FIRST", 24),), (("SECOND", 12),))),
+         ("textButton", (), ((("FIRST", 24),), (("SECOND", 12),), (("THIRD", 18),)))]
 
 
 class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
@@ -618,12 +652,33 @@ class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
         check_drawn_as_libreoffice(self, data, SEVERAL, APART, around=50)
 
     def test_a_buttons_lines_each_along_its_path(self):
-        # the first along the top arc, the second across the middle, the third along the foot's arc
+        # the first along the top arc, the second across the middle, the third along the foot's arc (in the
+        # middle of the ink: its letters spread apart, a band may fall between two)
         ink = Ink(thumbnail(loaded(package([(1, warped(2, APART[0], "textButton", words=(
             "FIRST", "SECOND", "THIRD")))])).dudeze[0]), APART[0])
         x, y = APART[0]
-        self.assertLess(ink.top_of(5), y + 0.1 * H)
-        self.assertGreater(ink.foot_of(5), y + 0.9 * H)
+        self.assertLess(min(ink.top_of(b) for b in range(3, 7)), y + 0.1 * H)
+        self.assertGreater(max(ink.foot_of(b) for b in range(3, 7)), y + 0.9 * H)
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_stacked_and_mixed_drawn_as_libreoffice_draws_them(self):
+        # one a slide: the share of either's ink with none of the other's within a pixel at most 5 % of
+        # LibreOffice's (the bands of a closed path or of letters spread apart hold parts of several)
+        cases = STACKED + MIXED
+        data = package([(1, warped(2, (260, 220), prst, adjustments, words=words)) for prst, adjustments, words in cases])
+        theirs = office_pages(data, len(cases))
+        deck = loaded(data)
+        ours = [thumbnail(slide) for slide in deck.dudeze]
+        for case, mine, office in zip(cases, ours, theirs):
+            mine, office = set(Ink(mine, (260, 220), 60).points), set(Ink(office, (260, 220), 60).points)
+            with self.subTest(case):
+                self.assertTrue(office)
+                self.assertLessEqual(apart(mine, office) + apart(office, mine), 0.05 * len(office))
+
+    def test_stacked_kept(self):
+        check_kept(self, package([(1, "".join(warped(2 + n, APART[n % 3], *case[:2], words=case[2])
+                                              for n, case in enumerate(STACKED[first:first + 3])))
+                                  for first in range(0, len(STACKED), 3)]))
 
 
 class SpacedLigatureTest(velmora_support.LiveHandlesTestCase):

@@ -764,7 +764,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
             for (const Piece& piece : line.pieces)
                 if (piece.style) size = std::max(size, piece.style->size * scale);
             warped.push_back({{}, baseline, baseline - (line.spaced_ascent - line.spaced_descent) / 2,
-                              each.paragraph->alignment, size});
+                              each.paragraph->alignment, size, line.width});
             std::vector<Outline>* before = collect_outlines(&warped.back().outlines);
             draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
             collect_outlines(before);

@@ -420,11 +420,11 @@ double ink_middle(cairo_t* cr, const Style& style, double scale, const std::stri
 
 namespace {
 
-// The path `cr` holds, flattened, kept in `colour` and cleared.
-void keep_outline(cairo_t* cr, const Rgba& colour) {
+// The path `cr` holds, flattened, kept in `colour` and cleared; a glyph's with its size and pen origin.
+void keep_outline(cairo_t* cr, const Rgba& colour, double size = 0, double x = 0, double y = 0) {
     cairo_path_t* flat = cairo_copy_path_flat(cr);
     if (flat->status == CAIRO_STATUS_SUCCESS && flat->num_data > 0)
-        g_outlines->push_back({std::vector<cairo_path_data_t>(flat->data, flat->data + flat->num_data), colour});
+        g_outlines->push_back({std::vector<cairo_path_data_t>(flat->data, flat->data + flat->num_data), colour, size, x, y});
     cairo_path_destroy(flat);
     cairo_new_path(cr);
 }
@@ -471,13 +471,28 @@ void stroke_outline(cairo_t* cr, const Style& style, double scale, double x, dou
     cairo_restore(cr);
 }
 
-// The glyphs of a run as outlines, finely flattened, for the collector.
+// The glyphs of a run as outlines, one a glyph, finely flattened, for the collector.
 void outline_run(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text) {
     cairo_save(cr);
     cairo_set_tolerance(cr, 0.01);
     cairo_new_path(cr);
-    glyph_path(cr, style, scale, x, y, text);
-    keep_outline(cr, style.colour);
+    cairo_set_font_face(cr, style.face.get());
+    cairo_set_font_size(cr, style.size * scale);
+    std::vector<cairo_glyph_t> glyphs;
+    if (style.shaping) {
+        glyphs = text_shaping::placed(*text_shaping::shaped(*style.shaping, text, style.kerning), style.size * scale, x, y);
+    } else {
+        cairo_glyph_t* list = nullptr;
+        int count = 0;
+        if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), x, y, text.data(), static_cast<int>(text.size()),
+                                             &list, &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS)
+            glyphs.assign(list, list + count);
+        cairo_glyph_free(list);
+    }
+    for (const cairo_glyph_t& glyph : glyphs) {
+        cairo_glyph_path(cr, &glyph, 1);
+        keep_outline(cr, style.colour, style.size * scale, glyph.x, glyph.y);
+    }
     cairo_restore(cr);
 }
 

@@ -115,11 +115,14 @@ void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent,
 // How far below the baseline the middle of `text`'s ink stands in `style` (negative: above).
 double ink_middle(cairo_t* cr, const Style& style, double scale, const std::string& text);
 
-// What show() draws, kept as outlines while a collector is set: each run's
-// glyph outlines and underline, flattened, in user space, in its colour.
+// What show() draws, kept as outlines while a collector is set: each glyph's
+// outline and each run's underline, flattened, in user space, in its colour;
+// a glyph's with its font size and pen origin (an underline's size is 0).
 struct Outline {
     std::vector<cairo_path_data_t> data;
     Rgba colour;
+    double size = 0;
+    double x = 0, y = 0;
 };
 // Sets the collector show() keeps outlines in instead of drawing (null:
 // it draws), giving the one set before.

@@ -110,25 +110,276 @@ void add_mapped(cairo_t* cr, const text_runs::Outline& outline, double step, con
     }
 }
 
-void fill(cairo_t* cr, const text_runs::Outline& outline) {
-    cairo_set_source_rgba(cr, outline.colour.r, outline.colour.g, outline.colour.b, outline.colour.a);
-    cairo_fill(cr);
-}
+// Fills the path `cr` gathers in one colour at a time: a line's glyphs of a colour fill as one (even-odd,
+// where they overlap clear, as LibreOffice fills fontwork).
+struct Filler {
+    cairo_t* cr;
+    const text_runs::Outline* last = nullptr;
+    explicit Filler(cairo_t* c) : cr(c) {}
+    Filler(const Filler&) = delete;
+    Filler& operator=(const Filler&) = delete;
+    ~Filler() { flush(); }
+    // before `outline`'s path is added
+    void add(const text_runs::Outline& outline) {
+        if (last && (last->colour.r != outline.colour.r || last->colour.g != outline.colour.g ||
+                     last->colour.b != outline.colour.b || last->colour.a != outline.colour.a))
+            flush();
+        last = &outline;
+    }
+    void flush() {
+        if (!last) return;
+        cairo_set_source_rgba(cr, last->colour.r, last->colour.g, last->colour.b, last->colour.a);
+        cairo_fill(cr);
+        last = nullptr;
+    }
+};
 
 struct Ink {
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    void add(const text_runs::Outline& o) {
+        for (std::size_t i = 0; i < o.data.size(); i += static_cast<std::size_t>(o.data[i].header.length)) {
+            if (o.data[i].header.length < 1) break;
+            if (o.data[i].header.type == CAIRO_PATH_CLOSE_PATH || o.data[i].header.length < 2) continue;
+            const auto& p = o.data[i + 1].point;
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+    }
     void add(const std::vector<text_runs::Outline>& outlines) {
-        for (const text_runs::Outline& o : outlines)
-            for (std::size_t i = 0; i < o.data.size(); i += static_cast<std::size_t>(o.data[i].header.length)) {
-                if (o.data[i].header.length < 1) break;
-                if (o.data[i].header.type == CAIRO_PATH_CLOSE_PATH || o.data[i].header.length < 2) continue;
-                const auto& p = o.data[i + 1].point;
-                left = std::min(left, p.x), right = std::max(right, p.x);
-                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            }
+        for (const text_runs::Outline& o : outlines) add(o);
     }
     bool empty() const { return !(right > left) || !(bottom > top); }
 };
+
+// Where a line's text starts: its first glyph's pen origin (its ink's left without glyphs).
+double origin_of(const Line& line) {
+    for (const text_runs::Outline& o : line.outlines)
+        if (o.size > 0) return o.x;
+    Ink ink;
+    ink.add(line.outlines);
+    return ink.empty() ? 0 : ink.left;
+}
+
+// How far a line moves across its set's ink of `width` by its alignment, its own ink `own` wide.
+double aligned(int64_t alignment, double width, double own) {
+    return alignment == en::TextAlignment::Center  ? (width - own) / 2
+           : alignment == en::TextAlignment::Right ? width - own
+                                                    : 0;
+}
+
+// The lines with every glyph at the text's first glyph's size, as LibreOffice sets fontwork in one
+// font (the shape's, of the text's first run): each glyph scaled about its pen origin, the glyphs
+// after it along its line by its scaled advance, each line's middle and width with them.
+std::vector<Line> at_one_size(const std::vector<Line>& lines) {
+    double size = 0;
+    for (const Line& line : lines) {
+        for (const text_runs::Outline& o : line.outlines)
+            if (o.size > 0) {
+                size = o.size;
+                break;
+            }
+        if (size > 0) break;
+    }
+    std::vector<Line> out = lines;
+    if (!(size > 0)) return out;
+    for (Line& line : out) {
+        bool mixed = !(line.size == size);
+        for (const text_runs::Outline& o : line.outlines) mixed = mixed || (o.size > 0 && o.size != size);
+        if (!mixed) continue;
+        double pen = 0, from = 0, last = 1;  // the pen's new and old x, the scale of the glyph before
+        bool started = false;
+        for (text_runs::Outline& o : line.outlines) {
+            if (!(o.size > 0)) continue;
+            pen = started ? pen + (o.x - from) * last : o.x;
+            started = true;
+            from = o.x, last = size / o.size;
+            for (std::size_t i = 0; i < o.data.size(); i += static_cast<std::size_t>(o.data[i].header.length)) {
+                if (o.data[i].header.length < 1) break;
+                for (int k = 1; k < o.data[i].header.length; ++k) {
+                    cairo_path_data_t& d = o.data[i + static_cast<std::size_t>(k)];
+                    d.point.x = pen + (d.point.x - o.x) * last;
+                    d.point.y = o.y + (d.point.y - o.y) * last;
+                }
+            }
+            o.x = pen, o.size = size;
+        }
+        const double ratio = line.size > 0 ? size / line.size : 1;
+        line.middle = line.baseline - (line.baseline - line.middle) * ratio;
+        line.width *= ratio;
+        line.size = size;
+    }
+    return out;
+}
+
+// Paths in pairs, each stretching the ink of its share of the lines, as one box, between them. A
+// pair's lines are set as LibreOffice sets them: a font size apart (each line in its own size's
+// units), from their starts, each then moved by its alignment across the ink of them all as set.
+void draw_paired(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double x0, double y0) {
+    const std::size_t pairs = warp.paths.size() / 2;
+    const std::size_t each = std::max<std::size_t>(1, (lines.size() + pairs - 1) / pairs);
+    for (std::size_t pair = 0; pair < pairs && pair * each < lines.size(); ++pair) {
+        const std::size_t first = pair * each, last = std::min(lines.size(), first + each);
+        // each line's outlines in its own units: x from its start, y from its baseline plus its place
+        struct Set {
+            double origin, unit, shift = 0;
+            Ink ink;
+        };
+        std::vector<Set> sets;
+        Ink all;
+        for (std::size_t n = first; n < last; ++n) {
+            const Line& line = lines[n];
+            Set set{origin_of(line), line.size > 0 ? line.size : 1};
+            for (const text_runs::Outline& o : line.outlines) {
+                Ink one;
+                one.add(o);
+                if (one.empty()) continue;
+                set.ink.left = std::min(set.ink.left, (one.left - set.origin) / set.unit);
+                set.ink.right = std::max(set.ink.right, (one.right - set.origin) / set.unit);
+                set.ink.top = std::min(set.ink.top, (one.top - line.baseline) / set.unit + static_cast<double>(n - first));
+                set.ink.bottom =
+                    std::max(set.ink.bottom, (one.bottom - line.baseline) / set.unit + static_cast<double>(n - first));
+            }
+            if (!set.ink.empty()) {
+                all.left = std::min(all.left, set.ink.left), all.right = std::max(all.right, set.ink.right);
+                all.top = std::min(all.top, set.ink.top), all.bottom = std::max(all.bottom, set.ink.bottom);
+            }
+            sets.push_back(set);
+        }
+        if (all.empty()) continue;
+        for (std::size_t n = first; n < last; ++n) {
+            Set& set = sets[n - first];
+            if (!set.ink.empty())
+                set.shift = aligned(lines[n].alignment, all.right - all.left, set.ink.right - set.ink.left);
+        }
+        const Edge top(warp.paths[2 * pair]), bottom(warp.paths[2 * pair + 1]);
+        const Track top_track(warp.paths[2 * pair]), bottom_track(warp.paths[2 * pair + 1]);
+        // at its own width (of its first line's size): its share of the paths' width, placed by its alignment
+        const double unit = sets[0].unit;
+        const double width = (all.right - all.left) * unit, height = all.bottom - all.top;
+        const double across = std::max(top.right - top.left, bottom.right - bottom.left);
+        const double span = warp.stretched || !(width < across) ? width : across;
+        const double start = span == width ? 0 : aligned(lines[first].alignment, span, width);
+        const double step = 1.0 / 200;
+        for (std::size_t n = first; n < last; ++n) {
+            const Set& set = sets[n - first];
+            const double rise = static_cast<double>(n - first);
+            auto map = [&](double x, double y) {
+                const double X = (x - set.origin) / set.unit + set.shift, Y = (y - lines[n].baseline) / set.unit + rise;
+                const double u = std::clamp((start + (X - all.left) * unit) / span, 0.0, 1.0), v = (Y - all.top) / height;
+                const Point a = warp.along ? top_track.at(u * top_track.length(), 0) : top.at(u);
+                const Point b = warp.along ? bottom_track.at(u * bottom_track.length(), 0) : bottom.at(u);
+                return Point{x0 + a.x + (b.x - a.x) * v, y0 + a.y + (b.y - a.y) * v};
+            };
+            Filler filler(cr);
+            for (const text_runs::Outline& outline : lines[n].outlines) {
+                filler.add(outline);
+                add_mapped(cr, outline, step * std::max(all.right - all.left, height) * set.unit, map);
+            }
+        }
+    }
+}
+
+// Each line's glyphs whole along a path (the last path for lines past the paths' count), as
+// LibreOffice sets fontwork on single paths: a glyph's ink's ends at their places along the path,
+// the glyph turned to the chord between them, its middle there; a line's ink placed by its
+// alignment. The lines on each path spread to the share of its length the tightest line (the
+// longest for its path) takes of its own; along the one path the lines stand out from it away
+// from the box's middle a font size apart: the last on the path where its text stands up outwards
+// (an arch up, a circle), the first where it stands up inwards (an arch down).
+void draw_along(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double x0, double y0) {
+    std::vector<Track> tracks;
+    for (const std::vector<Point>& path : warp.paths) tracks.emplace_back(path);
+    bool last_on_path = false;
+    if (tracks.size() == 1 && lines.size() > 1 && !warp.paths[0].empty()) {
+        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+        for (const Point& p : warp.paths[0])
+            left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        const Track& track = tracks[0];
+        const Point at = track.at(track.length() / 2, 0), up = track.at(track.length() / 2, 1);
+        const double outwards = (up.x - at.x) * (at.x - (left + right) / 2) + (up.y - at.y) * (at.y - (top + bottom) / 2);
+        last_on_path = outwards > 0;
+    }
+    // how far each line's middle stands above the path's (one path)
+    std::vector<double> raised(lines.size(), 0);
+    for (std::size_t n = 1; n < lines.size() && tracks.size() == 1; ++n)
+        raised[n] = raised[n - 1] - (lines[n - 1].size + lines[n].size) / 2;
+    const double lift = last_on_path && !raised.empty() ? -raised.back() : 0;
+    // each path's lines: their ink from their starts (the widest's span the path's set), the
+    // widest's width, and the tightest share of a path's length a line takes
+    struct Area {
+        Ink ink;
+        double widest = 0;
+    };
+    std::vector<Area> areas(tracks.size());
+    std::vector<double> origins(lines.size()), widths(lines.size());
+    std::vector<Ink> inks(lines.size());
+    double tightest = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::size_t a = std::min(n, tracks.size() - 1);
+        origins[n] = origin_of(lines[n]);
+        inks[n].add(lines[n].outlines);
+        if (inks[n].empty()) continue;
+        widths[n] = lines[n].width > 0 ? lines[n].width : inks[n].right - inks[n].left;
+        Ink& ink = areas[a].ink;
+        ink.left = std::min(ink.left, inks[n].left - origins[n]), ink.right = std::max(ink.right, inks[n].right - origins[n]);
+        areas[a].widest = std::max(areas[a].widest, widths[n]);
+        if (tracks[a].length() > 0) tightest = std::max(tightest, widths[n] / tracks[a].length());
+    }
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line& line = lines[n];
+        if (inks[n].empty()) continue;
+        const std::size_t a = std::min(n, tracks.size() - 1);
+        const Track& track = tracks[a];
+        const Area& area = areas[a];
+        const double own = inks[n].right - inks[n].left;
+        // stretched: the line scaled to the path's length; else its set spread to the tightest share
+        const double spread = warp.stretched              ? track.length() / own
+                              : area.widest > 0 && tightest > 0 ? track.length() * tightest / area.widest
+                                                                : 1;
+        const double glyphs = warp.stretched ? spread : 1;
+        const double set_width = warp.stretched ? own : area.ink.right - area.ink.left;
+        // from the path's start to the set's ink, and across the set to the line's
+        const double start = aligned(line.alignment, track.length(), set_width * spread);
+        const double shift = warp.stretched ? 0 : aligned(line.alignment, set_width, own);
+        const double left = warp.stretched ? inks[n].left : origins[n] + area.ink.left;
+        auto along = [&](double x) { return start + (x - left + shift) * spread; };
+        const double middle = line.middle, off = (raised[n] + lift) * glyphs;
+        Filler filler(cr);
+        for (const text_runs::Outline& outline : line.outlines) {
+            Ink ink;
+            ink.add(outline);
+            if (ink.empty()) continue;
+            filler.add(outline);
+            if (!(outline.size > 0)) {
+                // an underline bent along the path
+                auto map = [&](double x, double y) {
+                    const Point p = track.at(along(x), (middle - y) * glyphs + off);
+                    return Point{x0 + p.x, y0 + p.y};
+                };
+                add_mapped(cr, outline, std::max(1.0, ink.bottom - ink.top) / 4, map);
+                continue;
+            }
+            const Point a = track.at(along(ink.left), 0), b = track.at(along(ink.right), 0);
+            double dx = b.x - a.x, dy = b.y - a.y;
+            const double chord = std::hypot(dx, dy);
+            if (chord > 1e-9) {
+                dx /= chord, dy /= chord;
+            } else {
+                const Point c = track.at(along(ink.left) + 1, 0);
+                dx = c.x - a.x, dy = c.y - a.y;
+                const double l = std::hypot(dx, dy);
+                dx = l > 0 ? dx / l : 1, dy = l > 0 ? dy / l : 0;
+            }
+            const Point mid{(a.x + b.x) / 2 + dy * off, (a.y + b.y) / 2 - dx * off};
+            const double cx = (ink.left + ink.right) / 2;
+            auto map = [&](double x, double y) {
+                const double u = (x - cx) * glyphs, v = (y - middle) * glyphs;
+                return Point{x0 + mid.x + u * dx - v * dy, y0 + mid.y + u * dy + v * dx};
+            };
+            add_mapped(cr, outline, INFINITY, map);
+        }
+    }
+}
 
 }  // namespace
 
@@ -163,85 +414,11 @@ void draw(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, double 
         cairo_scale(cr, warp.mirror_h ? -1 : 1, warp.mirror_v ? -1 : 1);
         cairo_translate(cr, -warp.centre.x, -warp.centre.y);
     }
-    if (warp.paths.size() % 2 == 0) {
-        // the paths in pairs, each stretching the ink of its share of the lines, as one box, between them
-        const std::size_t pairs = warp.paths.size() / 2;
-        const std::size_t each = std::max<std::size_t>(1, (lines.size() + pairs - 1) / pairs);
-        for (std::size_t pair = 0; pair < pairs && pair * each < lines.size(); ++pair) {
-            const std::size_t first = pair * each, last = std::min(lines.size(), first + each);
-            Ink ink;
-            for (std::size_t n = first; n < last; ++n) ink.add(lines[n].outlines);
-            if (ink.empty()) continue;
-            const Edge top(warp.paths[2 * pair]), bottom(warp.paths[2 * pair + 1]);
-            const Track top_track(warp.paths[2 * pair]), bottom_track(warp.paths[2 * pair + 1]);
-            const double width = ink.right - ink.left, height = ink.bottom - ink.top;
-            // at its own width: its share of the paths' width, placed by its alignment
-            const double across = std::max(top.right - top.left, bottom.right - bottom.left);
-            const double span = warp.stretched || !(width < across) ? width : across;
-            const int64_t alignment = lines[first].alignment;
-            const double start = span == width                               ? 0
-                                 : alignment == en::TextAlignment::Center ? (span - width) / 2
-                                 : alignment == en::TextAlignment::Right  ? span - width
-                                                                          : 0;
-            auto map = [&](double x, double y) {
-                const double u = (start + x - ink.left) / span, v = (y - ink.top) / height;
-                const Point a = warp.along ? top_track.at(u * top_track.length(), 0) : top.at(u);
-                const Point b = warp.along ? bottom_track.at(u * bottom_track.length(), 0) : bottom.at(u);
-                return Point{x0 + a.x + (b.x - a.x) * v, y0 + a.y + (b.y - a.y) * v};
-            };
-            const double step = std::max(height, width) / 200;
-            for (std::size_t n = first; n < last; ++n)
-                for (const text_runs::Outline& outline : lines[n].outlines) {
-                    add_mapped(cr, outline, step, map);
-                    fill(cr, outline);
-                }
-        }
-    } else {
-        // each line's middle along a path (the last path for lines past the paths' count); along the
-        // one path the lines stand out from it away from the box's middle a font size apart, as
-        // LibreOffice stacks them: the last on the path where its text stands up outwards (an arch up,
-        // a circle), the first where it stands up inwards (an arch down)
-        std::vector<Track> tracks;
-        for (const std::vector<Point>& path : warp.paths) tracks.emplace_back(path);
-        bool last_on_path = false;
-        if (tracks.size() == 1 && lines.size() > 1 && !warp.paths[0].empty()) {
-            double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-            for (const Point& p : warp.paths[0])
-                left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            const Track& track = tracks[0];
-            const Point at = track.at(track.length() / 2, 0), up = track.at(track.length() / 2, 1);
-            const double outwards = (up.x - at.x) * (at.x - (left + right) / 2) + (up.y - at.y) * (at.y - (top + bottom) / 2);
-            last_on_path = outwards > 0;
-        }
-        // how far each line's middle stands above the path's (one path)
-        std::vector<double> raised(lines.size(), 0);
-        for (std::size_t n = 1; n < lines.size() && tracks.size() == 1; ++n)
-            raised[n] = raised[n - 1] - (lines[n - 1].size + lines[n].size) / 2;
-        const double lift = last_on_path && !raised.empty() ? -raised.back() : 0;
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            const Line& line = lines[n];
-            const Track& track = tracks[std::min(n, tracks.size() - 1)];
-            const double middle = line.middle + raised[n] + lift;
-            Ink ink;
-            ink.add(line.outlines);
-            if (!(ink.right > ink.left)) continue;
-            // stretched: scaled to the path's length
-            const double scale = warp.stretched ? track.length() / (ink.right - ink.left) : 1;
-            const double room = track.length() - (ink.right - ink.left) * scale;
-            const double start = line.alignment == en::TextAlignment::Center  ? room / 2
-                                 : line.alignment == en::TextAlignment::Right ? room
-                                                                               : 0;
-            auto map = [&](double x, double y) {
-                const Point p = track.at(start + (x - ink.left) * scale, (middle - y) * scale);
-                return Point{x0 + p.x, y0 + p.y};
-            };
-            const double step = std::max(1.0, ink.bottom - ink.top) / 40;
-            for (const text_runs::Outline& outline : line.outlines) {
-                add_mapped(cr, outline, step, map);
-                fill(cr, outline);
-            }
-        }
-    }
+    const std::vector<Line> set = at_one_size(lines);
+    if (warp.paths.size() % 2 == 0)
+        draw_paired(cr, warp, set, x0, y0);
+    else
+        draw_along(cr, warp, set, x0, y0);
     cairo_restore(cr);
 }
 

@@ -1,18 +1,22 @@
 // Text warps (a text frame's preset text warp, LibreOffice's fontwork): the
 // warp's preset evaluated in the text's box, and a text's outlines, laid out
-// unwarped, mapped through it and filled. A warp of paths in pairs stretches
-// the text's ink between each pair, its top on the first and its foot on the
-// second, each point at its share of the ink's width taken at that share of
-// each path's width (of its length for the pour and ring warps), the lines
-// shared out evenly over the pairs in order; a warp of one path (arches,
-// circles; a button's three, a line to each) runs each line along its path
-// at the text's own size, the middle of its font's height on the path (as
-// LibreOffice sets fontwork), placed by the paragraph's alignment; lines
+// unwarped, mapped through it and filled, as LibreOffice sets fontwork. A
+// warp of paths in pairs stretches the text's ink between each pair, its top
+// on the first and its foot on the second, each point at its share of the
+// ink's width taken at that share of each path's width (of its length for
+// the pour and ring warps), the lines shared out evenly over the pairs in
+// order, a pair's lines set a font size apart and each moved by its
+// alignment across the ink of them all set from their starts. A warp of an
+// odd count of paths (arches, circles; a button's three, a line to each)
+// sets each glyph whole along its path at the text's own size, turned to
+// the chord between its ink's ends, the middle of its font's height on the
+// path, placed by the paragraph's alignment; the lines on each path spread
+// to the share of its length the tightest line takes of its own; lines
 // along one path stand out from it a font size apart, away from the box's
-// middle, as LibreOffice stacks them. A mirrored shape mirrors its warped
-// text about its box. Fontwork scaled to its shape keeps its text's width
-// between paired paths; fontwork scaled to its path scales a line on one
-// path to the path's length.
+// middle. A mirrored shape mirrors its warped text about its box. Fontwork
+// scaled to its shape keeps its text's width between paired paths;
+// fontwork scaled to its path scales a line on one path to the path's
+// length.
 #pragma once
 
 #include <cairo.h>
@@ -51,13 +55,14 @@ std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObjec
 
 // A line of the text laid out unwarped: its outlines, baseline and the
 // middle between its font's ascent and descent (user space), its
-// paragraph's alignment and its largest font size.
+// paragraph's alignment, its largest font size and its width.
 struct Line {
     std::vector<text_runs::Outline> outlines;
     double baseline = 0;
     double middle = 0;
     int64_t alignment = 0;
     double size = 0;
+    double width = 0;
 };
 
 // Fills the lines' outlines mapped through `warp`, whose box's corner is at

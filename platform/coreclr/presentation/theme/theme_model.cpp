@@ -53,11 +53,16 @@ Gen document_theme(const gs::GenObject& page) {
     return document ? model::get(*document, field::MasterTheme) : nullptr;
 }
 
-// The master a page follows (itself for a master; null: none).
+// The master a page follows (itself for a master, the notes master for a
+// notes page; null: none).
 Gen master_for(const gs::GenObject& page) {
     model::Kind kind = kind_of(page);
     if (is_master_kind(kind)) return const_cast<gs::GenObject&>(page).shared_from_this();
     Gen document = model::document_holding(page);
+    if (kind == model::Kind::notes_slide) {
+        Gen manager = document ? model::get(*document, field::MasterNotesSlideManager) : nullptr;
+        return manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
+    }
     Gen layout = kind == model::Kind::layout ? const_cast<gs::GenObject&>(page).shared_from_this()
                                              : model::get(page, field::LayoutSlide);
     if (!document || !layout) return nullptr;
