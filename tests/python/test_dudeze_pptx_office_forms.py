@@ -682,6 +682,16 @@ class DrawnRunTest(velmora_support.LiveHandlesTestCase):
                     self.assertTrue(any(near(p, red) for p in rows(top + 2)) and any(near(p, blue) for p in rows(bottom - 2)))
 
 
+    def test_a_warped_run_of_no_fill_is_drawn_in_its_outline_colour(self):
+        hollow = '<a:ln w="19050"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln><a:noFill/>'
+        tree = text_box(2, (40, 100, 300, 150), [para("Warped", r_pr=hollow, size=4000)]).replace(
+            "<a:spAutoFit/>", '<a:prstTxWarp prst="textInflate"><a:avLst/></a:prstTxWarp>')
+        width, _, data = picture = office_support.thumbnail_pixels(loaded(_deck([(1, tree)])).dudeze[0])
+        pixels = [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+        self.assertTrue(_dark_rows(picture, 20, 170))
+        self.assertTrue(any(p[0] > 200 and p[1] < 80 and p[2] < 80 for p in pixels))
+        self.assertFalse(any(max(p) < 60 for p in pixels))
+
     @unittest.skipUnless(shutil.which("pdftotext") and shutil.which("pdftoppm"), "poppler is not installed")
     def test_a_pdf_keeps_hollow_text_as_text_and_the_lines_struck_through_runs(self):
         hollow = '<a:ln w="19050"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln><a:noFill/>'

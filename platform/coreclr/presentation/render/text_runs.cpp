@@ -592,8 +592,11 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         return;
     }
     if (g_outlines) {
-        outline_run(cr, style, scale, x, y, text);
-        underline(cr, style, scale, x, y, width);
+        // kept as filled outlines: a run of no fill in its outline's colour
+        Style kept = style;
+        if (kept.colour.a <= 0 && kept.outline.a > 0) kept.colour = kept.outline;
+        outline_run(cr, kept, scale, x, y, text);
+        underline(cr, kept, scale, x, y, width);
         return;
     }
     if (style.shadow.colour.a > 0 && !g_hidden) shadow_run(cr, style, scale, x, y, text);
