@@ -492,7 +492,7 @@ bool holds_graphic(const xmlNode* frame, const char* uri, const char* local) {
 bool holds_chartex(const xmlNode* frame) { return holds_graphic(frame, ns::cx, "chart"); }
 
 // A choice read in a shape tree that holds one shape of its own (ink, a
-// chart of the chartex part, a slide or section zoom): the shape given the
+// chart of the chartex part, a slide, section or summary zoom): the shape given the
 // fallback's content as read, which markup() leaves out, so that the shape
 // reader keeps the fallback.
 void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
@@ -502,7 +502,7 @@ void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
     for (xmlNode* c = choice->children; c; c = c->next) {
         if (c->type != XML_ELEMENT_NODE) continue;
         if (shape || (!named(c, ns::p, "contentPart") && !holds_chartex(c) && !holds_graphic(c, ns::slide_zoom, "sldZm") &&
-                      !holds_graphic(c, ns::section_zoom, "sectionZm")))
+                      !holds_graphic(c, ns::section_zoom, "sectionZm") && !holds_graphic(c, ns::summary_zoom, "summaryZm")))
             return;
         shape = c;
     }
