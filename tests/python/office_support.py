@@ -128,9 +128,11 @@ class ConvertedDecksTestCase(velmora_support.LiveHandlesTestCase):
 class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
     """A flat ODP document (the text `document()` returns) converted to PDF by
     LibreOffice once for the class, beside velmora's thumbnails of its pages
-    (`thumbnails`, at `SCALE`); `page_share` compares a page of the two."""
+    (`thumbnails`, at `SCALE`); `page_share` compares a page of the two.
+    With `VELMORA_PDF` velmora's PDF of it is `velmora_pdf`."""
     DPI, SCALE, SHARE = DPI, SCALE, THUMBNAIL_SHARE
     PREFIX = "velmora-fodp-"
+    VELMORA_PDF = False
 
     @staticmethod
     def document():
@@ -147,6 +149,10 @@ class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
         cls.pdf, = convert(path)
         deck = dudeze.Presentation(path)
         cls.thumbnails = [thumbnail_pixels(slide, cls.SCALE) for slide in deck.dudeze]
+        if cls.VELMORA_PDF:
+            from velmora.dudeze import export
+            cls.velmora_pdf = os.path.join(cls.folder, "velmora.pdf")
+            deck.save(cls.velmora_pdf, export.SaveFormat.PDF)
         del deck
 
     @classmethod

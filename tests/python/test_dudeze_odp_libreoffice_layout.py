@@ -13,7 +13,6 @@ import unittest
 import fodp_support as fodp
 import office_support
 from velmora import dudeze
-from velmora.dudeze import export
 
 WORDS = ("Lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore "
          "magna aliqua").split()
@@ -75,15 +74,8 @@ def page_lines(pdf):
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class LaidOutAsLibreOfficeTest(office_support.DrawnFlatDocumentTestCase):
     PREFIX = "velmora-odp-layout-"
+    VELMORA_PDF = True
     document = staticmethod(document)
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.velmora_pdf = os.path.join(cls.folder, "velmora.pdf")
-        deck = dudeze.Presentation(os.path.join(cls.folder, "document.fodp"))
-        deck.save(cls.velmora_pdf, export.SaveFormat.PDF)
-        del deck
 
     def test_lines_break_where_libreoffice_breaks_them(self):
         theirs, ours = page_lines(self.pdf), page_lines(self.velmora_pdf)

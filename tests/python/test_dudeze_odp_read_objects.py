@@ -392,11 +392,21 @@ ALIGNED = [(2, 3, 10, 3, ' draw:start-guide="0.5cm" draw:end-guide="1cm" draw:un
             'draw:unit="cm"', "11", "on"),
            (14, 14, 22, 12, ' draw:measure-vertical-align="below" draw:end-guide="0.4cm" draw:unit="mm"', "82.46",
             "down")]
+# A third page's measures of their text outside a guide: (x1, y1, x2, y2 in cm, more of the style, the length shown,
+# the guide it lies past: "start", "end")
+OUTSIDE = [(3, 4, 11, 4, ' draw:measure-align="left-outside" draw:unit="cm"', "8", "start"),
+           (15, 4, 23, 4, ' draw:measure-align="right-outside" draw:unit="cm"', "8", "end"),
+           (3, 8, 11, 8, ' draw:measure-align="left-outside" draw:measure-vertical-align="center" draw:unit="cm"', "8",
+            "start"),
+           (15, 8, 23, 8, ' draw:measure-align="right-outside" draw:placing="below" draw:unit="cm"', "8", "end"),
+           (3, 12, 11.5, 12, ' draw:measure-align="right-outside" draw:unit="mm"', "85", "end"),
+           (26, 3, 26, 13, ' draw:measure-align="left-outside" draw:unit="cm"', "10", "start")]
 FIELDS = '<text:p><text:measure text:kind="value">1</text:measure><text:measure text:kind="unit"/></text:p>'
+MEASURED_PAGES = ["measures", "aligned", "outside"]
 
 
 def measured_document():
-    measures = [MEASURES, [case[:6] for case in ALIGNED]]
+    measures = [MEASURES, [case[:6] for case in ALIGNED], [case[:6] for case in OUTSIDE]]
     styles = "".join(fodp.graphic_style("m%d_%d" % (n, i), 'draw:stroke="solid" svg:stroke-color="#000000" draw:fill="none" '
                                         'draw:marker-start="Arrow" draw:marker-start-width="0.2cm" draw:marker-end="Arrow" '
                                         'draw:marker-end-width="0.2cm"' + more, text='fo:font-size="14pt"')
@@ -422,6 +432,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
     """Measures read as what LibreOffice draws of them, their length in their unit, their guides as long and their
     text on the side their style says, an ODP save writing each as the measure it was."""
     PREFIX = "velmora-odp-measures-"
+    VELMORA_PDF = True
 
     @staticmethod
     def document():
@@ -467,8 +478,35 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
             self.assertEqual(sides, [side for *_, side in ALIGNED])
             del groups, broken
 
+    def test_arrowheads_turned_round_outside_the_guides_by_the_text(self):
+        arrow, none = dudeze.LineArrowheadStyle.TRIANGLE, dudeze.LineArrowheadStyle.NONE
+        with self.opened() as deck:
+            groups = [list(group.shapes) for group in deck.dudeze[2].shapes]
+            for group, (x1, y1, x2, y2, _, shown, past) in zip(groups, OUTSIDE):
+                with self.subTest(shown=shown, past=past):
+                    # the whole dimension line, its guides, then a stub out from each of its ends with the arrowhead
+                    self.assertEqual(len(group), 6)
+                    self.assertEqual([(s.line_format.begin_arrowhead_style, s.line_format.end_arrowhead_style)
+                                      for s in group[:5]], [(none, none)] * 3 + [(arrow, none), (none, arrow)])
+                    line, start, end = ends_of(group[0]), ends_of(group[3]), ends_of(group[4])
+                    self.assertEqual((start[:2], end[2:]), (line[:2], line[2:]))
+                    length = math.hypot(x2 - x1, y2 - y1)
+                    unit = ((x2 - x1) / length, (y2 - y1) / length)
+                    label = group[5]
+                    centre = ((label.x + label.width / 2) / CM, (label.y + label.height / 2) / CM)
+                    along = (centre[0] - line[0]) * unit[0] + (centre[1] - line[1]) * unit[1]
+                    self.assertEqual("start" if along < 0 else "end" if along > length else "between", past)
+                    self.assertEqual(label.text_frame.text, shown)
+            del groups
+        # each length where LibreOffice draws it
+        for theirs, ours in zip(*(office_support.page_boxes(each)[2] for each in (self.pdf, self.velmora_pdf))):
+            with self.subTest(theirs[0]):
+                self.assertEqual(ours[0], theirs[0])
+                for a, b in ((1, 3), (2, 4)):
+                    self.assertAlmostEqual((ours[a] + ours[b]) / 2 / CM, (theirs[a] + theirs[b]) / 2 / CM, delta=0.1)
+
     def test_drawn_as_libreoffice_draws_them(self):
-        self.assert_pages_alike(["measures", "aligned"])
+        self.assert_pages_alike(MEASURED_PAGES)
 
     def test_odp_save_keeps_each_measure(self):
         path = self.saved_by_velmora("measures.odp", export.SaveFormat.ODP)
@@ -478,7 +516,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
             styles[style.get("{%s}name" % fodp.NS["style"])] = {} if props is None else props.attrib
         svg, text = "{%s}" % fodp.NS["svg"], "{%s}" % fodp.NS["text"]
         measures = list(saved.iter(DRAW + "measure"))
-        cases = MEASURES + [case[:6] for case in ALIGNED]
+        cases = MEASURES + [case[:6] for case in ALIGNED + OUTSIDE]
         ends = [tuple(round(float(m.get(svg + a).rstrip("pt")) / CM, 3) for a in ("x1", "y1", "x2", "y2")) for m in measures]
         self.assertEqual(ends, [tuple(float(v) for v in measure[:4]) for measure in cases])
         self.assertEqual([[f.get(text + "kind") for f in m.iter(text + "measure")] for m in measures],
@@ -499,7 +537,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
     def test_saves_drawn_as_the_original(self):
         for name, save_format in (("resaved.odp", export.SaveFormat.ODP), ("resaved.pptx", export.SaveFormat.PPTX)):
             with self.subTest(name):
-                self.assert_resave_drawn_alike(["measures", "aligned"], name, save_format)
+                self.assert_resave_drawn_alike(MEASURED_PAGES, name, save_format)
 
 
 HATCHES = (

@@ -235,6 +235,9 @@ public:
     // True when, once disposed, the object refuses its members (self() gives
     // ObjectDisposedException).
     virtual bool closes_on_dispose() const { return false; }
+    // True for a node of the document model (asked before a cast: a failed
+    // dynamic_cast searches every base).
+    virtual bool model_node() const { return false; }
     // Makes `child` this object's own; false when `child` is this object or
     // one of its owners. A document read, which gives owners as a tree from
     // its root, need not look (`checked` false).

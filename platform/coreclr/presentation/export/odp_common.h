@@ -243,13 +243,16 @@ inline constexpr const char* kNotedLinkedElement = "odf/linked-element";
 // `distance` to the left of the measured points' line (the right when `below`), broken at its middle for a
 // gap `broken` wide where that is more than none (its two parts from either end), then each point's guide
 // from `gap` off the point (less its own extra length, `start_guide` and `end_guide`) out to `overhang` past
-// the dimension line.
+// the dimension line; then, where its arrowheads stand outside the guides, a stub from each end of the dimension
+// line out along it, `stub1` long from its start and `stub2` from its end (the second drawn inwards, to end
+// at the dimension line's end).
 struct MeasureLine {
     double x1, y1, x2, y2;
 };
 inline std::vector<MeasureLine> measure_lines(double x1, double y1, double x2, double y2, double distance,
                                               double overhang, double gap, bool below, double start_guide = 0,
-                                              double end_guide = 0, double broken = 0) {
+                                              double end_guide = 0, double broken = 0, double stub1 = 0,
+                                              double stub2 = 0) {
     const double length = std::hypot(x2 - x1, y2 - y1);
     if (!(length > 0)) return {};
     double nx = (y2 - y1) / length, ny = -(x2 - x1) / length;
@@ -266,10 +269,15 @@ inline std::vector<MeasureLine> measure_lines(double x1, double y1, double x2, d
     }
     out.push_back({x1 + nx * from1, y1 + ny * from1, x1 + nx * reach, y1 + ny * reach});
     out.push_back({x2 + nx * from2, y2 + ny * from2, x2 + nx * reach, y2 + ny * reach});
+    if (stub1 > 0 || stub2 > 0) {
+        const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
+        out.push_back({ax, ay, ax - ux * stub1, ay - uy * stub1});
+        out.push_back({bx + ux * stub2, by + uy * stub2, bx, by});
+    }
     return out;
 }
 // A group read of a draw:measure, noted on it as "x1 y1 x2 y2 distance overhang gap below start-guide
-// end-guide broken" (points; as measure_lines takes them), then where it shows its length "unit decimals
+// end-guide broken stub1 stub2" (points; as measure_lines takes them), then where it shows its length "unit decimals
 // shown-unit" (its draw:unit, draw:decimal-places, draw:show-unit); on a second line the markup of the
 // attributes of its style it keeps as read (its text's alignments).
 inline constexpr const char* kNotedMeasure = "odf/measure";
@@ -301,6 +309,10 @@ inline std::string measured_text(double points, const MeasureUnit& unit, int dec
 // as), the caption's own attributes (draw: names and values, each after a space), its style's caption
 // properties (markup of attributes).
 inline constexpr const char* kNotedCaption = "odf/caption";
+
+// A shape's automatic style's own paragraph and text properties, which LibreOffice leaves off the text it
+// reads into the shape: markup of style:paragraph-properties and style:text-properties, for an ODP save.
+inline constexpr const char* kNotedUnappliedText = "odf/unapplied-text";
 
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.

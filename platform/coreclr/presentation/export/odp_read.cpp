@@ -221,6 +221,7 @@ private:
     void text(const XmlNode& holder, gen::GenObject& frame, bool outline);
     void paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline);
     Gen paragraph(const XmlNode& p, int depth, bool listed, bool outline);
+    void place_in_list(gen::GenObject& format, int depth, bool listed);
     struct Link {
         std::string url, tip, frame;
     };
@@ -259,6 +260,10 @@ private:
     void object_frame(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& shape);
     std::optional<std::map<std::string, std::string>> m_manifest;  // read when an embedded document asks
     void measure(const XmlNode& node, gen::GenObject& list);
+    struct Arrowhead {
+        double length = 0, width = 0;
+    };
+    Arrowhead arrowhead(const XmlNode& props, const char* side) const;
     void keep_caption(const XmlNode& node, gen::GenObject& shape);
 
     const ox::PackageReader* m_package;
@@ -271,13 +276,7 @@ private:
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
     std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
-    // A list level's bullet: its character, its own colour and its size (per cent of the text's).
-    struct Bullet {
-        std::string symbol = "\u2022";
-        std::optional<fill::Argb> colour;
-        std::optional<double> percent;
-    };
-    std::map<std::string, Bullet> m_bullets;  // list style name -> its first level's bullet
+    std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
     // each style:presentation-page-layout's placeholders (their presentation:object), by name
     std::map<std::string, std::vector<std::string>> m_page_layouts;
     std::optional<int64_t> m_layout_type;  // the LayoutType of the page being read
@@ -324,7 +323,10 @@ void Reader::styles_of(const XmlNode& root) {
     for (const char* holder : {"styles", "automatic-styles"}) {
         XmlNode list = root.child(ns::office, holder);
         for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
-            if (std::optional<std::string> name = s.attr("name", ns::style)) m_styles[*name] = s;
+            if (std::optional<std::string> name = s.attr("name", ns::style)) {
+                m_styles[*name] = s;
+                m_chains.declare_automatic(*name, holder == std::string_view("automatic-styles"));
+            }
         if (list) definitions(list, {"gradient", "stroke-dash", "marker", "fill-image", "hatch", "opacity"});
         for (const XmlNode& s : list ? list.children(ns::table, "table-template") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::table)) m_templates[*name] = s;
@@ -336,22 +338,7 @@ void Reader::styles_of(const XmlNode& root) {
                     objects.push_back(placeholder.attr("object", ns::presentation).value_or(""));
             }
         for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
-            if (std::optional<std::string> name = s.attr("name", ns::style))
-                if (XmlNode level = s.child(ns::text, "list-level-style-bullet")) {
-                    Bullet& bullet = m_bullets[*name];
-                    bullet.symbol = level.attr("bullet-char", ns::text).value_or("\u2022");
-                    XmlNode shown = level.child(ns::style, "text-properties");
-                    if (!shown) continue;
-                    bullet.colour = colour(shown.attr("color", ns::fo).value_or(""));
-                    std::string size = shown.attr("font-size", ns::fo).value_or("");
-                    if (size.size() > 1 && size.back() == '%') {
-                        std::string digits = size.substr(0, size.size() - 1);
-                        char* end = nullptr;
-                        const double percent = std::strtod(digits.c_str(), &end);
-                        if (end != digits.c_str() && *end == '\0' && std::isfinite(percent) && percent > 0)
-                            bullet.percent = percent;
-                    }
-                }
+            if (std::optional<std::string> name = s.attr("name", ns::style)) m_lists[*name] = list_levels(s);
     }
 }
 
@@ -929,24 +916,51 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     return paragraph;
 }
 
+// A paragraph of an outline or a list placed as LibreOffice places it: a listed one at its list style's level
+// (LibreOffice's own where the style defines none: 0.6 cm a level), its label where the list level's space
+// before starts and its text a label's width on (or past the bullet where that is wider), both moved by the
+// paragraph's own margin and its first line's by its indent; an unlisted one in an outline at its own
+// margin, no bullet's. The list level's bullet is the paragraph's.
+void Reader::place_in_list(gen::GenObject& format, int depth, bool listed) {
+    // (NaN: not set)
+    auto own = [&](const char* name) {
+        const double value = ox::dml::number_value(format, name).value_or(0);
+        return std::isfinite(value) ? value : 0.0;
+    };
+    const double margin = own(prop::MarginLeft), indent = own(prop::Indent);
+    if (!listed) {
+        model::set(format, field::MarginLeft, margin);
+        model::set(format, field::Indent, indent);
+        return;
+    }
+    auto named = m_lists.find(m_list);
+    const std::size_t at = static_cast<std::size_t>(std::clamp(depth, 0, 8));
+    const ListLevel* level = named != m_lists.end() ? &named->second[at] : nullptr;
+    constexpr double kStep = 0.6 / 2.54 * 72;
+    const bool placed = level && level->placed;
+    const double before = placed ? std::max(0.0, level->space_before.value_or(0)) : kStep * static_cast<double>(at);
+    const double label = placed ? std::max(0.0, level->label_width.value_or(0)) : kStep;
+    model::set(format, field::MarginLeft, margin + before + label);
+    model::set(format, field::Indent, indent - label);
+    Gen bullet = model::get(format, field::Bullet);
+    const bool defined = level && (level->placed || !level->symbol.empty() || level->percent || level->colour);
+    const std::u16string wide = utf8_to_utf16(!level ? "\u2022" : !defined ? "\u25cf" : level->symbol.empty() ? "\u2022" : level->symbol);
+    if (!wide.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(wide[0]));
+    if (defined && level->colour) {
+        Gen shown = sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*shown, prop::Color, *level->colour);
+        model::set(*shown, field::ColorType, en::ColorType::RGB);
+        ox::dml::set_nullable(*bullet, prop::IsBulletHardColor, true);
+    }
+    if (defined ? level->percent.has_value() : level != nullptr) bullet->set(prop::Height, defined ? *level->percent : 45.0);
+}
+
 void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline) {
     if (depth > kMaxNesting) ox::corrupt_package("lists nest too deep");
     for (const XmlNode& child : parent.children()) {
         if (child.is(ns::text, "p") || child.is(ns::text, "h")) {
             Gen p = paragraph(child, depth, listed, outline);
-            if (listed) {
-                const Bullet listed_bullet = m_bullets.count(m_list) ? m_bullets[m_list] : Bullet{};
-                Gen bullet = model::get(*model::get(*p, field::ParagraphFormat), field::Bullet);
-                std::u16string wide = utf8_to_utf16(listed_bullet.symbol);
-                if (!wide.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(wide[0]));
-                if (listed_bullet.colour) {
-                    Gen format = sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat");
-                    lines::set_colour_record(*format, prop::Color, *listed_bullet.colour);
-                    model::set(*format, field::ColorType, en::ColorType::RGB);
-                    ox::dml::set_nullable(*bullet, prop::IsBulletHardColor, true);
-                }
-                if (listed_bullet.percent) bullet->set(prop::Height, *listed_bullet.percent);
-            }
+            if (listed || outline) place_in_list(*model::get(*p, field::ParagraphFormat), depth, listed);
             out.push_back(ObjectPtr(p));
         } else if (child.is(ns::text, "list")) {
             std::string saved = m_list;
@@ -1682,6 +1696,22 @@ void Reader::keep_caption(const XmlNode& node, gen::GenObject& shape) {
     ox::kept::note(shape, kNotedCaption, caption_guard(shape) + "\n" + attributes + "\n" + style);
 }
 
+// A line style's arrowhead at its `side` ("start", "end"): its length and width as LibreOffice draws its marker
+// (none where it has no marker).
+Reader::Arrowhead Reader::arrowhead(const XmlNode& props, const char* side) const {
+    const std::string name = props ? props.attr((std::string("marker-") + side).c_str(), ns::draw).value_or("") : "";
+    auto found = m_drawn.find("marker\n" + name);
+    if (name.empty() || found == m_drawn.end()) return {};
+    const double line = std::max(length_attr(props, "stroke-width", ns::svg).value_or(0), 0.75);
+    double width = length_attr(props, (std::string("marker-") + side + "-width").c_str(), ns::draw).value_or(3 * line);
+    if (!std::isfinite(width) || width < 0 || width > 1e4) width = 3 * line;
+    std::istringstream view(found->second.attr("viewBox", ns::svg).value_or(""));
+    double box[4] = {0, 0, 0, 0};
+    for (double& v : box) view >> v;
+    const double along = box[2] > 0 && box[3] > 0 && std::isfinite(box[3] / box[2]) ? width * box[3] / box[2] : width;
+    return {std::min(along, 1e4), width};
+}
+
 // Whether a paragraph's text holds a measure's field of `kind` ("value", "unit").
 bool holds_measure_field(const XmlNode& parent, const char* kind, int depth = 0) {
     for (const XmlNode& child : parent.children()) {
@@ -1739,9 +1769,24 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     }
     // on the line, the line broken around it with a little room either side
     const bool centred = unit && vertical == "center";
-    const double broken = centred ? text_advance(words, "DejaVu Sans", size) + 0.4 * kMm : 0;
-    const std::vector<MeasureLine> drawn = measure_lines(x1, y1, x2, y2, distance, overhang, gap, below, start_guide, end_guide, broken);
-    const std::size_t parts = drawn.size() == 4 ? 2 : 1;
+    const double advance = unit ? text_advance(words, "DejaVu Sans", size) : 0;
+    // the text outside the start's guide (left-outside) or the end's (right-outside): the arrowheads turned
+    // round outside the guides, on stubs as long as the two arrowheads with their widths, the one on the text's
+    // side run on under the text unless it is on the line; the dimension line whole
+    const std::string align = props ? props.attr("measure-align", ns::draw).value_or("") : "";
+    const int outside = align == "left-outside" ? -1 : align == "right-outside" ? 1 : 0;
+    const Arrowhead first = arrowhead(props, "start"), last = arrowhead(props, "end");
+    const Arrowhead& beside = outside < 0 ? first : last;
+    double stub1 = 0, stub2 = 0;
+    if (outside) {
+        stub1 = stub2 = (first.length + first.width + last.length + last.width) / 2;
+        if (unit && !centred) (outside < 0 ? stub1 : stub2) = 1.25 * beside.length + advance - beside.width / 2;
+    }
+    const double broken = centred && !outside ? advance + 0.4 * kMm : 0;
+    const std::vector<MeasureLine> drawn =
+        measure_lines(x1, y1, x2, y2, distance, overhang, gap, below, start_guide, end_guide, broken, stub1, stub2);
+    const std::size_t parts = drawn.size() == 4 || drawn.size() == 6 ? 2 : 1;
+    const std::size_t stubs = drawn.size() - parts - 2;
     Gen group = place(list, "Velmora.Dudeze.GroupShape");
     if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(*group, prop::Name, *n);
     Gen children = sub(*group, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
@@ -1755,15 +1800,19 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         if (l.y2 < l.y1) f.flip_v = en::NullableBool::True;
         set_frame(*shape, f);
         graphic(node, *shape, true);
-        // the dimension line's arrowheads at its ends (a broken one's first part's at its start, the second's at its end)
+        // the dimension line's arrowheads at its ends (a broken one's first part's at its start, the second's at
+        // its end), or the stubs' at the dimension line's ends
+        const bool stub = i >= parts + 2, begins = stubs ? stub && i == parts + 2 : i == 0;
+        const bool ends = stubs ? stub && i == parts + 3 : i == parts - 1;
         if (Gen line = model::get(*shape, field::LineFormat)) {
-            if (i >= parts || (parts == 2 && i == 1)) model::set(*line, field::BeginArrowheadStyle, en::LineArrowheadStyle::None);
-            if (i >= parts || (parts == 2 && i == 0)) model::set(*line, field::EndArrowheadStyle, en::LineArrowheadStyle::None);
+            if (!begins) model::set(*line, field::BeginArrowheadStyle, en::LineArrowheadStyle::None);
+            if (!ends) model::set(*line, field::EndArrowheadStyle, en::LineArrowheadStyle::None);
         }
     }
     char noted[256];
-    std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g", x1, y1, x2, y2, distance,
-                  overhang, gap, below ? 1 : 0, start_guide, end_guide, parts == 2 ? broken : 0.0);
+    std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g %.17g %.17g", x1, y1, x2,
+                  y2, distance, overhang, gap, below ? 1 : 0, start_guide, end_guide, parts == 2 ? broken : 0.0,
+                  stubs ? stub1 : 0.0, stubs ? stub2 : 0.0);
     std::string note = noted;
     if (unit && !drawn.empty()) {
         note += std::string(" ") + unit->name + " " + std::to_string(decimals) + " " + (shown ? "1" : "0");
@@ -1772,11 +1821,21 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         if (angle < -1e-9 || angle >= 180 - 1e-9) angle += angle < 0 ? 180 : -180;
         const double height = 2 * size, width = std::hypot(x2 - x1, y2 - y1) + 4 * height;
         const double a = angle * M_PI / 180, up_x = -std::sin(a), up_y = -std::cos(a);
-        const double side = centred ? 0 : vertical == "above" ? (below ? -1 : 1) : vertical == "below" ? (below ? 1 : -1) : 1;
+        // (automatic: above, or beside the guides away from the measured points)
+        const double side = centred ? 0 : vertical == "above" ? (below ? -1 : 1) : vertical == "below" ? (below ? 1 : -1)
+                                    : outside && below ? -1 : 1;
         const MeasureLine& line = drawn[0];
         const double mid_x = parts == 2 ? (line.x1 + drawn[1].x2) / 2 : (line.x1 + line.x2) / 2;
         const double mid_y = parts == 2 ? (line.y1 + drawn[1].y2) / 2 : (line.y1 + line.y2) / 2;
-        const double cx = mid_x + up_x * height / 2 * side, cy = mid_y + up_y * height / 2 * side;
+        double cx = mid_x + up_x * height / 2 * side, cy = mid_y + up_y * height / 2 * side;
+        if (stubs) {
+            // past its arrowhead's end by a quarter of the arrowhead (and its width when on the line)
+            const double ux = (x2 - x1) / std::hypot(x2 - x1, y2 - y1), uy = (y2 - y1) / std::hypot(x2 - x1, y2 - y1);
+            const double reach = 1.25 * beside.length + (centred ? beside.width : 0) + advance / 2;
+            const double at_x = outside < 0 ? line.x1 - ux * reach : line.x2 + ux * reach;
+            const double at_y = outside < 0 ? line.y1 - uy * reach : line.y2 + uy * reach;
+            cx += at_x - mid_x, cy += at_y - mid_y;
+        }
         Gen label = place(*children, "Velmora.Dudeze.AutoShape");
         sh::set_shape_type(*label, sh::shape_type::rectangle);
         sh::Frame f;
@@ -1786,7 +1845,7 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         model::set(*sub(*label, prop::FillFormat, "Velmora.Dudeze.FillFormat"), field::FillType, en::FillType::NoFill);
         Gen outline = sub(*label, prop::LineFormat, "Velmora.Dudeze.LineFormat");
         model::set(*sub(*outline, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"), field::FillType, en::FillType::NoFill);
-        m_masters.frame_style(node, "", *label);
+        m_masters.frame_style(node, "", *label, false);
         Gen frame = tx::ensure_frame(*label);
         Gen format = sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat);
         for (const char* margin : {prop::MarginLeft, prop::MarginTop, prop::MarginRight, prop::MarginBottom}) format->set(margin, 0.0);

@@ -23,6 +23,7 @@
 #include "presentation/model/fields.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
 #include "standin.h"
@@ -78,20 +79,19 @@ Gen master_copy(gen::GenObject& document, const gen::GenObject& master) {
     return copy;
 }
 
-// One level of a list style: its bullet and where it puts the label and text.
-struct ListLevel {
-    std::string symbol;
-    std::optional<fill::Argb> colour;
-    std::optional<double> percent, space_before, label_width;
-};
+}  // namespace
 
 std::vector<ListLevel> list_levels(const XmlNode& list_style) {
     std::vector<ListLevel> out(kLevels);
-    for (const XmlNode& level : list_style ? list_style.children(ns::text, "list-level-style-bullet") : std::vector<XmlNode>{}) {
+    for (const XmlNode& level : list_style ? list_style.children() : std::vector<XmlNode>{}) {
+        const bool bullet = level.is(ns::text, "list-level-style-bullet");
+        if (!bullet && !level.is(ns::text, "list-level-style-number") && !level.is(ns::text, "list-level-style-image"))
+            continue;
         int64_t number = level.int_attr("level", ns::text).value_or(0);
         if (number < 1 || number > kLevels) continue;
         ListLevel& each = out[static_cast<std::size_t>(number - 1)];
-        each.symbol = level.attr("bullet-char", ns::text).value_or("");
+        each = ListLevel{};
+        if (bullet) each.symbol = level.attr("bullet-char", ns::text).value_or("");
         if (XmlNode shown = level.child(ns::style, "text-properties")) {
             each.colour = colour_of(shown.attr("color", ns::fo).value_or(""));
             std::string size = shown.attr("font-size", ns::fo).value_or("");
@@ -103,14 +103,13 @@ std::vector<ListLevel> list_levels(const XmlNode& list_style) {
             }
         }
         if (XmlNode place = level.child(ns::style, "list-level-properties")) {
+            each.placed = true;
             each.space_before = odf_length(place.attr("space-before", ns::text).value_or(""));
             each.label_width = odf_length(place.attr("min-label-width", ns::text).value_or(""));
         }
     }
     return out;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- style chains
 
@@ -134,6 +133,22 @@ XmlNode StyleChains::properties(const std::string& name, const char* element, co
     XmlNode out = merged(key, chain, element);
     m_found[key] = out;
     return out;
+}
+
+XmlNode StyleChains::own(const std::string& name, const char* element) const {
+    auto style = m_styles.find(name);
+    return style == m_styles.end() ? XmlNode() : style->second.child(ns::style, element);
+}
+
+std::string StyleChains::named(const std::string& name) const {
+    std::optional<std::string> at = name;
+    for (int depth = 0; at && depth < kMaxChain; ++depth) {
+        if (!automatic(*at)) return *at;
+        auto style = m_styles.find(*at);
+        if (style == m_styles.end()) break;
+        at = style->second.attr("parent-style-name", ns::style);
+    }
+    return {};
 }
 
 // The properties of `chain` (nearest first) as one element `element`: the
@@ -424,9 +439,30 @@ void Masters::text_styles(const std::string& name, gen::GenObject& master) {
     }
 }
 
-void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenObject& shape) {
+// An automatic style's own paragraph and text properties, which its shape's text does not take, noted on
+// the shape as markup for an ODP save: their attributes of the namespaces an ODP save declares.
+void Masters::note_unapplied(const std::string& name, gen::GenObject& shape) {
+    std::string out;
+    for (const char* element : {"paragraph-properties", "text-properties"}) {
+        XmlNode props = m_styles.own(name, element);
+        if (!props) continue;
+        std::string attributes;
+        for (const XmlNode::Attribute& a : props.attributes())
+            for (const Namespace& n : kNamespaces)
+                if (a.ns_uri == n.uri)
+                    attributes += std::string(" ") + n.prefix + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
+        if (!attributes.empty()) out += std::string("<style:") + element + attributes + "/>";
+    }
+    ox::kept::note(shape, kNotedUnappliedText, out);
+}
+
+void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenObject& shape, bool imported) {
     // a shape's text takes its presentation style, else its graphic style
     std::string name = node.attr("style-name", ns::presentation).value_or(node.attr("style-name", ns::draw).value_or(""));
+    if (imported && m_styles.automatic(name)) {
+        note_unapplied(name, shape);
+        name = m_styles.named(name);
+    }
     // a title and an outline take the rest from their master's styles
     const std::set<std::string>* stop = cls == "title" ? &m_titles : cls == "outline" ? &m_outlines : nullptr;
     XmlNode text = m_styles.properties(name, "text-properties", stop);

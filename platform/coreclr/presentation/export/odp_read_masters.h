@@ -32,6 +32,15 @@ public:
     // as long as this). `ns_uri`: the element's namespace (null: the style one).
     ooxml::XmlNode properties(const std::string& name, const char* element, const std::set<std::string>* stop = nullptr,
                               const char* ns_uri = nullptr);
+    // A style of office:automatic-styles (`automatic`) or of office:styles, by name.
+    void declare_automatic(const std::string& name, bool automatic) {
+        if (automatic) m_automatic.insert(name); else m_automatic.erase(name);
+    }
+    bool automatic(const std::string& name) const { return m_automatic.count(name) > 0; }
+    // Style `name`'s own properties element `element` (of the style namespace; null: none).
+    ooxml::XmlNode own(const std::string& name, const char* element) const;
+    // The first style of `name`'s chain that is not automatic (empty: none).
+    std::string named(const std::string& name) const;
     // A style:font-face declared: its name and the family it names.
     void declare_face(const std::string& name, std::string family) { m_faces[name] = std::move(family); }
     // The family text properties name: their fo:font-family (unquoted),
@@ -48,9 +57,21 @@ private:
     ooxml::XmlNode merged(const std::string& key, const std::vector<ooxml::XmlNode>& chain, const char* element);
     const std::map<std::string, ooxml::XmlNode>& m_styles;
     std::map<std::string, std::string> m_faces;
+    std::set<std::string> m_automatic;
     std::map<std::string, std::unique_ptr<ooxml::XmlDocument>> m_merged;
     std::map<std::string, ooxml::XmlNode> m_found;
 };
+
+// One level of a list style: its bullet (no symbol: a number or picture) and where it puts the label and
+// text (`placed`: the level has list-level-properties).
+struct ListLevel {
+    std::string symbol;
+    std::optional<fill::Argb> colour;
+    std::optional<double> percent, space_before, label_width;
+    bool placed = false;
+};
+// The nine levels of a text:list-style (each default where it defines none).
+std::vector<ListLevel> list_levels(const ooxml::XmlNode& list_style);
 
 // An ODF colour ("#rrggbb"); nullopt when none.
 std::optional<fill::Argb> colour_of(std::string_view text);
@@ -102,11 +123,15 @@ public:
     // own), from its drawing-page properties.
     void page(const ooxml::XmlNode& props, gen::GenObject& slide, bool footer, bool date);
     // A shape's text taking its presentation style (what the master's
-    // styles of its kind do not already give), else its graphic style.
-    void frame_style(const ooxml::XmlNode& node, const std::string& cls, gen::GenObject& shape);
+    // styles of its kind do not already give), else its graphic style. Text
+    // read into the shape (`imported`: all but a measure's, which shows its
+    // length) takes no automatic style's own text and paragraph properties,
+    // as LibreOffice draws it: those are noted for an ODP save.
+    void frame_style(const ooxml::XmlNode& node, const std::string& cls, gen::GenObject& shape, bool imported = true);
 
 private:
     void background(const ooxml::XmlNode& props, gen::GenObject& page);
+    void note_unapplied(const std::string& name, gen::GenObject& shape);
     void text_styles(const std::string& name, gen::GenObject& master);
 
     StyleChains& m_styles;

@@ -229,7 +229,8 @@ private:
     void plain_frame(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     void image(XmlWriter& xml, const Bytes& data);
     void text_body(XmlWriter& xml, gen::GenObject& frame);
-    void paragraph(XmlWriter& xml, gen::GenObject& paragraph);
+    // `placed`: a listed paragraph's own margin and first line's indent (its list level holds the rest)
+    void paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pair<double, double>* placed = nullptr);
     std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
                               std::string& text_area);
     void notes(XmlWriter& xml, gen::GenObject& slide);
@@ -644,7 +645,9 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
         props += " draw:auto-grow-height=\"false\"";
     }
     props += shadow_properties(shape);
-    return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>");
+    // what a read style set of the text and its text did not take, kept as read
+    return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>" +
+                                               ox::kept::noted(shape, kNotedUnappliedText));
 }
 
 // The shape's outline in hundredths of a point, as draw:enhanced-path commands.
@@ -1293,17 +1296,18 @@ bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
     const std::string note = ox::kept::noted(shape, kNotedMeasure);
     const std::size_t newline = note.find('\n');
     const std::string noted = note.substr(0, newline), kept = newline == std::string::npos ? "" : note.substr(newline + 1);
-    double x1, y1, x2, y2, distance, overhang, gap, start_guide, end_guide, broken;
+    double x1, y1, x2, y2, distance, overhang, gap, start_guide, end_guide, broken, stub1, stub2;
     int below = 0, decimals = 2, shown = 0, read = 0;
     char unit_name[16] = "";
-    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf%n", &x1, &y1, &x2, &y2, &distance,
-                                     &overhang, &gap, &below, &start_guide, &end_guide, &broken, &read) != 11)
+    if (noted.empty() || std::sscanf(noted.c_str(), "%lf %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf %lf%n", &x1, &y1, &x2, &y2,
+                                     &distance, &overhang, &gap, &below, &start_guide, &end_guide, &broken, &stub1, &stub2,
+                                     &read) != 13)
         return false;
     const bool labelled = std::sscanf(noted.c_str() + read, " %15s %d %d", unit_name, &decimals, &shown) == 3;
     Gen list = model::get(shape, field::Shapes);
     const std::vector<Gen> lines = list ? items(*list) : std::vector<Gen>{};
     const std::vector<MeasureLine> drawn =
-        measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0, start_guide, end_guide, broken);
+        measure_lines(x1, y1, x2, y2, distance, overhang, gap, below != 0, start_guide, end_guide, broken, stub1, stub2);
     if (lines.size() != drawn.size() + (labelled ? 1 : 0) || drawn.empty()) return false;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const sh::Frame f = sh::frame_of(*lines[i]);
@@ -1333,10 +1337,16 @@ bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
         extra += std::string(" draw:unit=\"") + unit->name + "\" draw:show-unit=\"" + (shown ? "true" : "false") +
                  "\" draw:decimal-places=\"" + std::to_string(decimals) + "\"";
     extra += kept;
-    // a broken dimension line's style is its first part's with its second part's end
+    // a broken dimension line's style is its first part's with its second part's end; arrowheads outside the
+    // guides are the stubs' (the end's drawn inwards)
     lines::Line line = lines::shape_line(*lines[0]);
-    if (drawn.size() == 4) {
-        const lines::Line second = lines::shape_line(*lines[1]);
+    const std::size_t parts = drawn.size() == 4 || drawn.size() == 6 ? 2 : 1;
+    if (drawn.size() > parts + 2) {
+        const lines::Line from = lines::shape_line(*lines[parts + 2]);
+        line.begin_style = from.begin_style, line.begin_width = from.begin_width, line.begin_length = from.begin_length;
+    }
+    if (parts == 2 || drawn.size() > parts + 2) {
+        const lines::Line second = lines::shape_line(*lines[drawn.size() > parts + 2 ? parts + 3 : 1]);
         line.end_style = second.end_style, line.end_width = second.end_width, line.end_length = second.end_length;
     }
     xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra, nullptr, &line));
@@ -1432,7 +1442,7 @@ void text_run(XmlWriter& xml, const std::u16string& text, bool& after_space) {
     flush();
 }
 
-void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
+void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pair<double, double>* placed) {
     Gen effective = tx::effective_of(paragraph, prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
     int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(of::IParagraphFormatEffectiveData::Alignment.effective);
     const char* token = align == en::TextAlignment::Center    ? "center"
@@ -1440,8 +1450,8 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
                         : align == en::TextAlignment::Justify ? "justify"
                                                               : "start";
     std::string p_props = std::string("<style:paragraph-properties fo:text-align=\"") + token + "\"";
-    double margin = ox::dml::number_value(*effective, prop::MarginLeft).value_or(0);
-    double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
+    double margin = placed ? placed->first : ox::dml::number_value(*effective, prop::MarginLeft).value_or(0);
+    double indent = placed ? placed->second : ox::dml::number_value(*effective, prop::Indent).value_or(0);
     p_props += " fo:margin-left=\"" + pt(margin) + "\" fo:text-indent=\"" + pt(indent) + "\"";
     // line spacing: a percentage of the line, or points when negative
     constexpr auto kWithin = of::IParagraphFormatEffectiveData::SpaceWithin;
@@ -1583,16 +1593,22 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         if (kind == en::BulletType::Numbered) warn("a numbered bullet written as a symbol bullet");
         uint64_t symbol = bullet ? static_cast<uint64_t>(ox::dml::int_value(*bullet, prop::Char).value_or(0x2022)) : 0x2022;
         if (symbol == 0 || symbol > 0xFFFF) symbol = 0x2022;
-        // each level places its bullet where the paragraph's first line starts and its text at the margin
+        // each level places its bullet where the paragraph's first line starts and its text at the margin;
+        // LibreOffice adds the paragraph's own margin and indent to the level's, which they make up where
+        // the level's cannot (a bullet left of the text's start, a first line indented)
         double margin = ox::dml::number_value(*effective, prop::MarginLeft).value_or(0);
         double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
+        if (!std::isfinite(margin)) margin = 0;
+        if (!std::isfinite(indent)) indent = 0;
+        const double label = std::max(0.0, -indent), before = std::max(0.0, margin - label);
+        const std::pair<double, double> own{margin - label - before, indent + label};
         const std::string shown = bullet_text_properties(*p);
         std::string levels;
-        for (int64_t level = 1; level <= depth + 1; ++level) levels += bullet_level(level, symbol, margin, indent, shown);
+        for (int64_t level = 1; level <= depth + 1; ++level) levels += bullet_level(level, symbol, before + label, -label, shown);
         xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
-        paragraph(xml, *p);
+        paragraph(xml, *p, &own);
         xml.close().close();
         for (int64_t level = 0; level < depth; ++level) xml.close().close();
         xml.close();

@@ -101,10 +101,10 @@ bool is_shape_kind(Kind kind) {
     }
 }
 
-// One cast an object: most of what enters is no model node.
+// Most of what enters is no model node, told without a cast.
 void give_ids(Presentation& document, gen::GenObject& object) {
-    auto* node = dynamic_cast<Node*>(&object);
-    if (!node) return;
+    if (!object.model_node()) return;
+    auto* node = static_cast<Node*>(&object);
     if (is_page_kind(node->kind())) {
         auto* page = static_cast<Page*>(node);
         if (page->slide_id() == 0) page->set_slide_id(document.new_slide_id(page->counts_as_master()));
@@ -313,8 +313,10 @@ void Presentation::saw_unique_id(uint32_t id) { m_last_unique = std::max(m_last_
 
 // ---------------------------------------------------------------- the tree
 
-Node* node(gen::GenObject* object) { return dynamic_cast<Node*>(object); }
-const Node* node(const gen::GenObject* object) { return dynamic_cast<const Node*>(object); }
+Node* node(gen::GenObject* object) { return object && object->model_node() ? static_cast<Node*>(object) : nullptr; }
+const Node* node(const gen::GenObject* object) {
+    return object && object->model_node() ? static_cast<const Node*>(object) : nullptr;
+}
 
 Presentation* document_of(const gen::GenObject& object) {
     // closes_on_dispose() first: a virtual call where a failed cast searches the bases
@@ -331,7 +333,8 @@ std::shared_ptr<gen::GenObject> document_holding(const gen::GenObject& object) {
 
 Page* page_of(const gen::GenObject& object) {
     for (const gen::GenObject* at = &object; at; at = at->owner())
-        if (auto* page = dynamic_cast<const Page*>(at)) return const_cast<Page*>(page);
+        if (at->model_node())
+            if (auto* page = dynamic_cast<const Page*>(at)) return const_cast<Page*>(page);
     return nullptr;
 }
 

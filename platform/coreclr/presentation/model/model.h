@@ -56,6 +56,7 @@ public:
     ~Node() override;
 
     Kind kind() const { return m_kind; }
+    bool model_node() const override { return true; }
 
     // A deep copy: copies of everything this object owns, owned by the copy,
     // with no ids until the copy enters a document.

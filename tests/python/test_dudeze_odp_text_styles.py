@@ -1,0 +1,206 @@
+"""Text of a flat ODP document styled and placed as LibreOffice styles and
+places it: a shape's automatic style, graphic or presentation, gives the
+text read into the shape none of its own text and paragraph properties (the
+shape's named styles do: the master's for a placeholder), and a listed
+paragraph stands at its list style's level, over its own margin, at
+LibreOffice's 0.6 cm steps where the list names no style. Each word's size
+and place against LibreOffice's PDF of the document, velmora's thumbnails
+against its pages; velmora's ODP save keeps the automatic styles' text
+properties and LibreOffice places its words as in the document."""
+import re
+import unittest
+import zipfile
+
+import fodp_support as fodp
+import office_support
+from velmora import dudeze
+from velmora.dudeze import export
+
+CM = 72 / 2.54
+
+
+def graphic(name, text="", parent="standard", paragraph=""):
+    return ('<style:style style:name="%s" style:family="graphic" style:parent-style-name="%s"><style:graphic-properties '
+            'draw:fill="none" draw:stroke="none"/>%s%s</style:style>'
+            % (name, parent, '<style:paragraph-properties %s/>' % paragraph if paragraph else "",
+               '<style:text-properties %s/>' % text if text else ""))
+
+
+def presentation(name, parent, text):
+    return ('<style:style style:name="%s" style:family="presentation" style:parent-style-name="%s">'
+            '<style:text-properties %s/></style:style>' % (name, parent, text))
+
+
+def list_style(name, levels):
+    """A list style of bullets at 45% of the text, `levels` (character, space before, label width in cm) from 1."""
+    return '<text:list-style style:name="%s">%s</text:list-style>' % (name, "".join(
+        '<text:list-level-style-bullet text:level="%d" text:bullet-char="%s"><style:list-level-properties '
+        'text:space-before="%scm" text:min-label-width="%scm"/><style:text-properties fo:font-family="OpenSymbol" '
+        'fo:font-size="45%%"/></text:list-level-style-bullet>' % (level, char, before, label)
+        for level, (char, before, label) in enumerate(levels, 1)))
+
+
+COMMON = graphic("Big", 'fo:font-size="30pt"')
+AUTOMATIC = "".join([
+    graphic("plain"),
+    graphic("sized", 'fo:font-size="30pt" fo:color="#c9211e" fo:font-weight="bold"', paragraph='fo:text-align="end"'),
+    graphic("smaller", 'fo:font-size="12pt"', parent="Big"),
+    presentation("prt", "Default-title", 'fo:font-size="12pt" fo:color="#c9211e"'),
+    presentation("pro", "Default-outline1", 'fo:font-size="12pt"'),
+    presentation("prs", "Default-subtitle", 'fo:font-size="12pt"'),
+    '<style:style style:name="P1" style:family="paragraph"><style:paragraph-properties fo:margin-left="2cm"/>'
+    '</style:style>',
+    '<style:style style:name="P2" style:family="paragraph"><style:text-properties fo:font-size="24pt"/>'
+    '</style:style>',
+    list_style("L1", [("■", 3, 1), ("◆", 5, 2)]),
+    list_style("L2", [("■", 1, 0.5)]),
+])
+
+
+def listed(words, style=None, depth=1, paragraph=None):
+    body = '<text:p%s>%s</text:p>' % (' text:style-name="%s"' % paragraph if paragraph else "", words)
+    for level in range(depth):
+        named = style and level == depth - 1
+        body = '<text:list%s><text:list-item>%s</text:list-item></text:list>' % (
+            ' text:style-name="%s"' % style if named else "", body)
+    return body
+
+
+def placeholder(cls, style, body):
+    return lambda at: ('<draw:frame presentation:style-name="%s" draw:layer="layout" %s presentation:class="%s">'
+                       '<draw:text-box>%s</draw:text-box></draw:frame>' % (style, fodp.box(*at), cls, body))
+
+
+def box(style, body):
+    return lambda at: fodp.frame_text(style, at, body)
+
+
+def shape(style, words):
+    return lambda at: fodp.custom_shape("rectangle", at, style, text=words)
+
+
+# The first page's words and the size LibreOffice draws each in (pt): a shape of an automatic style that sets
+# the text's size (and colour, weight, alignment) is drawn in its named style's; a placeholder's in its master's.
+SIZED = [("Plainword", box("plain", "<text:p>Plainword</text:p>"), 18),
+         ("Autosized", box("sized", "<text:p>Autosized</text:p>"), 18),
+         ("Autoshaped", shape("sized", "Autoshaped"), 18),
+         ("Commonsized", box("Big", "<text:p>Commonsized</text:p>"), 30),
+         ("Inherited", box("smaller", "<text:p>Inherited</text:p>"), 30),
+         ("Paragraphsized", box("sized", '<text:p text:style-name="P2">Paragraphsized</text:p>'), 24),
+         ("Titleword", placeholder("title", "prt", "<text:p>Titleword</text:p>"), 40),
+         ("Outlineword", placeholder("outline", "pro", listed("Outlineword")), 28),
+         ("Subtitleword", placeholder("subtitle", "prs", "<text:p>Subtitleword</text:p>"), 28)]
+# The second page's words and where LibreOffice draws each in its frame (cm from its left): a text box's or an
+# outline's list at its style's level, the paragraph's margin added; none named: 0.6 cm a level; an outline's
+# paragraph of no list at its margin.
+PLACED = [("Boxlisted", box("plain", listed("Boxlisted", "L1")), 4),
+          ("Boxmargin", box("plain", listed("Boxmargin", "L1", paragraph="P1")), 6),
+          ("Boxnested", box("plain", listed("Boxnested", "L1", depth=2)), 7),
+          ("Boxunnamed", box("plain", listed("Boxunnamed")), 0.6),
+          ("Boxundefined", box("plain", listed("Boxundefined", "L2", depth=2)), 1.2),
+          ("Outlisted", placeholder("outline", "Default-outline1", listed("Outlisted", "L1")), 4),
+          ("Outnested", placeholder("outline", "Default-outline1", listed("Outnested", "L1", depth=2)), 7),
+          ("Outunnamed", placeholder("outline", "Default-outline1", listed("Outunnamed")), 0.6),
+          ("Outunlisted", placeholder("outline", "Default-outline1", "<text:p>Outunlisted</text:p>"), 0),
+          ("Outmargin", placeholder("outline", "Default-outline1", listed("Outmargin", "L2", paragraph="P1")), 3.5)]
+
+
+def slot(index):
+    """The frame of a page's case `index`: two columns of seven."""
+    column, row = divmod(index, 7)
+    return 1 + column * 14, 0.4 + row * 2.15, 12, 1.9
+
+
+def document():
+    pages = [fodp.page(number, "".join(make(slot(i)) for i, (_, make, _) in enumerate(cases)))
+             for number, cases in enumerate((SIZED, PLACED), 1)]
+    return fodp.document(pages, fodp.page_style() + AUTOMATIC, common=COMMON)
+
+
+def word_boxes(pdf):
+    """{word: (x0, y0, x1, y1) in points} of each page of a PDF file, a bullet before a word left off."""
+    return [{re.sub(r"^\W+", "", word): box for word, *box in page} for page in office_support.page_boxes(pdf)]
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
+    PREFIX = "velmora-odp-text-styles-"
+    VELMORA_PDF = True
+    document = staticmethod(document)
+
+    def frames(self, page):
+        """{a case's word: its shape} of page `page` (from 1)."""
+        deck = self.opened()
+        return {s.text_frame.paragraphs[0].text.strip(): s for s in deck.dudeze[page - 1].shapes}
+
+    def test_text_sized_as_its_named_styles_say(self):
+        theirs, ours = word_boxes(self.pdf)[0], word_boxes(self.velmora_pdf)[0]
+        shapes = self.frames(1)
+
+        def height(boxes, word):
+            return boxes[word][3] - boxes[word][1]
+        for word, _, size in SIZED:
+            with self.subTest(word):
+                portion = shapes[word].text_frame.paragraphs[0].portions[0]
+                self.assertAlmostEqual(portion.portion_format.get_effective().font_height, size, places=3)
+                # the table says what LibreOffice draws, and velmora draws the same
+                self.assertAlmostEqual(height(theirs, word) / height(theirs, "Plainword"), size / 18, delta=0.03)
+                self.assertAlmostEqual(height(ours, word) / height(ours, "Plainword"), size / 18, delta=0.03)
+
+    def test_automatic_styles_colour_and_alignment_not_taken(self):
+        shapes = self.frames(1)
+        for word in ("Autosized", "Titleword"):
+            with self.subTest(word):
+                paragraph = shapes[word].text_frame.paragraphs[0]
+                effective = paragraph.portions[0].portion_format.get_effective()
+                self.assertFalse(effective.font_bold)
+                self.assertEqual(effective.fill_format.solid_fill_color.to_argb() & 0xFFFFFF, 0)
+        self.assertNotEqual(shapes["Autosized"].text_frame.paragraphs[0].paragraph_format.get_effective().alignment,
+                            dudeze.TextAlignment.RIGHT)
+
+    def assert_placed(self, pdf):
+        boxes = word_boxes(pdf)[1]
+        for index, (word, _, left) in enumerate(PLACED):
+            with self.subTest(word):
+                self.assertAlmostEqual(boxes[word][0] / CM - slot(index)[0], left, delta=0.05)
+
+    def test_listed_paragraphs_placed_at_their_list_levels(self):
+        self.assert_placed(self.pdf)
+        self.assert_placed(self.velmora_pdf)
+        shapes = self.frames(2)
+        for word, _, left in PLACED:
+            with self.subTest(word):
+                self.assertAlmostEqual(
+                    shapes[word].text_frame.paragraphs[0].paragraph_format.get_effective().margin_left / CM, left,
+                    delta=0.01)
+
+    def test_pages_drawn_alike(self):
+        self.assert_pages_alike(["sized", "placed"])
+
+    def test_odp_save_keeps_the_automatic_styles_text_properties(self):
+        path = self.saved_by_velmora("kept.odp", export.SaveFormat.ODP)
+        with zipfile.ZipFile(path) as package:
+            content = package.read("content.xml").decode()
+        styles = dict(re.findall(r'<style:style style:name="([^"]+)" style:family="graphic">(.*?)</style:style>',
+                                 content))
+        for word in ("Autosized", "Autoshaped", "Titleword"):
+            with self.subTest(word):
+                shape = re.search(r'<draw:[\w-]+ draw:style-name="([^"]+)"(?:(?!<draw:[\w-]+ draw:style).)*%s' % word,
+                                  content)
+                self.assertIsNotNone(shape)
+                self.assertRegex(styles[shape.group(1)], r'<style:text-properties [^>]*fo:font-size="(30|12)pt"')
+        self.assertRegex(styles[re.search(r'draw:style-name="([^"]+)"(?:(?!draw:style-name).)*Autosized',
+                                          content).group(1)], r'<style:paragraph-properties fo:text-align="end"/>')
+
+    def test_odp_save_drawn_as_the_document(self):
+        resaved, = office_support.convert(self.saved_by_velmora("resaved.odp", export.SaveFormat.ODP))
+        self.assertEqual(office_support.page_words(resaved), office_support.page_words(self.pdf))
+        self.assert_placed(resaved)
+        theirs, again = word_boxes(self.pdf)[0], word_boxes(resaved)[0]
+        for word, _, _ in SIZED:
+            with self.subTest(word):
+                self.assertAlmostEqual(again[word][3] - again[word][1], theirs[word][3] - theirs[word][1], delta=0.5)
+
+
+if __name__ == "__main__":
+    unittest.main()
