@@ -155,6 +155,22 @@ def live_handles():
     return standin().live_handles()
 
 
+class HandleLeakChecks(object):
+    """A test class's check that it leaves no more .NET handles alive than it
+    found: what a subclass's setUpClass keeps for the class it makes before
+    calling this one's."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.start_handles = live_handles()
+
+    @classmethod
+    def tearDownClass(cls):
+        assert live_handles() == cls.start_handles, "a handle leaked"
+        super().tearDownClass()
+
+
 def refcount(obj):
     return sys.getrefcount(obj) - 1
 

@@ -53,6 +53,15 @@ def convert(*paths, to="pdf", folder=None, timeout=240):
     return out
 
 
+def class_folder(cls, prefix):
+    """A temporary folder for the test class `cls` (in its setUpClass),
+    removed once the class is done unless VELMORA_KEEP_RESAVED is set."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    if not os.environ.get("VELMORA_KEEP_RESAVED"):
+        cls.addClassCleanup(shutil.rmtree, folder, True)
+    return folder
+
+
 def words_of(data, suffix=".pptx"):
     """The sorted words (letters and digits) of each page of the PDF that
     LibreOffice makes of a file's bytes."""
@@ -111,14 +120,8 @@ class ConvertedDecksTestCase(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-office-")
+        cls.folder = class_folder(cls, "velmora-office-")
         convert_decks(cls.DECKS, cls.folder, velmora_pdf=cls.VELMORA_PDF)
-
-    @classmethod
-    def tearDownClass(cls):
-        if not os.environ.get("VELMORA_KEEP_RESAVED"):
-            shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def pdfs(self, name):
         """LibreOffice's PDF of deck `name` and velmora's."""
@@ -142,7 +145,7 @@ class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
     def setUpClass(cls):
         super().setUpClass()
         from velmora import dudeze
-        cls.folder = tempfile.mkdtemp(prefix=cls.PREFIX)
+        cls.folder = class_folder(cls, cls.PREFIX)
         path = os.path.join(cls.folder, "document.fodp")
         with open(path, "w", encoding="utf-8") as out:
             out.write(cls.document())
@@ -154,11 +157,6 @@ class DrawnFlatDocumentTestCase(velmora_support.LiveHandlesTestCase):
             cls.velmora_pdf = os.path.join(cls.folder, "velmora.pdf")
             deck.save(cls.velmora_pdf, export.SaveFormat.PDF)
         del deck
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def page_share(self, page):
         """The share of pixels off between LibreOffice's page `page` (from 1) and velmora's thumbnail of it."""
@@ -364,7 +362,7 @@ class ResavedDecksTestCase(ResaveChecks, velmora_support.LiveHandlesTestCase):
     def setUpClass(cls):
         super().setUpClass()
         from pptx_dml_support import loaded, saved
-        cls.folder = tempfile.mkdtemp(prefix=cls.PREFIX)
+        cls.folder = class_folder(cls, cls.PREFIX)
         decks = cls.decks(cls.folder)
         cls.thumbnails, cls.packages = {}, {}
         paths = []
@@ -383,11 +381,6 @@ class ResavedDecksTestCase(ResaveChecks, velmora_support.LiveHandlesTestCase):
                 cls.thumbnails[name] = [thumbnail_pixels(slide) for slide in deck.dudeze]
                 del deck
             drawn.result()
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
 
 def written_decks(makers, folder):

@@ -9,7 +9,7 @@ import uuid
 import unittest
 
 from interop_support import (BUFFER, READ, WRITE, ITER, KIND_CLASS, KIND_INT, KIND_NONE, KIND_STR, NS, OBJ_API, OLIST, OSEQ, UCOL,
-                             Interop, Obj, VariantArg, borrowed, live_handles, new_ref, probe, take)
+                             HandleLeakChecks, Interop, Obj, VariantArg, borrowed, live_handles, new_ref, probe, take)
 from velmora_support import standin
 
 
@@ -46,15 +46,11 @@ class Failing(object):
         raise KeyError("broken")
 
 
-class CallbackTest(unittest.TestCase):
+class CallbackTest(HandleLeakChecks, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.interop = Interop()
-        cls.start_handles = live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        assert live_handles() == cls.start_handles, "a handle leaked"
+        super().setUpClass()
 
     def call(self, group, entry, *args):
         return self.interop.call(group, entry, *args)

@@ -24,7 +24,7 @@ except ImportError:  # an interpreter without its test package
     list_tests = seq_tests = None
 
 from generic_support import Generic, array_type
-from interop_support import NS, Interop, live_handles
+from interop_support import NS, HandleLeakChecks, Interop
 from streams_support import Streams
 from velmora_support import standin
 
@@ -197,16 +197,8 @@ def _expect_failure(test, reason, error_type, pattern, statement):
     return run
 
 
-class PeerChecks(object):
+class PeerChecks(HandleLeakChecks):
     type2test = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.start_handles = live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        assert live_handles() == cls.start_handles, "a handle leaked"
 
     def assertEqual(self, first, second, msg=None):
         super().assertEqual(_items(first), _items(second), msg)
@@ -249,14 +241,7 @@ class LyingHint(object):
         return sys.maxsize
 
 
-class FoundFaultsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.start_handles = live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        assert live_handles() == cls.start_handles, "a handle leaked"
+class FoundFaultsTest(HandleLeakChecks, unittest.TestCase):
 
     def test_a_length_hint_is_not_trusted(self):
         for peer in PEERS:

@@ -471,7 +471,7 @@ class LibreOfficeObjectsTest(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-odp-embedded-")
+        cls.folder = office_support.class_folder(cls, "velmora-odp-embedded-")
         cls.package = os.path.join(cls.folder, "package.odp")
         with open(cls.package, "wb") as out:
             out.write(package_deck())
@@ -481,11 +481,6 @@ class LibreOfficeObjectsTest(velmora_support.LiveHandlesTestCase):
         cls.pdf, = office_support.convert(cls.package)
         # LibreOffice's own ODP of the inline drawing: a folder "Object 1" and its metafile replacement
         cls.drawing, = office_support.convert(flat, to="odp")
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def test_drawn_as_libreoffice_draws_them(self):
         with dudeze.Presentation(self.package) as deck:

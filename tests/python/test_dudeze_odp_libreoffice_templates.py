@@ -6,8 +6,6 @@ it leaves the list."""
 import glob
 import os
 import re
-import shutil
-import tempfile
 import unittest
 import zipfile
 
@@ -39,7 +37,7 @@ class TemplatesDrawnAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-templates-")
+        cls.folder = office_support.class_folder(cls, "velmora-templates-")
         pdfs = office_support.convert(*TEMPLATES.values(), folder=cls.folder)
         cls.pdfs = dict(zip(TEMPLATES, pdfs))
         cls.thumbnails = {}
@@ -47,11 +45,6 @@ class TemplatesDrawnAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
             deck = dudeze.Presentation(path)
             cls.thumbnails[name] = [office_support.thumbnail_pixels(slide, SCALE) for slide in deck.dudeze]
             del deck
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def page_case(self, name, page):
         pictures = self.thumbnails[name]

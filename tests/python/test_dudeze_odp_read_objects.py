@@ -11,8 +11,6 @@ import io
 import math
 import os
 import re
-import shutil
-import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
@@ -233,17 +231,12 @@ class MediaFramesTest(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-odp-media-")
+        cls.folder = office_support.class_folder(cls, "velmora-odp-media-")
         source = os.path.join(cls.folder, "media.pptx")
         with open(source, "wb") as out:
             out.write(media_deck())
         cls.odp, = office_support.convert(source, to="odp")
         cls.pdf, = office_support.convert(cls.odp)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def assert_media(self, shapes):
         self.assertEqual([type(s).__name__ for s in shapes], ["VideoFrame", "AudioFrame"])

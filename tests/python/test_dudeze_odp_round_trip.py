@@ -6,8 +6,6 @@ pictures, groups, notes) reads back as it was set; and LibreOffice draws the
 saved deck as velmora draws it."""
 import io
 import os
-import shutil
-import tempfile
 import unittest
 import zipfile
 import xml.etree.ElementTree as ET
@@ -368,7 +366,7 @@ class LibreOfficeDrawsItTest(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-odp-")
+        cls.folder = office_support.class_folder(cls, "velmora-odp-")
         deck = deck_of_everything(drawn_alike=True)
         cls.thumbnails = [office_support.thumbnail_pixels(slide, cls.SCALE) for slide in deck.dudeze]
         own = os.path.join(cls.folder, "own.pdf")
@@ -379,11 +377,6 @@ class LibreOfficeDrawsItTest(velmora_support.LiveHandlesTestCase):
         del deck
         cls.pdf, = office_support.convert(path)
         cls.own = own
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def test_words(self):
         self.assertEqual(office_support.page_words(self.pdf), office_support.page_words(self.own))

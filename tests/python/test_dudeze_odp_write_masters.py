@@ -8,7 +8,6 @@ velmora draws the original."""
 import io
 import os
 import shutil
-import tempfile
 import unittest
 import zipfile
 import xml.etree.ElementTree as ET
@@ -182,7 +181,7 @@ class LibreOfficeDrawsTheMastersTest(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-odp-masters-")
+        cls.folder = office_support.class_folder(cls, "velmora-odp-masters-")
         deck = deck_with_artwork()
         cls.thumbnails = [office_support.thumbnail_pixels(slide) for slide in deck.dudeze]
         path = os.path.join(cls.folder, "deck.odp")
@@ -190,11 +189,6 @@ class LibreOfficeDrawsTheMastersTest(velmora_support.LiveHandlesTestCase):
             out.write(saved(deck, "ODP"))
         del deck
         cls.pdf, = office_support.convert(path)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def test_pages(self):
         for page, picture in enumerate(self.thumbnails, 1):

@@ -815,10 +815,12 @@ class DamagedChartTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(len(back.dudeze[0].shapes), 0)
 
     def test_a_part_without_a_chart_is_damaged(self):
-        def edit(parts):
-            parts["ppt/charts/chart1.xml"] = b"<x/>"
-        with self.assertRaisesRegex(Exception, "damaged"):
-            dudeze.Presentation(self.package(edit))
+        # refused at load, though the chart is read into its model on first use
+        for why, edit in (("no chart", lambda text: b"<x/>"), ("not well-formed", lambda text: text[:len(text) // 2])):
+            def edited(parts, edit=edit):
+                parts["ppt/charts/chart1.xml"] = edit(parts["ppt/charts/chart1.xml"])
+            with self.subTest(why), self.assertRaisesRegex(Exception, "damaged"):
+                dudeze.Presentation(self.package(edited))
 
     def test_point_counts_beyond_the_limits_are_damaged(self):
         for count, times in (("100000000", 1), ("60000", 8)):

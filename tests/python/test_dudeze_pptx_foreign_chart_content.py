@@ -588,11 +588,22 @@ class KeptChartContentTest(velmora_support.LiveHandlesTestCase):
     def test_a_charts_drawing_is_kept_with_its_picture_in_its_place(self):
         png = image_support.png_bytes(2, 2, [[MAGENTA] * 2] * 2)
         original = user_shapes_deck(png)
-        parts = parts_of(saved(loaded(original)))
+        for read in (False, True):
+            with self.subTest(read=read):
+                deck = loaded(original)
+                if read:
+                    deck.dudeze[0].shapes[0].chart_data  # written from its model
+                self.assert_drawing_kept(parts_of(saved(deck)), original, png, read)
+                del deck
+
+    def assert_drawing_kept(self, parts, original, png, read):
         space = ET.fromstring(parts[CHART_PART])
         R = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}"
-        # the schema's order: the workbook's relationship, then the drawing's
-        self.assertEqual([child.tag[len(C):] for child in space][-2:], ["externalData", "userShapes"])
+        if read:
+            # the schema's order: the workbook's relationship, then the drawing's
+            self.assertEqual([child.tag[len(C):] for child in space][-2:], ["externalData", "userShapes"])
+        else:
+            self.assertEqual(parts[CHART_PART], parts_of(original)[CHART_PART])  # never read: as it was
         chart_rels = {r.get("Id"): r for r in ET.fromstring(parts["ppt/charts/_rels/chart1.xml.rels"])}
         relation = chart_rels[space.find(C + "userShapes").get(R + "id")]
         self.assertEqual(relation.get("Type"), USER_SHAPES_REL)

@@ -6,7 +6,6 @@ within a small share; and velmora's own picture of each slide close to
 LibreOffice's picture of the original."""
 import io
 import os
-import shutil
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
@@ -198,7 +197,7 @@ class LibreOfficeDrawsTheResaveTest(office_support.ResaveChecks, velmora_support
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.folder = tempfile.mkdtemp(prefix="velmora-resave-")
+        cls.folder = office_support.class_folder(cls, "velmora-resave-")
         cls.thumbnails, cls.packages = {}, {}
         paths = []
         for name, (make, _, _) in DECKS.items():
@@ -212,11 +211,6 @@ class LibreOfficeDrawsTheResaveTest(office_support.ResaveChecks, velmora_support
                     out.write(content)
             del deck
         office_support.convert(*paths, folder=cls.folder)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder, ignore_errors=True)
-        super().tearDownClass()
 
     def kept_case(self, name):
         super().kept_case(name, excepted=KEPT_EXCEPTED.get(name, ()))

@@ -261,6 +261,21 @@ def check_drawn_as_libreoffice(test, data, cases, places=PLACES, around=25):
             test.assertLessEqual(max(off), 4, off)
 
 
+def check_ink_alike(test, cases, share):
+    """For each of `cases` ((preset, adjustments, words[, a:xfrm attributes])), one a slide: the ink with none
+    of LibreOffice's within a pixel and LibreOffice's with none of velmora's at most `share` of LibreOffice's."""
+    data = package([(1, warped(2, (260, 220), *case[:2], words=case[2], turn=case[3] if len(case) > 3 else ""))
+                    for case in cases])
+    theirs = office_pages(data, len(cases))
+    deck = loaded(data)
+    ours = [thumbnail(slide) for slide in deck.dudeze]
+    for case, mine, office in zip(cases, ours, theirs):
+        mine, office = set(Ink(mine, (260, 220), 60).points), set(Ink(office, (260, 220), 60).points)
+        with test.subTest(case):
+            test.assertTrue(office)
+            test.assertLessEqual(apart(mine, office) + apart(office, mine), share * len(office))
+
+
 def check_kept(test, data):
     """A PPTX's bytes saved as PPTX and as ODP, read back and saved as PPTX: each warp and its values kept (a
     warp given none reads back from fontwork, which always has its modifiers, at its kind's)."""
@@ -296,6 +311,15 @@ class AdjustedWarpsTest(velmora_support.LiveHandlesTestCase):
                 self.assertTrue(all(mine.bands[b] for b in range(10) if office.bands[b]))
                 off = band_offsets(mine, office)
                 self.assertLessEqual(max(off), 4, off)
+
+    @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+    def test_paired_paths_taken_by_length(self):
+        # between paired paths a point at a share of the ink's width stands at that share of each path's
+        # length, as LibreOffice maps fontwork: its glyphs within a pixel of LibreOffice's but for 2 %
+        check_ink_alike(self, [("textInflate", (("adj", 40000),), WORDS), ("textDeflateBottom", (("adj", 70000),), WORDS),
+                               ("textInflateBottom", (), WORDS), ("textInflateTop", (), WORDS),
+                               ("textCurveUp", (), WORDS, ' flipV="1"'), ("textCurveUp", (), WORDS, ' flipH="1" flipV="1"')],
+                        0.02)
 
     def test_a_resave_keeps_each_warp_and_its_values(self):
         data = adjusted_deck()
@@ -662,18 +686,8 @@ class SeveralLinesTest(velmora_support.LiveHandlesTestCase):
 
     @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
     def test_stacked_and_mixed_drawn_as_libreoffice_draws_them(self):
-        # one a slide: the share of either's ink with none of the other's within a pixel at most 5 % of
-        # LibreOffice's (the bands of a closed path or of letters spread apart hold parts of several)
-        cases = STACKED + MIXED
-        data = package([(1, warped(2, (260, 220), prst, adjustments, words=words)) for prst, adjustments, words in cases])
-        theirs = office_pages(data, len(cases))
-        deck = loaded(data)
-        ours = [thumbnail(slide) for slide in deck.dudeze]
-        for case, mine, office in zip(cases, ours, theirs):
-            mine, office = set(Ink(mine, (260, 220), 60).points), set(Ink(office, (260, 220), 60).points)
-            with self.subTest(case):
-                self.assertTrue(office)
-                self.assertLessEqual(apart(mine, office) + apart(office, mine), 0.05 * len(office))
+        # (the bands of a closed path or of letters spread apart hold parts of several)
+        check_ink_alike(self, STACKED + MIXED, 0.05)
 
     def test_stacked_kept(self):
         check_kept(self, package([(1, "".join(warped(2 + n, APART[n % 3], *case[:2], words=case[2])

@@ -9,7 +9,7 @@ import sys
 import unittest
 
 import _velmora_probe_peer as peer
-from interop_support import (COLLECTION_READS, NS, NUMBERS, SAMPLE, answer, concatenated, live_handles, outcome,
+from interop_support import (COLLECTION_READS, NS, NUMBERS, SAMPLE, HandleLeakChecks, answer, concatenated, outcome,
                              sized_assign)
 from streams_support import ARRAY_LIST_SHIM, ARRAY_SHIM, Streams, probe
 from velmora_support import run_python, standin
@@ -125,7 +125,7 @@ SORTS = [
 ]
 
 
-class WrapperChecks(object):
+class WrapperChecks(HandleLeakChecks):
     """What both kinds share, checked against a Python list."""
     kind = None
     shim = None
@@ -133,11 +133,7 @@ class WrapperChecks(object):
     @classmethod
     def setUpClass(cls):
         cls.streams = Streams()
-        cls.start_handles = live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        assert live_handles() == cls.start_handles, "a handle leaked"
+        super().setUpClass()
 
     def make(self, items, element="System.Object"):
         if self.kind == "array":
@@ -434,17 +430,13 @@ class ArrListWrapperTest(WrapperChecks, unittest.TestCase):
         self.assertEqual(len(calls), len(expected))
 
 
-class ConverterTest(unittest.TestCase):
+class ConverterTest(HandleLeakChecks, unittest.TestCase):
     """What an Array or ArrayList parameter hands .NET."""
 
     @classmethod
     def setUpClass(cls):
         cls.streams = Streams()
-        cls.start_handles = live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        assert live_handles() == cls.start_handles, "a handle leaked"
+        super().setUpClass()
 
     def test_values(self):
         array, array_list = self.streams.array([1]), self.streams.array_list([1])

@@ -9,7 +9,7 @@ import tracemalloc
 import unittest
 
 from interop_support import (AS_COLLECTION, AS_LIST, COLLECTION_BASE, COLLECTION_READS, NS, NUMBERS, PEER_NS,
-                             READ_ONLY_COLLECTION_BASE, SAMPLE, Interop, answer, concatenated, live_handles, outcome,
+                             READ_ONLY_COLLECTION_BASE, SAMPLE, HandleLeakChecks, Interop, answer, concatenated, live_handles, outcome,
                              probe, sized_assign)
 from velmora_support import standin
 
@@ -122,7 +122,7 @@ SORTS = [
 ]
 
 
-class CollectionTest(unittest.TestCase):
+class CollectionTest(HandleLeakChecks, unittest.TestCase):
     wrapper = None
     interfaces = AS_LIST
     namespace = NS
@@ -130,11 +130,7 @@ class CollectionTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.interop = Interop()
-        cls.start_handles = live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        assert live_handles() == cls.start_handles, "a handle leaked"
+        super().setUpClass()
 
     def make(self, items):
         wrapper = getattr(self.namespace, self.wrapper)

@@ -7,7 +7,7 @@ import tracemalloc
 import unittest
 
 from interop_support import (AS_COLLECTION, AS_LIST, COLLECTION_BASE, DISPOSABLE, ENUMERABLE, NS, PEER_NS,
-                             READ_ONLY_COLLECTION_BASE, Interop, live_handles, probe)
+                             READ_ONLY_COLLECTION_BASE, HandleLeakChecks, Interop, live_handles, probe)
 import velmora_support as support
 from velmora_support import run_python, standin
 
@@ -22,15 +22,11 @@ def full_name(cls):
     return "%s.%s" % (cls.__module__, cls.__name__)
 
 
-class InteropTest(unittest.TestCase):
+class InteropTest(HandleLeakChecks, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.interop = Interop()
-        cls.start_handles = live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        assert live_handles() == cls.start_handles, "a handle leaked"
+        super().setUpClass()
 
     def wrap(self, items, name, interfaces=AS_LIST, namespace=NS):
         return self.interop.wrap(items, getattr(namespace, name), interfaces, namespace)

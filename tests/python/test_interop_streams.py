@@ -9,7 +9,7 @@ import unittest
 import weakref
 
 import velmora.strandel as strandel
-from interop_support import NS, live_handles
+from interop_support import NS, HandleLeakChecks
 from streams_support import MEMORY, READABLE, STREAM_SHIM, WRITABLE, Streams, probe, stream_calls
 from velmora_support import catch_unraisable, run_python, standin
 
@@ -31,15 +31,11 @@ def wrapper_says(error, message):
     return ("error", error, message)
 
 
-class StreamTestCase(unittest.TestCase):
+class StreamTestCase(HandleLeakChecks, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.streams = Streams()
-        cls.start_handles = live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        assert live_handles() == cls.start_handles, "a handle leaked"
+        super().setUpClass()
 
     def journal(self, action, method=None):
         standin().journal_clear()

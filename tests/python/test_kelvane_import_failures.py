@@ -1,34 +1,16 @@
 """Import failures of velmora.kelvane, each in a fresh interpreter: the
 ImportError, its code and the error chain below it, and what reached .NET."""
-import json
 import os
 import tempfile
 import unittest
 
 import velmora_support
 
-SUPPORT_DIR = os.path.dirname(os.path.abspath(velmora_support.__file__))
 MISSING = -2146233069  # COR_E_MISSINGMETHOD
 
-CHILD = r'''
-import json, sys
-sys.path.insert(0, %(support)r)
-%(prepare)s
-result = {"chain": None}
-try:
-    import velmora.kelvane
-except ImportError as e:
-    chain, error = [], e
-    while error is not None:
-        chain.append([type(error).__name__, str(error),
-                      error.__context__ is error.__cause__])
-        error = error.__cause__
-    result["chain"] = chain
-%(cleanup)s
-try:
-    import velmora.kelvane
-except ImportError as e:
-    result["again"] = str(e)
+# What the child reports after its imports: the stand-in's journal and the GC
+# host's counts, and how many copies of the runtime it mapped.
+REPORT = r'''
 import velmora_support
 try:
     standin = velmora_support.standin()
@@ -42,7 +24,6 @@ else:
 # Copies of libcoreclr.so mapped (each maps its start once).
 result["runtimes"] = sum(1 for line in open("/proc/self/maps")
                          if line.rstrip().endswith("/libcoreclr.so") and int(line.split()[2], 16) == 0)
-print(json.dumps(result))
 '''
 
 
@@ -62,16 +43,7 @@ def calls(result, type_name, method=None):
 
 class ImportFailureTest(unittest.TestCase):
     def run_child(self, env=None, prepare="", cleanup=""):
-        process = velmora_support.run_python(
-            CHILD % {"support": SUPPORT_DIR, "prepare": prepare, "cleanup": cleanup},
-            env=env)
-        self.assertEqual(process.returncode, 0, process.stderr)
-        return json.loads(process.stdout.strip().splitlines()[-1])
-
-    def assert_chain(self, result, expected):
-        self.assertEqual([entry[:2] for entry in result["chain"]], expected)
-        # Every error raised on top of another has it as cause and context.
-        self.assertTrue(all(entry[2] for entry in result["chain"][:-1]))
+        return velmora_support.import_in_child(self, "velmora.kelvane", env, prepare, cleanup, report=REPORT)
 
     def test_host_start_up_failures(self):
         empty = tempfile.mkdtemp()
@@ -88,7 +60,7 @@ class ImportFailureTest(unittest.TestCase):
         for name, env, text in cases:
             with self.subTest(name):
                 result = self.run_child(env)
-                self.assert_chain(result, [["ImportError", import_error(-1007)],
+                velmora_support.assert_import_chain(self, result, [["ImportError", import_error(-1007)],
                                            ["TypeError", text]])
                 self.assertEqual(result["again"], import_error(-1007))
                 if result["journal"] is not None:
@@ -111,7 +83,7 @@ class ImportFailureTest(unittest.TestCase):
             with self.subTest(method="%s::%s" % (type_name, method)):
                 result = self.run_child(
                     {"VELMORA_STANDIN_MISSING_METHODS": "%s::%s" % (type_name, method)})
-                self.assert_chain(result, [["ImportError", import_error(code)],
+                velmora_support.assert_import_chain(self, result, [["ImportError", import_error(code)],
                                            ["TypeError", missing_method(type_name, method)]])
                 self.assertEqual(result["again"], import_error(code))
                 if type_name == exchange:  # nothing is handed over
@@ -142,7 +114,7 @@ class ImportFailureTest(unittest.TestCase):
         for type_name, method, after, code, gc in cases:
             with self.subTest(method="%s::%s" % (type_name, method)):
                 result = self.run_child(prepare=arm % (type_name, method))
-                self.assert_chain(result, [
+                velmora_support.assert_import_chain(self, result, [
                     ["ImportError", import_error(code)],
                     ["RuntimeError", "Proxy error(System.InvalidOperationException): refused"]])
                 # [kind, type, method] of the start-up's binds and calls; the
@@ -155,7 +127,7 @@ class ImportFailureTest(unittest.TestCase):
                 # Nothing of the start-up runs after the call that raised, but
                 # the GC host is joined once it had been asked to start.
                 self.assertEqual([s[1:] for s in first_attempt[raised + 1:]], after)
-                self.assertNotIn("again", result)
+                self.assertIsNone(result["again"])
                 self.assertEqual(result["gc"], gc)
                 # The test library armed the throw before the import loaded
                 # the runtime: its libcoreclr.so is the one the host loaded.
@@ -182,7 +154,7 @@ class ImportFailureTest(unittest.TestCase):
         for name, prepare, cleanup, chain in cases:
             with self.subTest(name):
                 result = self.run_child(prepare=prepare, cleanup=cleanup)
-                self.assert_chain(result, chain)
+                velmora_support.assert_import_chain(self, result, chain)
                 journal = result["journal"]
                 join = journal.index("call|Velmora.Kelvane|Velmora.Kelvane.GcHost|Join")
                 # The worker had the GIL again while the GC host was being joined.
@@ -190,7 +162,7 @@ class ImportFailureTest(unittest.TestCase):
                                  ["gc_worker|gil_taken|join", "gc_worker|stopped"])
                 self.assertEqual(len(calls(result, "Velmora.Kelvane.GcHost", "Join")), 1)
                 # With the fault gone, importing again succeeds and starts the GC host anew.
-                self.assertNotIn("again", result)
+                self.assertIsNone(result["again"])
                 self.assertEqual(result["gc"], [2, 1, 1])
 
 

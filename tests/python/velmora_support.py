@@ -304,7 +304,7 @@ class LiveHandlesTestCase(unittest.TestCase):
 
 # A child interpreter that imports `module` (after `prepare`), reports the
 # ImportError chain of a failed import, runs `cleanup`, imports it once more
-# (then runs `after`) and prints the result as JSON.
+# (then runs `after`), runs `report` and prints the result as JSON.
 _IMPORT_CHILD = r'''
 import json, sys
 sys.path.insert(0, %(support)r)
@@ -325,16 +325,17 @@ try:
     %(after)s
 except ImportError as e:
     result["again"] = str(e)
+%(report)s
 print(json.dumps(result))
 '''
 
 
-def import_in_child(case, module, env=None, prepare="", cleanup="", after="pass"):
+def import_in_child(case, module, env=None, prepare="", cleanup="", after="pass", report=""):
     """The result of _IMPORT_CHILD: {"chain": [[type, text, cause is context], ...] or None,
-    "again": None or the second import's error, and what `after` adds}."""
+    "again": None or the second import's error, and what `after` and `report` add}."""
     support = os.path.dirname(os.path.abspath(__file__))
     process = run_python(_IMPORT_CHILD % {"support": support, "module": module, "prepare": prepare,
-                                          "cleanup": cleanup, "after": after}, env=env)
+                                          "cleanup": cleanup, "after": after, "report": report}, env=env)
     case.assertEqual(process.returncode, 0, process.stderr)
     return json.loads(process.stdout.strip().splitlines()[-1])
 

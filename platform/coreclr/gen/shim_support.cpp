@@ -361,6 +361,7 @@ OwnershipPause::OwnershipPause() { ++ownership_paused; }
 OwnershipPause::~OwnershipPause() { --ownership_paused; }
 
 GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared_from_this<GenObject>() {
+    other.settle();  // a copy of the contents read
     std::lock_guard lock(other.m_lock);
     m_properties = other.m_properties;
     m_items = other.m_items;
@@ -582,17 +583,48 @@ const UnsetRow* GenObject::unset_row(std::string_view name) const {
     return table && !closed() ? table->find(name) : nullptr;  // emptied: nothing answers
 }
 
+namespace {
+thread_local const GenObject* reading_contents = nullptr;  // the object whose deferred contents this thread reads
+}  // namespace
+
+bool GenObject::waits_for_contents(std::string_view name) const {
+    return deferred() && reading_contents != this && !held_at_once(name);
+}
+
+void GenObject::settle_deferred() const {
+    if (reading_contents == this) return;
+    std::lock_guard making(make_lock());
+    if (!deferred()) return;
+    struct Reading {
+        const GenObject* outer;
+        std::atomic<bool>& deferred;
+        ~Reading() {
+            reading_contents = outer;
+            deferred.store(false, std::memory_order_release);  // read, or failed for good
+        }
+    } reading{std::exchange(reading_contents, this), const_cast<std::atomic<bool>&>(m_deferred)};
+    const_cast<GenObject*>(this)->read_deferred();
+}
+
+void GenObject::settle_for(std::string_view name) const {
+    if (waits_for_contents(name) && !stores(name)) settle_deferred();
+}
+
 Value GenObject::get_named(std::string_view name) const {
-    const UnsetRow* row;
+    const UnsetRow* row = nullptr;
     {
         std::lock_guard lock(m_lock);
         auto it = find_named(m_properties, name);
         if (it != m_properties.end() && it->first->name == name) return removed(it->second) ? Value{} : it->second;
-        row = unset_row(name);
-        if (!row) return Value{};
-        if (!row->make) return row->value;
+        if (!waits_for_contents(name)) {
+            row = unset_row(name);
+            if (!row) return Value{};
+            if (!row->make) return row->value;
+        }
     }
-    return const_cast<GenObject*>(this)->make_unset(*row);
+    if (row) return const_cast<GenObject*>(this)->make_unset(*row);
+    settle_deferred();
+    return get_named(name);
 }
 
 Value GenObject::make_unset(const UnsetRow& row) {
@@ -605,10 +637,14 @@ Value GenObject::make_unset(const UnsetRow& row) {
 }
 
 bool GenObject::has_named(std::string_view name) const {
-    std::lock_guard lock(m_lock);
-    auto it = find_named(m_properties, name);
-    if (it != m_properties.end() && it->first->name == name) return !removed(it->second);
-    return unset_row(name) != nullptr;
+    {
+        std::lock_guard lock(m_lock);
+        auto it = find_named(m_properties, name);
+        if (it != m_properties.end() && it->first->name == name) return !removed(it->second);
+        if (!waits_for_contents(name)) return unset_row(name) != nullptr;
+    }
+    settle_deferred();
+    return has_named(name);
 }
 
 bool GenObject::stores(std::string_view name) const {
@@ -673,6 +709,7 @@ void GenObject::set(std::string_view name, Value value) { set(property_name(name
 
 void GenObject::set(const PropertyName& key, Value value) {
     const std::string& name = key.name;
+    if (deferred()) settle_for(name);  // what is read later would overwrite it
     Value previous;  // an object released here may run its destructor: outside the lock
     GenObject* incoming = as_gen(value);
     const bool owned = owns_named(key);
@@ -709,6 +746,7 @@ void GenObject::reserve_properties(std::size_t count) {
 }
 
 void GenObject::remove(const std::string& name) {
+    if (deferred()) settle_for(name);
     Value previous;
     bool owned = false;
     {
@@ -742,12 +780,15 @@ bool GenObject::value_equals(const Object& other) const {
     auto* that = other.generated();
     if (!that || that->type_name() != type_name()) return false;
     if (that == this) return true;
+    settle();
+    that->settle();
     if (unset() || that->unset()) return properties() == that->properties() && items() == that->items();
     std::scoped_lock lock(m_lock, that->m_lock);
     return m_properties == that->m_properties && m_items == that->m_items;
 }
 
 int32_t GenObject::value_hash_code() const {
+    settle();
     std::size_t hash = std::hash<std::string>{}(type_name());
     if (unset()) {
         for (const auto& [name, value] : properties()) {
@@ -809,11 +850,13 @@ std::ptrdiff_t GenObject::find_item(const Object* object, std::size_t hint) cons
 }
 
 std::size_t GenObject::item_count() const {
+    settle();
     std::lock_guard lock(m_lock);
     return m_items.size();
 }
 
 bool GenObject::item(std::size_t index, Value& out) const {
+    settle();
     std::lock_guard lock(m_lock);
     if (index >= m_items.size()) return false;
     out = m_items[index];
@@ -821,6 +864,7 @@ bool GenObject::item(std::size_t index, Value& out) const {
 }
 
 std::map<std::string, Value> GenObject::properties() const {
+    settle();
     std::map<std::string, Value> out;
     const UnsetTable* table = closed() ? nullptr : unset();
     if (table && table->makes())
@@ -839,6 +883,7 @@ std::map<std::string, Value> GenObject::properties() const {
 }
 
 std::vector<std::pair<const PropertyName*, Value>> GenObject::held_properties() const {
+    settle();
     std::vector<std::pair<const PropertyName*, Value>> out;
     std::lock_guard lock(m_lock);
     out.reserve(m_properties.size());
@@ -848,11 +893,13 @@ std::vector<std::pair<const PropertyName*, Value>> GenObject::held_properties() 
 }
 
 std::vector<Value> GenObject::items() const {
+    settle();
     std::lock_guard lock(m_lock);
     return m_items;
 }
 
 std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
+    settle();
     std::vector<std::shared_ptr<GenObject>> out;
     auto add = [&](const Value& value) {
         auto* held = std::get_if<ObjectPtr>(&value);
@@ -865,7 +912,8 @@ std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
     return out;
 }
 
-std::vector<std::shared_ptr<GenObject>> GenObject::owned_objects() const {
+std::vector<std::shared_ptr<GenObject>> GenObject::owned_objects(bool read) const {
+    if (read) settle();
     // those held filtered as they are met: no reference taken to what another owns
     std::vector<std::shared_ptr<GenObject>> out;
     auto add = [&](const Value& value) {

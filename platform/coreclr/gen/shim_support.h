@@ -218,8 +218,19 @@ public:
     uint64_t items_version() const { return m_items_version.load(std::memory_order_acquire); }
     // The objects held (properties in name order, then items), without the values.
     std::vector<std::shared_ptr<GenObject>> held_objects() const;
-    // Those this object owns.
-    std::vector<std::shared_ptr<GenObject>> owned_objects() const;
+    // Those this object owns (`read`: contents read on first use are read
+    // first; false: what it holds now).
+    std::vector<std::shared_ptr<GenObject>> owned_objects(bool read = true) const;
+
+    // Contents read on first use (a chart of a package read): once deferred,
+    // a read or write of a name the object neither stores nor holds from the
+    // start (held_at_once()), a walk of what it holds, a copy of it, first
+    // read them (read_deferred(), once, one object at a time).
+    bool deferred() const { return m_deferred.load(std::memory_order_acquire); }
+    // Reads deferred contents now (nothing when there are none).
+    void settle() const {
+        if (deferred()) settle_deferred();
+    }
 
     // GetHashCode answers `hash` from now on (a test's fault injection).
     void set_hash_code(int32_t hash);
@@ -253,7 +264,21 @@ public:
     // what it owns.
     std::vector<std::shared_ptr<GenObject>> drop_references();
 
+protected:
+    void defer_contents() { m_deferred.store(true, std::memory_order_release); }
+    // The names the object holds all there is of while its contents wait.
+    virtual bool held_at_once(std::string_view name) const {
+        (void)name;
+        return false;
+    }
+    virtual void read_deferred() {}
+
 private:
+    // Whether a read of `name` waits for deferred contents (read here
+    // meanwhile, or this thread reading them: no).
+    bool waits_for_contents(std::string_view name) const;
+    void settle_deferred() const;
+    void settle_for(std::string_view name) const;
     void adopt(const Value& value, bool take_over);
     void let_go(const Value& value);
     // Gives `child` the owner `to` when its owner is `from` (any owner when
@@ -293,6 +318,7 @@ private:
     std::atomic<GenObject*> m_owner{nullptr};
     std::atomic<uint64_t> m_items_version{0};
     std::atomic<bool> m_closed{false};
+    std::atomic<bool> m_deferred{false};
     // Guarded by one lock for all objects: the handles to this object and its
     // owned objects that hold it, and while there are any, its owner. (Beside
     // m_closed in one word: an object of 184 bytes with its count of

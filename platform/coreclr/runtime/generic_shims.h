@@ -575,30 +575,19 @@ constexpr auto nocheck_entry() {
 
 // The array shim class of an element type that the module has a Python type
 // for (with its enumerable and enumerator), and its element type entry.
-#define VELMORA_GENERIC_ARRAY_SHIMS(K, tag_text)                                                          \
-    VELMORA_SHIM_CLASS(K##_array, "Velmora.Tessfold.Generic.SiApiArray_" tag_text,                          \
-        VELMORA_SHIM("SqLength", ::velmora::standin::generic::shims::ArrayShims<K>::length),                \
-        VELMORA_SHIM("SqContains", ::velmora::standin::generic::shims::ArrayShims<K>::contains),            \
-        VELMORA_SHIM("SqGetItem", ::velmora::standin::generic::shims::ArrayShims<K>::get_item),             \
-        VELMORA_SHIM("SqGetItemNoCheck", ::velmora::standin::generic::shims::nocheck_entry<K>()),           \
-        VELMORA_SHIM("SqSetItem", ::velmora::standin::generic::shims::ArrayShims<K>::set_item),             \
-        VELMORA_SHIM("SqSetItemNoChek", ::velmora::standin::generic::shims::ArrayShims<K>::set_item_nocheck), \
-        VELMORA_SHIM("MpSetItems", ::velmora::standin::generic::shims::ArrayShims<K>::set_items),           \
-        VELMORA_SHIM("Reverse", ::velmora::standin::generic::shims::ArrayShims<K>::reverse),                \
-        VELMORA_SHIM("Sort", ::velmora::standin::generic::shims::ArrayShims<K>::sort),                      \
-        VELMORA_SHIM("IndexBy", ::velmora::standin::generic::shims::ArrayShims<K>::index_by),               \
-        VELMORA_SHIM("CountOf", ::velmora::standin::generic::shims::ArrayShims<K>::count_of),               \
-        VELMORA_SHIM("IsAssignableTo", ::velmora::standin::generic::shims::assignable<K>))                  \
-    VELMORA_SHIM_CLASS(K##_enumerable, "Velmora.Tessfold.Generic.SiApiEnumerable_" tag_text,                \
-        VELMORA_SHIM("GetEnumerator", ::velmora::standin::generic::shims::ArrayShims<K>::get_enumerator))   \
-    VELMORA_SHIM_CLASS(K##_enumerator, "Velmora.Tessfold.Generic.SiApiEnumerator_" tag_text,                \
-        VELMORA_SHIM("MoveNext", ::velmora::standin::generic::shims::ArrayShims<K>::move_next))             \
+#define VELMORA_GENERIC_ARRAY_SHIMS(K, tag_text)                                                      \
+    VELMORA_SHIM_CLASS(K##_array, "Velmora.Tessfold.Generic.SiApiArray_" tag_text,                      \
+        VELMORA_GENERIC_ARRAY_ENTRIES(K), VELMORA_GENERIC_ARRAY_ASSIGNABLE(K))                           \
+    VELMORA_SHIM_CLASS(K##_enumerable, "Velmora.Tessfold.Generic.SiApiEnumerable_" tag_text,            \
+        VELMORA_GENERIC_ENUMERABLE_ENTRIES(K))                                                           \
+    VELMORA_SHIM_CLASS(K##_enumerator, "Velmora.Tessfold.Generic.SiApiEnumerator_" tag_text,            \
+        VELMORA_GENERIC_ENUMERATOR_ENTRIES(K))                                                           \
     VELMORA_GENERIC_ELEMENT(K)
 
 // The array shim class of an element type that only crosses into .NET.
-#define VELMORA_GENERIC_INPUT_ARRAY_SHIMS(K, tag_text)                                  \
-    VELMORA_SHIM_CLASS(K##_array, "Velmora.Tessfold.Generic.SiApiArray_" tag_text,        \
-        VELMORA_SHIM("IsAssignableTo", ::velmora::standin::generic::shims::assignable<K>)) \
+#define VELMORA_GENERIC_INPUT_ARRAY_SHIMS(K, tag_text)                           \
+    VELMORA_SHIM_CLASS(K##_array, "Velmora.Tessfold.Generic.SiApiArray_" tag_text, \
+        VELMORA_GENERIC_ARRAY_ASSIGNABLE(K))                                       \
     VELMORA_GENERIC_ELEMENT(K)
 
 #define VELMORA_GENERIC_ELEMENT(K)                                                                       \

@@ -427,14 +427,35 @@ TEST(Package, PartsReadAlikeWhereMarkupCompatibilityApplies) {
     EXPECT_NE(read_view(cases[1]).find("|a=&&<>\"'A&#38; |") , std::string::npos);
 }
 
-// Markup compatibility as a part is parsed: (the root's content, the names
-// of the root's children read, whether a block was dropped whole).
+// Markup compatibility as a part is parsed: (the root's content, the
+// elements read below the root, each with what it holds in parentheses;
+// whether a block was dropped whole).
 struct CompatibilityCase {
     const char* name;
     const char* content;
     const char* children;
     bool dropped;
 };
+
+namespace {
+
+std::string element_names(const ox::XmlNode& node) {
+    std::string out;
+    for (const ox::XmlNode& child : node.children()) {
+        out += (out.empty() ? "" : " ") + std::string(child.local_name());
+        if (!child.children().empty()) out += "(" + element_names(child) + ")";
+    }
+    return out;
+}
+
+const std::string kMc = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+
+std::string slide_of(const std::string& content) {
+    return std::string("<p:sld xmlns:p=\"") + ox::ns::p + "\" xmlns:a=\"" + ox::ns::a + "\" xmlns:mc=\"" + kMc + "\">" +
+           content + "</p:sld>";
+}
+
+}  // namespace
 
 TEST(Package, MarkupCompatibilityChoosesWhatTheReaderUnderstands) {
     const CompatibilityCase cases[] = {
@@ -445,45 +466,104 @@ TEST(Package, MarkupCompatibilityChoosesWhatTheReaderUnderstands) {
          "<mc:AlternateContent><mc:Choice Requires=\"zz\"><p:undeclared/></mc:Choice>"
          "<mc:Choice Requires=\"p a\"><p:chosen/><p:too/></mc:Choice><mc:Fallback><p:old/></mc:Fallback>"
          "</mc:AlternateContent><p:after/>", "chosen too after", false},
+        {"a choice requiring one namespace it does not understand is passed over",
+         "<mc:AlternateContent><mc:Choice xmlns:n=\"urn:new\" Requires=\"p n\"><p:x/></mc:Choice>"
+         "<mc:Choice Requires=\"\"><p:y/></mc:Choice><mc:Fallback><p:old/></mc:Fallback></mc:AlternateContent>",
+         "old", false},
         {"a block in the fallback",
          "<mc:AlternateContent><mc:Choice Requires=\"zz\"><p:x/></mc:Choice><mc:Fallback><mc:AlternateContent>"
          "<mc:Choice Requires=\"a\"><p:inner/></mc:Choice></mc:AlternateContent></mc:Fallback>"
          "</mc:AlternateContent>", "inner", false},
+        {"a block in the choice, in an element of it",
+         "<mc:AlternateContent><mc:Choice Requires=\"p\"><mc:AlternateContent><mc:Choice Requires=\"zz\"/>"
+         "<mc:Fallback><p:first/></mc:Fallback></mc:AlternateContent><p:grp><mc:AlternateContent>"
+         "<mc:Choice Requires=\"a\"><p:second/></mc:Choice></mc:AlternateContent></p:grp></mc:Choice>"
+         "</mc:AlternateContent>", "first grp(second)", false},
         {"neither", "<p:before/><mc:AlternateContent><mc:Choice Requires=\"zz\"><p:x/></mc:Choice>"
          "</mc:AlternateContent>", "before", true},
         {"ignorable left out, other unknown kept, extension lists whole",
          "<p:grp xmlns:i=\"urn:ignorable\" xmlns:k=\"urn:kept\" mc:Ignorable=\"i\"><i:gone/><k:kept/>"
-         "<p:extLst><i:inside/></p:extLst></p:grp>", "grp", false},
+         "<p:extLst><i:inside/></p:extLst></p:grp>", "grp(kept extLst(inside))", false},
+        {"an ignorable namespace the reader understands kept; what is ignorable is so in every descendant",
+         "<p:grp mc:Ignorable=\"a\"><a:kept/></p:grp><p:grp xmlns:i=\"urn:i\"><i:kept/>"
+         "<p:grp mc:Ignorable=\"i\"><i:gone/><p:inner><i:gone/></p:inner></p:grp></p:grp>",
+         "grp(kept) grp(kept grp(inner))", false},
+        {"content a block leaves stands where the block stood, ignorables left out of it",
+         "<p:grp xmlns:i=\"urn:i\" mc:Ignorable=\"i\"><mc:AlternateContent><mc:Choice Requires=\"p\"><i:gone/><p:kept/>"
+         "</mc:Choice></mc:AlternateContent></p:grp>", "grp(kept)", false},
+        {"the content of ignorable elements ProcessContent names read in their place",
+         "<p:grp xmlns:i=\"urn:i\" mc:Ignorable=\"i\" mc:ProcessContent=\"i:wrap\"><i:wrap><p:kept/><i:wrap><p:deeper/>"
+         "</i:wrap></i:wrap><i:other><p:lost/></i:other></p:grp><p:grp xmlns:i=\"urn:i\" mc:Ignorable=\"i\" "
+         "mc:ProcessContent=\"i:*\"><i:any><p:also/></i:any></p:grp>",
+         "grp(kept deeper) grp(also)", false},
+        {"ProcessContent of an element not ignorable changes nothing",
+         "<p:grp xmlns:k=\"urn:k\" mc:ProcessContent=\"k:wrap\"><k:wrap><p:inside/></k:wrap></p:grp>",
+         "grp(wrap(inside))", false},
+        {"MustUnderstand of namespaces some reader takes in",
+         "<p:grp xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\" mc:MustUnderstand=\"a p14\"/>",
+         "grp", false},
+        {"MustUnderstand in content not read",
+         "<mc:AlternateContent><mc:Choice Requires=\"zz\"><p:x xmlns:n=\"urn:new\" mc:MustUnderstand=\"n\"/>"
+         "</mc:Choice><mc:Fallback><p:old/></mc:Fallback></mc:AlternateContent>", "old", false},
     };
     for (const CompatibilityCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string xml = std::string("<p:sld xmlns:p=\"") + ox::ns::p + "\" xmlns:a=\"" + ox::ns::a +
-                          "\" xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">" +
-                          c.content + "</p:sld>";
         uint64_t before = ox::XmlDocument::alternates_dropped();
-        ox::XmlDocument doc(bytes(xml), "slide.xml");
-        std::string names;
-        for (const ox::XmlNode& child : doc.root().children())
-            names += (names.empty() ? "" : " ") + std::string(child.local_name());
-        EXPECT_EQ(names, c.children);
+        ox::XmlDocument doc(bytes(slide_of(c.content)), "slide.xml");
+        EXPECT_EQ(element_names(doc.root()), c.children);
         EXPECT_EQ(ox::XmlDocument::alternates_dropped() != before, c.dropped);
     }
-    // Inside the group: the ignorable element left out, the unknown one and the extension's kept.
-    ox::XmlDocument doc(bytes(std::string("<p:sld xmlns:p=\"") + ox::ns::p +
-                              "\" xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">" +
-                              cases[4].content + "</p:sld>"),
-                        "slide.xml");
-    ox::XmlNode group = doc.root().child(ox::ns::p, "grp");
-    EXPECT_EQ(group.children().size(), 2u);
-    EXPECT_TRUE(group.child("urn:kept", "kept"));
-    EXPECT_TRUE(group.child(ox::ns::p, "extLst").child("urn:ignorable", "inside"));
-    // Content keeps the namespace declared on the block it leaves.
-    ox::XmlDocument moved(bytes(std::string("<p:sld xmlns:p=\"") + ox::ns::p +
-                                "\"><mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/"
-                                "markup-compatibility/2006\"><mc:Choice xmlns:x=\"" + ox::ns::a +
+    // A part that must be understood in a namespace no reader takes in is refused, wherever it says so.
+    const char* refused[] = {
+        "<p:grp xmlns:n=\"urn:new\" mc:MustUnderstand=\"n\"/>",
+        "<mc:AlternateContent><mc:Choice Requires=\"p\"><p:x xmlns:n=\"urn:new\" mc:MustUnderstand=\"a n\"/>"
+        "</mc:Choice></mc:AlternateContent>",
+    };
+    for (const char* content : refused) {
+        SCOPED_TRACE(content);
+        EXPECT_EQ(read_view(slide_of(content)),
+                  "corrupt: The presentation file is damaged and cannot be read: the part part.xml requires the "
+                  "namespace urn:new, which cannot be read.");
+    }
+    EXPECT_EQ(read_view("<r xmlns:mc=\"" + kMc + "\" xmlns:n=\"urn:new\" mc:MustUnderstand=\"n\"/>").rfind("corrupt", 0), 0u);
+}
+
+TEST(Package, ContentABlockLeavesKeepsItsNamespaces) {
+    // Content keeps the namespaces declared on the block it leaves: each
+    // declared again on the first element naming it, or bound to one of
+    // the same URI in scope where the content goes.
+    struct Case {
+        const char* content;
+        const char* markup;  // the root's
+    };
+    const std::string p = ox::ns::p;
+    const Case cases[] = {
+        {"<mc:AlternateContent><mc:Choice xmlns:x=\"urn:x\" Requires=\"p\"><p:t x:v=\"1\"><x:u/></p:t><x:w/>"
+         "</mc:Choice></mc:AlternateContent>",
+         "<p:t xmlns:x=\"urn:x\" x:v=\"1\"><x:u/></p:t><x:w xmlns:x=\"urn:x\"/>"},
+        {"<mc:AlternateContent xmlns:y=\"urn:y\"><mc:Choice Requires=\"p\"><y:t/></mc:Choice></mc:AlternateContent>",
+         "<y:t xmlns:y=\"urn:y\"/>"},
+        {"<mc:AlternateContent><mc:Choice xmlns:q=\"urn:k\" Requires=\"p\"><q:t q:v=\"1\"/></mc:Choice>"
+         "</mc:AlternateContent>",
+         "<k:t k:v=\"1\"/>"},
+        {"<mc:AlternateContent><mc:Choice xmlns=\"urn:d\" Requires=\"p\"><t><u/></t></mc:Choice></mc:AlternateContent>",
+         "<t xmlns=\"urn:d\"><u/></t>"},
+        {"a<mc:AlternateContent><mc:Choice Requires=\"p\">b<p:x/>c</mc:Choice></mc:AlternateContent>d"
+         "<mc:AlternateContent><mc:Choice Requires=\"zz\"/></mc:AlternateContent>e",
+         "ab<p:x/>cde"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        std::string open = "<p:sld xmlns:p=\"" + p + "\" xmlns:k=\"urn:k\" xmlns:mc=\"" + kMc + "\">";
+        ox::XmlDocument doc(bytes(open + c.content + "</p:sld>"), "slide.xml");
+        EXPECT_EQ(doc.root().markup(), open + c.markup + "</p:sld>");
+    }
+    ox::XmlDocument moved(bytes("<p:sld xmlns:p=\"" + p + "\"><mc:AlternateContent xmlns:mc=\"" + kMc +
+                                "\"><mc:Choice xmlns:x=\"" + ox::ns::a +
                                 "\" Requires=\"x\"><x:t x:v=\"1\"/></mc:Choice></mc:AlternateContent></p:sld>"),
                           "slide.xml");
     ox::XmlNode t = moved.root().child(ox::ns::a, "t");
     ASSERT_TRUE(t);
     EXPECT_EQ(t.attr("v", ox::ns::a).value_or(""), "1");
+    EXPECT_EQ(t.markup(), std::string("<x:t xmlns:x=\"") + ox::ns::a + "\" x:v=\"1\"/>");
 }

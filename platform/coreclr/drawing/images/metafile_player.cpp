@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/images/image_codecs.h"
@@ -117,6 +118,11 @@ struct Dc {
     uint32_t map_mode = U_MM_TEXT;
     double win_org_x = 0, win_org_y = 0, win_ext_x = 1, win_ext_y = 1;
     double vp_org_x = 0, vp_org_y = 0, vp_ext_x = 1, vp_ext_y = 1;
+    // The window's or the viewport's extent or origin, as x and y.
+    std::pair<double*, double*> mapping(bool window, bool extent) {
+        if (window) return extent ? std::pair{&win_ext_x, &win_ext_y} : std::pair{&win_org_x, &win_org_y};
+        return extent ? std::pair{&vp_ext_x, &vp_ext_y} : std::pair{&vp_org_x, &vp_org_y};
+    }
     Pen pen;
     Brush brush;
     Font font;
@@ -1212,10 +1218,8 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     case U_EMR_SETVIEWPORTEXTEX:
     case U_EMR_SETVIEWPORTORGEX: {
         // a pair of 32-bit values: an extent or an origin
-        auto [x, y] = type == U_EMR_SETWINDOWEXTEX     ? std::pair{&m_dc.win_ext_x, &m_dc.win_ext_y}
-                      : type == U_EMR_SETWINDOWORGEX   ? std::pair{&m_dc.win_org_x, &m_dc.win_org_y}
-                      : type == U_EMR_SETVIEWPORTEXTEX ? std::pair{&m_dc.vp_ext_x, &m_dc.vp_ext_y}
-                                                       : std::pair{&m_dc.vp_org_x, &m_dc.vp_org_y};
+        auto [x, y] = m_dc.mapping(type == U_EMR_SETWINDOWEXTEX || type == U_EMR_SETWINDOWORGEX,
+                                   type == U_EMR_SETWINDOWEXTEX || type == U_EMR_SETVIEWPORTEXTEX);
         *x = read_at<int32_t>(reinterpret_cast<const uint8_t*>(record) + 8);
         *y = read_at<int32_t>(reinterpret_cast<const uint8_t*>(record) + 12);
         break;
@@ -1225,9 +1229,8 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
         U_EMRSCALEWINDOWEXTEX r;
         rec(&r);
         if (!r.xDenom || !r.yDenom) break;
-        double& ex = type == U_EMR_SCALEWINDOWEXTEX ? m_dc.win_ext_x : m_dc.vp_ext_x;
-        double& ey = type == U_EMR_SCALEWINDOWEXTEX ? m_dc.win_ext_y : m_dc.vp_ext_y;
-        ex = ex * r.xNum / r.xDenom, ey = ey * r.yNum / r.yDenom;
+        auto [ex, ey] = m_dc.mapping(type == U_EMR_SCALEWINDOWEXTEX, true);
+        *ex = *ex * r.xNum / r.xDenom, *ey = *ey * r.yNum / r.yDenom;
         break;
     }
     case U_EMR_SETMAPMODE: {
@@ -2300,10 +2303,8 @@ void Player::wmf_record(const char* record, const char* end, uint16_t function) 
                    : function == kWmfSetViewportOrg ? U_WMRSETVIEWPORTORG_get
                                                     : U_WMRSETVIEWPORTEXT_get;
         if (!get(record, &pt)) bad();
-        auto [x, y] = function == kWmfSetWindowOrg   ? std::pair{&m_dc.win_org_x, &m_dc.win_org_y}
-                      : function == kWmfSetWindowExt ? std::pair{&m_dc.win_ext_x, &m_dc.win_ext_y}
-                      : function == kWmfSetViewportOrg ? std::pair{&m_dc.vp_org_x, &m_dc.vp_org_y}
-                                                       : std::pair{&m_dc.vp_ext_x, &m_dc.vp_ext_y};
+        auto [x, y] = m_dc.mapping(function == kWmfSetWindowOrg || function == kWmfSetWindowExt,
+                                   function == kWmfSetWindowExt || function == kWmfSetViewportExt);
         *x = pt.x, *y = pt.y;
         break;
     }

@@ -78,18 +78,12 @@ std::string attribute(const char* name, const std::optional<std::string>& value)
     return out + "\"";
 }
 
+// The manifest of a package of `files`, those of a media type listed.
 Bytes manifest(const std::string& media_type, const std::vector<FolderFile>& files, const std::string& version) {
-    XmlWriter xml;
-    xml.open("manifest:manifest").attr("xmlns:manifest", ns::manifest);
-    if (!version.empty()) xml.attr("manifest:version", version);
-    xml.open("manifest:file-entry").attr("manifest:full-path", "/");
-    if (!version.empty()) xml.attr("manifest:version", version);
-    xml.attr("manifest:media-type", media_type).close();
+    Manifest out(media_type, version);
     for (const FolderFile& f : files)
-        if (!f.media_type.empty())
-            xml.open("manifest:file-entry").attr("manifest:full-path", f.name).attr("manifest:media-type", f.media_type).close();
-    xml.close();
-    return xml.finish();
+        if (!f.media_type.empty()) out.add(f.name, f.media_type);
+    return out.finish();
 }
 
 // The children of `root` named in `names`, in the order they stand.
@@ -137,6 +131,21 @@ const DocumentKind* package_kind(const Bytes& data) {
     }
     return nullptr;
 }
+
+Manifest::Manifest(const std::string& media_type, const std::string& version) : m_version(version) {
+    m_xml.open("manifest:manifest").attr("xmlns:manifest", ns::manifest);
+    if (!version.empty()) m_xml.attr("manifest:version", version);
+    add("/", media_type, true);
+}
+
+Manifest& Manifest::add(const std::string& path, const std::string& media_type, bool versioned) {
+    m_xml.open("manifest:file-entry").attr("manifest:full-path", path);
+    if (versioned && !m_version.empty()) m_xml.attr("manifest:version", m_version);
+    m_xml.attr("manifest:media-type", media_type).close();
+    return *this;
+}
+
+Bytes Manifest::finish() { return m_xml.close().finish(); }
 
 std::map<std::string, std::string> manifest_types(const ox::PackageReader& package) {
     std::map<std::string, std::string> out;

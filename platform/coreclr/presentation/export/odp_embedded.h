@@ -30,6 +30,20 @@ const DocumentKind* kind_of_extension(const std::string& extension);
 // package's by its main part ({"xlsx", "Excel.Sheet.12"}); null for other data.
 const DocumentKind* package_kind(const Bytes& data);
 
+// An ODF package's manifest being written: the package's own entry first,
+// of its media type; `version` (empty: none) on the root, on that entry and
+// on the entries added as versioned (a folder's).
+class Manifest {
+public:
+    Manifest(const std::string& media_type, const std::string& version);
+    Manifest& add(const std::string& path, const std::string& media_type, bool versioned = false);
+    Bytes finish();
+
+private:
+    ooxml::XmlWriter m_xml;
+    std::string m_version;
+};
+
 // A package's manifest: media type by full path ("Object 1/", "Object 1/content.xml").
 std::map<std::string, std::string> manifest_types(const ooxml::PackageReader& package);
 

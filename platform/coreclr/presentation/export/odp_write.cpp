@@ -1943,14 +1943,8 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     entries.push_back({"styles.xml", styles(), false});
     entries.push_back({"meta.xml", meta(), false});
     entries.push_back({"settings.xml", settings(), false});
-    std::string manifest = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest xmlns:manifest=\"" +
-                           std::string(ns::manifest) + "\" manifest:version=\"1.3\">";
-    manifest +=
-        std::string("<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.3\" manifest:media-type=\"") +
-        mime + "\"/>";
-    for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"})
-        manifest += std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"" +
-                    ox::ct::odf_xml + "\"/>";
+    Manifest manifest(mime, "1.3");
+    for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"}) manifest.add(part, ox::ct::odf_xml);
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         std::string folder = "Object " + std::to_string(i + 1) + "/";
         if (const std::optional<Folder>& embedded = m_objects[i].embedded) {
@@ -1962,47 +1956,35 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
                 type = replacement.size() >= 6 && std::memcmp(replacement.data(), "VCLMTF", 6) == 0
                            ? ox::ct::gdi_metafile
                            : "application/octet-stream";
-            auto entry = [&](const std::string& path, const std::string& media_type, bool version) {
-                manifest += "<manifest:file-entry manifest:full-path=\"" + exporting::escaped(path) + "\"" +
-                            (version ? " manifest:version=\"1.3\"" : "") + " manifest:media-type=\"" +
-                            exporting::escaped(media_type) + "\"/>";
-            };
-            entry(shown, type, false);
-            if (!m_objects[i].ole) entry(folder, embedded->media_type, true);
+            manifest.add(shown, type);
+            if (!m_objects[i].ole) manifest.add(folder, embedded->media_type, true);
             for (const FolderFile& file : embedded->files)
-                if (!file.media_type.empty()) entry(m_objects[i].ole ? name : folder + file.name, file.media_type, false);
+                if (!file.media_type.empty()) manifest.add(m_objects[i].ole ? name : folder + file.name, file.media_type);
             entries.push_back({shown, replacement, type.rfind("image/", 0) == 0});
             for (const FolderFile& file : embedded->files)
                 entries.push_back({m_objects[i].ole ? name : folder + file.name, file.data, file.media_type.rfind("image/", 0) == 0});
             continue;
         }
-        manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "\" manifest:version=\"1.3\" manifest:media-type=\"" +
-                    ox::ct::odc + "\"/>";
-        manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "content.xml\" manifest:media-type=\"" +
-                    ox::ct::odf_xml + "\"/>";
+        manifest.add(folder, ox::ct::odc, true).add(folder + "content.xml", ox::ct::odf_xml);
         const ChartObject& object = m_objects[i];
         entries.push_back({folder + "content.xml", object.content, false});
         if (!object.definitions.empty()) {
-            manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "styles.xml\" manifest:media-type=\"" +
-                        ox::ct::odf_xml + "\"/>";
+            manifest.add(folder + "styles.xml", ox::ct::odf_xml);
             std::string styles = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + root_open("office:document-styles") +
                                  "<office:styles>" + object.definitions + "</office:styles></office:document-styles>";
             entries.push_back({folder + "styles.xml", Bytes(styles.begin(), styles.end()), false});
         }
         for (const Picture& p : object.pictures) {
-            manifest += "<manifest:file-entry manifest:full-path=\"" + folder + p.name + "\" manifest:media-type=\"" +
-                        p.type + "\"/>";
+            manifest.add(folder + p.name, p.type);
             entries.push_back({folder + p.name, p.data, true});
         }
     }
     for (const std::vector<Picture>* files : {&m_pictures, &m_media})
         for (const Picture& p : *files) {
-            manifest +=
-                "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";
+            manifest.add(p.name, p.type);
             entries.push_back({p.name, p.data, true});
         }
-    manifest += "</manifest:manifest>";
-    entries.push_back({"META-INF/manifest.xml", Bytes(manifest.begin(), manifest.end()), false});
+    entries.push_back({"META-INF/manifest.xml", manifest.finish(), false});
     return ox::write_zip(entries);
 }
 

@@ -160,7 +160,7 @@ void entered(gen::GenObject& owner, gen::GenObject& child) {
     auto enter = [&](gen::GenObject& object) {
         give_ids(*document, object);
         if (std::string_view(object.type_name()) == kKeptRelation) own_kept_part(*document, object, copies);
-        return object.owned_objects();
+        return object.owned_objects(false);  // contents read later enter as they are read
     };
     // most objects enter as they are made, holding nothing yet
     std::vector<std::shared_ptr<gen::GenObject>> pending = enter(child);
@@ -244,7 +244,8 @@ uint32_t Page::next_shape_id() {
             if (auto* shape = dynamic_cast<Shape*>(object.get()))
                 m_next_shape_id = std::max<uint32_t>(m_next_shape_id, shape->shape_id() + 1);
             if (dynamic_cast<Page*>(object.get())) continue;  // a notes slide counts its own
-            for (auto& owned : object->owned_objects()) pending.push_back(std::move(owned));
+            // contents read later (a chart's) hold no shapes
+            for (auto& owned : object->owned_objects(false)) pending.push_back(std::move(owned));
         }
     }
     return m_next_shape_id++;

@@ -3,11 +3,16 @@
 // their names, categories and values as cell references with their cached
 // points, data labels and formats. Reading rebuilds a chart as a new chart
 // of its type is made, its data put into the first worksheet's cells.
+#include <libxml/parser.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +26,7 @@
 #include "presentation/ooxml/chart_types.h"
 #include "presentation/ooxml/chart_workbook.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
@@ -28,6 +34,7 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
+#include "runtime/xml_parse.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -2683,16 +2690,245 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
     }
 }
 
+// A part kept as read (kept_parts.h) as the source of a later read: what it
+// relates, kept with it; warnings go to the load that kept it.
+class KeptSource : public PartSource {
+public:
+    KeptSource(Gen part, const gs::GenObject& holder)
+        : m_part(std::move(part)), m_name(utf16_to_utf8(model::get(*m_part, field::KeptName))), m_holder(holder) {}
+
+    std::string_view part_name() const override { return m_name; }
+    std::optional<Bytes> related_part(std::string_view id, std::string* content_type, std::string* part_name) override {
+        Gen target = target_of(id);
+        if (!target) return std::nullopt;
+        if (content_type) *content_type = utf16_to_utf8(model::get(*target, field::KeptContentType));
+        if (part_name) *part_name = utf16_to_utf8(model::get(*target, field::KeptName));
+        return parts::kept_bytes(*target);
+    }
+    std::optional<Bytes> related_packed_part(std::string_view id) override {
+        Gen target = target_of(id);
+        if (!target) return std::nullopt;
+        Bytes data = model::get(*target, field::KeptData);
+        return model::get(*target, field::KeptPacked) ? data : pack_whole(std::move(data));
+    }
+    std::unique_ptr<PartSource> source_of(std::string_view id) override {
+        Gen target = target_of(id);
+        return target ? std::make_unique<KeptSource>(target, m_holder) : nullptr;
+    }
+    std::optional<std::string> external_target(std::string_view id) override {
+        Gen r = relation(id);
+        if (!r || !model::get(*r, field::KeptExternal)) return std::nullopt;
+        return utf16_to_utf8(model::get(*r, field::KeptTarget));
+    }
+    std::string relationship_type(std::string_view id) override {
+        Gen r = relation(id);
+        return r ? utf16_to_utf8(model::get(*r, field::KeptRelType)) : std::string();
+    }
+    std::shared_ptr<gen::GenObject> related_page(std::string_view) override { return nullptr; }
+    bool relates_further(std::string_view id) override {
+        Gen target = target_of(id);
+        Gen own = target ? model::get(*target, field::KeptParts) : nullptr;
+        return own && own->item_count();
+    }
+    std::shared_ptr<gen::GenObject> kept_relationship(std::string_view id) override {
+        Gen r = relation(id);
+        return r ? model::deep_copy(*r) : nullptr;  // the holder's own from now on
+    }
+    void warn(std::string_view what) override {
+        model::Presentation* document = model::document_of(m_holder);
+        if (!document || !document->warn_as_loaded(warnings::Type::data_loss, what))
+            warnings::warn(warnings::current(), warnings::Type::data_loss, what);
+    }
+
+private:
+    Gen relation(std::string_view id) const {
+        Gen relations = model::get(*m_part, field::KeptParts);
+        for (const Gen& r : relations ? model::objects(*relations) : std::vector<Gen>{})
+            if (utf16_to_utf8(model::get(*r, field::KeptRelId)) == id) return r;
+        return nullptr;
+    }
+    Gen target_of(std::string_view id) const {
+        Gen r = relation(id);
+        return r ? model::get(*r, field::KeptPart) : nullptr;
+    }
+
+    Gen m_part;
+    std::string m_name;
+    const gs::GenObject& m_holder;
+};
+
+// The model of a chart part's `space`, read into the chart `fresh` gives
+// (again for a second reading).
+void read_chart_model(const XmlNode& space, PartSource& source, bool ex, const std::function<gs::GenObject&()>& fresh) {
+    for (ReadWorkbook book;; book = ReadWorkbook{true}) {
+        gs::GenObject& chart = fresh();
+        int64_t type = 0;
+        if (ex) read_chartex_space(space, source, chart, book);
+        else read_chart_space(space, source, chart, type, book);
+        // Caches that disagree over a cell: the workbook says which of them its cells hold.
+        if (book.kept && book.disagree) continue;
+        // Else the cells are the caches' until the workbook is asked for.
+        if (Gen data = book.kept ? model::get(chart, field::ChartData) : nullptr) {
+            model::set(*data, field::KeptWorkbook, std::move(*book.kept));
+            warnings::current().read_later();
+        }
+        break;
+    }
+}
+
+// Refuses a chart part that is no chart.
+void check_chart_part(const XmlNode& space, bool ex) {
+    if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
+}
+
+// What a pass over a chart part's markup found, no tree built: whether it is
+// a chart space with its plot area, and its series and the points they
+// count within what a read takes.
+struct ChartMarkup {
+    int depth = 0, deepest = 0;
+    bool space = false, chart = false, plot = false, doctype = false;
+    bool within = true;
+    std::size_t series = 0, points = 0;
+};
+thread_local ChartMarkup* g_markup = nullptr;
+
+bool is_c(const xmlChar* uri, const xmlChar* local, const char* name) {
+    return uri && local && std::strcmp(reinterpret_cast<const char*>(uri), ns::c) == 0 &&
+           std::strcmp(reinterpret_cast<const char*>(local), name) == 0;
+}
+
+void markup_start(void*, const xmlChar* local, const xmlChar*, const xmlChar* uri, int, const xmlChar**, int attribute_count,
+                  int, const xmlChar** attributes) {
+    ChartMarkup& m = *g_markup;
+    m.deepest = std::max(m.deepest, ++m.depth);
+    if (m.depth == 1) m.space = is_c(uri, local, "chartSpace");
+    if (m.depth == 2 && is_c(uri, local, "chart")) m.chart = true;
+    if (m.depth == 3 && m.chart && is_c(uri, local, "plotArea")) m.plot = true;
+    if (is_c(uri, local, "ser") && ++m.series > ch::kMaxChartSeries) m.within = false;
+    if (!is_c(uri, local, "ptCount")) return;
+    std::optional<int64_t> count;
+    for (int i = 0; i < attribute_count; ++i) {  // local name, prefix, URI, value, its end
+        const xmlChar** a = attributes + 5 * i;
+        if (a[2] || std::strcmp(reinterpret_cast<const char*>(a[0]), "val") != 0) continue;
+        int64_t v = 0;
+        auto [end, error] = std::from_chars(reinterpret_cast<const char*>(a[3]), reinterpret_cast<const char*>(a[4]), v);
+        if (error == std::errc() && end == reinterpret_cast<const char*>(a[4])) count = v;
+    }
+    if (!count || *count < 0 || static_cast<std::size_t>(*count) > kMaxPoints ||
+        (m.points += static_cast<std::size_t>(*count)) > kMaxChartPoints)
+        m.within = false;
+}
+void markup_end(void*, const xmlChar*, const xmlChar*, const xmlChar*) {
+    if (--g_markup->depth == 1) g_markup->chart = false;
+}
+void markup_doctype(void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
+    g_markup->doctype = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(parser));
+}
+
+// Refuses a chart part the tree's reading would refuse (not well-formed, a
+// document type, nested too deeply, too many elements) or that holds no
+// chart, as a load does; whether it is to be read later (else now: a part
+// beyond a read's limits, refused by the read, or one that names the markup
+// compatibility namespace).
+bool check_read_later(const Bytes& data, const std::string& name) {
+    const std::string part = "the part " + name;
+    uint64_t elements = static_cast<uint64_t>(std::count(data.begin(), data.end(), '<'));
+    if (data.size() > static_cast<std::size_t>(INT32_MAX)) corrupt_package(part + " is too large");
+    if (elements > kMaxPartElements) corrupt_package(part + " holds too many elements");
+    std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    if (text.find("http://schemas.openxmlformats.org/markup-compatibility/2006") != std::string_view::npos) return false;
+    ReadBudget::charge_elements(elements);
+    static const xmlSAXHandler handler = [] {
+        xmlSAXHandler h{};
+        h.initialized = XML_SAX2_MAGIC;
+        h.startElementNs = markup_start;
+        h.endElementNs = markup_end;
+        h.internalSubset = markup_doctype;
+        h.externalSubset = markup_doctype;
+        return h;
+    }();
+    ChartMarkup markup;
+    ChartMarkup* outer = std::exchange(g_markup, &markup);
+    void* dict = nullptr;
+    bool well_formed = false;
+    try {
+        well_formed = parse_xml_events(data.data(), data.size(),
+                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
+                                           XML_PARSE_COMPACT,
+                                       &handler, &dict);
+    } catch (...) {
+        g_markup = outer;
+        throw;
+    }
+    g_markup = outer;
+    if (dict) xmlDictFree(static_cast<xmlDictPtr>(dict));
+    if (markup.doctype) corrupt_package(part + " declares a document type");
+    if (!well_formed) corrupt_package(part + " is not well-formed XML");
+    if (markup.deepest == 0 || markup.deepest > kMaxXmlDepth) corrupt_package(part + " is empty or nested too deeply");
+    if (!markup.space) corrupt_package("a chart part holds no chart");
+    return markup.plot && markup.within;
+}
+
+// A chart read from a package whose part is read into its model when first
+// used: until then the chart holds what its frame gave, and its part kept as
+// read with what that relates, which a save writes as it is.
+class ReadLater : public model::NodeOf<ReadLater, model::Shape> {
+public:
+    ReadLater() : NodeOf(kChartClass, model::Kind::frame) {}
+    ReadLater(const ReadLater& other) : NodeOf(other) {}  // of the chart read
+    void keep(Gen relation) {
+        m_relation = std::move(relation);
+        defer_contents();
+    }
+    // The relationship of the part kept unread (null: read).
+    Gen unread() const { return deferred() ? m_relation : nullptr; }
+
+protected:
+    bool held_at_once(std::string_view name) const override {
+        // what frames and shapes read of every shape, which the chart part never sets
+        static const std::set<std::string_view> frame{
+            prop::Hidden, prop::HyperlinkClick, prop::HyperlinkMouseOver, prop::AlternativeText,
+            prop::AlternativeTextTitle, prop::Placeholder, prop::Shapes, prop::CustomData};
+        return frame.count(name) > 0;
+    }
+    void read_deferred() override {
+        Gen relation = std::move(m_relation);
+        Gen part = model::get(*relation, field::KeptPart);
+        KeptSource source(part, *this);
+        XmlDocument doc(model::get(*part, field::KeptData), source.part_name());
+        std::set<std::string> frame;  // what the frame gave
+        for (const auto& [name, value] : held_properties()) frame.insert(name->name);
+        read_chart_model(doc.root(), source, false, [&]() -> gs::GenObject& {
+            for (const auto& [name, value] : held_properties())
+                if (!frame.count(name->name)) remove(name->name);
+            return *this;
+        });
+    }
+
+private:
+    Gen m_relation;
+};
+
 }  // namespace
 
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& chart = const_cast<gen::GenObject&>(shape);
-    if (const ExType* t = ex_type(integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn)))) {
+    auto* later = dynamic_cast<const ReadLater*>(&shape);
+    Gen part = later && later->unread() ? model::get(*later->unread(), field::KeptPart) : nullptr;
+    if (const ExType* t = part ? nullptr : ex_type(integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn)))) {
         write_chartex_frame(xml, sink, chart, *t);
         return;
     }
-    std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chart", ".xml", kChartType, rel::chart,
-                                   [&](PartSink& part) { return chart_part(part, chart); });
+    // a chart never read is written as it was read, with what its part relates
+    auto fill = [&](PartSink& into) {
+        if (!part) return chart_part(into, chart);
+        Gen relations = model::get(*part, field::KeptParts);
+        for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{}) into.add_kept(*relation);
+        return parts::kept_bytes(*part);
+    };
+    std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chart", ".xml",
+                                      part ? utf16_to_utf8(model::get(*part, field::KeptContentType)) : kChartType, rel::chart, fill);
     open_frame(xml, shape, kChartUri, &sink);
     xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();
     close_frame(xml);
@@ -2700,8 +2936,28 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
 
 namespace {
 // The chart of a frame's chart or chartex part (`ex`), placed in `shapes`.
+// The chart of the chart part `id` kept to be read on first use, placed in
+// `shapes`; false when it is to be read now (a part whose relationships are
+// not all kept so, one beyond a read's limits, which the read refuses).
+bool place_read_later(const XmlNode& frame, std::string_view id, PartSource& source, gen::GenObject& shapes) {
+    Gen relation = source.kept_for_later(id);
+    if (!relation) return false;
+    Gen part = model::get(*relation, field::KeptPart);
+    std::string name = utf16_to_utf8(model::get(*part, field::KeptName));
+    if (!check_read_later(model::get(*part, field::KeptData), name)) return false;
+    auto chart = std::make_shared<ReadLater>();
+    kept::note(*chart, kReadPartName, name);
+    place_shape(shapes, chart, frame, source);
+    auto defer = [chart, relation = std::move(relation)]() mutable { chart->keep(std::move(relation)); };
+    if (ChartsReadLater* later = ChartsReadLater::current()) later->add(std::move(defer));
+    else defer();
+    warnings::current().read_later();
+    return true;
+}
+
 bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes, bool ex) {
     std::optional<std::string> id = ref.attr("id", ns::r);
+    if (id && !ex && place_read_later(frame, *id, source, shapes)) return true;
     std::string content_type, name;
     std::optional<Bytes> bytes = id ? source.related_part(*id, &content_type, &name) : std::nullopt;
     if (!bytes) {
@@ -2711,27 +2967,30 @@ bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& sour
     std::unique_ptr<PartSource> part = source.source_of(*id);
     XmlDocument doc(*bytes, name);
     XmlNode space = doc.root();
-    if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
+    check_chart_part(space, ex);
     Gen chart;
-    for (ReadWorkbook book;; book = ReadWorkbook{true}) {
+    read_chart_model(space, part ? *part : source, ex, [&]() -> gs::GenObject& {
         chart = gen::make_object(kChartClass);
-        int64_t type = 0;
-        if (ex) read_chartex_space(space, part ? *part : source, *chart, book);
-        else read_chart_space(space, part ? *part : source, *chart, type, book);
-        // Caches that disagree over a cell: the workbook says which of them its cells hold.
-        if (book.kept && book.disagree) continue;
-        // Else the cells are the caches' until the workbook is asked for.
-        if (Gen data = book.kept ? model::get(*chart, field::ChartData) : nullptr) {
-            model::set(*data, field::KeptWorkbook, std::move(*book.kept));
-            warnings::current().read_later();
-        }
-        break;
-    }
+        return *chart;
+    });
     kept::note(*chart, kReadPartName, name);
     place_shape(shapes, chart, frame, source);
     return true;
 }
 }  // namespace
+
+namespace {
+thread_local ChartsReadLater* charts_read_later = nullptr;
+}  // namespace
+
+ChartsReadLater::ChartsReadLater() : m_outer(std::exchange(charts_read_later, this)) {}
+
+ChartsReadLater::~ChartsReadLater() {
+    charts_read_later = m_outer;
+    for (auto& defer : m_pending) defer();
+}
+
+ChartsReadLater* ChartsReadLater::current() { return charts_read_later; }
 
 bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
     return read_chart_frame(frame, ref, source, shapes, false);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,22 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& chart);
 bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
 // A chart of the chartex part (the types newer than the chart part).
 bool read_chartex(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
+// While alive on a thread, the charts read there are read into their models
+// on first use only from its end on (what reads a page's shapes looks at
+// them meanwhile); without one, from their reading on.
+class ChartsReadLater {
+public:
+    ChartsReadLater();
+    ~ChartsReadLater();
+    ChartsReadLater(const ChartsReadLater&) = delete;
+    ChartsReadLater& operator=(const ChartsReadLater&) = delete;
+    void add(std::function<void()> defer) { m_pending.push_back(std::move(defer)); }
+    static ChartsReadLater* current();
+
+private:
+    std::vector<std::function<void()>> m_pending;
+    ChartsReadLater* m_outer;
+};
 
 bool is_media_frame(const gen::GenObject& shape);
 void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);

@@ -244,6 +244,22 @@ Gen PartKeeper::relation(const Relationship& r, int depth) {
     return relation;
 }
 
+bool PartKeeper::keeps_whole(const std::string& name) const {
+    std::set<std::string> seen{name};
+    std::vector<std::pair<std::string, int>> pending{{name, 0}};
+    while (!pending.empty()) {
+        auto [source, depth] = std::move(pending.back());
+        pending.pop_back();
+        for (const Relationship& r : m_package.relationships(source)) {
+            if (written_type(translate_name(r.type, false))) return false;
+            if (r.external || r.target.empty()) continue;
+            if (m_modelled.count(r.target) || depth + 1 >= kMaxDepth) return false;
+            if (seen.insert(r.target).second) pending.emplace_back(r.target, depth + 1);
+        }
+    }
+    return true;
+}
+
 Gen PartKeeper::part(const std::string& name, int depth) {
     if (auto found = m_parts.find(name); found != m_parts.end()) return found->second;
     if (depth > kMaxDepth) return nullptr;
@@ -251,7 +267,11 @@ Gen PartKeeper::part(const std::string& name, int depth) {
     ReadBudget::charge_objects(1);
     Gen kept = gen::make_object(kPart);
     std::string content_type = m_package.content_type(name);
-    Bytes data = m_package.part(name);
+    std::optional<Bytes> packed = m_pack_embeddings && !m_strict && name.rfind(kEmbeddingsFolder, 0) == 0
+                                      ? m_package.find_packed_part(name)
+                                      : std::nullopt;
+    Bytes data = packed ? std::move(*packed) : m_package.part(name);
+    if (packed) model::set(*kept, field::KeptPacked, true);
     if (m_strict && is_xml_type(content_type)) data = translate_names(data, false);
     model::set(*kept, field::KeptName, u16(name));
     model::set(*kept, field::KeptContentType, u16(content_type.empty() ? "application/octet-stream" : content_type));
@@ -259,6 +279,11 @@ Gen PartKeeper::part(const std::string& name, int depth) {
     if (Gen relations = relations_of(name, nullptr, depth)) model::set(*kept, field::KeptParts, ObjectPtr(relations));
     m_parts[name] = kept;
     return kept;
+}
+
+Bytes kept_bytes(const gen::GenObject& part) {
+    Bytes data = model::get(part, field::KeptData);
+    return model::get(part, field::KeptPacked) ? unpack_part(data) : data;
 }
 
 void KeptWriter::write(const gen::GenObject& holder, ObjectField key, std::string_view source) {
@@ -304,7 +329,7 @@ std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_v
         m_alike[identity(*part)].push_back(part.get());
         Gen own = model::get(*part, field::KeptParts);
         std::string name = m_sink.add(u8(model::get(*part, field::KeptName)), u8(model::get(*part, field::KeptContentType)),
-                                      model::get(*part, field::KeptData), own && own->item_count());
+                                      kept_bytes(*part), own && own->item_count());
         // named before its own relationships are written: a cycle comes back to it
         found = m_written.emplace(part.get(), name).first;
         m_by_name.emplace(u8(model::get(*part, field::KeptName)), name);

@@ -39,6 +39,12 @@ public:
     // One relationship of `source` kept so (kept markup's); null when it is
     // of a type the writer writes, or its target is modelled or missing.
     std::shared_ptr<gen::GenObject> relation(const Relationship& r, int depth = 0);
+    // Whether all the part `name` relates, all the way down, is kept so
+    // whole: no page, no part the writer writes on its own, none too far down.
+    bool keeps_whole(const std::string& name) const;
+    // From now on the embeddings kept are held packed (KeptPacked), read
+    // when they are first used.
+    void pack_embeddings() { m_pack_embeddings = true; }
 
 private:
     std::shared_ptr<gen::GenObject> relations_of(const std::string& source, const std::set<std::string>* followed,
@@ -51,7 +57,11 @@ private:
     std::function<std::string(const std::string&)> m_page_of;
     std::function<void(std::string_view)> m_warn;
     std::map<std::string, std::shared_ptr<gen::GenObject>> m_parts;  // by name, once made
+    bool m_pack_embeddings = false;
 };
+
+// A kept part's bytes, unpacked when it is held packed.
+Bytes kept_bytes(const gen::GenObject& part);
 
 // Writing: what the package writer does for kept parts.
 struct KeptSink {

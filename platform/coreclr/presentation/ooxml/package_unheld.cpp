@@ -179,7 +179,8 @@ void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
         pending.pop_back();
         if (!object || !seen.insert(object.get()).second) continue;
         check(*object);
-        for (auto& owned : object->owned_objects()) pending.push_back(std::move(owned));
+        // contents read later were read from a package: all of them held
+        for (auto& owned : object->owned_objects(false)) pending.push_back(std::move(owned));
     }
 }
 

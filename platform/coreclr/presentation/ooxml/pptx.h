@@ -169,6 +169,13 @@ public:
         (void)id;
         return nullptr;
     }
+    // The same for a part kept to be read later (a chart's), when all it
+    // relates, all the way down, is kept so (no page, no part the writer
+    // writes on its own); null otherwise.
+    virtual std::shared_ptr<gen::GenObject> kept_for_later(std::string_view id) {
+        (void)id;
+        return nullptr;
+    }
     virtual void warn(std::string_view what) = 0;
 };
 

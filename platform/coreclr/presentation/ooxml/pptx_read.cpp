@@ -220,6 +220,30 @@ public:
         return r ? m_load.keeper().relation(*r) : nullptr;
     }
 
+    std::shared_ptr<gen::GenObject> kept_for_later(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        if (!r || r->external || m_load.strict || !m_load.keeper().keeps_whole(r->target)) return nullptr;
+        m_load.keeper().pack_embeddings();  // a workbook is read when its cells are
+        Gen kept = m_load.keeper().relation(*r);
+        // the embeddings it relates keep their names when written again
+        std::vector<Gen> pending{kept ? model::get(*kept, field::KeptPart) : nullptr};
+        while (!pending.empty()) {
+            Gen part = std::move(pending.back());
+            pending.pop_back();
+            Gen relations = part ? model::get(*part, field::KeptParts) : nullptr;
+            for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{})
+                if (Gen target = model::get(*relation, field::KeptPart)) {
+                    std::string name = utf16_to_utf8(model::get(*target, field::KeptName));
+                    if (name.rfind(parts::kEmbeddingsFolder, 0) == 0) {
+                        const Bytes& data = model::get(*target, field::KeptData);
+                        m_load.read_medium(model::get(*target, field::KeptPacked) ? packed_key(data) : kept::fingerprint(data), name);
+                    }
+                    pending.push_back(target);
+                }
+        }
+        return kept;
+    }
+
     void warn(std::string_view what) override { m_load.warn(what); }
 
 private:
@@ -321,7 +345,10 @@ std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenOb
     keep_tree_properties(tree, source, page);
     Gen shapes = model::collection(page, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
-    read_shapes(tree, source, *shapes, by_id);
+    {
+        frames::ChartsReadLater charts;  // read once the page's shapes are
+        read_shapes(tree, source, *shapes, by_id);
+    }
     read_customer_data(common.child(ns::p, "custDataLst"), source, page);
     parts::read_controls(common, source, page);
     return by_id;

@@ -1,13 +1,14 @@
-// XML for package parts: the writer and the libxml2 reader.
+// XML for package parts: the writer and the reader over libxml2's events.
 #include "presentation/ooxml/xml.h"
 
 #include <libxml/parser.h>
-#include <libxml/tree.h>
 
 #include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <memory>
 #include <new>
 
@@ -243,359 +244,6 @@ Bytes XmlWriter::finish() {
 
 // ---------------------------------------------------------------- reading
 
-namespace {
-
-
-bool named(const xmlNode* node, const char* ns_uri, const char* local) {
-    if (!node || node->type != XML_ELEMENT_NODE) return false;
-    // the first letters turn most names away before a call
-    if (local && (node->name[0] != static_cast<unsigned char>(local[0]) ||
-                  std::strcmp(reinterpret_cast<const char*>(node->name), local) != 0))
-        return false;
-    if (!ns_uri) return true;
-    return node->ns && node->ns->href && std::strcmp(reinterpret_cast<const char*>(node->ns->href), ns_uri) == 0;
-}
-
-// The depth of the deepest element, walked without recursion; stops once past `limit`.
-int depth_of(const xmlNode* root, int limit) {
-    int depth = 1, deepest = 1;
-    const xmlNode* node = root;
-    while (node) {
-        if (node->children && node->type == XML_ELEMENT_NODE) {
-            node = node->children;
-            if (++depth > deepest) deepest = depth;
-            if (deepest > limit) return deepest;
-            continue;
-        }
-        while (node && !node->next && node != root) {
-            node = node->parent;
-            --depth;
-        }
-        if (!node || node == root) break;
-        node = node->next;
-    }
-    return deepest;
-}
-
-// ---------------------------------------------------------------- markup compatibility
-
-constexpr const char* kMarkupCompatibility = ns::mc;
-
-// The namespaces whose elements the readers take in.
-bool understood(const xmlChar* href) {
-    static const char* const known[] = {
-        ns::p, ns::a, ns::r, ns::c, ns::pic, ns::rels, ns::types, ns::cp, ns::dc, ns::dcterms, ns::xsi, ns::ep,
-        ns::sml, ns::vt, ns::custom, kMarkupCompatibility, ns::slide_zoom, ns::section_zoom, ns::summary_zoom, ns::cx,
-        "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex",
-        "http://schemas.microsoft.com/office/drawing/2015/10/21/chartex"};
-    if (!href) return false;
-    for (const char* uri : known)
-        if (std::strcmp(reinterpret_cast<const char*>(href), uri) == 0) return true;
-    return false;
-}
-
-thread_local uint64_t g_alternates_dropped = 0;
-
-bool is_mc(const xmlNode* node, const char* local) { return named(node, kMarkupCompatibility, local); }
-
-// The prefixes an attribute lists: mc:Ignorable (of the markup-compatibility
-// namespace) on any element, Requires (of none) on mc:Choice.
-std::vector<std::string> prefixes_of(const xmlNode* node, const char* attribute) {
-    std::vector<std::string> out;
-    xmlChar* value = is_mc(node, "Choice") ? xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(attribute))
-                                           : xmlGetNsProp(node, reinterpret_cast<const xmlChar*>(attribute),
-                                                          reinterpret_cast<const xmlChar*>(kMarkupCompatibility));
-    if (!value) return out;
-    std::string text(reinterpret_cast<const char*>(value));
-    xmlFree(value);
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t begin = text.find_first_not_of(" \t\r\n", at);
-        if (begin == std::string::npos) break;
-        std::size_t end = std::min(text.find_first_of(" \t\r\n", begin), text.size());
-        out.push_back(text.substr(begin, end - begin));
-        at = end;
-    }
-    return out;
-}
-
-// Whether a branch holds elements, each one that `is` takes.
-template <class Is>
-bool holds_only(const xmlNode* branch, Is is) {
-    bool any = false;
-    for (const xmlNode* c = branch->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        if (!is(c)) return false;
-        any = true;
-    }
-    return any;
-}
-
-// Whether a branch holds elements, each a PresentationML `local`.
-bool holds_only(const xmlNode* branch, const char* local) {
-    return holds_only(branch, [&](const xmlNode* c) { return named(c, ns::p, local); });
-}
-
-// Of the 2010 drawing namespace the text reader takes in Office Math (a14:m
-// holding m:oMath or m:oMathPara): a choice requiring it is read when such
-// math is all it holds.
-bool math_only(const xmlNode* branch) {
-    return holds_only(branch, [](const xmlNode* c) {
-        if (!named(c, ns::a14, "m")) return false;
-        for (const xmlNode* o = c->children; o; o = o->next)
-            if (named(o, ns::math, "oMath") || named(o, ns::math, "oMathPara")) return true;
-        return false;
-    });
-}
-
-// Of the PowerPoint 2010, 2012 and 2015 namespaces the transition reader
-// takes in the newer transition types: a choice requiring them is read when
-// a slide's transition is all it holds.
-bool transition_only(const xmlNode* branch, const xmlChar* href) {
-    static const char* const newer[] = {ns::p14, ns::p15, ns::p159};
-    if (std::none_of(std::begin(newer), std::end(newer), [&](const char* uri) { return xmlStrEqual(href, BAD_CAST uri); }))
-        return false;
-    return holds_only(branch, "transition");
-}
-
-// Of the PowerPoint 2010 namespace the shape reader takes in ink
-// (p:contentPart with its p14 names and frame): a choice requiring it is
-// read when ink is all it holds.
-bool ink_only(const xmlNode* branch, const xmlChar* href) {
-    return xmlStrEqual(href, BAD_CAST ns::p14) && holds_only(branch, "contentPart");
-}
-
-// Of the Office 2010 chart namespace the chart reader takes in a chart's
-// style (c14:style): a choice requiring it is read when the style is all it holds.
-bool chart_style_only(const xmlNode* branch, const xmlChar* href) {
-    constexpr const char* kC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
-    return xmlStrEqual(href, BAD_CAST kC14) &&
-           holds_only(branch, [&](const xmlNode* c) { return named(c, kC14, "style"); });
-}
-
-constexpr const char* kVml = "urn:schemas-microsoft-com:vml";
-
-// The p:oleObj of a p:graphicFrame (null: none).
-xmlNode* ole_object_of(const xmlNode* frame) {
-    if (!named(frame, ns::p, "graphicFrame")) return nullptr;
-    for (xmlNode* graphic = frame->children; graphic; graphic = graphic->next)
-        if (named(graphic, ns::a, "graphic"))
-            for (xmlNode* data = graphic->children; data; data = data->next)
-                if (named(data, ns::a, "graphicData"))
-                    for (xmlNode* ole = data->children; ole; ole = ole->next)
-                        if (named(ole, ns::p, "oleObj")) return ole;
-    return nullptr;
-}
-
-// Of VML the OLE reader takes in the shape ids of the objects' shapes in
-// the page's legacy drawing: a choice requiring it is read when OLE object
-// frames are all it holds.
-bool ole_only(const xmlNode* branch, const xmlChar* href) {
-    return xmlStrEqual(href, BAD_CAST kVml) &&
-           holds_only(branch, [](const xmlNode* c) { return ole_object_of(c) != nullptr; });
-}
-
-// The frames of an OLE choice read: each object given the picture the
-// fallback's object of the same place shows (where it has none) and the
-// mark of the choice.
-void mark_ole_choice(xmlNode* alternate, xmlNode* choice) {
-    xmlNode* fallback = nullptr;
-    for (xmlNode* c = alternate->children; c && !fallback; c = c->next)
-        if (is_mc(c, "Fallback")) fallback = c;
-    xmlNode* other = fallback ? fallback->children : nullptr;
-    for (xmlNode* frame = choice->children; frame; frame = frame->next) {
-        xmlNode* ole = ole_object_of(frame);
-        if (!ole) continue;
-        while (other && other->type != XML_ELEMENT_NODE) other = other->next;
-        xmlNode* held = other ? ole_object_of(other) : nullptr;
-        if (other) other = other->next;
-        bool has_picture = false;
-        for (xmlNode* c = ole->children; c; c = c->next) has_picture = has_picture || named(c, ns::p, "pic");
-        for (xmlNode* c = held ? held->children : nullptr; c && !has_picture; c = c->next)
-            if (named(c, ns::p, "pic")) {
-                xmlUnlinkNode(c);
-                xmlAddChild(ole, c);
-                xmlDOMWrapReconcileNamespaces(nullptr, c, 0);
-                has_picture = true;
-            }
-        xmlNs* mark = xmlNewNs(ole, BAD_CAST kReadMark, BAD_CAST "velmora-read");
-        xmlNewNsProp(ole, mark, BAD_CAST "choice", BAD_CAST "v");
-    }
-}
-
-// The fallback's content of an mc:AlternateContent moved into an element
-// `fallback` of kReadMark at the end of `into` (none without a fallback).
-void move_fallback(xmlNode* alternate, xmlNode* into) {
-    xmlNode* fallback = nullptr;
-    for (xmlNode* c = alternate->children; c && !fallback; c = c->next)
-        if (is_mc(c, "Fallback")) fallback = c;
-    if (!fallback) return;
-    xmlNode* mark = xmlNewChild(into, nullptr, BAD_CAST "fallback", nullptr);
-    xmlSetNs(mark, xmlNewNs(mark, BAD_CAST kReadMark, BAD_CAST "velmora-read"));
-    for (xmlNode* c = fallback->children; c;) {
-        xmlNode* after = c->next;
-        if (c->type == XML_ELEMENT_NODE) {
-            xmlUnlinkNode(c);
-            xmlAddChild(mark, c);
-        }
-        c = after;
-    }
-}
-
-// A choice of a newer transition read: its transition given the fallback's
-// content as read.
-void mark_transition_choice(xmlNode* alternate, xmlNode* choice) {
-    for (xmlNode* c = choice->children; c; c = c->next)
-        if (named(c, ns::p, "transition")) return move_fallback(alternate, c);
-}
-
-// Whether `node` is an element a shape tree reads as a shape.
-bool is_tree_shape(const xmlNode* node) {
-    static const char* const shapes[] = {"sp", "pic", "grpSp", "graphicFrame", "cxnSp", "contentPart"};
-    return std::any_of(std::begin(shapes), std::end(shapes), [&](const char* local) { return named(node, ns::p, local); });
-}
-
-// A fallback read in a shape tree (a shape the choices before it give in a
-// namespace no reader takes in: a 3-D model, a newer chart): the block as
-// read, in an element `alternate` of kReadMark put before the fallback's
-// shape, so that the shape reader keeps it with the shape. Null when the
-// fallback is not one shape of a tree or no choice holds anything.
-xmlNode* mark_tree_fallback(xmlNode* alternate, xmlNode* fallback) {
-    const xmlNode* parent = alternate->parent;
-    if (!named(parent, ns::p, "spTree") && !named(parent, ns::p, "grpSp")) return nullptr;
-    int shapes = 0;
-    for (const xmlNode* c = fallback->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE && (++shapes > 1 || !is_tree_shape(c))) return nullptr;
-    bool chosen = false;
-    for (const xmlNode* c = alternate->children; c && !chosen; c = c->next)
-        if (is_mc(c, "Choice"))
-            for (const xmlNode* inner = c->children; inner && !chosen; inner = inner->next) chosen = inner->type == XML_ELEMENT_NODE;
-    if (shapes != 1 || !chosen) return nullptr;
-    xmlNode* mark = xmlNewDocNode(alternate->doc, nullptr, BAD_CAST "alternate", nullptr);
-    xmlSetNs(mark, xmlNewNs(mark, BAD_CAST kReadMark, BAD_CAST "velmora-read"));
-    xmlAddChild(mark, xmlDocCopyNode(alternate, alternate->doc, 1));
-    return mark;
-}
-
-// Whether a p:graphicFrame shows a chart of the chartex part.
-// Whether a graphic frame's data is an element `local` of `uri`.
-bool holds_graphic(const xmlNode* frame, const char* uri, const char* local) {
-    if (!named(frame, ns::p, "graphicFrame")) return false;
-    for (const xmlNode* graphic = frame->children; graphic; graphic = graphic->next)
-        if (named(graphic, ns::a, "graphic"))
-            for (const xmlNode* data = graphic->children; data; data = data->next)
-                if (named(data, ns::a, "graphicData"))
-                    for (const xmlNode* held = data->children; held; held = held->next)
-                        if (named(held, uri, local)) return true;
-    return false;
-}
-
-bool holds_chartex(const xmlNode* frame) { return holds_graphic(frame, ns::cx, "chart"); }
-
-// A choice read in a shape tree that holds one shape of its own (ink, a
-// chart of the chartex part, a slide, section or summary zoom): the shape given the
-// fallback's content as read, which markup() leaves out, so that the shape
-// reader keeps the fallback.
-void mark_tree_choice(xmlNode* alternate, xmlNode* choice) {
-    const xmlNode* parent = alternate->parent;
-    if (!named(parent, ns::p, "spTree") && !named(parent, ns::p, "grpSp")) return;
-    xmlNode* shape = nullptr;
-    for (xmlNode* c = choice->children; c; c = c->next) {
-        if (c->type != XML_ELEMENT_NODE) continue;
-        if (shape || (!named(c, ns::p, "contentPart") && !holds_chartex(c) && !holds_graphic(c, ns::slide_zoom, "sldZm") &&
-                      !holds_graphic(c, ns::section_zoom, "sectionZm") && !holds_graphic(c, ns::summary_zoom, "summaryZm")))
-            return;
-        shape = c;
-    }
-    if (shape) move_fallback(alternate, shape);
-}
-
-// The branch of an mc:AlternateContent to read: the first mc:Choice whose
-// required namespaces are all understood, else the mc:Fallback (null: none).
-xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
-    for (xmlNode* branch = alternate->children; branch; branch = branch->next) {
-        if (!is_mc(branch, "Choice")) continue;
-        std::vector<std::string> required = prefixes_of(branch, "Requires");
-        bool all = !required.empty();
-        for (const std::string& prefix : required) {
-            xmlNs* found = xmlSearchNs(doc, branch, reinterpret_cast<const xmlChar*>(prefix.c_str()));
-            if (!found || !(understood(found->href) || (xmlStrEqual(found->href, BAD_CAST ns::a14) && math_only(branch)) ||
-                            transition_only(branch, found->href) || ink_only(branch, found->href) ||
-                            chart_style_only(branch, found->href) || ole_only(branch, found->href)))
-                all = false;
-        }
-        if (all) return branch;
-    }
-    for (xmlNode* branch = alternate->children; branch; branch = branch->next)
-        if (is_mc(branch, "Fallback")) return branch;
-    return nullptr;
-}
-
-// Markup compatibility applied to the children of `parent`: each
-// mc:AlternateContent replaced by the content of the branch read, elements
-// of namespaces declared ignorable and not understood left out (extension
-// lists keep theirs: their content is chosen by its URI). `ignorable` holds
-// the namespaces ignorable where `parent` stands.
-void apply_compatibility(xmlDoc* doc, xmlNode* parent, const std::vector<const xmlChar*>& ignorable, bool in_extension) {
-    for (xmlNode* child = parent->children; child;) {
-        xmlNode* next = child->next;
-        if (child->type != XML_ELEMENT_NODE) {
-            child = next;
-            continue;
-        }
-        if (is_mc(child, "AlternateContent")) {
-            xmlNode* branch = chosen_branch(doc, child);
-            if (branch && is_mc(branch, "Choice") && prefixes_of(branch, "Requires") == std::vector<std::string>{"v"})
-                if (xmlNs* v = xmlSearchNs(doc, branch, BAD_CAST "v"); v && ole_only(branch, v->href)) mark_ole_choice(child, branch);
-            if (branch && is_mc(branch, "Choice") && holds_only(branch, "transition")) mark_transition_choice(child, branch);
-            if (branch && is_mc(branch, "Fallback"))
-                if (xmlNode* mark = mark_tree_fallback(child, branch)) xmlAddPrevSibling(child, mark);
-            if (branch && is_mc(branch, "Choice")) mark_tree_choice(child, branch);
-            if (!branch)
-                for (xmlNode* c = child->children; c; c = c->next)
-                    if (c->type == XML_ELEMENT_NODE && c->children) {
-                        ++g_alternates_dropped;
-                        break;
-                    }
-            std::vector<xmlNode*> moved;
-            for (xmlNode* c = branch ? branch->children : nullptr; c;) {
-                xmlNode* after = c->next;
-                xmlUnlinkNode(c);
-                xmlAddPrevSibling(child, c);
-                moved.push_back(c);
-                c = after;
-            }
-            xmlUnlinkNode(child);
-            // the moved content may use declarations of the block it leaves
-            for (xmlNode* c : moved)
-                if (c->type == XML_ELEMENT_NODE) xmlDOMWrapReconcileNamespaces(nullptr, c, 0);
-            xmlFreeNode(child);
-            child = moved.empty() ? next : moved.front();
-            continue;
-        }
-        if (!in_extension && child->ns &&
-            std::any_of(ignorable.begin(), ignorable.end(), [&](const xmlChar* href) {
-                return xmlStrEqual(href, child->ns->href);
-            })) {
-            xmlUnlinkNode(child);
-            xmlFreeNode(child);
-            child = next;
-            continue;
-        }
-        std::vector<const xmlChar*> inner = ignorable;
-        for (const std::string& prefix : prefixes_of(child, "Ignorable"))
-            if (xmlNs* found = xmlSearchNs(doc, child, reinterpret_cast<const xmlChar*>(prefix.c_str()));
-                found && found->href && !understood(found->href))
-                inner.push_back(found->href);
-        apply_compatibility(doc, child, inner,
-                            in_extension || std::strcmp(reinterpret_cast<const char*>(child->name), "extLst") == 0);
-        child = next;
-    }
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- the read tree
-
 // A parsed part is held as a compact tree of its own: elements, attributes,
 // namespace declarations and text in a few large blocks let go at once.
 // Names are the parser's (its dictionary kept while the tree lives) or
@@ -686,13 +334,19 @@ struct ReadTree {
     ReadNode* root = nullptr;
 };
 
-// The declaration binding `prefix` (null: the default namespace) where `node` stands.
-const ReadNs* search_ns(const ReadNode* node, const char* prefix) {
+// The declaration binding `prefix` (null: the default namespace) where
+// `node` stands: of the declarations of the element and its ancestors, and
+// with `names` of its ancestors' names' namespaces too (as libxml2 looks).
+const ReadNs* search_ns(const ReadNode* node, const char* prefix, bool names = false) {
     if (prefix && std::strcmp(prefix, "xml") == 0) return &kXmlNs;
-    for (; node; node = node->parent)
-        for (const ReadNs* d = node->ns_def; d; d = d->next)
-            if (d->href && (d->prefix == prefix || (d->prefix && prefix && std::strcmp(d->prefix, prefix) == 0)))
-                return d;
+    auto binds = [&](const ReadNs* d) {
+        return d && d->href && (d->prefix == prefix || (d->prefix && prefix && std::strcmp(d->prefix, prefix) == 0));
+    };
+    for (const ReadNode* at = node; at; at = at->parent) {
+        for (const ReadNs* d = at->ns_def; d; d = d->next)
+            if (binds(d)) return d;
+        if (names && at != node && binds(at->ns)) return at->ns;
+    }
     return nullptr;
 }
 
@@ -703,17 +357,601 @@ void append_child(ReadNode* parent, ReadNode*& last, ReadNode* node) {
     last = node;
 }
 
+const ReadNode* as_read(const void* p) { return static_cast<const ReadNode*>(p); }
+
+bool named(const ReadNode* node, const char* ns_uri, const char* local) {
+    if (!node || !node->name) return false;
+    // the first letters turn most names away before a call
+    if (local && (node->name[0] != local[0] || std::strcmp(node->name, local) != 0)) return false;
+    return !ns_uri || is_uri(node->ns, ns_uri);
+}
+
+// The attribute `local` of `node`: with no namespace, or of `ns_uri` (null: none).
+const ReadAttr* find_attr(const void* node, const char* local, const char* ns_uri) {
+    if (!node) return nullptr;
+    for (const ReadAttr* a = as_read(node)->attrs; a; a = a->next) {
+        if (a->name[0] != local[0] || std::strcmp(a->name, local) != 0) continue;
+        if (ns_uri ? !is_uri(a->ns, ns_uri) : a->ns && a->ns->href) continue;
+        return a;
+    }
+    return nullptr;
+}
+
+bool same(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
+
+// ---------------------------------------------------------------- markup compatibility
+
+// Markup compatibility is applied to the tree as the parser's events build
+// it: an mc:AlternateContent, or an element of a namespace declared
+// ignorable, is built as it stands and settled once it ends, its place in
+// its parent taken by what it reads as. Content a block leaves keeps the
+// namespaces it used there: each one not in scope where the content goes is
+// declared again on the first element naming it (one of the same URI in
+// scope serves instead).
+
+constexpr const char* kMarkupCompatibility = ns::mc;
+constexpr const char* kVml = "urn:schemas-microsoft-com:vml";
+constexpr const char* kC14 = "http://schemas.microsoft.com/office/drawing/2007/8/2/chart";
+
+// The namespaces whose elements the readers take in.
+bool understood(const char* href) {
+    static const char* const known[] = {
+        ns::p, ns::a, ns::r, ns::c, ns::pic, ns::rels, ns::types, ns::cp, ns::dc, ns::dcterms, ns::xsi, ns::ep,
+        ns::sml, ns::vt, ns::custom, kMarkupCompatibility, ns::slide_zoom, ns::section_zoom, ns::summary_zoom, ns::cx,
+        "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex",
+        "http://schemas.microsoft.com/office/drawing/2015/10/21/chartex"};
+    if (!href) return false;
+    for (const char* uri : known)
+        if (std::strcmp(href, uri) == 0) return true;
+    return false;
+}
+
+// Whether some reader takes in elements of the namespace, all or some
+// (what a part may say it must understand).
+bool read_at_all(const char* href) {
+    static const char* const in_part[] = {ns::a14, ns::math, ns::p14, ns::p15, ns::p159, ns::ax, kVml, kC14};
+    return understood(href) ||
+           (href && std::any_of(std::begin(in_part), std::end(in_part), [&](const char* uri) { return std::strcmp(href, uri) == 0; }));
+}
+
+thread_local uint64_t g_alternates_dropped = 0;
+
+bool is_mc(const ReadNode* node, const char* local) { return named(node, kMarkupCompatibility, local); }
+
+
+// The words of a list attribute: Requires (of no namespace) on mc:Choice,
+// else the markup-compatibility attribute `attribute`.
+std::vector<std::string> prefixes_of(const ReadNode* node, const char* attribute) {
+    std::vector<std::string> out;
+    const ReadAttr* a = find_attr(node, attribute, is_mc(node, "Choice") ? nullptr : kMarkupCompatibility);
+    if (!a) return out;
+    std::string_view text(a->value);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t begin = text.find_first_not_of(" \t\r\n", at);
+        if (begin == std::string_view::npos) break;
+        std::size_t end = std::min(text.find_first_of(" \t\r\n", begin), text.size());
+        out.emplace_back(text.substr(begin, end - begin));
+        at = end;
+    }
+    return out;
+}
+
+// Whether a branch holds elements, each one that `is` takes.
+template <class Is>
+bool holds_only(const ReadNode* branch, Is is) {
+    bool any = false;
+    for (const ReadNode* c = branch->children; c; c = c->next) {
+        if (!c->name) continue;
+        if (!is(c)) return false;
+        any = true;
+    }
+    return any;
+}
+
+// Whether a branch holds elements, each a PresentationML `local`.
+bool holds_only(const ReadNode* branch, const char* local) {
+    return holds_only(branch, [&](const ReadNode* c) { return named(c, ns::p, local); });
+}
+
+// Of the 2010 drawing namespace the text reader takes in Office Math (a14:m
+// holding m:oMath or m:oMathPara): a choice requiring it is read when such
+// math is all it holds.
+bool math_only(const ReadNode* branch) {
+    return holds_only(branch, [](const ReadNode* c) {
+        if (!named(c, ns::a14, "m")) return false;
+        for (const ReadNode* o = c->children; o; o = o->next)
+            if (named(o, ns::math, "oMath") || named(o, ns::math, "oMathPara")) return true;
+        return false;
+    });
+}
+
+// Of the PowerPoint 2010, 2012 and 2015 namespaces the transition reader
+// takes in the newer transition types: a choice requiring them is read when
+// a slide's transition is all it holds.
+bool transition_only(const ReadNode* branch, const char* href) {
+    static const char* const newer[] = {ns::p14, ns::p15, ns::p159};
+    if (std::none_of(std::begin(newer), std::end(newer), [&](const char* uri) { return same(href, uri); })) return false;
+    return holds_only(branch, "transition");
+}
+
+// Of the PowerPoint 2010 namespace the shape reader takes in ink
+// (p:contentPart with its p14 names and frame): a choice requiring it is
+// read when ink is all it holds.
+bool ink_only(const ReadNode* branch, const char* href) { return same(href, ns::p14) && holds_only(branch, "contentPart"); }
+
+// Of the Office 2010 chart namespace the chart reader takes in a chart's
+// style (c14:style): a choice requiring it is read when the style is all it holds.
+bool chart_style_only(const ReadNode* branch, const char* href) {
+    return same(href, kC14) && holds_only(branch, [&](const ReadNode* c) { return named(c, kC14, "style"); });
+}
+
+// The element of a p:graphicFrame's graphic data named so (null: none).
+ReadNode* graphic_of(const ReadNode* frame, const char* uri, const char* local) {
+    if (!named(frame, ns::p, "graphicFrame")) return nullptr;
+    for (ReadNode* graphic = frame->children; graphic; graphic = graphic->next)
+        if (named(graphic, ns::a, "graphic"))
+            for (ReadNode* data = graphic->children; data; data = data->next)
+                if (named(data, ns::a, "graphicData"))
+                    for (ReadNode* held = data->children; held; held = held->next)
+                        if (named(held, uri, local)) return held;
+    return nullptr;
+}
+
+// The p:oleObj of a p:graphicFrame (null: none).
+ReadNode* ole_object_of(const ReadNode* frame) { return graphic_of(frame, ns::p, "oleObj"); }
+
+// Of VML the OLE reader takes in the shape ids of the objects' shapes in
+// the page's legacy drawing: a choice requiring it is read when OLE object
+// frames are all it holds.
+bool ole_only(const ReadNode* branch, const char* href) {
+    return same(href, kVml) && holds_only(branch, [](const ReadNode* c) { return ole_object_of(c) != nullptr; });
+}
+
+// ---- changing the tree
+
+ReadNs* new_ns(Arena& arena, const char* prefix, const char* href) {
+    ReadNs* d = arena.make<ReadNs>();
+    d->prefix = prefix;
+    d->href = href;
+    return d;
+}
+
+// Declares `prefix` for `href` on `node`, after its own declarations; null
+// where the node declares the prefix already.
+ReadNs* declare(Arena& arena, ReadNode* node, const char* prefix, const char* href) {
+    ReadNs** tail = &node->ns_def;
+    for (; *tail; tail = &(*tail)->next)
+        if (same((*tail)->prefix, prefix)) return nullptr;
+    return *tail = new_ns(arena, prefix, href);
+}
+
+void append(ReadNode* parent, ReadNode* node) {
+    node->parent = parent;
+    node->next = nullptr;
+    ReadNode** at = &parent->children;
+    while (*at) at = &(*at)->next;
+    *at = node;
+}
+
+void unlink(ReadNode* node) {
+    for (ReadNode** at = &node->parent->children; *at; at = &(*at)->next)
+        if (*at == node) {
+            *at = node->next;
+            break;
+        }
+    node->parent = node->next = nullptr;
+}
+
+ReadNode* first_of(const ReadNode* node, const char* local) {
+    for (ReadNode* c = node->children; c; c = c->next)
+        if (is_mc(c, local)) return c;
+    return nullptr;
+}
+
+// A new element `local` of kReadMark, declaring the namespace itself.
+ReadNode* read_mark(Arena& arena, const char* local) {
+    ReadNode* mark = arena.make<ReadNode>();
+    mark->name = local;
+    mark->ns = mark->ns_def = new_ns(arena, "velmora-read", kReadMark);
+    return mark;
+}
+
+// The namespaces of the subtree of `elem`, newly placed under its parent,
+// made to hold there: a name bound by a declaration no longer in scope is
+// bound again by one of the same URI in scope (a prefixed one for an
+// attribute), else by the same prefix declared anew on its element.
+class Rebinding {
+public:
+    Rebinding(Arena& arena, ReadNode* elem) : m_arena(arena), m_elem(elem) { element(elem, 0); }
+
+private:
+    struct Mapping {
+        const ReadNs* from;  // null: in scope where the subtree is placed, not yet named
+        const ReadNs* to;
+        int depth;  // -1: of the ancestors
+        int shadowed = -1;  // the depth of a declaration of its prefix shadowing it
+    };
+
+    void gather() {
+        if (m_gathered) return;
+        m_gathered = true;
+        // innermost first, each put ahead of those found before it
+        for (const ReadNode* at = m_elem->parent; at; at = at->parent)
+            for (const ReadNs* d = at->ns_def; d; d = d->next) {
+                bool hidden = std::any_of(m_map.begin(), m_map.end(), [&](const Mapping& m) { return same(d->prefix, m.to->prefix); });
+                m_map.insert(m_map.begin(), Mapping{nullptr, d, -1, hidden ? 0 : -1});
+            }
+    }
+
+    const ReadNs* bound(const ReadNs* ns, ReadNode* element, int depth, bool attribute) {
+        gather();
+        for (const Mapping& m : m_map)
+            if (m.shadowed == -1 && ns == m.from) return m.to;
+        if (ns->prefix && std::strcmp(ns->prefix, "xml") == 0) return &kXmlNs;
+        for (Mapping& m : m_map)
+            if (m.shadowed == -1 && m.to->href && m.to->href[0] && (!attribute || m.to->prefix) && same(m.to->href, ns->href)) {
+                m.from = ns;
+                return m.to;
+            }
+        // declared on the element, under a prefix it does not declare yet
+        const char* prefix = ns->prefix;
+        ReadNs* made = nullptr;
+        for (int counter = 1; !(made = declare(m_arena, element, prefix, ns->href)) && counter <= 1000; ++counter) {
+            std::string other = ns->prefix ? std::string(ns->prefix).substr(0, 30) + "_" + std::to_string(counter)
+                                           : "ns_" + std::to_string(counter);
+            prefix = m_arena.copy(other.data(), other.size());
+        }
+        if (!made) return ns;
+        for (Mapping& m : m_map)
+            if (m.depth < depth && m.shadowed == -1 && same(ns->prefix, m.to->prefix)) {
+                m.shadowed = depth;
+                break;
+            }
+        m_map.push_back(Mapping{ns, made, depth});
+        return made;
+    }
+
+    void element(ReadNode* node, int depth) {
+        bool own_name = false;
+        for (const ReadNs* d = node->ns_def; d; d = d->next) {
+            gather();
+            own_name = own_name || node->ns == d;
+            for (Mapping& m : m_map)
+                if (m.shadowed == -1 && same(d->prefix, m.to->prefix)) m.shadowed = depth;
+            m_map.push_back(Mapping{d, d, depth});
+        }
+        if (node->ns && !own_name) node->ns = bound(node->ns, node, depth, false);
+        for (ReadAttr* a = node->attrs; a; a = a->next)
+            if (a->ns) a->ns = bound(a->ns, node, depth, true);
+        for (ReadNode* c = node->children; c; c = c->next) {
+            if (!c->name) continue;
+            element(c, depth + 1);
+            while (!m_map.empty() && m_map.back().depth >= depth + 1) m_map.pop_back();
+            for (Mapping& m : m_map)
+                if (m.shadowed >= depth + 1) m.shadowed = -1;
+        }
+    }
+
+    Arena& m_arena;
+    ReadNode* m_elem;
+    std::vector<Mapping> m_map;
+    bool m_gathered = false;
+};
+
+// A copy of the subtree of `from` under `parent` (null: the copy's top): a
+// name's namespace is the declaration the copy holds for its prefix, else
+// one declared on the copy's top as the original has it in scope.
+ReadNode* copy_of(Arena& arena, const ReadNode* from, ReadNode* parent, ReadNode*& top) {
+    ReadNode* node = arena.make<ReadNode>();
+    node->name = from->name;
+    node->text = from->text;
+    node->parent = parent;
+    if (!top) top = node;
+    if (!from->name) return node;
+    ReadNs** tail = &node->ns_def;
+    for (const ReadNs* d = from->ns_def; d; d = d->next) {
+        *tail = new_ns(arena, d->prefix, d->href);
+        tail = &(*tail)->next;
+    }
+    auto rebound = [&](const ReadNs* ns, bool attribute) -> const ReadNs* {
+        if (const ReadNs* held = search_ns(node, ns->prefix, true)) return !attribute || same(held->href, ns->href) ? held : ns;
+        const ReadNs* original = search_ns(from, ns->prefix, true);
+        if (!original) return ns;
+        return declare(arena, top, original->prefix, original->href);
+    };
+    if (from->ns) node->ns = rebound(from->ns, false);
+    ReadAttr** next = &node->attrs;
+    for (const ReadAttr* a = from->attrs; a; a = a->next) {
+        ReadAttr* attr = arena.make<ReadAttr>();
+        attr->name = a->name;
+        attr->value = a->value;
+        if (a->ns) attr->ns = rebound(a->ns, true);
+        *next = attr;
+        next = &attr->next;
+    }
+    ReadNode** child = &node->children;
+    for (const ReadNode* c = from->children; c; c = c->next) {
+        *child = copy_of(arena, c, node, top);
+        child = &(*child)->next;
+    }
+    return node;
+}
+
+// What the children of an element stand under: the namespaces declared
+// ignorable and not understood, the ignorable elements whose content is
+// read in their place, and whether they are in an extension list (whose
+// content is chosen by its URI: nothing there is left out).
+struct Context {
+    std::vector<const char*> ignorable;
+    std::vector<std::pair<const char*, std::string>> processed;  // namespace, local name ("*": any)
+    bool in_extension = false;
+};
+
+// Whether an element changes the context its children stand under.
+bool shapes_context(const ReadNode* node) {
+    if (std::strcmp(node->name, "extLst") == 0 || is_mc(node, "Choice")) return true;
+    for (const ReadAttr* a = node->attrs; a; a = a->next)
+        if (a->ns && is_uri(a->ns, kMarkupCompatibility)) return true;
+    return false;
+}
+
+Context context_within(const Context& outer, const ReadNode* node, bool root) {
+    Context inner = outer;
+    for (const std::string& prefix : prefixes_of(node, "Ignorable"))
+        if (const ReadNs* found = search_ns(node, prefix.c_str(), true); found && found->href && !understood(found->href))
+            inner.ignorable.push_back(found->href);
+    for (const std::string& name : prefixes_of(node, "ProcessContent")) {
+        std::size_t colon = name.find(':');
+        if (colon == std::string::npos) continue;
+        if (const ReadNs* found = search_ns(node, name.substr(0, colon).c_str(), true); found && found->href)
+            inner.processed.emplace_back(found->href, name.substr(colon + 1));
+    }
+    inner.in_extension = !root && (outer.in_extension || std::strcmp(node->name, "extLst") == 0);
+    return inner;
+}
+
+// Whether `node`, a child of an element whose children stand under `context`, is left out.
+bool ignored(const Context& context, const ReadNode* node) {
+    return !context.in_extension && node->ns && node->ns->href &&
+           std::any_of(context.ignorable.begin(), context.ignorable.end(), [&](const char* href) { return same(href, node->ns->href); });
+}
+
+// A part whose element must be understood in a namespace no reader takes in is refused.
+void check_understood(const ReadNode* node, std::string_view part_name) {
+    for (const std::string& prefix : prefixes_of(node, "MustUnderstand"))
+        if (const ReadNs* found = search_ns(node, prefix.c_str(), true); found && !read_at_all(found->href))
+            corrupt_package("the part " + std::string(part_name) + " requires the namespace " + found->href +
+                            ", which cannot be read");
+}
+
+class Settling {
+public:
+    Settling(Arena& arena, std::string_view part_name) : m_arena(arena), m_part_name(part_name) {}
+
+    // What `node`, a child of `parent` whose children stand under
+    // `context`, reads as in its place, appended to `out`.
+    void settle(ReadNode* node, ReadNode* parent, const Context& context, std::vector<ReadNode*>& out) {
+        if (!node->name) {
+            out.push_back(node);
+            return;
+        }
+        if (is_mc(node, "AlternateContent")) return alternate(node, parent, context, out);
+        if (ignored(context, node)) {
+            // the content of an element the context names is read in its place
+            if (std::any_of(context.processed.begin(), context.processed.end(), [&](const auto& p) {
+                    return same(p.first, node->ns->href) && (p.second == "*" || p.second == node->name);
+                }))
+                lift(node, parent, context, out);
+            return;
+        }
+        check_understood(node, m_part_name);
+        if (shapes_context(node)) settle_children(node, context_within(context, node, false));
+        else settle_children(node, context);
+        out.push_back(node);
+    }
+
+    // `node`'s children settled under `context`, adjacent runs of text joined.
+    void settle_children(ReadNode* node, const Context& context) {
+        std::vector<ReadNode*> kids;
+        bool any = false;
+        for (ReadNode* c = node->children; c; c = c->next) {
+            kids.push_back(c);
+            any = any || c->name;
+        }
+        if (!any) return;
+        std::vector<ReadNode*> out;
+        out.reserve(kids.size());
+        for (ReadNode* c : kids) settle(c, node, context, out);
+        node->children = nullptr;
+        ReadNode* last = nullptr;
+        for (ReadNode* c : out) place(node, last, c);
+    }
+
+    // Puts `node` after `last` in `parent`, joined to it when both are text.
+    void place(ReadNode* parent, ReadNode*& last, ReadNode* node) {
+        if (last && !last->name && !node->name) {
+            std::string joined = std::string(last->text) + node->text;
+            last->text = m_arena.copy(joined.data(), joined.size());
+            return;
+        }
+        node->next = nullptr;
+        append_child(parent, last, node);
+    }
+
+private:
+    // The content of `from` moved to `parent`, its namespaces made to hold
+    // there, and settled under `context`.
+    void lift(ReadNode* from, ReadNode* parent, const Context& context, std::vector<ReadNode*>& out) {
+        std::vector<ReadNode*> moved;
+        for (ReadNode* c = from->children; c; c = c->next) moved.push_back(c);
+        for (ReadNode* c : moved) {
+            c->parent = parent;
+            c->next = nullptr;
+        }
+        for (ReadNode* c : moved)
+            if (c->name) Rebinding(m_arena, c);
+        for (ReadNode* c : moved) settle(c, parent, context, out);
+    }
+
+    // The branch of an mc:AlternateContent to read: the first mc:Choice whose
+    // required namespaces are all understood, else the mc:Fallback (null: none).
+    static ReadNode* chosen_branch(const ReadNode* alternate) {
+        for (ReadNode* branch = alternate->children; branch; branch = branch->next) {
+            if (!is_mc(branch, "Choice")) continue;
+            std::vector<std::string> required = prefixes_of(branch, "Requires");
+            bool all = !required.empty();
+            for (const std::string& prefix : required) {
+                const ReadNs* found = search_ns(branch, prefix.c_str(), true);
+                if (!found || !(understood(found->href) || (same(found->href, ns::a14) && math_only(branch)) ||
+                                transition_only(branch, found->href) || ink_only(branch, found->href) ||
+                                chart_style_only(branch, found->href) || ole_only(branch, found->href)))
+                    all = false;
+            }
+            if (all) return branch;
+        }
+        return first_of(alternate, "Fallback");
+    }
+
+    void alternate(ReadNode* node, ReadNode* parent, const Context& context, std::vector<ReadNode*>& out) {
+        ReadNode* branch = chosen_branch(node);
+        bool choice = branch && is_mc(branch, "Choice");
+        if (choice && prefixes_of(branch, "Requires") == std::vector<std::string>{"v"})
+            if (const ReadNs* v = search_ns(branch, "v", true); v && ole_only(branch, v->href)) mark_ole_choice(node, branch);
+        if (choice && holds_only(branch, "transition"))
+            for (ReadNode* c = branch->children; c; c = c->next)
+                if (named(c, ns::p, "transition")) {
+                    move_fallback(node, c);
+                    break;
+                }
+        if (branch && !choice)
+            if (ReadNode* mark = mark_tree_fallback(node, branch)) {
+                mark->parent = parent;
+                out.push_back(mark);
+            }
+        if (choice) mark_tree_choice(node, branch);
+        if (!branch)
+            for (const ReadNode* c = node->children; c; c = c->next)
+                if (c->name && c->children) {
+                    ++g_alternates_dropped;
+                    break;
+                }
+        if (branch) lift(branch, parent, context, out);
+    }
+
+    // The frames of an OLE choice read: each object given the picture the
+    // fallback's object of the same place shows (where it has none) and the
+    // mark of the choice.
+    void mark_ole_choice(ReadNode* alternate, ReadNode* choice) {
+        ReadNode* fallback = first_of(alternate, "Fallback");
+        ReadNode* other = fallback ? fallback->children : nullptr;
+        for (ReadNode* frame = choice->children; frame; frame = frame->next) {
+            ReadNode* ole = ole_object_of(frame);
+            if (!ole) continue;
+            while (other && !other->name) other = other->next;
+            ReadNode* held = other ? ole_object_of(other) : nullptr;
+            if (other) other = other->next;
+            bool has_picture = false;
+            for (ReadNode* c = ole->children; c; c = c->next) has_picture = has_picture || named(c, ns::p, "pic");
+            for (ReadNode* c = held ? held->children : nullptr; c && !has_picture; c = c->next)
+                if (named(c, ns::p, "pic")) {
+                    unlink(c);
+                    append(ole, c);
+                    Rebinding(m_arena, c);
+                    has_picture = true;
+                }
+            ReadNs* mark = declare(m_arena, ole, "velmora-read", kReadMark);
+            ReadAttr* attr = m_arena.make<ReadAttr>();
+            attr->name = "choice";
+            attr->ns = mark;
+            attr->value = "v";
+            ReadAttr** next = &ole->attrs;
+            while (*next) next = &(*next)->next;
+            *next = attr;
+        }
+    }
+
+    // The fallback's content of an mc:AlternateContent moved into an element
+    // `fallback` of kReadMark at the end of `into` (none without a fallback).
+    void move_fallback(ReadNode* alternate, ReadNode* into) {
+        ReadNode* fallback = first_of(alternate, "Fallback");
+        if (!fallback) return;
+        ReadNode* mark = read_mark(m_arena, "fallback");
+        append(into, mark);
+        std::vector<ReadNode*> moved;
+        for (ReadNode* c = fallback->children; c; c = c->next)
+            if (c->name) moved.push_back(c);
+        for (ReadNode* c : moved) {
+            unlink(c);
+            append(mark, c);
+        }
+    }
+
+    // A fallback read in a shape tree (a shape the choices before it give in a
+    // namespace no reader takes in: a 3-D model, a newer chart): the block as
+    // read, in an element `alternate` of kReadMark put before the fallback's
+    // shape, so that the shape reader keeps it with the shape. Null when the
+    // fallback is not one shape of a tree or no choice holds anything.
+    ReadNode* mark_tree_fallback(ReadNode* alternate, const ReadNode* fallback) {
+        const ReadNode* parent = alternate->parent;
+        if (!named(parent, ns::p, "spTree") && !named(parent, ns::p, "grpSp")) return nullptr;
+        static const char* const shapes[] = {"sp", "pic", "grpSp", "graphicFrame", "cxnSp", "contentPart"};
+        int count = 0;
+        for (const ReadNode* c = fallback->children; c; c = c->next)
+            if (c->name && (++count > 1 || std::none_of(std::begin(shapes), std::end(shapes),
+                                                       [&](const char* local) { return named(c, ns::p, local); })))
+                return nullptr;
+        bool chosen = false;
+        for (const ReadNode* c = alternate->children; c && !chosen; c = c->next)
+            if (is_mc(c, "Choice"))
+                for (const ReadNode* inner = c->children; inner && !chosen; inner = inner->next) chosen = inner->name;
+        if (count != 1 || !chosen) return nullptr;
+        ReadNode* mark = read_mark(m_arena, "alternate");
+        ReadNode* top = nullptr;
+        mark->children = copy_of(m_arena, alternate, nullptr, top);
+        top->parent = mark;
+        return mark;
+    }
+
+    // A choice read in a shape tree that holds one shape of its own (ink, a
+    // chart of the chartex part, a slide, section or summary zoom): the shape given the
+    // fallback's content as read, which markup() leaves out, so that the shape
+    // reader keeps the fallback.
+    void mark_tree_choice(ReadNode* alternate, ReadNode* choice) {
+        const ReadNode* parent = alternate->parent;
+        if (!named(parent, ns::p, "spTree") && !named(parent, ns::p, "grpSp")) return;
+        ReadNode* shape = nullptr;
+        for (ReadNode* c = choice->children; c; c = c->next) {
+            if (!c->name) continue;
+            if (shape || (!named(c, ns::p, "contentPart") && !graphic_of(c, ns::cx, "chart") &&
+                          !graphic_of(c, ns::slide_zoom, "sldZm") && !graphic_of(c, ns::section_zoom, "sectionZm") &&
+                          !graphic_of(c, ns::summary_zoom, "summaryZm")))
+                return;
+            shape = c;
+        }
+        if (shape) move_fallback(alternate, shape);
+    }
+
+    Arena& m_arena;
+    std::string_view m_part_name;
+};
+
 // Builds a tree from the parser's events as libxml2's tree builder would
 // (text runs merged, comments and processing instructions left out), and
 // measures its depth as the check of the parsed tree counts it: an element
-// at depth d, and what it holds at d + 1.
+// at depth d, and what it holds at d + 1. With markup compatibility to
+// apply, each element's children stand under a context, and a block to
+// settle is built whole first.
 struct Builder {
     ReadTree* tree;
+    std::string_view part_name;
+    bool compatibility = false;
     xmlParserCtxtPtr context = nullptr;
     struct Open {
         ReadNode* node;
         ReadNode* last;
         std::size_t scope;  // the declarations in scope outside it
+        const Context* within = nullptr;  // what its children stand under
+        ReadNode* before = nullptr;  // of a block: its parent's child before it
     };
     std::vector<Open> open;
     // The declarations in scope, innermost last. The parser's prefixes are
@@ -721,14 +959,22 @@ struct Builder {
     std::vector<const ReadNs*> scope;
     std::string text;
     std::size_t deepest = 0;
+    std::size_t in_block = 0;  // the open elements of the block being built
+    std::deque<Context> contexts;
     bool doctype = false;
-    bool failed = false;
+    std::exception_ptr error;
 
     void flush() {
         if (text.empty()) return;
-        ReadNode* run = tree->arena.make<ReadNode>();
-        run->text = tree->arena.copy(text.data(), text.size());
-        append_child(open.back().node, open.back().last, run);
+        ReadNode*& last = open.back().last;
+        if (last && !last->name) {  // text after a settled block
+            text.insert(0, last->text);
+            last->text = tree->arena.copy(text.data(), text.size());
+        } else {
+            ReadNode* run = tree->arena.make<ReadNode>();
+            run->text = tree->arena.copy(text.data(), text.size());
+            append_child(open.back().node, last, run);
+        }
         text.clear();
     }
     void held() { deepest = std::max(deepest, open.size() + 1); }
@@ -740,9 +986,14 @@ struct Builder {
         return nullptr;
     }
     void fail() {
-        failed = true;
+        if (!error) error = std::current_exception();
         xmlStopParser(context);
     }
+    // Where markup compatibility applies, what `node`, just opened, does:
+    // begins a block to settle, or gives its children their context.
+    void opened(ReadNode* node);
+    // The block just closed settled in its parent.
+    void settle_block(ReadNode* block, ReadNode* before);
     // The builder of the parse running on this thread, given the parser's context.
     static Builder& of(void* parser);
 };
@@ -754,11 +1005,36 @@ Builder& Builder::of(void* parser) {
     return *g_builder;
 }
 
-std::string attribute_value(const xmlAttr* a) {
-    std::string value;
-    for (const xmlNode* t = a->children; t; t = t->next)
-        if (t->content) value += reinterpret_cast<const char*>(t->content);
-    return value;
+void Builder::opened(ReadNode* node) {
+    Open& here = open.back();
+    if (in_block) {
+        ++in_block;
+        return;
+    }
+    if (open.size() == 1) {  // the root is read as it stands
+        check_understood(node, part_name);
+        here.within = &contexts.emplace_back(context_within(Context{}, node, true));
+        return;
+    }
+    const Context& outer = *open[open.size() - 2].within;
+    if (is_mc(node, "AlternateContent") || ignored(outer, node)) {
+        in_block = 1;
+        return;
+    }
+    check_understood(node, part_name);
+    here.within = shapes_context(node) ? &contexts.emplace_back(context_within(outer, node, false)) : &outer;
+}
+
+void Builder::settle_block(ReadNode* block, ReadNode* before) {
+    Open& parent = open.back();
+    // the block is the parent's last child: what it reads as takes its place
+    parent.last = before;
+    if (before) before->next = nullptr;
+    else parent.node->children = nullptr;
+    std::vector<ReadNode*> out;
+    Settling settling(tree->arena, part_name);
+    settling.settle(block, parent.node, *parent.within, out);
+    for (ReadNode* node : out) settling.place(parent.node, parent.last, node);
 }
 
 // An attribute's value as the parser gives it: the ampersands it read
@@ -783,7 +1059,7 @@ const char* attribute_copy(Arena& arena, const xmlChar* value, const xmlChar* en
 void start_element(void* parser, const xmlChar* localname, const xmlChar* prefix, const xmlChar* uri, int nb_namespaces,
                    const xmlChar** namespaces, int nb_attributes, int, const xmlChar** attributes) {
     Builder& b = Builder::of(parser);
-    if (b.failed) return;
+    if (b.error) return;
     try {
         if (!b.open.empty()) b.flush();
         Arena& arena = b.tree->arena;
@@ -810,12 +1086,13 @@ void start_element(void* parser, const xmlChar* localname, const xmlChar* prefix
             b.scope.push_back(d);
             if (uri && p == pre) node->ns = d;
         }
+        ReadNode* before = b.open.empty() ? nullptr : b.open.back().last;
         if (b.open.empty()) {
             b.tree->root = node;
         } else {
             append_child(b.open.back().node, b.open.back().last, node);
         }
-        b.open.push_back({node, nullptr, outer});
+        b.open.push_back({node, nullptr, outer, nullptr, before});
         b.deepest = std::max(b.deepest, b.open.size());
         if (uri && !node->ns) {
             // as libxml2 looks: among the parent's declarations in scope, then the xml prefix
@@ -847,6 +1124,7 @@ void start_element(void* parser, const xmlChar* localname, const xmlChar* prefix
             *next = attr;
             next = &attr->next;
         }
+        if (b.compatibility) b.opened(node);
     } catch (...) {
         b.fail();
     }
@@ -854,19 +1132,21 @@ void start_element(void* parser, const xmlChar* localname, const xmlChar* prefix
 
 void end_element(void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
     Builder& b = Builder::of(parser);
-    if (b.failed || b.open.empty()) return;
+    if (b.error || b.open.empty()) return;
     try {
         b.flush();
+        b.scope.resize(b.open.back().scope);
+        Builder::Open closed = b.open.back();
+        b.open.pop_back();
+        if (b.in_block && --b.in_block == 0) b.settle_block(closed.node, closed.before);
     } catch (...) {
         b.fail();
     }
-    b.scope.resize(b.open.back().scope);
-    b.open.pop_back();
 }
 
 void characters(void* parser, const xmlChar* text, int size) {
     Builder& b = Builder::of(parser);
-    if (b.failed || b.open.empty()) return;
+    if (b.error || b.open.empty()) return;
     b.held();
     try {
         b.text.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
@@ -906,78 +1186,6 @@ const xmlSAXHandler& events() {
         return h;
     }();
     return handler;
-}
-
-// libxml2's tree (markup compatibility applied) copied into `tree`.
-void copy_tree(ReadTree& tree, const xmlNode* root) {
-    Arena& arena = tree.arena;
-    std::vector<std::pair<const xmlNs*, const ReadNs*>> seen;
-    auto copy_text = [&](const xmlChar* s) { return s ? arena.copy(reinterpret_cast<const char*>(s), xmlStrlen(s)) : nullptr; };
-    auto ns_of = [&](const xmlNs* ns) -> const ReadNs* {
-        if (!ns) return nullptr;
-        for (auto& [from, to] : seen)
-            if (from == ns) return to;
-        ReadNs* d = arena.make<ReadNs>();  // one the element does not declare in the tree
-        d->prefix = copy_text(ns->prefix);
-        d->href = copy_text(ns->href);
-        seen.emplace_back(ns, d);
-        return d;
-    };
-    auto element = [&](const xmlNode* from, ReadNode* parent, ReadNode*& last, auto& self) -> void {
-        ReadNode* node = arena.make<ReadNode>();
-        node->name = copy_text(from->name);
-        ReadNs** tail = &node->ns_def;
-        for (const xmlNs* d = from->nsDef; d; d = d->next) {
-            ReadNs* own = arena.make<ReadNs>();
-            own->prefix = copy_text(d->prefix);
-            own->href = copy_text(d->href);
-            seen.emplace_back(d, own);
-            *tail = own;
-            tail = &own->next;
-        }
-        node->ns = ns_of(from->ns);
-        ReadAttr** next = &node->attrs;
-        for (const xmlAttr* a = from->properties; a; a = a->next) {
-            ReadAttr* attr = arena.make<ReadAttr>();
-            attr->name = copy_text(a->name);
-            attr->ns = ns_of(a->ns);
-            std::string value = attribute_value(a);
-            attr->value = arena.copy(value.data(), value.size());
-            *next = attr;
-            next = &attr->next;
-        }
-        if (parent) append_child(parent, last, node);
-        else tree.root = node;
-        ReadNode* inner = nullptr;
-        std::string run;
-        auto flush = [&] {
-            if (run.empty()) return;
-            ReadNode* text = arena.make<ReadNode>();
-            text->text = arena.copy(run.data(), run.size());
-            append_child(node, inner, text);
-            run.clear();
-        };
-        for (const xmlNode* c = from->children; c; c = c->next) {
-            if (c->type == XML_ELEMENT_NODE) {
-                flush();
-                self(c, node, inner, self);
-            } else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content) {
-                run += reinterpret_cast<const char*>(c->content);
-            }
-        }
-        flush();
-    };
-    ReadNode* none = nullptr;
-    element(root, nullptr, none, element);
-}
-
-const ReadNode* as_read(const void* p) { return static_cast<const ReadNode*>(p); }
-
-bool named(const ReadNode* node, const char* ns_uri, const char* local) {
-    if (!node || !node->name) return false;
-    // the first letters turn most names away before a call
-    if (local && (node->name[0] != local[0] || std::strcmp(node->name, local) != 0)) return false;
-    return !ns_uri || is_uri(node->ns, ns_uri);
 }
 
 }  // namespace
@@ -1020,20 +1228,6 @@ std::vector<XmlNode> XmlNode::children(const char* ns_uri, const char* local) co
     return out;
 }
 
-namespace {
-
-// The attribute `local` of `node`: with no namespace, or of `ns_uri` (null: none).
-const ReadAttr* find_attr(const void* node, const char* local, const char* ns_uri) {
-    if (!node) return nullptr;
-    for (const ReadAttr* a = as_read(node)->attrs; a; a = a->next) {
-        if (a->name[0] != local[0] || std::strcmp(a->name, local) != 0) continue;
-        if (ns_uri ? !is_uri(a->ns, ns_uri) : a->ns && a->ns->href) continue;
-        return a;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 std::optional<std::string> XmlNode::attr(const char* local, const char* ns_uri) const {
     const ReadAttr* a = find_attr(m_node, local, ns_uri);
@@ -1116,8 +1310,6 @@ void declare_into(std::string& out, const ReadNs* ns, bool marked = false) {
     out += '"';
     if (marked) out += XmlNode::kDeclarationMark;
 }
-
-bool same(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
 
 // An element the parser added of what it read around (never markup of the part's own).
 bool is_read_mark(const ReadNode* node) { return node->ns && node->ns->href && std::strcmp(node->ns->href, kReadMark) == 0; }
@@ -1238,28 +1430,10 @@ namespace {
 // No network, no external or internal entity substitution, no DTD loading.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
 
-// The part read through libxml2's tree, where markup compatibility is applied.
-void read_with_compatibility(ReadTree& tree, const Bytes& data, std::string_view part_name) {
-    // A parser that ran out of memory says so: that is no damage of the part.
-    std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(static_cast<xmlDocPtr>(parse_xml(data.data(), data.size(), kParseOptions)),
-                                                     xmlFreeDoc);
-    if (!doc) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
-    if (doc->intSubset || doc->extSubset) corrupt_package("the part " + std::string(part_name) + " declares a document type");
-    xmlNode* top = xmlDocGetRootElement(doc.get());
-    if (!top || depth_of(top, kMaxXmlDepth) > kMaxXmlDepth)
-        corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
-    std::vector<const xmlChar*> ignorable;
-    for (const std::string& prefix : prefixes_of(top, "Ignorable"))
-        if (xmlNs* found = xmlSearchNs(doc.get(), top, reinterpret_cast<const xmlChar*>(prefix.c_str()));
-            found && found->href && !understood(found->href))
-            ignorable.push_back(found->href);
-    apply_compatibility(doc.get(), top, ignorable, false);
-    copy_tree(tree, top);
-}
-
-// The part read from the parser's events into the tree.
-void read_events(ReadTree& tree, const Bytes& data, std::string_view part_name) {
-    Builder builder{&tree};
+// The part read from the parser's events into the tree, markup
+// compatibility applied where `compatibility` says it may be used.
+void read_events(ReadTree& tree, const Bytes& data, std::string_view part_name, bool compatibility) {
+    Builder builder{&tree, part_name, compatibility};
     struct Current {
         Builder* outer = g_builder;
         ~Current() { g_builder = outer; }
@@ -1268,7 +1442,7 @@ void read_events(ReadTree& tree, const Bytes& data, std::string_view part_name) 
     void* dict = nullptr;
     bool well_formed = parse_xml_events(data.data(), data.size(), kParseOptions, &events(), &dict);
     tree.dict = static_cast<xmlDictPtr>(dict);
-    if (builder.failed) throw std::bad_alloc();
+    if (builder.error) std::rethrow_exception(builder.error);
     if (builder.doctype) corrupt_package("the part " + std::string(part_name) + " declares a document type");
     if (!well_formed) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
     if (!tree.root || builder.deepest > static_cast<std::size_t>(kMaxXmlDepth))
@@ -1290,8 +1464,7 @@ XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     auto tree = std::make_unique<ReadTree>(data.size());
     // a part that never names the markup-compatibility namespace has nothing to apply
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    if (text.find(kMarkupCompatibility) == std::string_view::npos) read_events(*tree, data, part_name);
-    else read_with_compatibility(*tree, data, part_name);
+    read_events(*tree, data, part_name, text.find(kMarkupCompatibility) != std::string_view::npos);
     m_doc = tree.release();
 }
 

@@ -174,7 +174,10 @@ public:
     // Markup compatibility is applied as a part is parsed: each
     // mc:AlternateContent reads as its first mc:Choice whose namespaces the
     // readers understand, else its mc:Fallback; elements of namespaces the
-    // part declares ignorable are left out. A choice of OLE object frames
+    // part declares ignorable are left out (those mc:ProcessContent names
+    // read as their content); an element that must be understood
+    // (mc:MustUnderstand) in a namespace no reader takes in raises the
+    // corrupt-file exception. A choice of OLE object frames
     // requiring VML (their shapes in the page's legacy drawing) reads as its
     // frames, each object given the fallback's picture of it and the
     // attribute `choice` of kReadMark naming what the choice required. A

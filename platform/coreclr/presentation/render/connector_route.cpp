@@ -16,6 +16,13 @@ namespace sh = shapes;
 namespace cmd = geometry_paths::command;
 using sh::Point;
 
+// A box by its sides.
+struct Sides {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Sides sides_of(const sh::Rect& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+
 // The ways out of a shape, in the order they are tried.
 enum Dir { right, up, left, down };
 
@@ -184,9 +191,9 @@ Track track(Point p1, Dir d1, const Sides& s1, Point p2, Dir d2, const Sides& s2
 
 // The ways an end may leave its box: the way the side it lies nearest
 // faces, both at a corner, every way from the middle or from a free end.
-std::vector<Dir> ways_out(Point p, const std::optional<Sides>& box) {
+std::vector<Dir> ways_out(Point p, const std::optional<sh::Rect>& box) {
     if (!box) return {right, up, left, down};
-    const Sides& s = *box;
+    const Sides s = sides_of(*box);
     double to_left = p.x - s.left, to_right = s.right - p.x, to_top = p.y - s.top, to_bottom = s.bottom - p.y;
     bool mid_x = std::fabs(to_left - to_right) < kAlike, mid_y = std::fabs(to_top - to_bottom) < kAlike;
     double dx = std::min(to_left, to_right), dy = std::min(to_top, to_bottom);
@@ -231,7 +238,7 @@ double cost(const Track& t, const Sides& s1, const Sides& s2) {
 }
 
 Sides grown(const ConnectorEnd& end, double by) {
-    Sides s = end.shape ? *end.shape : Sides{end.at.x, end.at.y, end.at.x, end.at.y};
+    Sides s = end.shape ? sides_of(*end.shape) : Sides{end.at.x, end.at.y, end.at.x, end.at.y};
     if (end.shape) s = {s.left - by, s.top - by, s.right + by, s.bottom + by};
     return s;
 }

@@ -11,16 +11,11 @@
 
 namespace velmora::standin::render {
 
-// A box on the slide by its sides.
-struct Sides {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
 // An end of a connector on the slide: its point and the bounds of the shape
 // it is glued to (grown by half that shape's outline); a free end has none.
 struct ConnectorEnd {
     shapes::Point at;
-    std::optional<Sides> shape;
+    std::optional<shapes::Rect> shape;
 };
 
 enum class Routing { straight, standard, curved };

@@ -10,13 +10,12 @@
 
 #include "presentation/lines/line_model.h"
 #include "presentation/model/model.h"
+#include "presentation/shapes/shape_geometry.h"
 
 namespace velmora::standin::render {
 
 // A shape's box in the coordinates the renderer draws it in (points).
-struct Box {
-    double x = 0, y = 0, width = 0, height = 0;
-};
+using Box = shapes::Rect;
 
 // A shape's effective fill and line, resolved once for all its outlines;
 // `adjusted` where a filled rectangle takes whole pixels (an OpenDocument's

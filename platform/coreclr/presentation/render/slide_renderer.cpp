@@ -535,7 +535,7 @@ struct Painter {
                 out.at = {b.x + b.width / 2, b.y + b.height / 2};
             lines::Line line = lines::shape_line(joined);
             double half = line.fill_type == enums::Velmora::Dudeze::FillType::NoFill ? 0 : line.width / 2;
-            out.shape = Sides{b.x - half, b.y - half, b.x + b.width + half, b.y + b.height + half};
+            out.shape = sh::Rect{b.x - half, b.y - half, b.width + 2 * half, b.height + 2 * half};
         };
         if (!start || !end) {
             std::optional<std::pair<sh::Point, sh::Point>> own = outline_ends(geometry);
@@ -675,7 +675,7 @@ struct Painter {
                 sh::Rect r = geometry.text;
                 if (sh::flipped(f.flip_h)) r.x = f.width - r.x - r.width;
                 if (sh::flipped(f.flip_v)) r.y = f.height - r.y - r.height;
-                draw_text(cr, *typed, Box{r.x, r.y, r.width, r.height});
+                draw_text(cr, *typed, r);
                 cairo_restore(cr);
             }
         };

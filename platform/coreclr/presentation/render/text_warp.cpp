@@ -33,27 +33,6 @@ std::vector<Point> flattened(const shapes::Outline& outline) {
     return points;
 }
 
-// An edge of a two-path warp: its point at a share of its width.
-struct Edge {
-    const std::vector<Point>& points;
-    double left, right;
-
-    explicit Edge(const std::vector<Point>& p) : points(p), left(INFINITY), right(-INFINITY) {
-        for (const Point& q : points) left = std::min(left, q.x), right = std::max(right, q.x);
-    }
-    Point at(double u) const {
-        const double x = left + u * (right - left);
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const Point& a = points[i];
-            const Point& b = points[i + 1];
-            if ((a.x - x) * (b.x - x) <= 0 && a.x != b.x) return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
-        }
-        const Point& end = u < 0.5 ? (points.front().x < points.back().x ? points.front() : points.back())
-                                   : (points.front().x < points.back().x ? points.back() : points.front());
-        return {x, end.y};
-    }
-};
-
 // A one-path warp's path by length: its point and direction at a length along it.
 struct Track {
     std::vector<Point> points;
@@ -251,12 +230,12 @@ void draw_paired(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, 
             if (!set.ink.empty())
                 set.shift = aligned(lines[n].alignment, all.right - all.left, set.ink.right - set.ink.left);
         }
-        const Edge top(warp.paths[2 * pair]), bottom(warp.paths[2 * pair + 1]);
         const Track top_track(warp.paths[2 * pair]), bottom_track(warp.paths[2 * pair + 1]);
-        // at its own width (of its first line's size): its share of the paths' width, placed by its alignment
+        // at its own width (of its first line's size): its share of the paths' mean length, placed by its
+        // alignment
         const double unit = sets[0].unit;
         const double width = (all.right - all.left) * unit, height = all.bottom - all.top;
-        const double across = std::max(top.right - top.left, bottom.right - bottom.left);
+        const double across = (top_track.length() + bottom_track.length()) / 2;
         const double span = warp.stretched || !(width < across) ? width : across;
         const double start = span == width ? 0 : aligned(lines[first].alignment, span, width);
         const double step = 1.0 / 200;
@@ -266,8 +245,7 @@ void draw_paired(cairo_t* cr, const Warp& warp, const std::vector<Line>& lines, 
             auto map = [&](double x, double y) {
                 const double X = (x - set.origin) / set.unit + set.shift, Y = (y - lines[n].baseline) / set.unit + rise;
                 const double u = std::clamp((start + (X - all.left) * unit) / span, 0.0, 1.0), v = (Y - all.top) / height;
-                const Point a = warp.along ? top_track.at(u * top_track.length(), 0) : top.at(u);
-                const Point b = warp.along ? bottom_track.at(u * bottom_track.length(), 0) : bottom.at(u);
+                const Point a = top_track.at(u * top_track.length(), 0), b = bottom_track.at(u * bottom_track.length(), 0);
                 return Point{x0 + a.x + (b.x - a.x) * v, y0 + a.y + (b.y - a.y) * v};
             };
             Filler filler(cr);
@@ -397,10 +375,6 @@ std::optional<Warp> warp_of(const gen::GenObject& effective, const gen::GenObjec
         warp.paths.push_back(flattened(outline));
         if (warp.paths.back().size() < 2) return std::nullopt;
     }
-    // text poured round a ring or arcs follows its paths by length
-    const std::string preset(name);
-    const bool pour = preset.size() > 4 && preset.compare(preset.size() - 4, 4, "Pour") == 0;
-    warp.along = pour || preset.rfind("textRing", 0) == 0;
     const std::optional<shapes::FontworkPath> path = own ? shapes::fontwork_path(*own, name) : std::nullopt;
     warp.stretched = path ? path->scale == "path" : warp.paths.size() % 2 == 0;
     return warp;

@@ -3,8 +3,8 @@
 // unwarped, mapped through it and filled, as LibreOffice sets fontwork. A
 // warp of paths in pairs stretches the text's ink between each pair, its top
 // on the first and its foot on the second, each point at its share of the
-// ink's width taken at that share of each path's width (of its length for
-// the pour and ring warps), the lines shared out evenly over the pairs in
+// ink's width taken at that share of each path's length, the lines shared
+// out evenly over the pairs in
 // order, a pair's lines set a font size apart and each moved by its
 // alignment across the ink of them all set from their starts. A warp of an
 // odd count of paths (arches, circles; a button's three, a line to each)
@@ -37,7 +37,6 @@ struct Point {
 // A warp in its box: its paths flattened, in points from the box's corner.
 struct Warp {
     std::vector<std::vector<Point>> paths;
-    bool along = false;  // paired paths taken at a share of their length, not of their width
     // the text stretched along its paths (paired paths: across their whole width; one path: scaled to
     // its length), else at its own width, placed by its alignment
     bool stretched = true;

@@ -29,9 +29,7 @@ bool site_on_slide(const gen::GenObject& shape, uint32_t index, Point& out);
 // Every connection site of the shape on its slide, in their order.
 std::vector<Point> sites_on_slide(const gen::GenObject& shape);
 // The bounds on the slide of the shape's box once placed.
-struct Bounds {
-    double x, y, width, height;
-};
+using Bounds = Rect;
 Bounds bounds_on_slide(const gen::GenObject& shape);
 
 // The shape's frame as a package stores it: in the child space of the group
