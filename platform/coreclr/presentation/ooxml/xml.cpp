@@ -896,7 +896,7 @@ private:
     }
 
     // A choice read in a shape tree that holds one shape of its own (ink, a
-    // chart of the chartex part, a slide or section zoom): the shape given the
+    // chart of the chartex part, a slide, section or summary zoom): the shape given the
     // fallback's content as read, which markup() leaves out, so that the shape
     // reader keeps the fallback.
     void mark_tree_choice(ReadNode* alternate, ReadNode* choice) {
@@ -906,7 +906,8 @@ private:
         for (ReadNode* c = choice->children; c; c = c->next) {
             if (!c->name) continue;
             if (shape || (!named(c, ns::p, "contentPart") && !graphic_of(c, ns::cx, "chart") &&
-                          !graphic_of(c, ns::slide_zoom, "sldZm") && !graphic_of(c, ns::section_zoom, "sectionZm")))
+                          !graphic_of(c, ns::slide_zoom, "sldZm") && !graphic_of(c, ns::section_zoom, "sectionZm") &&
+                          !graphic_of(c, ns::summary_zoom, "summaryZm")))
                 return;
             shape = c;
         }
