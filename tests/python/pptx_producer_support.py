@@ -696,6 +696,56 @@ def zoom_deck():
     return edited(data, [(PRESENTATION, "</p:presentation>", sections + "</p:presentation>")])
 
 
+PSUZ = "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom"
+SUMMARY_SECTIONS = ["{6C1F0B2A-3D4E-4F50-8A6B-7C8D9E0F1A2%s}" % last for last in "ABC"]
+
+
+def summary_zoom_deck():
+    """A summary zoom on the first slide of the sections of the second and
+    the third, as PowerPoint writes it: its fallback a group of the
+    sections' pictures, each linking its section's slide, outlined in light
+    grey, of ids and names of their own."""
+    tiles, pictures = "", ""
+    for n, (section, x) in enumerate(zip(SUMMARY_SECTIONS[1:], (0, 220)), 1):
+        cell = '<a:off x="%d" y="0"/><a:ext cx="2540000" cy="1905000"/>' % (x * 12700)
+        tiles += ('<psuz:summaryZmObj sectionId="%s"><psuz:zmPr id="{0E1D2C3B-4A59-4687-9586-A4B3C2D1E0F%d}" '
+                  'returnToParent="0" transitionDur="1000"><p166:blipFill xmlns:p166="%s"><a:blip r:embed="rId2"/>'
+                  '<a:stretch><a:fillRect/></a:stretch></p166:blipFill><p166:spPr xmlns:p166="%s"><a:xfrm>%s'
+                  '</a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p166:spPr></psuz:zmPr>'
+                  '</psuz:summaryZmObj>' % (section, n, P166, P166, cell))
+        pictures += ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="Section Zoom %d"><a:hlinkClick r:id="rId%d" '
+                     'action="ppaction://hlinksldjump"/>%s</p:cNvPr><p:cNvPicPr><a:picLocks noGrp="1" noRot="1" '
+                     'noChangeAspect="1"/></p:cNvPicPr><p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId2"/>'
+                     '<a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s<a:ln w="3175"><a:solidFill>'
+                     '<a:prstClr val="ltGray"/></a:solidFill></a:ln></p:spPr></p:pic>'
+                     % (4 + n, 4 + n, 2 + n, a16_creation_id("6E1B4D2F-3C50-4B7E-8F9D-0A2B3C4D5E6%d" % n),
+                        xfrm(50 + x, 100, 200, 150), RECT))
+    frame = xfrm(50, 100, 420, 150)
+    tree = ('<mc:AlternateContent xmlns:mc="%s"><mc:Choice xmlns:psuz="%s" Requires="psuz"><p:graphicFrame>'
+            '<p:nvGraphicFramePr><p:cNvPr id="4" name="Summary Section Zoom 3">%s</p:cNvPr><p:cNvGraphicFramePr>'
+            '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>%s'
+            '<a:graphic><a:graphicData uri="%s"><psuz:summaryZm>%s<psuz:gridLayout/></psuz:summaryZm>'
+            '</a:graphicData></a:graphic></p:graphicFrame></mc:Choice><mc:Fallback><p:grpSp><p:nvGrpSpPr>'
+            '<p:cNvPr id="4" name="Summary Section Zoom 3">%s</p:cNvPr><p:cNvGrpSpPr><a:grpSpLocks noGrp="1" '
+            'noUngrp="1" noRot="1" noChangeAspect="1"/></p:cNvGrpSpPr><p:nvPr/></p:nvGrpSpPr><p:grpSpPr>%s'
+            '</p:grpSpPr>%s</p:grpSp></mc:Fallback></mc:AlternateContent>'
+            % (MC, PSUZ, a16_creation_id("5D0A3C1E-2B4F-4A6D-9E8C-7F1B2A3C4D50"),
+               frame.replace("a:xfrm", "p:xfrm"), PSUZ, tiles,
+               a16_creation_id("5D0A3C1E-2B4F-4A6D-9E8C-7F1B2A3C4D51"),
+               frame.replace("</a:xfrm>", '<a:chOff x="%d" y="%d"/><a:chExt cx="%d" cy="%d"/></a:xfrm>'
+                             % tuple(v * 12700 for v in (50, 100, 420, 150))), pictures))
+    sections = ext_list("p", ("{521415D9-36F7-43E2-AB2F-B90AF26B5E84}", '<p14:sectionLst xmlns:p14="%s">%s'
+                              '</p14:sectionLst>' % (P14, "".join(
+                                  '<p14:section name="%s" id="%s"><p14:sldIdLst><p14:sldId id="%d"/></p14:sldIdLst>'
+                                  '</p14:section>' % (name, guid, 256 + n) for n, (name, guid) in enumerate(
+                                      zip(("Summary", "Second", "Third"), SUMMARY_SECTIONS))))))
+    data = package([(1, tree), (1, PLAIN_TREE), (1, PLAIN_TREE)], extra_parts={
+        "ppt/media/image1.png": PNG,
+        "slide rels": [(1, ("rId2", "image", "../media/image1.png")), (1, ("rId3", "slide", "slide2.xml")),
+                       (1, ("rId4", "slide", "slide3.xml"))]})
+    return edited(data, [(PRESENTATION, "</p:presentation>", sections + "</p:presentation>")])
+
+
 MP4 = b"\x00\x00\x00\x18ftypmp42\x00\x00\x00\x00mp42isom" + b"\x00" * 40
 MEDIA_REL = "http://schemas.microsoft.com/office/2007/relationships/media"
 

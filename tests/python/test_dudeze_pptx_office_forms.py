@@ -12,6 +12,9 @@ picture and notes added by python-pptx. Each is loaded and saved back with
 no change and keeps its every part, element and attribute; the re-save
 read and saved again is the same package; LibreOffice draws the re-save as
 the original and velmora's thumbnails as LibreOffice draws the original."""
+import os
+import shutil
+import tempfile
 import unittest
 
 import office_support
@@ -24,6 +27,7 @@ import velmora_support
 from pptx_dml_support import loaded, saved
 from pptx_foreign_support import EMU, xfrm
 from velmora import dudeze
+from velmora.dudeze import export
 
 SLIDE_RELS = "slide rels"
 
@@ -676,6 +680,32 @@ class DrawnRunTest(velmora_support.LiveHandlesTestCase):
                     # red above, blue below
                     rows = lambda y: [tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(left, right)]
                     self.assertTrue(any(near(p, red) for p in rows(top + 2)) and any(near(p, blue) for p in rows(bottom - 2)))
+
+
+    def test_a_warped_run_of_no_fill_is_drawn_in_its_outline_colour(self):
+        hollow = '<a:ln w="19050"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln><a:noFill/>'
+        tree = text_box(2, (40, 100, 300, 150), [para("Warped", r_pr=hollow, size=4000)]).replace(
+            "<a:spAutoFit/>", '<a:prstTxWarp prst="textInflate"><a:avLst/></a:prstTxWarp>')
+        width, _, data = picture = office_support.thumbnail_pixels(loaded(_deck([(1, tree)])).dudeze[0])
+        pixels = [tuple(data[i:i + 3]) for i in range(0, len(data), 3)]
+        self.assertTrue(_dark_rows(picture, 20, 170))
+        self.assertTrue(any(p[0] > 200 and p[1] < 80 and p[2] < 80 for p in pixels))
+        self.assertFalse(any(max(p) < 60 for p in pixels))
+
+    @unittest.skipUnless(shutil.which("pdftotext") and shutil.which("pdftoppm"), "poppler is not installed")
+    def test_a_pdf_keeps_hollow_text_as_text_and_the_lines_struck_through_runs(self):
+        hollow = '<a:ln w="19050"><a:solidFill><a:srgbClr val="FF0000"/></a:solidFill></a:ln><a:noFill/>'
+        tree = (text_box(2, (40, 40, 300, 80), [para("Hollow", r_pr=hollow, size=4000)])
+                + text_box(3, (40, 200, 160, 120), ['<a:p><a:r><a:rPr lang="en-US" sz="7200" strike="sngStrike" '
+                                                    'dirty="0"/><a:t xml:space="preserve">      </a:t></a:r></a:p>']))
+        with tempfile.TemporaryDirectory() as folder:
+            pdf = os.path.join(folder, "deck.pdf")
+            loaded(_deck([(1, tree)])).save(pdf, export.SaveFormat.PDF)
+            self.assertIn("Hollow", office_support.page_words(pdf)[0])
+            picture = office_support.page_pixels(pdf, 1, 72)
+        # the outline drawn about the hollow word, the struck spaces' one line
+        self.assertTrue(_dark_rows(picture, 40, 340)[:1] and _dark_rows(picture, 40, 340)[0][0] < 120)
+        self.assertEqual(len([band for band in _dark_rows(picture, 40, 200) if band[0] > 200]), 1)
 
 
 class KeptTest(velmora_support.LiveHandlesTestCase):

@@ -9,6 +9,7 @@ saved back with no change and must keep its every part, element and
 attribute, under the same part names and relationship ids; the re-save
 read and saved again is the same package; LibreOffice draws the re-save as
 the original and velmora's thumbnails as LibreOffice draws the original."""
+import datetime
 import os
 import tempfile
 import unittest
@@ -23,7 +24,7 @@ import test_dudeze_pptx_resave as resave_suite
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from test_dudeze_pptx_held import saved_warned
-from velmora import dudeze
+from velmora import dudeze, mirotal
 from velmora.dudeze import export
 from pptx_foreign_support import NS_DECL, _CT, _PML, _R, package, xfrm
 from test_dudeze_pptx_foreign import WORKBOOK
@@ -567,6 +568,47 @@ def notes_themes_deck(shared=False):
          + "</Types>")] + [("ppt/theme/" + name, None, text) for name, text in themes.items()])
 
 
+def later_master_notes_theme_deck():
+    """A second slide master, of a dark theme (theme2.xml) its own layout and
+    slide use, whose theme the notes master shares."""
+    parts = resave_support.parts_of(producer.notes_package())
+    theme_type = "application/vnd.openxmlformats-officedocument.theme+xml"
+    layout = parts["ppt/slideLayouts/slideLayout2.xml"].decode()
+    master = parts[producer.MASTER].decode()
+    master = master[:master.index("<p:sldLayoutIdLst>")] + (
+        '<p:sldLayoutIdLst><p:sldLayoutId id="2147483652" r:id="rId1"/></p:sldLayoutIdLst>'
+        + master[master.index("</p:sldLayoutIdLst>") + len("</p:sldLayoutIdLst>"):])
+    theme = (parts[producer.THEME].decode().replace('name="Office"', 'name="Dark"', 1)
+             .replace('<a:lt1><a:srgbClr val="FFFFFF"/>', '<a:lt1><a:srgbClr val="203864"/>')
+             .replace('<a:dk1><a:srgbClr val="000000"/>', '<a:dk1><a:srgbClr val="FFF2CC"/>'))
+    return producer.notes_package(edits=[
+        ("ppt/notesMasters/_rels/notesMaster1.xml.rels", "theme1.xml", "theme2.xml"),
+        ("ppt/slides/_rels/slide1.xml.rels", "slideLayout1.xml", "slideLayout3.xml"),
+        ("ppt/slideMasters/slideMaster2.xml", None, master),
+        ("ppt/slideMasters/_rels/slideMaster2.xml.rels", None, producer.rels(
+            ("rId1", "slideLayout", "../slideLayouts/slideLayout3.xml"), ("rId2", "theme", "../theme/theme2.xml"))),
+        ("ppt/slideLayouts/slideLayout3.xml", None, layout.replace("Layout 2", "Layout 3")),
+        ("ppt/slideLayouts/_rels/slideLayout3.xml.rels", None, producer.rels(
+            ("rId1", "slideMaster", "../slideMasters/slideMaster2.xml"))),
+        ("ppt/theme/theme2.xml", None, theme),
+        (PRESENTATION, "</p:sldMasterIdLst>", '<p:sldMasterId id="2147483651" r:id="rId20"/></p:sldMasterIdLst>'),
+        ("ppt/_rels/presentation.xml.rels", "</Relationships>",
+         '<Relationship Id="rId20" Type="%sslideMaster" Target="slideMasters/slideMaster2.xml"/></Relationships>' % _R),
+        ("[Content_Types].xml", "</Types>", "".join('<Override PartName="/ppt/%s" ContentType="%s"/>' % item for item in (
+            ("slideMasters/slideMaster2.xml", _PML + "slideMaster+xml"),
+            ("slideLayouts/slideLayout3.xml", _PML + "slideLayout+xml"), ("theme/theme2.xml", theme_type))) + "</Types>")])
+
+
+def override_names_deck():
+    """A slide's theme override themeOverride3.xml."""
+    return producer.renamed(theme_override_deck(), {"ppt/theme/themeOverride1.xml": "ppt/theme/themeOverride3.xml"})
+
+
+def comment_names_deck():
+    """Legacy comments of the slide in comment2.xml."""
+    return producer.renamed(producer.legacy_comments_deck(), {"ppt/comments/comment1.xml": "ppt/comments/comment2.xml"})
+
+
 def diagram_names_deck():
     """A SmartArt diagram's five parts numbered apart."""
     return producer.renamed(diagrams.deck(), {
@@ -637,6 +679,10 @@ CONSTRUCTS = {
     "notes_names": (notes_names_deck, 1),
     "notes_themes": (notes_themes_deck, 1),
     "shared_notes_theme": (lambda: notes_themes_deck(shared=True), 1),
+    "later_master_notes_theme": (later_master_notes_theme_deck, 1),
+    "override_names": (override_names_deck, 1),
+    "comment_names": (comment_names_deck, 1),
+    "summary_zoom": (producer.summary_zoom_deck, 3),
     "diagram_names": (diagram_names_deck, 1),
     "tag_names": (tag_names_deck, 1),
     "ink_names": (ink_names_deck, 1),
@@ -761,6 +807,25 @@ class KeptTest(velmora_support.LiveHandlesTestCase):
             ("ppt/_rels/presentation.xml.rels", "*")])
         self.assertEqual(resave_support.parts_of(saved(loaded(data))), resave_support.parts_of(data))
 
+    def test_overrides_and_comments_new_to_a_deck_take_names_none_read_held(self):
+        # a copy of the slide put before it: the slide keeps its parts' names, the copy takes new ones
+        def commented(p):
+            p.comment_authors[0].comments.add_comment("New", p.dudeze[0], mirotal.PointF(1, 1),
+                                                      datetime.datetime(2026, 3, 5))
+        cases = [("ppt/comments/comment", producer.legacy_comments_deck, commented),
+                 ("ppt/theme/themeOverride", theme_override_deck, lambda p: None)]
+        for prefix, make, edit in cases:
+            with self.subTest(prefix):
+                p = loaded(make())
+                p.dudeze.insert_clone(0, p.dudeze[0])
+                edit(p)
+                package = resave_support.Package(saved(p))
+                # the slide keeps slide1.xml, the copy before it slide2.xml
+                for slide, number in (("ppt/slides/slide1.xml", 1), ("ppt/slides/slide2.xml", 2)):
+                    targets = [target for _, target, _ in package.relationships(slide).values()
+                               if target.startswith(prefix)]
+                    self.assertEqual(targets, ["%s%d.xml" % (prefix, number)], slide)
+
     def test_an_outlines_slide_removed_is_left_out_of_the_views_kept(self):
         original = edited(views_deck(), [("ppt/_rels/viewProps.xml.rels", None, producer.rels(
             ("rId1", "slide", "slides/slide2.xml"))), ("ppt/presentation.xml", "</p:sldIdLst>",
@@ -835,7 +900,7 @@ class DrawnTest(office_support.WrittenDecksTestCase):
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class NotesPagesDrawnTest(velmora_support.LiveHandlesTestCase):
     """LibreOffice's notes pages of decks of notes masters' own names and themes, and of their re-saves."""
-    DECKS = ("notes_names", "notes_themes", "shared_notes_theme")
+    DECKS = ("notes_names", "notes_themes", "shared_notes_theme", "later_master_notes_theme")
 
     def test_the_notes_pages_of_a_resave_are_drawn_alike(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -857,7 +922,9 @@ class NotesPagesDrawnTest(velmora_support.LiveHandlesTestCase):
 
 
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
-DRAWN_APART = {("theme_override", 1): "LibreOffice draws a slide in its master's theme, not in the slide's override"}
+DRAWN_APART = {("theme_override", 1): "LibreOffice draws a slide in its master's theme, not in the slide's override",
+               ("override_names", 1): "LibreOffice draws a slide in its master's theme, not in the slide's override",
+               ("summary_zoom", 1): "velmora draws the zoomed slides where LibreOffice draws the fallback's pictures"}
 office_support.add_resave_cases(DrawnTest, {name: pages for name, (_, pages) in CONSTRUCTS.items()},
                                 drawn_apart=DRAWN_APART, kept=False)
 

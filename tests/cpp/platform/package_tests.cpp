@@ -502,6 +502,10 @@ TEST(Package, MarkupCompatibilityChoosesWhatTheReaderUnderstands) {
         {"MustUnderstand of namespaces some reader takes in",
          "<p:grp xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\" mc:MustUnderstand=\"a p14\"/>",
          "grp", false},
+        {"MustUnderstand of a namespace no reader takes in",
+         "<p:grp xmlns:n=\"urn:new\" mc:MustUnderstand=\"n\"/><mc:AlternateContent><mc:Choice Requires=\"p\">"
+         "<p:x xmlns:n=\"urn:new\" mc:MustUnderstand=\"a n\"/></mc:Choice></mc:AlternateContent>",
+         "grp x", false},
         {"MustUnderstand in content not read",
          "<mc:AlternateContent><mc:Choice Requires=\"zz\"><p:x xmlns:n=\"urn:new\" mc:MustUnderstand=\"n\"/>"
          "</mc:Choice><mc:Fallback><p:old/></mc:Fallback></mc:AlternateContent>", "old", false},
@@ -513,19 +517,10 @@ TEST(Package, MarkupCompatibilityChoosesWhatTheReaderUnderstands) {
         EXPECT_EQ(element_names(doc.root()), c.children);
         EXPECT_EQ(ox::XmlDocument::alternates_dropped() != before, c.dropped);
     }
-    // A part that must be understood in a namespace no reader takes in is refused, wherever it says so.
-    const char* refused[] = {
-        "<p:grp xmlns:n=\"urn:new\" mc:MustUnderstand=\"n\"/>",
-        "<mc:AlternateContent><mc:Choice Requires=\"p\"><p:x xmlns:n=\"urn:new\" mc:MustUnderstand=\"a n\"/>"
-        "</mc:Choice></mc:AlternateContent>",
-    };
-    for (const char* content : refused) {
-        SCOPED_TRACE(content);
-        EXPECT_EQ(read_view(slide_of(content)),
-                  "corrupt: The presentation file is damaged and cannot be read: the part part.xml requires the "
-                  "namespace urn:new, which cannot be read.");
-    }
-    EXPECT_EQ(read_view("<r xmlns:mc=\"" + kMc + "\" xmlns:n=\"urn:new\" mc:MustUnderstand=\"n\"/>").rfind("corrupt", 0), 0u);
+    // MustUnderstand is not enforced: a namespace no reader takes in is read
+    // past, as the other readers of these files read it, wherever it stands.
+    EXPECT_EQ(read_view("<r xmlns:mc=\"" + kMc + "\" xmlns:n=\"urn:new\" mc:MustUnderstand=\"n\"/>").rfind("corrupt", 0),
+              std::string::npos);
 }
 
 TEST(Package, ContentABlockLeavesKeepsItsNamespaces) {

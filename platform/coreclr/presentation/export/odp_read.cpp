@@ -1809,7 +1809,7 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
             if (!ends) model::set(*line, field::EndArrowheadStyle, en::LineArrowheadStyle::None);
         }
     }
-    char noted[256];
+    char noted[512];  // twelve %.17g of up to 24 characters each, and their spaces
     std::snprintf(noted, sizeof noted, "%.17g %.17g %.17g %.17g %.17g %.17g %.17g %d %.17g %.17g %.17g %.17g %.17g", x1, y1, x2,
                   y2, distance, overhang, gap, below ? 1 : 0, start_guide, end_guide, parts == 2 ? broken : 0.0,
                   stubs ? stub1 : 0.0, stubs ? stub2 : 0.0);

@@ -313,12 +313,15 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     };
     std::vector<Tile> tiles;
     sh::Frame outer = sh::frame_of(zoom);
+    bool as_read = !guarding(sink);  // every section's picture the one read
     for (const Gen& item : sections) {
         Gen section = model::get(*item, field::TargetSection);
         std::string guid = section && model::document_holding(*section) ? section_guid(*section) : std::string();
         Gen slide = first_slide(section);
         const bool guard = guarding(sink);
-        Bytes picture = guid.empty() || guard ? Bytes{} : picture_of(*item, slide, local_frame(outer, *item));
+        bool read = false;
+        Bytes picture = guid.empty() || guard ? Bytes{} : picture_of(*item, slide, local_frame(outer, *item), &read);
+        as_read = as_read && read;
         if (guard && !guid.empty()) {
             tiles.push_back({item, guid, slide ? sink.relate_page(*slide, rel::slide) : std::string(), {}});
             continue;
@@ -356,7 +359,14 @@ bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     frames::close_frame(xml);
     xml.close();  // Choice
 
-    xml.open("mc:Fallback").open("p:grpSp").open("p:nvGrpSpPr");
+    xml.open("mc:Fallback");
+    // the fallback as read (PowerPoint's group of the sections' pictures) while the zoom and its pictures are
+    std::string read = as_read && kept::holds_any(zoom, frames::kKeptFallback) ? frames::shape_guard(zoom) : std::string();
+    if (!read.empty() && kept::write(xml, sink, zoom, frames::kKeptFallback, read)) {
+        xml.close().close();  // Fallback, AlternateContent
+        return true;
+    }
+    xml.open("p:grpSp").open("p:nvGrpSpPr");
     xml.open("p:cNvPr").attr("id", int64_t{id}).attr("name", frames::text_of(zoom, prop::Name)).close();
     xml.open("p:cNvGrpSpPr").open("a:grpSpLocks").attr("noGrp", "1").attr("noUngrp", "1").close().close();
     xml.leaf("p:nvPr").close();  // nvGrpSpPr

@@ -106,6 +106,11 @@ inline constexpr const char* kChartsFolder = "/ppt/charts/";
 // The note on a slide read of its modern comments' part name, written back
 // under that name where it is free.
 inline constexpr const char* kModernCommentsName = "comments/modern/name";
+// The notes on a page read of its theme override part's name, and on a
+// slide of its comments part's name: each written back under that name
+// where it is free, and a new one takes none of those names.
+inline constexpr const char* kThemeOverrideName = "theme/override/name";
+inline constexpr const char* kCommentsName = "comments/legacy/name";
 // The note on a presentation read of every relationship its package held, a
 // line each: source part, type, target, "E" for an external target else
 // "I", and id, split by tabs. A re-save gives each the id it had.

@@ -516,6 +516,7 @@ void read_theme_override(Load& load, const std::string& page_part, gen::GenObjec
     auto r = load.first_of(page_part, rel::theme_override);
     auto data = r ? load.package.find_part(r->target) : std::nullopt;
     if (!data) return;
+    kept::note(page, parts::kThemeOverrideName, r->target);
     XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
     XmlNode root = doc.root();
     if (!root.is(ns::a, "themeOverride")) {
@@ -970,6 +971,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const PackageReader& package
         auto data = r ? load.package.find_part(r->target) : std::nullopt;
         if (!data) continue;
         XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+        kept::note(*slide, parts::kCommentsName, r->target);
         parts::read_slide_comments(doc.root(), slide, authors, replies, load.warn);
     }
     parts::link_replies(authors, replies);

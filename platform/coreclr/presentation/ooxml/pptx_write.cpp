@@ -576,11 +576,17 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
     return xml.finish();
 }
 
-// The schemes a page's override theme holds (empty: it holds none).
-Bytes theme_override_xml(Sink& sink, const gen::GenObject& page) {
+// A page's override theme holding a scheme (null: none).
+Gen override_theme(const gen::GenObject& page) {
     Gen manager = model::get(page, field::ThemeManager);
     Gen theme = manager ? model::get(*manager, field::OverrideTheme) : nullptr;
-    if (!theme || theme::is_empty_override(*theme)) return {};
+    return theme && !theme::is_empty_override(*theme) ? theme : nullptr;
+}
+
+// The schemes a page's override theme holds (empty: it holds none).
+Bytes theme_override_xml(Sink& sink, const gen::GenObject& page) {
+    Gen theme = override_theme(page);
+    if (!theme) return {};
     XmlWriter xml;
     xml.open("a:themeOverride").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
     if (property(*theme, theme::kColorScheme)) write_colour_scheme(xml, theme);
@@ -1033,7 +1039,8 @@ struct PageNames {
 
 // The folders of parts written under the names they were read from: a new
 // part of theirs takes none of those names.
-constexpr const char* kNamedAsRead[] = {parts::kChartsFolder, "/ppt/diagrams/", "/ppt/tags/", "/ppt/ink/", "/customXml/"};
+constexpr const char* kNamedAsRead[] = {parts::kChartsFolder, "/ppt/diagrams/", "/ppt/tags/", "/ppt/ink/", "/customXml/",
+                                        "/ppt/theme/themeOverride", "/ppt/comments/"};
 
 // A note of lines of a name, a tab and a part name, as a map.
 std::map<std::string, std::string> read_lines(const std::string& note) {
@@ -1274,14 +1281,22 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         if (!page.empty()) themes_written.emplace(page, name);
         return name;
     };
-    int override_number = 0;
-    auto add_override = [&](const std::string& source, const gen::GenObject& page) {
-        std::string name = "/ppt/theme/themeOverride" + std::to_string(override_number + 1) + ".xml";
+    // Theme overrides and comments under the names they were read from where
+    // those are free and of their folders (a copy of a page read, of another
+    // page name, takes a new one).
+    auto read_or_next = [&](const gen::GenObject& page, const gen::GenObject* slide, const char* note,
+                            const char* prefix) {
+        std::string read = kept::noted(page, note);
+        return pages_read.count(parts::page_name(page, slide)) && in_folder(read, prefix, ".xml") &&
+                       read.rfind(prefix, 0) == 0 && !build.package.has_part(read)
+                   ? read
+                   : build.next_name(prefix, ".xml");
+    };
+    auto add_override = [&](const std::string& source, const gen::GenObject& page, const gen::GenObject* slide) {
+        if (!override_theme(page)) return;
+        std::string name = read_or_next(page, slide, parts::kThemeOverrideName, "/ppt/theme/themeOverride");
         Sink sink(build, name);
-        Bytes data = theme_override_xml(sink, page);
-        if (data.empty()) return;
-        ++override_number;
-        build.add(name, ct::theme_override, std::move(data));
+        build.add(name, ct::theme_override, theme_override_xml(sink, page));
         build.relate(source, name, rel::theme_override);
     };
     std::string first_theme;
@@ -1293,7 +1308,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             Sink sink(build, layout_name);
             build.relate(layout_name, name, rel::slide_master);
             build.add(layout_name, ct::layout, layout_xml(sink, build.warn, *layout));
-            add_override(layout_name, *layout);
+            add_override(layout_name, *layout, nullptr);
         }
         std::string theme_name = add_theme(name, theme::master_theme_of(*master), parts::page_name(*master));
         if (first_theme.empty()) first_theme = theme_name;
@@ -1331,10 +1346,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.relate(notes_name, names.notes_master, rel::notes_master);
             build.relate(notes_name, name, rel::slide);
             build.add(notes_name, ct::notes_slide, notes_xml(notes_sink, *notes, notes_master.get(), notes_sizes));
-            add_override(notes_name, *notes);
+            add_override(notes_name, *notes, slide.get());
         }
         if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
-            std::string comments_name = build.next_name("/ppt/comments/comment", ".xml");
+            std::string comments_name = read_or_next(*slide, nullptr, parts::kCommentsName, "/ppt/comments/comment");
             build.add(comments_name, ct::comments, std::move(comments));
             build.relate(name, comments_name, rel::comments);
         }
@@ -1347,7 +1362,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             modern_id = build.relate(name, modern_name, rel::modern_comments);
         }
         build.add(name, ct::slide, slide_xml(sink, build.warn, *slide, modern_id));
-        add_override(name, *slide);
+        add_override(name, *slide, nullptr);
     }
     Gen document_theme = model::get(presentation, field::MasterTheme);
     // a notes or handout master read sharing another master's theme part

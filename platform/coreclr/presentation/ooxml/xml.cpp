@@ -406,14 +406,6 @@ bool understood(const char* href) {
     return false;
 }
 
-// Whether some reader takes in elements of the namespace, all or some
-// (what a part may say it must understand).
-bool read_at_all(const char* href) {
-    static const char* const in_part[] = {ns::a14, ns::math, ns::p14, ns::p15, ns::p159, ns::ax, kVml, kC14};
-    return understood(href) ||
-           (href && std::any_of(std::begin(in_part), std::end(in_part), [&](const char* uri) { return std::strcmp(href, uri) == 0; }));
-}
-
 thread_local uint64_t g_alternates_dropped = 0;
 
 bool is_mc(const ReadNode* node, const char* local) { return named(node, kMarkupCompatibility, local); }
@@ -716,17 +708,9 @@ bool ignored(const Context& context, const ReadNode* node) {
            std::any_of(context.ignorable.begin(), context.ignorable.end(), [&](const char* href) { return same(href, node->ns->href); });
 }
 
-// A part whose element must be understood in a namespace no reader takes in is refused.
-void check_understood(const ReadNode* node, std::string_view part_name) {
-    for (const std::string& prefix : prefixes_of(node, "MustUnderstand"))
-        if (const ReadNs* found = search_ns(node, prefix.c_str(), true); found && !read_at_all(found->href))
-            corrupt_package("the part " + std::string(part_name) + " requires the namespace " + found->href +
-                            ", which cannot be read");
-}
-
 class Settling {
 public:
-    Settling(Arena& arena, std::string_view part_name) : m_arena(arena), m_part_name(part_name) {}
+    explicit Settling(Arena& arena) : m_arena(arena) {}
 
     // What `node`, a child of `parent` whose children stand under
     // `context`, reads as in its place, appended to `out`.
@@ -744,7 +728,6 @@ public:
                 lift(node, parent, context, out);
             return;
         }
-        check_understood(node, m_part_name);
         if (shapes_context(node)) settle_children(node, context_within(context, node, false));
         else settle_children(node, context);
         out.push_back(node);
@@ -913,7 +896,7 @@ private:
     }
 
     // A choice read in a shape tree that holds one shape of its own (ink, a
-    // chart of the chartex part, a slide or section zoom): the shape given the
+    // chart of the chartex part, a slide, section or summary zoom): the shape given the
     // fallback's content as read, which markup() leaves out, so that the shape
     // reader keeps the fallback.
     void mark_tree_choice(ReadNode* alternate, ReadNode* choice) {
@@ -923,7 +906,8 @@ private:
         for (ReadNode* c = choice->children; c; c = c->next) {
             if (!c->name) continue;
             if (shape || (!named(c, ns::p, "contentPart") && !graphic_of(c, ns::cx, "chart") &&
-                          !graphic_of(c, ns::slide_zoom, "sldZm") && !graphic_of(c, ns::section_zoom, "sectionZm")))
+                          !graphic_of(c, ns::slide_zoom, "sldZm") && !graphic_of(c, ns::section_zoom, "sectionZm") &&
+                          !graphic_of(c, ns::summary_zoom, "summaryZm")))
                 return;
             shape = c;
         }
@@ -931,7 +915,6 @@ private:
     }
 
     Arena& m_arena;
-    std::string_view m_part_name;
 };
 
 // Builds a tree from the parser's events as libxml2's tree builder would
@@ -1011,7 +994,6 @@ void Builder::opened(ReadNode* node) {
         return;
     }
     if (open.size() == 1) {  // the root is read as it stands
-        check_understood(node, part_name);
         here.within = &contexts.emplace_back(context_within(Context{}, node, true));
         return;
     }
@@ -1020,7 +1002,6 @@ void Builder::opened(ReadNode* node) {
         in_block = 1;
         return;
     }
-    check_understood(node, part_name);
     here.within = shapes_context(node) ? &contexts.emplace_back(context_within(outer, node, false)) : &outer;
 }
 
@@ -1031,7 +1012,7 @@ void Builder::settle_block(ReadNode* block, ReadNode* before) {
     if (before) before->next = nullptr;
     else parent.node->children = nullptr;
     std::vector<ReadNode*> out;
-    Settling settling(tree->arena, part_name);
+    Settling settling(tree->arena);
     settling.settle(block, parent.node, *parent.within, out);
     for (ReadNode* node : out) settling.place(parent.node, parent.last, node);
 }

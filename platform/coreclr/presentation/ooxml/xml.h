@@ -175,9 +175,9 @@ public:
     // mc:AlternateContent reads as its first mc:Choice whose namespaces the
     // readers understand, else its mc:Fallback; elements of namespaces the
     // part declares ignorable are left out (those mc:ProcessContent names
-    // read as their content); an element that must be understood
-    // (mc:MustUnderstand) in a namespace no reader takes in raises the
-    // corrupt-file exception. A choice of OLE object frames
+    // read as their content); mc:MustUnderstand is not enforced (an
+    // element naming a namespace no reader takes in reads as it stands, as
+    // the other readers of these files read it). A choice of OLE object frames
     // requiring VML (their shapes in the page's legacy drawing) reads as its
     // frames, each object given the fallback's picture of it and the
     // attribute `choice` of kReadMark naming what the choice required. A

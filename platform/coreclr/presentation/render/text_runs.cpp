@@ -108,7 +108,9 @@ bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y
     run.family = style.family;
     run.size = style.size * scale;
     run.bold = style.bold, run.italic = style.italic, run.underline = style.underline;
-    run.r = style.colour.r, run.g = style.colour.g, run.b = style.colour.b, run.a = g_hidden ? kHiddenAlpha : style.colour.a;
+    // a run of no fill (outlined only) is kept as text all but clear, as hidden text is
+    run.r = style.colour.r, run.g = style.colour.g, run.b = style.colour.b;
+    run.a = g_hidden ? kHiddenAlpha : std::max(style.colour.a, kHiddenAlpha);
     run.x = x, run.y = y, run.width = width;
     font_extents(cr, style, scale, run.ascent, run.descent);
     cairo_get_matrix(cr, &run.matrix);
@@ -590,15 +592,27 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
         return;
     }
     if (g_outlines) {
-        outline_run(cr, style, scale, x, y, text);
-        underline(cr, style, scale, x, y, width);
+        // kept as filled outlines: a run of no fill in its outline's colour
+        Style kept = style;
+        if (kept.colour.a <= 0 && kept.outline.a > 0) kept.colour = kept.outline;
+        outline_run(cr, kept, scale, x, y, text);
+        underline(cr, kept, scale, x, y, width);
         return;
     }
     if (style.shadow.colour.a > 0 && !g_hidden) shadow_run(cr, style, scale, x, y, text);
-    if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return stroke_outline(cr, style, scale, x, y, text);
+    if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) {
+        // the writer draws the text and its underline; its outline and the lines struck through it drawn here
+        Style struck = style;
+        struck.underline = false;
+        stroke_outline(cr, style, scale, x, y, text);
+        return underline(cr, struck, scale, x, y, width);
+    }
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
-    cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, g_hidden ? kHiddenAlpha : style.colour.a);
+    // a run of no fill (outlined only) stays in a document as text, all but clear, as hidden text does
+    const bool document = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
+    cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b,
+                          g_hidden ? kHiddenAlpha : document ? std::max(style.colour.a, kHiddenAlpha) : style.colour.a);
     cairo_pattern_t* painted = nullptr;
     if (style.paint && !g_hidden) {
         // the fill over the run's box, from its ascent to its descent
