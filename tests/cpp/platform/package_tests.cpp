@@ -395,6 +395,33 @@ std::string nested(int depth, const std::string& inner) {
 
 }  // namespace
 
+TEST(Package, AMarkupCheckRefusesWhatAReadRefuses) {
+    // The check without a tree refuses each part as the tree's reading does, with its message.
+    const std::string parts[] = {
+        "<!DOCTYPE r [<!ENTITY e \"x\">]><r>&e;</r>", "<r><a></r>", "", "<?xml version=\"1.0\"?>",
+        nested(300, "<b/>"), "<r a=\"1\" a=\"2\"/>",
+    };
+    for (const std::string& part : parts) {
+        SCOPED_TRACE(part.substr(0, 60));
+        std::string checked;
+        try {
+            ox::check_markup(bytes(part), "part.xml", [](const ox::MarkupStart&) {});
+        } catch (const DotNetException& e) {
+            checked = "corrupt: " + e.message;
+        }
+        ASSERT_EQ(read_view(part).rfind("corrupt", 0), 0u);
+        EXPECT_EQ(checked, read_view(part));
+    }
+    // What it sees of a part read alike: each element's depth, names and attributes of no namespace.
+    std::string seen;
+    ox::check_markup(bytes("<r xmlns=\"urn:r\" v=\"1\"><a xmlns:p=\"urn:p\" p:v=\"2\" w=\"x y\"/><b/></r>"), "part.xml",
+                     [&](const ox::MarkupStart& e) {
+                         seen += std::to_string(e.depth) + e.local + "@" + e.uri + "=" + std::string(e.attr("v").value_or("-")) +
+                                 "," + std::string(e.attr("w").value_or("-")) + " ";
+                     });
+    EXPECT_EQ(seen, "1r@urn:r=1,- 2a@urn:r=-,x y 2b@urn:r=-,- ");
+}
+
 TEST(Package, PartsReadAlikeWhereMarkupCompatibilityApplies) {
     // A part that names the markup-compatibility namespace (here in a
     // comment) is read where compatibility is applied, others as they are

@@ -3,7 +3,6 @@
 // their names, categories and values as cell references with their cached
 // points, data labels and formats. Reading rebuilds a chart as a new chart
 // of its type is made, its data put into the first worksheet's cells.
-#include <libxml/parser.h>
 
 #include <algorithm>
 #include <charconv>
@@ -34,7 +33,6 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
-#include "runtime/xml_parse.h"
 #include "presentation/model/access.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -2785,46 +2783,28 @@ void check_chart_part(const XmlNode& space, bool ex) {
 // a chart space with its plot area, and its series and the points they
 // count within what a read takes.
 struct ChartMarkup {
-    int depth = 0, deepest = 0;
-    bool space = false, chart = false, plot = false, doctype = false;
+    bool space = false, chart = false, plot = false;
     bool within = true;
     std::size_t series = 0, points = 0;
-};
-thread_local ChartMarkup* g_markup = nullptr;
 
-bool is_c(const xmlChar* uri, const xmlChar* local, const char* name) {
-    return uri && local && std::strcmp(reinterpret_cast<const char*>(uri), ns::c) == 0 &&
-           std::strcmp(reinterpret_cast<const char*>(local), name) == 0;
-}
-
-void markup_start(void*, const xmlChar* local, const xmlChar*, const xmlChar* uri, int, const xmlChar**, int attribute_count,
-                  int, const xmlChar** attributes) {
-    ChartMarkup& m = *g_markup;
-    m.deepest = std::max(m.deepest, ++m.depth);
-    if (m.depth == 1) m.space = is_c(uri, local, "chartSpace");
-    if (m.depth == 2 && is_c(uri, local, "chart")) m.chart = true;
-    if (m.depth == 3 && m.chart && is_c(uri, local, "plotArea")) m.plot = true;
-    if (is_c(uri, local, "ser") && ++m.series > ch::kMaxChartSeries) m.within = false;
-    if (!is_c(uri, local, "ptCount")) return;
-    std::optional<int64_t> count;
-    for (int i = 0; i < attribute_count; ++i) {  // local name, prefix, URI, value, its end
-        const xmlChar** a = attributes + 5 * i;
-        if (a[2] || std::strcmp(reinterpret_cast<const char*>(a[0]), "val") != 0) continue;
-        int64_t v = 0;
-        auto [end, error] = std::from_chars(reinterpret_cast<const char*>(a[3]), reinterpret_cast<const char*>(a[4]), v);
-        if (error == std::errc() && end == reinterpret_cast<const char*>(a[4])) count = v;
+    void start(const MarkupStart& e) {
+        auto is_c = [&](const char* name) { return e.uri && std::strcmp(e.uri, ns::c) == 0 && std::strcmp(e.local, name) == 0; };
+        if (e.depth == 1) space = is_c("chartSpace");
+        if (e.depth == 2) chart = is_c("chart");
+        if (e.depth == 3 && chart && is_c("plotArea")) plot = true;
+        if (is_c("ser") && ++series > ch::kMaxChartSeries) within = false;
+        if (!is_c("ptCount")) return;
+        std::optional<int64_t> count;
+        if (std::optional<std::string_view> val = e.attr("val")) {
+            int64_t v = 0;
+            auto [end, error] = std::from_chars(val->data(), val->data() + val->size(), v);
+            if (error == std::errc() && end == val->data() + val->size()) count = v;
+        }
+        if (!count || *count < 0 || static_cast<std::size_t>(*count) > kMaxPoints ||
+            (points += static_cast<std::size_t>(*count)) > kMaxChartPoints)
+            within = false;
     }
-    if (!count || *count < 0 || static_cast<std::size_t>(*count) > kMaxPoints ||
-        (m.points += static_cast<std::size_t>(*count)) > kMaxChartPoints)
-        m.within = false;
-}
-void markup_end(void*, const xmlChar*, const xmlChar*, const xmlChar*) {
-    if (--g_markup->depth == 1) g_markup->chart = false;
-}
-void markup_doctype(void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
-    g_markup->doctype = true;
-    xmlStopParser(static_cast<xmlParserCtxtPtr>(parser));
-}
+};
 
 // Refuses a chart part the tree's reading would refuse (not well-formed, a
 // document type, nested too deeply, too many elements) or that holds no
@@ -2832,40 +2812,10 @@ void markup_doctype(void* parser, const xmlChar*, const xmlChar*, const xmlChar*
 // beyond a read's limits, refused by the read, or one that names the markup
 // compatibility namespace).
 bool check_read_later(const Bytes& data, const std::string& name) {
-    const std::string part = "the part " + name;
-    uint64_t elements = static_cast<uint64_t>(std::count(data.begin(), data.end(), '<'));
-    if (data.size() > static_cast<std::size_t>(INT32_MAX)) corrupt_package(part + " is too large");
-    if (elements > kMaxPartElements) corrupt_package(part + " holds too many elements");
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     if (text.find("http://schemas.openxmlformats.org/markup-compatibility/2006") != std::string_view::npos) return false;
-    ReadBudget::charge_elements(elements);
-    static const xmlSAXHandler handler = [] {
-        xmlSAXHandler h{};
-        h.initialized = XML_SAX2_MAGIC;
-        h.startElementNs = markup_start;
-        h.endElementNs = markup_end;
-        h.internalSubset = markup_doctype;
-        h.externalSubset = markup_doctype;
-        return h;
-    }();
     ChartMarkup markup;
-    ChartMarkup* outer = std::exchange(g_markup, &markup);
-    void* dict = nullptr;
-    bool well_formed = false;
-    try {
-        well_formed = parse_xml_events(data.data(), data.size(),
-                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA |
-                                           XML_PARSE_COMPACT,
-                                       &handler, &dict);
-    } catch (...) {
-        g_markup = outer;
-        throw;
-    }
-    g_markup = outer;
-    if (dict) xmlDictFree(static_cast<xmlDictPtr>(dict));
-    if (markup.doctype) corrupt_package(part + " declares a document type");
-    if (!well_formed) corrupt_package(part + " is not well-formed XML");
-    if (markup.deepest == 0 || markup.deepest > kMaxXmlDepth) corrupt_package(part + " is empty or nested too deeply");
+    check_markup(data, name, [&](const MarkupStart& e) { markup.start(e); });
     if (!markup.space) corrupt_package("a chart part holds no chart");
     return markup.plot && markup.within;
 }

@@ -1410,6 +1410,28 @@ namespace {
 // No network, no external or internal entity substitution, no DTD loading.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
 
+// Refuses a part too large for the parser or of more elements than a part
+// may hold; charges them to the read's budget (each costs a tree node).
+void charge_part(const Bytes& data, std::string_view part_name) {
+    if (data.size() > static_cast<std::size_t>(INT32_MAX))
+        corrupt_package("the part " + std::string(part_name) + " is too large");
+    uint64_t elements = 0;
+    for (const uint8_t *at = data.data(), *end = data.data() + data.size();
+         (at = static_cast<const uint8_t*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+        ++elements;
+    if (elements > kMaxPartElements) corrupt_package("the part " + std::string(part_name) + " holds too many elements");
+    ReadBudget::charge_elements(elements);
+}
+
+// Refuses a part whose parse met a document type, was not well-formed or
+// reached no element (`deepest` 0) or past the depth limit.
+void refuse_unread(std::string_view part_name, bool doctype, bool well_formed, std::size_t deepest) {
+    if (doctype) corrupt_package("the part " + std::string(part_name) + " declares a document type");
+    if (!well_formed) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
+    if (deepest == 0 || deepest > static_cast<std::size_t>(kMaxXmlDepth))
+        corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
+}
+
 // The part read from the parser's events into the tree, markup
 // compatibility applied where `compatibility` says it may be used.
 void read_events(ReadTree& tree, const Bytes& data, std::string_view part_name, bool compatibility) {
@@ -1423,24 +1445,73 @@ void read_events(ReadTree& tree, const Bytes& data, std::string_view part_name, 
     bool well_formed = parse_xml_events(data.data(), data.size(), kParseOptions, &events(), &dict);
     tree.dict = static_cast<xmlDictPtr>(dict);
     if (builder.error) std::rethrow_exception(builder.error);
-    if (builder.doctype) corrupt_package("the part " + std::string(part_name) + " declares a document type");
-    if (!well_formed) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
-    if (!tree.root || builder.deepest > static_cast<std::size_t>(kMaxXmlDepth))
-        corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
+    refuse_unread(part_name, builder.doctype, well_formed, tree.root ? builder.deepest : 0);
+}
+
+// A check's pass over a part's events: the depth it reaches, a document type.
+struct MarkupCheck {
+    const std::function<void(const MarkupStart&)>* on_start;
+    int depth = 0;
+    std::size_t deepest = 0;
+    bool doctype = false;
+    std::exception_ptr error;
+};
+thread_local MarkupCheck* g_check = nullptr;
+
+void check_start(void* parser, const xmlChar* local, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
+                 int attribute_count, int, const xmlChar** attributes) {
+    MarkupCheck& c = *g_check;
+    c.deepest = std::max(c.deepest, static_cast<std::size_t>(++c.depth));
+    try {
+        (*c.on_start)(MarkupStart{reinterpret_cast<const char*>(uri), reinterpret_cast<const char*>(local), c.depth,
+                                  attributes, attribute_count});
+    } catch (...) {
+        c.error = std::current_exception();
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(parser));
+    }
+}
+void check_end(void*, const xmlChar*, const xmlChar*, const xmlChar*) { --g_check->depth; }
+void check_doctype(void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
+    g_check->doctype = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(parser));
 }
 
 }  // namespace
 
+std::optional<std::string_view> MarkupStart::attr(const char* name) const {
+    const xmlChar* const* a = static_cast<const xmlChar* const*>(attributes);
+    for (int i = 0; i < attribute_count; ++i, a += 5)
+        if (!a[2] && std::strcmp(reinterpret_cast<const char*>(a[0]), name) == 0)
+            return std::string_view(reinterpret_cast<const char*>(a[3]), static_cast<std::size_t>(a[4] - a[3]));
+    return std::nullopt;
+}
+
+void check_markup(const Bytes& data, std::string_view part_name, const std::function<void(const MarkupStart&)>& on_start) {
+    charge_part(data, part_name);
+    static const xmlSAXHandler handler = [] {
+        xmlSAXHandler h{};
+        h.initialized = XML_SAX2_MAGIC;
+        h.startElementNs = check_start;
+        h.endElementNs = check_end;
+        h.internalSubset = check_doctype;
+        h.externalSubset = check_doctype;
+        return h;
+    }();
+    MarkupCheck check{&on_start};
+    struct Current {
+        MarkupCheck* outer = g_check;
+        ~Current() { g_check = outer; }
+    } current;
+    g_check = &check;
+    void* dict = nullptr;
+    bool well_formed = parse_xml_events(data.data(), data.size(), kParseOptions, &handler, &dict);
+    if (dict) xmlDictFree(static_cast<xmlDictPtr>(dict));
+    if (check.error) std::rethrow_exception(check.error);
+    refuse_unread(part_name, check.doctype, well_formed, check.deepest);
+}
+
 XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
-    if (data.size() > static_cast<std::size_t>(INT32_MAX))
-        corrupt_package("the part " + std::string(part_name) + " is too large");
-    // Each element costs its tree node: counted before the tree is built.
-    uint64_t elements = 0;
-    for (const uint8_t *at = data.data(), *end = data.data() + data.size();
-         (at = static_cast<const uint8_t*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
-        ++elements;
-    if (elements > kMaxPartElements) corrupt_package("the part " + std::string(part_name) + " holds too many elements");
-    ReadBudget::charge_elements(elements);
+    charge_part(data, part_name);
     auto tree = std::make_unique<ReadTree>(data.size());
     // a part that never names the markup-compatibility namespace has nothing to apply
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -162,6 +163,22 @@ private:
 // A parsed part. Malformed XML, a document type declaration or a tree deeper
 // than kMaxXmlDepth raise the corrupt-file exception naming the part.
 constexpr int kMaxXmlDepth = 256;
+// An element's start as a check of a part without a tree sees it.
+struct MarkupStart {
+    const char* uri;    // null: no namespace
+    const char* local;
+    int depth;          // 1: the root
+    // The value of the element's attribute `local` of no namespace.
+    std::optional<std::string_view> attr(const char* local) const;
+    const void* attributes;  // the parser's: local name, prefix, URI, value, its end
+    int attribute_count;
+};
+// Refuses `data` as XmlDocument refuses a part (too large, too many
+// elements, a document type, not well-formed, empty or nested too deeply:
+// the same errors), its elements charged to the read's budget, without
+// building a tree; `on_start` sees each element as it opens.
+void check_markup(const Bytes& data, std::string_view part_name, const std::function<void(const MarkupStart&)>& on_start);
+
 class XmlDocument {
 public:
     XmlDocument(const Bytes& data, std::string_view part_name);
