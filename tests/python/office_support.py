@@ -1,6 +1,7 @@
 """LibreOffice as the independent reader of what velmora writes: a file
 converted headless, with a profile of its own, out of the sanitizers' reach
 (the suites run again under them, and LibreOffice is not what they test)."""
+import atexit
 import concurrent.futures
 import functools
 import html
@@ -58,7 +59,10 @@ def class_folder(cls, prefix):
     removed once the class is done unless VELMORA_KEEP_RESAVED is set."""
     folder = tempfile.mkdtemp(prefix=prefix)
     if not os.environ.get("VELMORA_KEEP_RESAVED"):
-        cls.addClassCleanup(shutil.rmtree, folder, True)
+        if hasattr(cls, "addClassCleanup"):
+            cls.addClassCleanup(shutil.rmtree, folder, True)
+        else:  # CPython 3.7: no class cleanups; gone with the process
+            atexit.register(shutil.rmtree, folder, True)
     return folder
 
 
