@@ -2812,8 +2812,7 @@ struct ChartMarkup {
 // beyond a read's limits, refused by the read, or one that names the markup
 // compatibility namespace).
 bool check_read_later(const Bytes& data, const std::string& name) {
-    std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    if (text.find("http://schemas.openxmlformats.org/markup-compatibility/2006") != std::string_view::npos) return false;
+    if (names_markup_compatibility(data)) return false;
     ChartMarkup markup;
     check_markup(data, name, [&](const MarkupStart& e) { markup.start(e); });
     if (!markup.space) corrupt_package("a chart part holds no chart");

@@ -8,6 +8,7 @@
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/kept_xml.h"
+#include "presentation/ooxml/package.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "standin.h"
@@ -57,13 +58,6 @@ constexpr const char* kWriterFolders[] = {"/ppt/slides/",        "/ppt/slideLayo
                                           "/ppt/authors.xml",    "/docProps/core.xml",   "/docProps/app.xml",
                                           "/docProps/custom.xml"};
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::u16string u16(std::string_view text) { return utf8_to_utf16(std::string(text)); }
 std::string u8(const std::u16string& text) { return utf16_to_utf8(text); }
 
@@ -75,9 +69,9 @@ bool is_xml_type(std::string_view content_type) {
 
 std::string kept_name(std::string_view wanted, const std::function<bool(std::string_view)>& taken,
                       const std::function<std::string(std::string_view, std::string_view)>& next) {
-    std::string low = lowered(wanted);
+    std::string low = ascii_lower(wanted);
     bool reserved = low.find("/_rels/") != std::string::npos || low == "/[content_types].xml";
-    for (const char* folder : kWriterFolders) reserved = reserved || low.rfind(lowered(folder), 0) == 0;
+    for (const char* folder : kWriterFolders) reserved = reserved || low.rfind(ascii_lower(folder), 0) == 0;
     if (!reserved && !taken(wanted)) return std::string(wanted);
     std::size_t slash = wanted.rfind('/'), dot = wanted.rfind('.');
     if (dot == std::string_view::npos || dot < slash) dot = wanted.size();

@@ -22,15 +22,16 @@ namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
-namespace {
-
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
+std::string ascii_lower(std::string_view name) {
+    std::string out(name);
     for (char& c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
+
+namespace {
+
+
 
 std::vector<std::string> segments_of(std::string_view path) {
     std::vector<std::string> out;
@@ -53,7 +54,7 @@ std::string extension_of(std::string_view part) {
     std::size_t dot = part.rfind('.');
     std::size_t slash = part.rfind('/');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
-    return lowered(part.substr(dot + 1));
+    return ascii_lower(part.substr(dot + 1));
 }
 
 // A part name as a zip entry stores it: no leading slash, no empty, "." or
@@ -181,14 +182,14 @@ void PackageWriter::add_part(std::string_view part_name, std::string_view conten
     if (has_part(part_name))
         throw DotNetException{"System.InvalidOperationException", "The part '" + std::string(part_name) + "' exists."};
     m_parts.push_back({std::string(part_name), std::string(content_type), std::move(data)});
-    m_names.insert(lowered(part_name));
+    m_names.insert(ascii_lower(part_name));
 }
 
 void PackageWriter::add_default(std::string_view extension, std::string_view content_type) {
-    m_defaults[lowered(extension)] = std::string(content_type);
+    m_defaults[ascii_lower(extension)] = std::string(content_type);
 }
 
-bool PackageWriter::has_part(std::string_view part_name) const { return m_names.count(lowered(part_name)) != 0; }
+bool PackageWriter::has_part(std::string_view part_name) const { return m_names.count(ascii_lower(part_name)) != 0; }
 
 std::string PackageWriter::add_relationship(std::string_view source, Relationship relationship,
                                            std::string_view wanted) {
@@ -595,7 +596,7 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
         if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limits.max_part_bytes) corrupt_package("a part is too large");
         claimed += (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
         if (claimed > limits.max_total_bytes) corrupt_package("its parts are too large");
-        std::string key = "/" + lowered(name);
+        std::string key = "/" + ascii_lower(name);
         uint64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : 0;
         uint64_t size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
         State::Entry entry{i, compressed, size};
@@ -618,19 +619,19 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
     XmlNode root = doc.root();
     if (!root.is(ns::types, "Types")) corrupt_package("its content types are damaged");
     for (XmlNode d : root.children(ns::types, "Default"))
-        if (auto e = d.attr("Extension"), t = d.attr(prop::ContentType); e && t) m->defaults[lowered(*e)] = *t;
+        if (auto e = d.attr("Extension"), t = d.attr(prop::ContentType); e && t) m->defaults[ascii_lower(*e)] = *t;
     for (XmlNode o : root.children(ns::types, "Override"))
-        if (auto n = o.attr("PartName"), t = o.attr(prop::ContentType); n && t) m->overrides[lowered(*n)] = *t;
+        if (auto n = o.attr("PartName"), t = o.attr(prop::ContentType); n && t) m->overrides[ascii_lower(*n)] = *t;
 }
 
 PackageReader::~PackageReader() = default;
 
 bool PackageReader::opc() const { return m->opc; }
 
-bool PackageReader::has_part(std::string_view part_name) const { return m->entries.count(lowered(part_name)) != 0; }
+bool PackageReader::has_part(std::string_view part_name) const { return m->entries.count(ascii_lower(part_name)) != 0; }
 
 std::string PackageReader::content_type(std::string_view part_name) const {
-    if (auto found = m->overrides.find(lowered(part_name)); found != m->overrides.end()) return found->second;
+    if (auto found = m->overrides.find(ascii_lower(part_name)); found != m->overrides.end()) return found->second;
     if (auto found = m->defaults.find(extension_of(part_name)); found != m->defaults.end()) return found->second;
     return {};
 }
@@ -699,7 +700,7 @@ Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds
 }  // namespace
 
 std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const {
-    auto found = m->entries.find(lowered(part_name));
+    auto found = m->entries.find(ascii_lower(part_name));
     if (found == m->entries.end()) return std::nullopt;
     const State::Entry& entry = found->second;
     // Stored and deflated entries are read raw and inflated through the one
@@ -746,7 +747,7 @@ constexpr std::size_t kPackedHead = 1 + sizeof(PackedHeader);
 }  // namespace
 
 std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name) const {
-    auto found = m->entries.find(lowered(part_name));
+    auto found = m->entries.find(ascii_lower(part_name));
     if (found == m->entries.end()) return std::nullopt;
     const State::Entry& entry = found->second;
     if (!entry.deflated || !entry.checked_size || !entry.crc || entry.compressed > m->limits.max_part_bytes ||
@@ -823,7 +824,7 @@ std::vector<std::string> PackageReader::part_names() const { return m->names; }
 
 const PackageReader::State::Relationships& PackageReader::State::relationships_of(const PackageReader& reader,
                                                                                  std::string_view source) const {
-    std::string key = lowered(source);
+    std::string key = ascii_lower(source);
     if (auto cached = relationships.find(key); cached != relationships.end()) return cached->second;
     Relationships read;
     std::string rels_part = relationships_part_of(source);

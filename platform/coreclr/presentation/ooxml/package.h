@@ -148,6 +148,9 @@ std::string crc_key(const Bytes& data);
 // `data` as a packed part that holds it whole.
 Bytes pack_whole(Bytes data);
 
+// `text` with its ASCII letters in lower case: a part name or extension as the
+// package compares them.
+std::string ascii_lower(std::string_view name);
 // Whether `data` starts as a zip archive does.
 bool is_zip(const Bytes& data);
 // The relationship part of `source`: "/ppt/slides/_rels/slide1.xml.rels", "/_rels/.rels" for "/".

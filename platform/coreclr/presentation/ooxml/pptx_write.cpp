@@ -111,10 +111,10 @@ struct Build {
         std::string key(prefix);
         for (;;) {
             std::string name = key + std::to_string(++counts[key]) + std::string(extension);
-            if (!package.has_part(name) && !read_names.count(folded(name))) return name;
+            if (!package.has_part(name) && !read_names.count(ascii_lower(name))) return name;
         }
     }
-    void reserve(std::string_view name) { read_names.insert(folded(name)); }
+    void reserve(std::string_view name) { read_names.insert(ascii_lower(name)); }
     // The first part a medium of this fingerprint was read from that is
     // free still (empty: none).
     std::string read_medium(const std::string& print) const {
@@ -123,13 +123,6 @@ struct Build {
             for (const std::string& name : found->second)
                 if (!package.has_part(name)) return name;
         return {};
-    }
-    // Part names as the package compares them.
-    static std::string folded(std::string_view name) {
-        std::string out(name);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return out;
     }
 };
 
@@ -704,13 +697,6 @@ DeckCounts counts_of(const gen::GenObject& presentation) {
     return counts;
 }
 
-// A font name as font names compare (ASCII letters in lower case).
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // The fonts the deck uses (`found`: its themes' and its text's, each once)
 // as PowerPoint lists them, in the order of their names.
 std::vector<std::string> fonts_used(const std::vector<std::u16string>& found) {
@@ -718,7 +704,7 @@ std::vector<std::string> fonts_used(const std::vector<std::u16string>& found) {
     for (const std::u16string& name : found)
         if (!name.empty() && name[0] != u'+') names.push_back(utf16_to_utf8(name));  // not a theme's font named by its slot
     std::sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-        std::string la = lowered(a), lb = lowered(b);
+        std::string la = ascii_lower(a), lb = ascii_lower(b);
         return la != lb ? la < lb : a < b;
     });
     return names;
@@ -878,7 +864,7 @@ void write_groups(XmlWriter& xml, const std::string& note, const Listed& now, co
     }
     auto same_fonts = [](std::vector<std::string> a, std::vector<std::string> b) {
         for (auto* list : {&a, &b}) {
-            for (std::string& name : *list) name = lowered(name);
+            for (std::string& name : *list) name = ascii_lower(name);
             std::sort(list->begin(), list->end());
         }
         return a == b;
@@ -1204,7 +1190,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     auto page_part = [&](const std::string& page, const char* prefix) {
         auto found = page.empty() ? pages_read.end() : pages_read.find(page);
         if (found != pages_read.end() && in_folder(found->second, prefix, ".xml") &&
-            claimed.insert(Build::folded(found->second)).second)
+            claimed.insert(ascii_lower(found->second)).second)
             return found->second;
         return build.next_name(prefix, ".xml");
     };

@@ -1510,12 +1510,15 @@ void check_markup(const Bytes& data, std::string_view part_name, const std::func
     refuse_unread(part_name, check.doctype, well_formed, check.deepest);
 }
 
+bool names_markup_compatibility(const Bytes& data) {
+    std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    return text.find(kMarkupCompatibility) != std::string_view::npos;
+}
+
 XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     charge_part(data, part_name);
     auto tree = std::make_unique<ReadTree>(data.size());
-    // a part that never names the markup-compatibility namespace has nothing to apply
-    std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
-    read_events(*tree, data, part_name, text.find(kMarkupCompatibility) != std::string_view::npos);
+    read_events(*tree, data, part_name, names_markup_compatibility(data));
     m_doc = tree.release();
 }
 

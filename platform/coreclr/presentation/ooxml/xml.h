@@ -163,6 +163,10 @@ private:
 // A parsed part. Malformed XML, a document type declaration or a tree deeper
 // than kMaxXmlDepth raise the corrupt-file exception naming the part.
 constexpr int kMaxXmlDepth = 256;
+// Whether a part's markup names the markup-compatibility namespace (else it
+// has no compatibility rules to apply).
+bool names_markup_compatibility(const Bytes& data);
+
 // An element's start as a check of a part without a tree sees it.
 struct MarkupStart {
     const char* uri;    // null: no namespace
