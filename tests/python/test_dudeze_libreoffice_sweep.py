@@ -18,6 +18,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 import fodp_support as fodp
+import image_support
 import office_support
 import resave_support
 from fodp_support import box, custom_shape, frame_text, glued, graphic_style, outline, page, page_style, title
@@ -190,17 +191,16 @@ def more_fills_deck():
 
 
 def fields_deck():
-    """Fields in a text box: a fixed date and time, today's date, the page's number and the count of pages, the
-    file's name and the author; a page number in a shape of the second page."""
+    """Fields in a text box: a date, the page's number and the count of pages, the author; a page number in a
+    shape of the second page. (LibreOffice writes a time as a field of the time it is drawn, and a file's name
+    as the name of the file drawn: neither is drawn alike twice.)"""
     automatic = page_style(graphic_style("gr1", 'draw:stroke="none" draw:fill="none" draw:auto-grow-height="false"',
                                          text='fo:font-size="18pt"')
                            + graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#729fcf" ' + CENTRED[0],
                                            CENTRED[1]))
     lines = ['Fixed date <text:date text:date-value="2026-12-29" text:fixed="true">29/12/2026</text:date>',
-             'Fixed time <text:time text:time-value="2026-12-29T10:30:00" text:fixed="true">10:30:00</text:time>',
              'Page <text:page-number text:select-page="current">1</text:page-number> of '
              '<text:page-count>2</text:page-count>',
-             'File <text:file-name text:display="name">document</text:file-name>',
              'By <text:author-name text:fixed="true">Ann Author</text:author-name>']
     first = title("Fields") + frame_text("gr1", (1.4, 3.7, 25, 9), "".join("<text:p>%s</text:p>" % line
                                                                          for line in lines))
@@ -363,6 +363,12 @@ def shows_deck():
     return fodp.document(pages[:-1] + [pages[-1] + settings], automatic)
 
 
+# A poster of quarters large enough not to be magnified four times (see the decks' MAGNIFIED).
+POSTER = image_support.png_bytes(64, 64, [[(200, 30, 30, 255) if x < 32 else (30, 60, 200, 255) for x in range(64)]
+                                          if y < 32 else [(20, 150, 40, 255) if x < 32 else (250, 200, 0, 255)
+                                                          for x in range(64)] for y in range(64)])
+
+
 def media_deck(sound):
     """A sound and a video frame linked to files (the sound's `sound`), with pictures of their own to show."""
     automatic = page_style(graphic_style("gr1", 'draw:stroke="none" draw:fill="none"'))
@@ -374,9 +380,9 @@ def media_deck(sound):
                 '<draw:param draw:name="VolumeDB" draw:value="0"/><draw:param draw:name="Zoom" draw:value="fit"/>'
                 '</draw:plugin><draw:image>%s</draw:image></draw:frame>' % (box(*at), href, kind, binary(picture)))
     first = (title("Media")
-             + plugin((2, 4, 6, 6), sound, "application/vnd.sun.star.media", fodp.QUARTERS)
+             + plugin((2, 4, 6, 6), sound, "application/vnd.sun.star.media", POSTER)
              + plugin((12, 4, 12, 7), sound.rsplit("/", 1)[0] + "/clip.mp4", "application/vnd.sun.star.media",
-                      STRIPES))
+                      POSTER))
     return fodp.document([page(1, first)], automatic)
 
 
@@ -502,7 +508,8 @@ def package_shapes(tree):
         kind = element.tag.rsplit("}", 1)[-1]
         if kind not in ("sp", "pic", "cxnSp", "graphicFrame", "grpSp"):
             continue
-        name = element.find(".//%scNvPr" % P).get("name")
+        # a frame the package leaves unnamed velmora names (and saves unnamed)
+        name = element.find(".//%scNvPr" % P).get("name") or None
         if kind == "grpSp":
             shapes.append((name, package_shapes(element)))
         elif element.find(".//%stbl" % A) is not None:
@@ -514,24 +521,31 @@ def package_shapes(tree):
     return shapes
 
 
-def words(element):
-    return re.findall(r"\w+", "".join(t.text or "" for t in element.iter(A + "t")))
+def words(body):
+    """The words of a text body's paragraphs (a line break parts words as a paragraph does)."""
+    return re.findall(r"\w+", "\n".join("".join((t.text or "") if t.tag == A + "t" else "\n" for t in p.iter()
+                                                 if t.tag in (A + "t", A + "br")) for p in body.iter(A + "p")))
 
 
-def model_shapes(shapes):
-    """The same of the shapes velmora reads."""
+def model_shapes(shapes, held):
+    """The same of the shapes velmora reads, named where the package's `held` (package_shapes) are."""
     from velmora import dudeze
     read = []
-    for shape in shapes:
+    for shape, (named, _) in zip(shapes, held + [("", None)] * len(shapes)):
         if isinstance(shape, dudeze.GroupShape):
-            read.append((shape.name, model_shapes(shape.shapes)))
+            read.append((shape.name if named else None, model_shapes(shape.shapes, held_children(held, len(read)))))
         elif isinstance(shape, dudeze.Table):
-            read.append((shape.name, [[re.findall(r"\w+", row[c].text_frame.text) for c in range(len(shape.columns))]
+            read.append((shape.name if named else None, [[re.findall(r"\w+", row[c].text_frame.text) for c in range(len(shape.columns))]
                                       for row in shape.rows]))
         else:
             frame = getattr(shape, "text_frame", None)
-            read.append((shape.name, re.findall(r"\w+", frame.text) if frame is not None else None))
+            read.append((shape.name if named else None, re.findall(r"\w+", frame.text) if frame is not None else None))
     return read
+
+
+def held_children(held, index):
+    children = held[index][1] if index < len(held) else None
+    return children if isinstance(children, list) else []
 
 
 @unittest.skipUnless(OFFICE, WHY)
@@ -571,7 +585,8 @@ class LibreOfficeSweepResavedTest(office_support.ResavedDecksTestCase):
             for n, slide in enumerate(deck.dudeze, 1):
                 with self.subTest(name, slide=n):
                     tree = ET.fromstring(parts["ppt/slides/slide%d.xml" % n]).find("%scSld/%sspTree" % (P, P))
-                    self.assertEqual(model_shapes(slide.shapes), package_shapes(tree))
+                    held = package_shapes(tree)
+                    self.assertEqual(model_shapes(slide.shapes, held), held)
             del deck
 
     def test_a_resave_read_and_saved_again_is_the_same_bytes(self):
@@ -581,7 +596,8 @@ class LibreOfficeSweepResavedTest(office_support.ResavedDecksTestCase):
 
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
-DRAWN_APART = {}
+DRAWN_APART = {("lo-table-designs", 2): "LibreOffice 7.4 draws a turned table upright (it does not turn tables); "
+                                        "velmora turns it as its frame says"}
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
 # Decks whose re-save loses what the original held: deck -> why.
