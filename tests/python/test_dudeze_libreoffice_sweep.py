@@ -597,7 +597,10 @@ class LibreOfficeSweepResavedTest(office_support.ResavedDecksTestCase):
 
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
 DRAWN_APART = {("lo-table-designs", 2): "LibreOffice 7.4 draws a turned table upright (it does not turn tables); "
-                                        "velmora turns it as its frame says"}
+                                        "velmora turns it as its frame says",
+               ("lo-more-fills", 1): "LibreOffice writes a tile's offset (a:tile tx, ty) as a share of the picture's "
+                                     "own size and reads it so, where the offset is a length: velmora draws it as "
+                                     "the length it is"}
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}
 # Decks whose re-save loses what the original held: deck -> why.
