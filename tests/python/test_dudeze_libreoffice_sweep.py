@@ -12,6 +12,7 @@ keeping its every part, element and attribute, read and saved again to the
 same bytes, drawn by LibreOffice as the original, and velmora's thumbnails
 close to LibreOffice's pictures of the original."""
 import base64
+import os
 import re
 import struct
 import unittest
@@ -54,7 +55,8 @@ def extruded_deck():
         ("ellipse", "gr2", 'draw:extrusion-depth="1cm 0" dr3d:projection="perspective" '
                            'draw:extrusion-rotation-angle="30 -25" draw:extrusion-viewpoint="(3.5cm -3.5cm 25cm)"', ""),
         ("star5", "gr1", 'draw:extrusion-depth="2cm 0" draw:extrusion-skew="50 -135" '
-                         'draw:extrusion-first-light-direction="(-50000 0 10000)" draw:extrusion-first-light-level="80%"',
+                         'draw:extrusion-first-light-direction="(-50000 0 10000)" '
+                         'draw:extrusion-first-light-level="80%"',
          ""),
         ("round-rectangle", "gr2", 'draw:extrusion-depth="0.8cm 0" draw:extrusion-metal="true" '
                                    'draw:extrusion-rotation-angle="45 0" draw:extrusion-shininess="80%"', "Metal"),
@@ -399,7 +401,8 @@ def objects_deck(folder):
                         'style:protect="size" ' + CENTRED[0], CENTRED[1]))
     image_map = ('<office:image-map><draw:area-rectangle xlink:type="simple" xlink:href="https://example.org/red" '
                  'office:target-frame-name="_blank" xlink:show="new" svg:x="0cm" svg:y="0cm" svg:width="2cm" '
-                 'svg:height="2cm"><svg:title>Red</svg:title></draw:area-rectangle><draw:area-circle xlink:type="simple" '
+                 'svg:height="2cm"><svg:title>Red</svg:title></draw:area-rectangle><draw:area-circle '
+                 'xlink:type="simple" '
                  'xlink:href="#page2" svg:cx="3cm" svg:cy="3cm" svg:r="1cm"/></office:image-map>')
     first = (title("Objects", at=(1.4, 0.2, 25.2, 1.6))
              + fodp.picture("gr1", (11, 2.5, 4, 4)).replace("</draw:frame>", image_map + "</draw:frame>")
@@ -535,8 +538,9 @@ def model_shapes(shapes, held):
         if isinstance(shape, dudeze.GroupShape):
             read.append((shape.name if named else None, model_shapes(shape.shapes, held_children(held, len(read)))))
         elif isinstance(shape, dudeze.Table):
-            read.append((shape.name if named else None, [[re.findall(r"\w+", row[c].text_frame.text) for c in range(len(shape.columns))]
-                                      for row in shape.rows]))
+            cells = [[re.findall(r"\w+", row[c].text_frame.text) for c in range(len(shape.columns))]
+                     for row in shape.rows]
+            read.append((shape.name if named else None, cells))
         else:
             frame = getattr(shape, "text_frame", None)
             read.append((shape.name if named else None, re.findall(r"\w+", frame.text) if frame is not None else None))
@@ -555,17 +559,10 @@ class LibreOfficeSweepResavedTest(office_support.ResavedDecksTestCase):
     @classmethod
     def decks(cls, folder):
         """The PPTX LibreOffice writes of each of DECKS (in one run) in `folder`, beside the files they name."""
-        import os
         for name, data in FILES.items():
             with open(os.path.join(folder, name), "wb") as out:
                 out.write(data)
-        sources = os.path.join(folder, "sources")
-        os.mkdir(sources)
-        paths = []
-        for name, make in DECKS.items():
-            paths.append(os.path.join(sources, name + ".fodp"))
-            with open(paths[-1], "w", encoding="utf-8") as out:
-                out.write(make(folder))
+        paths = fodp.sources_written(DECKS, folder, folder)
         return dict(zip(DECKS, office_support.convert(*paths, to="pptx", folder=folder)))
 
     def test_each_deck_has_its_documents_pages(self):
