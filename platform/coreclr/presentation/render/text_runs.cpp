@@ -77,19 +77,21 @@ Rgba colour_of(gen::GenObject& portion, std::shared_ptr<const fill::Fill>* paint
     return rgba(shown.colour);
 }
 
-// The outline of a run's own a:ln: a solid line's colour and width (clear: none).
+// The outline of the nearest of the portion's formats (its own, its paragraph's, its styles') whose line sets a
+// fill: a solid line's colour and width (clear: none).
 void outline_of(gen::GenObject& portion, Style& style) {
-    const gen::Value own = portion.get(prop::PortionFormat);
-    auto* format = std::get_if<ObjectPtr>(&own);
-    auto* object = format ? dynamic_cast<gen::GenObject*>(format->get()) : nullptr;
-    Gen line = object ? model::get(*object, field::LineFormat) : nullptr;
-    Gen line_fill = line ? model::get(*line, field::FillFormat) : nullptr;
-    if (!line_fill) return;
-    fill::Fill shown = fill::format_fill(*line_fill, fill::Context{object, nullptr});
-    if (shown.kind != fill::FillKind::solid) return;
-    const double width = model::get_or(*line, velmora::standin::of::LineFormat::Width, 0.75);
-    style.outline = rgba(shown.colour);
-    style.outline_width = std::isfinite(width) && width > 0 ? width : 0.75;
+    for (const Gen& format : tx::portion_chain(portion)) {
+        Gen line = format ? model::get(*format, field::LineFormat) : nullptr;
+        Gen line_fill = line ? model::get(*line, field::FillFormat) : nullptr;
+        if (!line_fill) continue;
+        fill::Fill shown = fill::format_fill(*line_fill, fill::Context{format.get(), nullptr});
+        if (shown.kind == fill::FillKind::not_defined) continue;
+        if (shown.kind != fill::FillKind::solid) return;
+        const double width = model::get_or(*line, velmora::standin::of::LineFormat::Width, 0.75);
+        style.outline = rgba(shown.colour);
+        style.outline_width = std::isfinite(width) && width > 0 ? width : 0.75;
+        return;
+    }
 }
 
 // How LibreOffice draws an underline of each kind (its heavy long dashes as the long dashes of a single line).
@@ -489,15 +491,15 @@ void keep_outline(cairo_t* cr, const Rgba& colour, double size = 0, double x = 0
 // A run's underline as the current path, filled: `t` a single line's width, `top` its top, `width` long from `x`.
 // Its measures are LibreOffice's, in a single line's widths: two lines of two thirds of one, a line and a quarter
 // apart, a third above where the one would stand; dashes of the line's own width; a wave a line's width below
-// the one's top (two, a line's two thirds apart, a third lower), hairlines, a device pixel wide where pixels are
-// drawn.
+// the one's top (two, a line's two thirds apart, a third lower), hairlines, half a device pixel wide where pixels
+// are drawn.
 void underline_path(cairo_t* cr, const Style& style, double t, double x, double top, double width) {
     const Style::Underline& form = style.underline_form;
     if (form.wave) {
         double px = 1, py = 0;
         cairo_device_to_user_distance(cr, &px, &py);
         const bool document = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
-        const double hair = (document ? t / 20 : std::hypot(px, py)) * form.weight;
+        const double hair = (document ? t / 20 : std::hypot(px, py) / 2) * form.weight;
         struct Wave {
             double middle, amplitude, period;
         };
