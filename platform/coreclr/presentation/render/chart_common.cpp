@@ -566,6 +566,29 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     });
 }
 
+void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double side, const gs::GenObject* axis,
+                    const std::u16string& source) {
+    Gridlines major = gridlines_of(axis, true, true);
+    if (major.shown)
+        each_step(front, [&](double value) {
+            const View::Point a = v.at(side, front.at(value), 0), b = v.at(side, front.at(value), 1);
+            colour(cr, major);
+            use_width(cr, major);
+            set_dashes(cr, major.line);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+        });
+    if (axis && !charts::flag(*axis, prop::IsVisible, true)) return;
+    std::u16string code = own_or_source(axis, source);
+    TextStyle style = style_of_part(axis, TextRole::labels);
+    each_step(front, [&](double value) {
+        const View::Point a = v.at(side, front.at(value), 0);
+        text_at(cr, step_text(front, value, code), a.x - kTickGap, a.y, style, 1, 0.5);
+    });
+}
+
 std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const TextStyle& style, double width) {
     std::vector<std::string> lines;
     std::string line, word;
@@ -1205,9 +1228,14 @@ void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, do
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     double side = v.dx >= 0 ? x1 : x0, cap = v.dy <= 0 ? y0 : y1;
-    face(cr, c, 0.7, {v.at(side, y0, z0), v.at(side, y0, z1), v.at(side, y1, z1), v.at(side, y1, z0)}, paint);
-    face(cr, c, 1.2, {v.at(x0, cap, z0), v.at(x1, cap, z0), v.at(x1, cap, z1), v.at(x0, cap, z1)}, paint);
-    face(cr, c, 1, {v.at(x0, y0, z0), v.at(x1, y0, z0), v.at(x1, y1, z0), v.at(x0, y1, z0)}, paint);
+    // lit as LibreOffice lights a box: its channels scaled, the front brighter than its colour, the side darker
+    auto lit_face = [&](double light, const std::vector<View::Point>& corners) {
+        if (paint) return face(cr, c, light, corners, paint);
+        face(cr, Rgb{std::min(1.0, c.r * light), std::min(1.0, c.g * light), std::min(1.0, c.b * light)}, 1, corners);
+    };
+    lit_face(0.88, {v.at(side, y0, z0), v.at(side, y0, z1), v.at(side, y1, z1), v.at(side, y1, z0)});
+    lit_face(0.96, {v.at(x0, cap, z0), v.at(x1, cap, z0), v.at(x1, cap, z1), v.at(x0, cap, z1)});
+    lit_face(1.1, {v.at(x0, y0, z0), v.at(x1, y0, z0), v.at(x1, y1, z0), v.at(x0, y1, z0)});
 }
 
 }  // namespace velmora::standin::render::chart

@@ -374,6 +374,11 @@ struct View {
 // `exact`: the depth as given, seen without perspective (else scaled by the
 // chart's depth, at most a share of the plot, shrinking as the perspective says).
 View view_of(const Plot& p, const Area& plot, double deep, Area& front, bool exact = false);
+// The value axis of a 3-D plot at right angles on the front edge of its side wall at x `side`: the major
+// gridlines carried across the wall from the back, the labels left of the edge, the values mapped by `front`
+// onto the front plane.
+void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double side, const gs::GenObject* axis,
+                    const std::u16string& source);
 // A colour scaled toward black (`light` under 1) or white (over 1).
 Rgb lit(const Rgb& c, double light);
 // A fill as LibreOffice draws it on a 3-D object: a hatch on white.
@@ -386,7 +391,7 @@ void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point
 void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
 // A box over [x0, x1] by [y0, y1] of the front plane, from depth z0 to z1:
 // its front, its top or bottom and its side as the view shows them (the
-// top lighter, the side darker than the front).
+// front brighter than the colour, the top and the side darker).
 void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
               double z1, const fill::Fill* paint = nullptr);
 
