@@ -128,9 +128,9 @@ void stroke_series(cairo_t* cr, const std::vector<std::pair<double, double>>& pt
     }
 }
 
-// The walls of a 3-D plot's box over `front` and its value axis: on the back wall's edge at the first
-// category (the grid on the back wall); at right angles with the categories in order, on the side wall's front
-// edge as LibreOffice sets it (the grid carried across the side wall, the labels beside the front).
+// The walls of a 3-D plot's box over `front` and its value axis (`vertical` or across): on the back wall's edge
+// at the first category (the grid on the back wall); at right angles, as LibreOffice sets it, the grid carried
+// across the side wall (or the floor) and, the categories in order, the labels beside its front edge.
 void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& front, const gs::GenObject* axis,
                      bool vertical) {
     View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
@@ -139,12 +139,13 @@ void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& f
     Mapping on_back = mapping_for(p, value_range(p), axis, vertical ? back.y + back.h : back.x,
                                   vertical ? -back.h : back.w);
     Crossing wall = back_wall_crossing(p, back, vertical);
-    bool on_side = p.right_angled && vertical && !p.reversed && view.dx >= 0;
-    wall.shown = !on_side;
+    bool carried = p.right_angled && (vertical ? view.dx >= 0 : view.dy <= 0);
+    wall.shown = !carried || p.reversed;
     value_axis(cr, on_back, back, vertical, axis, source_format(p), false, true, &wall);
-    if (on_side)
-        side_wall_axis(cr, view, mapping_for(p, value_range(p), axis, front.y + front.h, -front.h), front.x, axis,
-                       source_format(p));
+    if (carried)
+        side_wall_axis(cr, view, mapping_for(p, value_range(p), axis, vertical ? front.y + front.h : front.x,
+                                             vertical ? -front.h : front.w),
+                       vertical ? front.x : front.y + front.h, axis, source_format(p), vertical, !p.reversed);
 }
 
 }  // namespace
@@ -168,11 +169,6 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     View view;
     if (deep) {
         Area front;
-        if (horizontal && p.right_angled && p.reversed) {
-            // the value labels over the box (the categories running down from the top) take their room there
-            double room = 1.6 * style_of_part(axis.get(), TextRole::labels).size;
-            plot.y += room, plot.h -= room;
-        }
         // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it: as deep
         // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
         double length = horizontal ? plot.h : plot.w;
@@ -193,7 +189,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     // In 2-D the category axis crosses the values where it says, its labels drawn over the bars.
     Crossing cross = category_crossing(p, map, plot, horizontal);
     // in 3-D at right angles the category labels stand over the box's front where the values cross it
-    bool front_labels = deep && !horizontal && p.right_angled;
+    bool front_labels = deep && p.right_angled;
     if (!shared) {
         Crossing values = value_crossing(p, plot, !horizontal);
         if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p), false, true, &values);
@@ -359,6 +355,15 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         }
     // (in 3-D at right angles over the box's front where the values cross it)
     if (!shared && (!deep || p.right_angled)) category_axis(cr, p, n, plot, false, &cross, AxisLayer::over);
+    // the series' names beside the box's far side where the values cross it, each at its row's middle
+    Gen series_axis = deep && p.right_angled && view.dx >= 0 && view.dy <= 0 ? axis_of(p, prop::SeriesAxis) : nullptr;
+    if (series_axis && charts::flag(*series_axis, prop::IsVisible, true)) {
+        TextStyle style = style_of_part(series_axis.get(), TextRole::labels);
+        for (std::size_t k = 0; k < m && k < p.series_names.size(); ++k) {
+            View::Point at = view.at(plot.x + plot.w, cross.line, (k + 0.5) / rows);
+            text_at(cr, p.series_names[k], at.x + kTickGap / 2, at.y + 2, style, 0, 0.5);
+        }
+    }
 }
 
 namespace {
