@@ -1232,14 +1232,9 @@ void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, do
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     double side = v.dx >= 0 ? x1 : x0, cap = v.dy <= 0 ? y0 : y1;
-    // lit as LibreOffice lights a box: its channels scaled, the front brighter than its colour, the side darker
-    auto lit_face = [&](double light, const std::vector<View::Point>& corners) {
-        if (paint) return face(cr, c, light, corners, paint);
-        face(cr, Rgb{std::min(1.0, c.r * light), std::min(1.0, c.g * light), std::min(1.0, c.b * light)}, 1, corners);
-    };
-    lit_face(0.88, {v.at(side, y0, z0), v.at(side, y0, z1), v.at(side, y1, z1), v.at(side, y1, z0)});
-    lit_face(0.96, {v.at(x0, cap, z0), v.at(x1, cap, z0), v.at(x1, cap, z1), v.at(x0, cap, z1)});
-    lit_face(1.1, {v.at(x0, y0, z0), v.at(x1, y0, z0), v.at(x1, y1, z0), v.at(x0, y1, z0)});
+    face(cr, c, 0.7, {v.at(side, y0, z0), v.at(side, y0, z1), v.at(side, y1, z1), v.at(side, y1, z0)}, paint);
+    face(cr, c, 1.2, {v.at(x0, cap, z0), v.at(x1, cap, z0), v.at(x1, cap, z1), v.at(x0, cap, z1)}, paint);
+    face(cr, c, 1, {v.at(x0, y0, z0), v.at(x1, y0, z0), v.at(x1, y1, z0), v.at(x0, y1, z0)}, paint);
 }
 
 }  // namespace velmora::standin::render::chart

@@ -391,7 +391,7 @@ void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point
 void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
 // A box over [x0, x1] by [y0, y1] of the front plane, from depth z0 to z1:
 // its front, its top or bottom and its side as the view shows them (the
-// front brighter than the colour, the top and the side darker).
+// top lighter, the side darker than the front).
 void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
               double z1, const fill::Fill* paint = nullptr);
 
