@@ -15,11 +15,13 @@
 #include <variant>
 #include <vector>
 
+#include "presentation/export/odp_common.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/fonts/symbol_fonts.h"
 #include "presentation/media/media_model.h"
 #include "presentation/mathtext/math_tree.h"
+#include "presentation/ooxml/kept_xml.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/math_render.h"
 #include "presentation/render/output_hooks.h"
@@ -265,6 +267,22 @@ double pixel_advance(cairo_t* cr, const Style& style, double scale, const std::s
     return pixels * 72 / kDpi + spaced;
 }
 
+// The label's width an OpenDocument's listed paragraph was read with, while
+// its margin and indent are those read (nullopt: none).
+std::optional<double> listed_label(gen::GenObject& paragraph) {
+    Gen own = model::get(paragraph, field::ParagraphFormat);
+    if (!own) return std::nullopt;
+    const std::string note = ooxml::kept::noted(*own, presentation::odf::kNotedListLabel);
+    if (note.empty()) return std::nullopt;
+    auto value = [&](const char* name) {
+        const double v = float_of(own->get(name), 0);
+        return std::isfinite(v) ? v : 0.0;
+    };
+    std::optional<presentation::odf::ListLabel> label =
+        presentation::odf::list_label_of(note, value(prop::MarginLeft), value(prop::Indent));
+    return label ? std::optional<double>(label->label) : std::nullopt;
+}
+
 // Lays the paragraphs out in `width` at a font scale, line spacing reduced
 // by `reduction` (a fraction); styles live in `styles`.
 std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width, bool wrap, double scale,
@@ -336,9 +354,13 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             line->bullet_x = margin + indent;
             line->symbol = drawn.type == en::BulletType::Symbol;
             // The text starts at the margin when the bullet fits in the
-            // hanging indent, else a space past the bullet.
+            // hanging indent, else a space past the bullet; a paragraph of an
+            // OpenDocument list as LibreOffice starts it: its label's width
+            // past the bullet, or right past a wider bullet.
             const double bullet_end = margin + indent + advance(cr, *line->bullet_style, scale, line->bullet);
-            line->x = bullet_end <= margin ? margin : bullet_end + advance(cr, *first_style, scale, " ");
+            const std::optional<double> label = as_libreoffice ? listed_label(*paragraph) : std::nullopt;
+            line->x = label ? std::max(margin + indent + *label * indents, bullet_end)
+                      : bullet_end <= margin ? margin : bullet_end + advance(cr, *first_style, scale, " ");
         } else if (!empty && picture_bullet(drawn, *first_style, scale, *line)) {
             // the text starts at the margin, or right after a picture wider than the indent
             line->bullet_x = margin + indent;
