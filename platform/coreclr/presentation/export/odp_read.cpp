@@ -41,6 +41,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_notes.h"
+#include "presentation/render/layers.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
@@ -922,7 +923,23 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
 // that is wider), both moved by the paragraph's own margin and its first line's by its indent; the label's
 // width noted for the first line's text; an unlisted one in an outline at its own margin, no bullet's. The
 // list level's bullet is the paragraph's.
+// The label width noted on a listed paragraph's format while it holds.
+std::optional<double> noted_label(gen::GenObject& paragraph) {
+    Gen own = model::get(paragraph, field::ParagraphFormat);
+    if (!own) return std::nullopt;
+    const std::string note = ox::kept::noted(*own, kNotedListLabel);
+    if (note.empty()) return std::nullopt;
+    auto value = [&](const char* name) {
+        const double v = ox::dml::number_value(*own, name).value_or(0);
+        return std::isfinite(v) ? v : 0.0;
+    };
+    std::optional<ListLabel> label = list_label_of(note, value(prop::MarginLeft), value(prop::Indent));
+    return label ? std::optional<double>(label->label) : std::nullopt;
+}
+
 void Reader::place_in_list(gen::GenObject& format, int depth, bool listed) {
+    static const bool installed = (render::install_listed_label(&noted_label), true);
+    (void)installed;
     // (NaN: not set)
     auto own = [&](const char* name) {
         const double value = ox::dml::number_value(format, name).value_or(0);

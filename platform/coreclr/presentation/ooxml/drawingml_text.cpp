@@ -7,7 +7,6 @@
 
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
-#include "presentation/export/odp_common.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
@@ -20,6 +19,7 @@
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
 #include "presentation/model/access.h"
+#include "presentation/model/list_label.h"
 #include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;

@@ -15,13 +15,11 @@
 #include <variant>
 #include <vector>
 
-#include "presentation/export/odp_common.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/fonts/symbol_fonts.h"
 #include "presentation/media/media_model.h"
 #include "presentation/mathtext/math_tree.h"
-#include "presentation/ooxml/kept_xml.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/math_render.h"
 #include "presentation/render/output_hooks.h"
@@ -267,22 +265,6 @@ double pixel_advance(cairo_t* cr, const Style& style, double scale, const std::s
     return pixels * 72 / kDpi + spaced;
 }
 
-// The label's width an OpenDocument's listed paragraph was read with, while
-// its margin and indent are those read (nullopt: none).
-std::optional<double> listed_label(gen::GenObject& paragraph) {
-    Gen own = model::get(paragraph, field::ParagraphFormat);
-    if (!own) return std::nullopt;
-    const std::string note = ooxml::kept::noted(*own, presentation::odf::kNotedListLabel);
-    if (note.empty()) return std::nullopt;
-    auto value = [&](const char* name) {
-        const double v = float_of(own->get(name), 0);
-        return std::isfinite(v) ? v : 0.0;
-    };
-    std::optional<presentation::odf::ListLabel> label =
-        presentation::odf::list_label_of(note, value(prop::MarginLeft), value(prop::Indent));
-    return label ? std::optional<double>(label->label) : std::nullopt;
-}
-
 // Lays the paragraphs out in `width` at a font scale, line spacing reduced
 // by `reduction` (a fraction); styles live in `styles`.
 std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width, bool wrap, double scale,
@@ -358,7 +340,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             // OpenDocument list as LibreOffice starts it: its label's width
             // past the bullet, or right past a wider bullet.
             const double bullet_end = margin + indent + advance(cr, *line->bullet_style, scale, line->bullet);
-            const std::optional<double> label = as_libreoffice ? listed_label(*paragraph) : std::nullopt;
+            const std::optional<double> label = as_libreoffice ? listed_label_of(*paragraph) : std::nullopt;
             line->x = label ? std::max(margin + indent + *label * indents, bullet_end)
                       : bullet_end <= margin ? margin : bullet_end + advance(cr, *first_style, scale, " ");
         } else if (!empty && picture_bullet(drawn, *first_style, scale, *line)) {
@@ -806,6 +788,20 @@ Spacing spacing_of(const model::Shape& shape) {
 }
 
 }  // namespace
+
+namespace {
+ListedLabel& listed_label_reader() {
+    static ListedLabel reader = nullptr;
+    return reader;
+}
+}  // namespace
+
+void install_listed_label(ListedLabel reader) { listed_label_reader() = reader; }
+
+std::optional<double> listed_label_of(gen::GenObject& paragraph) {
+    ListedLabel reader = listed_label_reader();
+    return reader ? reader(paragraph) : std::nullopt;
+}
 
 bool from_odp_document(const model::Shape& shape) {
     const model::Presentation* document = model::document_of(shape);
