@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes platform/coreclr/load_order.txt: the functions of libcoreclr.so that
 a first load of the realistic deck (bench_pptx_deck.py, 10 slides) runs
-beyond what importing velmora and making an empty presentation ran, as
-valgrind's callgrind sees them, with a function of internal linkage that
-several sources define (each its own copy, callgrind names them one) where
-the load runs it at all, and a constructor or destructor under the name of
+beyond what importing velmora and making an empty presentation ran, then
+those that these ran, as valgrind's callgrind sees them, with a function of
+internal linkage that several sources define (each its own copy, callgrind
+names them one) where the load runs it at all, and a constructor or destructor under the name of
 the section that holds it (a complete-object one is an alias of the base
-one's). The build places them together (see platform/coreclr/CMakeLists.txt),
-so that the load maps few pages of code. Run it on a build configured with
+one's). The build places them together in that order (see
+platform/coreclr/CMakeLists.txt), so that a process maps few pages of code
+for its start and a load few more. Run it on a build configured with
 -DVELMORA_LOAD_ORDER=OFF: callgrind names no function outside .text.
 
     tools/velmora.sh python 3.10 bench/load_order.py [--slides N] [OUT]
@@ -35,8 +36,9 @@ if len(sys.argv) > 1:
 
 HEADER = """\
 # Functions of libcoreclr.so that a first load of a deck runs beyond what a
-# new presentation runs, placed together by the build; written by
-# bench/load_order.py (callgrind), one mangled name a line.
+# process's start and a new presentation run, then those these run, placed
+# together in this order by the build; written by bench/load_order.py
+# (callgrind), one mangled name a line.
 """
 
 
@@ -101,10 +103,11 @@ def main():
         start = run(folder, "start", [])
         load = run(folder, "load", [deck])
     copies = defined_more_than_once(library)
-    names = sorted(set().union(*(section_names(name) for name in load if name not in start or name in copies)))
+    first = sorted(set().union(*(section_names(name) for name in load if name not in start or name in copies)))
+    then = sorted(set().union(*(section_names(name) for name in start)) - set(first))
     with open(args.out, "w") as out:
-        out.write(HEADER + "".join(name + "\n" for name in names))
-    print("%d functions (%d ran at start) -> %s" % (len(names), len(start), os.path.normpath(args.out)))
+        out.write(HEADER + "".join(name + "\n" for name in first + then))
+    print("%d functions of the load, then %d of the start -> %s" % (len(first), len(then), os.path.normpath(args.out)))
 
 
 if __name__ == "__main__":
