@@ -275,6 +275,7 @@ private:
     XmlNode m_master_styles;
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
     std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
+    std::set<std::string> m_hidden_layers;         // the layers of draw:display "none", whose shapes are not shown
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
     std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
     // each style:presentation-page-layout's placeholders (their presentation:object), by name
@@ -315,7 +316,13 @@ void Reader::definitions(const XmlNode& list, std::initializer_list<const char*>
 }
 
 void Reader::styles_of(const XmlNode& root) {
-    if (XmlNode masters = root.child(ns::office, "master-styles")) m_master_styles = masters;
+    if (XmlNode masters = root.child(ns::office, "master-styles")) {
+        m_master_styles = masters;
+        if (XmlNode layers = masters.child(ns::draw, "layer-set"))
+            for (const XmlNode& layer : layers.children(ns::draw, "layer"))
+                if (layer.attr("display", ns::draw).value_or("") == "none")
+                    m_hidden_layers.insert(layer.attr("name", ns::draw).value_or(""));
+    }
     if (XmlNode faces = root.child(ns::office, "font-face-decls"))
         for (const XmlNode& face : faces.children(ns::style, "font-face"))
             if (std::optional<std::string> name = face.attr("name", ns::style))
@@ -1865,6 +1872,10 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             continue;
         std::size_t before = list.item_count();
         shape(child, list, depth);
+        // a shape of its own draw:display "none", or on a layer of it, is kept hidden
+        if (list.item_count() > before && (child.attr("display", ns::draw).value_or("") == "none" ||
+                                           m_hidden_layers.count(child.attr("layer", ns::draw).value_or(""))))
+            model::set(*model::objects(list).back(), field::Hidden, true);
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
         if (id && list.item_count() > before) m_by_id[*id] = model::objects(list).back();

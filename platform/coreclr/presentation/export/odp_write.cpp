@@ -236,6 +236,7 @@ private:
     void notes(XmlWriter& xml, gen::GenObject& slide);
     sh::Frame page_frame() const;
     std::string master_name(const gen::GenObject* layout);
+    std::string page_layout_name(const gen::GenObject* layout);
     void master_page(XmlWriter& xml, const MasterPage& page);
     void presentation_styles(const std::string& name, const gen::GenObject* master);
 
@@ -252,6 +253,9 @@ private:
     Styles* m_styles = &m_page_styles;
     std::vector<MasterPage> m_master_pages;  // in the order first used
     std::string m_presentation_styles;  // the master pages' presentation styles, for office:styles
+    // a style:presentation-page-layout for each kind of layout the pages use, for office:styles
+    std::map<int64_t, std::string> m_page_layout_names;
+    std::string m_page_layouts;
     std::string m_master_body;          // office:master-styles' content
     std::set<std::string> m_warned;
     struct Picture {
@@ -303,6 +307,7 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
         xml.attr("draw:name", *name);
     if (auto id = m_glue_ids.find(&shape); id != m_glue_ids.end())
         xml.attr("xml:id", id->second).attr("draw:id", id->second);
+    if (model::find(shape, field::Hidden).value_or(false)) xml.attr("draw:display", "none");
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     if (std::fabs(rotation) < 1e-9) {
@@ -1655,6 +1660,8 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
     Gen layout = model::get(slide, field::LayoutSlide);
     xml.attr("draw:master-page-name", master_name(layout.get()));
+    if (std::string described = page_layout_name(layout.get()); !described.empty())
+        xml.attr("presentation:presentation-page-layout-name", described);
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
     notes(xml, slide);
     xml.close();
@@ -1700,6 +1707,70 @@ std::string Writer::master_name(const gen::GenObject* layout) {
     for (int n = 2; taken(shown); ++n) shown = base + " " + std::to_string(n);
     m_master_pages.push_back({layout, style_name_of(shown), shown});
     return m_master_pages.back().name;
+}
+
+namespace {
+
+// The presentation objects of a kind of layout, in LibreOffice's order (a reader takes the layout's
+// kind from them), and LibreOffice's number of the kind; none for a kind they do not tell apart.
+struct LayoutObjects {
+    int64_t type;
+    int number;
+    std::vector<const char*> objects;
+};
+const LayoutObjects* layout_objects(int64_t type) {
+    static const LayoutObjects kKinds[] = {
+        {en::SlideLayoutType::Title, 0, {"title", "subtitle"}},
+        {en::SlideLayoutType::Object, 1, {"title", "outline"}},
+        {en::SlideLayoutType::Text, 1, {"title", "outline"}},
+        {en::SlideLayoutType::TwoObjects, 3, {"title", "outline", "outline"}},
+        {en::SlideLayoutType::TwoColumnText, 3, {"title", "outline", "outline"}},
+        {en::SlideLayoutType::TitleOnly, 19, {"title"}},
+        {en::SlideLayoutType::Blank, 20, {}},
+        {en::SlideLayoutType::VerticalTitleAndText, 28, {"vertical_title", "vertical_outline"}},
+        {en::SlideLayoutType::VerticalText, 29, {"title", "vertical_outline"}},
+    };
+    for (const LayoutObjects& kind : kKinds)
+        if (kind.type == type) return &kind;
+    return nullptr;
+}
+
+}  // namespace
+
+// The style:presentation-page-layout of the layout's kind (written once a kind), which tells a reader the
+// layout a page is on; empty for a kind it has no form for. Each placeholder is where the layout's (else
+// its master's) placeholder of its class is, the page where there is none.
+std::string Writer::page_layout_name(const gen::GenObject* layout) {
+    if (!layout) return {};
+    const int64_t type = ox::dml::int_value(*layout, prop::LayoutType).value_or(-1);
+    const LayoutObjects* kind = layout_objects(type);
+    if (!kind) return {};
+    if (auto known = m_page_layout_names.find(type); known != m_page_layout_names.end()) return known->second;
+    std::string name = "AL" + std::to_string(m_page_layout_names.size() + 1) + "T" + std::to_string(kind->number);
+    m_page_layout_names.emplace(type, name);
+    Gen master = model::master_of(m_presentation, *layout);
+    std::vector<Gen> placed;
+    for (const gen::GenObject* holder : {layout, static_cast<const gen::GenObject*>(master.get())})
+        if (Gen list = holder ? model::get(*holder, field::Shapes) : nullptr)
+            for (const Gen& shape : items(*list))
+                if (placeholder_class(*shape)) placed.push_back(shape);
+    std::string out = "<style:presentation-page-layout style:name=\"" + name + "\">";
+    std::set<const gen::GenObject*> used;
+    for (const char* object : kind->objects) {
+        // vertical objects are at their horizontal counterparts' places
+        const std::string cls = std::string(object).substr(std::string(object).rfind('_') + 1);
+        sh::Frame f = page_frame();
+        for (const Gen& shape : placed)
+            if (!used.count(shape.get()) && cls == placeholder_class(*shape)) {
+                used.insert(shape.get());
+                f = sh::frame_of(*shape);
+                break;
+            }
+        out += std::string("<presentation:placeholder presentation:object=\"") + object + "\" svg:x=\"" + pt(f.x) +
+               "\" svg:y=\"" + pt(f.y) + "\" svg:width=\"" + pt(f.width) + "\" svg:height=\"" + pt(f.height) + "\"/>";
+    }
+    m_page_layouts += out + "</style:presentation-page-layout>";
+    return name;
 }
 
 // The placeholder of one of `types` on the layout, else on its master.
@@ -1869,7 +1940,7 @@ std::string page_layout(double width, double height) {
 
 Bytes Writer::styles() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
-    out += "<office:styles>" + m_common + m_presentation_styles + "</office:styles><office:automatic-styles>" +
+    out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
            page_layout(m_width, m_height);
     m_master_styles.write(out);
     m_master_styles.write_lists(out);
@@ -1927,7 +1998,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
         out += meta_body(m_presentation) + kSettingsBody;
-        out += "<office:styles>" + m_common + m_presentation_styles + "</office:styles><office:automatic-styles>" +
+        out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
                page_layout(m_width, m_height);
         for (const Styles* styles : {&m_master_styles, &m_page_styles}) {
             styles->write(out);
