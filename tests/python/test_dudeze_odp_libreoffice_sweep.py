@@ -10,6 +10,7 @@ element and attribute of the original's content, styles, meta, settings
 and manifest, reads back and saves again alike; LibreOffice draws both
 re-saves as the original (one more run), and velmora's picture of each
 page is close to LibreOffice's picture of the original."""
+import base64
 import collections
 import io
 import os
@@ -19,6 +20,7 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 import fodp_support as fodp
+import image_support
 import office_support
 import test_dudeze_libreoffice_decks as lodecks
 import velmora_support
@@ -242,7 +244,7 @@ def media_deck():
                 'draw:value="false"/><draw:param draw:name="VolumeDB" draw:value="0"/><draw:param draw:name='
                 '"MediaMimeType" draw:value="%s"/></draw:plugin>%s</draw:frame>'
                 % (box(*at), href, kind, '<draw:image><office:binary-data>%s</office:binary-data></draw:image>'
-                   % __import__("base64").b64encode(lodecks.STRIPES).decode() if poster else ""))
+                   % base64.b64encode(lodecks.STRIPES).decode() if poster else ""))
     first = (title("Media", at=(1.4, 0.3, 25.2, 1.8)) + plugin((3, 3, 12, 6), "file:///media/clip.mp4", "video/mp4")
              + plugin((18, 4, 2, 2), "file:///media/clip.wav", "audio/wav", poster=False))
     return fodp.document([page(1, first)], automatic)
@@ -606,6 +608,49 @@ class LibreOfficeOdpResavedTest(office_support.ResaveChecks, velmora_support.Liv
             with self.subTest(part), zipfile.ZipFile(io.BytesIO(self.resaved[name])) as once, \
                     zipfile.ZipFile(io.BytesIO(self.twice[name])) as twice:
                 self.assertEqual(twice.read(part).decode(), once.read(part).decode())
+
+
+# Four coloured quarters of 48 pixels each, tiled smaller than they are: no pixel of them is magnified.
+BIG_QUARTERS = image_support.png_bytes(96, 96, [[(200, 30, 30, 255) if x < 48 else (30, 60, 200, 255) for x in range(96)]
+                                                if y < 48 else [(20, 150, 40, 255) if x < 48 else (250, 200, 0, 255)
+                                                                for x in range(96)] for y in range(96)])
+
+
+def tiled_document():
+    """A page of tiled bitmap fills of their own size, placed from their reference points and offsets; a page
+    whose background is a hatch on no colour of its own. Tiles and boxes fall on whole pixels at 36 dpi
+    (1.27 cm: 18 pixels)."""
+    fills = ['draw:fill-image-ref-point="top-left"', 'draw:fill-image-ref-point="bottom-right"',
+             'draw:fill-image-ref-point="top-left" draw:fill-image-ref-point-x="50%" '
+             'draw:fill-image-ref-point-y="50%"', 'draw:fill-image-ref-point="center"']
+    automatic = (page_style()
+                 + page_style(name="dp2", properties='draw:background-size="border" draw:fill="hatch" '
+                              'draw:fill-hatch-name="Slant" draw:fill-color="#e8f2a1"')
+                 + "".join(graphic_style("gr%d" % (n + 1), 'draw:fill="bitmap" draw:fill-image-name="Big" '
+                                         'style:repeat="repeat" draw:fill-image-width="1.27cm" '
+                                         'draw:fill-image-height="1.27cm" draw:stroke="none" ' + fill)
+                           for n, fill in enumerate(fills)))
+    first = "".join(custom_shape("rectangle", (1.27 + 6.35 * n, 5.08, 5.08, 5.08), "gr%d" % (n + 1))
+                    for n in range(4))
+    second = custom_shape("ellipse", (8, 4, 10, 6), "gr1")
+    big = ('<draw:fill-image draw:name="Big"><office:binary-data>%s</office:binary-data></draw:fill-image>'
+           % base64.b64encode(BIG_QUARTERS).decode())
+    return fodp.document([page(1, first), page(2, second, style="dp2")], automatic, common=big)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class TiledFillsDrawnTest(office_support.DrawnFlatDocumentTestCase):
+    """Tiled bitmaps of their own size and reference points, and a page's hatch on no colour, drawn as
+    LibreOffice draws them, and an ODP save that LibreOffice draws alike."""
+    PREFIX = "velmora-odp-tiles-"
+    document = staticmethod(tiled_document)
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["tiles", "hatched page"])
+
+    def test_odp_save_drawn_alike(self):
+        from velmora.dudeze import export
+        self.assert_resave_drawn_alike(["tiles", "hatched page"], "tiles.odp", export.SaveFormat.ODP)
 
 
 class HiddenLayerTest(velmora_support.LiveHandlesTestCase):

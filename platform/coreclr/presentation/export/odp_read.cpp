@@ -630,6 +630,46 @@ bool pattern_of(const Bytes& data, const std::string& name, gen::GenObject& fill
     return true;
 }
 
+// A tiled fill image's size (draw:fill-image-width and -height: lengths, else shares of the picture's own
+// size, `own`) and its reference point's column and row (LibreOffice's default the centre); none for a
+// picture that does not decode.
+struct ImagePlace {
+    std::pair<double, double> own;
+    double width, height;
+    int column = 1, row = 1;
+};
+std::optional<ImagePlace> image_place(const XmlNode& props, const Bytes& data) {
+    std::optional<std::pair<double, double>> own = picture_points(data);
+    if (!own) return std::nullopt;
+    auto size = [&](const char* name, double natural) {
+        std::string text = props.attr(name, ns::draw).value_or("");
+        if (text.find('%') != std::string::npos) return natural * percent(text).value_or(100) / 100;
+        return odf_length(text).value_or(natural);
+    };
+    ImagePlace place{*own, size("fill-image-width", own->first), size("fill-image-height", own->second)};
+    if (!(place.width > 0 && place.height > 0) || !std::isfinite(place.width) || !std::isfinite(place.height))
+        return std::nullopt;
+    const std::string point = props.attr("fill-image-ref-point", ns::draw).value_or("center");
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (point == kTileReferencePoints[r][c]) place.column = c, place.row = r;
+    return place;
+}
+
+// A tiled fill image's placement, its tiles moved by draw:fill-image-ref-point-x and -y (shares of a tile),
+// noted as the renderer places a tile.
+void note_tile_placement(const XmlNode& props, const Bytes& data, gen::GenObject& format) {
+    std::optional<ImagePlace> place = image_place(props, data);
+    if (!place) return;
+    const double tx = place->width * percent(props.attr("fill-image-ref-point-x", ns::draw).value_or("")).value_or(0) / 100;
+    const double ty = place->height * percent(props.attr("fill-image-ref-point-y", ns::draw).value_or("")).value_or(0) / 100;
+    char noted[160];
+    std::snprintf(noted, sizeof noted, "%lld %lld %lld %lld %d %d", std::llround(place->width / place->own.first * 100000),
+                  std::llround(place->height / place->own.second * 100000), std::llround(tx * 12700),
+                  std::llround(ty * 12700), place->column, place->row);
+    ox::kept::note(format, kNotedTilePlacement, noted);
+}
+
 void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
     std::string name = props.attr("fill-image-name", ns::draw).value_or("");
     auto found = m_drawn.find("fill-image\n" + name);
@@ -644,9 +684,9 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
     model::set(fill_format, field::FillType, en::FillType::Picture);
     Gen format = sub(fill_format, prop::PictureFillFormat, "Velmora.Dudeze.PictureFillFormat");
     model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
-    model::set(*format, field::PictureFillMode, props.attr("repeat", ns::style).value_or("") == "repeat"
-                                                     ? en::PictureFillMode::Tile
-                                                     : en::PictureFillMode::Stretch);
+    const bool tiled = props.attr("repeat", ns::style).value_or("") == "repeat";
+    model::set(*format, field::PictureFillMode, tiled ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
+    if (tiled) note_tile_placement(props, data, *format);
 }
 
 // A draw:hatch as the pattern of lines nearest it, keeping its own lines: its colour on the fill

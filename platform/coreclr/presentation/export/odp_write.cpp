@@ -421,8 +421,18 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
     for (double crop : {paint.crop_left, paint.crop_top, paint.crop_right, paint.crop_bottom, paint.stretch_left,
                         paint.stretch_top, paint.stretch_right, paint.stretch_bottom})
         if (crop != 0) warn("a picture fill's cropping and offsets are not written");
-    return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") + "\" style:repeat=\"" +
-           (paint.tile ? "repeat" : "stretch") + "\"";
+    std::string out = " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") +
+                      "\" style:repeat=\"" + (paint.tile ? "repeat" : "stretch") + "\"";
+    if (!paint.tile) return out;
+    // a tile's size, its reference point and its offset from it, as the renderer places it
+    if (std::optional<std::pair<double, double>> own = picture_points(data)) {
+        const double width = own->first * paint.tile_sx, height = own->second * paint.tile_sy;
+        out += " draw:fill-image-width=\"" + pt(width) + "\" draw:fill-image-height=\"" + pt(height) + "\"";
+        if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + number(paint.tile_tx / width * 100) + "%\"";
+        if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + number(paint.tile_ty / height * 100) + "%\"";
+    }
+    return out + " draw:fill-image-ref-point=\"" +
+           kTileReferencePoints[std::clamp(paint.tile_row, 0, 2)][std::clamp(paint.tile_column, 0, 2)] + "\"";
 }
 
 std::string Writer::fill_image(const Bytes& data, const std::string& base) {
