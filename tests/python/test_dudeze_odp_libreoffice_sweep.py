@@ -463,13 +463,14 @@ WHYS = {
     ("lo-effects", 1): "glow, soft edges and a blurred shadow are drawn apart and written as LibreOffice draws them "
                        "apart",
     ("lo-fills", 1): "gradients of border and square and rectangular styles are drawn and written apart",
-    ("lo-fills", 2): "a hatched page background over a colour is drawn apart; hatches and tiled bitmaps written apart",
+    ("lo-fills", 2): "a tiled bitmap and a hatch on no colour are written in PPTX as LibreOffice draws them apart",
     ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn and written apart",
     ("lo-tables", 1): "cell borders and the text set in cells are written a little apart",
     ("lo-tables", 2): "merged cells' borders are written a little apart",
     ("lo-lines", 1): "arrowheads' widths as PPTX holds them are drawn a little apart",
     ("odp-extruded", 1): "an extrusion is not read: the shapes are drawn and written flat",
-    ("odp-fields", 1): "date and time fields are written as their text, drawn a little apart",
+    ("odp-fields", 1): "date, time, file and author fields are written as their text, which PPTX draws a little "
+                       "apart",
     ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",
     ("odp-geometry", 2): "a shear is not read: sheared frames are drawn and written unsheared",
     ("odp-layers", 1): "a layer shown on screen only is left out of LibreOffice's PDF, kept in velmora's picture and "
@@ -480,15 +481,14 @@ WHYS = {
     ("odp-table-design", 2): "a turned table is written unturned",
     ("odp-text-fit", 1): "text that grows, stretches and shrinks to fit is written as it is laid out a little apart",
     ("odp-text-fit", 2): "vertical text is written as PPTX holds it, laid out apart",
-    ("odp-tiles", 1): "a tiled bitmap's offset and reference point are not read: tiles are drawn and written from "
-                      "the corner",
+    ("odp-tiles", 1): "a tile row's or column's offset (draw:tile-repeat-offset) is not read, and a picture neither "
+                      "tiled nor stretched is read stretched",
 }
 # Pages LibreOffice draws apart in a re-save: (deck, "odp" or "pptx", page) -> why.
 RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-effects', 'odp', 1),
     ('lo-effects', 'pptx', 1),
     ('lo-fills', 'odp', 1),
-    ('lo-fills', 'odp', 2),
     ('lo-fills', 'odp', 3),
     ('lo-fills', 'pptx', 1),
     ('lo-fills', 'pptx', 2),
@@ -500,7 +500,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-tables', 'pptx', 2),
     ('odp-extruded', 'odp', 1),
     ('odp-extruded', 'pptx', 1),
-    ('odp-fields', 'odp', 1),
     ('odp-fields', 'pptx', 1),
     ('odp-geometry', 'odp', 1),
     ('odp-geometry', 'odp', 2),
@@ -525,7 +524,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
 DRAWN_APART = {key: WHYS[key] for key in (
     ('lo-effects', 1),
     ('lo-fills', 1),
-    ('lo-fills', 2),
     ('lo-fills', 3),
     ('odp-extruded', 1),
     ('odp-layers', 1),
@@ -533,11 +531,7 @@ DRAWN_APART = {key: WHYS[key] for key in (
     ('odp-tiles', 1),
 )}
 # Re-saves whose pages LibreOffice finds other words on: (deck, "odp" or "pptx") -> why.
-NUMBER = "a master's page number frame on a page that shows it is written without its number field"
 WORDS_WHY = {
-    ("lo-footers", "odp"): NUMBER,
-    ("odp-masters", "odp"): NUMBER,
-    ("odp-fields", "odp"): "a page number field in a text box is written as its text",
     ("odp-geometry", "odp"): WHYS["odp-geometry", 2],
     ("odp-geometry", "pptx"): WHYS["odp-geometry", 2],
     ("odp-layers", "odp"): WHYS["odp-layers", 1],

@@ -1536,6 +1536,11 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
                 xml.attr("office:target-frame-name", *frame);
         }
         std::u16string all = tx::portion_text(*portion);
+        // a slide number field as the page number LibreOffice shows in its place
+        Gen field = model::get(*portion, field::Field);
+        Gen kind = field ? model::property(*field, prop::Type) : nullptr;
+        const bool numbered = kind && text_value(*kind, prop::InternalString).value_or("") == "slidenum";
+        if (numbered) xml.open("text:page-number");
         std::size_t start = 0;
         while (true) {
             std::size_t end = all.find(u'\v', start);
@@ -1546,6 +1551,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
             after_space = true;
             start = end + 1;
         }
+        if (numbered) xml.close();
         if (!url.empty()) xml.close();
         xml.close();
     }
