@@ -437,14 +437,11 @@ def saved(deck, save_format):
     return out.getvalue()
 
 
-# Decks whose ODP re-save loses what the original held: deck -> why. What every re-save loses: the writer
-# writes from the model, so what the model does not hold is gone (settings.xml's items, the handout master, the
-# layer set, the master's header, date and number frames and their styles, LibreOffice's outline list levels 4
-# to 10, font declarations of faces no text uses, the page's notes thumbnail, office:scripts, the Thumbnails/
-# picture); these lose more besides.
-EVERY_RESAVE = ("the ODP writer writes from the model: settings.xml's items, the handout master, the layer set, the "
-                "masters' header, date and number frames, outline levels 4 to 10, unused font faces, notes "
-                "thumbnails, office:scripts and the package thumbnail are not kept")
+# Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
+# what the model does not hold is gone from every re-save; these lose more besides.
+EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the layer set, the masters' header, date "
+                "and number frames, outline levels 4 to 10, unused font faces, notes thumbnails, office:scripts, "
+                "LibreOffice's Configurations2 folder and table previews are not kept, pictures are renamed")
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 KEPT_WHY.update({
     "odp-extruded": EVERY_RESAVE + "; an extrusion (draw:extrusion and its scene) is not read",
@@ -586,6 +583,12 @@ class LibreOfficeOdpResavedTest(office_support.ResaveChecks, velmora_support.Liv
         gone = lost(self.originals[name], self.resaved[name])
         self.assertFalse(gone, "\n" + report(gone))
 
+    def settings_case(self, name):
+        gone = lost(self.originals[name], self.resaved[name])
+        self.assertNotIn("settings.xml", gone, "\n" + report(gone))
+        with zipfile.ZipFile(io.BytesIO(self.resaved[name])) as package:
+            self.assertEqual(package.read("Thumbnails/thumbnail.png")[:8], b"\x89PNG\r\n\x1a\n")
+
     def layouts_case(self, name):
         from velmora import dudeze
 
@@ -676,6 +679,7 @@ def _add_cases():
     for name, count in SLIDES.items():
         tests = [case(name, "odp_kept", KEPT_WHY.get(name), title="odp_resave_keeps_every_element_and_attribute"),
                  case(name, "layouts", None, title="odp_resave_keeps_each_pages_layout"),
+                 case(name, "settings", None, title="odp_resave_keeps_its_settings_and_a_thumbnail"),
                  case(name, "saved_again", SAVED_AGAIN_WHY.get(name), title="odp_resave_read_back_saves_again_alike")]
         for suffix in ("-again", "-pptx"):
             form = suffix[1:].replace("again", "odp")

@@ -314,6 +314,10 @@ inline constexpr const char* kNotedCaption = "odf/caption";
 // reads into the shape: markup of style:paragraph-properties and style:text-properties, for an ODP save.
 inline constexpr const char* kNotedUnappliedText = "odf/unapplied-text";
 
+// A document's office:settings (its view and configuration items) as read, markup that stands on its own,
+// noted on the presentation for an ODP save to write back.
+inline constexpr const char* kNotedSettings = "odf/settings";
+
 // A tiled fill image's reference points (draw:fill-image-ref-point) by row and column: the point of the box
 // and of a tile laid on each other.
 inline constexpr const char* kTileReferencePoints[3][3] = {

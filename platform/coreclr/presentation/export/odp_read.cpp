@@ -2244,6 +2244,11 @@ std::shared_ptr<gen::GenObject> read(const ox::PackageReader& package, std::size
 
 namespace {
 
+// The office:settings of a document's root (settings.xml's or a flat document's), kept for a save.
+void keep_settings(const XmlNode& root, gen::GenObject& presentation) {
+    if (XmlNode settings = root.child(ns::office, "settings")) ox::kept::note(presentation, kNotedSettings, settings.markup());
+}
+
 std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package, const Warn& warn) {
     XmlDocument content(package.part("/content.xml"), "content.xml");
     if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
@@ -2268,6 +2273,14 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
+    if (std::optional<Bytes> settings_part = package.find_part("/settings.xml")) {
+        try {
+            XmlDocument settings(*settings_part, "settings.xml");
+            keep_settings(settings.root(), *out);
+        } catch (const DotNetException&) {
+            // damaged settings are not kept
+        }
+    }
     return out;
 }
 
@@ -2282,6 +2295,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     reader.styles_of(doc.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
+    keep_settings(doc.root(), *out);
     return out;
 }
 

@@ -33,6 +33,7 @@
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
+#include "runtime/byte_sink.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
@@ -244,6 +245,7 @@ private:
     Bytes styles();
     Bytes meta();
     Bytes settings();
+    Bytes thumbnail() const;
     std::string root_open(const char* element) const;
 
     const gen::GenObject& m_presentation;
@@ -257,6 +259,7 @@ private:
     std::map<int64_t, std::string> m_page_layout_names;
     std::string m_page_layouts;
     std::string m_master_body;          // office:master-styles' content
+    Gen m_first_page;                   // the first page written, the package's thumbnail
     std::set<std::string> m_warned;
     struct Picture {
         std::string name;
@@ -1987,9 +1990,38 @@ Bytes Writer::meta() {
 constexpr const char* kSettingsBody =
     "<office:settings><config:config-item-set config:name=\"ooo:view-settings\"/></office:settings>";
 
+// The settings a document was read with, else an empty view's.
+std::string settings_body(const gen::GenObject& presentation) {
+    std::string kept = ox::kept::noted(presentation, kNotedSettings);
+    return kept.empty() ? std::string(kSettingsBody) : kept;
+}
+
+// The package's thumbnail as LibreOffice keeps one: the first page drawn at most 256 pixels wide or tall, as
+// PNG, unwarned; none when there is no page or it cannot be drawn.
+Bytes Writer::thumbnail() const {
+    if (!m_first_page || !(m_width > 0 && m_height > 0)) return {};
+    const double scale = 256 / std::max(m_width, m_height);
+    const int32_t columns = std::max(1, static_cast<int32_t>(std::lround(m_width * scale)));
+    const int32_t rows = std::max(1, static_cast<int32_t>(std::lround(m_height * scale)));
+    try {
+        // what drawing the picture warns of is no part of the save
+        warnings::Context quiet;
+        warnings::Scope scope(quiet);
+        exporting::Surface drawn = exporting::raster_slide(*m_first_page, m_width, m_height, columns, rows);
+        Bytes png;
+        ByteSink sink(png);
+        const cairo_status_t status = cairo_surface_write_to_png_stream(
+            drawn.get(), &sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>, &sink);
+        sink.rethrow(status == CAIRO_STATUS_NO_MEMORY);
+        return status == CAIRO_STATUS_SUCCESS ? png : Bytes{};
+    } catch (const DotNetException&) {
+        return {};
+    }
+}
+
 Bytes Writer::settings() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-settings") +
-                      kSettingsBody + "</office:document-settings>";
+                      settings_body(m_presentation) + "</office:document-settings>";
     return Bytes(out.begin(), out.end());
 }
 
@@ -2001,7 +2033,10 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     body.open("office:body").open("office:presentation");
     int index = 0;
     for (int32_t number : numbers)
-        if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) page(body, *all[number - 1], ++index);
+        if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) {
+            if (!m_first_page) m_first_page = all[number - 1];
+            page(body, *all[number - 1], ++index);
+        }
     body.close().close();
     m_body = fragment(body);
     XmlWriter masters;
@@ -2013,7 +2048,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
 
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
-        out += meta_body(m_presentation) + kSettingsBody;
+        out += meta_body(m_presentation) + settings_body(m_presentation);
         out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
                page_layout(m_width, m_height);
         for (const Styles* styles : {&m_master_styles, &m_page_styles}) {
@@ -2032,6 +2067,10 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     entries.push_back({"settings.xml", settings(), false});
     Manifest manifest(mime, "1.3");
     for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"}) manifest.add(part, ox::ct::odf_xml);
+    if (Bytes picture = thumbnail(); !picture.empty()) {
+        entries.push_back({"Thumbnails/thumbnail.png", std::move(picture), true});
+        manifest.add("Thumbnails/thumbnail.png", "image/png");
+    }
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         std::string folder = "Object " + std::to_string(i + 1) + "/";
         if (const std::optional<Folder>& embedded = m_objects[i].embedded) {
