@@ -547,12 +547,7 @@ class LibreOfficeOdpResavedTest(office_support.ResaveChecks, velmora_support.Liv
         import concurrent.futures
         from velmora import dudeze
         cls.folder = office_support.class_folder(cls, "velmora-odpsweep-")
-        sources = []
-        for name, make in DECKS.items():
-            sources.append(os.path.join(cls.folder, name + ".fodp"))
-            with open(sources[-1], "w", encoding="utf-8") as out:
-                out.write(make())
-        originals = office_support.convert(*sources, to="odp", folder=cls.folder)
+        originals = office_support.convert(*fodp.sources_written(DECKS, cls.folder), to="odp", folder=cls.folder)
         cls.originals, cls.resaved, cls.twice, cls.thumbnails = {}, {}, {}, {}
         paths = []
         for name, path in zip(DECKS, originals):
