@@ -60,7 +60,7 @@ bool with_markers(const Plot& p) { return marked_line(p.type); }
 SeriesKey series_key(int64_t type) {
     ChartKind kind{};
     if (!charts::chart_kind(type, kind)) return {};
-    if (kind.family == Family::line) return {true, marked_line(type)};
+    if (kind.family == Family::line && !kind.three_d) return {true, marked_line(type)};  // 3-D lines' a square
     if (kind.family != Family::scatter) return {};
     bool lines_only = type == ChartTypes::ScatterWithSmoothLines || type == ChartTypes::ScatterWithStraightLines;
     return {type != ChartTypes::ScatterWithMarkers, !lines_only};
