@@ -452,9 +452,9 @@ KEPT_WHY.update({
     "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",
 })
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
-DRIFT = ("a length read back from the writer's points is written again a ten-thousandth of a point off (list "
-         "indents, marker widths, curve points)")
-SAVED_AGAIN_WHY = {name: DRIFT for name in DECKS}
+SAVED_AGAIN_WHY = {
+    "odp-text-fit": "a box's fo:wrap-option \"no-wrap\" is written but read back only with draw:auto-grow-width",
+}
 # What draws a page apart: (deck, page) -> why.
 WHYS = {
     ("lo-effects", 1): "glow, soft edges and a blurred shadow are drawn apart and written as LibreOffice draws them "
@@ -662,6 +662,27 @@ class HiddenLayerTest(velmora_support.LiveHandlesTestCase):
         page = content.find(".//{%s}page" % fodp.NS["draw"])
         self.assertEqual([shape.get("{%s}display" % fodp.NS["draw"]) for shape in list(page)[1:5]],
                          [None, "none", None, "none"])
+
+
+class SavedAgainTest(velmora_support.LiveHandlesTestCase):
+    """The flat documents, read by velmora, saved as ODP, read back and saved again: written alike (lengths
+    derived from others, as list indents, arrowhead widths and outlines, are computed from what reads back)."""
+
+    def test_odp_save_read_back_saves_again_alike(self):
+        from velmora import dudeze
+        for name, make in DECKS.items():
+            if name in SAVED_AGAIN_WHY:
+                continue
+            with self.subTest(name):
+                with dudeze.Presentation(io.BytesIO(make().encode())) as deck:
+                    once = saved(deck, "ODP")
+                    del deck
+                with dudeze.Presentation(io.BytesIO(once)) as deck:
+                    twice = saved(deck, "ODP")
+                    del deck
+                with zipfile.ZipFile(io.BytesIO(once)) as a, zipfile.ZipFile(io.BytesIO(twice)) as b:
+                    for part in ("content.xml", "styles.xml"):
+                        self.assertEqual(b.read(part).decode(), a.read(part).decode(), part)
 
 
 def _add_cases():

@@ -95,6 +95,9 @@ std::string number(double value) {
     return s;
 }
 std::string pt(double value) { return number(value) + "pt"; }
+// A length as it reads back once written: what lengths derived from it are
+// computed from, so that a deck read back writes them alike.
+double written(double value) { return std::isfinite(value) ? std::strtod(number(value).c_str(), nullptr) : value; }
 
 // fo:letter-spacing of a run's spacing in points as in effect, when it spaces the
 // characters or its own format sets it ("normal": set to none).
@@ -522,7 +525,7 @@ std::string Writer::marker(const char* side, int64_t style, int64_t width, int64
     std::string name = named("draw:marker", form->name,
                              " svg:viewBox=\"0 0 100 " + number(std::round(100 * scale)) + "\" svg:d=\"" + path + "\"");
     return std::string(" draw:marker-") + side + "=\"" + name + "\" draw:marker-" + side + "-width=\"" +
-           pt(across * std::max(line_width, 0.75)) + "\" draw:marker-" + side + "-center=\"false\"";
+           pt(across * std::max(written(line_width), 0.75)) + "\" draw:marker-" + side + "-center=\"false\"";
 }
 
 // A line's colour, width, dash, caps, joins and arrowheads.
@@ -672,7 +675,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
 std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
                                   std::string& text_area) {
     constexpr double kScale = 100;
-    sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
+    sh::Geometry geometry = sh::geometry_of(shape, written(f.width), written(f.height));
     const sh::Rect& t = geometry.text;
     text_area = number(std::round(t.x * kScale)) + " " + number(std::round(t.y * kScale)) + " " +
                 number(std::round((t.x + t.width) * kScale)) + " " + number(std::round((t.y + t.height) * kScale));
@@ -695,7 +698,7 @@ std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& 
         if (!outline.stroked) out += "S ";
         out += "N ";
     }
-    view_box = "0 0 " + number(std::round(f.width * kScale)) + " " + number(std::round(f.height * kScale));
+    view_box = "0 0 " + number(std::round(written(f.width) * kScale)) + " " + number(std::round(written(f.height) * kScale));
     if (!out.empty()) out.pop_back();
     return out;
 }
@@ -1565,8 +1568,8 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
 std::string bullet_level(int64_t level, uint64_t symbol, double margin, double indent, const std::string& shown) {
     return "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
            utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
-           "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, margin + indent)) +
-           "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) + "\"/>" + shown + "</text:list-level-style-bullet>";
+           "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, written(margin) + written(indent))) +
+           "\" text:min-label-width=\"" + pt(std::max(0.0, -written(indent))) + "\"/>" + shown + "</text:list-level-style-bullet>";
 }
 
 // A list level of bullets in label-alignment mode as read (`read`), which LibreOffice places at the
