@@ -3,7 +3,9 @@ asks for is written back as it was read, whichever path first asks for one
 (its properties, a thumbnail, another format, a copy) sees the chart read,
 and one changed is written from its model. A chart's theme override (as
 PowerPoint keeps a chart pasted from a workbook of another theme) goes with
-the chart, and the chart is drawn in the override's colours."""
+the chart, and the chart is drawn in the override's colours; a theme whose
+format scheme holds no styles is written as read, and its charts drawn
+without the fills it holds none for, as LibreOffice draws them."""
 import io
 import re
 import unittest
@@ -11,7 +13,7 @@ import unittest
 import image_support
 import office_support
 import velmora_support
-from pptx_foreign_support import MC, chart_deck, parts_of, rels
+from pptx_foreign_support import FORMAT_SCHEME, MC, chart_deck, parts_of, rels, zipped
 from pptx_graphics_support import picture, repackaged, saved
 from test_dudeze_pptx_charts import snapshot
 from test_dudeze_pptx_foreign_chart_content import bar_chart, series, str_ref
@@ -249,10 +251,75 @@ class ChartThemeOverrideTest(velmora_support.LiveHandlesTestCase):
                         self.assertLess(colour_count(png, theirs), 20, theirs)  # an edge blended at most
 
 
+def one_each(scheme):
+    """A format scheme of the first style of each list."""
+    return re.sub(r"(<a:(?:fillStyleLst|lnStyleLst|effectStyleLst|bgFillStyleLst)>)(<a:(\w+)\b.*?</a:\3>).*?"
+                  r"(</a:(?:fillStyleLst|lnStyleLst|effectStyleLst|bgFillStyleLst)>)", r"\1\2\4", scheme)
+
+
+# name -> (a theme's format scheme of fewer styles a list than a new theme's three, whether a series of no fill
+# of its own is filled)
+SHORT_SCHEMES = {
+    "no lists": ('<a:fmtScheme name="Office"/>', False),
+    "empty lists": ('<a:fmtScheme name="Office"><a:fillStyleLst/><a:lnStyleLst/><a:effectStyleLst/><a:bgFillStyleLst/>'
+                    '</a:fmtScheme>', False),
+    "one style each": (one_each(FORMAT_SCHEME), True),
+}
+THEME = "ppt/theme/theme1.xml"
+
+
+def scheme_deck(name):
+    """Two series of columns of no fill of their own, in a theme of the format scheme `name`."""
+    categories = str_ref("Sheet1!$A$2:$A$4", ["a", "b", "c"])
+    data = chart_deck(bar_chart(series(0, "S0", categories, [3, 5, 7]) + series(1, "S1", categories, [4, 6, 8])))
+    parts = parts_of(data)
+    parts[THEME] = parts[THEME].replace(FORMAT_SCHEME.encode(), SHORT_SCHEMES[name][0].encode())
+    return zipped(parts)
+
+
+def format_scheme(data):
+    return re.search(rb"<a:fmtScheme.*?(?:/>|</a:fmtScheme>)", parts_of(data)[THEME]).group(0)
+
+
+def resaved(data):
+    with dudeze.Presentation(io.BytesIO(data)) as deck:
+        return saved(deck).getvalue()
+
+
+class ShortFormatSchemeTest(velmora_support.LiveHandlesTestCase):
+    def test_the_format_scheme_is_written_as_read(self):
+        for name in SHORT_SCHEMES:
+            with self.subTest(name):
+                original = scheme_deck(name)
+                self.assertEqual(format_scheme(resaved(original)), format_scheme(original))
+
+    def test_series_are_filled_where_the_theme_holds_a_fill_style(self):
+        for name, (_, filled) in SHORT_SCHEMES.items():
+            with self.subTest(name):
+                with dudeze.Presentation(io.BytesIO(scheme_deck(name))) as deck:
+                    png = picture(deck.dudeze[0])
+                for accent in THEME_ACCENTS:
+                    self.assertEqual(colour_count(png, accent) > 500, filled, accent)
+
+
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class LibreOfficeDrawsTheOverrideTest(office_support.ConvertedDecksTestCase):
-    """LibreOffice draws a chart's scheme colours through its theme override too."""
-    DECKS = {"override": override_deck}
+    """LibreOffice draws a chart's scheme colours through its theme override too, and a chart's series of no fill
+    of their own unfilled where the theme's format scheme holds no fill styles, the original and the re-save
+    alike."""
+    DECKS = dict({"override": override_deck},
+                 **{"scheme " + name: (lambda name=name: scheme_deck(name)) for name in SHORT_SCHEMES},
+                 **{"resaved scheme " + name: (lambda name=name: resaved(scheme_deck(name))) for name in SHORT_SCHEMES})
+
+    def test_a_short_format_scheme_is_drawn_as_libreoffice_draws_it(self):
+        for name, (_, filled) in SHORT_SCHEMES.items():
+            with self.subTest(name):
+                office, resave = (office_support.pdf_pages(self.pdfs(which + name)[0], office_support.DPI)[0]
+                                  for which in ("scheme ", "resaved scheme "))
+                self.assertLess(office_support.share_off(office, resave), office_support.RESAVE_SHARE)
+                width, _, data = office
+                pixels = {data[i:i + 3].hex().upper() for i in range(0, len(data), 3)}
+                self.assertEqual(set(THEME_ACCENTS) <= pixels, filled)
 
     def test_the_chart_is_drawn_as_libreoffice_draws_it(self):
         office = office_support.pdf_pages(self.pdfs("override")[0], office_support.DPI)[0]

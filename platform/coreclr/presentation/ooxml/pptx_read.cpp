@@ -16,6 +16,7 @@
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
+#include "presentation/theme/default_styles.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
@@ -461,6 +462,15 @@ void read_style_lists(const XmlNode& format, PartSource& source, gen::GenObject&
         effects->add_item(ObjectPtr(style));
     }
     fills("bgFillStyleLst", prop::BackgroundFillStyles);
+    // a list read short of the three styles a new theme holds (or none) is written as read
+    for (auto [list, name] : {std::pair{"fillStyleLst", prop::FillStyles}, std::pair{"lnStyleLst", prop::LineStyles},
+                              std::pair{"effectStyleLst", prop::EffectStyles},
+                              std::pair{"bgFillStyleLst", prop::BackgroundFillStyles}}) {
+        Gen styles = model::property(scheme, name);
+        std::size_t held = styles ? styles->item_count() : 0;
+        if (held < theme::kDefaultStyles)
+            kept::note(scheme, std::string("fmtScheme/") + list, format.child(ns::a, list) ? std::to_string(held) : "absent");
+    }
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ ChartText::~ChartText() {
 void colour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
 void fill_with(cairo_t* cr, const fill::Fill* paint, bool keep) {
+    if (paint && paint->kind == fill::FillKind::none) {  // filled with nothing
+        if (!keep) cairo_new_path(cr);
+        return;
+    }
     cairo_pattern_t* source = nullptr;
     if (paint) {
         double x0, y0, x1, y1;
