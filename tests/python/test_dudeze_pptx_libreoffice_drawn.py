@@ -5,8 +5,10 @@ translucent over what lies behind), a rectangle path's growing rectangles,
 the shadow and glow a shape of no fill and no line casts from its text,
 a run's highlight behind it, table borders thinner than a pixel a pixel
 wide, a picture's tiles at their scale and alignment, preset patterns as
-hatches of lines at their distance on the page, and (in the PDF) a picture
-magnified many times as its pixels."""
+hatches of lines at their distance on the page, a JPEG's colours near the
+one a colour change makes clear made clear with it, and (in the PDF) a
+picture magnified many times as its pixels."""
+import io
 import os
 import unittest
 
@@ -15,6 +17,7 @@ import office_support
 import pptx_producer_support as producer
 from pptx_dml_support import loaded
 from pptx_foreign_support import xfrm
+from velmora import mirotal
 from test_dudeze_pptx_libreoffice import OFFICE, WHY, page_pixels, thumbnail_pixels
 
 
@@ -107,6 +110,29 @@ def magnified():
                          extra_parts={"ppt/media/image1.png": quarters})
 
 
+def colour_changed_jpeg():
+    """A JPEG of cells of colours near the one a colour change makes clear, 5 apart in red across and green down,
+    as a picture stretched over a dark box."""
+    offsets = range(-30, 31, 5)
+    size = 16 * len(offsets)
+    bitmap = mirotal.Bitmap(size, size)
+    for y in range(size):
+        for x in range(size):
+            red, green = min(255, 250 + offsets[x // 16]), 200 + offsets[y // 16]
+            bitmap.set_pixel(x, y, mirotal.Color.from_argb(0xFF000000 | red << 16 | green << 8 | 40))
+    stream = io.BytesIO()
+    bitmap.save(stream, mirotal.imaging.ImageFormat.jpeg)
+    change = ('<a:clrChange><a:clrFrom><a:srgbClr val="FAC828"/></a:clrFrom><a:clrTo><a:srgbClr val="FAC828">'
+              '<a:alpha val="0"/></a:srgbClr></a:clrTo></a:clrChange>')
+    picture = ('<p:pic><p:nvPicPr><p:cNvPr id="3" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>'
+               '<a:blip r:embed="rId2">%s</a:blip><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s'
+               '</p:spPr></p:pic>' % (change, xfrm(152, 62, 416, 416), producer.RECT))
+    return producer.deck(lo_shape(2, xfrm(120, 40, 480, 460), producer.solid("203864")) + picture,
+                         slide_rels=[("rId2", "image", "../media/image1.jpeg")],
+                         extra_parts={"ppt/media/image1.jpeg": stream.getvalue()},
+                         content_types={"ppt/media/image1.jpeg": "image/jpeg"})
+
+
 # Behind the translucent gradient, a dark box; the gradient's shape is
 # mirrored, its focus low and to the left as the page shows it.
 BACKDROP = lo_shape(2, xfrm(60, 60, 600, 400), producer.solid("000032"))
@@ -133,6 +159,7 @@ DECKS = {
     "patterns": patterns,
     "placed-patterns": placed_patterns,
     "magnified-picture": magnified,
+    "colour-changed-jpeg": colour_changed_jpeg,
 }
 # The share of pixels no pixel of the other picture near it matches within
 # `by` in every channel: a gradient's colours are compared closer; hatch
@@ -141,7 +168,7 @@ ALIKE = {"focused-circle": (48, 0.01), "rectangle-path": (48, 0.01), "text-shado
          "text-glow": (64, 0.02),
          "highlighted-text": (64, 0.02), "thin-borders": (64, 0.001),
          "centred-tiles": (64, 0.01), "cornered-tiles": (64, 0.01), "patterns": (64, 0.02),
-         "placed-patterns": (64, 0.01), "magnified-picture": (64, 0.01)}
+         "placed-patterns": (64, 0.01), "magnified-picture": (64, 0.01), "colour-changed-jpeg": (64, 0.01)}
 # Decks whose slide picture velmora draws apart from LibreOffice's PDF on purpose: name -> why.
 THUMBNAIL_APART = {"magnified-picture": "poppler samples a magnified picture of a PDF unsmoothed; velmora's slide "
                                         "picture smooths it, as LibreOffice's own picture of the slide does"}

@@ -12,6 +12,7 @@ picture and notes added by python-pptx. Each is loaded and saved back with
 no change and keeps its every part, element and attribute; the re-save
 read and saved again is the same package; LibreOffice draws the re-save as
 the original and velmora's thumbnails as LibreOffice draws the original."""
+import itertools
 import os
 import shutil
 import tempfile
@@ -406,6 +407,41 @@ def run_formats_deck():
     return _deck([(1, first + inset)])
 
 
+# Each kind of underline a run may have, and the underline's own colour beside the text's.
+UNDERLINES = ["sng", "dbl", "heavy", "dotted", "dottedHeavy", "dash", "dashHeavy", "dashLong", "dashLongHeavy",
+              "dotDash", "dotDashHeavy", "dotDotDash", "dotDotDashHeavy", "wavy", "wavyHeavy", "wavyDbl"]
+UNDERLINE_COLOUR = '<a:uFill><a:solidFill><a:srgbClr val="C00000"/></a:solidFill></a:uFill>'
+
+
+def underlines_deck():
+    """A box a run of each kind of underline, then runs underlined in a colour of their own: by its fill, and by
+    its line and its fill."""
+    runs = [(kind, "") for kind in UNDERLINES] + [("heavy", UNDERLINE_COLOUR), ("dash", '<a:uLnTx/>' + UNDERLINE_COLOUR)]
+    return _deck([(1, "".join(text_box(2 + n, (20 + 240 * (n % 3), 10 + 75 * (n // 3), 220, 70), [para(
+        "mmmmmm", r_pr=content, size=3200).replace('dirty="0"', 'u="%s" dirty="0"' % kind)]).replace(
+        "<a:spAutoFit/>", "") for n, (kind, content) in enumerate(runs)))])
+
+
+def outlines_deck():
+    """Runs outlined by their styles: the master's title style's green, a placeholder's layout's blue outline over
+    its own yellow fill, and a text box's list style's hollow red."""
+    hollow = '<a:ln w="19050"><a:solidFill><a:srgbClr val="C00000"/></a:solidFill></a:ln><a:noFill/>'
+    box = text_box(2, (40, 380, 600, 100), [para("List style", size=4800)]).replace(
+        "<a:lstStyle/>", '<a:lstStyle><a:lvl1pPr><a:defRPr>%s</a:defRPr></a:lvl1pPr></a:lstStyle>' % hollow)
+    body = ('<p:sp><p:nvSpPr><p:cNvPr id="3" name="Content Placeholder 2"/><p:cNvSpPr><a:spLocks noGrp="1"/>'
+            '</p:cNvSpPr><p:nvPr><p:ph idx="1"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/>'
+            '<a:p><a:r><a:rPr lang="en-US" sz="4800" dirty="0">%s</a:rPr><a:t>Layout</a:t></a:r></a:p>'
+            '</p:txBody></p:sp>' % producer.solid("FFFF00"))
+    layout = ('<a:lstStyle><a:lvl1pPr><a:defRPr><a:ln w="25400"><a:solidFill><a:srgbClr val="0070C0"/></a:solidFill>'
+              '</a:ln></a:defRPr></a:lvl1pPr></a:lstStyle>')
+    return _deck([(1, drawn.title("Outlines") + body + box)], edits=[
+        (producer.MASTER, '<a:defRPr sz="4400" kern="1200">', '<a:defRPr sz="4400" kern="1200"><a:ln w="12700">'
+                          '<a:solidFill><a:srgbClr val="00B050"/></a:solidFill></a:ln>'),
+        (producer.LAYOUT, '<a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val="00FF00"/>'
+                          '</a:solidFill></p:spPr>', '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr>'
+                          '<p:txBody><a:bodyPr/>%s<a:p><a:endParaRPr lang="en-US"/></a:p></p:txBody>' % layout)])
+
+
 # --------------------------------------------------------------- python-pptx
 
 _C = "http://schemas.openxmlformats.org/drawingml/2006/chart"
@@ -509,6 +545,7 @@ FORMS = {
     "backgrounds": (backgrounds_deck, 3),
     "fills_lines": (fills_lines_deck, 2),
     "run_formats": (run_formats_deck, 1),
+    "underlines": (underlines_deck, 1),
     "python_pptx_chart": (python_pptx_chart_deck, 1),
 }
 # What a re-save does not keep yet: deck -> why.
@@ -640,6 +677,77 @@ class DrawnRunTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((len(plain), len(single), len(double)), (0, 1, 2), (plain, single, double))
         # the two either side of where the one runs
         self.assertLess(abs(sum(single[0]) / 2 - sum(b[0] + b[1] for b in double) / 4), 3)
+
+    def test_each_kind_of_underline_is_drawn_as_libreoffice_draws_it(self):
+        # (kind, its lines' heights, the lengths of its first dashes and gaps, in a single line's heights), as
+        # LibreOffice's PDF shows them
+        cases = [("sng", [1], []), ("dbl", [0.63, 0.63], []), ("heavy", [2], []), ("dotted", [1], [1, 1, 1, 1]),
+                 ("dottedHeavy", [2], [2, 2, 2, 2]), ("dash", [1], [4, 2, 4, 2]), ("dashHeavy", [2], [8, 4, 8, 4]),
+                 ("dashLong", [1], [8, 2, 8, 2]), ("dashLongHeavy", [1], [8, 2, 8, 2]), ("dotDash", [1], [4, 2, 1, 2]),
+                 ("dotDashHeavy", [2], [8, 4, 2, 4]), ("dotDotDash", [1], [4, 2, 1, 2, 1, 2]),
+                 ("dotDotDashHeavy", [2], [8, 4, 2, 4, 2, 4])]
+        single = None
+        for at, (kind, heights, dashes) in enumerate(cases):
+            with self.subTest(kind):
+                if at % 3 == 0:  # three boxes a picture
+                    width, _, data = picture = self.pictured([' u="%s"' % k for k, _, _ in cases[at:at + 3]], " " * 8)
+                n = at % 3
+                left, right = (40 + 200 * n) * self.SCALE, (200 + 200 * n) * self.SCALE
+                bands = _dark_rows(picture, left, right)
+                single = single or bands[0][1] - bands[0][0] + 1
+                self.assertEqual(len(bands), len(heights), bands)
+                for (a, b), height in zip(bands, heights):
+                    self.assertAlmostEqual((b - a + 1) / single, height, delta=0.25, msg=bands)
+                row = bands[0][0] + (bands[0][1] - bands[0][0]) // 2
+                inked = [min(data[(row * width + x) * 3:(row * width + x) * 3 + 3]) < 128 for x in range(left, right)]
+                runs = [len(list(g)) for _, g in itertools.groupby(inked[inked.index(True):])]
+                for got, expected in zip(runs, dashes):
+                    self.assertAlmostEqual(got / single, expected, delta=0.35 * expected + 0.2, msg=runs)
+                if not dashes:
+                    self.assertLessEqual(len(runs), 2, runs)
+
+    def test_waved_underlines_are_hairlines_in_one_wave_or_two(self):
+        single = _dark_rows(self.pictured([' u="sng"'], " " * 8), 40 * self.SCALE, 200 * self.SCALE)[0]
+        width, _, data = picture = self.pictured([' u="wavy"', ' u="wavyHeavy"', ' u="wavyDbl"'], " " * 8)
+        for n, (kind, waves) in enumerate((("wavy", 1), ("wavyHeavy", 1), ("wavyDbl", 2))):
+            with self.subTest(kind):
+                left, right = (40 + 200 * n) * self.SCALE, (200 + 200 * n) * self.SCALE
+                inked = lambda x: [y for y in range(single[0] - 10, single[1] + 20) if data[(y * width + x) * 3] < 200]
+                columns = [inked(x) for x in range(left + 8, right - 8)]
+                # each column crossed once a wave by a line of a pixel or two, the crossing rising and falling
+                self.assertTrue(all(1 <= len(c) <= 3 * waves for c in columns if c), columns)
+                tops = [c[0] for c in columns if c]
+                self.assertGreater(max(tops) - min(tops), (single[1] - single[0]) * 0.8)
+                self.assertGreater(len(tops), 0.9 * len(columns))
+
+    def test_an_underline_of_its_own_colour(self):
+        # (the run's a:rPr attributes and content, the underline's colour)
+        cases = [((' u="heavy"', UNDERLINE_COLOUR), (192, 0, 0)), ((' u="dash"', "<a:uLnTx/>" + UNDERLINE_COLOUR), (192, 0, 0)),
+                 ((' u="sng"', '<a:uLn><a:solidFill><a:srgbClr val="00B050"/></a:solidFill></a:uLn>'), (0, 176, 80))]
+        width, _, data = picture = self.pictured([r_pr for r_pr, _ in cases], " " * 8)
+        for n, (_, colour) in enumerate(cases):
+            with self.subTest(colour=colour):
+                left = (40 + 200 * n) * self.SCALE
+                band = _dark_rows(picture, left, left + 160 * self.SCALE)[0]
+                y = (band[0] + band[1]) // 2
+                pixel = tuple(data[(y * width + left + 20) * 3:(y * width + left + 20) * 3 + 3])
+                self.assertTrue(all(abs(p - c) < 40 for p, c in zip(pixel, colour)), pixel)
+
+    def test_runs_are_outlined_as_their_styles_outline_them_and_so_after_a_resave(self):
+        def near(pixel, colour):
+            return all(abs(p - c) < 60 for p, c in zip(pixel, colour))
+        original = outlines_deck()
+        for where, data in (("original", original), ("re-save", saved(loaded(original)))):
+            width, height, pixels = office_support.thumbnail_pixels(loaded(data).dudeze[0], 1)
+            def shows(colour, top, bottom):
+                return any(near(pixels[i:i + 3], colour) for i in range(top * width * 3, bottom * width * 3, 3))
+            # the master's title style, the layout's list style, the text box's own list style (hollow)
+            for what, colour, top, bottom in (("title", (0, 176, 80), 0, 120), ("layout", (0, 112, 192), 120, 380),
+                                              ("list style", (192, 0, 0), 380, 480)):
+                with self.subTest(what, where=where):
+                    self.assertTrue(shows(colour, top, bottom))
+            with self.subTest("hollow", where=where):
+                self.assertFalse(shows((0, 0, 0), 380, 480))
 
     def test_a_superscript_stands_higher_and_a_subscript_lower_both_smaller(self):
         em = 72 * self.SCALE

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <shared_mutex>
 #include <thread>
@@ -978,7 +979,9 @@ void* new_object(const TypeInfo& type) { return new_object(type.name); }
 namespace {
 struct ObjectMakers {
     std::mutex mutex;
-    std::unordered_map<std::string, ObjectMaker> makers;
+    // by name (a node's key stays where it is): the maker, or none for a
+    // name asked for that has none
+    std::map<std::string, ObjectMaker, std::less<>> makers;
     std::atomic<uint64_t> generation{1};  // one more for each maker registered
 };
 ObjectMakers& object_makers() {
@@ -990,7 +993,11 @@ ObjectMakers& object_makers() {
 bool register_object_maker(const char* type_name, ObjectMaker maker) {
     auto& registry = object_makers();
     std::lock_guard<std::mutex> lock(registry.mutex);
-    if (!registry.makers.emplace(type_name, maker).second) return false;
+    auto [at, made] = registry.makers.emplace(type_name, maker);
+    if (!made) {
+        if (at->second) return false;
+        at->second = maker;  // asked for before it was registered
+    }
     registry.generation.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
@@ -998,29 +1005,27 @@ bool register_object_maker(const char* type_name, ObjectMaker maker) {
 std::shared_ptr<GenObject> make_object(std::string_view type_name) {
     auto& registry = object_makers();
     // The maker (or none) a thread found last for a name, while no maker
-    // was registered since: most objects are of a few types.
+    // was registered since: most objects are of a few types. The name is
+    // the registry's, which stays.
     struct Seen {
-        std::string name;
+        const std::string* name = nullptr;
         ObjectMaker maker = nullptr;
         uint64_t generation = 0;
     };
-    thread_local Seen seen[32];
+    thread_local Seen seen[64];
     const uint64_t generation = registry.generation.load(std::memory_order_acquire);
     const std::size_t n = type_name.size();
-    Seen& last = seen[n == 0 ? 0 : (n * 131 + static_cast<unsigned char>(type_name[n - 1]) * 31 +
-                                    static_cast<unsigned char>(type_name[n / 2])) & 31];
+    auto at = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(type_name[i])); };
+    Seen& last = seen[n == 0 ? 0 : (n * 131 + at(n - 1) * 31 + at(n / 2) * 7 + at(n * 3 / 4)) & 63];
     ObjectMaker maker = nullptr;
-    if (last.generation == generation && last.name == type_name) {
+    if (last.generation == generation && last.name && *last.name == type_name) {
         maker = last.maker;
     } else {
-        {
-            std::lock_guard<std::mutex> lock(registry.mutex);
-            auto found = registry.makers.find(std::string(type_name));
-            if (found != registry.makers.end()) maker = found->second;
-        }
-        last.name = type_name;
-        last.maker = maker;
-        last.generation = generation;
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        auto found = registry.makers.find(type_name);
+        if (found == registry.makers.end()) found = registry.makers.emplace(std::string(type_name), nullptr).first;
+        maker = found->second;
+        last = {&found->first, maker, generation};
     }
     return maker ? maker() : std::make_shared<GenObject>(type_name);
 }

@@ -2818,9 +2818,18 @@ struct ChartMarkup {
     bool space = false, chart = false, plot = false;
     bool within = true;
     std::size_t series = 0, points = 0;
+    const char* chart_uri = nullptr;  // the parser's one copy of the chart namespace, once met
+
+    bool of_chart(const char* uri) {
+        if (!uri || uri == chart_uri) return uri != nullptr;
+        if (std::strcmp(uri, ns::c) != 0) return false;
+        chart_uri = uri;
+        return true;
+    }
 
     void start(const MarkupStart& e) {
-        auto is_c = [&](const char* name) { return e.uri && std::strcmp(e.uri, ns::c) == 0 && std::strcmp(e.local, name) == 0; };
+        const bool c = of_chart(e.uri);
+        auto is_c = [&](const char* name) { return c && std::strcmp(e.local, name) == 0; };
         if (e.depth == 1) space = is_c("chartSpace");
         if (e.depth == 2) chart = is_c("chart");
         if (e.depth == 3 && chart && is_c("plotArea")) plot = true;

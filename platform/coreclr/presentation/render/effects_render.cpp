@@ -467,8 +467,7 @@ struct Operation {
             break;
         case Kind::colour_replace: x.r = c1.r, x.g = c1.g, x.b = c1.b; break;
         case Kind::colour_change:
-            if (std::fabs(x.r - c1.r) < 0.5 / 255 && std::fabs(x.g - c1.g) < 0.5 / 255 &&
-                std::fabs(x.b - c1.b) < 0.5 / 255)
+            if (std::fabs(x.r - c1.r) < p && std::fabs(x.g - c1.g) < p && std::fabs(x.b - c1.b) < p)
                 x.r = c2.r, x.g = c2.g, x.b = c2.b, x.a *= c2.a;
             break;
         case Kind::hsl: shift_hsl(x); break;
@@ -479,9 +478,10 @@ struct Operation {
     }
 };
 
-// The operations of a picture (of a frame or a fill), those that change pixels, in order; `context` the
-// object whose theme colours a fill overlay takes.
-std::vector<Operation> operations_of_picture(const gen::GenObject* picture, const gen::GenObject& context) {
+// The operations of a picture (of a frame or a fill) stored as `format`, those that change pixels, in order;
+// `context` the object whose theme colours a fill overlay takes.
+std::vector<Operation> operations_of_picture(const gen::GenObject* picture, const gen::GenObject& context,
+                                             drawing::RawFormat format) {
     std::vector<Operation> out;
     const gen::GenObject& shape = context;
     Gen list = picture ? model::get(*picture, field::ImageTransform) : nullptr;
@@ -510,6 +510,8 @@ std::vector<Operation> operations_of_picture(const gen::GenObject* picture, cons
             o.c1 = to_pixel(colour_of(*op, prop::Color, fl::Argb{}));
         } else if (name == "ColorChange") {
             o.kind = K::colour_change;
+            // the colour's own pixels; a JPEG's within 15 of it in each channel, as LibreOffice changes them
+            o.p = (format == drawing::RawFormat::jpeg ? 15.5 : 0.5) / 255;
             o.c1 = to_pixel(colour_of(*op, prop::FromColor, fl::Argb{}));
             o.c2 = to_pixel(colour_of(*op, prop::ToColor, fl::Argb{}));
         } else if (name == "Blur") {
@@ -534,10 +536,10 @@ std::vector<Operation> operations_of_picture(const gen::GenObject* picture, cons
 }
 
 // The operations of the picture a frame shows.
-std::vector<Operation> operations_of(const gen::GenObject& shape) {
+std::vector<Operation> operations_of(const gen::GenObject& shape, drawing::RawFormat stored) {
     Gen format = model::get(shape, field::PictureFormat);
     Gen picture = format ? model::get(*format, field::Picture) : nullptr;
-    return operations_of_picture(picture.get(), shape);
+    return operations_of_picture(picture.get(), shape, stored);
 }
 
 // The operations [first, last) applied to every pixel of an ARGB32 surface.
@@ -763,11 +765,12 @@ cairo_surface_t* transformed(const std::vector<Operation>& operations, cairo_sur
 }  // namespace
 
 cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing::BitmapModel& image) {
-    return transformed(operations_of(shape), image.surface, image.width(), image.height());
+    return transformed(operations_of(shape, image.raw_format), image.surface, image.width(), image.height());
 }
 
-cairo_surface_t* transformed_fill_picture(const gen::GenObject& picture, cairo_surface_t* pixels, int w, int h) {
-    return transformed(operations_of_picture(&picture, picture), pixels, w, h);
+cairo_surface_t* transformed_fill_picture(const gen::GenObject& picture, cairo_surface_t* pixels, int w, int h,
+                                          drawing::RawFormat stored) {
+    return transformed(operations_of_picture(&picture, picture, stored), pixels, w, h);
 }
 
 }  // namespace velmora::standin::render

@@ -48,7 +48,9 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box);
 // A copy of the picture with the frame's image transform operations applied
 // in their order (null: it has none that change pixels). The caller destroys it.
 cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing::BitmapModel& image);
-// The same for the `w` by `h` pixels of a picture fill's `picture` (its image transform operations).
-cairo_surface_t* transformed_fill_picture(const gen::GenObject& picture, cairo_surface_t* pixels, int w, int h);
+// The same for the `w` by `h` pixels of a picture fill's `picture` (its image transform operations), its file
+// stored as `stored`.
+cairo_surface_t* transformed_fill_picture(const gen::GenObject& picture, cairo_surface_t* pixels, int w, int h,
+                                          drawing::RawFormat stored);
 
 }  // namespace velmora::standin::render

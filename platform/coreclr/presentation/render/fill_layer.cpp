@@ -375,7 +375,7 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         if (!(tw > 0 && th > 0 && std::isfinite(tw) && std::isfinite(th))) return nullptr;
         const double ox = box.x + (box.width - tw) * fill.tile_column / 2 + fill.tile_tx;
         const double oy = box.y + (box.height - th) * fill.tile_row / 2 + fill.tile_ty;
-        cairo_surface_t* changed = transformed_fill_picture(*fill.picture, decoded->surface, int(w), int(h));
+        cairo_surface_t* changed = transformed_fill_picture(*fill.picture, decoded->surface, int(w), int(h), decoded->raw_format);
         pattern = cairo_pattern_create_for_surface(changed ? changed : decoded->surface);
         if (changed) cairo_surface_destroy(changed);
         cairo_matrix_scale(&m, w / tw, h / th);
@@ -405,7 +405,7 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         // the picture's recolouring and transparency over the kept part
         if (!drawn.vectors)
             if (cairo_surface_t* changed = transformed_fill_picture(*fill.picture, kept.get(), int(std::floor(sx + sw)) - int(std::ceil(sx)),
-                                                                    int(std::floor(sy + sh)) - int(std::ceil(sy))))
+                                                                    int(std::floor(sy + sh)) - int(std::ceil(sy)), decoded->raw_format))
                 kept.reset(changed);
         if (cairo_surface_t* prepared =
                 drawn.vectors ? nullptr : prepared_picture(cr, kept.get(), kept_w, kept_h, dw, dh, photo)) {

@@ -77,19 +77,68 @@ Rgba colour_of(gen::GenObject& portion, std::shared_ptr<const fill::Fill>* paint
     return rgba(shown.colour);
 }
 
-// The outline of a run's own a:ln: a solid line's colour and width (clear: none).
+// The outline of the nearest of the portion's formats (its own, its paragraph's, its styles') whose line sets a
+// fill: a solid line's colour and width (clear: none).
 void outline_of(gen::GenObject& portion, Style& style) {
-    const gen::Value own = portion.get(prop::PortionFormat);
-    auto* format = std::get_if<ObjectPtr>(&own);
-    auto* object = format ? dynamic_cast<gen::GenObject*>(format->get()) : nullptr;
-    Gen line = object ? model::get(*object, field::LineFormat) : nullptr;
-    Gen line_fill = line ? model::get(*line, field::FillFormat) : nullptr;
-    if (!line_fill) return;
-    fill::Fill shown = fill::format_fill(*line_fill, fill::Context{object, nullptr});
-    if (shown.kind != fill::FillKind::solid) return;
-    const double width = model::get_or(*line, velmora::standin::of::LineFormat::Width, 0.75);
-    style.outline = rgba(shown.colour);
-    style.outline_width = std::isfinite(width) && width > 0 ? width : 0.75;
+    for (const Gen& format : tx::portion_chain(portion)) {
+        Gen line = format ? model::get(*format, field::LineFormat) : nullptr;
+        Gen line_fill = line ? model::get(*line, field::FillFormat) : nullptr;
+        if (!line_fill) continue;
+        fill::Fill shown = fill::format_fill(*line_fill, fill::Context{format.get(), nullptr});
+        if (shown.kind == fill::FillKind::not_defined) continue;
+        if (shown.kind != fill::FillKind::solid) return;
+        const double width = model::get_or(*line, velmora::standin::of::LineFormat::Width, 0.75);
+        style.outline = rgba(shown.colour);
+        style.outline_width = std::isfinite(width) && width > 0 ? width : 0.75;
+        return;
+    }
+}
+
+// How LibreOffice draws an underline of each kind (its heavy long dashes as the long dashes of a single line).
+Style::Underline underline_form_of(int64_t kind) {
+    const std::vector<double> dotted{1, 1}, dashed{4, 2}, long_dashed{8, 2}, dot_dash{4, 2, 1, 2},
+        dot_dot_dash{4, 2, 1, 2, 1, 2};
+    switch (kind) {
+        case en::TextUnderlineType::Double: return {1, true, {}, false};
+        case en::TextUnderlineType::Heavy: return {2, false, {}, false};
+        case en::TextUnderlineType::Dotted: return {1, false, dotted, false};
+        case en::TextUnderlineType::HeavyDotted: return {2, false, dotted, false};
+        case en::TextUnderlineType::Dashed: return {1, false, dashed, false};
+        case en::TextUnderlineType::HeavyDashed: return {2, false, dashed, false};
+        case en::TextUnderlineType::LongDashed:
+        case en::TextUnderlineType::HeavyLongDashed: return {1, false, long_dashed, false};
+        case en::TextUnderlineType::DotDash: return {1, false, dot_dash, false};
+        case en::TextUnderlineType::HeavyDotDash: return {2, false, dot_dash, false};
+        case en::TextUnderlineType::DotDotDash: return {1, false, dot_dot_dash, false};
+        case en::TextUnderlineType::HeavyDotDotDash: return {2, false, dot_dot_dash, false};
+        case en::TextUnderlineType::Wavy: return {1, false, {}, true};
+        case en::TextUnderlineType::HeavyWavy: return {2, false, {}, true};
+        case en::TextUnderlineType::DoubleWavy: return {1, true, {}, true};
+        default: return {};
+    }
+}
+
+// The solid colour of the underline's own fill, or else of its own line, the nearest of the portion's formats
+// that sets either (clear: the text's, where the nearest takes the text's or none sets one).
+Rgba underline_colour_of(gen::GenObject& portion) {
+    std::optional<Rgba> fill, line;
+    for (const Gen& format : tx::portion_chain(portion)) {
+        auto own = [&](const char* flag, const auto& field_name, bool line_format) -> std::optional<Rgba> {
+            const int64_t hard = int_of(format->get(flag), en::NullableBool::NotDefined);
+            if (hard == en::NullableBool::NotDefined) return std::nullopt;
+            if (hard != en::NullableBool::True) return Rgba{0, 0, 0, 0};
+            Gen held = model::get(*format, field_name);
+            Gen paint = held && line_format ? model::get(*held, field::FillFormat) : held;
+            if (!paint) return Rgba{0, 0, 0, 0};
+            fill::Fill shown = fill::format_fill(*paint, fill::Context{format.get(), nullptr});
+            return shown.kind == fill::FillKind::solid ? rgba(shown.colour) : Rgba{0, 0, 0, 0};
+        };
+        if (!fill) fill = own(prop::IsHardUnderlineFill, field::UnderlineFillFormat, false);
+        if (!line) line = own(prop::IsHardUnderlineLine, field::UnderlineLineFormat, true);
+        if (fill && line) break;
+    }
+    if (fill && fill->a > 0) return *fill;
+    return line ? *line : Rgba{0, 0, 0, 0};
 }
 
 thread_local std::vector<Outline>* g_outlines = nullptr;
@@ -97,6 +146,14 @@ thread_local bool g_hidden = false;
 
 // The least alpha a PDF keeps a run at (cairo leaves out what is drawn clearer).
 constexpr double kHiddenAlpha = 1.0 / 250;
+
+// Whether a run's underline is one line of the text's colour, as a writer taking text as text underlines it (others
+// are drawn beside the text handed over).
+bool plain_underline(const Style& style) {
+    const Style::Underline& form = style.underline_form;
+    return style.underline && form.weight == 1 && !form.twice && !form.wave && form.dashes.empty() &&
+           !(style.underline_colour.a > 0);
+}
 
 // A writer that takes text as text is handed the run instead.
 bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text,
@@ -107,7 +164,7 @@ bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y
     run.text = text;
     run.family = style.family;
     run.size = style.size * scale;
-    run.bold = style.bold, run.italic = style.italic, run.underline = style.underline;
+    run.bold = style.bold, run.italic = style.italic, run.underline = plain_underline(style);
     // a run of no fill (outlined only) is kept as text all but clear, as hidden text is
     run.r = style.colour.r, run.g = style.colour.g, run.b = style.colour.b;
     run.a = g_hidden ? kHiddenAlpha : std::max(style.colour.a, kHiddenAlpha);
@@ -200,6 +257,7 @@ Style style_of(gen::GenObject& portion) {
     }
     int64_t underline = int_of(effective->get(prop::FontUnderline), en::TextUnderlineType::None);
     style.underline = underline != en::TextUnderlineType::NotDefined && underline != en::TextUnderlineType::None;
+    style.underline_form = underline_form_of(underline);
     const int64_t strike = int_of(effective->get(prop::StrikethroughType), en::TextStrikethroughType::None);
     style.strikes = strike == en::TextStrikethroughType::Single ? 1 : strike == en::TextStrikethroughType::Double ? 2 : 0;
     style.bold = bool_of(effective->get(prop::FontBold), false);
@@ -230,6 +288,7 @@ Style style_of(gen::GenObject& portion) {
     style.portion = &portion;
     style.colour = colour_of(portion, &style.paint);
     outline_of(portion, style);
+    style.underline_colour = underline_colour_of(portion);
     // the effective highlight's colour record: a, r, g, b, then its state (1: empty)
     const gen::Value highlight = effective->get(prop::HighlightColor);
     if (auto* record = std::get_if<std::vector<uint8_t>>(&highlight);
@@ -429,16 +488,78 @@ void keep_outline(cairo_t* cr, const Rgba& colour, double size = 0, double x = 0
     cairo_new_path(cr);
 }
 
+// A run's underline as the current path, filled: `t` a single line's width, `top` its top, `width` long from `x`.
+// Its measures are LibreOffice's, in a single line's widths: two lines of two thirds of one, a line and a quarter
+// apart, a third above where the one would stand; dashes of the line's own width; a wave a line's width below
+// the one's top (two, a line's two thirds apart, a third lower), hairlines, half a device pixel wide where pixels
+// are drawn.
+void underline_path(cairo_t* cr, const Style& style, double t, double x, double top, double width) {
+    const Style::Underline& form = style.underline_form;
+    if (form.wave) {
+        double px = 1, py = 0;
+        cairo_device_to_user_distance(cr, &px, &py);
+        const bool document = cairo_surface_get_type(cairo_get_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE;
+        const double hair = (document ? t / 20 : std::hypot(px, py) / 2) * form.weight;
+        struct Wave {
+            double middle, amplitude, period;
+        };
+        const std::vector<Wave> waves = form.twice ? std::vector<Wave>{{top + 1.3 * t, 0.58 * t, 5.25 * t},
+                                                                       {top + 2.0 * t, 0.58 * t, 5.25 * t}}
+                                                   : std::vector<Wave>{{top + t, 0.87 * t, 8 * t}};
+        for (const Wave& wave : waves) {
+            const double step = wave.period / 16;
+            const int count = static_cast<int>(std::min(std::ceil(width / step), 100000.0));
+            auto edge = [&](int k, double side) {
+                const double along = std::min(width, k * step);
+                cairo_line_to(cr, x + along, wave.middle - wave.amplitude * std::sin(2 * M_PI * along / wave.period) + side);
+            };
+            cairo_move_to(cr, x, wave.middle - hair / 2);
+            for (int k = 1; k <= count; ++k) edge(k, -hair / 2);
+            for (int k = count; k >= 0; --k) edge(k, hair / 2);
+            cairo_close_path(cr);
+        }
+        return;
+    }
+    if (form.twice) {
+        const double h = t * 0.63, first = top - 0.3 * t;
+        cairo_rectangle(cr, x, first, width, h);
+        cairo_rectangle(cr, x, first + h + 1.26 * t, width, h);
+        return;
+    }
+    const double h = t * form.weight;
+    double period = 0;
+    for (double length : form.dashes) period += length;
+    if (!(period > 0) || width / (period * h) > 100000) return cairo_rectangle(cr, x, top, width, h);
+    double along = 0;  // dashes from the run's start, the last cut at its end
+    for (std::size_t n = 0; along < width; ++n) {
+        const double length = form.dashes[n % form.dashes.size()] * h;
+        if (n % 2 == 0) cairo_rectangle(cr, x + along, top, std::min(length, width - along), h);
+        along += length;
+    }
+}
+
 // A run's underline and the lines struck through it, `width` long from (x, y) on its baseline, where its style
 // has them: struck once across the middle of its small letters, twice a line's width either side of it.
 void underline(cairo_t* cr, const Style& style, double scale, double x, double y, double width) {
     if ((!style.underline && !style.strikes) || g_hidden) return;
     const double thickness = std::max(0.5, style.size * scale / 18.0), middle = y - 0.27 * style.size * scale;
     cairo_new_path(cr);
-    if (style.underline) cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+    if (style.underline) {
+        // as LibreOffice underlines: a line of 0.06 em, as far below the baseline
+        const double line = std::max(0.5, style.size * scale / 16.8);
+        underline_path(cr, style, line, x, y + line, width);
+        const Rgba& colour = style.underline_colour.a > 0 ? style.underline_colour : style.colour;
+        if (g_outlines) {
+            keep_outline(cr, colour);
+        } else {
+            cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+            cairo_fill(cr);
+        }
+    }
     if (style.strikes == 1) cairo_rectangle(cr, x, middle - thickness / 2, width, thickness);
     for (int side : {-1, 1})
         if (style.strikes == 2) cairo_rectangle(cr, x, middle + side * thickness * 1.5 - thickness / 2, width, thickness);
+    if (!style.strikes) return;
     if (g_outlines) return keep_outline(cr, style.colour);
     cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
     cairo_fill(cr);
@@ -603,7 +724,7 @@ void show(cairo_t* cr, const Style& style, double scale, double x, double y, con
     if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) {
         // the writer draws the text and its underline; its outline and the lines struck through it drawn here
         Style struck = style;
-        struck.underline = false;
+        struck.underline = !plain_underline(style) && style.underline;
         stroke_outline(cr, style, scale, x, y, text);
         return underline(cr, struck, scale, x, y, width);
     }

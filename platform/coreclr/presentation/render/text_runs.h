@@ -33,6 +33,16 @@ struct Style {
     // Pairs of characters kerned (the run's size at least the kerning's least size).
     bool kerning = true;
     bool underline = false;
+    // How the underline is drawn, as LibreOffice draws each kind: its lines' weight (1: a single line's, 2:
+    // heavy), two lines, dashes (on and off lengths in the line's widths, repeated from the run's start; none:
+    // solid) or a wave of hairlines.
+    struct Underline {
+        double weight = 1;
+        bool twice = false;
+        std::vector<double> dashes;
+        bool wave = false;
+    } underline_form;
+    Rgba underline_colour{0, 0, 0, 0};  // its own colour (clear: the text's)
     int strikes = 0;  // lines through the run: its strikethrough's one or two (0: none)
     // Points the run stands above its line's baseline (below: negative), before any shrinking: a superscript's or
     // subscript's offset, the run then at two thirds of its size.
