@@ -15,13 +15,18 @@ _TREE_HEAD = '<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:
 EMU = 12700  # per point
 
 
-# A theme's format scheme of three plain styles a list (the lines half a point, a point and a point and a half
-# wide): what LibreOffice draws a chart's automatic fills and lines from, and velmora's own defaults.
-_PH = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
-FORMAT_SCHEME = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
-                 '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
-                 % (_PH * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, _PH) for w in (6350, 12700, 19050)),
-                    "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, _PH * 3))
+# The theme's format scheme: three plain styles a list (the lines half a point, a point and a point and a half
+# wide), what LibreOffice draws a chart's automatic fills and lines from, and velmora's own defaults.
+def format_scheme(widths=(6350, 12700, 19050)):
+    """A format scheme of three styles a list in the placeholder colour, its lines `widths` (EMU) wide."""
+    ph = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
+    return ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
+            '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
+            % (ph * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, ph) for w in widths),
+               "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, ph * 3))
+
+
+FORMAT_SCHEME = format_scheme()
 
 
 def rels(*entries):

@@ -78,7 +78,8 @@ std::string kept_name(std::string_view wanted, const std::function<bool(std::str
     for (const char* folder : kWriterFolders) reserved = reserved || low.rfind(ascii_lower(folder), 0) == 0;
     // a theme override below the pages (a chart's) under its name: the
     // writer names the pages' overrides past the names read
-    if (low.rfind("/ppt/theme/themeoverride", 0) == 0 && low.find('/', 11) == std::string::npos) reserved = false;
+    constexpr std::string_view overrides = "/ppt/theme/themeoverride";
+    if (low.rfind(overrides, 0) == 0 && low.find('/', overrides.size()) == std::string::npos) reserved = false;
     if (!reserved && !taken(wanted)) return std::string(wanted);
     std::size_t slash = wanted.rfind('/'), dot = wanted.rfind('.');
     if (dot == std::string_view::npos || dot < slash) dot = wanted.size();
