@@ -7,6 +7,7 @@ LibreOffice's 0.6 cm steps where the list names no style. Each word's size
 and place against LibreOffice's PDF of the document, velmora's thumbnails
 against its pages; velmora's ODP save keeps the automatic styles' text
 properties and LibreOffice places its words as in the document."""
+import os
 import re
 import unittest
 import zipfile
@@ -54,6 +55,23 @@ AUTOMATIC = "".join([
     '</style:style>',
     list_style("L1", [("■", 3, 1), ("◆", 5, 2)]),
     list_style("L2", [("■", 1, 0.5)]),
+    list_style("L3", [("■", 1, 1)]),
+    list_style("L4", [("■", 1, 0)]).replace('min-label-width="0cm"', 'min-label-width="0cm" text:min-label-distance="0.3cm"'),
+    list_style("L5", [("■", 1, 0)]).replace(' text:min-label-width="0cm"', ""),
+    list_style("L6", [("■", 1, 0.1)]),
+    list_style("LA", [("■", 0, 0)]).replace(
+        '<style:list-level-properties text:space-before="0cm" text:min-label-width="0cm"/>',
+        '<style:list-level-properties text:list-level-position-and-space-mode="label-alignment">'
+        '<style:list-level-label-alignment text:label-followed-by="listtab" text:list-tab-stop-position="3cm" '
+        'fo:text-indent="-1cm" fo:margin-left="2cm"/></style:list-level-properties>'),
+    '<style:style style:name="P3" style:family="paragraph"><style:paragraph-properties fo:margin-left="2cm" '
+    'fo:text-indent="-1cm"/></style:style>',
+    '<style:style style:name="P4" style:family="paragraph"><style:paragraph-properties fo:margin-left="2cm" '
+    'fo:text-indent="1cm"/></style:style>',
+    '<style:style style:name="P5" style:family="paragraph"><style:paragraph-properties fo:text-indent="0.5cm"/>'
+    '</style:style>',
+    '<style:style style:name="P6" style:family="paragraph"><style:paragraph-properties fo:margin-left="1cm"/>'
+    '</style:style>',
 ])
 
 
@@ -105,6 +123,27 @@ PLACED = [("Boxlisted", box("plain", listed("Boxlisted", "L1")), 4),
           ("Outmargin", placeholder("outline", "Default-outline1", listed("Outmargin", "L2", paragraph="P1")), 3.5)]
 
 
+# The third page's listed paragraphs of two lines ("<word>a <word>b", "<word>c") whose first line LibreOffice
+# starts apart from its others, and where it starts their others (cm from the frame's left): the label's width
+# past the bullet, the paragraph's own indent added (a first line indented, or hanging past the bullet), or right
+# past a bullet wider than the label (none, or less than the bullet); a level in label-alignment mode at the
+# paragraph's own indents.
+def lines(word, style, paragraph=None, outline=False):
+    body = listed("%sa %sb<text:line-break/>%sc" % ((word,) * 3), style, paragraph=paragraph)
+    return placeholder("outline", "Default-outline1", body) if outline else box("plain", body)
+
+
+INDENTED = [("Hanging", lines("Hanging", "L3", "P3"), 4),
+            ("Indented", lines("Indented", "L3", "P4"), 4),
+            ("Firstonly", lines("Firstonly", "L3", "P5"), 2),
+            ("Zerolabel", lines("Zerolabel", "L4"), 1),
+            ("Nolabel", lines("Nolabel", "L5"), 1),
+            ("Narrowlabel", lines("Narrowlabel", "L6"), 1.1),
+            ("Aligned", lines("Aligned", "LA"), 0),
+            ("Alignedmargin", lines("Alignedmargin", "LA", "P6"), 1),
+            ("Outindented", lines("Outindented", "L3", "P4", outline=True), 4)]
+
+
 def slot(index):
     """The frame of a page's case `index`: two columns of seven."""
     column, row = divmod(index, 7)
@@ -113,7 +152,7 @@ def slot(index):
 
 def document():
     pages = [fodp.page(number, "".join(make(slot(i)) for i, (_, make, _) in enumerate(cases)))
-             for number, cases in enumerate((SIZED, PLACED), 1)]
+             for number, cases in enumerate((SIZED, PLACED, INDENTED), 1)]
     return fodp.document(pages, fodp.page_style() + AUTOMATIC, common=COMMON)
 
 
@@ -174,8 +213,44 @@ class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
                     shapes[word].text_frame.paragraphs[0].paragraph_format.get_effective().margin_left / CM, left,
                     delta=0.01)
 
+    def assert_lines_placed(self, pdf, lines=("b", "c"), boxed=False):
+        """Each word of INDENTED's paragraphs' `lines` ("b": the first's second word, "c": the second line's)
+        where LibreOffice draws it in the document (only the text boxes' when `boxed`)."""
+        theirs, ours = word_boxes(self.pdf)[2], word_boxes(pdf)[2]
+        for word, _, _ in INDENTED:
+            if boxed and word.startswith("Out"):
+                continue
+            for line in lines:
+                with self.subTest(word + line):
+                    self.assertAlmostEqual(ours[word + line][0], theirs[word + line][0], delta=2)
+
+    def test_first_lines_started_as_libreoffice_starts_them(self):
+        self.assert_lines_placed(self.velmora_pdf)
+        theirs = word_boxes(self.pdf)[2]
+        shapes = self.frames(3)
+        for index, (word, _, left) in enumerate(INDENTED):
+            with self.subTest(word):
+                self.assertAlmostEqual(theirs[word + "c"][0] / CM - slot(index)[0], left, delta=0.05)
+                shape, = (each for text, each in shapes.items() if text.startswith(word + "a "))
+                format = shape.text_frame.paragraphs[0].paragraph_format
+                self.assertAlmostEqual(format.get_effective().margin_left / CM, left, delta=0.01)
+
+    def test_saves_start_first_lines_as_the_document(self):
+        odp, pptx = office_support.convert(self.saved_by_velmora("lists.odp", export.SaveFormat.ODP),
+                                           self.saved_by_velmora("lists-pptx.pptx", export.SaveFormat.PPTX))
+        self.assert_lines_placed(odp)
+        # a PPTX paragraph has one margin for its text's lines: the first line's (LibreOffice starts an outline
+        # placeholder's further in)
+        self.assert_lines_placed(pptx, lines=("b",), boxed=True)
+        with zipfile.ZipFile(os.path.join(self.folder, "lists.odp")) as package:
+            content = package.read("content.xml").decode()
+        self.assertRegex(content, r'<style:list-level-properties text:list-level-position-and-space-mode='
+                                  r'"label-alignment"><style:list-level-label-alignment text:label-followed-by="listtab" '
+                                  r'text:list-tab-stop-position="85\.0\d*pt" fo:text-indent="-28\.3\d*pt" '
+                                  r'fo:margin-left="56\.6\d*pt"/>')
+
     def test_pages_drawn_alike(self):
-        self.assert_pages_alike(["sized", "placed"])
+        self.assert_pages_alike(["sized", "placed", "indented"])
 
     def test_odp_save_keeps_the_automatic_styles_text_properties(self):
         path = self.saved_by_velmora("kept.odp", export.SaveFormat.ODP)

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "presentation/model/list_label.h"
+
 namespace velmora::standin::presentation::odf {
 
 namespace ns {

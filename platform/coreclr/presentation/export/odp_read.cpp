@@ -41,6 +41,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_notes.h"
+#include "presentation/render/layers.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
@@ -917,11 +918,28 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
 }
 
 // A paragraph of an outline or a list placed as LibreOffice places it: a listed one at its list style's level
-// (LibreOffice's own where the style defines none: 0.6 cm a level), its label where the list level's space
-// before starts and its text a label's width on (or past the bullet where that is wider), both moved by the
-// paragraph's own margin and its first line's by its indent; an unlisted one in an outline at its own
-// margin, no bullet's. The list level's bullet is the paragraph's.
+// (LibreOffice's own where the style defines none: 0.6 cm a level; none in label-alignment mode), its label
+// where the list level's space before starts and its text a label's width on (or right past the bullet where
+// that is wider), both moved by the paragraph's own margin and its first line's by its indent; the label's
+// width noted for the first line's text; an unlisted one in an outline at its own margin, no bullet's. The
+// list level's bullet is the paragraph's.
+// The label width noted on a listed paragraph's format while it holds.
+std::optional<double> noted_label(gen::GenObject& paragraph) {
+    Gen own = model::get(paragraph, field::ParagraphFormat);
+    if (!own) return std::nullopt;
+    const std::string note = ox::kept::noted(*own, kNotedListLabel);
+    if (note.empty()) return std::nullopt;
+    auto value = [&](const char* name) {
+        const double v = ox::dml::number_value(*own, name).value_or(0);
+        return std::isfinite(v) ? v : 0.0;
+    };
+    std::optional<ListLabel> label = list_label_of(note, value(prop::MarginLeft), value(prop::Indent));
+    return label ? std::optional<double>(label->label) : std::nullopt;
+}
+
 void Reader::place_in_list(gen::GenObject& format, int depth, bool listed) {
+    static const bool installed = (render::install_listed_label(&noted_label), true);
+    (void)installed;
     // (NaN: not set)
     auto own = [&](const char* name) {
         const double value = ox::dml::number_value(format, name).value_or(0);
@@ -942,6 +960,13 @@ void Reader::place_in_list(gen::GenObject& format, int depth, bool listed) {
     const double label = placed ? std::max(0.0, level->label_width.value_or(0)) : kStep;
     model::set(format, field::MarginLeft, margin + before + label);
     model::set(format, field::Indent, indent - label);
+    ListLabel noted;
+    noted.label = label, noted.margin = margin + before + label, noted.indent = indent - label;
+    if (placed && level->aligned) {
+        noted.aligned = true, noted.followed = level->followed, noted.tab = level->tab.value_or(-1);
+        noted.aligned_indent = level->aligned_indent, noted.aligned_margin = level->aligned_margin;
+    }
+    ox::kept::note(format, kNotedListLabel, list_label_note(noted));
     Gen bullet = model::get(format, field::Bullet);
     const bool defined = level && (level->placed || !level->symbol.empty() || level->percent || level->colour);
     const std::u16string wide = utf8_to_utf16(!level ? "\u2022" : !defined ? "\u25cf" : level->symbol.empty() ? "\u2022" : level->symbol);

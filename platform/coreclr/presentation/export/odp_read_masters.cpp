@@ -106,6 +106,22 @@ std::vector<ListLevel> list_levels(const XmlNode& list_style) {
             each.placed = true;
             each.space_before = odf_length(place.attr("space-before", ns::text).value_or(""));
             each.label_width = odf_length(place.attr("min-label-width", ns::text).value_or(""));
+            // LibreOffice places a level in label-alignment mode at the paragraph's own indents
+            if (place.attr("list-level-position-and-space-mode", ns::text).value_or("") == "label-alignment") {
+                each.aligned = true;
+                each.space_before.reset();
+                each.label_width.reset();
+                const XmlNode aligned = place.child(ns::style, "list-level-label-alignment");
+                const std::string followed = aligned ? aligned.attr("label-followed-by", ns::text).value_or("listtab") : "listtab";
+                each.followed = followed == "space" || followed == "nothing" ? followed : "listtab";
+                auto length = [&](const char* name, const char* uri) -> std::optional<double> {
+                    std::optional<double> v = aligned ? odf_length(aligned.attr(name, uri).value_or("")) : std::nullopt;
+                    return v && std::isfinite(*v) && std::fabs(*v) < 1e5 ? v : std::nullopt;
+                };
+                each.tab = length("list-tab-stop-position", ns::text);
+                each.aligned_indent = length("text-indent", ns::fo).value_or(0);
+                each.aligned_margin = length("margin-left", ns::fo).value_or(0);
+            }
         }
     }
     return out;

@@ -63,12 +63,17 @@ private:
 };
 
 // One level of a list style: its bullet (no symbol: a number or picture) and where it puts the label and
-// text (`placed`: the level has list-level-properties).
+// text (`placed`: the level has list-level-properties); `aligned`: in label-alignment mode, its
+// style:list-level-label-alignment's label-followed-by, tab stop (nullopt: none), indent and margin.
 struct ListLevel {
     std::string symbol;
     std::optional<fill::Argb> colour;
     std::optional<double> percent, space_before, label_width;
     bool placed = false;
+    bool aligned = false;
+    std::string followed;
+    std::optional<double> tab;
+    double aligned_indent = 0, aligned_margin = 0;
 };
 // The nine levels of a text:list-style (each default where it defines none).
 std::vector<ListLevel> list_levels(const ooxml::XmlNode& list_style);

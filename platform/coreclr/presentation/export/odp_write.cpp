@@ -1545,6 +1545,18 @@ std::string bullet_level(int64_t level, uint64_t symbol, double margin, double i
            "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) + "\"/>" + shown + "</text:list-level-style-bullet>";
 }
 
+// A list level of bullets in label-alignment mode as read (`read`), which LibreOffice places at the
+// paragraph's own indents.
+std::string aligned_level(int64_t level, uint64_t symbol, const ListLabel& read, const std::string& shown) {
+    std::string out = "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
+                      utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
+                      "\"><style:list-level-properties text:list-level-position-and-space-mode=\"label-alignment\">"
+                      "<style:list-level-label-alignment text:label-followed-by=\"" + read.followed + "\"";
+    if (read.tab >= 0) out += " text:list-tab-stop-position=\"" + pt(read.tab) + "\"";
+    return out + " fo:text-indent=\"" + pt(read.aligned_indent) + "\" fo:margin-left=\"" + pt(read.aligned_margin) +
+           "\"/></style:list-level-properties>" + shown + "</text:list-level-style-bullet>";
+}
+
 // A bullet's text properties: its own colour, else its first run's (LibreOffice
 // draws a bullet of no colour in the window's text colour), and its size as a
 // percentage of that run's (a size in points too: LibreOffice reads no other form).
@@ -1600,11 +1612,23 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
         if (!std::isfinite(margin)) margin = 0;
         if (!std::isfinite(indent)) indent = 0;
-        const double label = std::max(0.0, -indent), before = std::max(0.0, margin - label);
+        // (an OpenDocument's paragraph as read: its list level's label width, a level in label-alignment mode
+        // as it was)
+        Gen own_format = model::get(*p, field::ParagraphFormat);
+        const std::optional<ListLabel> read =
+            own_format ? list_label_of(ox::kept::noted(*own_format, kNotedListLabel),
+                                       ox::dml::number_value(*own_format, prop::MarginLeft).value_or(0),
+                                       ox::dml::number_value(*own_format, prop::Indent).value_or(0))
+                       : std::nullopt;
+        const bool aligned = read && read->aligned;
+        const double label = read ? read->label : std::max(0.0, -indent);
+        const double before = aligned ? 0.0 : std::max(0.0, margin - label);
         const std::pair<double, double> own{margin - label - before, indent + label};
         const std::string shown = bullet_text_properties(*p);
         std::string levels;
-        for (int64_t level = 1; level <= depth + 1; ++level) levels += bullet_level(level, symbol, before + label, -label, shown);
+        for (int64_t level = 1; level <= depth + 1; ++level)
+            levels += aligned && level == depth + 1 ? aligned_level(level, symbol, *read, shown)
+                                                                   : bullet_level(level, symbol, before + label, -label, shown);
         xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");

@@ -19,6 +19,7 @@
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
 #include "presentation/model/access.h"
+#include "presentation/model/list_label.h"
 #include "presentation/model/fields.h"
 
 namespace prop = velmora::standin::prop;
@@ -484,11 +485,20 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         xml.close();
         return;
     }
-    points_attr(xml, "marL", *format, prop::MarginLeft);
+    // an OpenDocument list's paragraph read with its first line indented past its label: its bullet and first
+    // line's text where LibreOffice starts them (the text's other lines there too)
+    const std::optional<double> margin = defined(*format, prop::MarginLeft), indent = defined(*format, prop::Indent);
+    const std::optional<presentation::odf::ListLabel> listed =
+        margin && indent ? presentation::odf::list_label_of(kept::noted(*format, presentation::odf::kNotedListLabel),
+                                                            *margin, *indent)
+                         : std::nullopt;
+    if (listed) xml.attr("marL", emu(*margin + *indent + listed->label));
+    else points_attr(xml, "marL", *format, prop::MarginLeft);
     points_attr(xml, "marR", *format, prop::MarginRight);
     if (std::optional<int64_t> depth = int_value(*format, prop::Depth); depth && *depth >= 0 && *depth <= 8)
         xml.attr("lvl", *depth);
-    points_attr(xml, "indent", *format, prop::Indent);
+    if (listed) xml.attr("indent", emu(-listed->label));
+    else points_attr(xml, "indent", *format, prop::Indent);
     enum_attr(xml, "algn", *format, prop::Alignment, en::TextAlignment::xml);
     points_attr(xml, "defTabSz", *format, prop::DefaultTabSize);
     nullable_attr(xml, "rtl", *format, prop::RightToLeft);

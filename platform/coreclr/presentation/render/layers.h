@@ -8,6 +8,8 @@
 
 #include <cairo.h>
 
+#include <optional>
+
 #include "presentation/lines/line_model.h"
 #include "presentation/model/model.h"
 #include "presentation/shapes/shape_geometry.h"
@@ -46,6 +48,12 @@ void set_dashes(cairo_t* cr, const lines::Line& line);
 bool paint_background(cairo_t* cr, const model::Page& page, double width, double height);
 // Whether a shape comes from an OpenDocument presentation.
 bool from_odp_document(const model::Shape& shape);
+// The label's width an OpenDocument's listed paragraph was read with, while
+// its margin and indent are those read (nullopt: none), as the OpenDocument
+// reader installs it.
+using ListedLabel = std::optional<double> (*)(gen::GenObject& paragraph);
+void install_listed_label(ListedLabel reader);
+std::optional<double> listed_label_of(gen::GenObject& paragraph);
 // Draws the shape's text inside its box. The transform in force turns with
 // the shape but is not mirrored by its flips.
 void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box);

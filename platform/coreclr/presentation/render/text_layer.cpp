@@ -336,9 +336,13 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             line->bullet_x = margin + indent;
             line->symbol = drawn.type == en::BulletType::Symbol;
             // The text starts at the margin when the bullet fits in the
-            // hanging indent, else a space past the bullet.
+            // hanging indent, else a space past the bullet; a paragraph of an
+            // OpenDocument list as LibreOffice starts it: its label's width
+            // past the bullet, or right past a wider bullet.
             const double bullet_end = margin + indent + advance(cr, *line->bullet_style, scale, line->bullet);
-            line->x = bullet_end <= margin ? margin : bullet_end + advance(cr, *first_style, scale, " ");
+            const std::optional<double> label = as_libreoffice ? listed_label_of(*paragraph) : std::nullopt;
+            line->x = label ? std::max(margin + indent + *label * indents, bullet_end)
+                      : bullet_end <= margin ? margin : bullet_end + advance(cr, *first_style, scale, " ");
         } else if (!empty && picture_bullet(drawn, *first_style, scale, *line)) {
             // the text starts at the margin, or right after a picture wider than the indent
             line->bullet_x = margin + indent;
@@ -784,6 +788,20 @@ Spacing spacing_of(const model::Shape& shape) {
 }
 
 }  // namespace
+
+namespace {
+ListedLabel& listed_label_reader() {
+    static ListedLabel reader = nullptr;
+    return reader;
+}
+}  // namespace
+
+void install_listed_label(ListedLabel reader) { listed_label_reader() = reader; }
+
+std::optional<double> listed_label_of(gen::GenObject& paragraph) {
+    ListedLabel reader = listed_label_reader();
+    return reader ? reader(paragraph) : std::nullopt;
+}
 
 bool from_odp_document(const model::Shape& shape) {
     const model::Presentation* document = model::document_of(shape);
