@@ -23,6 +23,7 @@
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
+#include "presentation/ooxml/package.h"
 
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
@@ -133,6 +134,56 @@ bool acceptable_picture(const Bytes& data) {
     return decode(data) != nullptr;
 }
 
+// A stored picture or OLE object's data whose bytes, held packed, are
+// inflated into their property when it is first read.
+class PackedHolder : public gen::GenObject {
+public:
+    PackedHolder(std::string_view type, const gen::UnsetTable& table) : GenObject(type), m_table(&table) {}
+    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<PackedHolder>(*this); }
+    const gen::UnsetTable* unset() const override { return m_table; }
+
+    template <const char* const* Property>
+    static void unpack(gen::GenObject& object) {
+        Bytes packed = model::get(object, field::PackedData);
+        if (packed.empty()) return;
+        object.set(*Property, ooxml::unpack_part(packed));
+        object.remove(prop::PackedData);
+    }
+
+private:
+    const gen::UnsetTable* m_table;
+};
+
+constexpr const char* kOleDataType = "Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo";
+constexpr const char* const kBinaryData = prop::BinaryData;
+constexpr const char* const kEmbeddedFileData = prop::EmbeddedFileData;
+
+const bool packed_makers = [] {
+    gen::register_object_maker(kPictureType, [] {
+        static const gen::UnsetTable table{{prop::BinaryData, {}, &PackedHolder::unpack<&kBinaryData>}};
+        return std::shared_ptr<gen::GenObject>(std::make_shared<PackedHolder>(kPictureType, table));
+    });
+    gen::register_object_maker(kOleDataType, [] {
+        static const gen::UnsetTable table{{prop::EmbeddedFileData, {}, &PackedHolder::unpack<&kEmbeddedFileData>}};
+        return std::shared_ptr<gen::GenObject>(std::make_shared<PackedHolder>(kOleDataType, table));
+    });
+    return true;
+}();
+
+// Whether `data` passes read_picture()'s check.
+bool readable_picture(const Bytes& data) {
+    try {
+        const d::RawFormat format = d::sniff(data);
+        if (format == d::RawFormat::emf || format == d::RawFormat::wmf) {
+            d::MetafileFrame frame = d::metafile_frame(data);
+            if (frame.width > 0 && frame.height > 0) return true;
+        }
+        return acceptable_picture(data);
+    } catch (const DotNetException&) {
+        return false;
+    }
+}
+
 Gen picture_argument(const gs::VariantArg* arg, const char* name) {
     Gen picture = required(arg, name);
     if (!gs::is_assignable(picture->type_name(), "Velmora.Dudeze.IPPImage"))
@@ -142,8 +193,39 @@ Gen picture_argument(const gs::VariantArg* arg, const char* name) {
 
 }  // namespace
 
-Bytes binary_data(const gen::GenObject& object) {
-    return model::get(object, field::BinaryData);
+Bytes binary_data(const gen::GenObject& object) { return stored_bytes(object, prop::BinaryData); }
+
+Bytes stored_bytes(const gen::GenObject& object, const char* property) {
+    if (!object.stores(property)) {
+        Bytes packed = model::get(object, field::PackedData);
+        if (!packed.empty()) return ooxml::unpack_part(packed);
+    }
+    gen::Value value = object.get(property);
+    auto* bytes = std::get_if<Bytes>(&value);
+    return bytes ? std::move(*bytes) : Bytes{};
+}
+
+std::string stored_key(const gen::GenObject& object, const char* property) {
+    if (!object.stores(property)) {
+        Bytes packed = model::get(object, field::PackedData);
+        if (!packed.empty()) return ooxml::packed_key(packed);
+    }
+    return ooxml::crc_key(stored_bytes(object, property));
+}
+
+void hold_packed(gen::GenObject& object, const char* property, Bytes packed) {
+    if (ooxml::packed_deflated(packed))
+        model::set(object, field::PackedData, std::move(packed));
+    else
+        object.set(property, ooxml::unpack_part(packed));
+}
+
+bool same_picture(const gen::GenObject& a, const gen::GenObject& b) {
+    if (!a.stores(prop::BinaryData) && !b.stores(prop::BinaryData)) {
+        Bytes left = model::get(a, field::PackedData);
+        if (!left.empty() && left == model::get(b, field::PackedData)) return true;
+    }
+    return binary_data(a) == binary_data(b);
 }
 
 std::string content_digest(const Bytes& data) {
@@ -186,6 +268,24 @@ std::shared_ptr<gen::GenObject> read_picture(Bytes data) {
         if (frame.width > 0 && frame.height > 0) return kept_picture(std::move(data));
     }
     return new_picture(std::move(data));
+}
+
+std::shared_ptr<gen::GenObject> packed_picture(Bytes packed, bool& readable) {
+    // a header tells most formats; a PNG's chunks, a TIFF's directories need the whole
+    constexpr std::size_t kHead = std::size_t{1} << 20;
+    Bytes head = ooxml::unpack_head(packed, kHead);
+    readable = readable_picture(head);
+    if (!readable && head.size() < ooxml::packed_size(packed)) {
+        try {
+            readable = readable_picture(ooxml::unpack_part(packed));
+        } catch (const DotNetException&) {
+            readable = true;  // damaged: raised where its bytes are first read
+        }
+    }
+    auto picture = gen::make_object(kPictureType);
+    hold_packed(*picture, prop::BinaryData, std::move(packed));
+    model::set(*picture, field::SvgImage, ObjectPtr());
+    return picture;
 }
 
 std::shared_ptr<gen::GenObject> kept_picture(Bytes data) {
@@ -247,6 +347,7 @@ struct PictureShims {
             auto picture = gs::self(handle);
             Gen other = make();
             model::set(*picture, field::BinaryData, binary_data(*other));
+            picture->remove(prop::PackedData);
             model::copy(*picture, *other, field::SvgImage);
         });
     }

@@ -15,6 +15,7 @@
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/kept_xml.h"
+#include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -69,6 +70,17 @@ Gen read_image(const Bytes& data, PartSource& source) {
         source.warn("a picture no decoder reads kept as its file holds it");
         return media::kept_picture(data);
     }
+}
+
+Gen read_packed_image(Bytes packed, PartSource& source) {
+    // a picture deflated by a quarter or more (a metafile, a bitmap, a TIFF)
+    if (packed_deflated(packed) && packed.size() / 3 < packed_size(packed) / 4) {
+        bool readable = true;
+        Gen image = media::packed_picture(std::move(packed), readable);
+        if (!readable) source.warn("a picture no decoder reads kept as its file holds it");
+        return image;
+    }
+    return read_image(unpack_part(packed), source);
 }
 
 std::optional<std::size_t> Names::find(std::string_view token) const {
