@@ -1215,18 +1215,19 @@ class PackedMediaTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNe
 
     def test_damaged_media_raise_where_read(self):
         data, _ = _packed_media_deck()
-        uses = {"ppt/media/": lambda deck: [image.binary_data for image in deck.images],
-                "ppt/embeddings/": lambda deck: deck.dudeze[0].shapes[3].embedded_data.embedded_file_data}
-        for folder, use in uses.items():
+        uses = [("ppt/media/", "bytes", lambda deck: [image.binary_data for image in deck.images]),
+                ("ppt/media/", "drawn", lambda deck: deck.dudeze[0].get_thumbnail(0.2, 0.2)),
+                ("ppt/embeddings/", "bytes", lambda deck: deck.dudeze[0].shapes[3].embedded_data.embedded_file_data),
+                ("ppt/embeddings/", "saved", None)]
+        for folder, what, use in uses:
             for name, change in (("wrong CRC", _wrong_crc), ("expanding past its ratio", _lying_workbook)):
-                for asked in (True, False):
-                    with self.subTest(folder, damage=name, asked=asked):
-                        back = loaded(_with_workbook_entry(data, change, folder))
-                        self.assertEqual(len(back.dudeze[0].shapes), 4)
-                        if asked:
-                            self.assertDotNetError(CORRUPT, use, back)
-                        self.assertDotNetError(CORRUPT, saved, back)
-                        del back
+                with self.subTest(folder, damage=name, use=what):
+                    back = loaded(_with_workbook_entry(data, change, folder))
+                    self.assertEqual(len(back.dudeze[0].shapes), 4)
+                    if use:
+                        self.assertDotNetError(CORRUPT, use, back)
+                    self.assertDotNetError(CORRUPT, saved, back)
+                    del back
 
 
 if __name__ == "__main__":
