@@ -35,8 +35,9 @@ Bytes binary_data(const gen::GenObject& object);
 Bytes stored_bytes(const gen::GenObject& object, const char* property);
 // Their size and CRC (crc_key()), packed or not.
 std::string stored_key(const gen::GenObject& object, const char* property);
-// `object` holding a packed part's bytes (find_packed_part()) under `property`.
-void hold_packed(gen::GenObject& object, const char* property, Bytes packed);
+// A new object of `type` holding a packed part's bytes (find_packed_part())
+// under `property` ("BinaryData" or "EmbeddedFileData").
+std::shared_ptr<gen::GenObject> packed_object(std::string_view type, const char* property, Bytes packed);
 // Whether two stored pictures hold the same bytes.
 bool same_picture(const gen::GenObject& a, const gen::GenObject& b);
 

@@ -154,21 +154,8 @@ private:
     const gen::UnsetTable* m_table;
 };
 
-constexpr const char* kOleDataType = "Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo";
 constexpr const char* const kBinaryData = prop::BinaryData;
 constexpr const char* const kEmbeddedFileData = prop::EmbeddedFileData;
-
-const bool packed_makers = [] {
-    gen::register_object_maker(kPictureType, [] {
-        static const gen::UnsetTable table{{prop::BinaryData, {}, &PackedHolder::unpack<&kBinaryData>}};
-        return std::shared_ptr<gen::GenObject>(std::make_shared<PackedHolder>(kPictureType, table));
-    });
-    gen::register_object_maker(kOleDataType, [] {
-        static const gen::UnsetTable table{{prop::EmbeddedFileData, {}, &PackedHolder::unpack<&kEmbeddedFileData>}};
-        return std::shared_ptr<gen::GenObject>(std::make_shared<PackedHolder>(kOleDataType, table));
-    });
-    return true;
-}();
 
 // Whether `data` passes read_picture()'s check.
 bool readable_picture(const Bytes& data) {
@@ -213,11 +200,17 @@ std::string stored_key(const gen::GenObject& object, const char* property) {
     return ooxml::crc_key(stored_bytes(object, property));
 }
 
-void hold_packed(gen::GenObject& object, const char* property, Bytes packed) {
-    if (ooxml::packed_deflated(packed))
-        model::set(object, field::PackedData, std::move(packed));
-    else
-        object.set(property, ooxml::unpack_part(packed));
+std::shared_ptr<gen::GenObject> packed_object(std::string_view type, const char* property, Bytes packed) {
+    if (!ooxml::packed_deflated(packed)) {
+        auto object = gen::make_object(type);
+        object->set(property, ooxml::unpack_part(packed));
+        return object;
+    }
+    static const gen::UnsetTable picture{{prop::BinaryData, {}, &PackedHolder::unpack<&kBinaryData>}};
+    static const gen::UnsetTable ole{{prop::EmbeddedFileData, {}, &PackedHolder::unpack<&kEmbeddedFileData>}};
+    auto object = std::make_shared<PackedHolder>(type, std::string_view(property) == prop::BinaryData ? picture : ole);
+    model::set(*object, field::PackedData, std::move(packed));
+    return object;
 }
 
 bool same_picture(const gen::GenObject& a, const gen::GenObject& b) {
@@ -282,8 +275,7 @@ std::shared_ptr<gen::GenObject> packed_picture(Bytes packed, bool& readable) {
             readable = true;  // damaged: raised where its bytes are first read
         }
     }
-    auto picture = gen::make_object(kPictureType);
-    hold_packed(*picture, prop::BinaryData, std::move(packed));
+    auto picture = packed_object(kPictureType, prop::BinaryData, std::move(packed));
     model::set(*picture, field::SvgImage, ObjectPtr());
     return picture;
 }

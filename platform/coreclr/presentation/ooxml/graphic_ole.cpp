@@ -174,8 +174,7 @@ void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen:
     } else if (id) {
         std::string name;
         if (auto packed = source.related_packed_medium(*id, &name)) {
-            Gen data = gen::make_object(kOleData);
-            media::hold_packed(*data, prop::EmbeddedFileData, std::move(*packed));
+            Gen data = media::packed_object(kOleData, prop::EmbeddedFileData, std::move(*packed));
             model::set(*data, field::EmbeddedFileExtension, utf8_to_utf16(name_extension(name)));
             model::set(*shape, field::EmbeddedData, ObjectPtr(data));
             // its own relationships kept with it
