@@ -23,7 +23,6 @@
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
-#include "presentation/ooxml/package.h"
 
 namespace prop = velmora::standin::prop;
 namespace model = velmora::standin::model;
@@ -138,26 +137,30 @@ bool acceptable_picture(const Bytes& data) {
 // inflated into their property when it is first read.
 class PackedHolder : public gen::GenObject {
 public:
-    PackedHolder(std::string_view type, const gen::UnsetTable& table) : GenObject(type), m_table(&table) {}
+    PackedHolder(std::string_view type, const gen::UnsetTable& table, Unpacker unpack)
+        : GenObject(type), m_table(&table), m_unpack(unpack) {}
     std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<PackedHolder>(*this); }
     const gen::UnsetTable* unset() const override { return m_table; }
+    Bytes unpacked(const Bytes& packed) const { return m_unpack(packed); }
 
     template <const char* const* Property>
     static void unpack(gen::GenObject& object) {
         Bytes packed = model::get(object, field::PackedData);
         if (packed.empty()) return;
-        object.set(*Property, ooxml::unpack_part(packed));
+        object.set(*Property, static_cast<const PackedHolder&>(object).unpacked(packed));
         object.remove(prop::PackedData);
     }
 
 private:
     const gen::UnsetTable* m_table;
+    Unpacker m_unpack;
 };
 
 constexpr const char* const kBinaryData = prop::BinaryData;
 constexpr const char* const kEmbeddedFileData = prop::EmbeddedFileData;
 
-// Whether `data` passes read_picture()'s check.
+}  // namespace
+
 bool readable_picture(const Bytes& data) {
     try {
         const d::RawFormat format = d::sniff(data);
@@ -171,6 +174,8 @@ bool readable_picture(const Bytes& data) {
     }
 }
 
+namespace {
+
 Gen picture_argument(const gs::VariantArg* arg, const char* name) {
     Gen picture = required(arg, name);
     if (!gs::is_assignable(picture->type_name(), "Velmora.Dudeze.IPPImage"))
@@ -182,43 +187,28 @@ Gen picture_argument(const gs::VariantArg* arg, const char* name) {
 
 Bytes binary_data(const gen::GenObject& object) { return stored_bytes(object, prop::BinaryData); }
 
+Bytes packed_data(const gen::GenObject& object, const char* property) {
+    auto* holder = dynamic_cast<const PackedHolder*>(&object);
+    return holder && !object.stores(property) ? model::get(object, field::PackedData) : Bytes{};
+}
+
 Bytes stored_bytes(const gen::GenObject& object, const char* property) {
-    if (!object.stores(property)) {
-        Bytes packed = model::get(object, field::PackedData);
-        if (!packed.empty()) return ooxml::unpack_part(packed);
-    }
+    Bytes packed = packed_data(object, property);
+    if (!packed.empty()) return static_cast<const PackedHolder&>(object).unpacked(packed);
     gen::Value value = object.get(property);
     auto* bytes = std::get_if<Bytes>(&value);
     return bytes ? std::move(*bytes) : Bytes{};
 }
 
-std::string stored_key(const gen::GenObject& object, const char* property) {
-    if (!object.stores(property)) {
-        Bytes packed = model::get(object, field::PackedData);
-        if (!packed.empty()) return ooxml::packed_key(packed);
-    }
-    return ooxml::crc_key(stored_bytes(object, property));
-}
-
-std::shared_ptr<gen::GenObject> packed_object(std::string_view type, const char* property, Bytes packed) {
-    if (!ooxml::packed_deflated(packed)) {
-        auto object = gen::make_object(type);
-        object->set(property, ooxml::unpack_part(packed));
-        return object;
-    }
+std::shared_ptr<gen::GenObject> packed_object(std::string_view type, const char* property, Bytes packed,
+                                              Unpacker unpack) {
     static const gen::UnsetTable picture{{prop::BinaryData, {}, &PackedHolder::unpack<&kBinaryData>}};
     static const gen::UnsetTable ole{{prop::EmbeddedFileData, {}, &PackedHolder::unpack<&kEmbeddedFileData>}};
-    auto object = std::make_shared<PackedHolder>(type, std::string_view(property) == prop::BinaryData ? picture : ole);
+    auto object =
+        std::make_shared<PackedHolder>(type, std::string_view(property) == prop::BinaryData ? picture : ole, unpack);
     model::set(*object, field::PackedData, std::move(packed));
+    if (std::string_view(type) == kPictureType) model::set(*object, field::SvgImage, ObjectPtr());
     return object;
-}
-
-bool same_picture(const gen::GenObject& a, const gen::GenObject& b) {
-    if (!a.stores(prop::BinaryData) && !b.stores(prop::BinaryData)) {
-        Bytes left = model::get(a, field::PackedData);
-        if (!left.empty() && left == model::get(b, field::PackedData)) return true;
-    }
-    return binary_data(a) == binary_data(b);
 }
 
 std::string content_digest(const Bytes& data) {
@@ -261,23 +251,6 @@ std::shared_ptr<gen::GenObject> read_picture(Bytes data) {
         if (frame.width > 0 && frame.height > 0) return kept_picture(std::move(data));
     }
     return new_picture(std::move(data));
-}
-
-std::shared_ptr<gen::GenObject> packed_picture(Bytes packed, bool& readable) {
-    // a header tells most formats; a PNG's chunks, a TIFF's directories need the whole
-    constexpr std::size_t kHead = std::size_t{1} << 20;
-    Bytes head = ooxml::unpack_head(packed, kHead);
-    readable = readable_picture(head);
-    if (!readable && head.size() < ooxml::packed_size(packed)) {
-        try {
-            readable = readable_picture(ooxml::unpack_part(packed));
-        } catch (const DotNetException&) {
-            readable = true;  // damaged: raised where its bytes are first read
-        }
-    }
-    auto picture = packed_object(kPictureType, prop::BinaryData, std::move(packed));
-    model::set(*picture, field::SvgImage, ObjectPtr());
-    return picture;
 }
 
 std::shared_ptr<gen::GenObject> kept_picture(Bytes data) {

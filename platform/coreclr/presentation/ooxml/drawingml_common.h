@@ -35,6 +35,13 @@ Gen read_image(const Bytes& data, PartSource& source);
 // The same of a packed part (related_packed_medium()), held packed where
 // that saves memory: inflated where its bytes are read.
 Gen read_packed_image(Bytes packed, PartSource& source);
+// A new object of `type` holding a packed part for `property`
+// (media::packed_object()), held packed when it is deflated.
+Gen held_packed(std::string_view type, const char* property, Bytes packed);
+// The size and CRC (crc_key()) of the bytes under `property`, packed or not.
+std::string stored_key(const gen::GenObject& object, const char* property);
+// Whether two stored pictures hold the same bytes.
+bool same_picture(const gen::GenObject& a, const gen::GenObject& b);
 
 // ---------------------------------------------------------------- enumerations
 

@@ -438,7 +438,7 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
 void dml::keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture,
                                const gen::GenObject& image) {
     if (XmlNode list = blip.child(ns::a, "extLst"))
-        kept::keep(picture, "blip/extLst", list.children(), source, media::stored_key(image, prop::BinaryData));
+        kept::keep(picture, "blip/extLst", list.children(), source, stored_key(image, prop::BinaryData));
 }
 
 void dml::write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data) {

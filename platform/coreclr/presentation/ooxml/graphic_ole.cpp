@@ -61,7 +61,7 @@ std::string ole_guard(const gen::GenObject& frame) {
     std::string guard = text_of(frame, prop::ObjectProgId) + "\n" + text_of(frame, prop::LinkPathLong) + "\n" +
                         (model::get(frame, field::IsObjectIcon) ? "icon" : "") + "\n";
     if (Gen data = model::get(frame, field::EmbeddedData)) {
-        guard += media::stored_key(*data, prop::EmbeddedFileData);
+        guard += dml::stored_key(*data, prop::EmbeddedFileData);
         guard += "\n" + text_of(*data, prop::EmbeddedFileExtension);
     }
     return guard;
@@ -174,7 +174,7 @@ void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen:
     } else if (id) {
         std::string name;
         if (auto packed = source.related_packed_medium(*id, &name)) {
-            Gen data = media::packed_object(kOleData, prop::EmbeddedFileData, std::move(*packed));
+            Gen data = dml::held_packed(kOleData, prop::EmbeddedFileData, std::move(*packed));
             model::set(*data, field::EmbeddedFileExtension, utf8_to_utf16(name_extension(name)));
             model::set(*shape, field::EmbeddedData, ObjectPtr(data));
             // its own relationships kept with it
