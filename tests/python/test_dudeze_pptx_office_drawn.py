@@ -709,10 +709,8 @@ DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
                ("gradients", 2): "LibreOffice draws a gradient of three stops with two of its colours and a path "
                                  "gradient whose tileRect reaches past the shape over part of the shape; velmora "
                                  "draws the stops the file gives over the whole shape"}
-DRAWN_APART.update({("chart_axes", n): "LibreOffice sets a 3-D chart's right-angled axes in a deeper box turned "
-                    "further, its categories along the value axis' zero (a surface as rows of columns); velmora "
-                    "draws a shallower box" for n in range(len(AXIS_CHARTS) + 1,
-                                                           len(AXIS_CHARTS) + len(DEEP_REVERSED) + 1)})
+DRAWN_APART[("chart_axes", len(AXIS_CHARTS) + [name for name, _, _ in DEEP_REVERSED].index("Surface reversed") + 1)] = \
+    "LibreOffice draws a 3-D surface as rows of columns; velmora draws the surface"
 
 
 def _one_chart(kind, edit=None):

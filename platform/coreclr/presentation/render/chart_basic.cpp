@@ -128,6 +128,26 @@ void stroke_series(cairo_t* cr, const std::vector<std::pair<double, double>>& pt
     }
 }
 
+// The walls of a 3-D plot's box over `front` and its value axis (`vertical` or across): on the back wall's edge
+// at the first category (the grid on the back wall); at right angles, as LibreOffice sets it, the grid carried
+// across the side wall (or the floor) and, the categories in order, the labels beside its front edge.
+void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& front, const gs::GenObject* axis,
+                     bool vertical) {
+    View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
+    Area back{a.x, a.y, b.x - a.x, b.y - a.y};
+    draw_walls(cr, p, view, front);
+    Mapping on_back = mapping_for(p, value_range(p), axis, vertical ? back.y + back.h : back.x,
+                                  vertical ? -back.h : back.w);
+    Crossing wall = back_wall_crossing(p, back, vertical);
+    bool carried = p.right_angled && (vertical ? view.dx >= 0 : view.dy <= 0);
+    wall.shown = !carried || p.reversed;
+    value_axis(cr, on_back, back, vertical, axis, source_format(p), false, true, &wall);
+    if (carried)
+        side_wall_axis(cr, view, mapping_for(p, value_range(p), axis, vertical ? front.y + front.h : front.x,
+                                             vertical ? -front.h : front.w),
+                       vertical ? front.x : front.y + front.h, axis, source_format(p), vertical, !p.reversed);
+}
+
 }  // namespace
 
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
@@ -138,23 +158,29 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     Gen axis = axis_of(p, prop::VerticalAxis);
     // In 3-D the bars stand in a box: the grid on its back wall, the bars between its front and back.
     bool deep = !shared && p.kind.three_d;
+    bool clustered = p.kind.stacking == Stacking::none;
+    // A slot a category (on a date axis, a base unit of time) holds its bars and the gap, both
+    // in bar widths; neighbouring bars overlap by their share (stacked ones wholly).
+    double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
+    double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
+    std::size_t across = clustered ? m : 1;
+    // In 3-D the bars stand a box deep between its front and back (at right angles, a bar and its gap deep)
+    double z0 = 0.2, z1 = 0.8;
     View view;
     if (deep) {
         Area front;
-        if (horizontal && p.right_angled && p.reversed) {
-            // the value labels over the box (the categories running down from the top) take their room there
-            double room = 1.6 * style_of_part(axis.get(), TextRole::labels).size;
-            plot.y += room, plot.h -= room;
+        // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it: as deep
+        // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
+        double length = horizontal ? plot.h : plot.w;
+        double deep_share = length / n * 0.6;
+        if (p.right_angled) {
+            double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
+            double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
+            deep_share = share * length / (1 + share * turn);
+            z0 = 0.25, z1 = 0.75;
         }
-        // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it
-        view = view_of(p, plot, 0.6 * (horizontal ? plot.h : plot.w) / n, front, p.right_angled);
-        View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
-        Area back{a.x, a.y, b.x - a.x, b.y - a.y};
-        draw_walls(cr, p, view, front);
-        Mapping on_back = mapping_for(p, value_range(p), axis.get(), horizontal ? back.x : back.y + back.h,
-                                      horizontal ? back.w : -back.h);
-        Crossing wall = back_wall_crossing(p, back, !horizontal);
-        value_axis(cr, on_back, back, !horizontal, axis.get(), source_format(p), false, true, &wall);
+        view = view_of(p, plot, deep_share, front, p.right_angled);
+        deep_value_axis(cr, p, view, front, axis.get(), !horizontal);
         plot = front;
     }
     Mapping map = shared ? *shared
@@ -162,20 +188,17 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
                                        horizontal ? plot.w : -plot.h);
     // In 2-D the category axis crosses the values where it says, its labels drawn over the bars.
     Crossing cross = category_crossing(p, map, plot, horizontal);
+    // in 3-D at right angles the category labels stand over the box's front where the values cross it
+    bool front_labels = deep && p.right_angled;
     if (!shared) {
         Crossing values = value_crossing(p, plot, !horizontal);
         if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p), false, true, &values);
-        category_axis(cr, p, n, plot, horizontal, deep ? nullptr : &cross, deep ? AxisLayer::all : AxisLayer::under);
+        if (!deep) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::under);
+        else if (!front_labels) category_axis(cr, p, n, plot, horizontal, nullptr, AxisLayer::all);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
-    bool clustered = p.kind.stacking == Stacking::none;
-    // A slot a category (on a date axis, a base unit of time) holds its bars and the gap, both
-    // in bar widths; neighbouring bars overlap by their share (stacked ones wholly).
     double band = (horizontal ? plot.h : plot.w) / p.slot_count(n);
-    double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
-    double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
-    std::size_t across = clustered ? m : 1;
     double bar = band / (across - (across - 1) * overlap + gap), pitch = bar * (1 - overlap);
     // clustered bars stand on the category axis
     double zero = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
@@ -192,8 +215,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             colour(cr, shown);
             const fill::Fill* paint = p.paint_at(k, i);
             if (deep && horizontal)
-                draw_box(cr, view, shown, a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, 0.2, 0.8, paint);
-            else if (deep) draw_box(cr, view, shown, plot.x + along, a, plot.x + along + bar, b, 0.2, 0.8, paint);
+                draw_box(cr, view, shown, a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, z0, z1, paint);
+            else if (deep) draw_box(cr, view, shown, plot.x + along, a, plot.x + along + bar, b, z0, z1, paint);
             else {
                 if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
                 else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
@@ -214,8 +237,11 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             if (horizontal) label_at(cr, l, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
             else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
-    if (!shared && !deep) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::over);
+    if (!shared && (!deep || front_labels)) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::over);
 }
+
+// How deep a 3-D line or area series' row stands at right angles: a share of the box front's width.
+constexpr double kRowDepth = 0.203;
 
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared) {
     std::size_t n = point_count(p), m = p.values.size();
@@ -223,16 +249,20 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     Gen axis = axis_of(p, prop::VerticalAxis);
     // In 3-D each series is a ribbon (an area a slab) in its own row of the box, the first in front.
     bool deep = !shared && p.kind.three_d;
+    // at right angles each series' row as deep as a fifth of the front's width, the rows touching (as
+    // LibreOffice sets them, whatever the chart's depth); else shallower rows apart
+    double rows = m, row_gap = 0.15;
     View view;
     if (deep) {
         Area front;
-        view = view_of(p, plot, 0.25 * plot.w * m / n, front);
-        View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
-        Area back{a.x, a.y, b.x - a.x, b.y - a.y};
-        draw_walls(cr, p, view, front);
-        Crossing wall = back_wall_crossing(p, back, true);
-        value_axis(cr, mapping_for(p, value_range(p), axis.get(), back.y + back.h, -back.h), back, true, axis.get(),
-                   source_format(p), false, true, &wall);
+        double deep_share = 0.25 * plot.w * m / n;
+        if (p.right_angled) {
+            double share = kRowDepth * rows;
+            deep_share = share * plot.w / (1 + share * std::fabs(std::sin(p.rot_y * M_PI / 180)));
+            row_gap = 0;
+        }
+        view = view_of(p, plot, deep_share, front, p.right_angled);
+        deep_value_axis(cr, p, view, front, axis.get(), true);
         plot = front;
     }
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
@@ -240,7 +270,8 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     if (!shared) {
         Crossing values = value_crossing(p, plot, true);
         if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p), false, true, &values);
-        category_axis(cr, p, n, plot, false, deep ? nullptr : &cross, deep ? AxisLayer::all : AxisLayer::under);
+        if (!deep) category_axis(cr, p, n, plot, false, &cross, AxisLayer::under);
+        else if (!p.right_angled) category_axis(cr, p, n, plot, false, nullptr, AxisLayer::all);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -248,8 +279,10 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         double t = (p.slot_of(i) + 0.5) / p.slot_count(n);
         return plot.x + plot.w * (p.reversed ? 1 - t : t);
     };
-    // areas reach down (or up) to the category axis
-    double floor_value = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
+    // areas reach down (or up) to the category axis; in 3-D at right angles down to the box's floor
+    double floor_value = !deep ? cross.value
+                         : map.log || p.right_angled ? map.s.min
+                                                     : std::clamp(0.0, map.s.min, map.s.max);
     // the first series in front, but stacked areas each over the one it stands on (where values of both signs
     // make them overlap), as LibreOffice paints them
     bool upward = area && p.kind.stacking != Stacking::none;
@@ -261,7 +294,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         std::vector<std::pair<double, double>> pts;
         for (std::size_t i = 0; i < ys.size(); ++i) pts.emplace_back(x_at(i), map.at(ys[i]));
         if (deep) {
-            double z0 = (k + 0.15) / m, z1 = (k + 0.85) / m;
+            double z0 = (k + row_gap) / rows, z1 = (k + 1 - row_gap) / rows;
             const Rgb& c = p.colour_of(k);
             const fill::Fill* paint = p.series_paint(k);
             auto base_at = [&](std::size_t i) { return map.at(bases.empty() ? floor_value : bases[k][i]); };
@@ -320,7 +353,17 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             else if (at(l, Position::Center)) label_at(cr, l, text, x, y, 0.5, 0.5);
             else label_at(cr, l, text, x, y - 5, 0.5, 1);
         }
-    if (!shared && !deep) category_axis(cr, p, n, plot, false, &cross, AxisLayer::over);
+    // (in 3-D at right angles over the box's front where the values cross it)
+    if (!shared && (!deep || p.right_angled)) category_axis(cr, p, n, plot, false, &cross, AxisLayer::over);
+    // the series' names beside the box's far side where the values cross it, each at its row's middle
+    Gen series_axis = deep && p.right_angled && view.dx >= 0 && view.dy <= 0 ? axis_of(p, prop::SeriesAxis) : nullptr;
+    if (series_axis && charts::flag(*series_axis, prop::IsVisible, true)) {
+        TextStyle style = style_of_part(series_axis.get(), TextRole::labels);
+        for (std::size_t k = 0; k < m && k < p.series_names.size(); ++k) {
+            View::Point at = view.at(plot.x + plot.w, cross.line, (k + 0.5) / rows);
+            text_at(cr, p.series_names[k], at.x + kTickGap / 2, at.y + 2, style, 0, 0.5);
+        }
+    }
 }
 
 namespace {

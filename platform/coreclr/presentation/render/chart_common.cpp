@@ -566,6 +566,33 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     });
 }
 
+void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double edge, const gs::GenObject* axis,
+                    const std::u16string& source, bool vertical, bool labelled) {
+    auto at = [&](double value, double z) {
+        return vertical ? v.at(edge, front.at(value), z) : v.at(front.at(value), edge, z);
+    };
+    Gridlines major = gridlines_of(axis, true, true);
+    if (major.shown)
+        each_step(front, [&](double value) {
+            const View::Point a = at(value, 0), b = at(value, 1);
+            colour(cr, major);
+            use_width(cr, major);
+            set_dashes(cr, major.line);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+        });
+    if (!labelled || (axis && !charts::flag(*axis, prop::IsVisible, true))) return;
+    std::u16string code = own_or_source(axis, source);
+    TextStyle style = style_of_part(axis, TextRole::labels);
+    each_step(front, [&](double value) {
+        const View::Point a = at(value, 0);
+        if (vertical) text_at(cr, step_text(front, value, code), a.x - kTickGap, a.y, style, 1, 0.5);
+        else text_at(cr, step_text(front, value, code), a.x, a.y + below_gap(style), style, 0.5, 0);
+    });
+}
+
 std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const TextStyle& style, double width) {
     std::vector<std::string> lines;
     std::string line, word;

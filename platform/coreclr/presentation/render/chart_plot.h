@@ -374,6 +374,11 @@ struct View {
 // `exact`: the depth as given, seen without perspective (else scaled by the
 // chart's depth, at most a share of the plot, shrinking as the perspective says).
 View view_of(const Plot& p, const Area& plot, double deep, Area& front, bool exact = false);
+// The value axis of a 3-D plot at right angles on the front edge of its side wall at x `edge` (`vertical`;
+// else of its floor at y `edge`): the major gridlines carried across the wall from the back, the labels
+// (where `labelled`) beside the edge away from the box, the values mapped by `front` onto the front plane.
+void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double edge, const gs::GenObject* axis,
+                    const std::u16string& source, bool vertical, bool labelled = true);
 // A colour scaled toward black (`light` under 1) or white (over 1).
 Rgb lit(const Rgb& c, double light);
 // A fill as LibreOffice draws it on a 3-D object: a hatch on white.

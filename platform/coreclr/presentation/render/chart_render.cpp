@@ -836,13 +836,14 @@ Range primary_range(const Plot& p) {
     return combined(p) ? axis_ranges(series_groups(p)).primary : value_range(p);
 }
 
-// Where a 2-D column, bar, line or area plot's category labels stand against its plot (the plot a unit square):
-// none where another kind's.
+// Where a 2-D column, bar, line or area plot's category labels stand against its plot (the plot a unit square),
+// and a 3-D one's at right angles against its box's front: none where another kind's.
 std::optional<Crossing> label_crossing(const Plot& p) {
     bool across = p.kind.family == Family::bar;
     bool upright = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area ||
                    p.kind.family == Family::mixed;
-    if ((!across && !upright) || p.kind.three_d || p.values.empty()) return std::nullopt;
+    if ((!across && !upright) || (p.kind.three_d && !p.right_angled) || p.values.empty())
+        return std::nullopt;
     Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping m = mapping_for(p, primary_range(p), axis.get(), across ? 0 : 1, across ? 1 : -1);
     return category_crossing(p, m, Area{0, 0, 1, 1}, across);
@@ -856,7 +857,15 @@ struct ValueSides {
 ValueSides value_sides(const Plot& p) {
     ValueSides out;
     const Area unit{0, 0, 1, 1};
-    if (p.kind.three_d || p.values.empty()) return out;
+    if (p.values.empty()) return out;
+    if (p.kind.three_d) {
+        // at right angles beside the box's side wall (bars': below its floor), or on the back wall's far edge
+        // where the categories run reversed
+        bool upright = p.kind.family == Family::column || p.kind.family == Family::line || p.kind.family == Family::area;
+        if (upright && p.right_angled) out.upright = value_crossing(p, unit, true);
+        if (p.kind.family == Family::bar && p.right_angled) out.across = value_crossing(p, unit, false);
+        return out;
+    }
     switch (p.kind.family) {
         case Family::column: case Family::line: case Family::area: case Family::mixed:
             out.upright = value_crossing(p, unit, true);
@@ -1034,6 +1043,14 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             double depth = kTickGap + 1.4 * labels + category_rows_height(cr, p, plot.w, plot.h);
             double most = (a.y + a.h - plot.y - depth) / cross->labels;
             if (most < plot.h && most > plot.h / 2) plot.h = most;
+        }
+        if (p.kind.three_d && p.right_angled && categories_below && !p.values.empty()) {
+            // the value labels beside the box's front, lower than the back wall's top: no room above it, the
+            // lowest one's below the floor where the categories stand inside (on the back wall where they run
+            // reversed: none below)
+            if (!p.reversed) plot.y -= labels / 2, plot.h += labels / 2;
+            if (cross && cross->shown && cross->inside)
+                plot.h = a.y + a.h - plot.y - kTickGap / 2 - (p.reversed ? 0 : labels / 2);
         }
         if (p.kind.family == Family::bar && !p.values.empty()) {
             // the last value label, centred on the plot's right edge, stays inside; category labels right of
