@@ -485,6 +485,14 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
             self.assertEqual(sides, [side for *_, side in ALIGNED])
             del groups, broken
 
+    def assert_lengths_placed(self, page):
+        """Each length on page `page` (from 1) where LibreOffice draws it."""
+        for theirs, ours in zip(*(office_support.page_boxes(each)[page - 1] for each in (self.pdf, self.velmora_pdf))):
+            with self.subTest(theirs[0]):
+                self.assertEqual(ours[0], theirs[0])
+                for a, b in ((1, 3), (2, 4)):
+                    self.assertAlmostEqual((ours[a] + ours[b]) / 2 / CM, (theirs[a] + theirs[b]) / 2 / CM, delta=0.1)
+
     def test_arrowheads_turned_round_outside_the_guides_by_the_text(self):
         arrow, none = dudeze.LineArrowheadStyle.TRIANGLE, dudeze.LineArrowheadStyle.NONE
         with self.opened() as deck:
@@ -505,12 +513,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
                     self.assertEqual("start" if along < 0 else "end" if along > length else "between", past)
                     self.assertEqual(label.text_frame.text, shown)
             del groups
-        # each length where LibreOffice draws it
-        for theirs, ours in zip(*(office_support.page_boxes(each)[2] for each in (self.pdf, self.velmora_pdf))):
-            with self.subTest(theirs[0]):
-                self.assertEqual(ours[0], theirs[0])
-                for a, b in ((1, 3), (2, 4)):
-                    self.assertAlmostEqual((ours[a] + ours[b]) / 2 / CM, (theirs[a] + theirs[b]) / 2 / CM, delta=0.1)
+        self.assert_lengths_placed(3)
 
     def test_arrowheads_outside_where_the_text_leaves_no_room(self):
         arrow, none = dudeze.LineArrowheadStyle.TRIANGLE, dudeze.LineArrowheadStyle.NONE
@@ -531,11 +534,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
                     self.assertEqual("start" if along < 0 else "between", past)
                     self.assertEqual(label.text_frame.text, shown)
             del groups
-        for theirs, ours in zip(*(office_support.page_boxes(each)[3] for each in (self.pdf, self.velmora_pdf))):
-            with self.subTest(theirs[0]):
-                self.assertEqual(ours[0], theirs[0])
-                for a, b in ((1, 3), (2, 4)):
-                    self.assertAlmostEqual((ours[a] + ours[b]) / 2 / CM, (theirs[a] + theirs[b]) / 2 / CM, delta=0.1)
+        self.assert_lengths_placed(4)
 
     def test_drawn_as_libreoffice_draws_them(self):
         self.assert_pages_alike(MEASURED_PAGES)
