@@ -603,6 +603,8 @@ DRAWN_APART = {
     ("lo-fills", 2): MAGNIFIED,
     ("lo-fills", 3): MAGNIFIED,
     ("lo-pictures", 2): MAGNIFIED,
+    ("lo-fontwork", 1): "LibreOffice 7.4 draws the fontwork of a gradient it wrote to the PPTX (a warped run's "
+                        "a:gradFill) black; velmora draws the gradient, as LibreOffice draws the document's fontwork",
 }
 # Pages whose re-save LibreOffice draws apart from the original: (deck, page) -> why.
 RESAVE_APART = {}

@@ -12,11 +12,14 @@ picture and notes added by python-pptx. Each is loaded and saved back with
 no change and keeps its every part, element and attribute; the re-save
 read and saved again is the same package; LibreOffice draws the re-save as
 the original and velmora's thumbnails as LibreOffice draws the original."""
+import io
 import itertools
 import os
+import re
 import shutil
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 import office_support
 import pptx_foreign_support as foreign
@@ -31,6 +34,7 @@ from velmora import dudeze
 from velmora.dudeze import export
 
 SLIDE_RELS = "slide rels"
+SVG = "{http://www.w3.org/2000/svg}"
 
 
 def _deck(slides, extra_parts=None, content_types=None, pictures=False, edits=()):
@@ -748,6 +752,51 @@ class DrawnRunTest(velmora_support.LiveHandlesTestCase):
                     self.assertTrue(shows(colour, top, bottom))
             with self.subTest("hollow", where=where):
                 self.assertFalse(shows((0, 0, 0), 380, 480))
+
+    def test_a_warped_run_of_a_gradient_is_drawn_in_it(self):
+        tree = text_box(2, (40, 100, 300, 150), [para("Warped", r_pr=GRADIENT_TEXT, size=4000)]).replace(
+            "<a:spAutoFit/>", '<a:prstTxWarp prst="textInflate"><a:avLst/></a:prstTxWarp>')
+        width, _, data = picture = office_support.thumbnail_pixels(loaded(_deck([(1, tree)])).dudeze[0], self.SCALE)
+        bands = _dark_rows(picture, 0, width)
+        top, bottom = bands[0][0], bands[-1][1]
+        row = lambda y: [tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+        reddish = lambda p: p[0] > 120 and p[2] < 90
+        bluish = lambda p: p[2] > 120 and p[0] < 90
+        # red above, blue below, black nowhere
+        self.assertTrue(any(reddish(p) for y in range(top, top + 4) for p in row(y)))
+        self.assertTrue(any(bluish(p) for y in range(bottom - 3, bottom + 1) for p in row(y)))
+        self.assertFalse(any(max(p) < 40 for y in range(top, bottom + 1) for p in row(y)))
+
+    def test_a_run_of_a_gradient_handed_over_as_text_keeps_it(self):
+        deck = loaded(_deck([(1, text_box(2, (40, 100, 400, 100), [para("Gradient", r_pr=GRADIENT_TEXT, size=4000)]))]))
+        stream = io.BytesIO()
+        deck.dudeze[0].write_as_svg(stream)
+        svg = ElementTree.fromstring(stream.getvalue())
+        text = next(t for t in svg.iter(SVG + "text") if "".join(t.itertext()) == "Gradient")
+        paint = text.get("fill")
+        self.assertRegex(paint, r"^url\(#.+\)$")
+        gradient = next(e for e in svg.iter(SVG + "linearGradient") if e.get("id") == paint[5:-1])
+        self.assertEqual([stop.get("stop-color") for stop in gradient.iter(SVG + "stop")],
+                         ["rgb(192,0,0)", "rgb(0,112,192)"])
+        # from the run's top to its bottom
+        x1, y1, x2, y2 = (float(gradient.get(n)) for n in ("x1", "y1", "x2", "y2"))
+        xx, yx, xy, yy, _, _ = (float(v) for v in re.findall(r"[-\d.e]+", gradient.get("gradientTransform")))
+        dx, dy = xx * (x2 - x1) + xy * (y2 - y1), yx * (x2 - x1) + yy * (y2 - y1)
+        self.assertGreater(dy, 10 * abs(dx))
+
+    def test_text_handed_over_is_underlined_by_the_writer_in_one_line_else_beside_it(self):
+        boxes = [text_box(2 + n, (40, 40 + 100 * n, 400, 80), [para(words, size=3200).replace(
+            'dirty="0"', 'u="%s" dirty="0"' % kind)]) for n, (words, kind) in enumerate((("Single", "sng"),
+                                                                                          ("Double", "dbl")))]
+        stream = io.BytesIO()
+        loaded(_deck([(1, "".join(boxes))])).dudeze[0].write_as_svg(stream)
+        svg = ElementTree.fromstring(stream.getvalue())
+        for words, decoration in (("Single", "underline"), ("Double", None)):
+            with self.subTest(words):
+                group = next(g for g in svg.iter(SVG + "g") if any(
+                    "".join(t.itertext()) == words for t in g.findall(SVG + "text")))
+                self.assertEqual(group.find(SVG + "text").get("text-decoration"), decoration)
+                self.assertEqual(any(True for _ in group.iter(SVG + "path")), decoration is None)
 
     def test_a_superscript_stands_higher_and_a_subscript_lower_both_smaller(self):
         em = 72 * self.SCALE

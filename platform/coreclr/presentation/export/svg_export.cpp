@@ -108,10 +108,56 @@ std::string body_of(const std::vector<uint8_t>& svg, const std::string& prefix) 
     return body;
 }
 
-// The text elements of the runs a drawing handed over.
+// A colour channel of 0 to 1 as a byte's number.
+std::string channel(double c) { return std::to_string(static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255))); }
+
+// A cairo linear or radial gradient as an SVG gradient of `id` in the user space of what it paints (empty:
+// another kind of pattern).
+std::string svg_gradient(cairo_pattern_t* pattern, const std::string& id) {
+    const cairo_pattern_type_t type = cairo_pattern_get_type(pattern);
+    std::string out;
+    if (type == CAIRO_PATTERN_TYPE_LINEAR) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_pattern_get_linear_points(pattern, &x1, &y1, &x2, &y2);
+        out = "<linearGradient id=\"" + id + "\" x1=\"" + number(x1) + "\" y1=\"" + number(y1) + "\" x2=\"" +
+              number(x2) + "\" y2=\"" + number(y2) + "\"";
+    } else if (type == CAIRO_PATTERN_TYPE_RADIAL) {
+        double x0 = 0, y0 = 0, r0 = 0, x1 = 0, y1 = 0, r1 = 0;
+        cairo_pattern_get_radial_circles(pattern, &x0, &y0, &r0, &x1, &y1, &r1);
+        out = "<radialGradient id=\"" + id + "\" fx=\"" + number(x0) + "\" fy=\"" + number(y0) + "\" cx=\"" +
+              number(x1) + "\" cy=\"" + number(y1) + "\" r=\"" + number(r1) + "\"";
+        if (r0 > 0) out += " fr=\"" + number(r0) + "\"";
+    } else {
+        return std::string();
+    }
+    // the pattern's matrix takes user space to the gradient's
+    cairo_matrix_t m;
+    cairo_pattern_get_matrix(pattern, &m);
+    if (cairo_matrix_invert(&m) != CAIRO_STATUS_SUCCESS) return std::string();
+    out += " gradientUnits=\"userSpaceOnUse\" gradientTransform=\"matrix(" + number(m.xx) + " " + number(m.yx) + " " +
+           number(m.xy) + " " + number(m.yy) + " " + number(m.x0) + " " + number(m.y0) + ")\"";
+    const cairo_extend_t extend = cairo_pattern_get_extend(pattern);
+    if (extend == CAIRO_EXTEND_REPEAT) out += " spreadMethod=\"repeat\"";
+    if (extend == CAIRO_EXTEND_REFLECT) out += " spreadMethod=\"reflect\"";
+    out += ">";
+    int count = 0;
+    cairo_pattern_get_color_stop_count(pattern, &count);
+    for (int i = 0; i < count; ++i) {
+        double offset = 0, r = 0, g = 0, b = 0, a = 1;
+        cairo_pattern_get_color_stop_rgba(pattern, i, &offset, &r, &g, &b, &a);
+        out += "<stop offset=\"" + number(offset) + "\" stop-color=\"rgb(" + channel(r) + "," + channel(g) + "," +
+               channel(b) + ")\"";
+        if (a < 1) out += " stop-opacity=\"" + number(a) + "\"";
+        out += "/>";
+    }
+    return out + (type == CAIRO_PATTERN_TYPE_LINEAR ? "</linearGradient>" : "</radialGradient>");
+}
+
+// The text elements of the runs a drawing handed over, their paints' ids given `prefix`.
 struct TextRuns {
     const Settings& settings;
     std::set<std::string>& families;
+    std::string prefix;
     std::string out;
     int spans = 0;
 
@@ -124,6 +170,8 @@ struct TextRuns {
             id = element_id(*span);
         }
         ++spans;
+        const std::string paint_id = prefix + "paint" + std::to_string(spans);
+        const std::string gradient = run.paint ? svg_gradient(run.paint.get(), paint_id) : std::string();
         const cairo_matrix_t& m = run.matrix;
         out += "<text transform=\"matrix(" + number(m.xx) + " " + number(m.yx) + " " + number(m.xy) + " " +
                number(m.yy) + " " + number(m.x0) + " " + number(m.y0) + ")\" x=\"" + number(run.x) + "\" y=\"" +
@@ -132,14 +180,15 @@ struct TextRuns {
         if (run.bold) out += " font-weight=\"bold\"";
         if (run.italic) out += " font-style=\"italic\"";
         if (run.underline) out += " text-decoration=\"underline\"";
-        auto channel = [](double c) {
-            return std::to_string(static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)));
-        };
-        out += " fill=\"rgb(" + channel(run.r) + "," + channel(run.g) + "," + channel(run.b) + ")\"";
+        if (!gradient.empty())
+            out += " fill=\"url(#" + paint_id + ")\"";
+        else
+            out += " fill=\"rgb(" + channel(run.r) + "," + channel(run.g) + "," + channel(run.b) + ")\"";
         if (run.a < 1) out += " fill-opacity=\"" + number(run.a) + "\"";
         out += " xml:space=\"preserve\"><tspan";
         if (!id.empty()) out += " id=\"" + escaped(id) + "\"";
         out += ">" + escaped(run.text) + "</tspan></text>\n";
+        if (!gradient.empty()) out.insert(out.rfind("<text"), "<defs>" + gradient + "</defs>\n");
     }
 };
 
@@ -175,7 +224,7 @@ struct Document {
     int drawings = 0;
 
     void add(const std::function<void(cairo_t*)>& draw, const gen::GenObject* shape) {
-        TextRuns runs{settings, families};
+        TextRuns runs{settings, families, "t" + std::to_string(drawings) + "-"};
         render::OutputHooks hooks;
         hooks.picture_dpi = settings.picture_dpi;
         hooks.jpeg_quality = settings.jpeg_quality;

@@ -27,6 +27,9 @@ struct TextRun {
     double size = 0;  // in user space
     bool bold = false, italic = false, underline = false;
     double r = 0, g = 0, b = 0, a = 1;
+    // The glyphs' paint where their fill is a gradient, in user space (null: the colour, which is then the
+    // fill's first colour).
+    std::shared_ptr<cairo_pattern_t> paint;
     double x = 0, y = 0;  // the baseline's start, in user space
     double width = 0;
     double ascent = 0, descent = 0;  // the font's, in user space

@@ -170,6 +170,17 @@ bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y
     run.a = g_hidden ? kHiddenAlpha : std::max(style.colour.a, kHiddenAlpha);
     run.x = x, run.y = y, run.width = width;
     font_extents(cr, style, scale, run.ascent, run.descent);
+    if (style.paint && !g_hidden) {
+        // a gradient over the run's box, from its ascent to its descent; a pattern in its foreground colour
+        const fill::Fill& paint = *style.paint;
+        const fill::Argb first = paint.kind == fill::FillKind::gradient ? paint.stops.front().colour
+                                 : paint.kind == fill::FillKind::pattern ? paint.fore
+                                                                         : fill::Argb{255, 0, 0, 0};
+        run.r = first.r / 255.0, run.g = first.g / 255.0, run.b = first.b / 255.0;
+        if (paint.kind == fill::FillKind::gradient)
+            if (cairo_pattern_t* made = fill_source(cr, paint, Box{x, y - run.ascent, width, run.ascent + run.descent}))
+                run.paint.reset(made, cairo_pattern_destroy);
+    }
     cairo_get_matrix(cr, &run.matrix);
     run.portion = bullet ? nullptr : style.portion;
     run.frame = frame;
@@ -612,7 +623,9 @@ void outline_run(cairo_t* cr, const Style& style, double scale, double x, double
     }
     for (const cairo_glyph_t& glyph : glyphs) {
         cairo_glyph_path(cr, &glyph, 1);
+        const std::size_t kept = g_outlines->size();
         keep_outline(cr, style.colour, style.size * scale, glyph.x, glyph.y);
+        if (g_outlines->size() > kept) g_outlines->back().paint = style.paint;
     }
     cairo_restore(cr);
 }

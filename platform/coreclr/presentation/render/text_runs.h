@@ -126,13 +126,16 @@ void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent,
 double ink_middle(cairo_t* cr, const Style& style, double scale, const std::string& text);
 
 // What show() draws, kept as outlines while a collector is set: each glyph's
-// outline and each run's underline, flattened, in user space, in its colour;
-// a glyph's with its font size and pen origin (an underline's size is 0).
+// outline and each run's underline, flattened, in user space, in its colour
+// (a glyph's in its run's paint too); a glyph's with its font size and pen
+// origin (an underline's size is 0).
 struct Outline {
     std::vector<cairo_path_data_t> data;
     Rgba colour;
     double size = 0;
     double x = 0, y = 0;
+    // a glyph's fill where it is of no one colour (null: the colour)
+    std::shared_ptr<const fill::Fill> paint;
 };
 // Sets the collector show() keeps outlines in instead of drawing (null:
 // it draws), giving the one set before.

@@ -6,6 +6,7 @@
 
 #include "drawing/geometry/geometry.h"
 #include "presentation/model/access.h"
+#include "presentation/render/fill_source.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "gen_presentation_enums_delegates.h"
@@ -89,8 +90,9 @@ void add_mapped(cairo_t* cr, const text_runs::Outline& outline, double step, con
     }
 }
 
-// Fills the path `cr` gathers in one colour at a time: a line's glyphs of a colour fill as one (even-odd,
-// where they overlap clear, as LibreOffice fills fontwork).
+// Fills the path `cr` gathers in one colour or paint at a time: a line's glyphs of a colour fill as one (even-odd,
+// where they overlap clear, as LibreOffice fills fontwork); glyphs of a paint (a gradient) in it over their warped
+// ink's box.
 struct Filler {
     cairo_t* cr;
     const text_runs::Outline* last = nullptr;
@@ -101,14 +103,23 @@ struct Filler {
     // before `outline`'s path is added
     void add(const text_runs::Outline& outline) {
         if (last && (last->colour.r != outline.colour.r || last->colour.g != outline.colour.g ||
-                     last->colour.b != outline.colour.b || last->colour.a != outline.colour.a))
+                     last->colour.b != outline.colour.b || last->colour.a != outline.colour.a ||
+                     last->paint != outline.paint))
             flush();
         last = &outline;
     }
     void flush() {
         if (!last) return;
         cairo_set_source_rgba(cr, last->colour.r, last->colour.g, last->colour.b, last->colour.a);
+        cairo_pattern_t* painted = nullptr;
+        if (last->paint) {
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            cairo_fill_extents(cr, &x1, &y1, &x2, &y2);
+            if (x2 > x1 && y2 > y1 && (painted = fill_source(cr, *last->paint, Box{x1, y1, x2 - x1, y2 - y1})))
+                cairo_set_source(cr, painted);
+        }
         cairo_fill(cr);
+        if (painted) cairo_pattern_destroy(painted);
         last = nullptr;
     }
 };
