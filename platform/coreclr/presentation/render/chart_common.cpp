@@ -265,9 +265,9 @@ namespace {
 // sixth of the larger end of each other, whose scale reaches half their range
 // past the end nearer zero. The step is the finest of 1, 2 or 5 times a power
 // of ten whose multiples just outside that (one step further out where a
-// value comes within a twentieth of the range of one) are ten steps apart at
-// the most.
-bool libreoffice_scale(double low, double high, charts::Scale& s) {
+// value comes within a twentieth of the range of one, but in a 3-D chart's
+// `deep` box) are ten steps apart at the most.
+bool libreoffice_scale(double low, double high, charts::Scale& s, bool deep) {
     if (!std::isfinite(low) || !std::isfinite(high) || high < low) return false;
     double from = std::min(low, 0.0), to = std::max(high, 0.0);
     if (low > 0 && high > low && low * 6 >= high * 5) from = low - (high - low) / 2;
@@ -277,8 +277,8 @@ bool libreoffice_scale(double low, double high, charts::Scale& s) {
     const double near = range / 20;
     for (double step = charts::nice_step(range / 10 * (1 - 1e-9)), k = 0; k < 4; ++k, step = charts::nice_step(step * 1.5)) {
         double top = std::ceil(to / step - 1e-9) * step, bottom = std::floor(from / step + 1e-9) * step;
-        if (top != 0 && top - high < near) top += step;
-        if (bottom != 0 && low - bottom < near) bottom -= step;
+        if (top != 0 && top - high < near && !deep) top += step;
+        if (bottom != 0 && low - bottom < near && !deep) bottom -= step;
         if ((top - bottom) / step <= 10 + 1e-9) {
             s.min = bottom, s.max = top, s.major = step;
             return true;
@@ -296,7 +296,7 @@ Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, do
     // Values with room past them on a linear axis whose scale is all automatic: LibreOffice's scale.
     bool whole = r.room && !m.log && !r.percent && automatic(prop::IsAutomaticMinValue) &&
                  automatic(prop::IsAutomaticMaxValue) && automatic(prop::IsAutomaticMajorUnit) &&
-                 libreoffice_scale(r.low, r.high, m.s);
+                 libreoffice_scale(r.low, r.high, m.s, p.kind.three_d);
     if (whole && automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
     // Else an automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
     // times a power of ten that cuts the axis into ten steps at the most.
