@@ -61,7 +61,7 @@ _LEVEL = ('<a:lvl1pPr marL="228600" indent="-228600" algn="l"><a:lnSpc><a:spcPct
           '<a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:lvl1pPr>')
 # The Office theme's colours, fonts and formats and the master's text styles in the theme's fonts.
 OFFICE_THEME = [
-    (producer.THEME, '<a:fmtScheme name="Office"/>', OFFICE_SCHEME),
+    (producer.THEME, foreign.FORMAT_SCHEME, OFFICE_SCHEME),
     (producer.THEME, '<a:dk2><a:srgbClr val="1F497D"/></a:dk2>', ""),
     (producer.THEME, '<a:lt2><a:srgbClr val="EEECE1"/></a:lt2>', ""),
     (producer.THEME, '<a:accent1><a:srgbClr val="4F81BD"/></a:accent1>', ""),
