@@ -566,6 +566,19 @@ THROUGH_LIBREOFFICE = {"lo-charts": velmora_charts_deck}
 _WRITTEN = {}
 
 
+def sources_written(documents, folder, *given):
+    """Writes each flat ODP document of `documents` (name: maker of its text, given `given`) as `name`.fodp in
+    the folder "sources" of `folder`; their paths, in order."""
+    sources = os.path.join(folder, "sources")
+    os.makedirs(sources, exist_ok=True)
+    paths = []
+    for name, make in documents.items():
+        paths.append(os.path.join(sources, name + ".fodp"))
+        with open(paths[-1], "w", encoding="utf-8") as out:
+            out.write(make(*given))
+    return paths
+
+
 def converted(documents, through=None):
     """{name: the PPTX bytes LibreOffice wrote} of the flat ODP documents
     `documents` (name: maker of the document's text) and the PPTX packages
@@ -573,13 +586,8 @@ def converted(documents, through=None):
     made = {}
     folder = tempfile.mkdtemp(prefix="velmora-fodp-")
     try:
+        paths = sources_written(documents, folder)
         sources = os.path.join(folder, "sources")
-        os.mkdir(sources)
-        paths = []
-        for name, make in documents.items():
-            paths.append(os.path.join(sources, name + ".fodp"))
-            with open(paths[-1], "w", encoding="utf-8") as out:
-                out.write(make())
         for name, make in (through or {}).items():
             paths.append(os.path.join(sources, name + ".pptx"))
             with open(paths[-1], "wb") as out:

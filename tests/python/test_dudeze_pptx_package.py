@@ -1052,11 +1052,12 @@ class HostilePackageTest(velmora_support.LiveHandlesTestCase, velmora_support.Do
 
 
 
-def _with_workbook_entry(data, change):
-    """`data` with its first embedded workbook's entry changed by `change`
-    (the bytes, the offset of its local header, of its directory record)."""
+def _with_workbook_entry(data, change, folder="ppt/embeddings/"):
+    """`data` with its first entry in `folder` (the first embedded workbook's)
+    changed by `change` (the bytes, the offset of its local header, of its
+    directory record)."""
     data = bytearray(data)
-    name = next(n for n in zipfile.ZipFile(io.BytesIO(bytes(data))).namelist() if n.startswith("ppt/embeddings/"))
+    name = next(n for n in zipfile.ZipFile(io.BytesIO(bytes(data))).namelist() if n.startswith(folder))
     at = {}
     for signature, name_at in ((b"PK\x03\x04", 30), (b"PK\x01\x02", 46)):
         at[signature] = data.index(signature)
@@ -1114,6 +1115,53 @@ class KeptWorkbookTest(velmora_support.LiveHandlesTestCase, velmora_support.DotN
         back = loaded(data)
         self.assertEqual(saved(back), data)
         self.assertEqual(back.dudeze[0].shapes[0].chart_data.chart_data_workbook.get_cell(0, "F1").value, "kept")
+
+def _kept_binaries_deck():
+    """A package relating parts no reader parses: a thumbnail (deflated, as a
+    zip of the Python library writes it) and printer settings."""
+    thumbnail = b"\xff\xd8\xff\xe0" + bytes(range(256)) * 40 + b"\xff\xd9"
+    parts = dict(FOREIGN_PACKAGE)
+    parts["_rels/.rels"] = parts["_rels/.rels"].replace("</Relationships>",
+        '<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/package/2006/relationships/metadata/'
+        'thumbnail" Target="docProps/thumbnail.jpeg"/></Relationships>')
+    parts["ppt/_rels/presentation.xml.rels"] = parts["ppt/_rels/presentation.xml.rels"].replace("</Relationships>",
+        '<Relationship Id="rId90" Type="%sprinterSettings" Target="printerSettings/printerSettings1.bin"/>'
+        '</Relationships>' % _REL)
+    parts["[Content_Types].xml"] = parts["[Content_Types].xml"].replace("</Types>",
+        '<Default Extension="jpeg" ContentType="image/jpeg"/><Override PartName="/ppt/printerSettings/'
+        'printerSettings1.bin" ContentType="application/vnd.openxmlformats-officedocument.presentationml.'
+        'printerSettings"/></Types>')
+    parts["docProps/thumbnail.jpeg"] = thumbnail
+    parts["ppt/printerSettings/printerSettings1.bin"] = b"printer settings " * 300
+    return _zip(parts)
+
+
+class KeptBinaryPartTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """A part kept as read that no reader parses stays as the package stores
+    it until a save writes it: a damaged one raises the corrupt-file exception
+    then, and the load before it reads the rest."""
+
+    def test_damaged_parts_raise_when_saved(self):
+        data = _kept_binaries_deck()
+        for folder in ("docProps/thumbnail", "ppt/printerSettings/"):
+            for name, change in (("wrong CRC", _wrong_crc), ("expanding past its ratio", _lying_workbook)):
+                with self.subTest(folder, damage=name):
+                    back = loaded(_with_workbook_entry(data, change, folder))
+                    self.assertEqual(len(back.dudeze), 1)
+                    back.dudeze[0].get_thumbnail(0.1, 0.1)
+                    self.assertDotNetError(CORRUPT, saved, back)
+                    del back
+
+    def test_untouched_parts_save_as_read(self):
+        data = _kept_binaries_deck()
+        once = saved(loaded(data))
+        kept = zipfile.ZipFile(io.BytesIO(once))
+        source = zipfile.ZipFile(io.BytesIO(data))
+        for name in ("docProps/thumbnail.jpeg", "ppt/printerSettings/printerSettings1.bin"):
+            with self.subTest(name):
+                self.assertEqual(kept.read(name), source.read(name))
+        self.assertEqual(saved(loaded(once)), once)
+
 
 if __name__ == "__main__":
     unittest.main()

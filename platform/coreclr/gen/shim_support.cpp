@@ -914,9 +914,14 @@ std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
 }
 
 std::vector<std::shared_ptr<GenObject>> GenObject::owned_objects(bool read) const {
+    std::vector<std::shared_ptr<GenObject>> out;
+    add_owned_objects(out, read);
+    return out;
+}
+
+void GenObject::add_owned_objects(std::vector<std::shared_ptr<GenObject>>& out, bool read) const {
     if (read) settle();
     // those held filtered as they are met: no reference taken to what another owns
-    std::vector<std::shared_ptr<GenObject>> out;
     auto add = [&](const Value& value) {
         auto* held = std::get_if<ObjectPtr>(&value);
         GenObject* child = held && *held ? (*held)->generated() : nullptr;
@@ -925,7 +930,6 @@ std::vector<std::shared_ptr<GenObject>> GenObject::owned_objects(bool read) cons
     std::lock_guard lock(m_lock);
     for (const auto& [name, value] : m_properties) add(value);
     for (const Value& value : m_items) add(value);
-    return out;
 }
 
 void GenObject::set_items(std::vector<Value> items) {

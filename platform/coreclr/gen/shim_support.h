@@ -221,6 +221,8 @@ public:
     // Those this object owns (`read`: contents read on first use are read
     // first; false: what it holds now).
     std::vector<std::shared_ptr<GenObject>> owned_objects(bool read = true) const;
+    // The same, appended to `out`.
+    void add_owned_objects(std::vector<std::shared_ptr<GenObject>>& out, bool read = true) const;
 
     // Contents read on first use (a chart of a package read): once deferred,
     // a read or write of a name the object neither stores nor holds from the

@@ -157,17 +157,18 @@ void entered(gen::GenObject& owner, gen::GenObject& child) {
     Presentation* document = document_of(owner);
     if (!document) return;
     Copies copies;
+    std::vector<std::shared_ptr<gen::GenObject>> pending;
     auto enter = [&](gen::GenObject& object) {
         give_ids(*document, object);
         if (std::string_view(object.type_name()) == kKeptRelation) own_kept_part(*document, object, copies);
-        return object.owned_objects(false);  // contents read later enter as they are read
+        object.add_owned_objects(pending, false);  // contents read later enter as they are read
     };
     // most objects enter as they are made, holding nothing yet
-    std::vector<std::shared_ptr<gen::GenObject>> pending = enter(child);
+    enter(child);
     while (!pending.empty()) {
         std::shared_ptr<gen::GenObject> object = std::move(pending.back());
         pending.pop_back();
-        for (auto& owned : enter(*object)) pending.push_back(std::move(owned));
+        enter(*object);
     }
 }
 

@@ -67,6 +67,8 @@ const bool ellipse_registered = (fill::register_kept_ellipse(&kept_ellipse), tru
 // A tile's attributes, kept as read, and noted (sx sy tx ty, then the
 // alignment's column and row) for the renderer.
 constexpr const char* kKeptTile = "tile";
+// The note on a shape's picture fill read of neither a:tile nor a:stretch.
+constexpr const char* kNoFillMode = "blipFill/no mode";
 constexpr const char* kNotedTile = "tile/placement";
 struct TileAlignment {
     const char* name;
@@ -414,7 +416,9 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     std::string cropped = kept::noted(format, "srcRect");
     if (!write_rect(xml, sink, "a:srcRect", format, kCrops, cropped) && !cropped.empty()) xml.leaf("a:srcRect");
     bool tile = model::find(format, field::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
-    if (tile) {
+    if (tile && !kept::noted(format, kNoFillMode).empty()) {
+        // a fill read of neither a tile nor a stretch, still tiled: written of neither
+    } else if (tile) {
         xml.open("a:tile");
         kept::write_attributes(xml, format, kKeptTile);
         xml.close();
@@ -476,6 +480,11 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
     } else if (XmlNode stretch = node.child(ns::a, "stretch")) {
         model::set(format, field::PictureFillMode, en::PictureFillMode::Stretch);
         read_rect(stretch.child(ns::a, "fillRect"), format, kStretches);
+    } else if (node.is(ns::a, "blipFill")) {
+        // a fill of neither: tiled from the top left at the image's size, as LibreOffice draws it
+        model::set(format, field::PictureFillMode, en::PictureFillMode::Tile);
+        kept::note(format, kNotedTile, "100000 100000 0 0 0 0");
+        kept::note(format, kNoFillMode, "1");
     }
 }
 

@@ -744,7 +744,9 @@ void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame
 }
 
 void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& frame) {
-    read_body_pr(body.child(ns::a, "bodyPr"), source, frame);
+    // a bare a:bodyPr sets nothing: a frame without a format keeps none
+    if (XmlNode body_pr = body.child(ns::a, "bodyPr"); !body_pr.bare() || model::get(frame, field::TextFrameFormat))
+        read_body_pr(body_pr, source, frame);
     if (XmlNode list = body.child(ns::a, "lstStyle"); list && !list.children().empty()) {
         Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);
         read_text_style(list, source, *sub(*format, prop::TextStyle, text::kTextStyle));

@@ -207,7 +207,7 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
         if (auto d = c_nv.attr("descr")) model::set(*shape, field::AlternativeText, utf8_to_utf16(*d));
         if (auto t = c_nv.attr("title")) model::set(*shape, field::AlternativeTextTitle, utf8_to_utf16(*t));
         if (c_nv.bool_attr("hidden").value_or(false)) model::set(*shape, field::Hidden, true);
-        if (nv.is(ns::p, "nvGraphicFramePr")) {
+        if (nv.is(ns::p, "nvGraphicFramePr") || nv.is(ns::p, "nvPicPr")) {  // a frame's, a medium's
             dml::read_hyperlink(c_nv.child(ns::a, "hlinkClick"), source, *shape, prop::HyperlinkClick);
             dml::read_hyperlink(c_nv.child(ns::a, "hlinkHover"), source, *shape, prop::HyperlinkMouseOver);
         }

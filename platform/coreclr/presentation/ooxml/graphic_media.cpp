@@ -35,6 +35,8 @@ constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
 constexpr const char* kReadLocks = "picLocks";
 // What p14:media holds (trims, fades, bookmarks), kept while the frame plays what it played.
 constexpr const char* kKeptMedia = "nvPr/media";
+// The reader's note of the media extension read of a linked medium (the guard of its file).
+constexpr const char* kReadLinkedMedia = "nvPr/media link";
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
 Gen poster_of(const gen::GenObject& frame) {
@@ -106,7 +108,8 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     // a linked medium's extension is written where it keeps what was read of it
     std::string guard = media_guard(frame);
     bool kept_media = !guard.empty() && kept::holds(shape, kKeptMedia, guard);
-    bool linked = media_id.empty() && !link_id.empty() && kept_media;
+    bool linked = media_id.empty() && !link_id.empty() &&
+                  (kept_media || (!guard.empty() && kept::noted(shape, kReadLinkedMedia) == guard));
     kept::write_extensions(xml, sink, shape, "nvPr/extLst", "p:extLst", !media_id.empty() || linked, [&] {
         xml.open("p:ext").attr("uri", kMediaExt);
         xml.open("p14:media").attr("xmlns:p14", ns::p14);
@@ -124,6 +127,8 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     xml.open("p:spPr");
     write_xfrm(xml, shape, "a:xfrm");
     xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
+    if (Gen fill = model::get(shape, field::FillFormat)) write_fill(xml, sink, *fill);
+    if (Gen line = model::get(shape, field::LineFormat)) write_line(xml, sink, *line);
     xml.close();  // spPr
     xml.close();  // pic
 }
@@ -185,6 +190,11 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)
         if (auto bytes = source.related_part(*id)) model::set(*frame, field::Image, ObjectPtr(dml::read_image(*bytes, source)));
     frames::place_shape(shapes, frame, pic, source);
+    if (XmlNode sp_pr = pic.child(ns::p, "spPr")) {
+        if (dml::holds_fill(sp_pr)) read_fill(sp_pr, source, *dml::sub(*frame, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
+        if (XmlNode ln = sp_pr.child(ns::a, "ln"))
+            read_line(ln, source, *dml::sub(*frame, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
+    }
     read_locks(nv.child(ns::p, "cNvPicPr"), *frame, "picLocks");
     kept::note(*frame, frames::kReadLocks, "read");
     kept::keep_extensions(*frame, "nvPr/extLst", nv_pr.child(ns::p, "extLst"), source, {frames::kMediaExt});
@@ -196,8 +206,10 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
         frame->remove(prop::EmbeddedVideoData);
         shapes::set_embedded_video(*frame, std::move(bytes), typed ? content_type : std::string());
     }
-    if (std::string guard = frames::media_guard(*frame); media_node && !guard.empty())
+    if (std::string guard = frames::media_guard(*frame); media_node && !guard.empty()) {
         kept::keep(*frame, frames::kKeptMedia, media_node.children(), source, guard);
+        if (media_node.attr("link", ns::r)) kept::note(*frame, frames::kReadLinkedMedia, guard);
+    }
     return true;
 }
 

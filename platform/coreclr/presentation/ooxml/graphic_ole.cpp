@@ -5,6 +5,7 @@
 
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/package_types.h"
@@ -71,7 +72,7 @@ Gen kept_embedding(const gen::GenObject& data, const Bytes& content, const std::
     Gen relations = model::get(data, field::KeptParts);
     Gen relation = relations && relations->item_count() == 1 ? model::objects(*relations).front() : nullptr;
     Gen part = relation ? model::get(*relation, field::KeptPart) : nullptr;
-    if (!part || model::get(*part, field::KeptData) != content) return nullptr;
+    if (!part || !parts::kept_holds(*part, content)) return nullptr;
     std::string read = name_extension(utf16_to_utf8(model::get(*part, field::KeptName)));
     return clean_extension(read) == extension ? relation : nullptr;
 }

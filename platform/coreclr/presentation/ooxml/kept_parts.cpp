@@ -261,9 +261,13 @@ Gen PartKeeper::part(const std::string& name, int depth) {
     ReadBudget::charge_objects(1);
     Gen kept = gen::make_object(kPart);
     std::string content_type = m_package.content_type(name);
-    std::optional<Bytes> packed = m_pack_embeddings && !m_strict && name.rfind(kEmbeddingsFolder, 0) == 0
-                                      ? m_package.find_packed_part(name)
-                                      : std::nullopt;
+    // what no reader parses (pictures, binaries, embeddings) stays as the package holds it
+    const std::string low = ascii_lower(name);
+    const bool binary = !is_xml_type(content_type) && (low.size() < 4 || low.compare(low.size() - 4, 4, ".xml") != 0);
+    std::optional<Bytes> packed =
+        !m_strict && (binary || (m_pack_embeddings && name.rfind(kEmbeddingsFolder, 0) == 0))
+            ? m_package.find_packed_part(name)
+            : std::nullopt;
     Bytes data = packed ? std::move(*packed) : m_package.part(name);
     if (packed) model::set(*kept, field::KeptPacked, true);
     if (m_strict && is_xml_type(content_type)) data = translate_names(data, false);
@@ -278,6 +282,16 @@ Gen PartKeeper::part(const std::string& name, int depth) {
 Bytes kept_bytes(const gen::GenObject& part) {
     Bytes data = model::get(part, field::KeptData);
     return model::get(part, field::KeptPacked) ? unpack_part(data) : data;
+}
+
+std::string kept_key(const gen::GenObject& part) {
+    const Bytes& data = model::get(part, field::KeptData);
+    return model::get(part, field::KeptPacked) ? packed_key(data) : crc_key(data);
+}
+
+bool kept_holds(const gen::GenObject& part, const Bytes& data) {
+    if (!model::get(part, field::KeptPacked)) return model::get(part, field::KeptData) == data;
+    return packed_key(model::get(part, field::KeptData)) == crc_key(data) && kept_bytes(part) == data;
 }
 
 void KeptWriter::write(const gen::GenObject& holder, ObjectField key, std::string_view source) {
@@ -314,7 +328,8 @@ std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_v
         // a copy of a part written already is that part
         std::vector<const gen::GenObject*>& alike = m_alike[identity(*part)];
         for (const gen::GenObject* other : alike)
-            if (model::get(*other, field::KeptData) == model::get(*part, field::KeptData)) {
+            if (model::get(*other, field::KeptData) == model::get(*part, field::KeptData) ||
+                kept_holds(*other, kept_bytes(*part))) {
                 found = m_written.emplace(part.get(), m_written.at(other)).first;
                 break;
             }
@@ -335,7 +350,7 @@ std::string KeptWriter::relate_one(const gen::GenObject& relation, std::string_v
 const std::string& KeptWriter::identity(const gen::GenObject& part) {
     if (auto found = m_identities.find(&part); found != m_identities.end()) return found->second;
     std::string id = u8(model::get(part, field::KeptName)) + '\n' + u8(model::get(part, field::KeptContentType)) + '\n' +
-                     kept::fingerprint(model::get(part, field::KeptData));
+                     kept_key(part);
     if (Gen own = model::get(part, field::KeptParts)) {
         std::string targets;
         for (const Gen& relation : model::objects(*own)) {

@@ -62,6 +62,10 @@ private:
 
 // A kept part's bytes, unpacked when it is held packed.
 Bytes kept_bytes(const gen::GenObject& part);
+// The size and CRC of a kept part's bytes (crc_key()), packed or not.
+std::string kept_key(const gen::GenObject& part);
+// Whether a kept part holds `data`.
+bool kept_holds(const gen::GenObject& part, const Bytes& data);
 
 // Writing: what the package writer does for kept parts.
 struct KeptSink {

@@ -449,7 +449,7 @@ std::string GuardSink::add_part(std::string_view prefix, std::string_view extens
 std::string GuardSink::add_kept(const gen::GenObject& relation) {
     Gen part = model::get(relation, field::KeptPart);
     return utf16_to_utf8(model::get(relation, field::KeptRelType)) + " " +
-           (part ? fingerprint(model::get(*part, field::KeptData)) : utf16_to_utf8(model::get(relation, field::KeptTarget)));
+           (part ? parts::kept_key(*part) : utf16_to_utf8(model::get(relation, field::KeptTarget)));
 }
 
 std::string GuardSink::add_external(std::string_view type, std::string_view target) {

@@ -7,6 +7,7 @@
 // a read sets.
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,7 +102,16 @@ int unheld_change(const std::string& type, const std::string& name, const gen::V
                   const gen::Value& after) {
     if (names_font(name)) font_changed();
     if (!unheld_keys().count(name)) return 0;
-    auto [first, last] = rows_of(type);
+    // the type is an object's, the process's one copy of its name (never
+    // freed): a thread's last rows of a type are found by its address
+    struct Seen {
+        const std::string* type = nullptr;
+        std::pair<const pu::Row*, const pu::Row*> rows;
+    };
+    thread_local Seen seen[16];
+    Seen& held = seen[(reinterpret_cast<uintptr_t>(&type) >> 5) & 15];
+    if (held.type != &type) held = {&type, rows_of(type)};
+    auto [first, last] = held.rows;
     for (const pu::Row* row = first; row != last; ++row)
         if (!row->in_context && name == row->key)
             return (away_from_default(after, *row) ? 1 : 0) - (away_from_default(before, *row) ? 1 : 0);
