@@ -319,7 +319,8 @@ class ResaveChecks:
     """The checks of a deck loaded and saved back by velmora, for a suite
     that holds `packages` (name: (original, re-save)), `thumbnails` (name:
     velmora's picture of each slide of the original) and LibreOffice's PDF
-    of each as `pdf(name)` and `pdf(name, "-again")`."""
+    of each as `pdf(name)` and `pdf(name, "-again")` (or another re-save's
+    `suffix`)."""
 
     def pdf(self, name, suffix=""):
         return os.path.join(self.folder, name + suffix + ".pdf")
@@ -328,11 +329,11 @@ class ResaveChecks:
         import resave_support
         resave_support.assert_kept(self, *self.packages[name], excepted=excepted)
 
-    def words_case(self, name):
-        self.assertEqual(page_words(self.pdf(name, "-again")), page_words(self.pdf(name)))
+    def words_case(self, name, suffix="-again"):
+        self.assertEqual(page_words(self.pdf(name, suffix)), page_words(self.pdf(name)))
 
-    def resave_page_case(self, name, page):
-        share = share_off(pdf_pages(self.pdf(name), DPI)[page - 1], pdf_pages(self.pdf(name, "-again"), DPI)[page - 1])
+    def resave_page_case(self, name, page, suffix="-again"):
+        share = share_off(pdf_pages(self.pdf(name), DPI)[page - 1], pdf_pages(self.pdf(name, suffix), DPI)[page - 1])
         self.assertLess(share, RESAVE_SHARE)
 
     def thumbnail_page_case(self, name, page):

@@ -15,6 +15,20 @@ _TREE_HEAD = '<p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:
 EMU = 12700  # per point
 
 
+# The theme's format scheme: three plain styles a list (the lines half a point, a point and a point and a half
+# wide), what LibreOffice draws a chart's automatic fills and lines from, and velmora's own defaults.
+def format_scheme(widths=(6350, 12700, 19050)):
+    """A format scheme of three styles a list in the placeholder colour, its lines `widths` (EMU) wide."""
+    ph = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
+    return ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
+            '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
+            % (ph * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, ph) for w in widths),
+               "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, ph * 3))
+
+
+FORMAT_SCHEME = format_scheme()
+
+
 def rels(*entries):
     """A relationships part of (id, type, target) entries; a fourth item the target mode."""
     body = "".join('<Relationship Id="%s" Type="%s" Target="%s"%s/>'
@@ -142,7 +156,7 @@ def package(slides, core=None, extra_parts=None, content_types=None):
         '<a:hlink><a:srgbClr val="0000FF"/></a:hlink><a:folHlink><a:srgbClr val="800080"/></a:folHlink>'
         '</a:clrScheme><a:fontScheme name="Office"><a:majorFont><a:latin typeface="DejaVu Sans"/><a:ea typeface=""/>'
         '<a:cs typeface=""/></a:majorFont><a:minorFont><a:latin typeface="DejaVu Sans"/><a:ea typeface=""/>'
-        '<a:cs typeface=""/></a:minorFont></a:fontScheme><a:fmtScheme name="Office"/></a:themeElements></a:theme>')
+        '<a:cs typeface=""/></a:minorFont></a:fontScheme>%s</a:themeElements></a:theme>' % FORMAT_SCHEME)
     types = ('<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
              '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
              '<Default Extension="xml" ContentType="application/xml"/>'

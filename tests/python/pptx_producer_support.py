@@ -126,12 +126,8 @@ def deck(tree, edits=(), slide_rels=(), extra_parts=None, content_types=None):
 # effects and backgrounds, in the placeholder colour (LibreOffice draws a
 # chart's lines from its lines); `FORMATTED_THEME` the edit that gives a
 # package's theme it.
-_PH = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
-FORMAT_SCHEME = ('<a:fmtScheme name="Office"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>%s</a:lnStyleLst>'
-                 '<a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst></a:fmtScheme>'
-                 % (_PH * 3, "".join('<a:ln w="%d">%s</a:ln>' % (w, _PH) for w in (9525, 25400, 38100)),
-                    "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, _PH * 3))
-FORMATTED_THEME = (THEME, '<a:fmtScheme name="Office"/>', FORMAT_SCHEME)
+FORMAT_SCHEME = foreign.format_scheme((9525, 25400, 38100))
+FORMATTED_THEME = (THEME, foreign.FORMAT_SCHEME, FORMAT_SCHEME)
 
 
 PLAIN_TREE = shape(2, "Rectangle 1", xfrm(50, 50, 200, 100) + RECT + solid("4472C4"))
@@ -833,7 +829,7 @@ def libreoffice_habits_deck():
     return edited(package([(1, tree)], core=core, extra_parts={"slide rels": [(1, ("rId2", "image",
                                                                                     "../media/image1.png"))],
                                                                 "ppt/media/image1.png": SNAPSHOT_PNG}),
-                  [(THEME, '<a:fmtScheme name="Office"/>', scheme),
+                  [(THEME, foreign.FORMAT_SCHEME, scheme),
                    (SLIDE, "</p:clrMapOvr>", '</p:clrMapOvr><mc:AlternateContent><mc:Choice xmlns:p14="%s" '
                     'Requires="p14"><p:transition spd="slow" p14:dur="2000"></p:transition></mc:Choice><mc:Fallback>'
                     '<p:transition spd="slow"></p:transition></mc:Fallback></mc:AlternateContent>' % P14)])
@@ -1401,7 +1397,7 @@ def lo_bare_deck():
                                    '<a:effectStyle><a:effectLst/><a:sp3d><a:bevelT w="63500" h="25400"/></a:sp3d>'
                                    '</a:effectStyle></a:effectStyleLst>')
     tree = _lo_shape(2, (40, 40, 200, 100), solid("729FCF"), "", "Styled").replace("</p:spPr>", "</p:spPr>" + style)
-    return deck(tree, [(THEME, '<a:fmtScheme name="Office"/>', scheme)])
+    return deck(tree, [(THEME, foreign.FORMAT_SCHEME, scheme)])
 
 
 # ------------------------------------ what PowerPoint 2013-365 writes beside

@@ -206,8 +206,9 @@ class GridlineTest(velmora_support.LiveHandlesTestCase):
                                                 if k.startswith("ppt/charts/chart"))).find(
                     C + "chart/" + C + "plotArea/" + C + "valAx")
                 self.assertIsNotNone(value_axis.find(C + "majorGridlines"))
-                # the grey lines cross the value axis: rows across a column chart, columns across a bar chart
-                grey = lambda c: max(c) - min(c) < 12 and 200 < c[0] < 250
+                # the grey lines cross the value axis: rows across a column chart, columns across a bar chart (bare
+                # gridlines, the default chart style's: text 1 at a 75% tint, half a point wide)
+                grey = lambda c: max(c) - min(c) < 12 and 120 < c[0] < 230
                 if across:
                     lines = runs(sum(grey(c) for c in row[100:600]) > 150 for row in rows)
                 else:
@@ -438,10 +439,24 @@ AXIS_LINES = {
     "no line": ("<c:spPr><a:ln><a:noFill/></a:ln></c:spPr>", "000000", None),
 }
 AXIS_FRAME, AXIS_SCALE = (0, 0, 240, 180), 3
+# The value axis' gridlines beside magenta axis lines: (its c:majorGridlines, the colour they are drawn in). Where
+# their line sets no colour, the default chart style's (as for an axis line), in the theme's first line's width.
+GRIDLINES = {
+    "bare": ("<c:majorGridlines/>", (0x8B, 0x8B, 0x8B)),
+    "its width alone": ('<c:majorGridlines><c:spPr><a:ln w="28575"/></c:spPr></c:majorGridlines>', (0x8B, 0x8B, 0x8B)),
+    "its own colour": ('<c:majorGridlines><c:spPr><a:ln><a:solidFill><a:srgbClr val="00FF00"/></a:solidFill></a:ln>'
+                       '</c:spPr></c:majorGridlines>', (0x00, 0xFF, 0x00)),
+}
 
 
-def axis_deck(line, text1):
-    part = chart_part(*THREE, category_axis=_AXIS_MARKS + line, value_axis=_AXIS_MARKS + line)
+def gridline_deck(name):
+    return axis_deck(AXIS_LINES["its own"][0], "000000", GRIDLINES[name][0])
+
+
+def axis_deck(line, text1, grid=""):
+    """The chart of three bars on a slide of its size, both axes' lines `line`, the value axis' gridlines
+    `grid`, the theme's text 1 colour `text1`."""
+    part = chart_part(*THREE, category_axis=_AXIS_MARKS + line, value_axis=grid + _AXIS_MARKS + line)
     # on a slide of the chart's size
     return producer.edited(chart_deck(part, AXIS_FRAME), [producer.FORMATTED_THEME, (
         producer.THEME, '<a:dk1><a:srgbClr val="000000"/></a:dk1>', '<a:dk1><a:srgbClr val="%s"/></a:dk1>' % text1), (
@@ -482,21 +497,29 @@ class AxisLineTest(velmora_support.LiveHandlesTestCase):
                 for other in others - {colour}:
                     self.assertLess(counts[other], 20, other)
 
+    def test_gridlines_in_their_own_colour_else_the_chart_styles(self):
+        for name, (_, colour) in GRIDLINES.items():
+            with self.subTest(name):
+                self.assertGreater(scaled_picture(gridline_deck(name))[colour], 1000)
+
     @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
     def test_libreoffice_draws_them_alike(self):
+        decks = dict({"axis %s" % name: axis_deck(*AXIS_LINES[name][:2]) for name in AXIS_LINES},
+                     **{"gridlines %s" % name: gridline_deck(name) for name in GRIDLINES})
         with tempfile.TemporaryDirectory() as folder:
             paths = []
-            for n, name in enumerate(AXIS_LINES):
+            for n, data in enumerate(decks.values()):
                 paths.append(os.path.join(folder, "axis%d.pptx" % n))
                 with open(paths[-1], "wb") as out:
-                    out.write(axis_deck(*AXIS_LINES[name][:2]))
+                    out.write(data)
             pdfs = office_support.convert(*paths, folder=folder)
-            for name, pdf in zip(AXIS_LINES, pdfs):
+            for name, pdf in zip(decks, pdfs):
                 with self.subTest(name):
                     counts = colour_counts(office_support.page_pixels(pdf, 1, 72 * AXIS_SCALE)[2])
-                    colour = axis_colour(name)
+                    kind, own = name.split(" ", 1)
+                    colour = axis_colour(own) if kind == "axis" else GRIDLINES[own][1]
                     if colour:
-                        self.assertGreater(counts[colour], 300)
+                        self.assertGreater(counts[colour], 300 if kind == "axis" else 1000)
                     else:
                         self.assertLess(counts[(0x8B, 0x8B, 0x8B)], 20)
 

@@ -670,8 +670,10 @@ class ChartPartLinesTest(ChartPictureCase):
         return sum(255 - picture.get_pixel(180, y).r for y in range(45, 71))
 
     def test_a_line_of_width_0_is_a_pixel_wide(self):
+        # a width left unset is the theme's first line style's (a new deck's: half a point), as LibreOffice draws it
         hairline, unset, thin = self.gridline_ink(0), self.gridline_ink(None), self.gridline_ink(0.75)
-        self.assertEqual(unset, thin)
+        self.assertEqual(unset, self.gridline_ink(0.5))
+        self.assertLess(unset, thin)
         self.assertGreater(hairline, 200)
         self.assertGreater(hairline, 2 * thin)
 

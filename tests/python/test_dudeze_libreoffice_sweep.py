@@ -137,7 +137,9 @@ def text_frames_deck():
         + graphic_style("gr5", 'draw:fill="solid" draw:fill-color="#b4c7dc" svg:stroke-color="#2a6099" '
                         'draw:auto-grow-height="false" ' + CENTRED[0], CENTRED[1], 'fo:font-size="16pt"')
         + graphic_style("gr6", 'draw:fill="solid" draw:fill-color="#ff8000" svg:stroke-color="#000000" '
-                        'loext:writing-mode="bt-lr" ' + CENTRED[0], CENTRED[1], 'fo:font-size="16pt"'))
+                        'loext:writing-mode="bt-lr" ' + CENTRED[0], CENTRED[1], 'fo:font-size="16pt"')
+        + graphic_style("gr7", 'draw:fill="solid" draw:fill-color="#dee6ef" svg:stroke-color="#000000" '
+                        'draw:auto-grow-height="true"', text='fo:font-size="16pt"'))
     first = (title("Text in frames", at=(1.4, 0.2, 25.2, 1.6))
              + frame_text("gr1", (1, 2.5, 3, 1), "<text:p>A box grown to its line</text:p><text:p>and down</text:p>")
              + frame_text("gr2", (1, 6, 9, 3), "<text:p>Stretched</text:p>")
@@ -148,7 +150,8 @@ def text_frames_deck():
                  box(0, 0, 8, 2.5), 'svg:width="8cm" svg:height="2.5cm" draw:transform="rotate (0.349065850399) '
                  'translate (1.5cm 12.5cm)"')
              + custom_shape("rectangle", (0, 0, 7, 3), "gr5", text="Sheared",
-                            transform="skewX (-0.3) translate (18cm 10.5cm)"))
+                            transform="skewX (-0.3) translate (18cm 10.5cm)")
+             + custom_shape("rectangle", (10, 10.5, 6, 1), "gr7", text="A shape grown down to hold its words"))
     return fodp.document([page(1, first)], automatic)
 
 
@@ -487,7 +490,8 @@ PAGES = {name: len(re.findall(r"<draw:page ", make("/nowhere"))) for name, make 
 # What LibreOffice writes of each deck that the deck is there to hold: deck -> (part, markup) pairs.
 HELD = {
     "lo-table-designs": [("ppt/slides/slide2.xml", '<p:xfrm rot="')],
-    "lo-text-frames": [("ppt/slides/slide1.xml", 'vert="eaVert"'), ("ppt/slides/slide1.xml", '<a:xfrm rot="')],
+    "lo-text-frames": [("ppt/slides/slide1.xml", 'vert="eaVert"'), ("ppt/slides/slide1.xml", '<a:xfrm rot="'),
+                       ("ppt/slides/slide1.xml", "<a:spAutoFit/>")],
     "lo-fields": [("ppt/slides/slide1.xml", "<a:fld "), ("ppt/slides/slide2.xml", 'type="slidenum"')],
     "lo-outlines": [("ppt/slides/slide2.xml", "<a:buAutoNum "), ("ppt/slides/slide2.xml", "<a:buBlip>")],
     "lo-masters": [("ppt/slideMasters/slideMaster3.xml", "<p:cSld")],

@@ -1,14 +1,22 @@
 """Charts of a package read into their models on first use: a chart nothing
 asks for is written back as it was read, whichever path first asks for one
 (its properties, a thumbnail, another format, a copy) sees the chart read,
-and one changed is written from its model."""
+and one changed is written from its model. A chart's theme override (as
+PowerPoint keeps a chart pasted from a workbook of another theme) goes with
+the chart, and the chart is drawn in the override's colours; a theme whose
+format scheme holds no styles is written as read, and its charts drawn
+without the fills it holds none for, as LibreOffice draws them."""
 import io
+import re
 import unittest
 
+import image_support
+import office_support
 import velmora_support
-from pptx_foreign_support import parts_of
+from pptx_foreign_support import FORMAT_SCHEME, MC, chart_deck, parts_of, rels, zipped
 from pptx_graphics_support import picture, repackaged, saved
 from test_dudeze_pptx_charts import snapshot
+from test_dudeze_pptx_foreign_chart_content import bar_chart, series, str_ref
 from velmora import dudeze
 
 CT = dudeze.charts.ChartType
@@ -109,6 +117,220 @@ class ChartsReadLaterTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn(AS_READ, parts_of(written.getvalue())[CHART])
         with dudeze.Presentation(written) as back:
             self.assertFalse(chart_of(back).has_legend)
+
+
+OVERRIDE = "ppt/theme/themeOverride1.xml"
+OVERRIDE_TYPE = "application/vnd.openxmlformats-officedocument.themeOverride+xml"
+# The deck theme's first two accents (pptx_foreign_support's) and the override's.
+THEME_ACCENTS, OVERRIDE_ACCENTS = ("4F81BD", "C0504D"), ("E00000", "00B050")
+
+
+def override_xml():
+    """A theme override as PowerPoint writes one for a chart: colours, fonts and formats of the chart's own."""
+    slots = dict(dk1="000000", lt1="FFFFFF", dk2="44546A", lt2="E7E6E6", accent1=OVERRIDE_ACCENTS[0],
+                 accent2=OVERRIDE_ACCENTS[1], accent3="A5A5A5", accent4="FFC000", accent5="5B9BD5", accent6="70AD47",
+                 hlink="0563C1", folHlink="954F72")
+    colours = "".join('<a:%s><a:srgbClr val="%s"/></a:%s>' % (k, v, k) for k, v in slots.items())
+    fonts = "".join('<a:%s><a:latin typeface="DejaVu Serif"/><a:ea typeface=""/><a:cs typeface=""/></a:%s>' % (k, k)
+                    for k in ("majorFont", "minorFont"))
+    solid = '<a:solidFill><a:schemeClr val="phClr"/></a:solidFill>'
+    lines = "".join('<a:ln w="%d">%s</a:ln>' % (w, solid) for w in (6350, 12700, 19050))
+    return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<a:themeOverride xmlns:a="http://schemas.'
+            'openxmlformats.org/drawingml/2006/main"><a:clrScheme name="Excel">%s</a:clrScheme><a:fontScheme '
+            'name="Excel">%s</a:fontScheme><a:fmtScheme name="Excel"><a:fillStyleLst>%s</a:fillStyleLst><a:lnStyleLst>'
+            '%s</a:lnStyleLst><a:effectStyleLst>%s</a:effectStyleLst><a:bgFillStyleLst>%s</a:bgFillStyleLst>'
+            '</a:fmtScheme></a:themeOverride>' % (colours, fonts, solid * 3, lines,
+                                                  "<a:effectStyle><a:effectLst/></a:effectStyle>" * 3, solid * 3))
+
+
+def override_deck(read_at_load=False):
+    """A chart whose two series are filled in the accents 1 and 2, relating a theme override by an id of its
+    own; a chart part naming the markup-compatibility namespace is read at load."""
+    categories = str_ref("Sheet1!$A$2:$A$4", ["a", "b", "c"])
+    filled = "".join(series(i, "S%d" % i, categories, values).replace(
+        "</c:tx>", '</c:tx><c:spPr><a:solidFill><a:schemeClr val="accent%d"/></a:solidFill></c:spPr>' % (i + 1), 1)
+        for i, values in enumerate(([3, 5, 7], [4, 6, 8])))
+    part = bar_chart(filled)
+    if read_at_load:
+        part = part.replace("<c:chartSpace ", '<c:chartSpace xmlns:mc="%s" ' % MC, 1)
+    return chart_deck(part, extra_parts={CHART_RELS: rels(("rId7", "themeOverride", "../theme/themeOverride1.xml")),
+                                         OVERRIDE: override_xml()},
+                      content_types={OVERRIDE: OVERRIDE_TYPE})
+
+
+def written_overrides(written):
+    """Of each chart part of a package: (the id, the name and the bytes of the part its theme override
+    relationship reaches, its content type); None for a chart relating none."""
+    types = written["[Content_Types].xml"].decode()
+    found = {}
+    for name in written:
+        chart = re.fullmatch(r"ppt/charts/(chart\d+)\.xml", name)
+        if not chart:
+            continue
+        related = written.get("ppt/charts/_rels/%s.xml.rels" % chart.group(1), b"").decode()
+        match = re.search(r'Id="(\w+)" Type="[^"]*/themeOverride" Target="../theme/([^"]+)"', related)
+        if not match:
+            found[name] = None
+            continue
+        target = "ppt/theme/" + match.group(2)
+        kind = re.search(r'PartName="/%s" ContentType="([^"]+)"' % re.escape(target), types)
+        found[name] = (match.group(1), target, written.get(target), kind and kind.group(1))
+    return found
+
+
+def edited(deck):
+    chart_of(deck).has_legend = False
+    return saved(deck)
+
+
+def slide_cloned(deck):
+    deck.dudeze.add_clone(deck.dudeze[0])
+    return saved(deck)
+
+
+def copied_away(deck):
+    with dudeze.Presentation() as other:
+        other.dudeze.add_clone(deck.dudeze[0])
+        return saved(other)
+
+
+# name -> (the deck is read at load, what writes it, the charts written, the id and name kept as read)
+OVERRIDE_SAVES = {
+    "unchanged": (False, saved, 1, True),
+    "unchanged, read at load": (True, saved, 1, True),
+    "chart edited": (False, edited, 1, True),
+    "chart edited, read at load": (True, edited, 1, True),
+    "slide cloned": (False, slide_cloned, 2, False),
+    "copied to another deck": (False, copied_away, 1, False),
+}
+
+
+def colour_count(png, colour, near=4):
+    """How many pixels of a PNG are within `near` of the colour (hex) in every channel."""
+    _, _, rows = image_support.read_png(png)
+    wanted = bytes.fromhex(colour)
+    return sum(1 for row in rows for pixel in row if all(abs(a - b) <= near for a, b in zip(pixel[:3], wanted)))
+
+
+class ChartThemeOverrideTest(velmora_support.LiveHandlesTestCase):
+    def test_the_override_goes_with_the_chart(self):
+        for name, (at_load, write, charts, as_read) in OVERRIDE_SAVES.items():
+            with self.subTest(name):
+                original = override_deck(at_load)
+                with dudeze.Presentation(io.BytesIO(original)) as deck:
+                    written = parts_of(write(deck).getvalue())
+                overrides = written_overrides(written)
+                self.assertEqual(len(overrides), charts, overrides)
+                for chart, kept in overrides.items():
+                    self.assertIsNotNone(kept, chart)
+                    rid, part, data, kind = kept
+                    self.assertEqual(data, parts_of(original)[OVERRIDE])
+                    self.assertEqual(kind, OVERRIDE_TYPE)
+                    if as_read:
+                        self.assertEqual((rid, part), ("rId7", OVERRIDE))
+
+    def test_an_unchanged_chart_relating_an_override_is_written_as_read(self):
+        read = parts_of(override_deck())
+        with dudeze.Presentation(io.BytesIO(override_deck())) as deck:
+            written = parts_of(saved(deck).getvalue())
+        for name in (CHART, CHART_RELS, OVERRIDE):
+            self.assertEqual(written[name], read[name], name)
+
+    def test_the_chart_is_drawn_in_the_overrides_accents(self):
+        for at_load in (False, True):
+            for resaved in (False, True):
+                with self.subTest(at_load=at_load, resaved=resaved):
+                    data = override_deck(at_load)
+                    if resaved:
+                        with dudeze.Presentation(io.BytesIO(data)) as deck:
+                            data = edited(deck).getvalue()
+                    with dudeze.Presentation(io.BytesIO(data)) as deck:
+                        png = picture(deck.dudeze[0])
+                    for ours, theirs in zip(OVERRIDE_ACCENTS, THEME_ACCENTS):
+                        self.assertGreater(colour_count(png, ours), 500, ours)
+                        self.assertLess(colour_count(png, theirs), 20, theirs)  # an edge blended at most
+
+
+def one_each(scheme):
+    """A format scheme of the first style of each list."""
+    return re.sub(r"(<a:(?:fillStyleLst|lnStyleLst|effectStyleLst|bgFillStyleLst)>)(<a:(\w+)\b.*?</a:\3>).*?"
+                  r"(</a:(?:fillStyleLst|lnStyleLst|effectStyleLst|bgFillStyleLst)>)", r"\1\2\4", scheme)
+
+
+# name -> (a theme's format scheme of fewer styles a list than a new theme's three, whether a series of no fill
+# of its own is filled)
+SHORT_SCHEMES = {
+    "no lists": ('<a:fmtScheme name="Office"/>', False),
+    "empty lists": ('<a:fmtScheme name="Office"><a:fillStyleLst/><a:lnStyleLst/><a:effectStyleLst/><a:bgFillStyleLst/>'
+                    '</a:fmtScheme>', False),
+    "one style each": (one_each(FORMAT_SCHEME), True),
+}
+THEME = "ppt/theme/theme1.xml"
+
+
+def scheme_deck(name):
+    """Two series of columns of no fill of their own, in a theme of the format scheme `name`."""
+    categories = str_ref("Sheet1!$A$2:$A$4", ["a", "b", "c"])
+    data = chart_deck(bar_chart(series(0, "S0", categories, [3, 5, 7]) + series(1, "S1", categories, [4, 6, 8])))
+    parts = parts_of(data)
+    parts[THEME] = parts[THEME].replace(FORMAT_SCHEME.encode(), SHORT_SCHEMES[name][0].encode())
+    return zipped(parts)
+
+
+def format_scheme(data):
+    return re.search(rb"<a:fmtScheme.*?(?:/>|</a:fmtScheme>)", parts_of(data)[THEME]).group(0)
+
+
+def resaved(data):
+    with dudeze.Presentation(io.BytesIO(data)) as deck:
+        return saved(deck).getvalue()
+
+
+class ShortFormatSchemeTest(velmora_support.LiveHandlesTestCase):
+    def test_the_format_scheme_is_written_as_read(self):
+        for name in SHORT_SCHEMES:
+            with self.subTest(name):
+                original = scheme_deck(name)
+                self.assertEqual(format_scheme(resaved(original)), format_scheme(original))
+
+    def test_series_are_filled_where_the_theme_holds_a_fill_style(self):
+        for name, (_, filled) in SHORT_SCHEMES.items():
+            with self.subTest(name):
+                with dudeze.Presentation(io.BytesIO(scheme_deck(name))) as deck:
+                    png = picture(deck.dudeze[0])
+                for accent in THEME_ACCENTS:
+                    self.assertEqual(colour_count(png, accent) > 500, filled, accent)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class LibreOfficeDrawsTheOverrideTest(office_support.ConvertedDecksTestCase):
+    """LibreOffice draws a chart's scheme colours through its theme override too, and a chart's series of no fill
+    of their own unfilled where the theme's format scheme holds no fill styles, the original and the re-save
+    alike."""
+    DECKS = dict({"override": override_deck},
+                 **{"scheme " + name: (lambda name=name: scheme_deck(name)) for name in SHORT_SCHEMES},
+                 **{"resaved scheme " + name: (lambda name=name: resaved(scheme_deck(name))) for name in SHORT_SCHEMES})
+
+    def test_a_short_format_scheme_is_drawn_as_libreoffice_draws_it(self):
+        for name, (_, filled) in SHORT_SCHEMES.items():
+            with self.subTest(name):
+                office, resave = (office_support.pdf_pages(self.pdfs(which + name)[0], office_support.DPI)[0]
+                                  for which in ("scheme ", "resaved scheme "))
+                self.assertLess(office_support.share_off(office, resave), office_support.RESAVE_SHARE)
+                width, _, data = office
+                pixels = {data[i:i + 3].hex().upper() for i in range(0, len(data), 3)}
+                self.assertEqual(set(THEME_ACCENTS) <= pixels, filled)
+
+    def test_the_chart_is_drawn_as_libreoffice_draws_it(self):
+        office = office_support.pdf_pages(self.pdfs("override")[0], office_support.DPI)[0]
+        with dudeze.Presentation(io.BytesIO(override_deck())) as deck:
+            ours = office_support.thumbnail_pixels(deck.dudeze[0])
+        width, _, data = office
+        pixels = {data[i:i + 3].hex().upper() for i in range(0, len(data), 3)}
+        self.assertTrue(set(OVERRIDE_ACCENTS) <= pixels)
+        self.assertFalse(set(THEME_ACCENTS) & pixels)
+        share = office_support.share_off(*office_support.cropped_alike(office, ours))
+        self.assertLess(share, office_support.THUMBNAIL_SHARE)
 
 
 if __name__ == "__main__":

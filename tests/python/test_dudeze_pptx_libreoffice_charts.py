@@ -122,6 +122,11 @@ def stock_chart(opens=False, volumes=False):
         "</c:valAx>", "</c:valAx>" + SECOND_AXES, 1)
 
 
+def stock_without_lines():
+    """A stock chart that gives no hi-low lines: none are drawn, nor the closes' ticks."""
+    return stock_chart().replace('<c:hiLowLines>%s</c:hiLowLines>' % NO_LINE, "")
+
+
 def column_extras():
     """Columns with a trend line and error bars, each with its line, the bars naming their direction."""
     extras = ('<c:trendline><c:spPr><a:ln w="0"><a:solidFill><a:srgbClr val="004586"/></a:solidFill></a:ln>'
@@ -172,6 +177,7 @@ CHARTS = {
     "area with drop lines": area_chart,
     "stacked lines without markers": plain_lines,
     "stock of series numbered from 2": stock_chart,
+    "stock without hi-low lines": lambda: stock_without_lines(),
     "column with a trend line and error bars": column_extras,
     "column and a line on a second pair of axes": second_axis,
     "column with axis titles": titled_axes,
@@ -213,6 +219,18 @@ class LibreOfficeChartsKeptTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(bars.down_bars_format.fill.fill_type, dudeze.FillType.SOLID)
                 self.assertEqual(bars.up_bars_format.line.fill_format.fill_type, dudeze.FillType.SOLID)
                 del data, group, line, bars
+
+    def test_a_stock_chart_read_without_hi_low_lines_is_written_without_until_they_are_shown(self):
+        p = loaded(deck(stock_without_lines()))
+        self.assertNotIn("hiLowLines", chart_xml(p))
+        lines = chart_of(p).chart_data.series_groups[0].hi_low_lines_format.line
+        self.assertEqual(lines.fill_format.fill_type, dudeze.FillType.NO_FILL)
+        lines.fill_format.fill_type = dudeze.FillType.SOLID
+        del lines
+        self.assertIn("<c:hiLowLines><c:spPr><a:ln><a:solidFill>", chart_xml(p))
+        new = dudeze.Presentation()
+        new.dudeze[0].shapes.add_chart(charts.ChartType.HIGH_LOW_CLOSE, 10, 10, 400, 300)
+        self.assertIn("hiLowLines", chart_xml(new))
 
     def test_hi_low_lines_are_written_as_the_model_gives_them_once_changed(self):
         def shown(p):
@@ -389,12 +407,17 @@ STOCKS = {"stock": lambda: legend_below(stock_chart()),
           "stock with opens and volumes": lambda: legend_below(stock_chart(opens=True, volumes=True))}
 
 
+# name -> a stock chart part whose hi-low lines are hidden
+HIDDEN_LINES = {"stock without hi-low lines": stock_without_lines, "stock with hi-low lines of no fill": stock_chart}
+
+
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
 class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
     """Charts drawn as LibreOffice draws the same deck: the same words, the pictures alike."""
     DECKS = dict({"axis titles": lambda: deck(titled_axes()), "doughnut": lambda: deck(doughnut()),
                   "bubbles": lambda: deck(bubbles())},
-                 **{name: (lambda make=make: deck(make())) for name, make in dict(KEYED, **CROSSINGS, **STOCKS).items()})
+                 **{name: (lambda make=make: deck(make())) for name, make in dict(KEYED, **CROSSINGS, **STOCKS,
+                                                                                  **HIDDEN_LINES).items()})
     VELMORA_PDF = True
 
     def test_both_axis_titles_are_drawn_and_their_words_kept(self):
@@ -427,6 +450,20 @@ class LibreOfficeDrawsTheChartsTest(office_support.ConvertedDecksTestCase):
                            for pdf in self.pdfs(name)]
                 self.assertEqual(legends[0], ["Volume", "Close"] if "volumes" in name else ["Close"])
                 self.assertEqual(legends[1], legends[0])
+
+    def test_hidden_hi_low_lines_and_their_closes_are_not_drawn(self):
+        # LibreOffice draws neither a stock chart's hi-low lines nor its closes' ticks where the lines are absent
+        # or of no fill: inside the plot (right of the value labels, above the axis) no pixel of the closes'
+        # colour, nor a dark one, in either picture
+        for name in HIDDEN_LINES:
+            with self.subTest(name):
+                pictures = (office_support.pdf_pages(self.pdfs(name)[0], 72)[0],
+                            office_support.thumbnail_pixels(loaded(deck(HIDDEN_LINES[name]())).dudeze[0], 1))
+                for picture in pictures:
+                    _, _, plot = office_support.cropped(picture, (150, 105, 495, 365))
+                    self.assertFalse(legend_key(picture, COLOURS[2], below=0)[2])
+                    self.assertFalse([v for v in plot if v < 128])
+                self.drawn_alike(name, HIDDEN_LINES[name])
 
     def drawn_alike(self, name, make):
         """Checks that velmora's picture of the deck of chart part `make()` is LibreOffice's of deck `name`."""

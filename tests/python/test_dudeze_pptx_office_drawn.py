@@ -61,7 +61,7 @@ _LEVEL = ('<a:lvl1pPr marL="228600" indent="-228600" algn="l"><a:lnSpc><a:spcPct
           '<a:latin typeface="+mn-lt"/><a:ea typeface="+mn-ea"/><a:cs typeface="+mn-cs"/></a:defRPr></a:lvl1pPr>')
 # The Office theme's colours, fonts and formats and the master's text styles in the theme's fonts.
 OFFICE_THEME = [
-    (producer.THEME, '<a:fmtScheme name="Office"/>', OFFICE_SCHEME),
+    (producer.THEME, foreign.FORMAT_SCHEME, OFFICE_SCHEME),
     (producer.THEME, '<a:dk2><a:srgbClr val="1F497D"/></a:dk2>', ""),
     (producer.THEME, '<a:lt2><a:srgbClr val="EEECE1"/></a:lt2>', ""),
     (producer.THEME, '<a:accent1><a:srgbClr val="4F81BD"/></a:accent1>', ""),
@@ -630,10 +630,18 @@ DEEP_REVERSED = [
     ("3-D areas reversed", in_depth(axes_chart("area", category=REVERSED), "area"), False),
     ("Surface reversed", in_depth(axes_chart("area", 3, category=REVERSED), "surface"), False),
 ]
-# 3-D columns at right angles seen from other views: (slide title, chart part).
+# Values of one sign rising by series, the largest on a step of the scale.
+RISING = [("S%d" % n, [1 + n, 2 + n, 1.5 + n, 3 + n]) for n in range(3)]
+# 3-D charts at right angles seen from other views, of other series: (slide title, chart part). The box as deep
+# as a bar and its gap, or a row a series; the scale ending at the step a value reaches.
 DEEP_VIEWS = [("3-D columns", in_depth(axes_chart("col"))),
               ("3-D columns twice as deep", in_depth(axes_chart("col"), view=(15, 20, 200))),
-              ("3-D columns seen from higher", in_depth(axes_chart("col"), view=(25, 20, 100)))]
+              ("3-D columns seen from higher", in_depth(axes_chart("col"), view=(25, 20, 100))),
+              ("3-D columns of three series", in_depth(axes_chart("col", 3, values=RISING))),
+              ("3-D bars of one sign", in_depth(axes_chart("bar", 2, values=RISING))),
+              ("3-D lines of three series", in_depth(axes_chart("line", 3, values=RISING), "line")),
+              ("3-D areas of two series", in_depth(axes_chart("area", 2, values=RISING), "area")),
+              ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])])))]
 # Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
 LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
                  ((60, 130, 640, 400), 1800, True), ((100, 150, 400, 300), 1197, True)]

@@ -316,6 +316,18 @@ inline constexpr const char* kNotedCaption = "odf/caption";
 // reads into the shape: markup of style:paragraph-properties and style:text-properties, for an ODP save.
 inline constexpr const char* kNotedUnappliedText = "odf/unapplied-text";
 
+// A document's office:settings (its view and configuration items) as read, markup that stands on its own,
+// noted on the presentation for an ODP save to write back.
+inline constexpr const char* kNotedSettings = "odf/settings";
+
+// A tiled fill image's reference points (draw:fill-image-ref-point) by row and column: the point of the box
+// and of a tile laid on each other.
+inline constexpr const char* kTileReferencePoints[3][3] = {
+    {"top-left", "top", "top-right"}, {"left", "center", "right"}, {"bottom-left", "bottom", "bottom-right"}};
+// The note of a picture fill format's tile placement, as the renderer takes it: the scale of the picture's
+// own size (100000ths), the offset (EMUs), the reference point's column and row.
+inline constexpr const char* kNotedTilePlacement = "tile/placement";
+
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.
 std::optional<std::pair<double, double>> picture_points(const std::vector<uint8_t>& data);

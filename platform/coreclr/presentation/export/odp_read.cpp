@@ -276,6 +276,7 @@ private:
     XmlNode m_master_styles;
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
     std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
+    std::set<std::string> m_hidden_layers;         // the layers of draw:display "none", whose shapes are not shown
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
     std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
     // each style:presentation-page-layout's placeholders (their presentation:object), by name
@@ -316,7 +317,13 @@ void Reader::definitions(const XmlNode& list, std::initializer_list<const char*>
 }
 
 void Reader::styles_of(const XmlNode& root) {
-    if (XmlNode masters = root.child(ns::office, "master-styles")) m_master_styles = masters;
+    if (XmlNode masters = root.child(ns::office, "master-styles")) {
+        m_master_styles = masters;
+        if (XmlNode layers = masters.child(ns::draw, "layer-set"))
+            for (const XmlNode& layer : layers.children(ns::draw, "layer"))
+                if (layer.attr("display", ns::draw).value_or("") == "none")
+                    m_hidden_layers.insert(layer.attr("name", ns::draw).value_or(""));
+    }
     if (XmlNode faces = root.child(ns::office, "font-face-decls"))
         for (const XmlNode& face : faces.children(ns::style, "font-face"))
             if (std::optional<std::string> name = face.attr("name", ns::style))
@@ -624,6 +631,46 @@ bool pattern_of(const Bytes& data, const std::string& name, gen::GenObject& fill
     return true;
 }
 
+// A tiled fill image's size (draw:fill-image-width and -height: lengths, else shares of the picture's own
+// size, `own`) and its reference point's column and row (LibreOffice's default the centre); none for a
+// picture that does not decode.
+struct ImagePlace {
+    std::pair<double, double> own;
+    double width, height;
+    int column = 1, row = 1;
+};
+std::optional<ImagePlace> image_place(const XmlNode& props, const Bytes& data) {
+    std::optional<std::pair<double, double>> own = picture_points(data);
+    if (!own) return std::nullopt;
+    auto size = [&](const char* name, double natural) {
+        std::string text = props.attr(name, ns::draw).value_or("");
+        if (text.find('%') != std::string::npos) return natural * percent(text).value_or(100) / 100;
+        return odf_length(text).value_or(natural);
+    };
+    ImagePlace place{*own, size("fill-image-width", own->first), size("fill-image-height", own->second)};
+    if (!(place.width > 0 && place.height > 0) || !std::isfinite(place.width) || !std::isfinite(place.height))
+        return std::nullopt;
+    const std::string point = props.attr("fill-image-ref-point", ns::draw).value_or("center");
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (point == kTileReferencePoints[r][c]) place.column = c, place.row = r;
+    return place;
+}
+
+// A tiled fill image's placement, its tiles moved by draw:fill-image-ref-point-x and -y (shares of a tile),
+// noted as the renderer places a tile.
+void note_tile_placement(const XmlNode& props, const Bytes& data, gen::GenObject& format) {
+    std::optional<ImagePlace> place = image_place(props, data);
+    if (!place) return;
+    const double tx = place->width * percent(props.attr("fill-image-ref-point-x", ns::draw).value_or("")).value_or(0) / 100;
+    const double ty = place->height * percent(props.attr("fill-image-ref-point-y", ns::draw).value_or("")).value_or(0) / 100;
+    char noted[160];
+    std::snprintf(noted, sizeof noted, "%lld %lld %lld %lld %d %d", std::llround(place->width / place->own.first * 100000),
+                  std::llround(place->height / place->own.second * 100000), std::llround(tx * 12700),
+                  std::llround(ty * 12700), place->column, place->row);
+    ox::kept::note(format, kNotedTilePlacement, noted);
+}
+
 void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
     std::string name = props.attr("fill-image-name", ns::draw).value_or("");
     auto found = m_drawn.find("fill-image\n" + name);
@@ -638,9 +685,9 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
     model::set(fill_format, field::FillType, en::FillType::Picture);
     Gen format = sub(fill_format, prop::PictureFillFormat, "Velmora.Dudeze.PictureFillFormat");
     model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
-    model::set(*format, field::PictureFillMode, props.attr("repeat", ns::style).value_or("") == "repeat"
-                                                     ? en::PictureFillMode::Tile
-                                                     : en::PictureFillMode::Stretch);
+    const bool tiled = props.attr("repeat", ns::style).value_or("") == "repeat";
+    model::set(*format, field::PictureFillMode, tiled ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
+    if (tiled) note_tile_placement(props, data, *format);
 }
 
 // A draw:hatch as the pattern of lines nearest it, keeping its own lines: its colour on the fill
@@ -1890,6 +1937,10 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             continue;
         std::size_t before = list.item_count();
         shape(child, list, depth);
+        // a shape of its own draw:display "none", or on a layer of it, is kept hidden
+        if (list.item_count() > before && (child.attr("display", ns::draw).value_or("") == "none" ||
+                                           m_hidden_layers.count(child.attr("layer", ns::draw).value_or(""))))
+            model::set(*model::objects(list).back(), field::Hidden, true);
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
         if (id && list.item_count() > before) m_by_id[*id] = model::objects(list).back();
@@ -2218,6 +2269,11 @@ std::shared_ptr<gen::GenObject> read(const ox::PackageReader& package, std::size
 
 namespace {
 
+// The office:settings of a document's root (settings.xml's or a flat document's), kept for a save.
+void keep_settings(const XmlNode& root, gen::GenObject& presentation) {
+    if (XmlNode settings = root.child(ns::office, "settings")) ox::kept::note(presentation, kNotedSettings, settings.markup());
+}
+
 std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package, const Warn& warn) {
     XmlDocument content(package.part("/content.xml"), "content.xml");
     if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
@@ -2242,6 +2298,14 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
+    if (std::optional<Bytes> settings_part = package.find_part("/settings.xml")) {
+        try {
+            XmlDocument settings(*settings_part, "settings.xml");
+            keep_settings(settings.root(), *out);
+        } catch (const DotNetException&) {
+            // damaged settings are not kept
+        }
+    }
     return out;
 }
 
@@ -2256,6 +2320,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     reader.styles_of(doc.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
+    keep_settings(doc.root(), *out);
     return out;
 }
 

@@ -384,6 +384,14 @@ void Masters::background(const XmlNode& props, gen::GenObject& page) {
     Gen format = model::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat");
     shapes::Frame whole;
     m_lent.fill(props, *format, whole);
+    // a hatch on no colour of its own shows the paper behind it
+    if (fill == "hatch" && !props.bool_attr("fill-hatch-solid", ns::draw).value_or(false) &&
+        model::find(*format, field::FillType) == std::optional<int64_t>(en::FillType::Pattern)) {
+        Gen back = sub(*sub(*format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat"), prop::BackColor,
+                       "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*back, prop::Color, fill::Argb{255, 255, 255, 255});
+        model::set(*back, field::ColorType, en::ColorType::RGB);
+    }
 }
 
 void Masters::page(const XmlNode& props, gen::GenObject& slide, bool footer, bool date) {

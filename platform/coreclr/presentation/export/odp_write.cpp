@@ -33,6 +33,7 @@
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
+#include "runtime/byte_sink.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
@@ -236,6 +237,7 @@ private:
     void notes(XmlWriter& xml, gen::GenObject& slide);
     sh::Frame page_frame() const;
     std::string master_name(const gen::GenObject* layout);
+    std::string page_layout_name(const gen::GenObject* layout);
     void master_page(XmlWriter& xml, const MasterPage& page);
     void presentation_styles(const std::string& name, const gen::GenObject* master);
 
@@ -243,6 +245,7 @@ private:
     Bytes styles();
     Bytes meta();
     Bytes settings();
+    Bytes thumbnail() const;
     std::string root_open(const char* element) const;
 
     const gen::GenObject& m_presentation;
@@ -252,7 +255,11 @@ private:
     Styles* m_styles = &m_page_styles;
     std::vector<MasterPage> m_master_pages;  // in the order first used
     std::string m_presentation_styles;  // the master pages' presentation styles, for office:styles
+    // a style:presentation-page-layout for each kind of layout the pages use, for office:styles
+    std::map<int64_t, std::string> m_page_layout_names;
+    std::string m_page_layouts;
     std::string m_master_body;          // office:master-styles' content
+    Gen m_first_page;                   // the first page written, the package's thumbnail
     std::set<std::string> m_warned;
     struct Picture {
         std::string name;
@@ -303,6 +310,7 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
         xml.attr("draw:name", *name);
     if (auto id = m_glue_ids.find(&shape); id != m_glue_ids.end())
         xml.attr("xml:id", id->second).attr("draw:id", id->second);
+    if (model::find(shape, field::Hidden).value_or(false)) xml.attr("draw:display", "none");
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     if (std::fabs(rotation) < 1e-9) {
@@ -416,8 +424,18 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
     for (double crop : {paint.crop_left, paint.crop_top, paint.crop_right, paint.crop_bottom, paint.stretch_left,
                         paint.stretch_top, paint.stretch_right, paint.stretch_bottom})
         if (crop != 0) warn("a picture fill's cropping and offsets are not written");
-    return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") + "\" style:repeat=\"" +
-           (paint.tile ? "repeat" : "stretch") + "\"";
+    std::string out = " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") +
+                      "\" style:repeat=\"" + (paint.tile ? "repeat" : "stretch") + "\"";
+    if (!paint.tile) return out;
+    // a tile's size, its reference point and its offset from it, as the renderer places it
+    if (std::optional<std::pair<double, double>> own = picture_points(data)) {
+        const double width = own->first * paint.tile_sx, height = own->second * paint.tile_sy;
+        out += " draw:fill-image-width=\"" + pt(width) + "\" draw:fill-image-height=\"" + pt(height) + "\"";
+        if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + number(paint.tile_tx / width * 100) + "%\"";
+        if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + number(paint.tile_ty / height * 100) + "%\"";
+    }
+    return out + " draw:fill-image-ref-point=\"" +
+           kTileReferencePoints[std::clamp(paint.tile_row, 0, 2)][std::clamp(paint.tile_column, 0, 2)] + "\"";
 }
 
 std::string Writer::fill_image(const Bytes& data, const std::string& base) {
@@ -1521,6 +1539,11 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
                 xml.attr("office:target-frame-name", *frame);
         }
         std::u16string all = tx::portion_text(*portion);
+        // a slide number field as the page number LibreOffice shows in its place
+        Gen field = model::get(*portion, field::Field);
+        Gen kind = field ? model::property(*field, prop::Type) : nullptr;
+        const bool numbered = kind && text_value(*kind, prop::InternalString).value_or("") == "slidenum";
+        if (numbered) xml.open("text:page-number");
         std::size_t start = 0;
         while (true) {
             std::size_t end = all.find(u'\v', start);
@@ -1531,6 +1554,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
             after_space = true;
             start = end + 1;
         }
+        if (numbered) xml.close();
         if (!url.empty()) xml.close();
         xml.close();
     }
@@ -1679,6 +1703,8 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
     Gen layout = model::get(slide, field::LayoutSlide);
     xml.attr("draw:master-page-name", master_name(layout.get()));
+    if (std::string described = page_layout_name(layout.get()); !described.empty())
+        xml.attr("presentation:presentation-page-layout-name", described);
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
     notes(xml, slide);
     xml.close();
@@ -1724,6 +1750,70 @@ std::string Writer::master_name(const gen::GenObject* layout) {
     for (int n = 2; taken(shown); ++n) shown = base + " " + std::to_string(n);
     m_master_pages.push_back({layout, style_name_of(shown), shown});
     return m_master_pages.back().name;
+}
+
+namespace {
+
+// The presentation objects of a kind of layout, in LibreOffice's order (a reader takes the layout's
+// kind from them), and LibreOffice's number of the kind; none for a kind they do not tell apart.
+struct LayoutObjects {
+    int64_t type;
+    int number;
+    std::vector<const char*> objects;
+};
+const LayoutObjects* layout_objects(int64_t type) {
+    static const LayoutObjects kKinds[] = {
+        {en::SlideLayoutType::Title, 0, {"title", "subtitle"}},
+        {en::SlideLayoutType::Object, 1, {"title", "outline"}},
+        {en::SlideLayoutType::Text, 1, {"title", "outline"}},
+        {en::SlideLayoutType::TwoObjects, 3, {"title", "outline", "outline"}},
+        {en::SlideLayoutType::TwoColumnText, 3, {"title", "outline", "outline"}},
+        {en::SlideLayoutType::TitleOnly, 19, {"title"}},
+        {en::SlideLayoutType::Blank, 20, {}},
+        {en::SlideLayoutType::VerticalTitleAndText, 28, {"vertical_title", "vertical_outline"}},
+        {en::SlideLayoutType::VerticalText, 29, {"title", "vertical_outline"}},
+    };
+    for (const LayoutObjects& kind : kKinds)
+        if (kind.type == type) return &kind;
+    return nullptr;
+}
+
+}  // namespace
+
+// The style:presentation-page-layout of the layout's kind (written once a kind), which tells a reader the
+// layout a page is on; empty for a kind it has no form for. Each placeholder is where the layout's (else
+// its master's) placeholder of its class is, the page where there is none.
+std::string Writer::page_layout_name(const gen::GenObject* layout) {
+    if (!layout) return {};
+    const int64_t type = ox::dml::int_value(*layout, prop::LayoutType).value_or(-1);
+    const LayoutObjects* kind = layout_objects(type);
+    if (!kind) return {};
+    if (auto known = m_page_layout_names.find(type); known != m_page_layout_names.end()) return known->second;
+    std::string name = "AL" + std::to_string(m_page_layout_names.size() + 1) + "T" + std::to_string(kind->number);
+    m_page_layout_names.emplace(type, name);
+    Gen master = model::master_of(m_presentation, *layout);
+    std::vector<Gen> placed;
+    for (const gen::GenObject* holder : {layout, static_cast<const gen::GenObject*>(master.get())})
+        if (Gen list = holder ? model::get(*holder, field::Shapes) : nullptr)
+            for (const Gen& shape : items(*list))
+                if (placeholder_class(*shape)) placed.push_back(shape);
+    std::string out = "<style:presentation-page-layout style:name=\"" + name + "\">";
+    std::set<const gen::GenObject*> used;
+    for (const char* object : kind->objects) {
+        // vertical objects are at their horizontal counterparts' places
+        const std::string cls = std::string(object).substr(std::string(object).rfind('_') + 1);
+        sh::Frame f = page_frame();
+        for (const Gen& shape : placed)
+            if (!used.count(shape.get()) && cls == placeholder_class(*shape)) {
+                used.insert(shape.get());
+                f = sh::frame_of(*shape);
+                break;
+            }
+        out += std::string("<presentation:placeholder presentation:object=\"") + object + "\" svg:x=\"" + pt(f.x) +
+               "\" svg:y=\"" + pt(f.y) + "\" svg:width=\"" + pt(f.width) + "\" svg:height=\"" + pt(f.height) + "\"/>";
+    }
+    m_page_layouts += out + "</style:presentation-page-layout>";
+    return name;
 }
 
 // The placeholder of one of `types` on the layout, else on its master.
@@ -1893,7 +1983,7 @@ std::string page_layout(double width, double height) {
 
 Bytes Writer::styles() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
-    out += "<office:styles>" + m_common + m_presentation_styles + "</office:styles><office:automatic-styles>" +
+    out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
            page_layout(m_width, m_height);
     m_master_styles.write(out);
     m_master_styles.write_lists(out);
@@ -1924,9 +2014,38 @@ Bytes Writer::meta() {
 constexpr const char* kSettingsBody =
     "<office:settings><config:config-item-set config:name=\"ooo:view-settings\"/></office:settings>";
 
+// The settings a document was read with, else an empty view's.
+std::string settings_body(const gen::GenObject& presentation) {
+    std::string kept = ox::kept::noted(presentation, kNotedSettings);
+    return kept.empty() ? std::string(kSettingsBody) : kept;
+}
+
+// The package's thumbnail as LibreOffice keeps one: the first page drawn at most 256 pixels wide or tall, as
+// PNG, unwarned; none when there is no page or it cannot be drawn.
+Bytes Writer::thumbnail() const {
+    if (!m_first_page || !(m_width > 0 && m_height > 0)) return {};
+    const double scale = 256 / std::max(m_width, m_height);
+    const int32_t columns = std::max(1, static_cast<int32_t>(std::lround(m_width * scale)));
+    const int32_t rows = std::max(1, static_cast<int32_t>(std::lround(m_height * scale)));
+    try {
+        // what drawing the picture warns of is no part of the save
+        warnings::Context quiet;
+        warnings::Scope scope(quiet);
+        exporting::Surface drawn = exporting::raster_slide(*m_first_page, m_width, m_height, columns, rows);
+        Bytes png;
+        ByteSink sink(png);
+        const cairo_status_t status = cairo_surface_write_to_png_stream(
+            drawn.get(), &sink_write<CAIRO_STATUS_SUCCESS, CAIRO_STATUS_WRITE_ERROR>, &sink);
+        sink.rethrow(status == CAIRO_STATUS_NO_MEMORY);
+        return status == CAIRO_STATUS_SUCCESS ? png : Bytes{};
+    } catch (const DotNetException&) {
+        return {};
+    }
+}
+
 Bytes Writer::settings() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-settings") +
-                      kSettingsBody + "</office:document-settings>";
+                      settings_body(m_presentation) + "</office:document-settings>";
     return Bytes(out.begin(), out.end());
 }
 
@@ -1938,7 +2057,10 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     body.open("office:body").open("office:presentation");
     int index = 0;
     for (int32_t number : numbers)
-        if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) page(body, *all[number - 1], ++index);
+        if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) {
+            if (!m_first_page) m_first_page = all[number - 1];
+            page(body, *all[number - 1], ++index);
+        }
     body.close().close();
     m_body = fragment(body);
     XmlWriter masters;
@@ -1950,8 +2072,8 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
 
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
-        out += meta_body(m_presentation) + kSettingsBody;
-        out += "<office:styles>" + m_common + m_presentation_styles + "</office:styles><office:automatic-styles>" +
+        out += meta_body(m_presentation) + settings_body(m_presentation);
+        out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
                page_layout(m_width, m_height);
         for (const Styles* styles : {&m_master_styles, &m_page_styles}) {
             styles->write(out);
@@ -1969,6 +2091,10 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     entries.push_back({"settings.xml", settings(), false});
     Manifest manifest(mime, "1.3");
     for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"}) manifest.add(part, ox::ct::odf_xml);
+    if (Bytes picture = thumbnail(); !picture.empty()) {
+        entries.push_back({"Thumbnails/thumbnail.png", std::move(picture), true});
+        manifest.add("Thumbnails/thumbnail.png", "image/png");
+    }
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         std::string folder = "Object " + std::to_string(i + 1) + "/";
         if (const std::optional<Folder>& embedded = m_objects[i].embedded) {

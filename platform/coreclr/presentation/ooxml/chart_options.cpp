@@ -108,6 +108,7 @@ constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
 // A group's drop lines, which the model does not read, and its hi-low lines as read.
 constexpr const char* kDropLines = "c:dropLines";
 constexpr const char* kHiLowLines = "c:hiLowLines";
+constexpr const char* kHiLowLinesAbsent = "c:hiLowLines/absent";
 bool holds_drop_lines(std::string_view element) {
     return element == "lineChart" || element == "line3DChart" || element == "stockChart" || element == "areaChart" ||
            element == "area3DChart";
@@ -390,7 +391,9 @@ void write_group_lines(XmlWriter& xml, PartSink& sink, const gen::GenObject* gro
     const bool stock = element == "stockChart";
     if (!stock && element != "lineChart") return;
     Gen lines = group ? model::get(*group, field::HiLowLinesFormat) : nullptr;
-    if (!(group && kept::write(xml, sink, *group, kHiLowLines, hi_low_guard(lines.get()))) &&
+    // a stock chart read without them is written so while they stay hidden
+    const bool left_out = group && kept::noted(*group, kHiLowLinesAbsent) == hi_low_guard(lines.get());
+    if (!(group && kept::write(xml, sink, *group, kHiLowLines, hi_low_guard(lines.get()))) && !left_out &&
         (stock || (lines && holds_settings(model::get(*lines, field::Line).get()))))
         write_hi_low_lines(xml, sink, lines.get());
     Gen bars = group ? model::get(*group, field::UpDownBars) : nullptr;
@@ -412,6 +415,13 @@ void read_group_lines(const XmlNode& element, PartSource& source, gen::GenObject
     if (XmlNode lines = element.child(ns::c, "hiLowLines")) {
         read_format(lines, source, group, prop::HiLowLinesFormat, kChartLines, false);
         kept::keep(group, kHiLowLines, {lines}, source, hi_low_guard(model::get(group, field::HiLowLinesFormat).get()));
+    } else if (name == "stockChart") {
+        // none: a stock chart's high-low lines hidden, as lines of no fill
+        static const std::string hidden = std::string("<c:hiLowLines xmlns:c=\"") + ns::c + "\" xmlns:a=\"" + ns::a +
+                                          "\"><c:spPr><a:ln><a:noFill/></a:ln></c:spPr></c:hiLowLines>";
+        XmlDocument doc(Bytes(hidden.begin(), hidden.end()), source.part_name());
+        read_format(doc.root(), source, group, prop::HiLowLinesFormat, kChartLines, false);
+        kept::note(group, kHiLowLinesAbsent, hi_low_guard(model::get(group, field::HiLowLinesFormat).get()));
     }
     XmlNode node = element.child(ns::c, "upDownBars");
     if (!node) return;

@@ -28,7 +28,9 @@
 #include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/pptx_parts.h"
 #include "presentation/text/text_model.h"
+#include "presentation/theme/theme_model.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
@@ -2732,6 +2734,13 @@ public:
         Gen r = relation(id);
         return r ? model::deep_copy(*r) : nullptr;  // the holder's own from now on
     }
+    std::shared_ptr<gen::GenObject> kept_of_type(std::string_view type) override {
+        Gen relations = model::get(*m_part, field::KeptParts);
+        for (const Gen& r : relations ? model::objects(*relations) : std::vector<Gen>{})
+            if (model::get(*r, field::KeptPart) && parts::same_type_name(utf16_to_utf8(model::get(*r, field::KeptRelType)), type))
+                return model::deep_copy(*r);
+        return nullptr;
+    }
     void warn(std::string_view what) override {
         model::Presentation* document = model::document_of(m_holder);
         if (!document || !document->warn_as_loaded(warnings::Type::data_loss, what))
@@ -2755,11 +2764,34 @@ private:
     const gs::GenObject& m_holder;
 };
 
+// The theme override a chart part relates (as PowerPoint keeps a chart
+// pasted with its workbook's theme): kept on the chart as read, written with
+// it, and its schemes the chart's override theme, through which the chart's
+// scheme colours and theme fonts resolve.
+void read_theme_override(PartSource& source, gs::GenObject& chart) {
+    Gen kept = source.kept_of_type(rel::theme_override);
+    Gen part = kept ? model::get(*kept, field::KeptPart) : nullptr;
+    if (!part) return;
+    Gen relations = gen::make_object("Velmora.Standin.KeptRelationships");
+    relations->add_item(ObjectPtr(kept));
+    model::set(chart, field::KeptParts, ObjectPtr(relations));
+    KeptSource own(part, chart);
+    XmlDocument doc(parts::kept_bytes(*part), own.part_name());
+    if (!doc.root().is(ns::a, "themeOverride")) {
+        source.warn("a chart's theme override part holds no theme override (kept, not drawn)");
+        return;
+    }
+    Gen theme = gen::make_object("Velmora.Dudeze.Theme.OverrideTheme");
+    read_theme_schemes(doc.root(), own, *theme);
+    if (!theme::is_empty_override(*theme)) model::set(*theme::manager_of(chart), field::OverrideTheme, ObjectPtr(theme));
+}
+
 // The model of a chart part's `space`, read into the chart `fresh` gives
 // (again for a second reading).
 void read_chart_model(const XmlNode& space, PartSource& source, bool ex, const std::function<gs::GenObject&()>& fresh) {
     for (ReadWorkbook book;; book = ReadWorkbook{true}) {
         gs::GenObject& chart = fresh();
+        read_theme_override(source, chart);
         int64_t type = 0;
         if (ex) read_chartex_space(space, source, chart, book);
         else read_chart_space(space, source, chart, type, book);
@@ -2880,7 +2912,12 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     }
     // a chart never read is written as it was read, with what its part relates
     auto fill = [&](PartSink& into) {
-        if (!part) return chart_part(into, chart);
+        if (!part) {
+            // what the part read related that no markup names (its theme override)
+            Gen relations = model::get(chart, field::KeptParts);
+            for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{}) into.add_kept(*relation);
+            return chart_part(into, chart);
+        }
         Gen relations = model::get(*part, field::KeptParts);
         for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{}) into.add_kept(*relation);
         return parts::kept_bytes(*part);

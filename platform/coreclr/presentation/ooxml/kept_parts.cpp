@@ -50,6 +50,10 @@ bool written_type(std::string_view type) {
                        [&](const char* t) { return type == t; });
 }
 
+// The same for a relationship from a part below the pages (a chart's): the
+// writer writes theme overrides for pages alone.
+bool written_below_pages(std::string_view type) { return type != rel::theme_override && written_type(type); }
+
 // The folders and parts the writer names on its own.
 constexpr const char* kWriterFolders[] = {"/ppt/slides/",        "/ppt/slideLayouts/",   "/ppt/slideMasters/",
                                           "/ppt/notesSlides/",   "/ppt/notesMasters/",   "/ppt/handoutMasters/",
@@ -72,6 +76,10 @@ std::string kept_name(std::string_view wanted, const std::function<bool(std::str
     std::string low = ascii_lower(wanted);
     bool reserved = low.find("/_rels/") != std::string::npos || low == "/[content_types].xml";
     for (const char* folder : kWriterFolders) reserved = reserved || low.rfind(ascii_lower(folder), 0) == 0;
+    // a theme override below the pages (a chart's) under its name: the
+    // writer names the pages' overrides past the names read
+    constexpr std::string_view overrides = "/ppt/theme/themeoverride";
+    if (low.rfind(overrides, 0) == 0 && low.find('/', overrides.size()) == std::string::npos) reserved = false;
     if (!reserved && !taken(wanted)) return std::string(wanted);
     std::size_t slash = wanted.rfind('/'), dot = wanted.rfind('.');
     if (dot == std::string_view::npos || dot < slash) dot = wanted.size();
@@ -209,7 +217,7 @@ Gen PartKeeper::relation(const Relationship& r, int depth) {
         model::set(*relation, field::KeptPage, u16(page));
         return relation;
     }
-    if (written_type(type)) {
+    if (depth > 0 ? written_below_pages(type) : written_type(type)) {
         if (depth > 0 && m_warn) m_warn("a kept part's relationship to a part the writer writes, dropped");
         return nullptr;
     }
@@ -245,7 +253,7 @@ bool PartKeeper::keeps_whole(const std::string& name) const {
         auto [source, depth] = std::move(pending.back());
         pending.pop_back();
         for (const Relationship& r : m_package.relationships(source)) {
-            if (written_type(translate_name(r.type, false))) return false;
+            if (written_below_pages(translate_name(r.type, false))) return false;
             if (r.external || r.target.empty()) continue;
             if (m_modelled.count(r.target) || depth + 1 >= kMaxDepth) return false;
             if (seen.insert(r.target).second) pending.emplace_back(r.target, depth + 1);

@@ -169,6 +169,12 @@ public:
         (void)id;
         return nullptr;
     }
+    // The first relationship of `type` from this part (one no markup names:
+    // a chart's theme override) kept so; null when there is none.
+    virtual std::shared_ptr<gen::GenObject> kept_of_type(std::string_view type) {
+        (void)type;
+        return nullptr;
+    }
     // The same for a part kept to be read later (a chart's), when all it
     // relates, all the way down, is kept so (no page, no part the writer
     // writes on its own); null otherwise.
@@ -255,5 +261,7 @@ void read_text_style(const XmlNode& element, PartSource& source, gen::GenObject&
 // A master's text styles as p:txStyles (title, body, other).
 void write_text_styles(XmlWriter& xml, PartSink& sink, const gen::GenObject& master);
 void read_text_styles(const XmlNode& styles, PartSource& source, gen::GenObject& master);
+// The schemes an element holds (a theme's elements, a theme override) into `theme`.
+void read_theme_schemes(const XmlNode& elements, PartSource& source, gen::GenObject& theme);
 
 }  // namespace velmora::standin::ooxml

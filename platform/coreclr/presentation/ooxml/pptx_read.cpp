@@ -16,6 +16,7 @@
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/ooxml/kept_parts.h"
 #include "presentation/ooxml/kept_xml.h"
+#include "presentation/theme/default_styles.h"
 #include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
@@ -220,6 +221,12 @@ public:
         return r ? m_load.keeper().relation(*r) : nullptr;
     }
 
+    std::shared_ptr<gen::GenObject> kept_of_type(std::string_view type) override {
+        for (const Relationship& r : m_load.package.relationships(m_name))
+            if (!r.external && parts::same_type_name(r.type, type)) return m_load.keeper().relation(r, 1);  // below the pages
+        return nullptr;
+    }
+
     std::shared_ptr<gen::GenObject> kept_for_later(std::string_view id) override {
         auto r = m_load.related(m_name, id);
         if (!r || r->external || m_load.strict || !m_load.keeper().keeps_whole(r->target)) return nullptr;
@@ -406,13 +413,13 @@ void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) 
 }
 
 // A colour scheme element: its name and its twelve colours.
-void read_colour_scheme(Load& load, const XmlNode& colours, gen::GenObject& scheme) {
+void read_colour_scheme(PartSource& source, const XmlNode& colours, gen::GenObject& scheme) {
     if (auto name = colours.attr("name")) scheme.set(prop::Name, utf8_to_utf16(*name));
     for (const auto& [element, slot] : kSchemeSlots) {
         XmlNode holder = colours.child(ns::a, element);
         std::optional<fill::Argb> colour = parts::read_rgb(holder);
         if (!colour) {
-            if (holder) load.warn("theme colours other than RGB and system colours are not read");
+            if (holder) source.warn("theme colours other than RGB and system colours are not read");
             continue;
         }
         Gen format = model::collection(scheme, slot, "Velmora.Dudeze.ColorFormat");
@@ -455,12 +462,22 @@ void read_style_lists(const XmlNode& format, PartSource& source, gen::GenObject&
         effects->add_item(ObjectPtr(style));
     }
     fills("bgFillStyleLst", prop::BackgroundFillStyles);
+    // a list read short of the three styles a new theme holds (or none) is written as read
+    for (auto [list, name] : {std::pair{"fillStyleLst", prop::FillStyles}, std::pair{"lnStyleLst", prop::LineStyles},
+                              std::pair{"effectStyleLst", prop::EffectStyles},
+                              std::pair{"bgFillStyleLst", prop::BackgroundFillStyles}}) {
+        Gen styles = model::property(scheme, name);
+        std::size_t held = styles ? styles->item_count() : 0;
+        if (held < theme::kDefaultStyles)
+            kept::note(scheme, std::string("fmtScheme/") + list, format.child(ns::a, list) ? std::to_string(held) : "absent");
+    }
 }
 
-// The schemes an element holds (a theme's elements, a theme override).
-void read_schemes(Load& load, const std::string& part, const XmlNode& elements, gen::GenObject& theme) {
+}  // namespace
+
+void read_theme_schemes(const XmlNode& elements, PartSource& source, gen::GenObject& theme) {
     if (XmlNode colours = elements.child(ns::a, "clrScheme"))
-        read_colour_scheme(load, colours, *model::collection(theme, theme::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme"));
+        read_colour_scheme(source, colours, *model::collection(theme, theme::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme"));
     if (XmlNode fonts = elements.child(ns::a, "fontScheme")) {
         Gen scheme = model::collection(theme, theme::kFontScheme, "Velmora.Dudeze.Theme.FontScheme");
         if (auto name = fonts.attr("name")) scheme->set(prop::Name, utf8_to_utf16(*name));
@@ -470,9 +487,15 @@ void read_schemes(Load& load, const std::string& part, const XmlNode& elements, 
     if (XmlNode format = elements.child(ns::a, "fmtScheme")) {
         Gen scheme = model::collection(theme, theme::kFormatScheme, "Velmora.Dudeze.Theme.FormatScheme");
         if (auto name = format.attr("name")) scheme->set(prop::Name, utf8_to_utf16(*name));
-        Source source(load, part);
         read_style_lists(format, source, *scheme);
     }
+}
+
+namespace {
+
+void read_schemes(Load& load, const std::string& part, const XmlNode& elements, gen::GenObject& theme) {
+    Source source(load, part);
+    read_theme_schemes(elements, source, theme);
 }
 
 void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
@@ -502,7 +525,8 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
             if (!colours) continue;
             Gen scheme = gen::make_object("Velmora.Dudeze.Theme.ExtraColorScheme");
             Gen held = model::collection(*scheme, prop::ColorScheme, "Velmora.Dudeze.Theme.ColorScheme");
-            read_colour_scheme(load, colours, *held);
+            Source source(load, part);
+            read_colour_scheme(source, colours, *held);
             gen::Value name = held->get(prop::Name);
             if (std::holds_alternative<std::u16string>(name)) scheme->set(prop::Name, name);
             extras->add_item(ObjectPtr(scheme));

@@ -466,11 +466,23 @@ void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anch
 }
 
 // A list's styles, the default ones where the format scheme holds fewer than three.
+// How many styles of a format scheme's list are written: at least three,
+// or as many as a list read short holds while it holds as many (none: the
+// list is left out, as read).
+std::optional<std::size_t> styles_written(const Gen& format, const char* element, std::size_t held) {
+    std::string read = format ? kept::noted(*format, std::string("fmtScheme/") + (element + 2)) : std::string();
+    if (read == "absent" && held == 0) return std::nullopt;
+    if (!read.empty() && read == std::to_string(held)) return held;
+    return std::max(theme::kDefaultStyles, held);
+}
+
 void write_style_list(XmlWriter& xml, Sink& sink, const char* element, const char* list, const Gen& format) {
     std::vector<Gen> own = items_of(format ? model::property(*format, list) : nullptr);
     bool lines = std::strcmp(list, prop::LineStyles) == 0;
+    std::optional<std::size_t> count = styles_written(format, element, own.size());
+    if (!count) return;
     xml.open(element);
-    for (std::size_t i = 0; i < std::max(theme::kDefaultStyles, own.size()); ++i) {
+    for (std::size_t i = 0; i < *count; ++i) {
         Gen style = i < own.size() && own[i] && (lines || fill_defined(own[i])) ? own[i] : theme::default_style(list, i);
         if (lines)
             write_line(xml, sink, *style);
@@ -512,9 +524,10 @@ void write_format_scheme(XmlWriter& xml, Sink& sink, const Gen& theme) {
     xml.open("a:fmtScheme").attr("name", format_name.empty() ? std::string("Office") : format_name);
     write_style_list(xml, sink, "a:fillStyleLst", prop::FillStyles, format);
     write_style_list(xml, sink, "a:lnStyleLst", prop::LineStyles, format);
-    xml.open("a:effectStyleLst");
     std::vector<Gen> effects = items_of(format ? model::get(*format, field::EffectStyles) : nullptr);
-    for (std::size_t i = 0; i < std::max(theme::kDefaultStyles, effects.size()); ++i) {
+    std::optional<std::size_t> count = styles_written(format, "a:effectStyleLst", effects.size());
+    if (count) xml.open("a:effectStyleLst");
+    for (std::size_t i = 0; i < count.value_or(0); ++i) {
         xml.open("a:effectStyle");
         Gen style = i < effects.size() ? effects[i] : theme::default_style(prop::EffectStyles, i);
         Gen effect = style ? model::get(*style, field::EffectFormat) : nullptr;
@@ -525,7 +538,7 @@ void write_format_scheme(XmlWriter& xml, Sink& sink, const Gen& theme) {
         if (Gen three_d = style ? model::get(*style, field::ThreeDFormat) : nullptr) dml::write_three_d(xml, *three_d);
         xml.close();
     }
-    xml.close();
+    if (count) xml.close();
     write_style_list(xml, sink, "a:bgFillStyleLst", prop::BackgroundFillStyles, format);
     xml.close();
 }

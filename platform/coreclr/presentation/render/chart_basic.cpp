@@ -60,7 +60,7 @@ bool with_markers(const Plot& p) { return marked_line(p.type); }
 SeriesKey series_key(int64_t type) {
     ChartKind kind{};
     if (!charts::chart_kind(type, kind)) return {};
-    if (kind.family == Family::line) return {true, marked_line(type)};
+    if (kind.family == Family::line && !kind.three_d) return {true, marked_line(type)};  // 3-D lines' a square
     if (kind.family != Family::scatter) return {};
     bool lines_only = type == ChartTypes::ScatterWithSmoothLines || type == ChartTypes::ScatterWithStraightLines;
     return {type != ChartTypes::ScatterWithMarkers, !lines_only};
@@ -346,7 +346,12 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             if (text.empty()) continue;
             double x = x_at(i), y = map.at(tops[k][i]);
             const Labels& l = p.label_of(k, i);
-            if (area) label_at(cr, l, text, x, (y + map.at(bases.empty() ? floor_value : bases[k][i])) / 2, 0.5, 0.5);
+            if (deep && p.right_angled) {
+                // in 3-D on the front of the series' row: a line's at its point, an area's halfway down
+                double down = area ? map.at(bases.empty() ? floor_value : bases[k][i]) : y;
+                View::Point at = view.at(x, (y + down) / 2, k / rows);
+                label_at(cr, l, text, at.x, at.y, 0.5, 0.5);
+            } else if (area) label_at(cr, l, text, x, (y + map.at(bases.empty() ? floor_value : bases[k][i])) / 2, 0.5, 0.5);
             else if (at(l, Position::Bottom)) label_at(cr, l, text, x, y + 5, 0.5, 0);
             else if (at(l, Position::Left)) label_at(cr, l, text, x - 5, y, 1, 0.5);
             else if (at(l, Position::Right)) label_at(cr, l, text, x + 5, y, 0, 0.5);

@@ -14,6 +14,8 @@
 #include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
 #include "presentation/text/text_model.h"
+#include "presentation/theme/default_styles.h"
+#include "presentation/theme/style_lists.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/access.h"
 #include "gen_formatting_enums_delegates.h"
@@ -161,6 +163,10 @@ ChartText::~ChartText() {
 void colour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
 void fill_with(cairo_t* cr, const fill::Fill* paint, bool keep) {
+    if (paint && paint->kind == fill::FillKind::none) {  // filled with nothing
+        if (!keep) cairo_new_path(cr);
+        return;
+    }
     cairo_pattern_t* source = nullptr;
     if (paint) {
         double x0, y0, x1, y1;
@@ -265,9 +271,9 @@ namespace {
 // sixth of the larger end of each other, whose scale reaches half their range
 // past the end nearer zero. The step is the finest of 1, 2 or 5 times a power
 // of ten whose multiples just outside that (one step further out where a
-// value comes within a twentieth of the range of one) are ten steps apart at
-// the most.
-bool libreoffice_scale(double low, double high, charts::Scale& s) {
+// value comes within a twentieth of the range of one, but in a 3-D chart's
+// `deep` box) are ten steps apart at the most.
+bool libreoffice_scale(double low, double high, charts::Scale& s, bool deep) {
     if (!std::isfinite(low) || !std::isfinite(high) || high < low) return false;
     double from = std::min(low, 0.0), to = std::max(high, 0.0);
     if (low > 0 && high > low && low * 6 >= high * 5) from = low - (high - low) / 2;
@@ -277,8 +283,8 @@ bool libreoffice_scale(double low, double high, charts::Scale& s) {
     const double near = range / 20;
     for (double step = charts::nice_step(range / 10 * (1 - 1e-9)), k = 0; k < 4; ++k, step = charts::nice_step(step * 1.5)) {
         double top = std::ceil(to / step - 1e-9) * step, bottom = std::floor(from / step + 1e-9) * step;
-        if (top != 0 && top - high < near) top += step;
-        if (bottom != 0 && low - bottom < near) bottom -= step;
+        if (top != 0 && top - high < near && !deep) top += step;
+        if (bottom != 0 && low - bottom < near && !deep) bottom -= step;
         if ((top - bottom) / step <= 10 + 1e-9) {
             s.min = bottom, s.max = top, s.major = step;
             return true;
@@ -296,7 +302,7 @@ Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, do
     // Values with room past them on a linear axis whose scale is all automatic: LibreOffice's scale.
     bool whole = r.room && !m.log && !r.percent && automatic(prop::IsAutomaticMinValue) &&
                  automatic(prop::IsAutomaticMaxValue) && automatic(prop::IsAutomaticMajorUnit) &&
-                 libreoffice_scale(r.low, r.high, m.s);
+                 libreoffice_scale(r.low, r.high, m.s, p.kind.three_d);
     if (whole && automatic(prop::IsAutomaticMinorUnit)) m.s.minor = m.s.major / 5;
     // Else an automatic major unit is drawn as LibreOffice draws it: the finest step of 1, 2 or 5
     // times a power of ten that cuts the axis into ten steps at the most.
@@ -421,19 +427,33 @@ Gridlines line_of(const gs::GenObject* format, bool shown, const Rgb& fallback) 
     return out;
 }
 
+// The colour of the lines the chart style a file leaves out (the second)
+// draws where a part sets none: text 1 at a 75% tint.
+Rgb styled_line_colour(const gs::GenObject* anchor) {
+    fill::Rgba text1 = fill::to_rgba(fill::mapped_colour(prop::Dark1, fill::Context{anchor, nullptr}));
+    fill::Argb c = fill::to_argb(fill::apply(text1, fill::Operation{tn::ColorTransformOperation::Tint, 0.75}));
+    return Rgb{c.r / 255.0, c.g / 255.0, c.b / 255.0};
+}
+
+// Gridlines as the axis holds them; where their line sets no colour or
+// width, as LibreOffice draws the chart style's: its line colour, in the
+// width of the theme's first line style.
 Gridlines gridlines_of(const gs::GenObject* axis, bool major, bool primary) {
     Gen format = axis ? model::get(*axis, major ? field::MajorGridLinesFormat : field::MinorGridLinesFormat) : nullptr;
-    return line_of(format.get(), axis ? charts::shows_gridlines(*axis, major) : major && primary, kGrid);
+    Gridlines out = line_of(format.get(), axis ? charts::shows_gridlines(*axis, major) : major && primary, styled_line_colour(axis));
+    Gen line = format ? model::get(*format, field::Line) : nullptr;
+    if (line && real_of(line.get(), prop::Width, NAN) >= 0) return out;
+    Gen themed = axis ? theme::style_of_list(*axis, theme::kLineStyles, 1) : nullptr;
+    double width = themed ? real_of(themed.get(), prop::Width, NAN) : NAN;
+    out.line.width = std::isfinite(width) && width > 0 && width <= 64 ? width : theme::kDefaultLineWidths[0];
+    return out;
 }
 
 // An axis' line and its ticks, as its format holds them; where it sets no
-// line, as the chart style a file leaves out (the second) draws one: text 1
-// at a 75% tint.
+// line, as the chart style draws one.
 Gridlines axis_line_of(const gs::GenObject* axis) {
-    fill::Rgba text1 = fill::to_rgba(fill::mapped_colour(prop::Dark1, fill::Context{axis, nullptr}));
-    fill::Argb c = fill::to_argb(fill::apply(text1, fill::Operation{tn::ColorTransformOperation::Tint, 0.75}));
     Gen format = axis ? model::get(*axis, field::Format) : nullptr;
-    return line_of(format.get(), true, Rgb{c.r / 255.0, c.g / 255.0, c.b / 255.0});
+    return line_of(format.get(), true, styled_line_colour(axis));
 }
 
 // The values between an axis' steps where its minor gridlines lie: every

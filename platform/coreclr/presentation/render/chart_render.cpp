@@ -18,6 +18,7 @@
 #include "presentation/render/chart_plot.h"
 #include "presentation/render/fill_source.h"
 #include "presentation/text/text_model.h"
+#include "presentation/theme/style_lists.h"
 #include "presentation/warnings/warnings.h"
 #include "presentation/model/access.h"
 #include "gen_ns_charts_enums_delegates.h"
@@ -57,6 +58,16 @@ std::optional<fill::Fill> own_paint(const gs::GenObject& part) {
     fill::Fill f = fill::effective_fill(*fill_format);
     bool painted = f.kind == fill::FillKind::gradient || f.kind == fill::FillKind::pattern || f.kind == fill::FillKind::picture;
     return painted ? std::optional(f) : std::nullopt;
+}
+
+// Whether a flat series of bars or areas that fills nothing of its own is
+// left unfilled: its theme's format scheme holds no fill styles for the
+// chart style's fill, as LibreOffice draws it.
+bool unstyled_fill(const gs::GenObject& series, const ChartKind& kind) {
+    if (kind.three_d || (kind.family != Family::column && kind.family != Family::bar && kind.family != Family::area))
+        return false;
+    Gen format = model::get(series, field::Format);
+    return !(format && model::get(*format, field::Fill)) && theme::holds_no_styles(series, theme::kFillStyles);
 }
 
 // A marker's size where it sets one the file can hold (2 to 72 points).
@@ -286,10 +297,17 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, prop::PlotOnSecondAxis, false));
         Gen group = ch::group_of_series(*series);
+        if (group && kind.family == Family::stock)
+            p.hi_low_hidden = line_unfilled(model::get(*group, field::HiLowLinesFormat).get());
         p.gaps.push_back(std::clamp(real_of(group.get(), prop::GapWidth, 150), 0.0, 500.0) / 100);
         p.overlaps.push_back(std::clamp(real_of(group.get(), prop::Overlap, 0), -100.0, 100.0) / 100);
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
         p.series_paints.push_back(by_point ? std::nullopt : own_paint(*series));
+        if (!by_point && unstyled_fill(*series, kind)) {
+            fill::Fill none;
+            none.kind = fill::FillKind::none;
+            p.series_paints.back() = none;
+        }
         p.point_paints.emplace_back();
         p.point_colours.emplace_back();
         p.marker_colours.emplace_back();

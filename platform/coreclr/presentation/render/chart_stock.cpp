@@ -63,7 +63,7 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
         double h = value(high, i), l = value(low, i), c = value(close, i);
         colour(cr, kDark);
         cairo_set_line_width(cr, 1.5);
-        if (std::isfinite(h) && std::isfinite(l)) {
+        if (std::isfinite(h) && std::isfinite(l) && !p.hi_low_hidden) {
             cairo_move_to(cr, x, price.at(h));
             cairo_line_to(cr, x, price.at(l));
             cairo_stroke(cr);
@@ -80,7 +80,7 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
                 cairo_set_line_width(cr, 0.75);
                 cairo_stroke(cr);
             }
-        } else if (std::isfinite(c)) {
+        } else if (std::isfinite(c) && !p.hi_low_hidden) {  // drawn with the high-low lines, as LibreOffice draws it
             colour(cr, p.colour_of(close));
             cairo_set_line_width(cr, 2.5);
             cairo_move_to(cr, x, price.at(c));

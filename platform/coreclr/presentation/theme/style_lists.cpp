@@ -32,4 +32,12 @@ Gen style_of_list(const gen::GenObject& anchor, const char* list, uint64_t index
     return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
 }
 
+bool holds_no_styles(const gen::GenObject& anchor, const char* list) {
+    Gen scheme = scheme_in(themes_for(anchor), kFormatScheme);
+    gen::Value value = scheme ? scheme->get(list) : gen::Value{};
+    auto* held = std::get_if<ObjectPtr>(&value);
+    auto styles = held ? std::dynamic_pointer_cast<gen::GenObject>(*held) : nullptr;
+    return styles && styles->item_count() == 0;
+}
+
 }  // namespace velmora::standin::theme

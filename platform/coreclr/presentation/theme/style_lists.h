@@ -19,4 +19,8 @@ inline constexpr const char* kEffectStyles = prop::EffectStyles;
 // fill styles (1001 the first).
 Gen style_of_list(const gen::GenObject& anchor, const char* list, uint64_t index);
 
+// Whether that format scheme holds the list `list` with no style in it (a
+// theme read so): what a style would take from it is left undrawn.
+bool holds_no_styles(const gen::GenObject& anchor, const char* list);
+
 }  // namespace velmora::standin::theme

@@ -101,6 +101,13 @@ Gen theme_above(const gs::GenObject& anchor) {
     return nullptr;
 }
 
+// The override theme of the chart holding `anchor` (or being it), when it holds a scheme.
+Gen chart_override(const gs::GenObject& anchor) {
+    for (const gs::GenObject* up = &anchor; up; up = up->owner())
+        if (up->type_name() == "Velmora.Dudeze.Charts.Chart") return own_override(*up);
+    return nullptr;
+}
+
 }  // namespace
 
 bool is_empty_override(const gs::GenObject& theme) {
@@ -116,6 +123,7 @@ std::vector<Gen> themes_for(const gs::GenObject& anchor) {
     std::vector<Gen> themes;
     Gen own = theme_above(anchor);
     push(themes, own);
+    if (!own) push(themes, chart_override(anchor));
     const gs::GenObject* page = model::page_of(anchor);
     if (page) {
         for (Gen& theme : themes_of_page(*page))

@@ -1,0 +1,696 @@
+"""LibreOffice's own decks as ODP: flat documents of what its users' decks
+hold (3-D extrusions, table designs, growing, fitted and vertical text,
+fields, several masters with footers, notes and handouts, custom shows and
+presentation settings, media, layers and locked shapes, glue points of
+their own, sheared and turned frames and tables, tiled bitmaps, and the
+LibreOffice decks of the PPTX suite: effects, fills, lines, transitions and
+animations) written as ODP by LibreOffice (one run for them all), loaded by
+velmora and saved back as ODP and as PPTX. Each ODP re-save keeps every
+element and attribute of the original's content, styles, meta, settings
+and manifest, reads back and saves again alike; LibreOffice draws both
+re-saves as the original (one more run), and velmora's picture of each
+page is close to LibreOffice's picture of the original."""
+import base64
+import collections
+import io
+import os
+import re
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+import fodp_support as fodp
+import image_support
+import office_support
+import test_dudeze_libreoffice_decks as lodecks
+import velmora_support
+from fodp_support import box, custom_shape, frame_text, glued, graphic_style, outline, page, page_style, title
+
+CONFIG = "urn:oasis:names:tc:opendocument:xmlns:config:1.0"
+CENTRED = lodecks.CENTRED
+PARTS = ("content.xml", "styles.xml", "meta.xml", "settings.xml", "META-INF/manifest.xml")
+
+
+def extruded_deck():
+    """Custom shapes extruded in 3-D: a perspective block lit from two sides, a parallel metal disc, a star in
+    its own extrusion colour."""
+    automatic = page_style(
+        graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4" ' + CENTRED[0],
+                      CENTRED[1])
+        + graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#ffbf00" draw:stroke="none" '
+                        'draw:extrusion-color="#c9211e"'))
+
+    def extruded(kind, at, style, scene, words=""):
+        return custom_shape(kind, at, style, text=words).replace(
+            "<draw:enhanced-geometry ", '<draw:enhanced-geometry draw:extrusion="true" %s ' % scene)
+    first = (title("Extruded", at=(1.4, 0.3, 25.2, 1.8))
+             + extruded("rectangle", (2, 4, 6, 4), "gr1",
+                        'draw:extrusion-depth="1.5cm 0" draw:extrusion-rotation-angle="-20 30" '
+                        'draw:extrusion-viewpoint="(3.472cm -3.472cm 25cm)" dr3d:projection="perspective" '
+                        'draw:extrusion-first-light-direction="(5 0 1)" draw:extrusion-second-light-direction='
+                        '"(-5 0 1)" draw:extrusion-first-light-level="67%" draw:extrusion-second-light-level="37%" '
+                        'draw:extrusion-light-face="true"', "Block")
+             + extruded("ellipse", (11, 4, 5, 5), "gr1",
+                        'draw:extrusion-depth="1cm 0" draw:extrusion-rotation-angle="40 -10" dr3d:projection='
+                        '"parallel" draw:extrusion-metal="true" draw:extrusion-specularity="80%" '
+                        'draw:extrusion-diffusion="50%" dr3d:shade-mode="smooth"')
+             + extruded("star5", (19, 4, 6, 6), "gr2",
+                        'draw:extrusion-depth="0.8cm 0.5" draw:extrusion-rotation-angle="15 15" '
+                        'draw:extrusion-color="true" dr3d:projection="perspective"'))
+    return fodp.document([page(1, first)], automatic)
+
+
+def table_design_deck():
+    """A table in a design of LibreOffice's (a table template of header, banded and body cell styles), and a
+    table turned on its page."""
+    def cell_style(name, fill, text=""):
+        return ('<style:style style:name="%s" style:family="table-cell"><style:graphic-properties draw:fill="solid" '
+                'draw:fill-color="%s"/><style:paragraph-properties fo:border="0.03cm solid #ffffff"/>'
+                '<style:text-properties %s/></style:style>' % (name, fill, text))
+    common = (cell_style("blue1", "#2a6099", 'fo:color="#ffffff" fo:font-weight="bold"')
+              + cell_style("blue2", "#b4c7dc") + cell_style("blue3", "#dee6ef")
+              + cell_style("blue4", "#729fcf", 'fo:font-weight="bold"')
+              + '<table:table-template table:name="blue"><table:first-row table:style-name="blue1"/>'
+                '<table:last-row table:style-name="blue4"/><table:first-column table:style-name="blue4"/>'
+                '<table:last-column table:style-name="blue4"/><table:body table:style-name="blue3"/>'
+                '<table:odd-rows table:style-name="blue2"/><table:odd-columns table:style-name="blue2"/>'
+                '<table:background table:style-name="blue3"/></table:table-template>')
+    automatic = page_style(
+        '<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
+        'style:column-width="4cm"/></style:style><style:style style:name="ro1" style:family="table-row">'
+        '<style:table-row-properties style:row-height="1cm"/></style:style>'
+        + graphic_style("gr1", 'draw:stroke="none" draw:fill="none"'))
+    rows = [["Region", "Q1", "Q2", "Q3"], ["North", "120", "130", "128"], ["South", "95", "99", "104"],
+            ["West", "60", "72", "81"], ["Total", "275", "301", "313"]]
+
+    def table(attributes, place, data):
+        body = "".join('<table:table-row table:style-name="ro1">%s</table:table-row>' % "".join(
+            '<table:table-cell><text:p>%s</text:p></table:table-cell>' % text for text in row) for row in data)
+        return ('<draw:frame draw:style-name="gr1" draw:layer="layout" %s><table:table table:template-name="blue" %s>'
+                '<table:table-column table:style-name="co1" table:number-columns-repeated="%d"/>%s</table:table>'
+                '</draw:frame>' % (place, attributes, len(data[0]), body))
+    first = title("Design", at=(1.4, 0.3, 25.2, 1.8)) + table(
+        'table:use-first-row-styles="true" table:use-last-row-styles="true" table:use-first-column-styles="true" '
+        'table:use-banding-rows-styles="true"', box(3, 3, 16, 5), rows)
+    second = title("Turned", at=(1.4, 0.3, 25.2, 1.8)) + table(
+        'table:use-first-row-styles="true" table:use-banding-rows-styles="true"',
+        'svg:width="12cm" svg:height="3cm" draw:transform="rotate (0.261799387799) translate (6cm 6cm)"',
+        [row[:3] for row in rows[:3]])
+    return fodp.document([page(1, first), page(2, second)], automatic, common=common)
+
+
+def text_fit_deck():
+    """Text boxes that grow in width and in height to their words, one whose words stretch to fit it, one whose
+    words shrink to fit; vertical text in a box and in a shape."""
+    automatic = page_style(
+        graphic_style("gr1", 'draw:fill="none" svg:stroke-color="#c9211e" draw:auto-grow-width="true" '
+                      'draw:auto-grow-height="true" fo:min-width="1cm" fo:min-height="1cm" fo:wrap-option="no-wrap"')
+        + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#2a6099" draw:auto-grow-height="true" '
+                        'fo:min-height="1cm" fo:wrap-option="wrap"')
+        + graphic_style("gr3", 'draw:fill="solid" draw:fill-color="#dee6ef" draw:stroke="none" '
+                        'draw:auto-grow-height="false" draw:fit-to-size="true"')
+        + graphic_style("gr4", 'draw:fill="solid" draw:fill-color="#ffffd7" draw:stroke="none" '
+                        'draw:auto-grow-height="false" draw:fit-to-size="false" style:shrink-to-fit="true"',
+                        text='fo:font-size="28pt"')
+        + graphic_style("gr5", 'draw:fill="none" svg:stroke-color="#000000" draw:auto-grow-height="false" '
+                        'draw:textarea-vertical-align="top"', 'style:writing-mode="tb-rl"')
+        + graphic_style("gr6", 'draw:fill="solid" draw:fill-color="#77bc65" svg:stroke-color="#000000" '
+                        + CENTRED[0], CENTRED[1] + ' style:writing-mode="tb-rl"'))
+    first = (title("Growing and fitting", at=(1.4, 0.3, 25.2, 1.8))
+             + frame_text("gr1", (1.5, 3, 4, 1), "<text:p>Grows to its words</text:p>")
+             + frame_text("gr2", (1.5, 6, 8, 1), "<text:p>A box that grows down</text:p><text:p>to hold its lines"
+                          "</text:p><text:p>all three</text:p>")
+             + frame_text("gr3", (12, 3, 6, 3), "<text:p>Stretched</text:p>")
+             + frame_text("gr4", (12, 8, 8, 3), "<text:p>These words are more than the box holds at their size, "
+                          "so they shrink to fit</text:p>"))
+    second = (title("Vertical", at=(1.4, 0.3, 25.2, 1.8))
+              + frame_text("gr5", (3, 3, 3, 10), "<text:p>Written top to bottom</text:p>")
+              + custom_shape("round-rectangle", (10, 3, 4, 10), "gr6", text="Down the shape"))
+    return fodp.document([page(1, first), page(2, second)], automatic)
+
+
+def fields_deck():
+    """Fields in text: a fixed date and time, today's date, the page number and count, the file's name, the
+    author."""
+    automatic = page_style(
+        graphic_style("gr1", 'draw:fill="none" draw:stroke="none" draw:auto-grow-height="true"',
+                      text='fo:font-size="20pt"')
+        + '<number:date-style style:name="N1"><number:day number:style="long"/><number:text> </number:text>'
+          '<number:month number:textual="true" number:style="long"/><number:text> </number:text>'
+          '<number:year number:style="long"/></number:date-style>'
+          '<number:time-style style:name="N2"><number:hours number:style="long"/><number:text>:</number:text>'
+          '<number:minutes number:style="long"/></number:time-style>')
+    lines = ('Fixed date: <text:date style:data-style-name="N1" text:fixed="true" '
+             'text:date-value="2026-12-29">29 December 2026</text:date>',
+             'Fixed time: <text:time style:data-style-name="N2" text:fixed="true" '
+             'text:time-value="2026-12-29T09:30:00">09:30</text:time>',
+             'Page <text:page-number>1</text:page-number> of <text:page-count>2</text:page-count>',
+             'File: <text:file-name text:display="name-and-extension" text:fixed="true">review.odp</text:file-name>',
+             'Author: <text:author-name text:fixed="true">Ada Lovelace</text:author-name>')
+    first = title("Fields", at=(1.4, 0.3, 25.2, 1.8)) + frame_text(
+        "gr1", (2, 3, 22, 9), "".join("<text:p>%s</text:p>" % line for line in lines))
+    second = title("Second") + frame_text("gr1", (2, 4, 22, 2), "<text:p>Page <text:page-number>2</text:page-number>"
+                                          " of <text:page-count>2</text:page-count></text:p>")
+    document = fodp.document([page(1, first), page(2, second)], automatic)
+    return document.replace("<office:document ", '<office:document xmlns:number="urn:oasis:names:tc:opendocument:'
+                            'xmlns:datastyle:1.0" ', 1)
+
+
+def masters_deck():
+    """Two masters, each of its own background and footer, date and number placeholders; a handout master;
+    pages of each with notes."""
+    def footers(style_prefix):
+        return "".join(
+            '<draw:frame presentation:style-name="%s%d" draw:layer="backgroundobjects" %s presentation:class="%s">'
+            '<draw:text-box><text:p>%s</text:p></draw:text-box></draw:frame>' % (style_prefix, n + 1, box(*at), kind,
+                                                                               inner)
+            for n, (kind, at, inner) in enumerate((
+                ('footer', (9.5, 14.3, 9, 1.1), '<presentation:footer/>'),
+                ('date-time', (1.4, 14.3, 6.5, 1.1), '<presentation:date-time/>'),
+                ('page-number', (20.1, 14.3, 6.5, 1.1), '<text:page-number>&lt;number&gt;</text:page-number>'))))
+    first_master = fodp.MASTER.replace("<presentation:notes", footers("pr") + "<presentation:notes")
+    second_master = (first_master.replace("<office:master-styles>", "").replace("</office:master-styles>", "")
+                     .replace('style:name="Default"', 'style:name="Dark"').replace('"Mdp1"', '"Mdp2"')
+                     .replace('"Default-', '"Dark-').replace('presentation:style-name="pr', 'presentation:style-name="qr'))
+    handout = ('<style:handout-master style:page-layout-name="PM2">%s</style:handout-master>' % "".join(
+        '<draw:page-thumbnail draw:layer="backgroundobjects" %s presentation:class="page"/>'
+        % box(2 + 9 * (n % 2), 2 + 8 * (n // 2), 8, 4.5) for n in range(4)))
+    masters = first_master.replace("<office:master-styles>", "<office:master-styles>" + handout).replace(
+        "</office:master-styles>", second_master + "</office:master-styles>")
+    master_styles = (fodp.MASTER_PAGE_STYLE + '<style:style style:name="Mdp2" style:family="drawing-page">'
+                     '<style:drawing-page-properties draw:background-size="border" draw:fill="solid" '
+                     'draw:fill-color="#1c1c1c"/></style:style>' + "".join(
+                         '<style:style style:name="%s%d" style:family="presentation" style:parent-style-name='
+                         '"%s-notes"><style:graphic-properties draw:textarea-vertical-align="middle"/>'
+                         '<style:paragraph-properties fo:margin-left="0cm" fo:text-indent="0cm" fo:text-align="%s"/>'
+                         '<style:text-properties fo:font-size="14pt" fo:color="%s"/></style:style>'
+                         % (prefix, n + 1, parent, align, colour) for prefix, parent, colour in (
+                             ("pr", "Default", "#808080"), ("qr", "Dark", "#ffff00"))
+                         for n, align in enumerate(("center", "start", "end"))))
+    # the second master's presentation styles: the first's, renamed, in white
+    dark = re.sub(r'"Default-(\w+)"', r'"Dark-\1"', fodp.STYLES[fodp.STYLES.index('<style:style style:name="Default-'
+                                                                                   'background"'):])
+    dark = dark.replace('fo:color="#000000"', 'fo:color="#ffffff"')
+    automatic = page_style(shown="footer page-number date-time")
+    declarations = ('<presentation:footer-decl presentation:name="ftr1">Quarterly review</presentation:footer-decl>'
+                    '<presentation:date-time-decl presentation:name="dtd1" presentation:source="fixed">'
+                    '29 December 2026</presentation:date-time-decl>')
+
+    def footed(number, content, master, notes):
+        return page(number, content, notes=notes, master=master).replace(
+            "<draw:page ", '<draw:page presentation:use-footer-name="ftr1" presentation:use-date-time-name="dtd1" ', 1)
+    pages = [declarations + footed(1, title("On the light master") + outline([("Its footer below", None)]), "Default",
+                                   "Notes of the first page."),
+             footed(2, title("On the dark master", style="Dark-title")
+                    + outline([("A footer in yellow", None)], style="Dark-outline1"), "Dark",
+                    "Notes of the second page."),
+             footed(3, title("Light again"), "Default", "The last notes.")]
+    return fodp.document(pages, automatic, masters=(master_styles, masters), common=dark)
+
+
+def shows_deck():
+    """Custom slide shows, the one shown first named, and the presentation's settings: endless, paused between
+    runs, its pointer hidden; view settings in the document's settings."""
+    pages = [page(n, title("Slide %d" % n) + outline([("Point %d" % n, None)])) for n in range(1, 5)]
+    settings = ('<presentation:settings presentation:show="Short" presentation:endless="true" presentation:pause='
+                '"PT00H00M10S" presentation:mouse-visible="false" presentation:force-manual="true" '
+                'presentation:start-with-navigator="false"><presentation:show presentation:name="Short" '
+                'presentation:pages="page1,page3"/><presentation:show presentation:name="Ending" '
+                'presentation:pages="page4,page2"/></presentation:settings>')
+    document = fodp.document(pages, page_style()).replace("</office:presentation>",
+                                                          settings + "</office:presentation>")
+    office_settings = (
+        '<office:settings><config:config-item-set config:name="ooo:view-settings"><config:config-item '
+        'config:name="VisibleAreaTop" config:type="int">-500</config:config-item><config:config-item '
+        'config:name="VisibleAreaLeft" config:type="int">-500</config:config-item></config:config-item-set>'
+        '<config:config-item-set config:name="ooo:configuration-settings"><config:config-item '
+        'config:name="IsPrintNotes" config:type="boolean">true</config:config-item><config:config-item '
+        'config:name="IsPrintHandout" config:type="boolean">false</config:config-item><config:config-item '
+        'config:name="PageNumberFormat" config:type="int">4</config:config-item><config:config-item '
+        'config:name="DefaultTabStop" config:type="int">1270</config:config-item></config:config-item-set>'
+        '</office:settings>')
+    return document.replace("<office:font-face-decls>", office_settings + "<office:font-face-decls>", 1).replace(
+        "<office:document ", '<office:document xmlns:config="%s" ' % CONFIG, 1)
+
+
+def media_deck():
+    """A linked video with its poster, and a linked sound."""
+    automatic = page_style(graphic_style("gr1", 'draw:fill="none" draw:stroke="none"'))
+
+    def plugin(at, href, kind, poster=True):
+        return ('<draw:frame draw:style-name="gr1" draw:layer="layout" %s><draw:plugin xlink:href="%s" '
+                'xlink:type="simple" xlink:show="embed" xlink:actuate="onLoad" draw:mime-type="application/vnd.sun.'
+                'star.media"><draw:param draw:name="Loop" draw:value="true"/><draw:param draw:name="Mute" '
+                'draw:value="false"/><draw:param draw:name="VolumeDB" draw:value="0"/><draw:param draw:name='
+                '"MediaMimeType" draw:value="%s"/></draw:plugin>%s</draw:frame>'
+                % (box(*at), href, kind, '<draw:image><office:binary-data>%s</office:binary-data></draw:image>'
+                   % base64.b64encode(lodecks.STRIPES).decode() if poster else ""))
+    first = (title("Media", at=(1.4, 0.3, 25.2, 1.8)) + plugin((3, 3, 12, 6), "file:///media/clip.mp4", "video/mp4")
+             + plugin((18, 4, 2, 2), "file:///media/clip.wav", "audio/wav", poster=False))
+    return fodp.document([page(1, first)], automatic)
+
+
+def layers_deck():
+    """Layers of the user's beside LibreOffice's own: one locked, one hidden, one not printed; shapes on each;
+    a shape whose position and size are locked."""
+    layers = ('<draw:layer-set><draw:layer draw:name="layout"/><draw:layer draw:name="background"/>'
+              '<draw:layer draw:name="backgroundobjects"/><draw:layer draw:name="controls"/>'
+              '<draw:layer draw:name="measurelines"/><draw:layer draw:name="Locked" draw:protected="true"/>'
+              '<draw:layer draw:name="Hidden" draw:display="none"/><draw:layer draw:name="Screen" '
+              'draw:display="screen"><svg:title>Screen only</svg:title><svg:desc>Shown, not printed</svg:desc>'
+              '</draw:layer></draw:layer-set>')
+    masters = fodp.MASTER.replace("<office:master-styles>", "<office:master-styles>" + layers)
+    automatic = page_style(
+        graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4" ' + CENTRED[0],
+                      CENTRED[1])
+        + graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#ffbf00" svg:stroke-color="#000000" '
+                        'style:protect="position size" ' + CENTRED[0], CENTRED[1]))
+
+    def on(layer, shape):
+        return shape.replace('draw:layer="layout"', 'draw:layer="%s"' % layer, 1)
+    first = (title("Layers", at=(1.4, 0.3, 25.2, 1.8))
+             + on("Locked", custom_shape("rectangle", (2, 4, 6, 3), "gr1", text="Locked layer"))
+             + on("Hidden", custom_shape("ellipse", (10, 4, 6, 3), "gr1", text="Hidden layer"))
+             + on("Screen", custom_shape("hexagon", (18, 4, 6, 3), "gr1", text="Screen layer"))
+             + custom_shape("round-rectangle", (6, 9, 8, 3), "gr2", text="Fixed in place")
+             .replace("<draw:custom-shape ", '<draw:custom-shape draw:name="Fixed" ', 1))
+    return fodp.document([page(1, first)], automatic, masters=(fodp.MASTER_PAGE_STYLE, masters))
+
+
+def geometry_deck():
+    """Glue points of a shape's own with connectors to them; a frame sheared and turned; a custom shape turned
+    and sheared; a bezier curve and a polygon turned."""
+    automatic = page_style(
+        graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4" ' + CENTRED[0],
+                      CENTRED[1])
+        + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#000000" svg:stroke-width="0.05cm" '
+                        'draw:marker-end="Arrow" draw:marker-end-width="0.3cm"')
+        + graphic_style("gr3", 'draw:fill="solid" draw:fill-color="#ffd320" svg:stroke-color="#000000"')
+        + graphic_style("gr4", 'draw:fill="none" svg:stroke-color="#c9211e" svg:stroke-width="0.08cm"'))
+    points = ('<draw:glue-point draw:id="4" svg:x="-25%" svg:y="-50%" draw:escape-direction="up"/>'
+              '<draw:glue-point draw:id="5" svg:x="50%" svg:y="25%" draw:escape-direction="right"/>')
+    hub = glued(custom_shape("rectangle", (3, 4, 6, 4), "gr1", text="Hub"), "g1").replace(
+        "<draw:enhanced-geometry", points + "<draw:enhanced-geometry")
+    first = (title("Glue points", at=(1.4, 0.3, 25.2, 1.8)) + hub
+             + glued(custom_shape("ellipse", (16, 2.5, 4, 3), "gr1", text="Top"), "g2")
+             + glued(custom_shape("ellipse", (16, 10, 4, 3), "gr1", text="Side"), "g3")
+             + fodp.connector("gr2", "standard", ("g1", 4), ("g2", 3), ((4.5, 4), (16, 4)))
+             + fodp.connector("gr2", "line", ("g1", 5), ("g3", 3), ((9, 7), (16, 11.5))))
+    sheared = ('<draw:frame draw:style-name="gr3" draw:layer="layout" svg:width="7cm" svg:height="3cm" '
+               'draw:transform="skewX (-0.3) rotate (0.2) translate (3cm 4cm)"><draw:text-box><text:p>Sheared'
+               '</text:p></draw:text-box></draw:frame>')
+    second = (title("Sheared and turned", at=(1.4, 0.3, 25.2, 1.8)) + sheared
+             + custom_shape("right-arrow", (0, 0, 6, 3), "gr1", text="Both",
+                            transform="skewX (0.4) rotate (-0.5) translate (13cm 4cm)")
+             + '<draw:path draw:style-name="gr4" draw:layer="layout" svg:width="6cm" svg:height="4cm" '
+               'draw:transform="rotate (0.4) translate (19cm 9cm)" svg:viewBox="0 0 6000 4000" '
+               'svg:d="M0 4000C1000 0 2500 0 3000 2000S5000 4000 6000 0"/>'
+             + '<draw:polygon draw:style-name="gr3" draw:layer="layout" svg:width="5cm" svg:height="4cm" '
+               'draw:transform="rotate (-0.3) translate (3cm 10cm)" svg:viewBox="0 0 5000 4000" '
+               'draw:points="0,4000 2500,0 5000,4000 2500,2500"/>')
+    return fodp.document([page(1, first), page(2, second)], automatic, common=lodecks.MARKERS)
+
+
+def tiles_deck():
+    """Bitmap fills tiled from a corner, offset by rows and by columns, placed by their reference point's share,
+    and at their own size; a tiled page background."""
+    fills = ['style:repeat="repeat" draw:fill-image-ref-point="top-left" draw:tile-repeat-offset="50% horizontal"',
+             'style:repeat="repeat" draw:fill-image-ref-point="bottom-right" draw:tile-repeat-offset="30% vertical"',
+             'style:repeat="repeat" draw:fill-image-ref-point-x="25%" draw:fill-image-ref-point-y="75%"',
+             'style:repeat="no-repeat"']
+    automatic = (page_style(properties='draw:background-size="border" draw:fill="bitmap" draw:fill-image-name='
+                            '"Stripes" style:repeat="repeat" draw:fill-image-width="2cm" draw:fill-image-height="1cm"')
+                 + "".join(graphic_style("gr%d" % (n + 1), 'draw:fill="bitmap" draw:fill-image-name="Quarters" '
+                                         'draw:fill-image-width="1.5cm" '
+                                         'draw:fill-image-height="1.5cm" svg:stroke-color="#000000" ' + fill)
+                           for n, fill in enumerate(fills)))
+    first = title("Tiles", at=(1.4, 0.3, 25.2, 1.8)) + "".join(
+        custom_shape("rectangle", (1 + 6.6 * n, 4, 5.6, 6), "gr%d" % (n + 1)) for n in range(4))
+    return fodp.document([page(1, first)], automatic, common=lodecks.FILLS)
+
+
+# name -> the maker of its flat document's text
+DECKS = {
+    "odp-extruded": extruded_deck,
+    "odp-table-design": table_design_deck,
+    "odp-text-fit": text_fit_deck,
+    "odp-fields": fields_deck,
+    "odp-masters": masters_deck,
+    "odp-shows": shows_deck,
+    "odp-media": media_deck,
+    "odp-layers": layers_deck,
+    "odp-geometry": geometry_deck,
+    "odp-tiles": tiles_deck,
+}
+DECKS.update({name: lodecks.DECKS[name] for name in ("lo-effects", "lo-fills", "lo-lines", "lo-motion",
+                                                     "lo-footers", "lo-tables")})
+SLIDES = {name: len(re.findall(r"<draw:page ", make())) for name, make in DECKS.items()}
+
+# Attributes whose values name or point at something the writer names anew (styles, definitions, shapes):
+# compared as present, whatever the value.
+NAMING = {"name", "style-name", "parent-style-name", "text-style-name", "data-style-name", "page-layout-name",
+          "list-style-name", "next-style-name", "master-page-name", "presentation-page-layout-name", "display-name",
+          "id", "start-shape", "end-shape", "targetElement", "use-footer-name", "use-date-time-name",
+          "use-header-name", "fill-image-name", "fill-gradient-name", "fill-hatch-name", "opacity-name",
+          "stroke-dash", "marker-start", "marker-end", "href", "class-names"}
+# What changes in a re-save whatever it holds: the producer, the save's time and count, the document's
+# statistics.
+META_CHANGING = {"generator", "date", "creation-date", "editing-cycles", "editing-duration", "document-statistic"}
+
+
+# A length in ODF's units, compared in hundredths of a millimetre.
+LENGTH = re.compile(r"(-?\d+(?:\.\d+)?|-?\.\d+)(cm|mm|in|pt|pc)")
+PER_UNIT = {"cm": 1000, "mm": 100, "in": 2540, "pt": 2540 / 72, "pc": 2540 / 6}
+
+
+def measured(value):
+    """A value with its lengths in hundredths of a millimetre, whole (each as it is written in either unit)."""
+    return LENGTH.sub(lambda m: "%d" % round(float(m.group(1)) * PER_UNIT[m.group(2)]), value)
+
+
+def entries(part, data):
+    """The multiset of a part's entries: an element by its name, each attribute under its element's with its
+    value (a naming one's as present); of meta.xml what a save does not change; of settings.xml each item by
+    its set's and its own name, and its value; of the manifest each file's path and type. Lengths compare
+    in any unit."""
+    counted = collections.Counter()
+    root = ET.fromstring(data)
+    if part == "settings.xml":
+        def walk(element, path):
+            name = element.get("{%s}name" % CONFIG)
+            here = path + ("%s=%s" % (element.tag.split("}")[1], name),) if name else path
+            if element.tag == "{%s}config-item" % CONFIG:
+                counted[here + (element.text or "",)] += 1
+            for child in element:
+                walk(child, here)
+        walk(root, ())
+        return counted
+    for element in root.iter():
+        local = element.tag.split("}")[-1]
+        if part == "meta.xml" and local in META_CHANGING:
+            continue
+        counted[(element.tag,)] += 1
+        for key, value in element.attrib.items():
+            counted[(element.tag, key, "" if key.split("}")[-1] in NAMING else measured(value))] += 1
+        text = (element.text or "").strip()
+        if text and part != "META-INF/manifest.xml":
+            counted[(element.tag, "#text", text)] += 1
+    return counted
+
+
+def lost(original, resaved):
+    """{part: the entries of the original's part the re-save lacks} of two ODP packages' bytes, a part the
+    re-save lacks whole as its every entry."""
+    with zipfile.ZipFile(io.BytesIO(original)) as a, zipfile.ZipFile(io.BytesIO(resaved)) as b:
+        names = set(b.namelist())
+        gone = {}
+        for part in PARTS:
+            if part not in a.namelist():
+                continue
+            missing = entries(part, a.read(part)) - (entries(part, b.read(part)) if part in names else
+                                                     collections.Counter())
+            if missing:
+                gone[part] = missing
+        files = {n for n in a.namelist() if not n.endswith("/")} - names
+        if files:
+            gone["files"] = collections.Counter((name,) for name in files)
+        return gone
+
+
+def report(gone, limit=25):
+    """The first `limit` entries lost of each part, readable."""
+    prefixes = {uri: prefix for prefix, uri in fodp.NS.items()}
+    prefixes[CONFIG] = "config"
+
+    def short(entry):
+        return " ".join(re.sub(r"\{([^}]*)\}", lambda m: prefixes.get(m.group(1), m.group(1)) + ":", str(item))
+                        for item in entry)
+    return "\n".join("%s: %d lost\n%s" % (part, sum(missing.values()), "\n".join(
+        "  %d x %s" % (count, short(entry)) for entry, count in sorted(missing.items(), key=str)[:limit]))
+        for part, missing in gone.items())
+
+
+def saved(deck, save_format):
+    from velmora.dudeze import export
+    out = io.BytesIO()
+    deck.save(out, getattr(export.SaveFormat, save_format))
+    return out.getvalue()
+
+
+# Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
+# what the model does not hold is gone from every re-save; these lose more besides.
+EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the layer set, the masters' header, date "
+                "and number frames, outline levels 4 to 10, unused font faces, notes thumbnails, office:scripts, "
+                "LibreOffice's Configurations2 folder and table previews are not kept, pictures are renamed")
+KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
+KEPT_WHY.update({
+    "odp-extruded": EVERY_RESAVE + "; an extrusion (draw:extrusion and its scene) is not read",
+    "odp-table-design": EVERY_RESAVE + "; the table template is read into the cells, not kept",
+    "odp-shows": EVERY_RESAVE + "; custom shows and presentation:settings are not read",
+    "odp-media": EVERY_RESAVE + "; a linked medium's draw:param list is written anew",
+    "lo-motion": EVERY_RESAVE + "; transitions and anim:par timing trees are neither read nor written",
+    "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",
+})
+# Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
+DRIFT = ("a length read back from the writer's points is written again a ten-thousandth of a point off (list "
+         "indents, marker widths, curve points)")
+SAVED_AGAIN_WHY = {name: DRIFT for name in DECKS}
+# What draws a page apart: (deck, page) -> why.
+WHYS = {
+    ("lo-effects", 1): "glow, soft edges and a blurred shadow are drawn apart and written as LibreOffice draws them "
+                       "apart",
+    ("lo-fills", 1): "gradients of border and square and rectangular styles are drawn and written apart",
+    ("lo-fills", 2): "a tiled bitmap and a hatch on no colour are written in PPTX as LibreOffice draws them apart",
+    ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn and written apart",
+    ("lo-tables", 1): "cell borders and the text set in cells are written a little apart",
+    ("lo-tables", 2): "merged cells' borders are written a little apart",
+    ("lo-lines", 1): "arrowheads' widths as PPTX holds them are drawn a little apart",
+    ("odp-extruded", 1): "an extrusion is not read: the shapes are drawn and written flat",
+    ("odp-fields", 1): "date, time, file and author fields are written as their text, which PPTX draws a little "
+                       "apart",
+    ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",
+    ("odp-geometry", 2): "a shear is not read: sheared frames are drawn and written unsheared",
+    ("odp-layers", 1): "a layer shown on screen only is left out of LibreOffice's PDF, kept in velmora's picture and "
+                       "in the re-save as a shape always shown",
+    ("odp-masters", 2): "the dark master's footer styles are written as PPTX draws them a little apart",
+    ("odp-media", 1): "a linked medium's poster is written in a frame LibreOffice draws a little apart",
+    ("odp-table-design", 1): "the table template's banded rows are written into the cells a little apart",
+    ("odp-table-design", 2): "a turned table is written unturned",
+    ("odp-text-fit", 1): "text that grows, stretches and shrinks to fit is written as it is laid out a little apart",
+    ("odp-text-fit", 2): "vertical text is written as PPTX holds it, laid out apart",
+    ("odp-tiles", 1): "a tile row's or column's offset (draw:tile-repeat-offset) is not read, and a picture neither "
+                      "tiled nor stretched is read stretched",
+}
+# Pages LibreOffice draws apart in a re-save: (deck, "odp" or "pptx", page) -> why.
+RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
+    ('lo-effects', 'odp', 1),
+    ('lo-effects', 'pptx', 1),
+    ('lo-fills', 'odp', 1),
+    ('lo-fills', 'odp', 3),
+    ('lo-fills', 'pptx', 1),
+    ('lo-fills', 'pptx', 2),
+    ('lo-fills', 'pptx', 3),
+    ('lo-lines', 'pptx', 1),
+    ('lo-tables', 'odp', 1),
+    ('lo-tables', 'odp', 2),
+    ('lo-tables', 'pptx', 1),
+    ('lo-tables', 'pptx', 2),
+    ('odp-extruded', 'odp', 1),
+    ('odp-extruded', 'pptx', 1),
+    ('odp-fields', 'pptx', 1),
+    ('odp-geometry', 'odp', 1),
+    ('odp-geometry', 'odp', 2),
+    ('odp-geometry', 'pptx', 1),
+    ('odp-geometry', 'pptx', 2),
+    ('odp-layers', 'odp', 1),
+    ('odp-layers', 'pptx', 1),
+    ('odp-masters', 'pptx', 2),
+    ('odp-media', 'odp', 1),
+    ('odp-table-design', 'odp', 1),
+    ('odp-table-design', 'odp', 2),
+    ('odp-table-design', 'pptx', 1),
+    ('odp-table-design', 'pptx', 2),
+    ('odp-text-fit', 'odp', 1),
+    ('odp-text-fit', 'odp', 2),
+    ('odp-text-fit', 'pptx', 1),
+    ('odp-text-fit', 'pptx', 2),
+    ('odp-tiles', 'odp', 1),
+    ('odp-tiles', 'pptx', 1),
+)}
+# Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
+DRAWN_APART = {key: WHYS[key] for key in (
+    ('lo-effects', 1),
+    ('lo-fills', 1),
+    ('lo-fills', 3),
+    ('odp-extruded', 1),
+    ('odp-layers', 1),
+    ('odp-table-design', 2),
+    ('odp-tiles', 1),
+)}
+# Re-saves whose pages LibreOffice finds other words on: (deck, "odp" or "pptx") -> why.
+WORDS_WHY = {
+    ("odp-geometry", "odp"): WHYS["odp-geometry", 2],
+    ("odp-geometry", "pptx"): WHYS["odp-geometry", 2],
+    ("odp-layers", "odp"): WHYS["odp-layers", 1],
+    ("odp-layers", "pptx"): WHYS["odp-layers", 1],
+}
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class LibreOfficeOdpResavedTest(office_support.ResaveChecks, velmora_support.LiveHandlesTestCase):
+    """The decks as LibreOffice writes them as ODP, each re-saved by velmora as ODP (`name`-again.odp) and as
+    PPTX (`name`-pptx.pptx), drawn by LibreOffice in one run while velmora draws the originals."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        import concurrent.futures
+        from velmora import dudeze
+        cls.folder = office_support.class_folder(cls, "velmora-odpsweep-")
+        originals = office_support.convert(*fodp.sources_written(DECKS, cls.folder), to="odp", folder=cls.folder)
+        cls.originals, cls.resaved, cls.twice, cls.thumbnails = {}, {}, {}, {}
+        paths = []
+        for name, path in zip(DECKS, originals):
+            with open(path, "rb") as source:
+                cls.originals[name] = source.read()
+            deck = dudeze.Presentation(io.BytesIO(cls.originals[name]))
+            cls.resaved[name] = saved(deck, "ODP")
+            for suffix, data in (("-again.odp", cls.resaved[name]), ("-pptx.pptx", saved(deck, "PPTX"))):
+                paths.append(os.path.join(cls.folder, name + suffix))
+                with open(paths[-1], "wb") as out:
+                    out.write(data)
+            del deck
+            again = dudeze.Presentation(io.BytesIO(cls.resaved[name]))
+            cls.twice[name] = saved(again, "ODP")
+            del again
+        with concurrent.futures.ThreadPoolExecutor(1) as pool:
+            drawn = pool.submit(office_support.convert, *originals, *paths, folder=cls.folder)
+            for name, data in cls.originals.items():
+                deck = dudeze.Presentation(io.BytesIO(data))
+                cls.thumbnails[name] = [office_support.thumbnail_pixels(slide) for slide in deck.dudeze]
+                del deck
+            drawn.result()
+
+    def test_each_deck_has_its_documents_pages(self):
+        self.assertEqual({name: len(pictures) for name, pictures in self.thumbnails.items()}, SLIDES)
+
+    def odp_kept_case(self, name):
+        gone = lost(self.originals[name], self.resaved[name])
+        self.assertFalse(gone, "\n" + report(gone))
+
+    def settings_case(self, name):
+        gone = lost(self.originals[name], self.resaved[name])
+        self.assertNotIn("settings.xml", gone, "\n" + report(gone))
+        with zipfile.ZipFile(io.BytesIO(self.resaved[name])) as package:
+            self.assertEqual(package.read("Thumbnails/thumbnail.png")[:8], b"\x89PNG\r\n\x1a\n")
+
+    def layouts_case(self, name):
+        from velmora import dudeze
+
+        def layouts(data):
+            deck = dudeze.Presentation(io.BytesIO(data))
+            try:
+                return [(slide.layout_slide.name, slide.layout_slide.layout_type) for slide in deck.dudeze]
+            finally:
+                del deck
+        self.assertEqual(layouts(self.resaved[name]), layouts(self.originals[name]))
+
+    def saved_again_case(self, name):
+        for part in ("content.xml", "styles.xml"):
+            with self.subTest(part), zipfile.ZipFile(io.BytesIO(self.resaved[name])) as once, \
+                    zipfile.ZipFile(io.BytesIO(self.twice[name])) as twice:
+                self.assertEqual(twice.read(part).decode(), once.read(part).decode())
+
+
+# Four coloured quarters of 48 pixels each, tiled smaller than they are: no pixel of them is magnified.
+BIG_QUARTERS = image_support.png_bytes(96, 96, [[(200, 30, 30, 255) if x < 48 else (30, 60, 200, 255) for x in range(96)]
+                                                if y < 48 else [(20, 150, 40, 255) if x < 48 else (250, 200, 0, 255)
+                                                                for x in range(96)] for y in range(96)])
+
+
+def tiled_document():
+    """A page of tiled bitmap fills of their own size, placed from their reference points and offsets; a page
+    whose background is a hatch on no colour of its own. Tiles and boxes fall on whole pixels at 36 dpi
+    (1.27 cm: 18 pixels)."""
+    fills = ['draw:fill-image-ref-point="top-left"', 'draw:fill-image-ref-point="bottom-right"',
+             'draw:fill-image-ref-point="top-left" draw:fill-image-ref-point-x="50%" '
+             'draw:fill-image-ref-point-y="50%"', 'draw:fill-image-ref-point="center"']
+    automatic = (page_style()
+                 + page_style(name="dp2", properties='draw:background-size="border" draw:fill="hatch" '
+                              'draw:fill-hatch-name="Slant" draw:fill-color="#e8f2a1"')
+                 + "".join(graphic_style("gr%d" % (n + 1), 'draw:fill="bitmap" draw:fill-image-name="Big" '
+                                         'style:repeat="repeat" draw:fill-image-width="1.27cm" '
+                                         'draw:fill-image-height="1.27cm" draw:stroke="none" ' + fill)
+                           for n, fill in enumerate(fills)))
+    first = "".join(custom_shape("rectangle", (1.27 + 6.35 * n, 5.08, 5.08, 5.08), "gr%d" % (n + 1))
+                    for n in range(4))
+    second = custom_shape("ellipse", (8, 4, 10, 6), "gr1")
+    big = ('<draw:fill-image draw:name="Big"><office:binary-data>%s</office:binary-data></draw:fill-image>'
+           % base64.b64encode(BIG_QUARTERS).decode())
+    return fodp.document([page(1, first), page(2, second, style="dp2")], automatic, common=big)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class TiledFillsDrawnTest(office_support.DrawnFlatDocumentTestCase):
+    """Tiled bitmaps of their own size and reference points, and a page's hatch on no colour, drawn as
+    LibreOffice draws them, and an ODP save that LibreOffice draws alike."""
+    PREFIX = "velmora-odp-tiles-"
+    document = staticmethod(tiled_document)
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["tiles", "hatched page"])
+
+    def test_odp_save_drawn_alike(self):
+        from velmora.dudeze import export
+        self.assert_resave_drawn_alike(["tiles", "hatched page"], "tiles.odp", export.SaveFormat.ODP)
+
+
+class HiddenLayerTest(velmora_support.LiveHandlesTestCase):
+    """A shape on a layer LibreOffice does not display, or of its own draw:display "none", is read hidden (not
+    drawn) and written back so; one on a layer shown on screen stays shown."""
+
+    def test_hidden_shapes_read_hidden_and_written_so(self):
+        from velmora import dudeze
+        document = layers_deck().replace('draw:name="Fixed" ', 'draw:name="Fixed" draw:display="none" ', 1)
+        with dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+            shapes = list(deck.dudeze[0].shapes)[1:]
+            self.assertEqual([s.hidden for s in shapes], [False, True, False, True])
+            written = saved(deck, "ODP")
+            del deck
+        with zipfile.ZipFile(io.BytesIO(written)) as package:
+            content = ET.fromstring(package.read("content.xml"))
+        page = content.find(".//{%s}page" % fodp.NS["draw"])
+        self.assertEqual([shape.get("{%s}display" % fodp.NS["draw"]) for shape in list(page)[1:5]],
+                         [None, "none", None, "none"])
+
+
+def _add_cases():
+    def case(name, check, why, *args, title):
+        def test(self):
+            getattr(self, check + "_case")(name, *args)
+        test.__name__ = "test_%s_%s" % (re.sub(r"\W", "_", name), title)
+        return unittest.expectedFailure(test) if why else test
+
+    for name, count in SLIDES.items():
+        tests = [case(name, "odp_kept", KEPT_WHY.get(name), title="odp_resave_keeps_every_element_and_attribute"),
+                 case(name, "layouts", None, title="odp_resave_keeps_each_pages_layout"),
+                 case(name, "settings", None, title="odp_resave_keeps_its_settings_and_a_thumbnail"),
+                 case(name, "saved_again", SAVED_AGAIN_WHY.get(name), title="odp_resave_read_back_saves_again_alike")]
+        for suffix in ("-again", "-pptx"):
+            form = suffix[1:].replace("again", "odp")
+            tests.append(case(name, "words", WORDS_WHY.get((name, form)), suffix, title="the_same_words_on_every_page_of_the_%s_resave" % form))
+            tests += [case(name, "resave_page", RESAVE_APART.get((name, form, page)), page, suffix,
+                           title="page_%d_libreoffice_draws_the_%s_resave_alike" % (page, form))
+                      for page in range(1, count + 1)]
+        tests += [case(name, "thumbnail_page", DRAWN_APART.get((name, page)), page,
+                       title="page_%d_velmora_draws_the_original_as_libreoffice" % page)
+                  for page in range(1, count + 1)]
+        for test in tests:
+            setattr(LibreOfficeOdpResavedTest, test.__name__, test)
+
+
+_add_cases()
+
+
+if __name__ == "__main__":
+    unittest.main()
