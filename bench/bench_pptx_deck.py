@@ -177,16 +177,19 @@ def baseline_python(asked):
     return None
 
 
-def baseline(exe, path, passes):
-    """The baseline's (load s, save s, peak MB beyond its start) for the deck at `path`, run
-    without velmora's search path (its test modules' start-up would raise the start's peak)."""
+def baseline(exe, path, passes, peak=True):
+    """The baseline's (load s, save s, peak MB beyond its start (None unless `peak`), first load s)
+    for the deck at `path`, run without velmora's search path (its test modules' start-up would
+    raise the start's peak)."""
     env = {k: v for k, v in os.environ.items() if not k.startswith("PYTHON")}
     def run(*args):
         return [float(x) for x in subprocess.run([exe, "-c", BASELINE] + list(args), env=env, check=True,
                                                  capture_output=True, text=True).stdout.split()]
     load_s, save_s, first_s = run("times", path, str(passes))
-    start, peak = run("peak", path)
-    return load_s, save_s, peak - start, first_s
+    if not peak:
+        return load_s, save_s, None, first_s
+    start, high = run("peak", path)
+    return load_s, save_s, high - start, first_s
 
 
 def status_mb(field):
