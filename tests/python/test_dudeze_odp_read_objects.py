@@ -394,12 +394,26 @@ OUTSIDE = [(3, 4, 11, 4, ' draw:measure-align="left-outside" draw:unit="cm"', "8
            (15, 8, 23, 8, ' draw:measure-align="right-outside" draw:placing="below" draw:unit="cm"', "8", "end"),
            (3, 12, 11.5, 12, ' draw:measure-align="right-outside" draw:unit="mm"', "85", "end"),
            (26, 3, 26, 13, ' draw:measure-align="left-outside" draw:unit="cm"', "10", "start")]
+# A fourth page's measures of their text placed automatically, short enough that LibreOffice turns their
+# arrowheads round outside the guides (where the arrowheads with the text's ink between them do not fit; on the
+# line, the text takes the room of the line broken around it), or too short for the text, which it puts
+# outside the start's guide: (x1, y1, x2, y2 in cm, more of the style, the length shown, where the arrowheads
+# stand: "in", "out", where the text stands: "between", "start")
+AUTOMATIC = [(3, 4, 4, 4, ' draw:unit="cm" draw:decimal-places="0"', "1", "in", "between"),
+             (7, 4, 7.8, 4, ' draw:unit="cm" draw:decimal-places="0"', "1", "out", "between"),
+             (11, 4, 11.9, 4, ' draw:unit="cm" draw:decimal-places="0" draw:measure-vertical-align="center"', "1", "out",
+              "between"),
+             (15, 4, 16.5, 4, ' draw:unit="mm"', "15", "in", "between"),
+             (19, 4, 20.35, 4, ' draw:unit="mm" draw:measure-align="automatic"', "13.5", "out", "between"),
+             (7, 9, 7.9, 9, ' draw:unit="mm" draw:show-unit="true"', "9mm", "out", "start"),
+             (11, 9, 11.8, 9, ' draw:unit="cm" draw:decimal-places="0" draw:placing="below"', "1", "out", "between"),
+             (24, 3, 24, 3.8, ' draw:unit="cm" draw:decimal-places="0"', "1", "out", "between")]
 FIELDS = '<text:p><text:measure text:kind="value">1</text:measure><text:measure text:kind="unit"/></text:p>'
-MEASURED_PAGES = ["measures", "aligned", "outside"]
+MEASURED_PAGES = ["measures", "aligned", "outside", "automatic"]
 
 
 def measured_document():
-    measures = [MEASURES, [case[:6] for case in ALIGNED], [case[:6] for case in OUTSIDE]]
+    measures = [MEASURES] + [[case[:6] for case in cases] for cases in (ALIGNED, OUTSIDE, AUTOMATIC)]
     styles = "".join(fodp.graphic_style("m%d_%d" % (n, i), 'draw:stroke="solid" svg:stroke-color="#000000" draw:fill="none" '
                                         'draw:marker-start="Arrow" draw:marker-start-width="0.2cm" draw:marker-end="Arrow" '
                                         'draw:marker-end-width="0.2cm"' + more, text='fo:font-size="14pt"')
@@ -471,6 +485,14 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
             self.assertEqual(sides, [side for *_, side in ALIGNED])
             del groups, broken
 
+    def assert_lengths_placed(self, page):
+        """Each length on page `page` (from 1) where LibreOffice draws it."""
+        for theirs, ours in zip(*(office_support.page_boxes(each)[page - 1] for each in (self.pdf, self.velmora_pdf))):
+            with self.subTest(theirs[0]):
+                self.assertEqual(ours[0], theirs[0])
+                for a, b in ((1, 3), (2, 4)):
+                    self.assertAlmostEqual((ours[a] + ours[b]) / 2 / CM, (theirs[a] + theirs[b]) / 2 / CM, delta=0.1)
+
     def test_arrowheads_turned_round_outside_the_guides_by_the_text(self):
         arrow, none = dudeze.LineArrowheadStyle.TRIANGLE, dudeze.LineArrowheadStyle.NONE
         with self.opened() as deck:
@@ -491,12 +513,28 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
                     self.assertEqual("start" if along < 0 else "end" if along > length else "between", past)
                     self.assertEqual(label.text_frame.text, shown)
             del groups
-        # each length where LibreOffice draws it
-        for theirs, ours in zip(*(office_support.page_boxes(each)[2] for each in (self.pdf, self.velmora_pdf))):
-            with self.subTest(theirs[0]):
-                self.assertEqual(ours[0], theirs[0])
-                for a, b in ((1, 3), (2, 4)):
-                    self.assertAlmostEqual((ours[a] + ours[b]) / 2 / CM, (theirs[a] + theirs[b]) / 2 / CM, delta=0.1)
+        self.assert_lengths_placed(3)
+
+    def test_arrowheads_outside_where_the_text_leaves_no_room(self):
+        arrow, none = dudeze.LineArrowheadStyle.TRIANGLE, dudeze.LineArrowheadStyle.NONE
+        with self.opened() as deck:
+            groups = [list(group.shapes) for group in deck.dudeze[3].shapes]
+            for group, (x1, y1, x2, y2, more, shown, arrows, past) in zip(groups, AUTOMATIC):
+                with self.subTest(more, length=math.hypot(x2 - x1, y2 - y1)):
+                    heads = [(s.line_format.begin_arrowhead_style, s.line_format.end_arrowhead_style) for s in group[:-1]]
+                    # inside: the dimension line's; outside: the stubs' (on the line, no line between the guides)
+                    self.assertEqual(heads, [(arrow, arrow), (none, none), (none, none)] if arrows == "in" else
+                                     [(none, none)] * (len(group) - 3) + [(arrow, none), (none, arrow)])
+                    if "center" in more:
+                        self.assertEqual([ends_of(s)[:2] == ends_of(s)[2:] for s in group[:2]], [True, True])
+                    length = math.hypot(x2 - x1, y2 - y1)
+                    line, label = ends_of(group[0]), group[-1]
+                    centre = ((label.x + label.width / 2) / CM, (label.y + label.height / 2) / CM)
+                    along = ((centre[0] - line[0]) * (x2 - x1) + (centre[1] - line[1]) * (y2 - y1)) / length
+                    self.assertEqual("start" if along < 0 else "between", past)
+                    self.assertEqual(label.text_frame.text, shown)
+            del groups
+        self.assert_lengths_placed(4)
 
     def test_drawn_as_libreoffice_draws_them(self):
         self.assert_pages_alike(MEASURED_PAGES)
@@ -509,7 +547,7 @@ class MeasuresTest(office_support.DrawnFlatDocumentTestCase):
             styles[style.get("{%s}name" % fodp.NS["style"])] = {} if props is None else props.attrib
         svg, text = "{%s}" % fodp.NS["svg"], "{%s}" % fodp.NS["text"]
         measures = list(saved.iter(DRAW + "measure"))
-        cases = MEASURES + [case[:6] for case in ALIGNED + OUTSIDE]
+        cases = MEASURES + [case[:6] for case in ALIGNED + OUTSIDE + AUTOMATIC]
         ends = [tuple(round(float(m.get(svg + a).rstrip("pt")) / CM, 3) for a in ("x1", "y1", "x2", "y2")) for m in measures]
         self.assertEqual(ends, [tuple(float(v) for v in measure[:4]) for measure in cases])
         self.assertEqual([[f.get(text + "kind") for f in m.iter(text + "measure")] for m in measures],

@@ -239,8 +239,8 @@ class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
         odp, pptx = office_support.convert(self.saved_by_velmora("lists.odp", export.SaveFormat.ODP),
                                            self.saved_by_velmora("lists-pptx.pptx", export.SaveFormat.PPTX))
         self.assert_lines_placed(odp)
-        # a PPTX paragraph has one margin for its text's lines: the first line's (LibreOffice starts an outline
-        # placeholder's further in)
+        # a PPTX paragraph has one margin for its text's lines: the first line's (the outline placeholder's
+        # words LibreOffice wraps otherwise from a PPTX)
         self.assert_lines_placed(pptx, lines=("b",), boxed=True)
         with zipfile.ZipFile(os.path.join(self.folder, "lists.odp")) as package:
             content = package.read("content.xml").decode()

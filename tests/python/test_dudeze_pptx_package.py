@@ -17,6 +17,7 @@ import xml.etree.ElementTree as ET
 import zipfile
 import zlib
 
+import image_support
 import sweep
 import velmora_support
 from pptx_package_tables import (CONTENT_TYPES, FOREIGN_PACKAGE, INK_PACKAGE, INK_SHAPE, MAIN_TYPE, NS,
@@ -1161,6 +1162,72 @@ class KeptBinaryPartTest(velmora_support.LiveHandlesTestCase, velmora_support.Do
             with self.subTest(name):
                 self.assertEqual(kept.read(name), source.read(name))
         self.assertEqual(saved(loaded(once)), once)
+
+
+def _packed_media_deck():
+    """A deck of a metafile, a BMP and a TIFF picture (deflated as the writer
+    stores them, each to a fraction of its size) and an OLE object of
+    repetitive data; the files it holds."""
+    records = [image_support.emr(27, 10 + i % 80, 10 + i % 40) for i in range(6000)]  # EMR_MOVETOEX
+    files = {"emf": image_support.emf_file(records, size=(120, 60))}
+    bitmap = mirotal.Bitmap(300, 200)
+    for x in range(0, 300, 3):
+        bitmap.set_pixel(x, x % 200, mirotal.Color.from_argb(0xFF204080))
+    for name, kind in (("bmp", mirotal.imaging.ImageFormat.bmp), ("tiff", mirotal.imaging.ImageFormat.tiff)):
+        stream = io.BytesIO()
+        bitmap.save(stream, kind)
+        files[name] = stream.getvalue()
+    files["ole"] = b"embedded object data " * 4000
+    p = dudeze.Presentation()
+    shapes = p.dudeze[0].shapes
+    shapes.clear()
+    for i, name in enumerate(("emf", "bmp", "tiff")):
+        shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 10 + 160 * i, 10, 150, 100, p.images.add_image(files[name]))
+    shapes.add_ole_object_frame(40, 200, 240, 160, dudeze.dom.ole.OleEmbeddedDataInfo(files["ole"], "bin"))
+    data = saved(p)
+    del p, shapes
+    return data, files
+
+
+class PackedMediaTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """Pictures and OLE objects' data read from a package stay as it stores
+    them until their bytes are asked for, drawn or saved: a damaged one
+    raises the corrupt-file exception there, the load before it reads the
+    rest."""
+
+    def test_untouched_media_read_and_save_as_read(self):
+        data, files = _packed_media_deck()
+        with zipfile.ZipFile(io.BytesIO(data)) as package:
+            packed = [info for info in package.infolist() if info.filename.startswith(("ppt/media/", "ppt/embeddings/"))]
+        self.assertEqual(len(packed), 4)
+        for info in packed:
+            self.assertLess(info.compress_size * 4, info.file_size * 3, info.filename)
+        self.assertEqual(saved(loaded(data)), data)
+        back = loaded(data)
+        self.assertEqual(sorted(bytes(image.binary_data) for image in back.images),
+                         sorted(files[name] for name in ("emf", "bmp", "tiff")))
+        self.assertEqual(sorted((image.width, image.height) for image in back.images), [(120, 60), (300, 200), (300, 200)])
+        frame = back.dudeze[0].shapes[3]
+        self.assertEqual(bytes(frame.embedded_data.embedded_file_data), files["ole"])
+        back.dudeze[0].get_thumbnail(0.2, 0.2)
+        self.assertEqual(saved(back), data)  # asked for, and saved as before
+        del frame, back
+
+    def test_damaged_media_raise_where_read(self):
+        data, _ = _packed_media_deck()
+        uses = [("ppt/media/", "bytes", lambda deck: [image.binary_data for image in deck.images]),
+                ("ppt/media/", "drawn", lambda deck: deck.dudeze[0].get_thumbnail(0.2, 0.2)),
+                ("ppt/embeddings/", "bytes", lambda deck: deck.dudeze[0].shapes[3].embedded_data.embedded_file_data),
+                ("ppt/embeddings/", "saved", None)]
+        for folder, what, use in uses:
+            for name, change in (("wrong CRC", _wrong_crc), ("expanding past its ratio", _lying_workbook)):
+                with self.subTest(folder, damage=name, use=what):
+                    back = loaded(_with_workbook_entry(data, change, folder))
+                    self.assertEqual(len(back.dudeze[0].shapes), 4)
+                    if use:
+                        self.assertDotNetError(CORRUPT, use, back)
+                    self.assertDotNetError(CORRUPT, saved, back)
+                    del back
 
 
 if __name__ == "__main__":

@@ -243,11 +243,11 @@ inline constexpr const char* kNotedLinkedElement = "odf/linked-element";
 
 // A draw:measure's lines as LibreOffice draws them, each from (x1, y1) to (x2, y2): the dimension line
 // `distance` to the left of the measured points' line (the right when `below`), broken at its middle for a
-// gap `broken` wide where that is more than none (its two parts from either end), then each point's guide
-// from `gap` off the point (less its own extra length, `start_guide` and `end_guide`) out to `overhang` past
-// the dimension line; then, where its arrowheads stand outside the guides, a stub from each end of the dimension
-// line out along it, `stub1` long from its start and `stub2` from its end (the second drawn inwards, to end
-// at the dimension line's end).
+// gap `broken` wide where that is more than none (its two parts from either end, of no length where the gap
+// is the whole line), then each point's guide from `gap` off the point (less its own extra length,
+// `start_guide` and `end_guide`) out to `overhang` past the dimension line; then, where its arrowheads stand
+// outside the guides, a stub from each end of the dimension line out along it, `stub1` long from its start
+// and `stub2` from its end (the second drawn inwards, to end at the dimension line's end).
 struct MeasureLine {
     double x1, y1, x2, y2;
 };
@@ -262,8 +262,8 @@ inline std::vector<MeasureLine> measure_lines(double x1, double y1, double x2, d
     const double reach = distance + overhang, from1 = gap - start_guide, from2 = gap - end_guide;
     const double ax = x1 + nx * distance, ay = y1 + ny * distance, bx = x2 + nx * distance, by = y2 + ny * distance;
     std::vector<MeasureLine> out;
-    if (broken > 0 && broken < length) {
-        const double t = (1 - broken / length) / 2;
+    if (broken > 0) {
+        const double t = std::max(0.0, (1 - broken / length) / 2);
         out.push_back({ax, ay, ax + (bx - ax) * t, ay + (by - ay) * t});
         out.push_back({bx + (ax - bx) * t, by + (ay - by) * t, bx, by});
     } else {

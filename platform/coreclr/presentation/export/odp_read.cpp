@@ -1798,7 +1798,8 @@ bool holds_measure_field(const XmlNode& parent, const char* kind, int depth = 0)
 // unit (inches where it names none) centred along the dimension line, turned to read from left to right or
 // upwards, on the side its text reads up from (draw:measure-vertical-align "above", the other side for
 // "below", each the other way round when placed below; automatic: above) or on the line, broken around it
-// ("center"). The group notes the measure for an ODP save.
+// ("center"); its arrowheads turned round outside the guides where they do not fit between them, placed
+// automatically also where the text leaves them no room. The group notes the measure for an ODP save.
 void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     const double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
     const double x2 = length_attr(node, "x2", ns::svg).value_or(0), y2 = length_attr(node, "y2", ns::svg).value_or(0);
@@ -1846,15 +1847,30 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
     // round outside the guides, on stubs as long as the two arrowheads with their widths, the one on the text's
     // side run on under the text unless it is on the line; the dimension line whole
     const std::string align = props ? props.attr("measure-align", ns::draw).value_or("") : "";
-    const int outside = align == "left-outside" ? -1 : align == "right-outside" ? 1 : 0;
+    int outside = align == "left-outside" ? -1 : align == "right-outside" ? 1 : 0;
     const Arrowhead first = arrowhead(props, "start"), last = arrowhead(props, "end");
+    // the arrowheads outside where they do not fit between the guides; placed automatically (LibreOffice's
+    // way), also where they do not with the text's ink between them (beside a quarter of their widths, or
+    // whole on the line), and the text outside the start's guide where it does not fit itself
+    bool arrows_out = outside != 0;
+    if (!outside) {
+        const double length = std::hypot(x2 - x1, y2 - y1), need = first.length + last.length + (first.width + last.width) / 2;
+        arrows_out = length < need;
+        if (unit && align != "inside") {
+            const auto [ink_width, ink_height] = text_ink(words, "DejaVu Sans", size);
+            const double text = props && props.bool_attr("parallel", ns::draw) == false ? ink_height : ink_width;
+            if (text > length) outside = -1, arrows_out = true;
+            if (text + (centred ? need : first.length + last.length + (first.width + last.width) / 8) > length) arrows_out = true;
+        }
+    }
     const Arrowhead& beside = outside < 0 ? first : last;
     double stub1 = 0, stub2 = 0;
-    if (outside) {
+    if (arrows_out) {
         stub1 = stub2 = (first.length + first.width + last.length + last.width) / 2;
-        if (unit && !centred) (outside < 0 ? stub1 : stub2) = 1.25 * beside.length + advance - beside.width / 2;
+        if (outside && unit && !centred) (outside < 0 ? stub1 : stub2) = 1.25 * beside.length + advance - beside.width / 2;
     }
-    const double broken = centred && !outside ? advance + 0.4 * kMm : 0;
+    // (between guides its arrowheads are outside, none of a line broken around its text)
+    const double broken = centred && !outside ? (arrows_out ? std::hypot(x2 - x1, y2 - y1) : advance + 0.4 * kMm) : 0;
     const std::vector<MeasureLine> drawn =
         measure_lines(x1, y1, x2, y2, distance, overhang, gap, below, start_guide, end_guide, broken, stub1, stub2);
     const std::size_t parts = drawn.size() == 4 || drawn.size() == 6 ? 2 : 1;
@@ -1893,14 +1909,14 @@ void Reader::measure(const XmlNode& node, gen::GenObject& list) {
         if (angle < -1e-9 || angle >= 180 - 1e-9) angle += angle < 0 ? 180 : -180;
         const double height = 2 * size, width = std::hypot(x2 - x1, y2 - y1) + 4 * height;
         const double a = angle * M_PI / 180, up_x = -std::sin(a), up_y = -std::cos(a);
-        // (automatic: above, or beside the guides away from the measured points)
+        // (automatic: above, or where its arrowheads stand outside the guides, away from the measured points)
         const double side = centred ? 0 : vertical == "above" ? (below ? -1 : 1) : vertical == "below" ? (below ? 1 : -1)
-                                    : outside && below ? -1 : 1;
+                                    : arrows_out && below ? -1 : 1;
         const MeasureLine& line = drawn[0];
         const double mid_x = parts == 2 ? (line.x1 + drawn[1].x2) / 2 : (line.x1 + line.x2) / 2;
         const double mid_y = parts == 2 ? (line.y1 + drawn[1].y2) / 2 : (line.y1 + line.y2) / 2;
         double cx = mid_x + up_x * height / 2 * side, cy = mid_y + up_y * height / 2 * side;
-        if (stubs) {
+        if (outside) {
             // past its arrowhead's end by a quarter of the arrowhead (and its width when on the line)
             const double ux = (x2 - x1) / std::hypot(x2 - x1, y2 - y1), uy = (y2 - y1) / std::hypot(x2 - x1, y2 - y1);
             const double reach = 1.25 * beside.length + (centred ? beside.width : 0) + advance / 2;

@@ -1162,7 +1162,8 @@ void keep_hatch(const XmlNode& hatch, gen::GenObject& pattern) {
                                                 hatch.attr("display-name", ns::draw).value_or(""));
 }
 
-double text_advance(const std::string& text, const std::string& face, double size) {
+namespace {
+cairo_text_extents_t text_extents(const std::string& text, const std::string& face, double size) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, face.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -1171,7 +1172,18 @@ double text_advance(const std::string& text, const std::string& face, double siz
     cairo_text_extents(cr, text.c_str(), &e);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+    return e;
+}
+}  // namespace
+
+double text_advance(const std::string& text, const std::string& face, double size) {
+    const cairo_text_extents_t e = text_extents(text, face, size);
     return std::isfinite(e.x_advance) ? e.x_advance : 0;
+}
+
+std::pair<double, double> text_ink(const std::string& text, const std::string& face, double size) {
+    const cairo_text_extents_t e = text_extents(text, face, size);
+    return {std::isfinite(e.width) ? e.width : 0, std::isfinite(e.height) ? e.height : 0};
 }
 
 std::string caption_guard(const gen::GenObject& shape) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +101,8 @@ bool same_hatch(const ooxml::XmlNode& hatch, const fill::Hatch& lines);
 
 // The advance in points of a line of `text` in the font `face` at `size` points.
 double text_advance(const std::string& text, const std::string& face, double size);
+// The width and height in points of the ink of a line of `text` in the font `face` at `size` points.
+std::pair<double, double> text_ink(const std::string& text, const std::string& face, double size);
 
 // A length in points ("2.5cm", "12pt", "0.5in"...); nullopt when it is none.
 std::optional<double> odf_length(std::string_view text);

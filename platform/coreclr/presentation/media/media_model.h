@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gen/shim_support.h"
@@ -26,6 +27,19 @@ constexpr const char* kVideoType = "Velmora.Dudeze.Video";
 
 // The encoded bytes an object keeps under "BinaryData" (empty: none).
 Bytes binary_data(const gen::GenObject& object);
+
+// Data read from a package may stay as the package stores it (PackedData):
+// a stored picture's "BinaryData", an OLE object's "EmbeddedFileData". Its
+// first read inflates it into the property with the unpacker it was given
+// (which raises where the part is damaged).
+using Unpacker = Bytes (*)(const Bytes& packed);
+// A new object of `type` holding `packed` for `property`.
+std::shared_ptr<gen::GenObject> packed_object(std::string_view type, const char* property, Bytes packed,
+                                              Unpacker unpack);
+// The packed bytes held for `property` while it holds none of its own (empty: none).
+Bytes packed_data(const gen::GenObject& object, const char* property);
+// The bytes under `property`, inflated for the caller alone while held packed.
+Bytes stored_bytes(const gen::GenObject& object, const char* property);
 
 // The SHA-256 digest of `data` (32 bytes): the content's identity.
 std::string content_digest(const Bytes& data);
@@ -71,6 +85,8 @@ std::shared_ptr<gen::GenObject> read_picture(Bytes data);
 // A new stored picture of `data` as a file holds it, kept whatever the
 // decoders make of it (one they cannot read has no size and draws nothing).
 std::shared_ptr<gen::GenObject> kept_picture(Bytes data);
+// Whether `data` passes read_picture()'s check.
+bool readable_picture(const Bytes& data);
 
 // A new medium (Audio, or Video when `video`) of `data`, its content type
 // read from the bytes' signature.

@@ -133,6 +133,49 @@ bool acceptable_picture(const Bytes& data) {
     return decode(data) != nullptr;
 }
 
+// A stored picture or OLE object's data whose bytes, held packed, are
+// inflated into their property when it is first read.
+class PackedHolder : public gen::GenObject {
+public:
+    PackedHolder(std::string_view type, const gen::UnsetTable& table, Unpacker unpack)
+        : GenObject(type), m_table(&table), m_unpack(unpack) {}
+    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<PackedHolder>(*this); }
+    const gen::UnsetTable* unset() const override { return m_table; }
+    Bytes unpacked(const Bytes& packed) const { return m_unpack(packed); }
+
+    template <const char* const* Property>
+    static void unpack(gen::GenObject& object) {
+        Bytes packed = model::get(object, field::PackedData);
+        if (packed.empty()) return;
+        object.set(*Property, static_cast<const PackedHolder&>(object).unpacked(packed));
+        object.remove(prop::PackedData);
+    }
+
+private:
+    const gen::UnsetTable* m_table;
+    Unpacker m_unpack;
+};
+
+constexpr const char* const kBinaryData = prop::BinaryData;
+constexpr const char* const kEmbeddedFileData = prop::EmbeddedFileData;
+
+}  // namespace
+
+bool readable_picture(const Bytes& data) {
+    try {
+        const d::RawFormat format = d::sniff(data);
+        if (format == d::RawFormat::emf || format == d::RawFormat::wmf) {
+            d::MetafileFrame frame = d::metafile_frame(data);
+            if (frame.width > 0 && frame.height > 0) return true;
+        }
+        return acceptable_picture(data);
+    } catch (const DotNetException&) {
+        return false;
+    }
+}
+
+namespace {
+
 Gen picture_argument(const gs::VariantArg* arg, const char* name) {
     Gen picture = required(arg, name);
     if (!gs::is_assignable(picture->type_name(), "Velmora.Dudeze.IPPImage"))
@@ -142,8 +185,30 @@ Gen picture_argument(const gs::VariantArg* arg, const char* name) {
 
 }  // namespace
 
-Bytes binary_data(const gen::GenObject& object) {
-    return model::get(object, field::BinaryData);
+Bytes binary_data(const gen::GenObject& object) { return stored_bytes(object, prop::BinaryData); }
+
+Bytes packed_data(const gen::GenObject& object, const char* property) {
+    auto* holder = dynamic_cast<const PackedHolder*>(&object);
+    return holder && !object.stores(property) ? model::get(object, field::PackedData) : Bytes{};
+}
+
+Bytes stored_bytes(const gen::GenObject& object, const char* property) {
+    Bytes packed = packed_data(object, property);
+    if (!packed.empty()) return static_cast<const PackedHolder&>(object).unpacked(packed);
+    gen::Value value = object.get(property);
+    auto* bytes = std::get_if<Bytes>(&value);
+    return bytes ? std::move(*bytes) : Bytes{};
+}
+
+std::shared_ptr<gen::GenObject> packed_object(std::string_view type, const char* property, Bytes packed,
+                                              Unpacker unpack) {
+    static const gen::UnsetTable picture{{prop::BinaryData, {}, &PackedHolder::unpack<&kBinaryData>}};
+    static const gen::UnsetTable ole{{prop::EmbeddedFileData, {}, &PackedHolder::unpack<&kEmbeddedFileData>}};
+    auto object =
+        std::make_shared<PackedHolder>(type, std::string_view(property) == prop::BinaryData ? picture : ole, unpack);
+    model::set(*object, field::PackedData, std::move(packed));
+    if (std::string_view(type) == kPictureType) model::set(*object, field::SvgImage, ObjectPtr());
+    return object;
 }
 
 std::string content_digest(const Bytes& data) {
@@ -247,6 +312,7 @@ struct PictureShims {
             auto picture = gs::self(handle);
             Gen other = make();
             model::set(*picture, field::BinaryData, binary_data(*other));
+            picture->remove(prop::PackedData);
             model::copy(*picture, *other, field::SvgImage);
         });
     }

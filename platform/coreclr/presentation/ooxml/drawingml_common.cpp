@@ -15,6 +15,7 @@
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/kept_xml.h"
+#include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
@@ -69,6 +70,43 @@ Gen read_image(const Bytes& data, PartSource& source) {
         source.warn("a picture no decoder reads kept as its file holds it");
         return media::kept_picture(data);
     }
+}
+
+Gen read_packed_image(Bytes packed, PartSource& source) {
+    // a picture deflated by a quarter or more (a metafile, a bitmap, a TIFF)
+    if (!packed_deflated(packed) || packed.size() / 3 >= packed_size(packed) / 4)
+        return read_image(unpack_part(packed), source);
+    // a header tells most formats; a PNG's chunks, a TIFF's directories need the whole
+    constexpr std::size_t kHead = std::size_t{1} << 20;
+    Bytes head = unpack_head(packed, kHead);
+    bool readable = media::readable_picture(head);
+    if (!readable && head.size() < packed_size(packed)) {
+        try {
+            readable = media::readable_picture(unpack_part(packed));
+        } catch (const DotNetException&) {
+            readable = true;  // damaged: raised where its bytes are first read
+        }
+    }
+    if (!readable) source.warn("a picture no decoder reads kept as its file holds it");
+    return media::packed_object(media::kPictureType, prop::BinaryData, std::move(packed), &unpack_part);
+}
+
+Gen held_packed(std::string_view type, const char* property, Bytes packed) {
+    if (packed_deflated(packed)) return media::packed_object(type, property, std::move(packed), &unpack_part);
+    Gen object = gen::make_object(type);
+    object->set(property, unpack_part(packed));
+    return object;
+}
+
+std::string stored_key(const gen::GenObject& object, const char* property) {
+    Bytes packed = media::packed_data(object, property);
+    return packed.empty() ? crc_key(media::stored_bytes(object, property)) : packed_key(packed);
+}
+
+bool same_picture(const gen::GenObject& a, const gen::GenObject& b) {
+    Bytes left = media::packed_data(a, prop::BinaryData);
+    if (!left.empty() && left == media::packed_data(b, prop::BinaryData)) return true;
+    return media::binary_data(a) == media::binary_data(b);
 }
 
 std::optional<std::size_t> Names::find(std::string_view token) const {

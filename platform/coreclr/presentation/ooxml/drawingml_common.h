@@ -32,6 +32,16 @@ Gen sub(gen::GenObject& owner, const char* name, const char* type);
 // A stored picture of image bytes a part relates to, kept as they are (and
 // warned about) when no decoder reads them.
 Gen read_image(const Bytes& data, PartSource& source);
+// The same of a packed part (related_packed_medium()), held packed where
+// that saves memory: inflated where its bytes are read.
+Gen read_packed_image(Bytes packed, PartSource& source);
+// A new object of `type` holding a packed part for `property`
+// (media::packed_object()), held packed when it is deflated.
+Gen held_packed(std::string_view type, const char* property, Bytes packed);
+// The size and CRC (crc_key()) of the bytes under `property`, packed or not.
+std::string stored_key(const gen::GenObject& object, const char* property);
+// Whether two stored pictures hold the same bytes.
+bool same_picture(const gen::GenObject& a, const gen::GenObject& b);
 
 // ---------------------------------------------------------------- enumerations
 
@@ -133,7 +143,7 @@ void read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& 
 // The extensions of an a:blip (an SVG beside the image), kept on its picture
 // (a Picture) for the image of `data` it was read with: written back into
 // the a:blip just opened while the picture shows the same image.
-void keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture, const Bytes& data);
+void keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture, const gen::GenObject& image);
 // A picture's note of the relationship id its blip was read with: blips
 // that shared one share one again (PartSink::add_media_as()).
 inline constexpr const char* kReadBlipId = "blip/embed";

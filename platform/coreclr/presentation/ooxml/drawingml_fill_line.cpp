@@ -435,13 +435,14 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     xml.close();
 }
 
-void dml::keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture, const Bytes& data) {
+void dml::keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::GenObject& picture,
+                               const gen::GenObject& image) {
     if (XmlNode list = blip.child(ns::a, "extLst"))
-        kept::keep(picture, "blip/extLst", list.children(), source, kept::fingerprint(data));
+        kept::keep(picture, "blip/extLst", list.children(), source, stored_key(image, prop::BinaryData));
 }
 
 void dml::write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data) {
-    std::string guard = kept::fingerprint(data);
+    std::string guard = crc_key(data);
     if (!picture || !kept::holds(*picture, "blip/extLst", guard)) return;
     xml.open("a:extLst");
     kept::write(xml, sink, *picture, "blip/extLst", guard);
@@ -458,13 +459,14 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
     read_nullable(node, "rotWithShape", format, prop::RotateWithShape);
     if (XmlNode blip = node.child(ns::a, "blip")) {
         std::optional<std::string> id = blip.attr("embed", ns::r);
-        std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
-        if (data) {
+        std::optional<Bytes> packed = id ? source.related_packed_medium(*id) : std::nullopt;
+        if (packed) {
             Gen picture = sub(format, prop::Picture, "Velmora.Dudeze.Picture");
-            model::set(*picture, field::Image, ObjectPtr(read_image(*data, source)));
+            Gen image = read_packed_image(std::move(*packed), source);
+            model::set(*picture, field::Image, ObjectPtr(image));
             kept::note(*picture, kReadBlipId, *id);
             read_blip_operations(blip, source, *picture);
-            keep_blip_extensions(blip, source, *picture, *data);
+            keep_blip_extensions(blip, source, *picture, *image);
         } else {
             source.warn("a picture without its image part dropped");
         }

@@ -960,7 +960,7 @@ struct SharedPictures::Index {
     std::unordered_set<const gen::GenObject*> stored;
 
     void keep(const Gen& image) {
-        by_content.emplace(media::content_digest(media::binary_data(*image)), image);
+        by_content.emplace(stored_key(*image, prop::BinaryData), image);
         stored.insert(image.get());
     }
     // Indexes `list` anew unless it is the collection indexed, unchanged since.
@@ -1007,8 +1007,8 @@ void share_pictures(gen::GenObject& list) {
         for (const Gen& picture : pictures) {
             Gen image = picture ? model::get(*picture, field::Image) : nullptr;
             if (!image || index.stored.count(image.get())) continue;
-            auto same = index.by_content.find(media::content_digest(media::binary_data(*image)));
-            if (same != index.by_content.end()) {
+            auto same = index.by_content.find(stored_key(*image, prop::BinaryData));
+            if (same != index.by_content.end() && same_picture(*same->second, *image)) {
                 model::set(*picture, field::Image, ObjectPtr(same->second));
             } else {
                 images->add_item(ObjectPtr(image));

@@ -449,7 +449,7 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
             Gen held = sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture");
             model::set(*held, field::Image, ObjectPtr(image));
             kept::note(*held, kReadBlipId, *id);
-            keep_blip_extensions(picture, source, *held, *data);
+            keep_blip_extensions(picture, source, *held, *image);
         } else
             source.warn("a picture bullet without its image dropped");
     }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/kept_parts.h"
@@ -17,6 +18,7 @@
 namespace prop = velmora::standin::prop;
 namespace field = velmora::standin::field;
 namespace model = velmora::standin::model;
+namespace media = velmora::standin::media;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -59,8 +61,7 @@ std::string ole_guard(const gen::GenObject& frame) {
     std::string guard = text_of(frame, prop::ObjectProgId) + "\n" + text_of(frame, prop::LinkPathLong) + "\n" +
                         (model::get(frame, field::IsObjectIcon) ? "icon" : "") + "\n";
     if (Gen data = model::get(frame, field::EmbeddedData)) {
-        gen::Value bytes = data->get(prop::EmbeddedFileData);
-        if (auto* b = std::get_if<std::vector<uint8_t>>(&bytes)) guard += kept::fingerprint(*b);
+        guard += dml::stored_key(*data, prop::EmbeddedFileData);
         guard += "\n" + text_of(*data, prop::EmbeddedFileExtension);
     }
     return guard;
@@ -122,9 +123,7 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
     std::string id;
     bool linked = false;
     if (data) {
-        gen::Value bytes = data->get(prop::EmbeddedFileData);
-        Bytes content;
-        if (auto* b = std::get_if<std::vector<uint8_t>>(&bytes)) content = *b;
+        Bytes content = media::stored_bytes(*data, prop::EmbeddedFileData);
         std::string extension = clean_extension(text_of(*data, prop::EmbeddedFileExtension));
         const char* content_type = ct::ole_object;
         const char* type = rel::ole_object;
@@ -173,10 +172,9 @@ void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen:
         if (auto target = id ? source.external_target(*id) : std::nullopt) model::set(*shape, field::LinkPathLong, utf8_to_utf16(*target));
         else source.warn("OLE object link without its target");
     } else if (id) {
-        std::string content_type, name;
-        if (auto bytes = source.related_part(*id, &content_type, &name)) {
-            Gen data = gen::make_object(kOleData);
-            model::set(*data, field::EmbeddedFileData, *bytes);
+        std::string name;
+        if (auto packed = source.related_packed_medium(*id, &name)) {
+            Gen data = dml::held_packed(kOleData, prop::EmbeddedFileData, std::move(*packed));
             model::set(*data, field::EmbeddedFileExtension, utf8_to_utf16(name_extension(name)));
             model::set(*shape, field::EmbeddedData, ObjectPtr(data));
             // its own relationships kept with it

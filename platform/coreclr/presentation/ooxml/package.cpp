@@ -786,6 +786,35 @@ std::string packed_key(const Bytes& packed) {
     return "crc:" + std::to_string(head.size) + ":" + std::to_string(head.crc);
 }
 
+uint64_t packed_size(const Bytes& packed) {
+    if (!packed_deflated(packed)) return packed.empty() ? 0 : packed.size() - 1;
+    PackedHeader head;
+    std::memcpy(&head, packed.data() + 1, sizeof head);
+    return head.size;
+}
+
+bool packed_deflated(const Bytes& packed) { return packed.size() >= kPackedHead && packed[0] == kDeflated; }
+
+Bytes unpack_head(const Bytes& packed, std::size_t most) {
+    most = static_cast<std::size_t>(std::min<uint64_t>(most, packed_size(packed)));
+    if (!packed_deflated(packed))
+        return packed.empty() ? Bytes{} : Bytes(packed.begin() + 1, packed.begin() + 1 + static_cast<std::ptrdiff_t>(most));
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+    std::unique_ptr<z_stream, int (*)(z_stream*)> held(&stream, inflateEnd);
+    Bytes out(most);
+    stream.next_in = const_cast<uint8_t*>(packed.data() + kPackedHead);
+    stream.avail_in = static_cast<uInt>(std::min<std::size_t>(packed.size() - kPackedHead, UINT32_MAX));
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(most);
+    while (stream.avail_out > 0) {
+        int status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK) break;
+    }
+    out.resize(most - stream.avail_out);
+    return out;
+}
+
 Bytes pack_whole(Bytes data) {
     data.insert(data.begin(), kWhole);
     return data;

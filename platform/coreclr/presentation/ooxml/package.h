@@ -145,6 +145,13 @@ Bytes unpack_part(const Bytes& packed);
 // The size and CRC of a packed part's bytes, as crc_key() gives them of bytes.
 std::string packed_key(const Bytes& packed);
 std::string crc_key(const Bytes& data);
+// The size of a packed part's bytes, and its first `most` of them (fewer
+// when it holds fewer, or its stream fails before): a look at its head that
+// checks no CRC, as unpack_part() does.
+uint64_t packed_size(const Bytes& packed);
+Bytes unpack_head(const Bytes& packed, std::size_t most);
+// Whether a packed part holds its bytes deflated.
+bool packed_deflated(const Bytes& packed);
 // `data` as a packed part that holds it whole.
 Bytes pack_whole(Bytes data);
 

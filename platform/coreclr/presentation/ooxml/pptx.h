@@ -130,6 +130,13 @@ public:
         if (data) *data = pack_whole(std::move(*data));
         return data;
     }
+    // A picture's or an embedding's part packed, its bytes noted as a medium
+    // read; its name when asked.
+    virtual std::optional<Bytes> related_packed_medium(std::string_view id, std::string* part_name = nullptr) {
+        std::optional<Bytes> data = related_part(id, nullptr, part_name);
+        if (data) *data = pack_whole(std::move(*data));
+        return data;
+    }
     // A source for the related part itself (a chart with its own relationships).
     virtual std::unique_ptr<PartSource> source_of(std::string_view id) = 0;
     virtual std::optional<std::string> external_target(std::string_view id) = 0;

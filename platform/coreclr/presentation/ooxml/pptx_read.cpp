@@ -151,6 +151,17 @@ public:
         return data;
     }
 
+    std::optional<Bytes> related_packed_medium(std::string_view id, std::string* part_name) override {
+        auto r = m_load.related(m_name, id);
+        if (!r || r->external || m_load.strict) return PartSource::related_packed_medium(id, part_name);
+        std::optional<Bytes> data = m_load.package.find_packed_part(r->target);
+        if (!data) return std::nullopt;
+        if (part_name) *part_name = r->target;
+        if (r->target.rfind(parts::kMediaFolder, 0) == 0 || r->target.rfind(parts::kEmbeddingsFolder, 0) == 0)
+            m_load.read_medium(packed_key(*data), r->target);
+        return data;
+    }
+
     std::unique_ptr<PartSource> source_of(std::string_view id) override {
         auto r = m_load.related(m_name, id);
         if (!r || r->external) return nullptr;

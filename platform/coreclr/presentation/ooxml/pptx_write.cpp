@@ -230,6 +230,7 @@ private:
         auto found = m_build.media.find(data);
         if (found == m_build.media.end()) {
             std::string name = m_build.read_medium(kept::fingerprint(data));
+            if (name.empty()) name = m_build.read_medium(crc_key(data));  // read packed
             if (name.empty())
                 name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
             m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
