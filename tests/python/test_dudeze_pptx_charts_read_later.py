@@ -26,8 +26,14 @@ CHART_RELS = "ppt/charts/_rels/chart1.xml.rels"
 AS_READ = b"<!-- as read -->"
 
 
+# The style choice PowerPoint writes ahead of every chart.
+STYLE_CHOICE = ('<mc:AlternateContent xmlns:mc="%s"><mc:Choice Requires="c14" xmlns:c14="http://schemas.microsoft.'
+                'com/office/drawing/2007/8/2/chart"><c14:style val="102"/></mc:Choice><mc:Fallback><c:style val="2"/>'
+                '</mc:Fallback></mc:AlternateContent>' % MC).encode()
+
+
 def source_deck():
-    """A one-chart deck whose chart part carries a comment the model drops."""
+    """A one-chart deck in PowerPoint's form whose chart part carries a comment the model drops."""
     deck = dudeze.Presentation()
     deck.dudeze[0].shapes.clear()
     chart = deck.dudeze[0].shapes.add_chart(CT.CLUSTERED_COLUMN, 20, 20, 400, 300)
@@ -35,7 +41,7 @@ def source_deck():
     chart.chart_title.add_text_frame_for_overriding("Sales")
 
     def edit(parts):
-        parts[CHART] = parts[CHART].replace(b"<c:chart>", AS_READ + b"<c:chart>", 1)
+        parts[CHART] = parts[CHART].replace(b"<c:chart>", STYLE_CHOICE + AS_READ + b"<c:chart>", 1)
     data = repackaged(deck, edit).getvalue()
     del chart, deck
     return data
@@ -145,14 +151,17 @@ def override_xml():
 
 def override_deck(read_at_load=False):
     """A chart whose two series are filled in the accents 1 and 2, relating a theme override by an id of its
-    own; a chart part naming the markup-compatibility namespace is read at load."""
+    own; a chart standing within markup-compatibility content is read at load."""
     categories = str_ref("Sheet1!$A$2:$A$4", ["a", "b", "c"])
     filled = "".join(series(i, "S%d" % i, categories, values).replace(
         "</c:tx>", '</c:tx><c:spPr><a:solidFill><a:schemeClr val="accent%d"/></a:solidFill></c:spPr>' % (i + 1), 1)
         for i, values in enumerate(([3, 5, 7], [4, 6, 8])))
     part = bar_chart(filled)
     if read_at_load:
-        part = part.replace("<c:chartSpace ", '<c:chartSpace xmlns:mc="%s" ' % MC, 1)
+        chart = re.search(r"<c:chart>.*</c:chart>", part, re.S).group(0)
+        part = part.replace(chart, '<mc:AlternateContent xmlns:mc="%s"><mc:Choice xmlns:v9="urn:velmora:none" '
+                            'Requires="v9">%s</mc:Choice><mc:Fallback>%s</mc:Fallback></mc:AlternateContent>'
+                            % (MC, chart, chart), 1)
     return chart_deck(part, extra_parts={CHART_RELS: rels(("rId7", "themeOverride", "../theme/themeOverride1.xml")),
                                          OVERRIDE: override_xml()},
                       content_types={OVERRIDE: OVERRIDE_TYPE})

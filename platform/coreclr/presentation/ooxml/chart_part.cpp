@@ -2850,12 +2850,18 @@ struct ChartMarkup {
 // Refuses a chart part the tree's reading would refuse (not well-formed, a
 // document type, nested too deeply, too many elements) or that holds no
 // chart, as a load does; whether it is to be read later (else now: a part
-// beyond a read's limits, refused by the read, or one that names the markup
-// compatibility namespace).
+// beyond a read's limits, refused by the read). The check sees markup
+// compatibility's own elements, which the tree leaves out: a part naming it
+// that the check refuses, or whose chart stands within them, is read now,
+// and the tree gives the verdict.
 bool check_read_later(const Bytes& data, const std::string& name) {
-    if (names_markup_compatibility(data)) return false;
     ChartMarkup markup;
-    check_markup(data, name, [&](const MarkupStart& e) { markup.start(e); });
+    try {
+        check_markup(data, name, [&](const MarkupStart& e) { markup.start(e); });
+    } catch (const DotNetException&) {
+        if (names_markup_compatibility(data)) return false;
+        throw;
+    }
     if (!markup.space) corrupt_package("a chart part holds no chart");
     return markup.plot && markup.within;
 }
