@@ -4,11 +4,13 @@ real producer wrote. `written()` converts them all, with a deck velmora
 made of charts, in one LibreOffice run and keeps the results for the
 process."""
 import base64
+import io
 import math
 import os
 import re
 import shutil
 import tempfile
+import zipfile
 
 import image_support
 import office_support
@@ -611,3 +613,22 @@ def written():
 def deck(name):
     """A maker of the PPTX bytes LibreOffice wrote of deck `name`."""
     return lambda: written()[name]
+
+
+def saved_as_odp(source):
+    """The ODP bytes velmora saves of the deck it reads of `source` (bytes or a path)."""
+    from velmora import dudeze
+    from velmora.dudeze import export
+    out = io.BytesIO()
+    with dudeze.Presentation(io.BytesIO(source) if isinstance(source, (bytes, bytearray)) else source) as deck:
+        deck.save(out, export.SaveFormat.ODP)
+        del deck
+    return out.getvalue()
+
+
+def assert_saved_again_alike(test, once, twice):
+    """That two ODP saves, the second of the first read back, hold the same content and styles."""
+    with zipfile.ZipFile(io.BytesIO(once)) as a, zipfile.ZipFile(io.BytesIO(twice)) as b:
+        for part in ("content.xml", "styles.xml"):
+            with test.subTest(part):
+                test.assertEqual(b.read(part).decode(), a.read(part).decode(), part)

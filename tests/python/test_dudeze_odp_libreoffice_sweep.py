@@ -452,9 +452,7 @@ KEPT_WHY.update({
     "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",
 })
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
-SAVED_AGAIN_WHY = {
-    "odp-text-fit": "a box's fo:wrap-option \"no-wrap\" is written but read back only with draw:auto-grow-width",
-}
+SAVED_AGAIN_WHY = {}
 # What draws a page apart: (deck, page) -> why.
 WHYS = {
     ("lo-effects", 1): "glow, soft edges and a blurred shadow are drawn apart and written as LibreOffice draws them "
@@ -596,10 +594,7 @@ class LibreOfficeOdpResavedTest(office_support.ResaveChecks, velmora_support.Liv
         self.assertEqual(layouts(self.resaved[name]), layouts(self.originals[name]))
 
     def saved_again_case(self, name):
-        for part in ("content.xml", "styles.xml"):
-            with self.subTest(part), zipfile.ZipFile(io.BytesIO(self.resaved[name])) as once, \
-                    zipfile.ZipFile(io.BytesIO(self.twice[name])) as twice:
-                self.assertEqual(twice.read(part).decode(), once.read(part).decode())
+        fodp.assert_saved_again_alike(self, self.resaved[name], self.twice[name])
 
 
 # Four coloured quarters of 48 pixels each, tiled smaller than they are: no pixel of them is magnified.
@@ -664,25 +659,60 @@ class HiddenLayerTest(velmora_support.LiveHandlesTestCase):
                          [None, "none", None, "none"])
 
 
+def drifting_deck():
+    """What LibreOffice's templates hold that a save read back wrote otherwise: curves of frames whose size in
+    hundredths of a point is not whole (their far points on the view box's sides), connectors glued to the
+    sides of such shapes, a shape whose text does not wrap."""
+    automatic = page_style(
+        graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4"')
+        + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#000000"')
+        + graphic_style("gr3", 'draw:fill="solid" draw:fill-color="#ffd320" draw:stroke="none" '
+                        'fo:wrap-option="no-wrap" draw:auto-grow-width="false" draw:auto-grow-height="false"'))
+    curves = "".join(
+        '<draw:path draw:style-name="gr1" draw:layer="layout" %s svg:viewBox="0 0 %d %d" svg:d="%s"/>'
+        % (box(x, y, width, height), round(width * 1000) + 1, round(height * 1000) + 1, d)
+        for x, y, width, height, d in (
+            (1.3, 3.1, 2.286, 2.093, "M0 2094c2342 0 2287-2094 2287-2094"),
+            (5.2, 3.3, 2.839, 0.905, "M0 101c1136-568 1022 1477 2840 568"),
+            (9.1, 2.9, 1.716, 4.72, "M113 51c1796-359 1975 1257 1077 2155-898 899-1437 1797-1077 2515"),
+            (12.4, 3.2, 8.048, 2.565, "M0 287c3220-1323 2897 4470 8049 1895"),
+            (1.5, 8.5, 6.382, 6.382, "M6382 3190c0 1762-1429 3191-3191 3191S0 4952 0 3190 1429 0 3191 0s3191 1428 "
+                                     "3191 3190z")))
+    glued_shapes = (glued(custom_shape("rectangle", (1.5, 10.4, 6.362, 2.799), "gr1"), "g1")
+                    + glued(custom_shape("ellipse", (10.407, 8.1, 3.713, 2.311), "gr1"), "g2")
+                    + glued(custom_shape("ellipse", (10.407, 13.1, 3.713, 2.311), "gr1"), "g3")
+                    + fodp.connector("gr2", "line", ("g1", 1), ("g2", 3))
+                    + fodp.connector("gr2", "line", ("g1", 1), ("g3", 3)))
+    unwrapped = (custom_shape("rectangle", (17, 9, 3, 2), "gr3", text="Words on one line past the box")
+                 + frame_text("gr3", (17, 12, 3, 2), "<text:p>Words a text box wraps all the same</text:p>"))
+    return fodp.document([page(1, title("Drifting", at=(1.4, 0.3, 25.2, 1.8)) + curves),
+                          page(2, glued_shapes + unwrapped)], automatic)
+
+
+class UnwrappedTextTest(velmora_support.LiveHandlesTestCase):
+    """fo:wrap-option "no-wrap" read as LibreOffice draws it: a shape's text unwrapped, a text box's (which grows
+    to its words only with draw:auto-grow-width) wrapped."""
+
+    def test_read_unwrapped_in_a_shape_and_wrapped_in_a_text_box(self):
+        from velmora import dudeze
+        with dudeze.Presentation(io.BytesIO(drifting_deck().encode())) as deck:
+            shapes = list(deck.dudeze[1].shapes)[-2:]
+            self.assertEqual([shape.text_frame.text_frame_format.wrap_text for shape in shapes],
+                             [dudeze.NullableBool.FALSE, dudeze.NullableBool.NOT_DEFINED])
+
+
 class SavedAgainTest(velmora_support.LiveHandlesTestCase):
     """The flat documents, read by velmora, saved as ODP, read back and saved again: written alike (lengths
-    derived from others, as list indents, arrowhead widths and outlines, are computed from what reads back)."""
+    derived from others, as list indents, arrowhead widths and outlines, curves' points and connectors' ends,
+    are computed from what reads back)."""
 
     def test_odp_save_read_back_saves_again_alike(self):
-        from velmora import dudeze
-        for name, make in DECKS.items():
+        for name, make in dict(DECKS, drifting=drifting_deck).items():
             if name in SAVED_AGAIN_WHY:
                 continue
             with self.subTest(name):
-                with dudeze.Presentation(io.BytesIO(make().encode())) as deck:
-                    once = saved(deck, "ODP")
-                    del deck
-                with dudeze.Presentation(io.BytesIO(once)) as deck:
-                    twice = saved(deck, "ODP")
-                    del deck
-                with zipfile.ZipFile(io.BytesIO(once)) as a, zipfile.ZipFile(io.BytesIO(twice)) as b:
-                    for part in ("content.xml", "styles.xml"):
-                        self.assertEqual(b.read(part).decode(), a.read(part).decode(), part)
+                once = fodp.saved_as_odp(make().encode())
+                fodp.assert_saved_again_alike(self, once, fodp.saved_as_odp(once))
 
 
 def _add_cases():

@@ -2,13 +2,15 @@
 velmora: each page's thumbnail against LibreOffice's PDF of the template
 (one conversion for them all). The pages still drawn apart are expected
 failures, each with what parts them; one drawn alike fails the suite until
-it leaves the list."""
+it leaves the list. Each template's ODP save, read back, saves again alike
+(no LibreOffice run needed)."""
 import glob
 import os
 import re
 import unittest
 import zipfile
 
+import fodp_support as fodp
 import office_support
 import velmora_support
 from velmora import dudeze
@@ -51,6 +53,17 @@ class TemplatesDrawnAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
         self.assertLessEqual(page, len(pictures))
         drawn = office_support.page_pixels(self.pdfs[name], page, DPI)
         self.assertLess(office_support.share_off(*office_support.cropped_alike(drawn, pictures[page - 1])), SHARE)
+
+
+@unittest.skipUnless(TEMPLATES, "LibreOffice's presentation templates are not installed")
+class TemplatesSavedAgainTest(velmora_support.LiveHandlesTestCase):
+    """Each template saved as ODP, read back and saved again: written alike."""
+
+    def test_odp_save_read_back_saves_again_alike(self):
+        for name, path in TEMPLATES.items():
+            with self.subTest(name):
+                once = fodp.saved_as_odp(path)
+                fodp.assert_saved_again_alike(self, once, fodp.saved_as_odp(once))
 
 
 def _case(name, page):

@@ -1128,8 +1128,10 @@ void Reader::text_frame(const XmlNode& node, gen::GenObject& shape) {
     if (props.attr("fit-to-size", ns::draw).value_or("") == "shrink-to-fit" ||
         props.bool_attr("shrink-to-fit", ns::style).value_or(false))
         model::set(*format, field::AutofitType, en::TextAutofitType::Normal);
-    // a text box that grows to its text's width does not wrap it
-    if (node.is(ns::draw, "frame") && props.bool_attr("auto-grow-width", ns::draw) == true)
+    // a text box that grows to its text's width does not wrap it; LibreOffice wraps a text box's text whatever
+    // its fo:wrap-option, another shape's as that says
+    if (node.is(ns::draw, "frame") ? props.bool_attr("auto-grow-width", ns::draw) == true
+                                   : props.attr("wrap-option", ns::fo).value_or("") == "no-wrap")
         format->set(prop::WrapText, en::NullableBool::False);
 }
 

@@ -675,12 +675,16 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
 std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
                                   std::string& text_area) {
     constexpr double kScale = 100;
-    sh::Geometry geometry = sh::geometry_of(shape, written(f.width), written(f.height));
+    const double width = written(f.width), height = written(f.height);
+    const double across = std::round(width * kScale), down = std::round(height * kScale);
+    sh::Geometry geometry = sh::geometry_of(shape, width, height);
+    // points in the whole units of the view box, its far sides the box's: what reads back as drawn
+    const double sx = width > 0 ? across / width : kScale, sy = height > 0 ? down / height : kScale;
     const sh::Rect& t = geometry.text;
-    text_area = number(std::round(t.x * kScale)) + " " + number(std::round(t.y * kScale)) + " " +
-                number(std::round((t.x + t.width) * kScale)) + " " + number(std::round((t.y + t.height) * kScale));
+    text_area = number(std::round(t.x * sx)) + " " + number(std::round(t.y * sy)) + " " +
+                number(std::round((t.x + t.width) * sx)) + " " + number(std::round((t.y + t.height) * sy));
     std::string out;
-    auto at = [&](float x, float y) { return number(std::round(x * kScale)) + " " + number(std::round(y * kScale)); };
+    auto at = [&](double x, double y) { return number(std::round(x * sx)) + " " + number(std::round(y * sy)); };
     for (const sh::Outline& outline : geometry.outlines) {
         std::vector<gp::Segment> flat = gp::from_drawing_path(gp::to_drawing_path(outline.segments));
         for (const gp::Segment& s : flat) {
@@ -698,7 +702,7 @@ std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& 
         if (!outline.stroked) out += "S ";
         out += "N ";
     }
-    view_box = "0 0 " + number(std::round(written(f.width) * kScale)) + " " + number(std::round(written(f.height) * kScale));
+    view_box = "0 0 " + number(across) + " " + number(down);
     if (!out.empty()) out.pop_back();
     return out;
 }
@@ -829,7 +833,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     if (frame) text_body(xml, *frame);
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
     xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box).attr("draw:text-areas", text_area);
-    if (std::string glued = glue_points(shape, f, std::round(f.width * 100), std::round(f.height * 100)); !glued.empty())
+    if (std::string glued = glue_points(shape, f, std::round(written(f.width) * 100), std::round(written(f.height) * 100)); !glued.empty())
         xml.attr("draw:glue-points", glued);
     int32_t type = sh::shape_type_of(shape);
     const char* preset = en::ShapeType::to_xml(type);
@@ -968,7 +972,18 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
         }
         const gen::Value value = shape.get(index);
         if (const uint64_t* site = std::get_if<uint64_t>(&value)) end->site = *site;
-        if (!sh::site_on_slide(*end->target, static_cast<uint32_t>(end->site), end->at)) {
+        // the site of the target's frame as it is written: where a read back connector's end is again
+        sh::Frame target_frame = sh::frame_of(*end->target);
+        for (double* length : {&target_frame.x, &target_frame.y, &target_frame.width, &target_frame.height})
+            *length = written(*length);
+        const std::vector<sh::Point> sites =
+            sh::geometry_of(*end->target, target_frame.width, target_frame.height).sites;
+        if (end->site < sites.size()) {
+            cairo_matrix_t frame = sh::frame_matrix(target_frame), groups = sh::groups_matrix(*end->target), m;
+            cairo_matrix_multiply(&m, &frame, &groups);
+            end->at = sites[end->site];
+            cairo_matrix_transform_point(&m, &end->at.x, &end->at.y);
+        } else {
             const sh::Bounds b = sh::bounds_on_slide(*end->target);
             end->at = {b.x + b.width / 2, b.y + b.height / 2};
         }
