@@ -447,7 +447,6 @@ KEPT_WHY.update({
     "odp-extruded": EVERY_RESAVE + "; an extrusion (draw:extrusion and its scene) is not read",
     "odp-table-design": EVERY_RESAVE + "; the table template is read into the cells, not kept",
     "odp-shows": EVERY_RESAVE + "; custom shows and presentation:settings are not read",
-    "odp-media": EVERY_RESAVE + "; a linked medium's draw:param list is written anew",
     "lo-motion": EVERY_RESAVE + "; transitions and anim:par timing trees are neither read nor written",
     "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",
 })

@@ -689,34 +689,60 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
             office_support.page_pixels(pptx, 1, self.DPI), office_support.page_pixels(odp, 1, self.DPI))), 0.002)
 
 
+# Each linked medium's parameters, as read: (name, value)
+PLUGIN_PARAMS = [[("Loop", "false"), ("Mute", "true"), ("VolumeDB", "0"), ("MediaMimeType", "audio/wav")],
+                 [("MediaMimeType", "audio/wav"), ("Zoom", "fit"), ("Loop", "false"), ("Mute", "false"),
+                  ("VolumeDB", "-10")],
+                 [("Loop", "false"), ("Mute", "false"), ("VolumeDB", "-3"), ("StartTime", "1.5")]]
+
+
 def plugin_document():
-    """Linked media of LibreOffice's parameters: muted, and quieter by 10 and by 3 decibels."""
-    def plugin(x, mute, decibels):
+    """Linked media of LibreOffice's parameters and others: muted, and quieter by 10 and by 3 decibels."""
+    def plugin(x, params):
         return ('<draw:frame draw:style-name="plain" draw:layer="layout" %s><draw:plugin xlink:href="file:///media/clip.wav" '
                 'xlink:type="simple" xlink:show="embed" xlink:actuate="onLoad" draw:mime-type="application/vnd.sun.star.media">'
-                '<draw:param draw:name="Loop" draw:value="false"/><draw:param draw:name="Mute" draw:value="%s"/>'
-                '<draw:param draw:name="VolumeDB" draw:value="%d"/><draw:param draw:name="MediaMimeType" '
-                'draw:value="audio/wav"/></draw:plugin></draw:frame>' % (fodp.box(x, 2, 2, 2), mute, decibels))
-    return fodp.document([fodp.page(1, plugin(2, "true", 0) + plugin(6, "false", -10) + plugin(10, "false", -3))],
+                '%s</draw:plugin></draw:frame>' % (fodp.box(x, 2, 2, 2), "".join(
+                    '<draw:param draw:name="%s" draw:value="%s"/>' % param for param in params)))
+    return fodp.document([fodp.page(1, "".join(plugin(2 + 4 * n, params) for n, params in enumerate(PLUGIN_PARAMS)))],
                          fodp.page_style() + fodp.graphic_style("plain", 'draw:fill="none" draw:stroke="none"'))
 
 
-class MediaParametersTest(velmora_support.LiveHandlesTestCase):
-    """A medium's mute and volume read as its frame's volume, and written back by an ODP save as read."""
+def plugin_params(data):
+    """Each draw:plugin's parameters in an ODP package's content: (name, value)."""
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        content = ET.fromstring(package.read("content.xml"))
+    return [[(p.get(DRAW + "name"), p.get(DRAW + "value")) for p in plugin.iter(DRAW + "param")]
+            for plugin in content.iter(DRAW + "plugin")]
 
-    def test_mute_and_volume_read_and_kept(self):
+
+class MediaParametersTest(velmora_support.LiveHandlesTestCase):
+    """A medium's mute and volume read as its frame's volume; its parameters written back by an ODP save as
+    read, those of what the user changed anew and the others in their places."""
+
+    def saved(self, change=None):
         with dudeze.Presentation(io.BytesIO(plugin_document().encode())) as deck:
-            self.assertEqual([s.volume for s in deck.dudeze[0].shapes],
+            shapes = list(deck.dudeze[0].shapes)
+            self.assertEqual([s.volume for s in shapes],
                              [dudeze.AudioVolumeMode.MUTE, dudeze.AudioVolumeMode.LOW, dudeze.AudioVolumeMode.MEDIUM])
+            if change:
+                change(shapes)
+            del shapes
             out = io.BytesIO()
             deck.save(out, export.SaveFormat.ODP)
             del deck
-        with zipfile.ZipFile(out) as package:
-            content = ET.fromstring(package.read("content.xml"))
-        params = [{p.get(DRAW + "name"): p.get(DRAW + "value") for p in plugin.iter(DRAW + "param")}
-                  for plugin in content.iter(DRAW + "plugin")]
-        self.assertEqual([(p.get("Mute"), p.get("VolumeDB")) for p in params],
-                         [("true", "0"), ("false", "-10"), ("false", "-3")])
+        return out.getvalue()
+
+    def test_parameters_kept_as_read(self):
+        self.assertEqual(plugin_params(self.saved()), PLUGIN_PARAMS)
+
+    def test_changed_ones_written_anew_in_their_places(self):
+        def change(shapes):
+            shapes[1].play_loop_mode = True
+            shapes[2].volume = dudeze.AudioVolumeMode.MUTE
+        expected = [PLUGIN_PARAMS[0], [("MediaMimeType", "audio/wav"), ("Zoom", "fit"), ("Loop", "true"),
+                                       ("Mute", "false"), ("VolumeDB", "-10")],
+                    [("Loop", "false"), ("Mute", "true"), ("StartTime", "1.5")]]
+        self.assertEqual(plugin_params(self.saved(change)), expected)
 
 
 class ChartCameraTest(velmora_support.LiveHandlesTestCase):

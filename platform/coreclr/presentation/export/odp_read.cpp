@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
 #include "presentation/fill/fill_model.h"
@@ -1305,6 +1306,7 @@ bool Reader::media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::
     }
     set_frame(*shape, frame(frame_node));
     if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *n);
+    note_media_params(plugin, *shape);
     return true;
 }
 

@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -1105,19 +1106,21 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:plugin").attr("xlink:href", href).attr("xlink:type", "simple").attr("xlink:show", "embed");
     xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", "application/vnd.sun.star.media");
     bool loop = shape.has(prop::PlayLoopMode) && model::find(shape, field::PlayLoopMode).value_or(false);
-    xml.open("draw:param").attr("draw:name", prop::Loop).attr("draw:value", loop ? "true" : "false").close();
+    MediaParams params{{prop::Loop, loop ? "true" : "false"}};
     // its volume where set: muted, else its decibels (as read while it is the volume read, else the mode's share)
     if (std::optional<int64_t> volume = ox::dml::int_value(shape, prop::Volume); volume && *volume != en::AudioVolumeMode::Mixed) {
         const bool mute = *volume == en::AudioVolumeMode::Mute;
-        xml.open("draw:param").attr("draw:name", "Mute").attr("draw:value", mute ? "true" : "false").close();
+        params.emplace_back("Mute", mute ? "true" : "false");
         const std::string kept = ox::kept::noted(shape, kNotedVolume);
         const std::size_t cut = kept.find(' ');
         std::string decibels = cut != std::string::npos && kept.substr(0, cut) == std::to_string(*volume) ? kept.substr(cut + 1) : "";
         if (decibels.empty() && !mute)
             decibels = *volume == en::AudioVolumeMode::Low ? "-12" : *volume == en::AudioVolumeMode::Medium ? "-6" : "0";
-        if (!decibels.empty()) xml.open("draw:param").attr("draw:name", "VolumeDB").attr("draw:value", decibels).close();
+        if (!decibels.empty()) params.emplace_back("VolumeDB", decibels);
     }
-    if (!type.empty()) xml.open("draw:param").attr("draw:name", "MediaMimeType").attr("draw:value", type).close();
+    if (!type.empty()) params.emplace_back("MediaMimeType", type);
+    for (const auto& [name, value] : media_params(shape, params))
+        xml.open("draw:param").attr("draw:name", name).attr("draw:value", value).close();
     xml.close();
     Gen format = model::get(shape, field::PictureFormat);
     Gen picture = format ? model::get(*format, field::Picture) : nullptr;
