@@ -448,7 +448,6 @@ KEPT_WHY.update({
     "odp-table-design": EVERY_RESAVE + "; the table template is read into the cells, not kept",
     "odp-shows": EVERY_RESAVE + "; custom shows and presentation:settings are not read",
     "lo-motion": EVERY_RESAVE + "; transitions and anim:par timing trees are neither read nor written",
-    "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",
 })
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
 SAVED_AGAIN_WHY = {}
@@ -698,6 +697,57 @@ class UnwrappedTextTest(velmora_support.LiveHandlesTestCase):
             shapes = list(deck.dudeze[1].shapes)[-2:]
             self.assertEqual([shape.text_frame.text_frame_format.wrap_text for shape in shapes],
                              [dudeze.NullableBool.FALSE, dudeze.NullableBool.NOT_DEFINED])
+
+
+class GlowAndSoftEdgesTest(velmora_support.LiveHandlesTestCase):
+    """LibreOffice's glow (radius, colour, transparency) and soft edges read as the shapes' glow and soft edge
+    effects, and written by an ODP save as LibreOffice reads them back."""
+    # (style property, value as the deck gives it)
+    WRITTEN = [("glow-radius", "0.4cm"), ("glow-color", "#ffff00"), ("glow-transparency", "30%"),
+               ("softedge-radius", "0.5cm")]
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from velmora import dudeze
+        with dudeze.Presentation(io.BytesIO(lodecks.effects_deck().encode())) as deck:
+            shapes = list(deck.dudeze[0].shapes)
+            cls.glow, cls.soft = (shapes[3].effect_format.glow_effect, shapes[4].effect_format.soft_edge_effect)
+            cls.glow = (cls.glow.radius, tuple(getattr(cls.glow.color.color, c) for c in "argb"))
+            cls.soft = cls.soft.radius
+            del shapes
+            cls.written = saved(deck, "ODP")
+            del deck
+
+    @staticmethod
+    def effects_written(package):
+        """Each glow and soft edge property the automatic graphic styles of an ODP package's content give."""
+        with zipfile.ZipFile(package) as opened:
+            content = ET.fromstring(opened.read("content.xml"))
+        loext = "{%s}" % fodp.NS["loext"]
+        return sorted((key[len(loext):], measured(value))
+                      for props in content.iter("{%s}graphic-properties" % fodp.NS["style"])
+                      for key, value in props.attrib.items()
+                      if key.startswith(loext) and key[len(loext):].startswith(("glow", "softedge")))
+
+    def test_read_as_glow_and_soft_edge(self):
+        self.assertAlmostEqual(self.glow[0], 0.4 * 72 / 2.54, places=3)
+        self.assertEqual(self.glow[1], (179, 255, 255, 0))
+        self.assertAlmostEqual(self.soft, 0.5 * 72 / 2.54, places=3)
+
+    def test_odp_save_writes_them(self):
+        self.assertEqual(self.effects_written(io.BytesIO(self.written)),
+                         sorted((key, measured(value)) for key, value in self.WRITTEN))
+
+    @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+    def test_libreoffice_reads_them_back(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "effects.odp")
+            with open(source, "wb") as out:
+                out.write(self.written)
+            again, = office_support.convert(source, to="odp", folder=os.path.join(folder, "again"))
+            self.assertEqual(self.effects_written(again), sorted((key, measured(value)) for key, value in self.WRITTEN))
 
 
 class SavedAgainTest(velmora_support.LiveHandlesTestCase):

@@ -238,6 +238,7 @@ private:
     void hatch(const XmlNode& props, gen::GenObject& fill_format);
     void opacity(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void shadow(const XmlNode& props, gen::GenObject& shape);
+    void glow_and_soft_edges(const XmlNode& props, gen::GenObject& shape);
     void crop(const XmlNode& frame_node, const Bytes& data, gen::GenObject& format);
     void text_frame(const XmlNode& node, gen::GenObject& shape);
     void fontwork(const XmlNode& node, const std::string& warp, const std::string& text_path, gen::GenObject& shape);
@@ -451,6 +452,7 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     fill(props, *fill_format, sh::frame_of(shape), true);
     opacity(props, *fill_format, sh::frame_of(shape));
     shadow(props, shape);
+    glow_and_soft_edges(props, shape);
     if (!lines) return;
     std::string stroke = props.attr("stroke", ns::draw).value_or("");
     Gen line = sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
@@ -759,6 +761,29 @@ void Reader::shadow(const XmlNode& props, gen::GenObject& shape) {
     if (auto share = percent(props.attr("shadow-opacity", ns::draw).value_or("")))
         c.a = static_cast<uint8_t>(std::lround(std::clamp(*share, 0.0, 100.0) * 255 / 100));
     set_outer_shadow(shape, dx, dy, length_attr(props, "shadow-blur", ns::loext).value_or(0), c);
+}
+
+// LibreOffice's glow (its radius, colour and transparency) and soft edges (their radius) as the shape's
+// glow and soft edge effects.
+void Reader::glow_and_soft_edges(const XmlNode& props, gen::GenObject& shape) {
+    const double glow = length_attr(props, "glow-radius", ns::loext).value_or(0);
+    if (glow > 0 && std::isfinite(glow)) {
+        fill::Argb c = colour(props.attr("glow-color", ns::loext).value_or("")).value_or(fill::Argb{255, 0, 0, 0});
+        if (auto share = percent(props.attr("glow-transparency", ns::loext).value_or("")))
+            c.a = static_cast<uint8_t>(std::lround((100 - std::clamp(*share, 0.0, 100.0)) * 255 / 100));
+        auto made = gen::make_object("Velmora.Dudeze.Effects.Glow");
+        model::set(*made, field::Radius, glow);
+        Gen format = sub(*made, prop::Color, "Velmora.Dudeze.ColorFormat");
+        lines::set_colour_record(*format, prop::Color, c);
+        model::set(*format, field::ColorType, en::ColorType::RGB);
+        model::set(*sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"), field::GlowEffect, ObjectPtr(made));
+    }
+    const double soft = length_attr(props, "softedge-radius", ns::loext).value_or(0);
+    if (soft > 0 && std::isfinite(soft)) {
+        auto made = gen::make_object("Velmora.Dudeze.Effects.SoftEdge");
+        model::set(*made, field::Radius, soft);
+        model::set(*sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"), field::SoftEdgeEffect, ObjectPtr(made));
+    }
 }
 
 // A draw:stroke-dash as the preset dash of its name or form, else a custom dash.

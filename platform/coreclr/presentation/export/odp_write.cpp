@@ -603,12 +603,32 @@ std::string shadow_properties(const gen::GenObject& shape) {
     return out;
 }
 
-// Whether the shape has effects other than an outer shadow (which draw:shadow holds).
+// The shape's glow and soft edges as LibreOffice's (their radii, the glow's colour and transparency).
+std::string glow_properties(const gen::GenObject& shape) {
+    Gen effects = model::get(shape, field::EffectFormat);
+    if (!effects) return {};
+    std::string out;
+    if (Gen glow = model::get(*effects, field::GlowEffect)) {
+        const double radius = ox::dml::number_value(*glow, prop::Radius).value_or(0);
+        Gen colour = model::property(*glow, prop::Color);
+        const fill::Argb c = colour ? fill::effective_colour(*colour) : fill::Argb{255, 0, 0, 0};
+        if (std::isfinite(radius) && radius > 0)
+            out += " loext:glow-radius=\"" + pt(radius) + "\" loext:glow-color=\"" + hex_colour(c) +
+                   "\" loext:glow-transparency=\"" + number(std::round(100 - c.a * 100.0 / 255)) + "%\"";
+    }
+    if (Gen soft = model::get(*effects, field::SoftEdgeEffect)) {
+        const double radius = ox::dml::number_value(*soft, prop::Radius).value_or(0);
+        if (std::isfinite(radius) && radius > 0) out += " loext:softedge-radius=\"" + pt(radius) + "\"";
+    }
+    return out;
+}
+
+// Whether the shape has effects other than an outer shadow (which draw:shadow holds), a glow and soft edges.
 bool effects_unwritten(const gen::GenObject& shape) {
     Gen effects = model::get(shape, field::EffectFormat);
     if (!effects || !ox::dml::has_effects(*effects)) return false;
     Gen rest = model::copy_of(*effects);
-    rest->remove(prop::OuterShadowEffect);
+    for (const char* written : {prop::OuterShadowEffect, prop::GlowEffect, prop::SoftEdgeEffect}) rest->remove(written);
     return ox::dml::has_effects(*rest);
 }
 
@@ -666,7 +686,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
-    props += shadow_properties(shape);
+    props += shadow_properties(shape) + glow_properties(shape);
     // what a read style set of the text and its text did not take, kept as read
     return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>" +
                                                ox::kept::noted(shape, kNotedUnappliedText));
