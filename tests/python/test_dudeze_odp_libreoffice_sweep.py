@@ -9,12 +9,15 @@ velmora and saved back as ODP and as PPTX. Each ODP re-save keeps every
 element and attribute of the original's content, styles, meta, settings
 and manifest, reads back and saves again alike; LibreOffice draws both
 re-saves as the original (one more run), and velmora's picture of each
-page is close to LibreOffice's picture of the original."""
+page is close to LibreOffice's picture of the original (of a page holding
+what shows on screen only, velmora's PDF of it, as LibreOffice's picture
+is its PDF)."""
 import base64
 import collections
 import io
 import os
 import re
+import shutil
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
@@ -453,8 +456,8 @@ KEPT_WHY.update({
 SAVED_AGAIN_WHY = {}
 # What draws a page apart: (deck, page) -> why.
 WHYS = {
-    ("lo-effects", 1): "glow, soft edges and a blurred shadow are drawn apart and written as LibreOffice draws them "
-                       "apart",
+    ("lo-effects", 1): "the shapes' words, centred by their draw:text-style-name, are written to their start, and a "
+                       "picture's shadow is not written",
     ("lo-fills", 1): "gradients of border and square and rectangular styles are drawn and written apart",
     ("lo-fills", 2): "a tiled bitmap and a hatch on no colour are written in PPTX as LibreOffice draws them apart",
     ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn and written apart",
@@ -466,8 +469,9 @@ WHYS = {
                        "apart",
     ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",
     ("odp-geometry", 2): "a shear is not read: sheared frames are drawn and written unsheared",
-    ("odp-layers", 1): "a layer shown on screen only is left out of LibreOffice's PDF, kept in velmora's picture and "
-                       "in the re-save as a shape always shown",
+    ("odp-layers", 1): "a layer shown on screen only, whose shape LibreOffice leaves out of its PDF: the ODP re-save "
+                       "writes the shape on it but not the layer set that declares it, and PPTX holds no such layer; "
+                       "LibreOffice draws the shape in both",
     ("odp-masters", 2): "the dark master's footer styles are written as PPTX draws them a little apart",
     ("odp-media", 1): "a linked medium's poster is written in a frame LibreOffice draws a little apart",
     ("odp-table-design", 1): "the table template's banded rows are written into the cells a little apart",
@@ -515,14 +519,15 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
 )}
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
 DRAWN_APART = {key: WHYS[key] for key in (
-    ('lo-effects', 1),
     ('lo-fills', 1),
     ('lo-fills', 3),
     ('odp-extruded', 1),
-    ('odp-layers', 1),
     ('odp-table-design', 2),
     ('odp-tiles', 1),
 )}
+# Decks whose pages hold what shows on screen only: velmora's picture of them is its PDF's, as LibreOffice's of
+# the original is.
+PRINTED = {"odp-layers"}
 # Re-saves whose pages LibreOffice finds other words on: (deck, "odp" or "pptx") -> why.
 WORDS_WHY = {
     ("odp-geometry", "odp"): WHYS["odp-geometry", 2],
@@ -563,7 +568,13 @@ class LibreOfficeOdpResavedTest(office_support.ResaveChecks, velmora_support.Liv
             drawn = pool.submit(office_support.convert, *originals, *paths, folder=cls.folder)
             for name, data in cls.originals.items():
                 deck = dudeze.Presentation(io.BytesIO(data))
-                cls.thumbnails[name] = [office_support.thumbnail_pixels(slide) for slide in deck.dudeze]
+                if name in PRINTED:
+                    pdf = os.path.join(cls.folder, name + "-velmora.pdf")
+                    with open(pdf, "wb") as out:
+                        out.write(saved(deck, "PDF"))
+                    cls.thumbnails[name] = office_support.pdf_pages(pdf, office_support.DPI)
+                else:
+                    cls.thumbnails[name] = [office_support.thumbnail_pixels(slide) for slide in deck.dudeze]
                 del deck
             drawn.result()
 
@@ -639,22 +650,51 @@ class TiledFillsDrawnTest(office_support.DrawnFlatDocumentTestCase):
 
 
 class HiddenLayerTest(velmora_support.LiveHandlesTestCase):
-    """A shape on a layer LibreOffice does not display, or of its own draw:display "none", is read hidden (not
-    drawn) and written back so; one on a layer shown on screen stays shown."""
+    """A shape on a layer LibreOffice does not display, or of its own draw:display "none" or "printer" (which
+    LibreOffice neither shows nor puts in its PDF), is read hidden (not drawn) and written back so; one on a layer
+    shown on screen stays shown, drawn in pictures of its page but left out of a PDF, as LibreOffice's PDF
+    leaves it out. Each is written on its layer, with its own draw:display as read."""
 
-    def test_hidden_shapes_read_hidden_and_written_so(self):
+    def written_layers(self, own_display):
+        """The shapes' layers and draw:display of the layers deck, its fixed shape of `own_display`, as read
+        (hidden or not) and as an ODP save writes them."""
         from velmora import dudeze
-        document = layers_deck().replace('draw:name="Fixed" ', 'draw:name="Fixed" draw:display="none" ', 1)
+        document = layers_deck().replace('draw:name="Fixed" ', 'draw:name="Fixed" draw:display="%s" ' % own_display, 1)
         with dudeze.Presentation(io.BytesIO(document.encode())) as deck:
-            shapes = list(deck.dudeze[0].shapes)[1:]
-            self.assertEqual([s.hidden for s in shapes], [False, True, False, True])
+            hidden = [s.hidden for s in list(deck.dudeze[0].shapes)[1:]]
             written = saved(deck, "ODP")
             del deck
         with zipfile.ZipFile(io.BytesIO(written)) as package:
             content = ET.fromstring(package.read("content.xml"))
         page = content.find(".//{%s}page" % fodp.NS["draw"])
-        self.assertEqual([shape.get("{%s}display" % fodp.NS["draw"]) for shape in list(page)[1:5]],
-                         [None, "none", None, "none"])
+        draw = "{%s}" % fodp.NS["draw"]
+        return hidden, [(shape.get(draw + "layer"), shape.get(draw + "display")) for shape in list(page)[1:5]]
+
+    def test_shapes_read_hidden_or_shown_and_written_on_their_layers(self):
+        layers = ["Locked", "Hidden", "Screen", "layout"]
+        for own, hidden, displays in (("none", True, [None, "none", None, "none"]),
+                                      ("printer", True, [None, "none", None, "printer"]),
+                                      ("screen", False, [None, "none", None, "screen"])):
+            with self.subTest(own):
+                self.assertEqual(self.written_layers(own), ([False, True, False, hidden], list(zip(layers, displays))))
+
+    @unittest.skipUnless(shutil.which("pdftotext"), "poppler is not installed")
+    def test_screen_layer_drawn_on_screen_and_left_out_of_a_pdf(self):
+        from velmora import dudeze
+        with dudeze.Presentation(io.BytesIO(layers_deck().encode())) as deck:
+            width, height, rgb = office_support.thumbnail_pixels(deck.dudeze[0])
+            pdf = saved(deck, "PDF")
+            del deck
+        # the middle of the hexagon on the screen layer, at 18 + 3 cm across and 4 + 1 cm down
+        x, y = round(21 / 2.54 * 36), round(4.6 / 2.54 * 36)
+        self.assertEqual(tuple(rgb[(y * width + x) * 3:(y * width + x) * 3 + 3]), (0x72, 0x9f, 0xcf))
+        import tempfile
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as out:
+            out.write(pdf)
+            out.flush()
+            words = office_support.page_words(out.name)[0]
+        self.assertIn("Locked", words)
+        self.assertNotIn("Screen", words)
 
 
 def drifting_deck():

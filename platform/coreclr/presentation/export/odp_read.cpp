@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
@@ -278,7 +279,7 @@ private:
     XmlNode m_master_styles;
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
     std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
-    std::set<std::string> m_hidden_layers;         // the layers of draw:display "none", whose shapes are not shown
+    std::map<std::string, std::string> m_layer_displays;  // the layers' draw:display, by name
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
     std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
     // each style:presentation-page-layout's placeholders (their presentation:object), by name
@@ -321,10 +322,7 @@ void Reader::definitions(const XmlNode& list, std::initializer_list<const char*>
 void Reader::styles_of(const XmlNode& root) {
     if (XmlNode masters = root.child(ns::office, "master-styles")) {
         m_master_styles = masters;
-        if (XmlNode layers = masters.child(ns::draw, "layer-set"))
-            for (const XmlNode& layer : layers.children(ns::draw, "layer"))
-                if (layer.attr("display", ns::draw).value_or("") == "none")
-                    m_hidden_layers.insert(layer.attr("name", ns::draw).value_or(""));
+        m_layer_displays = layer_displays(masters.child(ns::draw, "layer-set"));
     }
     if (XmlNode faces = root.child(ns::office, "font-face-decls"))
         for (const XmlNode& face : faces.children(ns::style, "font-face"))
@@ -1982,9 +1980,8 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             continue;
         std::size_t before = list.item_count();
         shape(child, list, depth);
-        // a shape of its own draw:display "none", or on a layer of it, is kept hidden
-        if (list.item_count() > before && (child.attr("display", ns::draw).value_or("") == "none" ||
-                                           m_hidden_layers.count(child.attr("layer", ns::draw).value_or(""))))
+        // a shape not shown on screen (its own draw:display, or its layer's, "none" or "printer") is kept hidden
+        if (list.item_count() > before && note_display(child, m_layer_displays, *model::objects(list).back()))
             model::set(*model::objects(list).back(), field::Hidden, true);
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");

@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
@@ -203,6 +204,7 @@ private:
     void page(XmlWriter& xml, gen::GenObject& slide, int index);
     void shapes(XmlWriter& xml, const gen::GenObject& list);
     void shape(XmlWriter& xml, gen::GenObject& shape);
+    void layer_attributes(XmlWriter& xml, const gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     // the shape's style (its line `own_line` where given)
     std::string graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra = {},
@@ -309,12 +311,21 @@ std::string Writer::root_open(const char* element) const {
 
 // ---------------------------------------------------------------- shapes
 
+// The shape's layer (the one it was read on, else LibreOffice's of the page or master it is on) and where it
+// shows (hidden: not on screen, in print where it was read so).
+void Writer::layer_attributes(XmlWriter& xml, const gen::GenObject& shape) {
+    const std::string layer = layer_of(shape);
+    xml.attr("draw:layer", !layer.empty() ? layer : m_styles == &m_master_styles ? "backgroundobjects" : "layout");
+    if (std::string display = display_of(shape, model::find(shape, field::Hidden).value_or(false)); !display.empty())
+        xml.attr("draw:display", display);
+}
+
 void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     if (auto id = m_glue_ids.find(&shape); id != m_glue_ids.end())
         xml.attr("xml:id", id->second).attr("draw:id", id->second);
-    if (model::find(shape, field::Hidden).value_or(false)) xml.attr("draw:display", "none");
+    layer_attributes(xml, shape);
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     if (std::fabs(rotation) < 1e-9) {
@@ -1012,6 +1023,7 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", connector_kind(shape));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
+    layer_attributes(xml, shape);
     xml.attr("svg:x1", pt(ends[0].at.x)).attr("svg:y1", pt(ends[0].at.y)).attr("svg:x2", pt(ends[1].at.x)).attr("svg:y2", pt(ends[1].at.y));
     for (const auto& [end, side] : {std::pair{&ends[0], "start"}, std::pair{&ends[1], "end"}})
         if (end->target)

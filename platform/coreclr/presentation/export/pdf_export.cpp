@@ -118,6 +118,7 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     set_metadata(surface, presentation);
     render::PassedPngs pngs;
     render::OutputHooks hooks;
+    hooks.printed = true;
     if (!rewrites_pictures(rewrite.pictures)) hooks.pngs = &pngs;
     std::optional<render::ScopedOutputHooks> scope(std::in_place, hooks);
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> owned_cr(cairo_create(surface), &cairo_destroy);

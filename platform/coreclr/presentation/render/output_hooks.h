@@ -53,6 +53,7 @@ struct OutputHooks {
     double picture_dpi = 0;                    // > 0: pictures at most this many pixels an inch of their box
     int jpeg_quality = 0;                      // > 0: pictures carry a JPEG of this quality for the target
     PassedPngs* pngs = nullptr;                // set: PNG pictures drawn whole and unchanged are passed
+    bool printed = false;                      // a printed page: what shows on screen only is left out
 };
 
 // The hooks in force on this thread (null: none).
