@@ -29,7 +29,7 @@ using Gen = std::shared_ptr<gen::GenObject>;
 constexpr char kField = '\x1f', kRecord = '\x1e';
 constexpr const char* kNotedParams = "odf/media-params";
 // The parameters a frame holds values of (a linked medium's type it does not).
-constexpr std::string_view kHeld[] = {"Loop", "Mute", "VolumeDB"};
+constexpr std::string_view kHeld[] = {prop::Loop, "Mute", "VolumeDB"};
 
 // What the frame holds of its parameters: looping, volume, its link, else its medium's type and size.
 std::string held_state(gen::GenObject& shape) {

@@ -23,6 +23,7 @@
 
 #include "presentation/model/model.h"
 #include "presentation/export/export_formats.h"
+#include "presentation/export/odp_layers.h"
 #include "presentation/export/pdf_rewrite.h"
 #include "presentation/export/slide_annex.h"
 #include "presentation/render/output_hooks.h"
@@ -118,7 +119,7 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     set_metadata(surface, presentation);
     render::PassedPngs pngs;
     render::OutputHooks hooks;
-    hooks.printed = true;
+    hooks.left_out = [](const gs::GenObject& shape) { return odf::screen_only(shape); };
     if (!rewrites_pictures(rewrite.pictures)) hooks.pngs = &pngs;
     std::optional<render::ScopedOutputHooks> scope(std::in_place, hooks);
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> owned_cr(cairo_create(surface), &cairo_destroy);

@@ -53,7 +53,8 @@ struct OutputHooks {
     double picture_dpi = 0;                    // > 0: pictures at most this many pixels an inch of their box
     int jpeg_quality = 0;                      // > 0: pictures carry a JPEG of this quality for the target
     PassedPngs* pngs = nullptr;                // set: PNG pictures drawn whole and unchanged are passed
-    bool printed = false;                      // a printed page: what shows on screen only is left out
+    // set: the shapes it answers true for are not drawn (a printed page leaves out what shows on screen only)
+    std::function<bool(const gen::GenObject&)> left_out;
 };
 
 // The hooks in force on this thread (null: none).

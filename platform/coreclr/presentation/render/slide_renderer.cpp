@@ -22,7 +22,6 @@
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "presentation/lines/line_model.h"
-#include "presentation/export/odp_layers.h"
 #include "presentation/render/chart_render.h"
 #include "presentation/render/connector_route.h"
 #include "presentation/render/effects_render.h"
@@ -493,8 +492,7 @@ struct Painter {
 
     void one(const gen::GenObject& shape, const cairo_matrix_t& base, int depth) {
         if (model::get(shape, field::Hidden)) return;
-        if (const OutputHooks* hooks = output_hooks(); hooks && hooks->printed && presentation::odf::screen_only(shape))
-            return;
+        if (const OutputHooks* hooks = output_hooks(); hooks && hooks->left_out && hooks->left_out(shape)) return;
         if (sh::is_group(shape)) {
             if (depth >= kMaxNesting) return;
             Gen list = model::get(shape, field::Shapes);
