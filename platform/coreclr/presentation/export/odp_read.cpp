@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
 #include "presentation/fill/fill_model.h"
@@ -215,7 +216,8 @@ private:
     void shapes(const XmlNode& parent, gen::GenObject& list, int depth);
     void shape(const XmlNode& node, gen::GenObject& list, int depth);
     Gen place(gen::GenObject& list, const char* type);
-    sh::Frame frame(const XmlNode& node);
+    // a skewX of a shape the caller shears (`skew` given) is set there, not warned about
+    sh::Frame frame(const XmlNode& node, double* skew = nullptr);
     void set_frame(gen::GenObject& shape, const sh::Frame& f);
     void graphic(const XmlNode& node, gen::GenObject& shape, bool lines);
     void fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f, bool shape = false);
@@ -231,7 +233,7 @@ private:
     void gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
                      const sh::Frame& f);
-    void fill_image(const XmlNode& props, gen::GenObject& fill_format);
+    void fill_image(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void dash(const XmlNode& props, gen::GenObject& line, double width);
     void markers(const XmlNode& props, gen::GenObject& line, double width);
     void hatch(const XmlNode& props, gen::GenObject& fill_format);
@@ -365,7 +367,7 @@ Gen Reader::place(gen::GenObject& list, const char* type) {
     return shape;
 }
 
-sh::Frame Reader::frame(const XmlNode& node) {
+sh::Frame Reader::frame(const XmlNode& node, double* skew) {
     sh::Frame f;  // unmirrored as a new shape is
     f.width = std::max(0.0, length_attr(node, "width", ns::svg).value_or(0));
     f.height = std::max(0.0, length_attr(node, "height", ns::svg).value_or(0));
@@ -396,9 +398,14 @@ sh::Frame Reader::frame(const XmlNode& node) {
     if (std::vector<std::string> a = arguments("rotate"); !a.empty()) r = std::strtod(a[0].c_str(), nullptr);
     // a skew of less than a degree (LibreOffice leaves them of turned shapes) is not seen
     bool skewed = false;
-    for (const char* skew : {"skewX", "skewY"})
-        if (std::vector<std::string> a = arguments(skew); !a.empty())
-            skewed = skewed || !(std::fabs(std::strtod(a[0].c_str(), nullptr)) < M_PI / 180);
+    for (const char* operation : {"skewX", "skewY"})
+        if (std::vector<std::string> a = arguments(operation); !a.empty()) {
+            const double angle = std::strtod(a[0].c_str(), nullptr);
+            if (std::fabs(angle) < M_PI / 180) continue;
+            // a shape's skewX is read where asked for (LibreOffice shears no frame)
+            if (skew && operation == std::string_view("skewX")) *skew = angle;
+            else skewed = true;
+        }
     if (skewed || transform->find("matrix") != std::string::npos || transform->find("scale") != std::string::npos)
         warn("a shape's skew, scale or matrix transform is not read");
     if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
@@ -436,7 +443,7 @@ void Reader::fill(const XmlNode& props, gen::GenObject& fill_format, const sh::F
     } else if (fill == "gradient") {
         gradient(props, fill_format, f);
     } else if (fill == "bitmap") {
-        fill_image(props, fill_format);
+        fill_image(props, fill_format, f);
     } else if (fill == "hatch") {
         hatch(props, fill_format);
     }
@@ -664,14 +671,44 @@ void note_tile_placement(const XmlNode& props, const Bytes& data, gen::GenObject
     if (!place) return;
     const double tx = place->width * percent(props.attr("fill-image-ref-point-x", ns::draw).value_or("")).value_or(0) / 100;
     const double ty = place->height * percent(props.attr("fill-image-ref-point-y", ns::draw).value_or("")).value_or(0) / 100;
-    char noted[160];
-    std::snprintf(noted, sizeof noted, "%lld %lld %lld %lld %d %d", std::llround(place->width / place->own.first * 100000),
+    // every other row (or column) moved along by a share of a tile: "50% horizontal"
+    std::istringstream offset(props.attr("tile-repeat-offset", ns::draw).value_or(""));
+    std::string share, direction;
+    offset >> share >> direction;
+    const double moved = std::clamp(percent(share).value_or(0), 0.0, 100.0);
+    char noted[200];
+    std::snprintf(noted, sizeof noted, "%lld %lld %lld %lld %d %d %lld %d", std::llround(place->width / place->own.first * 100000),
                   std::llround(place->height / place->own.second * 100000), std::llround(tx * 12700),
-                  std::llround(ty * 12700), place->column, place->row);
+                  std::llround(ty * 12700), place->column, place->row, std::llround(moved * 1000),
+                  direction == "vertical" ? 1 : 0);
     ox::kept::note(format, kNotedTilePlacement, noted);
 }
 
-void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
+// A fill image neither tiled nor stretched (style:repeat "no-repeat"): the picture once at its size, its
+// reference point on the box's, as stretch offsets of the `f` box; noted on the picture for an ODP save.
+void place_untiled(const XmlNode& props, const Bytes& data, gen::GenObject& format, gen::GenObject& picture,
+                   const sh::Frame& f) {
+    std::optional<ImagePlace> place = image_place(props, data);
+    if (!place || !(f.width > 0 && f.height > 0)) return;
+    const double left = (f.width - place->width) * place->column / 2 / f.width * 100,
+                 top = (f.height - place->height) * place->row / 2 / f.height * 100;
+    const double offsets[4] = {left, top, 100 - left - place->width / f.width * 100,
+                               100 - top - place->height / f.height * 100};
+    for (double offset : offsets)
+        if (!std::isfinite(offset) || std::fabs(offset) > 1e6) return;
+    const char* names[4] = {prop::StretchOffsetLeft, prop::StretchOffsetTop, prop::StretchOffsetRight,
+                            prop::StretchOffsetBottom};
+    std::string noted = kTileReferencePoints[place->row][place->column];
+    for (int i = 0; i < 4; ++i) {
+        format.set(names[i], offsets[i]);
+        noted += " " + std::to_string(std::llround(offsets[i] * 1000));
+    }
+    char size[64];
+    std::snprintf(size, sizeof size, " %.4f %.4f", place->width, place->height);
+    ox::kept::note(picture, kNotedUntiled, noted + size);
+}
+
+void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
     std::string name = props.attr("fill-image-name", ns::draw).value_or("");
     auto found = m_drawn.find("fill-image\n" + name);
     Bytes data = found == m_drawn.end() ? Bytes{} : image_bytes(found->second);
@@ -688,6 +725,8 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
     const bool tiled = props.attr("repeat", ns::style).value_or("") == "repeat";
     model::set(*format, field::PictureFillMode, tiled ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
     if (tiled) note_tile_placement(props, data, *format);
+    if (props.attr("repeat", ns::style).value_or("") == "no-repeat")
+        place_untiled(props, data, *format, *sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), f);
 }
 
 // A draw:hatch as the pattern of lines nearest it, keeping its own lines: its colour on the fill
@@ -1607,7 +1646,9 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                  name == "path" || name == "polygon" || name == "polyline" || name == "regular-polygon" ||
                  name == "caption")) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
-        sh::Frame f = frame(node);
+        double skew = 0;
+        sh::Frame f = frame(node, &skew);
+        note_shear(*shape, skew);
         const GeometryWarn warned = [this](const std::string& w) { warn(w); };
         const CaptionStyle caption =
             name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties")) : CaptionStyle{};
@@ -1624,6 +1665,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             }
         }
         if (XmlNode geometry = node.child(ns::draw, "enhanced-geometry")) {
+            note_extrusion(geometry, *shape);
             if (geometry.bool_attr("mirror-horizontal", ns::draw).value_or(false)) f.flip_h = en::NullableBool::True;
             if (geometry.bool_attr("mirror-vertical", ns::draw).value_or(false)) f.flip_v = en::NullableBool::True;
             // mirrored once after turning: turned the other way before

@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -316,15 +317,18 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     if (model::find(shape, field::Hidden).value_or(false)) xml.attr("draw:display", "none");
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
-    if (std::fabs(rotation) < 1e-9) {
+    const std::string skew = noted_skew(shape);
+    const bool turned = !(std::fabs(rotation) < 1e-9);
+    if (!turned && skew.empty()) {
         xml.attr("svg:x", pt(f.x)).attr("svg:y", pt(f.y));
         return;
     }
     // turned clockwise about its centre: OpenDocument turns counter-clockwise about the box's origin
-    double a = rotation * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    double a = turned ? rotation * M_PI / 180 : 0, c = std::cos(a), s = std::sin(a);
     double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
     double tx = cx - (f.width / 2 * c - f.height / 2 * s), ty = cy - (f.width / 2 * s + f.height / 2 * c);
-    xml.attr("draw:transform", "rotate(" + number(-a) + ") translate(" + pt(tx) + " " + pt(ty) + ")");
+    xml.attr("draw:transform", skew + (turned ? "rotate(" + number(-a) + ") " : "") + "translate(" + pt(tx) + " " +
+                                   pt(ty) + ")");
 }
 
 // A definition of `element` named `base` (else `base`_2, ... the first no other takes), shown as `display`
@@ -416,6 +420,22 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     return out;
 }
 
+// A picture fill read neither tiled nor stretched, while it keeps the stretch offsets it was read as: its
+// attributes (empty: none such).
+std::string untiled_fill(const fill::Fill& paint) {
+    std::istringstream noted(paint.picture ? ox::kept::noted(*paint.picture, kNotedUntiled) : std::string());
+    std::string point, width, height;
+    long long offsets[4] = {0, 0, 0, 0};
+    noted >> point >> offsets[0] >> offsets[1] >> offsets[2] >> offsets[3] >> width >> height;
+    if (noted.fail() || height.empty()) return {};
+    const double now[4] = {paint.stretch_left, paint.stretch_top, paint.stretch_right, paint.stretch_bottom};
+    for (int i = 0; i < 4; ++i)
+        if (std::llround(now[i] * 1000) != offsets[i]) return {};
+    if (paint.crop_left != 0 || paint.crop_top != 0 || paint.crop_right != 0 || paint.crop_bottom != 0) return {};
+    return " style:repeat=\"no-repeat\" draw:fill-image-width=\"" + width + "pt\" draw:fill-image-height=\"" + height +
+           "pt\" draw:fill-image-ref-point=\"" + exporting::escaped(point) + "\"";
+}
+
 // A picture fill as a fill image, stretched or tiled.
 std::string Writer::picture_fill(const fill::Fill& paint) {
     Gen image = paint.picture ? model::get(*paint.picture, field::Image) : nullptr;
@@ -424,6 +444,8 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
         warn("a picture fill without a picture is not written");
         return " draw:fill=\"none\"";
     }
+    if (std::string untiled = paint.tile ? std::string() : untiled_fill(paint); !untiled.empty())
+        return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") + "\"" + untiled;
     for (double crop : {paint.crop_left, paint.crop_top, paint.crop_right, paint.crop_bottom, paint.stretch_left,
                         paint.stretch_top, paint.stretch_right, paint.stretch_bottom})
         if (crop != 0) warn("a picture fill's cropping and offsets are not written");
@@ -437,6 +459,9 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
         if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + number(paint.tile_tx / width * 100) + "%\"";
         if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + number(paint.tile_ty / height * 100) + "%\"";
     }
+    if (paint.tile_offset > 0)
+        out += " draw:tile-repeat-offset=\"" + number(paint.tile_offset * 100) + "% " +
+               (paint.tile_offset_columns ? "vertical" : "horizontal") + "\"";
     return out + " draw:fill-image-ref-point=\"" +
            kTileReferencePoints[std::clamp(paint.tile_row, 0, 2)][std::clamp(paint.tile_column, 0, 2)] + "\"";
 }
@@ -821,6 +846,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
         if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
         if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+        write_extrusion(xml, shape);
         xml.close().close();
         return;
     }
@@ -847,6 +873,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     }
     if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
     if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+    write_extrusion(xml, shape);
     xml.attr("draw:enhanced-path", path);
     xml.close();
     xml.close();
