@@ -51,6 +51,7 @@
 #include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/field_text.h"
+#include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text_parts/text_parts.h"
 #include "standin.h"
@@ -255,6 +256,8 @@ private:
         std::string style_at(std::size_t r, std::size_t c, std::size_t rows, std::size_t columns) const;
     };
     TableTemplate table_template(const XmlNode& node) const;
+    void keep_template(const XmlNode& node, const std::vector<XmlNode>& rows, const std::vector<std::string>& column_styles,
+                       gen::GenObject& shape);
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
     bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
     bool embedded(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
@@ -1574,8 +1577,67 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
                                                    std::pair{"border-bottom", prop::BorderBottom}})
                     if (auto value = paragraph.attr(side, ns::fo) ? paragraph.attr(side, ns::fo) : paragraph.attr("border", ns::fo))
                         read_border(*value, *sub(*format, border, "Velmora.Dudeze.LineFormat"));
+            // the style's text properties, under the text's own
+            if (XmlNode words = props("text-properties")) {
+                Gen frame = tx::ensure_frame(*target);
+                Gen style = sub(*sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat), prop::TextStyle, tx::kTextStyle);
+                for (int depth = 0; depth < 9; ++depth)
+                    read_text_properties(words, *sub(*tx::style_level(*style, depth), prop::DefaultPortionFormat,
+                                                     tx::kPortionFormat), &m_chains);
+            }
         }
     }
+    keep_template(node, rows, column_styles, *shape);
+}
+
+// A table of a template of the document's: the template and the common cell styles the table names kept on
+// it, each row's and column's default style and each cell's own while the cell is as read (a cell whose style
+// is an automatic one, or takes an automatic default, is written with the writer's own).
+void Reader::keep_template(const XmlNode& node, const std::vector<XmlNode>& rows,
+                           const std::vector<std::string>& column_styles, gen::GenObject& shape) {
+    auto found = m_templates.find(node.attr("template-name", ns::table).value_or(""));
+    if (found == m_templates.end()) return;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    for (const XmlNode::Attribute& a : node.attributes())
+        if (a.ns_uri == ns::table && (a.local == "template-name" || a.local.rfind("use-", 0) == 0))
+            attributes.emplace_back("table:" + a.local, a.value);
+    std::vector<std::string> named;  // the common styles kept, in their order
+    auto common = [&](const std::string& name) {
+        if (name.empty()) return true;
+        auto style = m_styles.find(name);
+        if (style == m_styles.end() || m_chains.automatic(name)) return false;
+        if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
+        return true;
+    };
+    for (const XmlNode& part : found->second.children()) common(part.attr("style-name", ns::table).value_or(""));
+    std::vector<Gen> row_objects = tb::rows(shape), column_objects = tb::columns(shape);
+    std::vector<bool> column_kept;
+    for (std::size_t c = 0; c < column_styles.size(); ++c) {
+        column_kept.push_back(common(column_styles[c]));
+        if (column_kept.back() && c < column_objects.size()) note_default_cell_style(*column_objects[c], column_styles[c]);
+    }
+    for (std::size_t r = 0; r < rows.size() && r < row_objects.size(); ++r) {
+        const std::string row_style = rows[r].attr("default-cell-style-name", ns::table).value_or("");
+        const bool row_kept = common(row_style);
+        if (row_kept) note_default_cell_style(*row_objects[r], row_style);
+        std::size_t c = 0;
+        for (const XmlNode& cell : rows[r].children(ns::table)) {
+            if (c >= column_objects.size()) break;
+            const std::size_t column = c++;
+            Gen target = tb::cell_at(shape, r, column);
+            if (!target || !cell.is(ns::table, "table-cell")) continue;
+            const std::string own = cell.attr("style-name", ns::table).value_or("");
+            // the style the cell takes: its own, else its row's, else its column's
+            const bool kept = own.empty() ? (row_style.empty() ? column >= column_kept.size() || column_kept[column]
+                                                               : row_kept)
+                                          : common(own);
+            if (kept) note_cell_style(*target, own, cell_style_properties(shape, r, column, row_objects.size(),
+                                                                           column_objects.size()));
+        }
+    }
+    std::string styles;
+    for (const std::string& name : named) styles += m_styles[name].markup();
+    note_table_template(shape, attributes, found->second.markup() + styles);
 }
 
 // A cell style's properties `element`, LibreOffice's graphic properties (loext) where the style's own are none.

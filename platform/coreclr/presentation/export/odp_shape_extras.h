@@ -1,9 +1,10 @@
-// What OpenDocument gives a drawing shape that the model holds no field
-// for, noted on the shape by the reader for the renderer and the ODP writer:
-// a shear (draw:transform's skewX) and a custom shape's extrusion (the 3-D
-// attributes of draw:enhanced-geometry).
+// What OpenDocument gives a drawing shape or a table that the model holds
+// no field for, noted by the reader for the renderer and the ODP writer: a
+// shear (draw:transform's skewX), a custom shape's extrusion (the 3-D
+// attributes of draw:enhanced-geometry), a table's template.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,5 +32,28 @@ void write_extrusion(ooxml::XmlWriter& xml, const gen::GenObject& shape);
 // The skewX operation a draw:transform opens with for the shape's noted
 // shear, followed by a space (empty: none noted).
 std::string noted_skew(const gen::GenObject& shape);
+
+// A table read of a table template: the table's template attributes
+// (table:template-name, table:use-*), the markup of the template and of the
+// common cell styles the table names, noted on the table; each row's and
+// column's default cell style and each cell's own style (empty: none) noted
+// with what the writer gave the cell as read (cell_style_properties), so
+// that an ODP save names them again while the cell is as it was read.
+void note_table_template(gen::GenObject& table, const std::vector<std::pair<std::string, std::string>>& attributes,
+                         const std::string& styles);
+std::vector<std::pair<std::string, std::string>> noted_table_template(const gen::GenObject& table);
+std::string noted_table_styles(const gen::GenObject& table);
+void note_default_cell_style(gen::GenObject& row_or_column, const std::string& style);
+std::string noted_default_cell_style(const gen::GenObject& row_or_column);
+void note_cell_style(gen::GenObject& cell, const std::string& style, const std::string& written);
+// The cell's noted style while `written` is what it was noted with: its
+// name, kKeptNoStyle for none; empty: none kept.
+inline constexpr const char* kKeptNoStyle = "\n";
+std::string kept_cell_style(const gen::GenObject& cell, const std::string& written);
+
+// What the ODP writer gives a table's cell at row `r`, column `c` of a grid
+// of `rows` x `columns` as its automatic style's properties (markup).
+std::string cell_style_properties(gen::GenObject& table, std::size_t r, std::size_t c, std::size_t rows,
+                                  std::size_t columns);
 
 }  // namespace velmora::standin::presentation::odf

@@ -295,6 +295,7 @@ private:
     // the shapes a page's connectors are glued to, by the draw:id each is written with
     std::map<const gen::GenObject*, std::string> m_glue_ids;
     uint64_t m_glue_count = 0;  // the ids given (each once in the document)
+    std::set<std::string> m_table_styles;  // the kept table templates' styles written
     std::string m_body;
     double m_width = 720, m_height = 540;
 };
@@ -456,8 +457,10 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
     if (std::optional<std::pair<double, double>> own = picture_points(data)) {
         const double width = own->first * paint.tile_sx, height = own->second * paint.tile_sy;
         out += " draw:fill-image-width=\"" + pt(width) + "\" draw:fill-image-height=\"" + pt(height) + "\"";
-        if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + number(paint.tile_tx / width * 100) + "%\"";
-        if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + number(paint.tile_ty / height * 100) + "%\"";
+        // shares of a tile to a thousandth of a percent (the offsets are kept in whole EMUs)
+        auto share = [](double part, double whole) { return number(std::round(part / whole * 100000) / 1000) + "%"; };
+        if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + share(paint.tile_tx, width) + "\"";
+        if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + share(paint.tile_ty, height) + "\"";
     }
     if (paint.tile_offset > 0)
         out += " draw:tile-repeat-offset=\"" + number(paint.tile_offset * 100) + "% " +
@@ -1264,16 +1267,69 @@ void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     xml.close();  // frame
 }
 
+}  // namespace
+
+std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::size_t c, std::size_t rows,
+                                  std::size_t columns) {
+    Gen cell = tb::cell_at(shape, r, c);
+    if (!cell) return {};
+    // the cell's own fill, else the one its table's style gives; the style's grid
+    std::string props;
+    Gen format = model::get(*cell, field::CellFormat);
+    Gen fill_format = format ? model::get(*format, field::FillFormat) : nullptr;
+    fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
+    const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
+    const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
+    render::StyledCell styled = render::styled_cell(shape, r, c, row_end, column_end, rows, columns);
+    if (paint.kind == fill::FillKind::solid)
+        props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
+    else if (paint.kind == fill::FillKind::not_defined && styled.filled)
+        props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
+    else
+        props = " draw:fill=\"none\"";
+    // each border the cell's own where it sets one, else its table style's
+    std::string borders;
+    for (const auto& [edge, side, own] :
+         {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
+          std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
+        const render::GridLine& styled_line = styled.edges[edge];
+        bool drawn = styled_line.drawn;
+        double width = styled_line.width;
+        fill::Argb colour = styled_line.colour;
+        if (Gen line = format ? model::property(*format, own) : nullptr) {
+            const lines::Line set = lines::effective_line(*line);
+            const std::optional<double> given = ox::dml::number_value(*line, prop::Width);
+            if (given && std::isfinite(*given)) width = *given;
+            if (set.defined) {
+                drawn = set.paint.kind != fill::FillKind::none;
+                colour = set.colour;
+            }
+        }
+        borders += std::string(" fo:border-") + side + "=\"" +
+                   (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
+    }
+    return "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>";
+}
+
+namespace {
+
 void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open("table:table");
+    // the template it was read with, and the cell styles it names
+    for (const auto& [name, value] : noted_table_template(shape)) xml.attr(name, value);
+    if (std::string styles = noted_table_styles(shape); !styles.empty() && m_table_styles.insert(styles).second)
+        m_common += styles;
     std::vector<Gen> columns = tb::columns(shape);
     for (const Gen& column : columns) {
         std::string style = m_styles->name(
             "table-column", "co",
             "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
-        xml.open("table:table-column").attr("table:style-name", style).close();
+        xml.open("table:table-column").attr("table:style-name", style);
+        if (std::string kept = noted_default_cell_style(*column); !kept.empty())
+            xml.attr("table:default-cell-style-name", kept);
+        xml.close();
     }
     std::vector<Gen> rows = tb::rows(shape);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -1281,6 +1337,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
             m_styles->name("table-row", "ro",
                           "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
         xml.open("table:table-row").attr("table:style-name", style);
+        if (std::string kept = noted_default_cell_style(*rows[r]); !kept.empty())
+            xml.attr("table:default-cell-style-name", kept);
         for (std::size_t c = 0; c < columns.size(); ++c) {
             Gen cell = tb::cell_at(shape, r, c);
             Gen anchor = cell ? tb::anchor_of(shape, cell, r, c) : nullptr;
@@ -1289,45 +1347,10 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
                 continue;
             }
             xml.open("table:table-cell");
-            // the cell's own fill, else the one its table's style gives; the style's grid
-            std::string props;
-            Gen format = model::get(*cell, field::CellFormat);
-            Gen fill_format = format ? model::get(*format, field::FillFormat) : nullptr;
-            fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
-            const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
-            const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
-            render::StyledCell styled = render::styled_cell(shape, r, c, row_end, column_end, rows.size(), columns.size());
-            if (paint.kind == fill::FillKind::solid)
-                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
-            else if (paint.kind == fill::FillKind::not_defined && styled.filled)
-                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
-            else
-                props = " draw:fill=\"none\"";
-            // each border the cell's own where it sets one, else its table style's
-            std::string borders;
-            for (const auto& [edge, side, own] :
-                 {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
-                  std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
-                const render::GridLine& styled_line = styled.edges[edge];
-                bool drawn = styled_line.drawn;
-                double width = styled_line.width;
-                fill::Argb colour = styled_line.colour;
-                if (Gen line = format ? model::property(*format, own) : nullptr) {
-                    const lines::Line set = lines::effective_line(*line);
-                    const std::optional<double> given = ox::dml::number_value(*line, prop::Width);
-                    if (given && std::isfinite(*given)) width = *given;
-                    if (set.defined) {
-                        drawn = set.paint.kind != fill::FillKind::none;
-                        colour = set.colour;
-                    }
-                }
-                borders += std::string(" fo:border-") + side + "=\"" +
-                           (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
-            }
-            xml.attr("table:style-name",
-                     m_styles->name("table-cell", "ce",
-                                   "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders +
-                                       "/>"));
+            const std::string own = cell_style_properties(shape, r, c, rows.size(), columns.size());
+            const std::string kept = kept_cell_style(*cell, own);
+            if (kept.empty()) xml.attr("table:style-name", m_styles->name("table-cell", "ce", own));
+            else if (kept != kKeptNoStyle) xml.attr("table:style-name", kept);
             if (int32_t span = tb::col_span(*cell); span > 1) xml.attr("table:number-columns-spanned", span);
             if (int32_t span = tb::row_span(*cell); span > 1) xml.attr("table:number-rows-spanned", span);
             if (Gen frame = tx::frame_of(*cell)) text_body(xml, *frame);
