@@ -32,6 +32,7 @@
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
+#include "presentation/export/odp_show.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
@@ -960,6 +961,10 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     }
     std::vector<gen::Value> items;
     portions(p, *paragraph, items, XmlNode());
+    // the text properties of a paragraph of no text (a master's footer frame's) as its end's
+    if (items.empty())
+        if (XmlNode props = properties(p, ns::text, "style-name", "text-properties"))
+            read_text_properties(props, *sub(*paragraph, prop::EndParagraphPortionFormat, tx::kPortionFormat), &m_chains);
     tx::portions_of(*paragraph)->set_items(std::move(items));
     return paragraph;
 }
@@ -2076,6 +2081,8 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
                                      described != m_page_layouts.end() ? &described->second : nullptr);
         page(page_node, *document, *slides, on ? on : layout);
     }
+    read_show_settings(body.child(ns::presentation, "settings"), body.children(ns::draw, "page"), model::objects(*slides),
+                       *document);
     return document;
 }
 

@@ -29,6 +29,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
@@ -242,6 +243,10 @@ private:
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
     void master_page(XmlWriter& xml, const MasterPage& page);
+    struct FieldStyles {
+        std::string frame, paragraph;
+    };
+    FieldStyles field_styles(const gen::GenObject& placeholder);
     void presentation_styles(const std::string& name, const gen::GenObject* master);
 
     Bytes content();
@@ -1918,6 +1923,52 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
                                levels[static_cast<std::size_t>(depth)]);
 }
 
+// The styles of a master page's date, footer, number or header frame: its presentation style (the
+// frame's look) and its paragraphs' (as its first paragraph and that paragraph's first text show).
+Writer::FieldStyles Writer::field_styles(const gen::GenObject& placeholder) {
+    Gen frame = tx::frame_of(placeholder);
+    Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
+    std::string graphic = " draw:stroke=\"none\" draw:fill=\"none\"";
+    if (format)
+        if (std::optional<int64_t> anchor = ox::dml::int_value(*format, prop::AnchoringType))
+            graphic += std::string(" draw:textarea-vertical-align=\"") +
+                       (*anchor == en::TextAnchorType::Center ? "middle" : *anchor == en::TextAnchorType::Bottom ? "bottom" : "top") +
+                       "\"";
+    FieldStyles out;
+    out.frame = m_styles->name("presentation", "pr", "<style:graphic-properties" + graphic + "/>");
+    Gen paragraphs = frame ? model::get(*frame, field::Paragraphs) : nullptr;
+    std::vector<Gen> all = paragraphs ? items(*paragraphs) : std::vector<Gen>{};
+    if (all.empty()) return out;
+    Gen effective = tx::effective_of(*all.front(), prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
+    const int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(en::TextAlignment::Left);
+    std::string text = std::string("<style:paragraph-properties fo:text-align=\"") +
+                       (align == en::TextAlignment::Center ? "center" : align == en::TextAlignment::Right ? "end" : "start") +
+                       "\" fo:margin-left=\"" + pt(ox::dml::number_value(*effective, prop::MarginLeft).value_or(0)) +
+                       "\" fo:text-indent=\"" + pt(ox::dml::number_value(*effective, prop::Indent).value_or(0)) + "\"/>";
+    Gen portions = model::get(*all.front(), field::Portions);
+    std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
+    if (!runs.empty()) {
+        Gen e = tx::effective_of(*runs.front(), prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
+        text += "<style:text-properties fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
+        if (std::string font = utf16_to_utf8(tx::effective_latin_font(*runs.front())); !font.empty())
+            text += " fo:font-family=\"" + exporting::escaped(font) + "\"";
+        if (fill::Fill paint = tx::effective_text_fill(*runs.front()); paint.kind == fill::FillKind::solid)
+            text += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+        text += "/>";
+    } else if (Gen end = model::get(*all.front(), field::EndParagraphPortionFormat)) {
+        // a paragraph of no text: its end's own size and colour
+        std::string props;
+        if (std::optional<double> size = ox::dml::number_value(*end, prop::FontHeight); size && *size > 0)
+            props += " fo:font-size=\"" + pt(*size) + "\"";
+        if (Gen fills = model::get(*end, field::FillFormat))
+            if (fill::Fill paint = fill::effective_fill(*fills); paint.kind == fill::FillKind::solid)
+                props += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+        if (!props.empty()) text += "<style:text-properties" + props + "/>";
+    }
+    out.paragraph = m_styles->name("paragraph", "P", text);
+    return out;
+}
+
 // A master page as LibreOffice makes one of a layout: the master's shapes
 // (when the layout shows them) and the layout's under its background, then
 // the placeholders whose places and text styles pages take.
@@ -1945,6 +1996,7 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
     };
     const Class classes[] = {{"title", {en::PlaceholderType::Title, en::PlaceholderType::CenteredTitle}},
                              {"outline", {en::PlaceholderType::Body, en::PlaceholderType::Object}},
+                             {"header", {en::PlaceholderType::Header}},
                              {"date-time", {en::PlaceholderType::DateAndTime}},
                              {"footer", {en::PlaceholderType::Footer}},
                              {"page-number", {en::PlaceholderType::SlideNumber}}};
@@ -1952,15 +2004,26 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
         Gen placeholder = placeholder_on(page.layout, master.get(), each.types);
         if (!placeholder) continue;
         const std::string cls = each.cls;
+        const bool field = cls != "title" && cls != "outline";
+        // a date, footer, number or header frame's text as its own text style's first level sets it
+        const FieldStyles styled = field ? field_styles(*placeholder) : FieldStyles{};
         xml.open("draw:frame");
-        if (cls == "title" || cls == "outline")
-            xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
+        if (!field) xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
+        else xml.attr("presentation:style-name", styled.frame);
+        if (!styled.paragraph.empty()) xml.attr("draw:text-style-name", styled.paragraph);
         xml.attr("presentation:class", cls).attr("presentation:placeholder", "true");
         frame_attributes(xml, *placeholder, sh::frame_of(*placeholder));
+        if (!xml.has_attr("draw:layer")) xml.attr("draw:layer", "backgroundobjects");
         xml.open("draw:text-box");
-        if (cls == "date-time") xml.open("text:p").leaf("presentation:date-time").close();
-        if (cls == "footer") xml.open("text:p").leaf("presentation:footer").close();
-        if (cls == "page-number") xml.open("text:p").open("text:page-number").text("<number>").close().close();
+        if (field) {
+            xml.open("text:p");
+            if (!styled.paragraph.empty()) xml.attr("text:style-name", styled.paragraph);
+        }
+        if (cls == "header") xml.leaf("presentation:header");
+        if (cls == "date-time") xml.leaf("presentation:date-time");
+        if (cls == "footer") xml.leaf("presentation:footer");
+        if (cls == "page-number") xml.open("text:page-number").text("<number>").close();
+        if (field) xml.close();
         xml.close().close();
     }
     xml.close();
@@ -2059,11 +2122,18 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     XmlWriter body;
     body.open("office:body").open("office:presentation");
     int index = 0;
+    std::map<const gen::GenObject*, int> written;
     for (int32_t number : numbers)
         if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) {
             if (!m_first_page) m_first_page = all[number - 1];
+            written.emplace(all[number - 1].get(), index + 1);
             page(body, *all[number - 1], ++index);
         }
+    const std::string shows = show_settings_markup(m_presentation, [&](const gen::GenObject& slide) {
+        auto found = written.find(&slide);
+        return found == written.end() ? std::string() : "page" + std::to_string(found->second);
+    });
+    if (!shows.empty()) body.raw(shows);
     body.close().close();
     m_body = fragment(body);
     XmlWriter masters;
