@@ -16,6 +16,7 @@
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/lines/line_model.h"
@@ -470,6 +471,7 @@ void Masters::text_styles(const std::string& name, gen::GenObject& master) {
     if (!body) return;
     XmlNode outline = m_styles.properties(name + "-outline1", "graphic-properties");
     std::vector<ListLevel> bullets = list_levels(outline ? outline.child(ns::text, "list-style") : XmlNode());
+    ox::kept::note(*body, kNotedOutlineLevels, kept_levels(outline ? outline.child(ns::text, "list-style") : XmlNode()));
     for (int depth = 0; depth < kLevels; ++depth) {
         Gen level = level_format(*body, depth);
         std::string style = name + "-outline" + std::to_string(depth + 1);

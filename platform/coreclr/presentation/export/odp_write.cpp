@@ -29,6 +29,7 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_read_geometry.h"
@@ -1657,10 +1658,16 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         const double before = aligned ? 0.0 : std::max(0.0, margin - label);
         const std::pair<double, double> own{margin - label - before, indent + label};
         const std::string shown = bullet_text_properties(*p);
+        // the list style's other levels as read, where they were
+        const std::string kept = own_format ? ox::kept::noted(*own_format, kNotedListLevels) : std::string();
         std::string levels;
-        for (int64_t level = 1; level <= depth + 1; ++level)
-            levels += aligned && level == depth + 1 ? aligned_level(level, symbol, *read, shown)
-                                                                   : bullet_level(level, symbol, before + label, -label, shown);
+        for (int64_t level = 1; level <= depth + 1; ++level) {
+            const std::string as_read = level <= depth ? kept_level(kept, level) : std::string();
+            levels += !as_read.empty()                 ? as_read
+                      : aligned && level == depth + 1 ? aligned_level(level, symbol, *read, shown)
+                                                       : bullet_level(level, symbol, before + label, -label, shown);
+        }
+        levels += levels_above(kept, depth + 1);
         xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
@@ -1915,6 +1922,9 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
         levels.push_back(level(field::BodyStyle, depth));
         bullets += levels.back().bullet;
     }
+    // the outline list style's levels beyond the model's, as read
+    if (Gen body = master ? model::get(*master, field::BodyStyle) : nullptr)
+        bullets += levels_above(ox::kept::noted(*body, kNotedOutlineLevels), kLevels);
     if (!bullets.empty()) bullets = "<text:list-style style:name=\"" + name + "-outline1\">" + bullets + "</text:list-style>";
     for (int depth = 0; depth < kLevels; ++depth)
         m_presentation_styles +=
