@@ -120,7 +120,7 @@ class MasterFieldFramesTest(velmora_support.LiveHandlesTestCase):
     master's layer, their text in the size, colour and alignment they had; a PPTX save's layouts place their
     placeholders there."""
     PLACED = {"footer": (9.5, 14.3, 9.0, 1.1), "date-time": (1.4, 14.3, 6.5, 1.1), "page-number": (20.1, 14.3, 6.5, 1.1)}
-    ALIGNED = {"footer": "center", "date-time": "start", "page-number": "end"}
+    ALIGNED = {"footer": "center", "date-time": None, "page-number": "end"}
 
     def test_odp_save_writes_them_in_place(self):
         with dudeze.Presentation(io.BytesIO(footed_document().encode())) as deck:
@@ -137,7 +137,8 @@ class MasterFieldFramesTest(velmora_support.LiveHandlesTestCase):
                                            for key in ("x", "y", "width", "height")), at)
                     self.assertEqual(frame.get("{%s}layer" % NS["draw"]), "backgroundobjects")
                     shown = paragraph_styles[frame.find("draw:text-box/text:p", NS).get("{%s}style-name" % NS["text"])]
-                    self.assertEqual(shown.find("style:paragraph-properties", NS).get("{%s}text-align" % NS["fo"]),
+                    aligned = shown.find("style:paragraph-properties", NS)
+                    self.assertEqual(aligned.get("{%s}text-align" % NS["fo"]) if aligned is not None else None,
                                      self.ALIGNED[cls])
                     text = shown.find("style:text-properties", NS)
                     self.assertEqual((text.get("{%s}font-size" % NS["fo"]), text.get("{%s}color" % NS["fo"])),

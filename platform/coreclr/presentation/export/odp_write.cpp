@@ -1934,48 +1934,50 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
 }
 
 // The styles of a master page's date, footer, number or header frame: its presentation style (the
-// frame's look) and its paragraphs' (as its first paragraph and that paragraph's first text show).
+// frame's look) and its paragraphs' (empty: none), of what its first paragraph and that paragraph's first
+// text (else its end) set of their own.
 Writer::FieldStyles Writer::field_styles(const gen::GenObject& placeholder) {
-    Gen frame = tx::frame_of(placeholder);
-    Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
-    std::string graphic = " draw:stroke=\"none\" draw:fill=\"none\"";
-    if (format)
-        if (std::optional<int64_t> anchor = ox::dml::int_value(*format, prop::AnchoringType))
-            graphic += std::string(" draw:textarea-vertical-align=\"") +
-                       (*anchor == en::TextAnchorType::Center ? "middle" : *anchor == en::TextAnchorType::Bottom ? "bottom" : "top") +
-                       "\"";
     FieldStyles out;
-    out.frame = m_styles->name("presentation", "pr", "<style:graphic-properties" + graphic + "/>");
+    Gen frame = tx::frame_of(placeholder);
+    int64_t anchor = en::TextAnchorType::Top;
+    if (frame) {
+        Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
+        anchor = ox::dml::int_value(*effective, prop::AnchoringType).value_or(en::TextAnchorType::Top);
+    }
+    out.frame = m_styles->name(
+        "presentation", "pr",
+        std::string("<style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\" draw:textarea-vertical-align=\"") +
+            (anchor == en::TextAnchorType::Center ? "middle" : anchor == en::TextAnchorType::Bottom ? "bottom" : "top") + "\"/>");
     Gen paragraphs = frame ? model::get(*frame, field::Paragraphs) : nullptr;
     std::vector<Gen> all = paragraphs ? items(*paragraphs) : std::vector<Gen>{};
     if (all.empty()) return out;
-    Gen effective = tx::effective_of(*all.front(), prop::ParagraphFormat, tx::kParagraphFormat, tx::effective_paragraph);
-    const int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(en::TextAlignment::Left);
-    std::string text = std::string("<style:paragraph-properties fo:text-align=\"") +
-                       (align == en::TextAlignment::Center ? "center" : align == en::TextAlignment::Right ? "end" : "start") +
-                       "\" fo:margin-left=\"" + pt(ox::dml::number_value(*effective, prop::MarginLeft).value_or(0)) +
-                       "\" fo:text-indent=\"" + pt(ox::dml::number_value(*effective, prop::Indent).value_or(0)) + "\"/>";
+    std::string paragraph, text;
+    if (Gen own = model::get(*all.front(), field::ParagraphFormat)) {
+        // (start, OpenDocument's default, as none)
+        if (std::optional<int64_t> align = ox::dml::int_value(*own, prop::Alignment);
+            align == en::TextAlignment::Center || align == en::TextAlignment::Right)
+            paragraph += std::string(" fo:text-align=\"") + (*align == en::TextAlignment::Center ? "center" : "end") + "\"";
+        for (const auto& [name, attribute] : {std::pair{prop::MarginLeft, "fo:margin-left"}, std::pair{prop::Indent, "fo:text-indent"}})
+            if (std::optional<double> length = ox::dml::number_value(*own, name); length && std::isfinite(*length))
+                paragraph += std::string(" ") + attribute + "=\"" + pt(*length) + "\"";
+    }
     Gen portions = model::get(*all.front(), field::Portions);
     std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
-    if (!runs.empty()) {
-        Gen e = tx::effective_of(*runs.front(), prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
-        text += "<style:text-properties fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
-        if (std::string font = utf16_to_utf8(tx::effective_latin_font(*runs.front())); !font.empty())
-            text += " fo:font-family=\"" + exporting::escaped(font) + "\"";
-        if (fill::Fill paint = tx::effective_text_fill(*runs.front()); paint.kind == fill::FillKind::solid)
-            text += " fo:color=\"" + hex_colour(paint.colour) + "\"";
-        text += "/>";
-    } else if (Gen end = model::get(*all.front(), field::EndParagraphPortionFormat)) {
-        // a paragraph of no text: its end's own size and colour
-        std::string props;
-        if (std::optional<double> size = ox::dml::number_value(*end, prop::FontHeight); size && *size > 0)
-            props += " fo:font-size=\"" + pt(*size) + "\"";
-        if (Gen fills = model::get(*end, field::FillFormat))
+    if (Gen own = runs.empty() ? model::get(*all.front(), field::EndParagraphPortionFormat)
+                               : model::get(*runs.front(), field::PortionFormat)) {
+        if (std::optional<double> size = ox::dml::number_value(*own, prop::FontHeight); size && *size > 0)
+            text += " fo:font-size=\"" + pt(*size) + "\"";
+        if (Gen font = model::get(*own, field::LatinFont))
+            if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
+                text += " fo:font-family=\"" + exporting::escaped(utf16_to_utf8(*name)) + "\"";
+        if (Gen fills = model::get(*own, field::FillFormat))
             if (fill::Fill paint = fill::effective_fill(*fills); paint.kind == fill::FillKind::solid)
-                props += " fo:color=\"" + hex_colour(paint.colour) + "\"";
-        if (!props.empty()) text += "<style:text-properties" + props + "/>";
+                text += " fo:color=\"" + hex_colour(paint.colour) + "\"";
     }
-    out.paragraph = m_styles->name("paragraph", "P", text);
+    if (paragraph.empty() && text.empty()) return out;
+    out.paragraph = m_styles->name("paragraph", "P",
+                                   (paragraph.empty() ? "" : "<style:paragraph-properties" + paragraph + "/>") +
+                                       (text.empty() ? "" : "<style:text-properties" + text + "/>"));
     return out;
 }
 
