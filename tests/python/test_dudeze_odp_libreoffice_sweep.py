@@ -448,7 +448,6 @@ KEPT_WHY.update({
     "odp-table-design": EVERY_RESAVE + "; the table template is read into the cells, not kept",
     "odp-shows": EVERY_RESAVE + "; custom shows and presentation:settings are not read",
     "odp-media": EVERY_RESAVE + "; a linked medium's draw:param list is written anew",
-    "lo-motion": EVERY_RESAVE + "; transitions and anim:par timing trees are neither read nor written",
     "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",
 })
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.

@@ -398,6 +398,23 @@ std::string timing_digest(gen::GenObject& slide, const std::function<std::string
     return out;
 }
 
+// Kept markup (XmlNode::marked_markup) without the declarations the document's root makes.
+std::string in_document(std::string_view markup) {
+    std::string out;
+    for (std::size_t at; (at = markup.find(XmlNode::kDeclarationMark)) != std::string_view::npos;) {
+        out += markup.substr(0, at);
+        markup.remove_prefix(at + 1);
+        std::size_t end = markup.find(XmlNode::kDeclarationMark);
+        std::string_view declaration = markup.substr(0, end);  // ` xmlns:p="uri"`
+        markup.remove_prefix(end == std::string_view::npos ? markup.size() : end + 1);
+        bool rooted = false;
+        for (const Namespace& n : kNamespaces)
+            rooted = rooted || declaration == std::string(" xmlns:") + n.prefix + "=\"" + n.uri + "\"";
+        if (!rooted) out += declaration;
+    }
+    return out + std::string(markup);
+}
+
 // The note's first line and the rest.
 std::pair<std::string, std::string> split_note(const std::string& note) {
     std::size_t at = note.find('\n');
@@ -514,13 +531,13 @@ void read_timing(const XmlNode& page, gen::GenObject& slide, const std::map<std:
                         if (std::optional<double> delay = clock_seconds(node.attr("begin", ns::smil)))
                             model::set(*timing, field::TriggerDelayTime, *delay);
                     }
-                    ox::kept::note(*effect, kNotedEffect, effect_digest(*effect, target->first) + "\n" + node.markup());
+                    ox::kept::note(*effect, kNotedEffect, effect_digest(*effect, target->first) + "\n" + node.marked_markup(nullptr, nullptr));
                 }
             }
         }
     }
     auto id_of = [](const gen::GenObject& shape) { return noted_id(shape); };
-    ox::kept::note(slide, kNotedTiming, timing_digest(slide, id_of) + "\n" + root.markup());
+    ox::kept::note(slide, kNotedTiming, timing_digest(slide, id_of) + "\n" + root.marked_markup(nullptr, nullptr));
 }
 
 // ---------------------------------------------------------------- writing
@@ -566,7 +583,7 @@ bool write_effect(XmlWriter& xml, gen::GenObject& effect, const std::string& tar
     if (!preset || target.empty()) return false;
     auto [guard, kept] = split_note(ox::kept::noted(effect, kNotedEffect));
     if (!kept.empty() && guard == effect_digest(effect, target)) {
-        xml.raw(kept);
+        xml.raw(in_document(kept));
         return true;
     }
     Gen timing = model::get(effect, field::Timing);
@@ -610,8 +627,9 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
                   const std::function<std::string(const gen::GenObject&)>& id_of,
                   const std::function<void(const std::string&)>& warn) {
     auto [guard, kept] = split_note(ox::kept::noted(slide, kNotedTiming));
-    if (!kept.empty() && page_id == noted_id(slide) && guard == timing_digest(slide, id_of)) {
-        xml.raw(kept);
+    const std::string read_id = noted_id(slide);
+    if (!kept.empty() && (read_id.empty() || page_id == read_id) && guard == timing_digest(slide, id_of)) {
+        xml.raw(in_document(kept));
         return;
     }
     if (interactive_count(slide) > 0) warn("interactive animation sequences are not written");
