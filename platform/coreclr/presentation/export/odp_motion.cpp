@@ -400,19 +400,11 @@ std::string timing_digest(gen::GenObject& slide, const std::function<std::string
 
 // Kept markup (XmlNode::marked_markup) without the declarations the document's root makes.
 std::string in_document(std::string_view markup) {
-    std::string out;
-    for (std::size_t at; (at = markup.find(XmlNode::kDeclarationMark)) != std::string_view::npos;) {
-        out += markup.substr(0, at);
-        markup.remove_prefix(at + 1);
-        std::size_t end = markup.find(XmlNode::kDeclarationMark);
-        std::string_view declaration = markup.substr(0, end);  // ` xmlns:p="uri"`
-        markup.remove_prefix(end == std::string_view::npos ? markup.size() : end + 1);
-        bool rooted = false;
+    return ox::kept::without_declared(markup, [](std::string_view prefix, std::string_view uri) {
         for (const Namespace& n : kNamespaces)
-            rooted = rooted || declaration == std::string(" xmlns:") + n.prefix + "=\"" + n.uri + "\"";
-        if (!rooted) out += declaration;
-    }
-    return out + std::string(markup);
+            if (prefix == n.prefix && uri == n.uri) return true;
+        return false;
+    });
 }
 
 // The note's first line and the rest.
