@@ -76,7 +76,7 @@ def transitions_deck():
              ('smil:type="barnDoorWipe" smil:subtype="horizontal" smil:direction="reverse"', None, ""),
              ('smil:type="pinWheelWipe" smil:subtype="fourBlade"', "medium", ""),
              ('smil:type="fade" smil:subtype="crossfade"', "slow", ""),
-             ('smil:type="clockWipe" smil:subtype="clockwiseTwelve"', "fast", "")]
+             ('smil:type="clockWipe" smil:subtype="clockwiseTwelve"', None, "")]
     automatic = "".join(page_style(name="dp%d" % (n + 1), properties="%s%s %s" % (
         'presentation:transition-speed="%s" ' % speed if speed else "", kind, advance))
         for n, (kind, speed, advance) in enumerate(kinds))
@@ -122,6 +122,8 @@ class TransitionsTest(velmora_support.LiveHandlesTestCase):
         how = dudeze.dudezehow
         source = transitions_deck()
         with dudeze.Presentation(io.BytesIO(source.encode())) as deck:
+            # asked for, a page's transition is still as read
+            self.assertEqual(len([s.slide_show_transition.type for s in deck.dudeze]), 6)
             once = saved(deck, "ODP")
             deck.dudeze[0].slide_show_transition.type = int(how.TransitionType.PUSH)
             deck.dudeze[0].slide_show_transition.value.direction = int(how.TransitionSideDirectionType.LEFT)

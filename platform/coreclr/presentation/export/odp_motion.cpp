@@ -195,7 +195,13 @@ std::string seconds_text(double seconds) {
 // What the model holds of a page's transition, to tell whether it is still as read.
 std::string transition_digest(const gen::GenObject& slide) {
     Gen transition = model::get(slide, field::DudezEhowTransition);
-    if (!transition) return "none";
+    // one of .NET's defaults (made as it is first asked for) is none
+    if (!transition || (number_at(transition.get(), prop::Type).value_or(Kind::None) == Kind::None &&
+                        number_at(transition.get(), prop::Speed).value_or(show::TransitionSpeed::Fast) ==
+                            show::TransitionSpeed::Fast &&
+                        number_at(transition.get(), prop::AdvanceOnClick).value_or(1) == 1 &&
+                        number_at(transition.get(), prop::AdvanceAfter).value_or(0) == 0))
+        return "none";
     Gen value = model::property(*transition, prop::Value);
     std::string out;
     for (const char* name : {prop::Type, prop::Speed, prop::AdvanceOnClick, prop::AdvanceAfter, prop::AdvanceAfterTime})
