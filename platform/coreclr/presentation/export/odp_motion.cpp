@@ -540,7 +540,7 @@ void read_timing(const XmlNode& page, gen::GenObject& slide, const std::map<std:
 
 // ---------------------------------------------------------------- writing
 
-std::string transition_attributes(const gen::GenObject& slide) {
+std::string transition_attributes(const gen::GenObject& slide, const std::function<void(const std::string&)>& warn) {
     auto [guard, kept] = split_note(ox::kept::noted(slide, kNotedTransition));
     if (!kept.empty() && guard == transition_digest(slide)) return kept;
     Gen transition = model::get(slide, field::DudezEhowTransition);
@@ -551,7 +551,11 @@ std::string transition_attributes(const gen::GenObject& slide) {
                seconds_text(static_cast<double>(number_at(transition.get(), prop::AdvanceAfterTime).value_or(0)) / 1000) +
                "S\"";
     const SmilTransition* row = row_of(*transition);
-    if (!row) return out;
+    if (!row) {
+        if (number_at(transition.get(), prop::Type).value_or(Kind::None) != Kind::None)
+            warn("slide transitions of types OpenDocument's transitions do not hold are not written");
+        return out;
+    }
     std::optional<int64_t> speed = number_at(transition.get(), prop::Speed);
     for (const Speed& s : kSpeeds)
         if (speed == s.member && s.member != show::TransitionSpeed::Medium)
@@ -572,17 +576,16 @@ bool has_timing(gen::GenObject& slide) {
 
 namespace {
 
-// An effect of the model in LibreOffice's form: its preset, the visibility it shows or hides its shape with,
-// and the behaviour of the few presets whose motion the model tells.
-bool write_effect(XmlWriter& xml, gen::GenObject& effect, const std::string& target, int64_t trigger) {
+// An effect of the model (of a preset OpenDocument holds) in LibreOffice's form: its preset, the visibility it
+// shows or hides its shape with, and the behaviour of the few presets whose motion the model tells.
+void write_effect(XmlWriter& xml, gen::GenObject& effect, const std::string& target, int64_t trigger) {
     const int64_t klass = model::get_or(effect, field::PresetClassType, 0);
     const int64_t type = model::get_or(effect, of::Animation::Effect::Type, 0);
     const char* preset = preset_of_type(klass, type);
-    if (!preset || target.empty()) return false;
     auto [guard, kept] = split_note(ox::kept::noted(effect, kNotedEffect));
     if (!kept.empty() && guard == effect_digest(effect, target)) {
         xml.raw(in_document(kept));
-        return true;
+        return;
     }
     Gen timing = model::get(effect, field::Timing);
     const double duration = timing ? model::get_or(*timing, field::Duration, 0.5) : 0.5;
@@ -616,7 +619,6 @@ bool write_effect(XmlWriter& xml, gen::GenObject& effect, const std::string& tar
             .attr("smil:by", "360").attr("smil:attributeName", "transform").attr("svg:type", "rotate").close();
     }
     xml.close();
-    return true;
 }
 
 }  // namespace
@@ -634,7 +636,17 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
     Gen transition = model::get(slide, field::DudezEhowTransition);
     const SmilTransition* row = transition ? row_of(*transition) : nullptr;
     Gen sequence = main_sequence(slide);
-    std::vector<Gen> effects = sequence ? an::effects_of(*sequence) : std::vector<Gen>{};
+    // the effects of presets OpenDocument holds, on shapes written with ids
+    std::vector<std::pair<Gen, std::string>> effects;
+    for (const Gen& effect : sequence ? an::effects_of(*sequence) : std::vector<Gen>{}) {
+        Gen shape = an::target_shape(*effect);
+        const std::string target = shape && !an::target_paragraph(*effect) ? id_of(*shape) : std::string();
+        if (target.empty() || !preset_of_type(model::get_or(*effect, field::PresetClassType, 0),
+                                              model::get_or(*effect, of::Animation::Effect::Type, 0)))
+            warn("animation effects of types or targets OpenDocument's presets do not hold are not written");
+        else
+            effects.emplace_back(effect, target);
+    }
     if (!row && effects.empty()) return;
     xml.open("anim:par").attr("presentation:node-type", "timing-root");
     if (row) {
@@ -652,14 +664,7 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
     // with-previous effect joins its step
     bool opened = false, any = false;
     double step_start = 0, step_end = 0;
-    for (const Gen& effect : effects) {
-        Gen shape = an::target_shape(*effect);
-        const std::string target = shape && !an::target_paragraph(*effect) ? id_of(*shape) : std::string();
-        const int64_t klass = model::get_or(*effect, field::PresetClassType, 0);
-        if (target.empty() || !preset_of_type(klass, model::get_or(*effect, of::Animation::Effect::Type, 0))) {
-            warn("animation effects of types or targets OpenDocument's presets do not hold are not written");
-            continue;
-        }
+    for (const auto& [effect, target] : effects) {
         Gen timing = model::get(*effect, field::Timing);
         int64_t trigger = number_at(timing.get(), prop::TriggerType).value_or(fx::EffectTriggerType::OnClick);
         const double length = (timing ? model::get_or(*timing, field::Duration, 0.5) : 0.5) +

@@ -30,7 +30,7 @@ void read_timing(const ooxml::XmlNode& page, gen::GenObject& slide, const std::m
                  const std::function<void(const std::string&)>& warn);
 
 // The attributes of `slide`'s transition for its drawing-page properties, each after a space.
-std::string transition_attributes(const gen::GenObject& slide);
+std::string transition_attributes(const gen::GenObject& slide, const std::function<void(const std::string&)>& warn);
 // Whether `slide` has a transition or effects to write (its page then needs an id).
 bool has_timing(gen::GenObject& slide);
 // The page's timing root: as read while it still holds, else from the model. `page_id`: the id the page is

@@ -1740,7 +1740,7 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     props += " presentation:display-header=\"false\" presentation:display-footer=\"false\" "
              "presentation:display-page-number=\"false\" presentation:display-date-time=\"false\"";
     if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
-    props += motion::transition_attributes(slide);
+    props += motion::transition_attributes(slide, [this](const std::string& what) { warn(what); });
     std::string style = m_styles->name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
     // a page with a transition or effects is named by its timing
