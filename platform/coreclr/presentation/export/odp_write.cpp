@@ -1743,9 +1743,9 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     props += motion::transition_attributes(slide, [this](const std::string& what) { warn(what); });
     std::string style = m_styles->name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
-    // a page with a transition or effects is named by its timing
-    std::string page_id =
-        motion::has_timing(slide) ? taken_id(ox::kept::noted(slide, motion::kNotedId), "page") : std::string();
+    // a page with a transition or effects is named by its timing; one read with an id keeps it
+    const std::string read_id = ox::kept::noted(slide, motion::kNotedId);
+    std::string page_id = !read_id.empty() || motion::has_timing(slide) ? taken_id(read_id, "page") : std::string();
     Gen layout = model::get(slide, field::LayoutSlide);
     xml.attr("draw:master-page-name", master_name(layout.get()));
     if (std::string described = page_layout_name(layout.get()); !described.empty())
