@@ -462,7 +462,7 @@ void read_transition(const XmlNode& props, gen::GenObject& slide) {
                         value->set(prop::Orientation, found->value);
                         value->set(prop::Direction, found->second);
                         break;
-                    case Setting::spokes: value->set(prop::Spokes, static_cast<uint64_t>(found->value)); break;
+                    case Setting::spokes: model::set(*value, field::Spokes, static_cast<uint64_t>(found->value)); break;
                     case Setting::black: model::set(*value, field::FromBlack, found->value == 1); break;
                 }
         }
