@@ -276,25 +276,18 @@ constexpr Preset kEmphases[] = {
     {fx::EffectType::Spin, "ooo-emphasis-spin", nullptr},
     {fx::EffectType::Transparency, "ooo-emphasis-transparency", nullptr},
 };
-struct PresetClass {
+// An OpenDocument token and the enumeration member it stands for.
+struct Token {
     const char* odf;
     int64_t member;
 };
-constexpr PresetClass kClasses[] = {{"entrance", fx::EffectPresetClassType::Entrance},
-                                    {"exit", fx::EffectPresetClassType::Exit},
-                                    {"emphasis", fx::EffectPresetClassType::Emphasis}};
-struct Trigger {
-    const char* odf;
-    int64_t member;
-};
-constexpr Trigger kTriggers[] = {{"on-click", fx::EffectTriggerType::OnClick},
-                                 {"with-previous", fx::EffectTriggerType::WithPrevious},
-                                 {"after-previous", fx::EffectTriggerType::AfterPrevious}};
-struct Subtype {
-    const char* odf;
-    int64_t member;
-};
-constexpr Subtype kSubtypes[] = {
+constexpr Token kClasses[] = {{"entrance", fx::EffectPresetClassType::Entrance},
+                              {"exit", fx::EffectPresetClassType::Exit},
+                              {"emphasis", fx::EffectPresetClassType::Emphasis}};
+constexpr Token kTriggers[] = {{"on-click", fx::EffectTriggerType::OnClick},
+                               {"with-previous", fx::EffectTriggerType::WithPrevious},
+                               {"after-previous", fx::EffectTriggerType::AfterPrevious}};
+constexpr Token kSubtypes[] = {
     {"from-bottom", fx::EffectSubtype::Bottom},          {"from-top", fx::EffectSubtype::Top},
     {"from-left", fx::EffectSubtype::Left},              {"from-right", fx::EffectSubtype::Right},
     {"from-bottom-left", fx::EffectSubtype::BottomLeft}, {"from-bottom-right", fx::EffectSubtype::BottomRight},
@@ -413,6 +406,20 @@ std::string in_document(std::string_view markup) {
     });
 }
 
+// The member a token of `tokens` stands for, and the token of a member (nullopt, null: none).
+template <std::size_t N>
+std::optional<int64_t> member_of(const Token (&tokens)[N], std::string_view odf) {
+    for (const Token& t : tokens)
+        if (odf == t.odf) return t.member;
+    return std::nullopt;
+}
+template <std::size_t N>
+const char* token_of(const Token (&tokens)[N], int64_t member) {
+    for (const Token& t : tokens)
+        if (member == t.member) return t.odf;
+    return nullptr;
+}
+
 // The note's first line and the rest.
 std::pair<std::string, std::string> split_note(const std::string& note) {
     std::size_t at = note.find('\n');
@@ -497,13 +504,8 @@ void read_timing(const XmlNode& page, gen::GenObject& slide, const std::map<std:
                                       : first_of_step ? fx::EffectTriggerType::AfterPrevious
                                                       : fx::EffectTriggerType::WithPrevious;
                     first_of_group = first_of_step = false;
-                    std::string node_type = node.attr("node-type", ns::presentation).value_or("");
-                    for (const Trigger& t : kTriggers)
-                        if (node_type == t.odf) trigger = t.member;
-                    std::optional<int64_t> klass;
-                    std::string class_name = node.attr("preset-class", ns::presentation).value_or("");
-                    for (const PresetClass& c : kClasses)
-                        if (class_name == c.odf) klass = c.member;
+                    trigger = member_of(kTriggers, node.attr("node-type", ns::presentation).value_or("")).value_or(trigger);
+                    std::optional<int64_t> klass = member_of(kClasses, node.attr("preset-class", ns::presentation).value_or(""));
                     std::optional<int64_t> type =
                         klass ? type_of_preset(*klass, node.attr("preset-id", ns::presentation).value_or(""))
                               : std::nullopt;
@@ -516,10 +518,8 @@ void read_timing(const XmlNode& page, gen::GenObject& slide, const std::map<std:
                         warn("animation effects of a part of a shape or of no shape are kept, not read");
                         continue;
                     }
-                    int64_t subtype = fx::EffectSubtype::None;
-                    std::string sub = node.attr("preset-sub-type", ns::presentation).value_or("");
-                    for (const Subtype& s : kSubtypes)
-                        if (sub == s.odf) subtype = s.member;
+                    int64_t subtype = member_of(kSubtypes, node.attr("preset-sub-type", ns::presentation).value_or(""))
+                                          .value_or(fx::EffectSubtype::None);
                     Gen effect = an::add_effect(*sequence, an::Target{target->second}, static_cast<int32_t>(*type),
                                                 static_cast<int32_t>(subtype), static_cast<int32_t>(trigger));
                     if (model::get_or(*effect, field::PresetClassType, 0) != *klass)
@@ -592,14 +592,11 @@ void write_effect(XmlWriter& xml, gen::GenObject& effect, const std::string& tar
     const double delay = timing ? model::get_or(*timing, field::TriggerDelayTime, 0.0) : 0.0;
     const std::string dur = seconds_text(duration) + "s";
     xml.open("anim:par").attr("smil:begin", seconds_text(delay) + "s").attr("smil:fill", "hold");
-    for (const Trigger& t : kTriggers)
-        if (t.member == trigger) xml.attr("presentation:node-type", t.odf);
-    for (const PresetClass& c : kClasses)
-        if (c.member == klass) xml.attr("presentation:preset-class", c.odf);
+    if (const char* node_type = token_of(kTriggers, trigger)) xml.attr("presentation:node-type", node_type);
+    if (const char* name = token_of(kClasses, klass)) xml.attr("presentation:preset-class", name);
     xml.attr("presentation:preset-id", preset);
-    const int64_t subtype = model::get_or(effect, of::Animation::Effect::Subtype, 0);
-    for (const Subtype& s : kSubtypes)
-        if (s.member == subtype) xml.attr("presentation:preset-sub-type", s.odf);
+    if (const char* sub = token_of(kSubtypes, model::get_or(effect, of::Animation::Effect::Subtype, 0)))
+        xml.attr("presentation:preset-sub-type", sub);
     auto visibility = [&](const char* to, const std::string& begin) {
         xml.open("anim:set").attr("smil:begin", begin).attr("smil:dur", "0.001s").attr("smil:fill", "hold");
         xml.attr("smil:targetElement", target).attr("smil:attributeName", "visibility").attr("smil:to", to).close();
