@@ -1,7 +1,6 @@
 // Open Packaging Conventions over libzip.
 #include "presentation/ooxml/package.h"
 
-#include <openssl/evp.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -165,45 +164,51 @@ std::string relative_target(std::string_view source, std::string_view target) {
 namespace {
 
 // The raw deflate streams of the packed parts inflated while a StreamReuse
-// lives on this thread, by their bytes' size and CRC, with their bytes'
-// SHA-256.
-struct LentStream {
-    std::string digest;
-    Bytes stream;
-};
+// lives on this thread, by their bytes' size and CRC.
 struct LentStreams {
     int scopes = 0;
-    std::unordered_multimap<uint64_t, LentStream> by_sum;
+    std::unordered_multimap<uint64_t, Bytes> by_sum;
 };
 thread_local LentStreams lent_streams;
 
 uint64_t sum_of(uint32_t crc, uint64_t size) { return (uint64_t{crc} << 32) ^ size; }
 
-std::string sha256_of(const Bytes& data) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha256(), nullptr)) throw std::bad_alloc();
-    return std::string(reinterpret_cast<const char*>(digest), length);
+// `stream` inflated to `size` bytes of CRC `crc` (checked), ending where it does.
+void lend_stream(const uint8_t* stream, std::size_t length, uint64_t size, uint32_t crc) {
+    if (lent_streams.scopes == 0) return;
+    auto [first, last] = lent_streams.by_sum.equal_range(sum_of(crc, size));
+    for (; first != last; ++first)
+        if (first->second.size() == length && std::memcmp(first->second.data(), stream, length) == 0) return;
+    lent_streams.by_sum.emplace(sum_of(crc, size), Bytes(stream, stream + length));
 }
 
-// `stream` inflated to `data` (CRC `crc`, checked), ending where it does.
-void lend_stream(const uint8_t* stream, std::size_t length, const Bytes& data, uint32_t crc) {
-    if (lent_streams.scopes == 0) return;
-    std::string digest = sha256_of(data);
-    auto [first, last] = lent_streams.by_sum.equal_range(sum_of(crc, data.size()));
-    for (; first != last; ++first)
-        if (first->second.digest == digest) return;
-    lent_streams.by_sum.emplace(sum_of(crc, data.size()), LentStream{std::move(digest), Bytes(stream, stream + length)});
+// Whether `stream` inflates to `data` exactly, ending where it does.
+bool inflates_to(const Bytes& stream, const Bytes& data) {
+    z_stream inflater{};
+    if (inflateInit2(&inflater, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+    std::unique_ptr<z_stream, int (*)(z_stream*)> held(&inflater, inflateEnd);
+    inflater.next_in = const_cast<Bytef*>(stream.data());
+    inflater.avail_in = static_cast<uInt>(stream.size());
+    uint8_t chunk[1 << 16];
+    std::size_t at = 0;
+    for (;;) {
+        inflater.next_out = chunk;
+        inflater.avail_out = sizeof chunk;
+        const int status = inflate(&inflater, Z_NO_FLUSH);
+        const std::size_t n = sizeof chunk - inflater.avail_out;
+        if (n > data.size() - at || std::memcmp(chunk, data.data() + at, n) != 0) return false;
+        at += n;
+        if (status == Z_STREAM_END) return at == data.size() && inflater.avail_in == 0;
+        if (status != Z_OK) return false;
+    }
 }
 
 // The stream lent for bytes `data` of CRC `crc` (null: none).
 const Bytes* lent_stream(const Bytes& data, uint32_t crc) {
     if (lent_streams.by_sum.empty()) return nullptr;
     auto [first, last] = lent_streams.by_sum.equal_range(sum_of(crc, data.size()));
-    if (first == last) return nullptr;
-    const std::string digest = sha256_of(data);
     for (; first != last; ++first)
-        if (first->second.digest == digest) return &first->second.stream;
+        if (inflates_to(first->second, data)) return &first->second;
     return nullptr;
 }
 
@@ -907,7 +912,7 @@ Bytes unpack_part(const Bytes& packed) {
                             crc, &ended);
     if (static_cast<uint32_t>(crc) != head.crc) corrupt_package("a part's data is damaged");
     if (ended && out.size() == head.size)
-        lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), out, head.crc);
+        lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), head.size, head.crc);
     return out;
 }
 

@@ -55,9 +55,9 @@ struct ZipEntry {
 Bytes write_zip(const std::vector<ZipEntry>& entries);
 
 // While one lives, the packed parts inflated (unpack_part()) whose streams
-// ended cleanly lend them to the zips written on its thread: an entry of the
-// same bytes (their size, CRC and SHA-256) is written as the package read
-// it rather than deflated again.
+// ended cleanly lend them to the zips written on its thread: an entry of
+// bytes a lent stream inflates to is written with that stream rather than
+// deflated again.
 class StreamReuse {
 public:
     StreamReuse();
