@@ -1372,8 +1372,6 @@ class PackedPictureKindsTest(velmora_support.LiveHandlesTestCase, velmora_suppor
 
     def test_damaged_pictures_raise_where_used(self):
         for kind, data, picture, _ in self._kinds():
-            if kind == "zoom cover":
-                continue  # the zoom's fallback, kept as read, carries its picture whole
             with zipfile.ZipFile(io.BytesIO(data)) as package:
                 name = next(n for n in package.namelist() if package.read(n) == picture)
             for damage, change in (("wrong CRC", _wrong_crc), ("expanding past its ratio", _lying_workbook)):
