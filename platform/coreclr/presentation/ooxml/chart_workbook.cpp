@@ -4,12 +4,16 @@
 #include "presentation/ooxml/chart_workbook.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <unordered_set>
 #include <vector>
+
+#include <openssl/evp.h>
 
 #include "presentation/charts/chart_model.h"
 #include "presentation/ooxml/chart_options.h"
@@ -284,8 +288,21 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
 
 }  // namespace
 
-Bytes workbook_package(gen::GenObject& chart_data) {
+namespace {
+
+// The workbook's package (`digest` null), or a digest of the parts it would
+// hold, into `digest` (nothing zipped).
+Bytes build_workbook(gen::GenObject& chart_data, Bytes* digest) {
     PackageWriter package;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(digest ? EVP_MD_CTX_new() : nullptr, &EVP_MD_CTX_free);
+    if (digest && (!hash || !EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr))) throw std::bad_alloc();
+    auto add = [&](const std::string& part, const char* type, Bytes data) {
+        if (!digest) return package.add_part(part, type, std::move(data));
+        const uint64_t sizes[] = {part.size(), data.size()};
+        EVP_DigestUpdate(hash.get(), sizes, sizeof sizes);
+        EVP_DigestUpdate(hash.get(), part.data(), part.size());
+        EVP_DigestUpdate(hash.get(), data.data(), data.size());
+    };
     const std::string workbook = "/xl/workbook.xml";
     package.relate("/", workbook, rel::office_document);
     std::vector<Gen> sheets = ch::worksheets_of(*ch::workbook_of(chart_data));
@@ -298,15 +315,45 @@ Bytes workbook_package(gen::GenObject& chart_data) {
         std::string name = text_of(sheets[i]->get(prop::Name));
         if (name.empty()) name = "Sheet" + std::to_string(i + 1);
         xml.open("sheet").attr("name", name).attr("sheetId", static_cast<uint64_t>(i + 1)).attr("r:id", id).close();
-        package.add_part(part, kSheetType, sheet_part(*sheets[i], styles));
+        add(part, kSheetType, sheet_part(*sheets[i], styles));
     }
     xml.close().close();
-    package.add_part(workbook, kWorkbookType, xml.finish());
+    add(workbook, kWorkbookType, xml.finish());
     if (styles.formats.size() > 1) {
         package.relate(workbook, "/xl/styles.xml", kStylesRel);
-        package.add_part("/xl/styles.xml", kStylesType, styles_part(styles));
+        add("/xl/styles.xml", kStylesType, styles_part(styles));
     }
-    return package.finish();
+    if (!digest) return package.finish();
+    digest->resize(EVP_MAX_MD_SIZE);
+    unsigned int size = 0;
+    if (!EVP_DigestFinal_ex(hash.get(), digest->data(), &size)) throw std::bad_alloc();
+    digest->resize(size);
+    return {};
+}
+
+// A chart data's workbook read from its package (what KeptWorkbook held),
+// and a digest of the package its cells made then: while they make the same,
+// the workbook is written as read.
+constexpr const char* kAsRead = "Velmora.Standin.WorkbookAsRead";
+constexpr const char* kAsReadCells = "Velmora.Standin.WorkbookAsReadCells";
+
+Bytes cells_digest(gen::GenObject& chart_data) {
+    Bytes digest;
+    build_workbook(chart_data, &digest);
+    return digest;
+}
+
+}  // namespace
+
+Bytes workbook_package(gen::GenObject& chart_data) { return build_workbook(chart_data, nullptr); }
+
+Bytes workbook_to_write(gen::GenObject& chart_data) {
+    if (chart_data.has(prop::KeptWorkbook)) return unpack_part(model::get(chart_data, field::KeptWorkbook));
+    gen::Value read = chart_data.get(kAsRead), cells = chart_data.get(kAsReadCells);
+    auto* packed = std::get_if<std::vector<uint8_t>>(&read);
+    auto* digest = std::get_if<std::vector<uint8_t>>(&cells);
+    if (packed && digest && cells_digest(chart_data) == *digest) return unpack_part(*packed);
+    return workbook_package(chart_data);
 }
 
 bool same_value(const gen::Value& cell, const gen::Value& cached) {
@@ -507,6 +554,8 @@ void read_kept_workbook(gen::GenObject& chart_data, const Bytes& packed) {
                 break;
             }
     if (changed) store_range(chart_data, bound);
+    chart_data.set(kAsRead, packed);
+    chart_data.set(kAsReadCells, cells_digest(chart_data));
 }
 
 }  // namespace velmora::standin::ooxml::charts
