@@ -224,7 +224,8 @@ CHARTEX = "ppt/charts/chartEx1.xml"
 
 def chartex_deck():
     """A waterfall and a funnel chart (the choices of two namespaces), the
-    first's chartex part carrying a comment the model drops."""
+    first's chartex part carrying a comment the model drops, their fallback
+    pictures swapped (what no drawing of them gives)."""
     deck = dudeze.Presentation()
     deck.dudeze[0].shapes.clear()
     for i, kind in enumerate((CT.WATERFALL, CT.FUNNEL)):
@@ -232,6 +233,8 @@ def chartex_deck():
 
     def edit(parts):
         parts[CHARTEX] = parts[CHARTEX].replace(b"<cx:chart>", AS_READ + b"<cx:chart>", 1)
+        first, second = sorted(n for n in parts if n.startswith("ppt/media/"))
+        parts[first], parts[second] = parts[second], parts[first]
     snapshots = [chartex_snapshot(chart) for chart in deck.dudeze[0].shapes]
     data = repackaged(deck, edit).getvalue()
     del deck

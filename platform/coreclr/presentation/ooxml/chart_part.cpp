@@ -2900,10 +2900,13 @@ public:
 
 protected:
     bool held_at_once(std::string_view name) const override {
-        // what frames and shapes read of every shape, which the chart part never sets
+        // what frames and shapes read of every shape, which the chart part never
+        // sets, and the parts kept markup relates (the frame's; the chart part's
+        // are asked for only by what writes the chart read)
         static const std::set<std::string_view> frame{
             prop::Hidden, prop::HyperlinkClick, prop::HyperlinkMouseOver, prop::AlternativeText,
-            prop::AlternativeTextTitle, prop::Placeholder, prop::Shapes, prop::CustomData};
+            prop::AlternativeTextTitle, prop::Placeholder, prop::Shapes, prop::CustomData, prop::ShapeLock,
+            prop::KeptXmlParts};
         return frame.count(name) > 0;
     }
     void read_deferred() override {
