@@ -13,6 +13,7 @@ import zipfile
 
 import image_support
 import office_support
+import pptx_producer_support as producer
 import velmora_support
 from pptx_foreign_support import FORMAT_SCHEME, MC, chart_deck, parts_of, rels, zipped
 from pptx_graphics_support import picture, repackaged, saved
@@ -220,12 +221,14 @@ class ChartWorkbookAsReadTest(velmora_support.LiveHandlesTestCase):
 
 
 CHARTEX = "ppt/charts/chartEx1.xml"
+SLIDE = "ppt/slides/slide1.xml"
 
 
 def chartex_deck():
     """A waterfall and a funnel chart (the choices of two namespaces), the
     first's chartex part carrying a comment the model drops, their fallback
-    pictures swapped (what no drawing of them gives)."""
+    pictures swapped (what no drawing of them gives), their frames without
+    locks as PowerPoint writes them."""
     deck = dudeze.Presentation()
     deck.dudeze[0].shapes.clear()
     for i, kind in enumerate((CT.WATERFALL, CT.FUNNEL)):
@@ -235,6 +238,8 @@ def chartex_deck():
         parts[CHARTEX] = parts[CHARTEX].replace(b"<cx:chart>", AS_READ + b"<cx:chart>", 1)
         first, second = sorted(n for n in parts if n.startswith("ppt/media/"))
         parts[first], parts[second] = parts[second], parts[first]
+        parts[SLIDE] = parts[SLIDE].replace(b"<p:cNvGraphicFramePr><a:graphicFrameLocks/></p:cNvGraphicFramePr>",
+                                            b"<p:cNvGraphicFramePr/>")
     snapshots = [chartex_snapshot(chart) for chart in deck.dudeze[0].shapes]
     data = repackaged(deck, edit).getvalue()
     del deck
@@ -253,15 +258,18 @@ class ChartexReadLaterTest(velmora_support.LiveHandlesTestCase):
 
     def test_an_untouched_chartex_chart_is_written_as_read(self):
         self.assertIn(AS_READ, self.read[CHARTEX])
-        with dudeze.Presentation(io.BytesIO(self.data)) as deck:
-            written = parts_of(saved(deck).getvalue())
-        kept = [n for n in self.read if n.startswith(("ppt/charts/", "ppt/embeddings/", "ppt/media/"))]
-        self.assertGreaterEqual(len([n for n in kept if n.startswith("ppt/media/")]), 2)  # the fallbacks
-        for name in kept:
-            self.assertEqual(written.get(name), self.read[name], name)
-        slide = written["ppt/slides/slide1.xml"]
-        for required in (b'Requires="cx1"', b'Requires="cx2"'):
-            self.assertIn(required, slide)
+        powerpoint = producer.chartex_deck()
+        for name, data, fallbacks in (("ours", self.data, 2), ("PowerPoint's", powerpoint, 1)):
+            with self.subTest(name):
+                read = parts_of(data)
+                with dudeze.Presentation(io.BytesIO(data)) as deck:
+                    written = parts_of(saved(deck).getvalue())
+                kept = [n for n in read if n.startswith(("ppt/charts/", "ppt/embeddings/", "ppt/media/"))]
+                self.assertEqual(len([n for n in kept if n.startswith("ppt/media/")]), fallbacks)
+                for part in kept:
+                    self.assertEqual(written.get(part), read[part], part)
+                for required in (b'Requires="cx1"', b'Requires="cx2"')[:fallbacks]:
+                    self.assertIn(required, written[SLIDE])
 
     def test_the_chart_read_on_first_use_is_the_chart_written(self):
         with dudeze.Presentation(io.BytesIO(self.data)) as deck:
