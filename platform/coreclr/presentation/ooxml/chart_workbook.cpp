@@ -4,16 +4,13 @@
 #include "presentation/ooxml/chart_workbook.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <unordered_set>
 #include <vector>
-
-#include <openssl/evp.h>
 
 #include "presentation/charts/chart_model.h"
 #include "presentation/ooxml/chart_options.h"
@@ -290,18 +287,35 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
 
 namespace {
 
+// FNV-1a of 128 bits: what tells a workbook's cells from what they held
+// when read (a cryptographic digest's set-up costs more than the cells).
+class Digest {
+public:
+    void add(const void* data, std::size_t size) {
+        for (const auto* byte = static_cast<const uint8_t*>(data); size--; ++byte) m_hash = (m_hash ^ *byte) * kPrime;
+    }
+    Bytes finish() const {
+        Bytes out(16);
+        for (int i = 0; i < 16; ++i) out[i] = static_cast<uint8_t>(m_hash >> (8 * i));
+        return out;
+    }
+
+private:
+    static constexpr unsigned __int128 kPrime = (static_cast<unsigned __int128>(1) << 88) + 0x13B;
+    unsigned __int128 m_hash = (static_cast<unsigned __int128>(0x6C62272E07BB0142ull) << 64) | 0x62B821756295C58Dull;
+};
+
 // The workbook's package (`digest` null), or a digest of the parts it would
 // hold, into `digest` (nothing zipped).
 Bytes build_workbook(gen::GenObject& chart_data, Bytes* digest) {
     PackageWriter package;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(digest ? EVP_MD_CTX_new() : nullptr, &EVP_MD_CTX_free);
-    if (digest && (!hash || !EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr))) throw std::bad_alloc();
+    Digest hash;
     auto add = [&](const std::string& part, const char* type, Bytes data) {
         if (!digest) return package.add_part(part, type, std::move(data));
         const uint64_t sizes[] = {part.size(), data.size()};
-        EVP_DigestUpdate(hash.get(), sizes, sizeof sizes);
-        EVP_DigestUpdate(hash.get(), part.data(), part.size());
-        EVP_DigestUpdate(hash.get(), data.data(), data.size());
+        hash.add(sizes, sizeof sizes);
+        hash.add(part.data(), part.size());
+        hash.add(data.data(), data.size());
     };
     const std::string workbook = "/xl/workbook.xml";
     package.relate("/", workbook, rel::office_document);
@@ -324,10 +338,7 @@ Bytes build_workbook(gen::GenObject& chart_data, Bytes* digest) {
         add("/xl/styles.xml", kStylesType, styles_part(styles));
     }
     if (!digest) return package.finish();
-    digest->resize(EVP_MAX_MD_SIZE);
-    unsigned int size = 0;
-    if (!EVP_DigestFinal_ex(hash.get(), digest->data(), &size)) throw std::bad_alloc();
-    digest->resize(size);
+    *digest = hash.finish();
     return {};
 }
 
