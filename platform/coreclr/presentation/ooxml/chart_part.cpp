@@ -2815,9 +2815,9 @@ void check_chart_part(const XmlNode& space, bool ex) {
 
 // What a pass over a chart part's markup found, no tree built: whether it is
 // a chart space with its plot area, and its series and the points they
-// count within what a read takes.
-// A chartex part (`ex`) has its plot area's region, its series' layouts and
-// its points' counts on its levels (none: none).
+// count within what a read takes; of a chartex part (`ex`), the region of
+// its plot area, its series' layouts and the point counts of its levels
+// (none: no point).
 struct ChartMarkup {
     explicit ChartMarkup(bool ex) : ex(ex) {}
     bool ex;
