@@ -448,7 +448,6 @@ EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the l
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 KEPT_WHY.update({
     "odp-table-design": EVERY_RESAVE + "; a table's columns' and rows' use-optimal width and height are not kept",
-    "lo-motion": EVERY_RESAVE + "; transitions and anim:par timing trees are neither read nor written",
 })
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
 SAVED_AGAIN_WHY = {}
