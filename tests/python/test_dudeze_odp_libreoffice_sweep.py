@@ -439,8 +439,8 @@ def saved(deck, save_format):
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save; these lose more besides.
-EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the layer set, unused font faces and "
-                "list styles, notes thumbnails, office:scripts, LibreOffice's Configurations2 folder and table "
+EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the layer set, unused font faces, "
+                "notes thumbnails, office:scripts, LibreOffice's Configurations2 folder and table "
                 "previews are not kept, pictures are renamed")
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 KEPT_WHY.update({
