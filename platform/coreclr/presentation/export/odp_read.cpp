@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_read_masters.h"
 #include "presentation/fill/fill_model.h"
@@ -202,6 +203,8 @@ public:
         m_bare_tenths = bare_angles_in_tenths(version, generator);
     }
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
+    // What the document holds beside its pages, for a save.
+    const keep::Collected& kept() const { return m_kept; }
 
 private:
     void warn(const std::string& what) {
@@ -268,6 +271,7 @@ private:
     void keep_caption(const XmlNode& node, gen::GenObject& shape);
 
     const ox::PackageReader* m_package;
+    keep::Collected m_kept;
     Warn m_warn;
     std::set<std::string> m_warned;
     std::map<std::string, XmlNode> m_styles;       // by name
@@ -1085,6 +1089,7 @@ Bytes Reader::image_bytes(const XmlNode& node) {
             warn("a picture outside the document dropped");
             return {};
         }
+        m_kept.picture(*part, *found);
         data = std::move(*found);
     }
     return data;
@@ -1537,6 +1542,8 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
                         read_border(*value, *sub(*format, border, "Velmora.Dudeze.LineFormat"));
         }
     }
+    // the picture LibreOffice shows the table as where tables are not read
+    if (XmlNode preview = frame_node.child(ns::draw, "image")) keep::table_preview(*shape, image_bytes(preview));
 }
 
 // A cell style's properties `element`, LibreOffice's graphic properties (loext) where the style's own are none.
@@ -2048,6 +2055,13 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     model::set(*notes_slide, field::NotesTextFrame, ObjectPtr(model::deep_copy(*text)));
     read->set_items({});
     ox::parts::keep_notes_placeholders(*notes_slide, placeholders);
+    if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {
+        auto style = [&](const XmlNode& of) {
+            auto found = m_styles.find(of.attr("style-name", ns::draw).value_or(""));
+            return found != m_styles.end() ? found->second : XmlNode();
+        };
+        keep::notes_thumbnail(thumbnail, style(node), style(thumbnail), *notes_slide);
+    }
 }
 
 std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
@@ -2314,6 +2328,12 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
+    if (styles) {
+        XmlNode styles_root = styles->root();
+        reader.kept().finish(content.root(), &styles_root, &package, *out);
+    } else {
+        reader.kept().finish(content.root(), nullptr, &package, *out);
+    }
     if (std::optional<Bytes> settings_part = package.find_part("/settings.xml")) {
         try {
             XmlDocument settings(*settings_part, "settings.xml");
@@ -2337,6 +2357,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
     keep_settings(doc.root(), *out);
+    reader.kept().finish(doc.root(), nullptr, nullptr, *out);
     return out;
 }
 
