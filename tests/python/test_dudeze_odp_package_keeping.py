@@ -17,12 +17,12 @@ from fodp_support import NS, box, title
 from test_dudeze_export_odp import png, saved
 from velmora import dudeze
 
-NS = dict(NS, manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0")
+NS = dict(NS, manifest=fodp.MANIFEST)
 PRESENTATION = "application/vnd.oasis.opendocument.presentation"
 CONFIGURATION = "application/vnd.sun.xml.ui.configuration"
 RED, BLUE, PREVIEW = png(4, 4, (200, 30, 30)), png(4, 4, (30, 30, 200)), b"VCLMTF preview of the table"
 ACCELERATORS = b'<?xml version="1.0" encoding="UTF-8"?><accel:acceleratorlist xmlns:accel="http://openoffice.org/2001/accel"/>'
-# Files beside the parts: path -> (bytes, media type; None: not in the manifest)
+# Files beside the parts: path -> (bytes, the media type the manifest lists)
 FILES = {"Configurations2/accelerator/current.xml": (ACCELERATORS, ""),
          "Pictures/10000000Red.png": (RED, "image/png"), "Pictures/1.png": (BLUE, "image/png"),
          "Pictures/TablePreview1.svm": (PREVIEW, "")}
@@ -34,17 +34,22 @@ LAYERS = ('<draw:layer-set><draw:layer draw:name="layout"/><draw:layer draw:name
           '<draw:layer draw:name="measurelines"/><draw:layer draw:name="Locked" draw:protected="true"/>'
           '<draw:layer draw:name="Hidden" draw:display="none"/><draw:layer draw:name="Screen" draw:display="screen">'
           '<svg:title>Screen only</svg:title><svg:desc>Shown, not printed</svg:desc></draw:layer></draw:layer-set>')
+
+
+def quarters(element):
+    """Four of `element` (markup with a place for their box), two by two on an upright page."""
+    return "".join(element % box(2 + 9 * (n % 2), 2 + 8 * (n // 2), 8, 4.5) for n in range(4))
+
+
 HANDOUT = ('<style:handout-master presentation:presentation-page-layout-name="AL0T26" style:page-layout-name="PM0" '
-           'draw:style-name="Mdp2">%s</style:handout-master>' % "".join(
-               '<draw:page-thumbnail draw:layer="backgroundobjects" %s/>' % box(2 + 9 * (n % 2), 2 + 8 * (n // 2), 8, 4.5)
-               for n in range(4)))
+           'draw:style-name="Mdp2">%s</style:handout-master>'
+           % quarters('<draw:page-thumbnail draw:layer="backgroundobjects" %s/>'))
 HANDOUT_STYLES = ('<style:page-layout style:name="PM0"><style:page-layout-properties fo:page-width="21cm" '
                   'fo:page-height="29.7cm" style:print-orientation="portrait"/></style:page-layout>'
                   '<style:style style:name="Mdp2" style:family="drawing-page"><style:drawing-page-properties '
                   'presentation:display-header="true" presentation:display-date-time="true"/></style:style>')
-HANDOUT_LAYOUT = ('<style:presentation-page-layout style:name="AL0T26">%s</style:presentation-page-layout>' % "".join(
-    '<presentation:placeholder presentation:object="handout" %s/>' % box(2 + 9 * (n % 2), 2 + 8 * (n // 2), 8, 4.5)
-    for n in range(4)))
+HANDOUT_LAYOUT = ('<style:presentation-page-layout style:name="AL0T26">%s</style:presentation-page-layout>'
+                  % quarters('<presentation:placeholder presentation:object="handout" %s/>'))
 # A notes page as LibreOffice writes one for a page of no notes, and its styles.
 NOTES_STYLES = ('<style:style style:name="dp2" style:family="drawing-page"><style:drawing-page-properties '
                 'presentation:display-header="true" presentation:display-footer="true"/></style:style>'
@@ -90,20 +95,8 @@ def package():
                    "<office:body><office:presentation>%s</office:presentation></office:body>"
                    % (fodp.page_style(), NOTES_STYLES, "".join(pages())))
     listed = [("/", PRESENTATION), ("Configurations2/", CONFIGURATION), ("content.xml", "text/xml"),
-              ("styles.xml", "text/xml")] + [(path, kind) for path, (_, kind) in FILES.items() if kind is not None]
-    manifest = ('<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="%s" manifest:version="1.3">'
-                '%s</manifest:manifest>' % (NS["manifest"], "".join(
-                    '<manifest:file-entry manifest:full-path="%s" manifest:media-type="%s"/>' % entry
-                    for entry in listed)))
-    out = io.BytesIO()
-    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as written:
-        written.writestr(zipfile.ZipInfo("mimetype"), PRESENTATION)
-        written.writestr("content.xml", content)
-        written.writestr("styles.xml", styles)
-        for path, (data, _) in FILES.items():
-            written.writestr(path, data)
-        written.writestr("META-INF/manifest.xml", manifest)
-    return out.getvalue()
+              ("styles.xml", "text/xml")] + [(path, kind) for path, (_, kind) in FILES.items()]
+    return fodp.odp_package(content, styles, {path: data for path, (data, _) in FILES.items()}, listed)
 
 
 def parts(data):
