@@ -477,7 +477,7 @@ WHYS = {
     ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",
     ("odp-geometry", 2): "a shear is not read: sheared frames are drawn and written unsheared",
     ("odp-layers", 1): "a layer shown on screen only is left out of LibreOffice's PDF, kept in velmora's picture and "
-                       "in the re-save as a shape always shown",
+                       "in the PPTX re-save as a shape always shown",
     ("odp-masters", 2): "the dark master's footer styles are written as PPTX draws them a little apart",
     ("odp-media", 1): "a linked medium's poster is written in a frame LibreOffice draws a little apart",
     ("odp-table-design", 1): "the table template's banded rows are written into the cells a little apart",
@@ -508,7 +508,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('odp-geometry', 'odp', 2),
     ('odp-geometry', 'pptx', 1),
     ('odp-geometry', 'pptx', 2),
-    ('odp-layers', 'odp', 1),
     ('odp-layers', 'pptx', 1),
     ('odp-masters', 'pptx', 2),
     ('odp-media', 'odp', 1),
@@ -537,7 +536,6 @@ DRAWN_APART = {key: WHYS[key] for key in (
 WORDS_WHY = {
     ("odp-geometry", "odp"): WHYS["odp-geometry", 2],
     ("odp-geometry", "pptx"): WHYS["odp-geometry", 2],
-    ("odp-layers", "odp"): WHYS["odp-layers", 1],
     ("odp-layers", "pptx"): WHYS["odp-layers", 1],
 }
 

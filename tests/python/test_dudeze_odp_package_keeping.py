@@ -61,9 +61,9 @@ NOTES = ('<presentation:notes draw:style-name="dp2"><draw:page-thumbnail draw:st
          '</draw:frame></presentation:notes>' % (box(0.6, 2.2, 19.8, 11.1), box(2.1, 14.1, 16.8, 13.4)))
 
 
-def picture(href, at):
-    return ('<draw:frame draw:layer="layout" %s><draw:image xlink:href="%s" xlink:type="simple" xlink:show="embed" '
-            'xlink:actuate="onLoad"/></draw:frame>' % (box(*at), href))
+def picture(href, at, layer="layout"):
+    return ('<draw:frame draw:layer="%s" %s><draw:image xlink:href="%s" xlink:type="simple" xlink:show="embed" '
+            'xlink:actuate="onLoad"/></draw:frame>' % (layer, box(*at), href))
 
 
 TABLE = ('<draw:frame draw:layer="layout" %s><table:table><table:table-column table:number-columns-repeated="2"/>'
@@ -73,8 +73,9 @@ TABLE = ('<draw:frame draw:layer="layout" %s><table:table><table:table-column ta
 
 
 def pages():
-    first = (title("Kept") + picture("Pictures/10000000Red.png", (2, 4, 4, 4)) + picture("Pictures/1.png", (8, 4, 4, 4))
-             + TABLE)
+    first = (title("Kept") + picture("Pictures/10000000Red.png", (2, 4, 4, 4), "Locked")
+             + picture("Pictures/1.png", (8, 4, 4, 4)) + TABLE
+             + fodp.custom_shape("ellipse", (14, 4, 4, 4), "gr1").replace('"layout"', '"Hidden"'))
     return [fodp.page(1, first).replace("</draw:page>", NOTES % 1 + "</draw:page>"),
             fodp.page(2, title("Second")).replace("</draw:page>", NOTES % 2 + "</draw:page>")]
 
@@ -164,6 +165,12 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(files.get(path), data)
                 self.assertEqual(listed.get(path), kind)
         self.assertEqual(listed.get("Configurations2/"), CONFIGURATION)
+        # each shape on the layer it was read on, a hidden layer's shape hidden
+        shapes = list(find(content, ".//draw:page")[0])[:5]
+        self.assertEqual([(s.get(q("draw:layer")), s.get(q("draw:display"))) for s in shapes],
+                         [("layout", None), ("Locked", None), ("layout", None), ("layout", None), ("Hidden", "none")])
+        self.assertEqual({s.get(q("draw:layer")) for s in find(styles, "office:master-styles/style:master-page/draw:frame")},
+                         {"backgroundobjects"})
         frames = find(content, ".//draw:page/draw:frame/draw:image")
         self.assertEqual([f.get(q("xlink:href")) for f in frames],
                          ["Pictures/10000000Red.png", "Pictures/1.png", "Pictures/TablePreview1.svm"])
@@ -191,6 +198,9 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
             table = [s for s in deck.dudeze[0].shapes if hasattr(s, "rows")][0]
             table.rows[0][0].text_frame.text = "South"
 
+        def shown(deck):
+            list(deck.dudeze[0].shapes)[4].hidden = False
+
         def notes_removed(deck):
             deck.dudeze[1].notes_slide_manager.remove_notes_slide()
 
@@ -202,6 +212,9 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
         _, files, listed = parts(self.resaved(cell_changed))
         self.assertNotIn("Pictures/TablePreview1.svm", files)
         self.assertNotIn("Pictures/TablePreview1.svm", listed)
+        roots, _, _ = parts(self.resaved(shown))
+        ellipse = list(find(roots["content.xml"], ".//draw:page")[0])[4]
+        self.assertEqual((ellipse.get(q("draw:layer")), ellipse.get(q("draw:display"))), ("layout", None))
         roots, _, _ = parts(self.resaved(notes_removed))
         self.assertEqual([t.get(q("draw:page-number")) for t in find(roots["content.xml"],
                                                                      ".//presentation:notes/draw:page-thumbnail")], ["1"])

@@ -33,6 +33,8 @@ constexpr const char* kNotedStylesFaces = "odf/faces/styles";
 constexpr const char* kNotedMasters = "odf/masters-set";      // draw:layer-set and style:handout-master
 constexpr const char* kNotedHandoutStyles = "odf/handout-styles";  // its page layout and page style
 constexpr const char* kNotedHandoutLayout = "odf/handout-layout";  // its presentation page layout
+constexpr const char* kNotedLayers = "odf/layers";  // the layer set's names, each with "-" where it hides its shapes
+constexpr const char* kNotedLayer = "odf/layer";    // on a shape: the layer it was read on
 constexpr const char* kNotedPictures = "odf/pictures";  // name, "+" and its media type where listed, digest
 constexpr const char* kNotedFiles = "odf/package-files";  // path, "+" and its media type where listed, "=" and base64
 // On a table: what it shows of the table read, then its picture (base64).
@@ -46,6 +48,19 @@ constexpr std::string_view kKeptFolders[] = {"Configurations2/"};
 constexpr const char* kHandoutLayout = "PMH1";
 constexpr const char* kHandoutPageStyle = "Mhdp1";
 constexpr const char* kHandoutPageLayout = "AH1";
+
+// Whether `path` names a file inside the package folder `folder` (no step out of it, no backslash).
+bool inside(std::string_view path, std::string_view folder) {
+    if (path.size() <= folder.size() || path.substr(0, folder.size()) != folder) return false;
+    if (path.find('\\') != std::string_view::npos || path.find("//") != std::string_view::npos) return false;
+    for (std::size_t at = 0; at <= path.size();) {
+        std::size_t next = std::min(path.find('/', at), path.size());
+        std::string_view step = path.substr(at, next - at);
+        if (step == "." || step == "..") return false;
+        at = next + 1;
+    }
+    return true;
+}
 
 std::vector<std::string> split(std::string_view text, char by) {
     std::vector<std::string> out;
@@ -164,7 +179,7 @@ std::string package_files(const ox::PackageReader& package) {
     std::map<std::string, std::string> types = manifest_types(package);
     auto kept = [](std::string_view path) {
         for (std::string_view folder : kKeptFolders)
-            if (path.substr(0, folder.size()) == folder) return true;
+            if (path == folder || inside(path, folder)) return true;
         return false;
     };
     std::string out;
@@ -204,8 +219,9 @@ std::string table_guard(gen::GenObject& table) {
 }  // namespace
 
 void Collected::picture(const std::string& part, const Bytes& data) {
+    // a name of the pictures' folder only: no other part's
     std::string name = part.substr(!part.empty() && part[0] == '/' ? 1 : 0);
-    if (!name.empty()) m_pictures.emplace(name, media::content_digest(data));
+    if (inside(name, "Pictures/")) m_pictures.emplace(name, media::content_digest(data));
 }
 
 void Collected::finish(const XmlNode& content, const XmlNode* styles, const ox::PackageReader* package,
@@ -216,7 +232,14 @@ void Collected::finish(const XmlNode& content, const XmlNode* styles, const ox::
     if (styles) ox::kept::note(presentation, kNotedStylesFaces, faces_of(*styles));
     if (XmlNode masters = styles_root.child(ns::office, "master-styles")) {
         std::string kept;
-        if (XmlNode layers = masters.child(ns::draw, "layer-set")) kept += layers.markup();
+        if (XmlNode layers = masters.child(ns::draw, "layer-set")) {
+            kept += layers.markup();
+            std::string names;
+            for (const XmlNode& layer : layers.children(ns::draw, "layer"))
+                names += layer.attr("name", ns::draw).value_or("") + kField +
+                         (layer.attr("display", ns::draw).value_or("") == "none" ? "-" : "") + kRecord;
+            ox::kept::note(presentation, kNotedLayers, names);
+        }
         keep_handout(masters, styles_root, presentation, kept);
         ox::kept::note(presentation, kNotedMasters, kept);
     }
@@ -230,6 +253,10 @@ void Collected::finish(const XmlNode& content, const XmlNode* styles, const ox::
     }
     ox::kept::note(presentation, kNotedPictures, pictures);
     ox::kept::note(presentation, kNotedFiles, package_files(*package));
+}
+
+void shape_layer(gen::GenObject& shape, const std::optional<std::string>& layer) {
+    if (layer && !layer->empty()) ox::kept::note(shape, kNotedLayer, *layer);
 }
 
 void table_preview(gen::GenObject& table, const Bytes& data) {
@@ -288,6 +315,9 @@ Written::Written(const gen::GenObject& presentation) {
     m_handout_styles = ox::kept::noted(presentation, kNotedHandoutStyles);
     m_handout_layout = ox::kept::noted(presentation, kNotedHandoutLayout);
     m_files = ox::kept::noted(presentation, kNotedFiles);
+    for (const std::string& record : split(ox::kept::noted(presentation, kNotedLayers), kRecord))
+        if (std::size_t at = record.find(kField); at != std::string::npos)
+            m_layers[record.substr(0, at)] = record.substr(at + 1) == "-";
     for (const std::string& record : split(ox::kept::noted(presentation, kNotedPictures), kRecord)) {
         std::vector<std::string> fields = split(record, kField);
         if (fields.size() != 3 || fields[0].empty()) continue;
@@ -326,6 +356,11 @@ std::string Written::picture_name(const std::string& digest, std::size_t n, cons
         std::string name = "Pictures/" + std::to_string(n) + extension;
         if (!m_held.count(name) && m_taken.insert(name).second) return name;
     }
+}
+
+std::string Written::layer_of(const gen::GenObject& shape, bool shown, const char* standard) const {
+    auto layer = m_layers.find(ox::kept::noted(shape, kNotedLayer));
+    return layer != m_layers.end() && !(shown && layer->second) ? layer->first : standard;
 }
 
 void Written::files(std::vector<ox::ZipEntry>& entries, Manifest& manifest) const {

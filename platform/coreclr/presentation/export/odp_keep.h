@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
 private:
     std::map<std::string, std::string> m_pictures;  // part name (no leading slash) -> digest
 };
+
+// The draw:layer a shape was read on, kept on it.
+void shape_layer(gen::GenObject& shape, const std::optional<std::string>& layer);
 
 // A table's preview picture (the draw:image beside its table:table), kept on
 // the table read as `table` (its cells filled) with what it shows of it.
@@ -74,6 +78,9 @@ public:
     // took it, else the first of n, n+1, ... no read picture held; `type`
     // becomes the media type it was listed with.
     std::string picture_name(const std::string& digest, std::size_t n, const std::string& extension, std::string& type);
+    // The layer a shape is written on: the one it was read on while the layer
+    // set kept holds it (and does not hide a shape shown), else `standard`.
+    std::string layer_of(const gen::GenObject& shape, bool shown, const char* standard) const;
     // The kept files and their manifest entries.
     void files(std::vector<ooxml::ZipEntry>& entries, Manifest& manifest) const;
 
@@ -84,6 +91,7 @@ private:
     std::string m_scripts, m_content_faces, m_styles_faces, m_masters, m_handout_styles, m_handout_layout;
     std::map<std::string, Named> m_read;  // digest -> as read
     std::set<std::string> m_held, m_taken;  // the read names; those given
+    std::map<std::string, bool> m_layers;   // the kept layer set's: name -> whether it hides its shapes
     std::string m_files;
 };
 

@@ -1964,6 +1964,7 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (list.item_count() > before && (child.attr("display", ns::draw).value_or("") == "none" ||
                                            m_hidden_layers.count(child.attr("layer", ns::draw).value_or(""))))
             model::set(*model::objects(list).back(), field::Hidden, true);
+        if (list.item_count() > before) keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
         if (id && list.item_count() > before) m_by_id[*id] = model::objects(list).back();

@@ -316,7 +316,9 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
         xml.attr("draw:name", *name);
     if (auto id = m_glue_ids.find(&shape); id != m_glue_ids.end())
         xml.attr("xml:id", id->second).attr("draw:id", id->second);
-    if (model::find(shape, field::Hidden).value_or(false)) xml.attr("draw:display", "none");
+    const bool hidden = model::find(shape, field::Hidden).value_or(false);
+    if (hidden) xml.attr("draw:display", "none");
+    xml.attr("draw:layer", m_kept.layer_of(shape, !hidden, m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     if (std::fabs(rotation) < 1e-9) {
@@ -979,6 +981,8 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", connector_kind(shape));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
+    xml.attr("draw:layer", m_kept.layer_of(shape, !model::find(shape, field::Hidden).value_or(false),
+                                           m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
     xml.attr("svg:x1", pt(ends[0].at.x)).attr("svg:y1", pt(ends[0].at.y)).attr("svg:x2", pt(ends[1].at.x)).attr("svg:y2", pt(ends[1].at.y));
     for (const auto& [end, side] : {std::pair{&ends[0], "start"}, std::pair{&ends[1], "end"}})
         if (end->target)
@@ -1684,7 +1688,7 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     keep::open_notes(xml, *notes, index, [this](const char* family, const std::string& body) {
         return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
     });
-    xml.open("draw:frame").attr("presentation:class", "notes");
+    xml.open("draw:frame").attr("presentation:class", "notes").attr("draw:layer", "layout");
     if (empty) xml.attr("presentation:placeholder", "true");
     xml.attr("svg:x", pt(m_width * 0.1)).attr("svg:y", pt(m_height * 0.55));
     xml.attr("svg:width", pt(m_width * 0.8)).attr("svg:height", pt(m_height * 0.4));
