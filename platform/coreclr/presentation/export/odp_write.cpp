@@ -29,8 +29,11 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_list_levels.h"
+#include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_keep.h"
+#include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -244,6 +247,10 @@ private:
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
     void master_page(XmlWriter& xml, const MasterPage& page);
+    struct FieldStyles {
+        std::string frame, paragraph;
+    };
+    FieldStyles field_styles(const gen::GenObject& placeholder);
     void presentation_styles(const std::string& name, const gen::GenObject* master);
 
     Bytes content();
@@ -297,6 +304,7 @@ private:
     // the shapes a page's connectors are glued to, by the draw:id each is written with
     std::map<const gen::GenObject*, std::string> m_glue_ids;
     uint64_t m_glue_count = 0;  // the ids given (each once in the document)
+    std::set<std::string> m_table_styles;  // the kept table templates' styles written
     std::string m_body;
     double m_width = 720, m_height = 540;
 };
@@ -321,15 +329,18 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     xml.attr("draw:layer", m_kept.layer_of(shape, !hidden, m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
-    if (std::fabs(rotation) < 1e-9) {
+    const std::string skew = noted_skew(shape);
+    const bool turned = !(std::fabs(rotation) < 1e-9);
+    if (!turned && skew.empty()) {
         xml.attr("svg:x", pt(f.x)).attr("svg:y", pt(f.y));
         return;
     }
     // turned clockwise about its centre: OpenDocument turns counter-clockwise about the box's origin
-    double a = rotation * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    double a = turned ? rotation * M_PI / 180 : 0, c = std::cos(a), s = std::sin(a);
     double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
     double tx = cx - (f.width / 2 * c - f.height / 2 * s), ty = cy - (f.width / 2 * s + f.height / 2 * c);
-    xml.attr("draw:transform", "rotate(" + number(-a) + ") translate(" + pt(tx) + " " + pt(ty) + ")");
+    xml.attr("draw:transform", skew + (turned ? "rotate(" + number(-a) + ") " : "") + "translate(" + pt(tx) + " " +
+                                   pt(ty) + ")");
 }
 
 // A definition of `element` named `base` (else `base`_2, ... the first no other takes), shown as `display`
@@ -421,6 +432,22 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     return out;
 }
 
+// A picture fill read neither tiled nor stretched, while it keeps the stretch offsets it was read as: its
+// attributes (empty: none such).
+std::string untiled_fill(const fill::Fill& paint) {
+    std::istringstream noted(paint.picture ? ox::kept::noted(*paint.picture, kNotedUntiled) : std::string());
+    std::string point, width, height;
+    long long offsets[4] = {0, 0, 0, 0};
+    noted >> point >> offsets[0] >> offsets[1] >> offsets[2] >> offsets[3] >> width >> height;
+    if (noted.fail() || height.empty()) return {};
+    const double now[4] = {paint.stretch_left, paint.stretch_top, paint.stretch_right, paint.stretch_bottom};
+    for (int i = 0; i < 4; ++i)
+        if (std::llround(now[i] * 1000) != offsets[i]) return {};
+    if (paint.crop_left != 0 || paint.crop_top != 0 || paint.crop_right != 0 || paint.crop_bottom != 0) return {};
+    return " style:repeat=\"no-repeat\" draw:fill-image-width=\"" + width + "pt\" draw:fill-image-height=\"" + height +
+           "pt\" draw:fill-image-ref-point=\"" + exporting::escaped(point) + "\"";
+}
+
 // A picture fill as a fill image, stretched or tiled.
 std::string Writer::picture_fill(const fill::Fill& paint) {
     Gen image = paint.picture ? model::get(*paint.picture, field::Image) : nullptr;
@@ -429,6 +456,8 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
         warn("a picture fill without a picture is not written");
         return " draw:fill=\"none\"";
     }
+    if (std::string untiled = paint.tile ? std::string() : untiled_fill(paint); !untiled.empty())
+        return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") + "\"" + untiled;
     for (double crop : {paint.crop_left, paint.crop_top, paint.crop_right, paint.crop_bottom, paint.stretch_left,
                         paint.stretch_top, paint.stretch_right, paint.stretch_bottom})
         if (crop != 0) warn("a picture fill's cropping and offsets are not written");
@@ -439,9 +468,14 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
     if (std::optional<std::pair<double, double>> own = picture_points(data)) {
         const double width = own->first * paint.tile_sx, height = own->second * paint.tile_sy;
         out += " draw:fill-image-width=\"" + pt(width) + "\" draw:fill-image-height=\"" + pt(height) + "\"";
-        if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + number(paint.tile_tx / width * 100) + "%\"";
-        if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + number(paint.tile_ty / height * 100) + "%\"";
+        // shares of a tile to a thousandth of a percent (the offsets are kept in whole EMUs)
+        auto share = [](double part, double whole) { return number(std::round(part / whole * 100000) / 1000) + "%"; };
+        if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + share(paint.tile_tx, width) + "\"";
+        if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + share(paint.tile_ty, height) + "\"";
     }
+    if (paint.tile_offset > 0)
+        out += " draw:tile-repeat-offset=\"" + number(paint.tile_offset * 100) + "% " +
+               (paint.tile_offset_columns ? "vertical" : "horizontal") + "\"";
     return out + " draw:fill-image-ref-point=\"" +
            kTileReferencePoints[std::clamp(paint.tile_row, 0, 2)][std::clamp(paint.tile_column, 0, 2)] + "\"";
 }
@@ -826,6 +860,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
         if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
         if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+        write_extrusion(xml, shape);
         xml.close().close();
         return;
     }
@@ -852,6 +887,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     }
     if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
     if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+    write_extrusion(xml, shape);
     xml.attr("draw:enhanced-path", path);
     xml.close();
     xml.close();
@@ -1245,16 +1281,69 @@ void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     xml.close();  // frame
 }
 
+}  // namespace
+
+std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::size_t c, std::size_t rows,
+                                  std::size_t columns) {
+    Gen cell = tb::cell_at(shape, r, c);
+    if (!cell) return {};
+    // the cell's own fill, else the one its table's style gives; the style's grid
+    std::string props;
+    Gen format = model::get(*cell, field::CellFormat);
+    Gen fill_format = format ? model::get(*format, field::FillFormat) : nullptr;
+    fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
+    const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
+    const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
+    render::StyledCell styled = render::styled_cell(shape, r, c, row_end, column_end, rows, columns);
+    if (paint.kind == fill::FillKind::solid)
+        props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
+    else if (paint.kind == fill::FillKind::not_defined && styled.filled)
+        props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
+    else
+        props = " draw:fill=\"none\"";
+    // each border the cell's own where it sets one, else its table style's
+    std::string borders;
+    for (const auto& [edge, side, own] :
+         {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
+          std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
+        const render::GridLine& styled_line = styled.edges[edge];
+        bool drawn = styled_line.drawn;
+        double width = styled_line.width;
+        fill::Argb colour = styled_line.colour;
+        if (Gen line = format ? model::property(*format, own) : nullptr) {
+            const lines::Line set = lines::effective_line(*line);
+            const std::optional<double> given = ox::dml::number_value(*line, prop::Width);
+            if (given && std::isfinite(*given)) width = *given;
+            if (set.defined) {
+                drawn = set.paint.kind != fill::FillKind::none;
+                colour = set.colour;
+            }
+        }
+        borders += std::string(" fo:border-") + side + "=\"" +
+                   (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
+    }
+    return "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>";
+}
+
+namespace {
+
 void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open("table:table");
+    // the template it was read with, and the cell styles it names
+    for (const auto& [name, value] : noted_table_template(shape)) xml.attr(name, value);
+    if (std::string styles = noted_table_styles(shape); !styles.empty() && m_table_styles.insert(styles).second)
+        m_common += styles;
     std::vector<Gen> columns = tb::columns(shape);
     for (const Gen& column : columns) {
         std::string style = m_styles->name(
             "table-column", "co",
             "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
-        xml.open("table:table-column").attr("table:style-name", style).close();
+        xml.open("table:table-column").attr("table:style-name", style);
+        if (std::string kept = noted_default_cell_style(*column); !kept.empty())
+            xml.attr("table:default-cell-style-name", kept);
+        xml.close();
     }
     std::vector<Gen> rows = tb::rows(shape);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -1262,6 +1351,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
             m_styles->name("table-row", "ro",
                           "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
         xml.open("table:table-row").attr("table:style-name", style);
+        if (std::string kept = noted_default_cell_style(*rows[r]); !kept.empty())
+            xml.attr("table:default-cell-style-name", kept);
         for (std::size_t c = 0; c < columns.size(); ++c) {
             Gen cell = tb::cell_at(shape, r, c);
             Gen anchor = cell ? tb::anchor_of(shape, cell, r, c) : nullptr;
@@ -1270,45 +1361,10 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
                 continue;
             }
             xml.open("table:table-cell");
-            // the cell's own fill, else the one its table's style gives; the style's grid
-            std::string props;
-            Gen format = model::get(*cell, field::CellFormat);
-            Gen fill_format = format ? model::get(*format, field::FillFormat) : nullptr;
-            fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
-            const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
-            const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
-            render::StyledCell styled = render::styled_cell(shape, r, c, row_end, column_end, rows.size(), columns.size());
-            if (paint.kind == fill::FillKind::solid)
-                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
-            else if (paint.kind == fill::FillKind::not_defined && styled.filled)
-                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
-            else
-                props = " draw:fill=\"none\"";
-            // each border the cell's own where it sets one, else its table style's
-            std::string borders;
-            for (const auto& [edge, side, own] :
-                 {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
-                  std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
-                const render::GridLine& styled_line = styled.edges[edge];
-                bool drawn = styled_line.drawn;
-                double width = styled_line.width;
-                fill::Argb colour = styled_line.colour;
-                if (Gen line = format ? model::property(*format, own) : nullptr) {
-                    const lines::Line set = lines::effective_line(*line);
-                    const std::optional<double> given = ox::dml::number_value(*line, prop::Width);
-                    if (given && std::isfinite(*given)) width = *given;
-                    if (set.defined) {
-                        drawn = set.paint.kind != fill::FillKind::none;
-                        colour = set.colour;
-                    }
-                }
-                borders += std::string(" fo:border-") + side + "=\"" +
-                           (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
-            }
-            xml.attr("table:style-name",
-                     m_styles->name("table-cell", "ce",
-                                   "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders +
-                                       "/>"));
+            const std::string own = cell_style_properties(shape, r, c, rows.size(), columns.size());
+            const std::string kept = kept_cell_style(*cell, own);
+            if (kept.empty()) xml.attr("table:style-name", m_styles->name("table-cell", "ce", own));
+            else if (kept != kKeptNoStyle) xml.attr("table:style-name", kept);
             if (int32_t span = tb::col_span(*cell); span > 1) xml.attr("table:number-columns-spanned", span);
             if (int32_t span = tb::row_span(*cell); span > 1) xml.attr("table:number-rows-spanned", span);
             if (Gen frame = tx::frame_of(*cell)) text_body(xml, *frame);
@@ -1662,10 +1718,16 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         const double before = aligned ? 0.0 : std::max(0.0, margin - label);
         const std::pair<double, double> own{margin - label - before, indent + label};
         const std::string shown = bullet_text_properties(*p);
+        // the list style's other levels as read, where they were
+        const std::string kept = own_format ? ox::kept::noted(*own_format, kNotedListLevels) : std::string();
         std::string levels;
-        for (int64_t level = 1; level <= depth + 1; ++level)
-            levels += aligned && level == depth + 1 ? aligned_level(level, symbol, *read, shown)
-                                                                   : bullet_level(level, symbol, before + label, -label, shown);
+        for (int64_t level = 1; level <= depth + 1; ++level) {
+            const std::string as_read = level <= depth ? kept_level(kept, level) : std::string();
+            levels += !as_read.empty()                 ? as_read
+                      : aligned && level == depth + 1 ? aligned_level(level, symbol, *read, shown)
+                                                       : bullet_level(level, symbol, before + label, -label, shown);
+        }
+        levels += levels_above(kept, depth + 1);
         xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
@@ -1925,12 +1987,63 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
         levels.push_back(level(field::BodyStyle, depth));
         bullets += levels.back().bullet;
     }
+    // the outline list style's levels beyond the model's, as read
+    if (Gen body = master ? model::get(*master, field::BodyStyle) : nullptr)
+        bullets += levels_above(ox::kept::noted(*body, kNotedOutlineLevels), kLevels);
     if (!bullets.empty()) bullets = "<text:list-style style:name=\"" + name + "-outline1\">" + bullets + "</text:list-style>";
     for (int depth = 0; depth < kLevels; ++depth)
         m_presentation_styles +=
             presentation_style(name + "-outline" + std::to_string(depth + 1),
                                depth ? name + "-outline" + std::to_string(depth) : "", depth ? "" : bullets,
                                levels[static_cast<std::size_t>(depth)]);
+}
+
+// The styles of a master page's date, footer, number or header frame: its presentation style (the
+// frame's look) and its paragraphs' (empty: none), of what its first paragraph and that paragraph's first
+// text (else its end) set of their own.
+Writer::FieldStyles Writer::field_styles(const gen::GenObject& placeholder) {
+    FieldStyles out;
+    Gen frame = tx::frame_of(placeholder);
+    int64_t anchor = en::TextAnchorType::Top;
+    if (frame) {
+        Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
+        anchor = ox::dml::int_value(*effective, prop::AnchoringType).value_or(en::TextAnchorType::Top);
+    }
+    out.frame = m_styles->name(
+        "presentation", "pr",
+        std::string("<style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\" draw:textarea-vertical-align=\"") +
+            (anchor == en::TextAnchorType::Center ? "middle" : anchor == en::TextAnchorType::Bottom ? "bottom" : "top") + "\"/>");
+    Gen paragraphs = frame ? model::get(*frame, field::Paragraphs) : nullptr;
+    std::vector<Gen> all = paragraphs ? items(*paragraphs) : std::vector<Gen>{};
+    if (all.empty()) return out;
+    std::string paragraph, text;
+    if (Gen own = model::get(*all.front(), field::ParagraphFormat)) {
+        // (start, OpenDocument's default, as none)
+        if (std::optional<int64_t> align = ox::dml::int_value(*own, prop::Alignment);
+            align == en::TextAlignment::Center || align == en::TextAlignment::Right)
+            paragraph += std::string(" fo:text-align=\"") + (*align == en::TextAlignment::Center ? "center" : "end") + "\"";
+        for (const auto& [name, attribute] : {std::pair{prop::MarginLeft, "fo:margin-left"}, std::pair{prop::Indent, "fo:text-indent"}})
+            if (std::optional<double> length = ox::dml::number_value(*own, name); length && std::isfinite(*length))
+                paragraph += std::string(" ") + attribute + "=\"" + pt(*length) + "\"";
+    }
+    Gen portions = model::get(*all.front(), field::Portions);
+    std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
+    if (Gen own = runs.empty() ? model::get(*all.front(), field::EndParagraphPortionFormat)
+                               : model::get(*runs.front(), field::PortionFormat)) {
+        if (std::optional<double> size = ox::dml::number_value(*own, prop::FontHeight); size && *size > 0)
+            text += " fo:font-size=\"" + pt(*size) + "\"";
+        if (Gen font = model::get(*own, field::LatinFont))
+            if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
+                text += " fo:font-family=\"" + exporting::escaped(utf16_to_utf8(*name)) + "\"";
+        if (Gen fills = model::get(*own, field::FillFormat))
+            if (fill::Fill paint = fill::effective_fill(*fills); paint.kind == fill::FillKind::solid)
+                text += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+    }
+    if (paragraph.empty() && text.empty()) return out;
+    out.paragraph = m_styles->name("paragraph", "P",
+                                   (paragraph.empty() ? "" : "<style:paragraph-properties" + paragraph + "/>") +
+                                       (text.empty() ? "" : "<style:text-properties" + text + "/>"));
+    return out;
 }
 
 // A master page as LibreOffice makes one of a layout: the master's shapes
@@ -1960,6 +2073,7 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
     };
     const Class classes[] = {{"title", {en::PlaceholderType::Title, en::PlaceholderType::CenteredTitle}},
                              {"outline", {en::PlaceholderType::Body, en::PlaceholderType::Object}},
+                             {"header", {en::PlaceholderType::Header}},
                              {"date-time", {en::PlaceholderType::DateAndTime}},
                              {"footer", {en::PlaceholderType::Footer}},
                              {"page-number", {en::PlaceholderType::SlideNumber}}};
@@ -1967,15 +2081,26 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
         Gen placeholder = placeholder_on(page.layout, master.get(), each.types);
         if (!placeholder) continue;
         const std::string cls = each.cls;
+        const bool field = cls != "title" && cls != "outline";
+        // a date, footer, number or header frame's text as its own text style's first level sets it
+        const FieldStyles styled = field ? field_styles(*placeholder) : FieldStyles{};
         xml.open("draw:frame");
-        if (cls == "title" || cls == "outline")
-            xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
+        if (!field) xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
+        else xml.attr("presentation:style-name", styled.frame);
+        if (!styled.paragraph.empty()) xml.attr("draw:text-style-name", styled.paragraph);
         xml.attr("presentation:class", cls).attr("presentation:placeholder", "true");
         frame_attributes(xml, *placeholder, sh::frame_of(*placeholder));
+        if (!xml.has_attr("draw:layer")) xml.attr("draw:layer", "backgroundobjects");
         xml.open("draw:text-box");
-        if (cls == "date-time") xml.open("text:p").leaf("presentation:date-time").close();
-        if (cls == "footer") xml.open("text:p").leaf("presentation:footer").close();
-        if (cls == "page-number") xml.open("text:p").open("text:page-number").text("<number>").close().close();
+        if (field) {
+            xml.open("text:p");
+            if (!styled.paragraph.empty()) xml.attr("text:style-name", styled.paragraph);
+        }
+        if (cls == "header") xml.leaf("presentation:header");
+        if (cls == "date-time") xml.leaf("presentation:date-time");
+        if (cls == "footer") xml.leaf("presentation:footer");
+        if (cls == "page-number") xml.open("text:page-number").text("<number>").close();
+        if (field) xml.close();
         xml.close().close();
     }
     xml.close();
@@ -2075,11 +2200,18 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     XmlWriter body;
     body.open("office:body").open("office:presentation");
     int index = 0;
+    std::map<const gen::GenObject*, int> written;
     for (int32_t number : numbers)
         if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) {
             if (!m_first_page) m_first_page = all[number - 1];
+            written.emplace(all[number - 1].get(), index + 1);
             page(body, *all[number - 1], ++index);
         }
+    const std::string shows = show_settings_markup(m_presentation, [&](const gen::GenObject& slide) {
+        auto found = written.find(&slide);
+        return found == written.end() ? std::string() : "page" + std::to_string(found->second);
+    });
+    if (!shows.empty()) body.raw(shows);
     body.close().close();
     m_body = fragment(body);
     XmlWriter masters;
