@@ -452,7 +452,6 @@ KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 KEPT_WHY.update({
     "odp-table-design": EVERY_RESAVE + "; a table's columns' and rows' use-optimal width and height are not kept",
     "odp-media": EVERY_RESAVE + "; a linked medium's draw:param list is written anew",
-    "lo-motion": EVERY_RESAVE + "; transitions and anim:par timing trees are neither read nor written",
     "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",
 })
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.

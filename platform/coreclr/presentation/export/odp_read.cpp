@@ -31,6 +31,7 @@
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_keep.h"
+#include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_list_levels.h"
@@ -2121,7 +2122,10 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (list.item_count() > before) keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
-        if (id && list.item_count() > before) m_by_id[*id] = model::objects(list).back();
+        if (id && list.item_count() > before) {
+            m_by_id[*id] = model::objects(list).back();
+            ox::kept::note(*m_by_id[*id], motion::kNotedId, *id);
+        }
     }
 }
 
@@ -2164,6 +2168,7 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     (void)document;
     if (XmlNode props = properties(node, ns::draw, "style-name", "drawing-page-properties")) {
         if (props.attr("visibility", ns::presentation).value_or("") == "hidden") model::set(*slide, field::Hidden, true);
+        motion::read_transition(props, *slide);
         // the footer and date it shows of its master's: the texts of the declarations it names
         auto declared = [&](const char* kind, const char* used) -> const Declared* {
             std::optional<std::string> name = node.attr(used, ns::presentation);
@@ -2183,6 +2188,7 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     m_glues.clear();
     m_by_id.clear();
     shapes(node, *list, 0);
+    motion::read_timing(node, *slide, m_by_id, [this](const std::string& what) { warn(what); });
     join_glued();
     m_layout_type.reset();
     if (XmlNode notes = node.child(ns::presentation, "notes")) this->notes(notes, *slide);

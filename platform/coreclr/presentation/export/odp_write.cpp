@@ -33,6 +33,8 @@
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_keep.h"
+#include "presentation/export/odp_motion.h"
+#include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
@@ -225,6 +227,9 @@ private:
     bool caption(XmlWriter& xml, gen::GenObject& shape);
     void connector(XmlWriter& xml, gen::GenObject& shape);
     void glue_targets(const gen::GenObject& list, int depth);
+    void kept_ids(const gen::GenObject& list, int depth);
+    std::string taken_id(const std::string& wanted, const char* base);
+    std::string written_id(const gen::GenObject& shape) const;
     std::string glue_points(const gen::GenObject& shape, const sh::Frame& f, double across, double down) const;
     void picture(XmlWriter& xml, gen::GenObject& shape);
     void table(XmlWriter& xml, gen::GenObject& shape);
@@ -304,6 +309,9 @@ private:
     // the shapes a page's connectors are glued to, by the draw:id each is written with
     std::map<const gen::GenObject*, std::string> m_glue_ids;
     uint64_t m_glue_count = 0;  // the ids given (each once in the document)
+    // the page's shapes' ids as read and those its effects' targets are given, by shape
+    std::map<const gen::GenObject*, std::string> m_kept_ids;
+    std::set<std::string> m_ids_taken;  // every id written in the document
     std::set<std::string> m_table_styles;  // the kept table templates' styles written
     std::string m_body;
     double m_width = 720, m_height = 540;
@@ -322,8 +330,7 @@ std::string Writer::root_open(const char* element) const {
 void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
-    if (auto id = m_glue_ids.find(&shape); id != m_glue_ids.end())
-        xml.attr("xml:id", id->second).attr("draw:id", id->second);
+    if (std::string id = written_id(shape); !id.empty()) xml.attr("xml:id", id).attr("draw:id", id);
     const bool hidden = model::find(shape, field::Hidden).value_or(false);
     if (hidden) xml.attr("draw:display", "none");
     xml.attr("draw:layer", m_kept.layer_of(shape, !hidden, m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
@@ -966,9 +973,36 @@ void Writer::glue_targets(const gen::GenObject& list, int depth) {
         }
         if (!is_a(*shape, "Velmora.Dudeze.IConnector")) continue;
         for (Gen target : {model::get(*shape, field::StartShapeConnectedTo), model::get(*shape, field::EndShapeConnectedTo)})
-            if (target && !m_glue_ids.count(target.get()))
-                m_glue_ids.emplace(target.get(), "glue" + std::to_string(++m_glue_count));
+            if (target && !m_glue_ids.count(target.get())) {
+                auto kept = m_kept_ids.find(target.get());
+                m_glue_ids.emplace(target.get(), kept != m_kept_ids.end() ? kept->second : taken_id({}, "glue"));
+            }
     }
+}
+
+// An id no other shape or page of the document takes: `wanted` where it is free, else `base` and a number.
+std::string Writer::taken_id(const std::string& wanted, const char* base) {
+    if (!wanted.empty() && m_ids_taken.insert(wanted).second) return wanted;
+    std::string id;
+    do id = base + std::to_string(++m_glue_count);
+    while (!m_ids_taken.insert(id).second);
+    return id;
+}
+
+// Gives each shape of `list` (and of its groups) the id it was read with, where no other took it.
+void Writer::kept_ids(const gen::GenObject& list, int depth) {
+    for (const Gen& shape : items(list)) {
+        if (std::string id = ox::kept::noted(*shape, motion::kNotedId); !id.empty() && !m_ids_taken.count(id))
+            m_kept_ids.emplace(shape.get(), taken_id(id, "id"));
+        if (sh::is_group(*shape))
+            if (Gen inner = model::get(*shape, field::Shapes); inner && depth < 64) kept_ids(*inner, depth + 1);
+    }
+}
+
+std::string Writer::written_id(const gen::GenObject& shape) const {
+    if (auto id = m_glue_ids.find(&shape); id != m_glue_ids.end()) return id->second;
+    if (auto id = m_kept_ids.find(&shape); id != m_kept_ids.end()) return id->second;
+    return {};
 }
 
 // draw:glue-points of a custom shape glued to at sites other than its sides' middles: its sites in
@@ -1492,9 +1526,20 @@ void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
     // a page's tree (a group's is its page's): the shapes its connectors are glued to named first
     const gen::GenObject* owner = list.owner();
     const bool page_tree = !owner || !sh::is_group(*owner);
-    if (page_tree) m_glue_ids.clear(), glue_targets(list, 0);
+    if (page_tree) {
+        m_glue_ids.clear(), m_kept_ids.clear();
+        kept_ids(list, 0);
+        // the shapes the page's effects animate have ids too
+        if (owner && owner->type_name() == std::string("Velmora.Dudeze.Slide"))
+            if (Gen timeline = model::get(*owner, field::Timeline))
+                if (Gen sequence = model::get(*timeline, field::MainSequence))
+                    for (const Gen& effect : velmora::standin::animation::effects_of(*sequence))
+                        if (Gen target = velmora::standin::animation::target_shape(*effect);
+                            target && !m_kept_ids.count(target.get()))
+                            m_kept_ids.emplace(target.get(), taken_id({}, "anim"));
+        glue_targets(list, 0);
+    }
     for (const Gen& item : items(list)) shape(xml, *item);
-    if (page_tree) m_glue_ids.clear();
 }
 
 // ---------------------------------------------------------------- text
@@ -1772,20 +1817,21 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     props += " presentation:display-header=\"false\" presentation:display-footer=\"false\" "
              "presentation:display-page-number=\"false\" presentation:display-date-time=\"false\"";
     if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
-    if (Gen transition = model::get(slide, field::DudezEhowTransition))
-        if (ox::dml::int_value(*transition, prop::Type).value_or(en::DudezEhow::TransitionType::None) !=
-            en::DudezEhow::TransitionType::None)
-            warn("a slide transition is not written");
-    if (Gen timeline = model::get(slide, field::Timeline))
-        if (Gen sequence = model::get(*timeline, field::MainSequence); sequence && sequence->item_count() > 0)
-            warn("a slide's animations are not written");
+    props += motion::transition_attributes(slide, [this](const std::string& what) { warn(what); });
     std::string style = m_styles->name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
+    // a page with a transition or effects is named by its timing; one read with an id keeps it
+    const std::string read_id = ox::kept::noted(slide, motion::kNotedId);
+    std::string page_id = !read_id.empty() || motion::has_timing(slide) ? taken_id(read_id, "page") : std::string();
     Gen layout = model::get(slide, field::LayoutSlide);
     xml.attr("draw:master-page-name", master_name(layout.get()));
     if (std::string described = page_layout_name(layout.get()); !described.empty())
         xml.attr("presentation:presentation-page-layout-name", described);
+    if (!page_id.empty()) xml.attr("xml:id", page_id).attr("draw:id", page_id);
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
+    if (!page_id.empty())
+        motion::write_timing(xml, slide, page_id, [this](const gen::GenObject& shape) { return written_id(shape); },
+                             [this](const std::string& what) { warn(what); });
     notes(xml, slide, index);
     xml.close();
 }
