@@ -294,6 +294,8 @@ private:
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
     std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
     std::map<std::string, std::string> m_kept_levels;       // list styles' levels as kept, by name
+    std::vector<std::pair<char, XmlNode>> m_automatic_lists;  // automatic list styles, of styles.xml 's'
+    std::set<std::string> m_used_lists;                       // the list styles texts and styles name
     // each style:presentation-page-layout's placeholders (their presentation:object), by name
     std::map<std::string, std::vector<std::string>> m_page_layouts;
     std::optional<int64_t> m_layout_type;  // the LayoutType of the page being read
@@ -360,8 +362,12 @@ void Reader::styles_of(const XmlNode& root) {
                 for (const XmlNode& placeholder : s.children(ns::presentation, "placeholder"))
                     objects.push_back(placeholder.attr("object", ns::presentation).value_or(""));
             }
+        for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
+            if (std::optional<std::string> named = s.attr("list-style-name", ns::style)) m_used_lists.insert(*named);
         for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style)) {
+                if (holder == std::string_view("automatic-styles"))
+                    m_automatic_lists.emplace_back(root.is(ns::office, "document-styles") ? 's' : 'c', s);
                 m_lists[*name] = list_levels(s);
                 m_kept_levels[*name] = kept_levels(s);
             }
@@ -1096,7 +1102,7 @@ void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int
             out.push_back(ObjectPtr(p));
         } else if (child.is(ns::text, "list")) {
             std::string saved = m_list;
-            if (auto name = child.attr("style-name", ns::text)) m_list = *name;
+            if (auto name = child.attr("style-name", ns::text)) m_used_lists.insert(m_list = *name);
             paragraphs(child, out, listed ? depth + 1 : depth, true, outline);
             m_list = saved;
         } else if (child.is(ns::text, "list-item") || child.is(ns::text, "list-header")) {
@@ -2253,6 +2259,7 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     }
     read_show_settings(body.child(ns::presentation, "settings"), body.children(ns::draw, "page"), model::objects(*slides),
                        *document);
+    note_unused_lists(m_automatic_lists, m_used_lists, *document);
     return document;
 }
 

@@ -2163,6 +2163,7 @@ Bytes Writer::content() {
     out += m_kept.scripts() + m_kept.content_faces() + "<office:automatic-styles>";
     m_page_styles.write(out);
     m_page_styles.write_lists(out);
+    out += unused_lists(m_presentation, 'c', "Lu");
     out += "</office:automatic-styles>" + m_body + "</office:document-content>";
     return Bytes(out.begin(), out.end());
 }
@@ -2181,6 +2182,7 @@ Bytes Writer::styles() {
            page_layout(m_width, m_height) + m_kept.handout_styles();
     m_master_styles.write(out);
     m_master_styles.write_lists(out);
+    out += unused_lists(m_presentation, 's', "MLu");
     out += "</office:automatic-styles>" + m_master_body + "</office:document-styles>";
     return Bytes(out.begin(), out.end());
 }
@@ -2281,6 +2283,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
             styles->write(out);
             styles->write_lists(out);
         }
+        out += unused_lists(m_presentation, 's', "MLu") + unused_lists(m_presentation, 'c', "Lu");
         out += "</office:automatic-styles>" + m_master_body + m_body + "</office:document>";
         return Bytes(out.begin(), out.end());
     }
