@@ -10,11 +10,12 @@ namespace ox = velmora::standin::ooxml;
 
 namespace {
 
-constexpr const char* kNotedLayer = "odf/layer";
 // "screen" (its own), "printer" (its own or its layer's), "screen-layer"
 constexpr const char* kNotedDisplay = "odf/display";
 
 }  // namespace
+
+bool hides_shapes(const std::string& display) { return display == "none" || display == "printer"; }
 
 std::map<std::string, std::string> layer_displays(const ooxml::XmlNode& layer_set) {
     std::map<std::string, std::string> out;
@@ -29,17 +30,13 @@ bool note_display(const ooxml::XmlNode& node, const std::map<std::string, std::s
     const std::string layer = node.attr("layer", ns::draw).value_or(""), own = node.attr("display", ns::draw).value_or("");
     auto found = displays.find(layer);
     const std::string by_layer = found == displays.end() ? "" : found->second;
-    // the layers pages' and masters' shapes are on unless they say otherwise written so anyway
-    if (layer != "layout" && layer != "backgroundobjects") ox::kept::note(shape, kNotedLayer, layer);
     std::string noted;
     if (own == "screen" || own == "printer") noted = own;
     else if (own.empty() && by_layer == "printer") noted = "printer";
     else if (own.empty() && by_layer == "screen") noted = "screen-layer";
     ox::kept::note(shape, kNotedDisplay, noted);
-    return own == "none" || own == "printer" || (own.empty() && (by_layer == "none" || by_layer == "printer"));
+    return own == "none" || own == "printer" || (own.empty() && hides_shapes(by_layer));
 }
-
-std::string layer_of(const gen::GenObject& shape) { return ox::kept::noted(shape, kNotedLayer); }
 
 std::string display_of(const gen::GenObject& shape, bool hidden) {
     const std::string noted = ox::kept::noted(shape, kNotedDisplay);

@@ -32,6 +32,7 @@
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
@@ -192,7 +193,8 @@ private:
 
 class Writer {
 public:
-    Writer(const gen::GenObject& presentation, Form form) : m_presentation(presentation), m_form(form) {}
+    Writer(const gen::GenObject& presentation, Form form)
+        : m_presentation(presentation), m_form(form), m_kept(presentation) {}
 
     Bytes run(const std::vector<int32_t>& numbers);
 
@@ -248,7 +250,7 @@ private:
     void paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pair<double, double>* placed = nullptr);
     std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
                               std::string& text_area);
-    void notes(XmlWriter& xml, gen::GenObject& slide);
+    void notes(XmlWriter& xml, gen::GenObject& slide, int index);
     sh::Frame page_frame() const;
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
@@ -268,6 +270,7 @@ private:
 
     const gen::GenObject& m_presentation;
     Form m_form;
+    keep::Written m_kept;  // what the presentation keeps of the document it was read of
     // the pages' automatic styles and the master pages'; the shapes written take the current
     Styles m_page_styles, m_master_styles{"M"};
     Styles* m_styles = &m_page_styles;
@@ -327,13 +330,12 @@ std::string Writer::root_open(const char* element) const {
 
 // ---------------------------------------------------------------- shapes
 
-// The shape's layer (the one it was read on, else LibreOffice's of the page or master it is on) and where it
-// shows (hidden: not on screen, in print where it was read so).
+// Where the shape shows (hidden: not on screen, in print where it was read so) and its layer (the one it was
+// read on, else LibreOffice's of the page or master it is on).
 void Writer::layer_attributes(XmlWriter& xml, const gen::GenObject& shape) {
-    const std::string layer = layer_of(shape);
-    xml.attr("draw:layer", !layer.empty() ? layer : m_styles == &m_master_styles ? "backgroundobjects" : "layout");
-    if (std::string display = display_of(shape, model::find(shape, field::Hidden).value_or(false)); !display.empty())
-        xml.attr("draw:display", display);
+    const bool hidden = model::find(shape, field::Hidden).value_or(false);
+    if (std::string display = display_of(shape, hidden); !display.empty()) xml.attr("draw:display", display);
+    xml.attr("draw:layer", m_kept.layer_of(shape, !hidden, m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
 }
 
 void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
@@ -1112,8 +1114,9 @@ std::size_t Writer::picture_index(const Bytes& data) {
         std::string type = media::image_content_type(data);
         std::string ext = std::string(".") + drawing::extension_for(type);
         index = m_pictures.size();
-        m_pictures.push_back(
-            {"Pictures/" + std::to_string(index + 1) + ext, data, type.empty() ? "application/octet-stream" : type});
+        if (type.empty()) type = "application/octet-stream";
+        std::string name = m_kept.picture_name(digest, index + 1, ext, type);
+        m_pictures.push_back({std::move(name), data, std::move(type)});
         m_picture_by_digest.emplace(digest, index);
     }
     return index;
@@ -1448,7 +1451,9 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
         }
         xml.close();
     }
-    xml.close().close();
+    xml.close();
+    if (Bytes preview = keep::table_preview_of(shape); !preview.empty()) image(xml, preview);
+    xml.close();
 }
 
 // A group read of a draw:measure as that measure again while its lines are those it was read as (and its
@@ -1825,13 +1830,18 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
 
 // ---------------------------------------------------------------- pages
 
-void Writer::notes(XmlWriter& xml, gen::GenObject& slide) {
+void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     Gen manager = model::get(slide, field::NotesSlideManager);
     Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;
     Gen frame = notes ? model::get(*notes, field::NotesTextFrame) : nullptr;
-    if (!frame || tx::frame_text(*frame).empty()) return;
-    xml.open("presentation:notes");
-    xml.open("draw:frame").attr("presentation:class", "notes");
+    // an empty notes page only where its thumbnail was read
+    const bool empty = !frame || tx::frame_text(*frame).empty();
+    if (!frame || (empty && !keep::has_notes_thumbnail(*notes))) return;
+    keep::open_notes(xml, *notes, index, [this](const char* family, const std::string& body) {
+        return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
+    });
+    xml.open("draw:frame").attr("presentation:class", "notes").attr("draw:layer", "layout");
+    if (empty) xml.attr("presentation:placeholder", "true");
     xml.attr("svg:x", pt(m_width * 0.1)).attr("svg:y", pt(m_height * 0.55));
     xml.attr("svg:width", pt(m_width * 0.8)).attr("svg:height", pt(m_height * 0.4));
     xml.open("draw:text-box");
@@ -1867,7 +1877,7 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     if (!page_id.empty())
         motion::write_timing(xml, slide, page_id, [this](const gen::GenObject& shape) { return written_id(shape); },
                              [this](const std::string& what) { warn(what); });
-    notes(xml, slide);
+    notes(xml, slide, index);
     xml.close();
 }
 
@@ -2195,9 +2205,10 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
 
 Bytes Writer::content() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-content");
-    out += "<office:automatic-styles>";
+    out += m_kept.scripts() + m_kept.content_faces() + "<office:automatic-styles>";
     m_page_styles.write(out);
     m_page_styles.write_lists(out);
+    out += unused_lists(m_presentation, 'c', "Lu");
     out += "</office:automatic-styles>" + m_body + "</office:document-content>";
     return Bytes(out.begin(), out.end());
 }
@@ -2211,10 +2222,12 @@ std::string page_layout(double width, double height) {
 
 Bytes Writer::styles() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
-    out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
-           page_layout(m_width, m_height);
+    out += m_kept.styles_faces();
+    out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
+           page_layout(m_width, m_height) + m_kept.handout_styles();
     m_master_styles.write(out);
     m_master_styles.write_lists(out);
+    out += unused_lists(m_presentation, 's', "MLu");
     out += "</office:automatic-styles>" + m_master_body + "</office:document-styles>";
     return Bytes(out.begin(), out.end());
 }
@@ -2300,6 +2313,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     m_body = fragment(body);
     XmlWriter masters;
     masters.open("office:master-styles");
+    if (std::string kept = m_kept.masters(); !kept.empty()) masters.raw(kept);
     if (m_master_pages.empty()) master_name(nullptr);
     for (const MasterPage& each : m_master_pages) master_page(masters, each);
     masters.close();
@@ -2307,13 +2321,14 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
 
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
-        out += meta_body(m_presentation) + settings_body(m_presentation);
-        out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
-               page_layout(m_width, m_height);
+        out += meta_body(m_presentation) + settings_body(m_presentation) + m_kept.scripts() + m_kept.flat_faces();
+        out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
+               page_layout(m_width, m_height) + m_kept.handout_styles();
         for (const Styles* styles : {&m_master_styles, &m_page_styles}) {
             styles->write(out);
             styles->write_lists(out);
         }
+        out += unused_lists(m_presentation, 's', "MLu") + unused_lists(m_presentation, 'c', "Lu");
         out += "</office:automatic-styles>" + m_master_body + m_body + "</office:document>";
         return Bytes(out.begin(), out.end());
     }
@@ -2369,6 +2384,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
             manifest.add(p.name, p.type);
             entries.push_back({p.name, p.data, true});
         }
+    m_kept.files(entries, manifest);
     entries.push_back({"META-INF/manifest.xml", manifest.finish(), false});
     return ox::write_zip(entries);
 }
