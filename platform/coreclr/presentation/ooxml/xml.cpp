@@ -11,6 +11,9 @@
 #include <exception>
 #include <memory>
 #include <new>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "presentation/document/presentation_model.h"
 #include "gen/object_counts.h"
@@ -1410,15 +1413,34 @@ namespace {
 // No network, no external or internal entity substitution, no DTD loading.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
 
+// How many bytes of `data` are `wanted`: sixteen compared at once (a search
+// for each one costs a call a tag).
+uint64_t count_of(const Bytes& data, uint8_t wanted) {
+    const uint8_t* at = data.data();
+    const uint8_t* end = at + data.size();
+    uint64_t count = 0;
+#ifdef __SSE2__
+    // each lane counts up to 255 matches, then the lanes are summed
+    const __m128i pattern = _mm_set1_epi8(static_cast<char>(wanted));
+    __m128i total = _mm_setzero_si128();
+    while (end - at >= 16) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int i = 0; i < 255 && end - at >= 16; ++i, at += 16)
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), pattern));
+        total = _mm_add_epi64(total, _mm_sad_epu8(lanes, _mm_setzero_si128()));
+    }
+    count = static_cast<uint64_t>(_mm_cvtsi128_si64(total)) + static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(total, total)));
+#endif
+    for (; at < end; ++at) count += *at == wanted;
+    return count;
+}
+
 // Refuses a part too large for the parser or of more elements than a part
 // may hold; charges them to the read's budget (each costs a tree node).
 void charge_part(const Bytes& data, std::string_view part_name) {
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
         corrupt_package("the part " + std::string(part_name) + " is too large");
-    uint64_t elements = 0;
-    for (const uint8_t *at = data.data(), *end = data.data() + data.size();
-         (at = static_cast<const uint8_t*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
-        ++elements;
+    const uint64_t elements = count_of(data, '<');
     if (elements > kMaxPartElements) corrupt_package("the part " + std::string(part_name) + " holds too many elements");
     ReadBudget::charge_elements(elements);
 }
