@@ -439,14 +439,13 @@ def saved(deck, save_format):
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save; these lose more besides.
-EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the layer set, the masters' header, date "
-                "and number frames, outline levels 4 to 10, unused font faces, notes thumbnails, office:scripts, "
-                "LibreOffice's Configurations2 folder and table previews are not kept, pictures are renamed")
+EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the layer set, unused font faces and "
+                "list styles, notes thumbnails, office:scripts, LibreOffice's Configurations2 folder and table "
+                "previews are not kept, pictures are renamed")
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 KEPT_WHY.update({
     "odp-extruded": EVERY_RESAVE + "; an extrusion (draw:extrusion and its scene) is not read",
     "odp-table-design": EVERY_RESAVE + "; the table template is read into the cells, not kept",
-    "odp-shows": EVERY_RESAVE + "; custom shows and presentation:settings are not read",
     "odp-media": EVERY_RESAVE + "; a linked medium's draw:param list is written anew",
     "lo-motion": EVERY_RESAVE + "; transitions and anim:par timing trees are neither read nor written",
     "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",

@@ -110,9 +110,9 @@ def magnified():
                          extra_parts={"ppt/media/image1.png": quarters})
 
 
-def colour_changed_jpeg():
-    """A JPEG of cells of colours near the one a colour change makes clear, 5 apart in red across and green down,
-    as a picture stretched over a dark box."""
+def colour_changed(kind):
+    """A picture of cells of colours near the one a colour change makes clear, 5 apart in red across and green
+    down, stretched over a dark box: LibreOffice clears a JPEG's within 15 a channel, a bitmap's exact colour."""
     offsets = range(-30, 31, 5)
     size = 16 * len(offsets)
     bitmap = mirotal.Bitmap(size, size)
@@ -121,16 +121,16 @@ def colour_changed_jpeg():
             red, green = min(255, 250 + offsets[x // 16]), 200 + offsets[y // 16]
             bitmap.set_pixel(x, y, mirotal.Color.from_argb(0xFF000000 | red << 16 | green << 8 | 40))
     stream = io.BytesIO()
-    bitmap.save(stream, mirotal.imaging.ImageFormat.jpeg)
+    bitmap.save(stream, getattr(mirotal.imaging.ImageFormat, kind))
     change = ('<a:clrChange><a:clrFrom><a:srgbClr val="FAC828"/></a:clrFrom><a:clrTo><a:srgbClr val="FAC828">'
               '<a:alpha val="0"/></a:srgbClr></a:clrTo></a:clrChange>')
     picture = ('<p:pic><p:nvPicPr><p:cNvPr id="3" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill>'
                '<a:blip r:embed="rId2">%s</a:blip><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>%s%s'
                '</p:spPr></p:pic>' % (change, xfrm(152, 62, 416, 416), producer.RECT))
+    media = "ppt/media/image1." + kind
     return producer.deck(lo_shape(2, xfrm(120, 40, 480, 460), producer.solid("203864")) + picture,
-                         slide_rels=[("rId2", "image", "../media/image1.jpeg")],
-                         extra_parts={"ppt/media/image1.jpeg": stream.getvalue()},
-                         content_types={"ppt/media/image1.jpeg": "image/jpeg"})
+                         slide_rels=[("rId2", "image", "../media/image1." + kind)],
+                         extra_parts={media: stream.getvalue()}, content_types={media: "image/" + kind})
 
 
 # Behind the translucent gradient, a dark box; the gradient's shape is
@@ -159,7 +159,8 @@ DECKS = {
     "patterns": patterns,
     "placed-patterns": placed_patterns,
     "magnified-picture": magnified,
-    "colour-changed-jpeg": colour_changed_jpeg,
+    "colour-changed-jpeg": lambda: colour_changed("jpeg"),
+    "colour-changed-bmp": lambda: colour_changed("bmp"),
 }
 # The share of pixels no pixel of the other picture near it matches within
 # `by` in every channel: a gradient's colours are compared closer; hatch
@@ -168,7 +169,8 @@ ALIKE = {"focused-circle": (48, 0.01), "rectangle-path": (48, 0.01), "text-shado
          "text-glow": (64, 0.02),
          "highlighted-text": (64, 0.02), "thin-borders": (64, 0.001),
          "centred-tiles": (64, 0.01), "cornered-tiles": (64, 0.01), "patterns": (64, 0.02),
-         "placed-patterns": (64, 0.01), "magnified-picture": (64, 0.01), "colour-changed-jpeg": (64, 0.01)}
+         "placed-patterns": (64, 0.01), "magnified-picture": (64, 0.01), "colour-changed-jpeg": (64, 0.01),
+         "colour-changed-bmp": (64, 0.001)}
 # Decks whose slide picture velmora draws apart from LibreOffice's PDF on purpose: name -> why.
 THUMBNAIL_APART = {"magnified-picture": "poppler samples a magnified picture of a PDF unsmoothed; velmora's slide "
                                         "picture smooths it, as LibreOffice's own picture of the slide does"}

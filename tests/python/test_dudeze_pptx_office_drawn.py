@@ -655,6 +655,24 @@ def legend_chart(size, titled):
     return xml.replace("</c:spPr>%s</c:legend>" % _chart_text(1197), "</c:spPr>%s</c:legend>" % _chart_text(size))
 
 
+def pie_3d(rotation=(30, 0), perspective=30, explosion=0):
+    """The pie of `chart_xml` in 3-D as PowerPoint writes one (seen from `rotation`: about x and y in degrees,
+    in `perspective`), its first point moved out by `explosion` percent of the radius."""
+    xml = re.sub(r"<c:pieChart>(.*)<c:firstSliceAng val=\"0\"/></c:pieChart>", r"<c:pie3DChart>\1</c:pie3DChart>",
+                 chart_xml("pie"))
+    if explosion:
+        xml = xml.replace('<c:dPt><c:idx val="0"/>', '<c:dPt><c:idx val="0"/><c:explosion val="%d"/>' % explosion, 1)
+    return xml.replace("<c:plotArea>", '<c:view3D><c:rotX val="%d"/><c:rotY val="%d"/><c:depthPercent val="100"/>'
+                       '<c:rAngAx val="0"/><c:perspective val="%d"/></c:view3D><c:plotArea>'
+                       % (rotation + (perspective,)), 1)
+
+
+# The pages of the chart_pies deck: (slide title, chart part).
+PIE_PAGES = [("A 3-D pie", pie_3d()), ("Seen from higher", pie_3d((60, 0))), ("Turned", pie_3d((30, 90))),
+             ("In parallel", pie_3d((45, 0), 0)), ("Exploded", pie_3d((45, 0), explosion=20)),
+             ("Seen from low", pie_3d((15, 0)))]
+
+
 # The pages of the chart_axes deck.
 AXES_PAGES = AXIS_CHARTS + [(name, xml) for name, xml, _ in DEEP_REVERSED] + DEEP_VIEWS
 
@@ -708,6 +726,8 @@ DECKS = {
                                      for n, (frame, _, _) in enumerate(LEGEND_CHARTS)],
                                     *_chart_parts([legend_chart(size, titled) for _, size, titled in LEGEND_CHARTS])),
                       len(LEGEND_CHARTS)),
+    "chart_pies": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PIE_PAGES)],
+                                 *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -717,6 +737,9 @@ DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
                ("gradients", 2): "LibreOffice draws a gradient of three stops with two of its colours and a path "
                                  "gradient whose tileRect reaches past the shape over part of the shape; velmora "
                                  "draws the stops the file gives over the whole shape"}
+PIE_APART = ("LibreOffice fits a 3-D pie's scene into a plot area a little smaller than a flat pie's, lower where "
+             "the pie is seen from low; velmora fits it to the flat pie's")
+DRAWN_APART.update({("chart_pies", 1): PIE_APART, ("chart_pies", 6): PIE_APART})
 DRAWN_APART[("chart_axes", len(AXIS_CHARTS) + [name for name, _, _ in DEEP_REVERSED].index("Surface reversed") + 1)] = \
     "LibreOffice draws a 3-D surface as rows of columns; velmora draws the surface"
 
@@ -849,7 +872,7 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes", "chart_legends")
+CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies")
 
 
 class _DrawnDecks(office_support.ResavedDecksTestCase):

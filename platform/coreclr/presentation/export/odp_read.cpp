@@ -31,7 +31,9 @@
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_read_geometry.h"
+#include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_read_masters.h"
+#include "presentation/export/odp_show.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
@@ -279,6 +281,7 @@ private:
     std::set<std::string> m_hidden_layers;         // the layers of draw:display "none", whose shapes are not shown
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
     std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
+    std::map<std::string, std::string> m_kept_levels;       // list styles' levels as kept, by name
     // each style:presentation-page-layout's placeholders (their presentation:object), by name
     std::map<std::string, std::vector<std::string>> m_page_layouts;
     std::optional<int64_t> m_layout_type;  // the LayoutType of the page being read
@@ -346,7 +349,10 @@ void Reader::styles_of(const XmlNode& root) {
                     objects.push_back(placeholder.attr("object", ns::presentation).value_or(""));
             }
         for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
-            if (std::optional<std::string> name = s.attr("name", ns::style)) m_lists[*name] = list_levels(s);
+            if (std::optional<std::string> name = s.attr("name", ns::style)) {
+                m_lists[*name] = list_levels(s);
+                m_kept_levels[*name] = kept_levels(s);
+            }
     }
 }
 
@@ -960,6 +966,10 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     }
     std::vector<gen::Value> items;
     portions(p, *paragraph, items, XmlNode());
+    // the text properties of a paragraph of no text (a master's footer frame's) as its end's
+    if (items.empty())
+        if (XmlNode props = properties(p, ns::text, "style-name", "text-properties"))
+            read_text_properties(props, *sub(*paragraph, prop::EndParagraphPortionFormat, tx::kPortionFormat), &m_chains);
     tx::portions_of(*paragraph)->set_items(std::move(items));
     return paragraph;
 }
@@ -1014,6 +1024,7 @@ void Reader::place_in_list(gen::GenObject& format, int depth, bool listed) {
         noted.aligned_indent = level->aligned_indent, noted.aligned_margin = level->aligned_margin;
     }
     ox::kept::note(format, kNotedListLabel, list_label_note(noted));
+    if (auto kept = m_kept_levels.find(m_list); kept != m_kept_levels.end()) ox::kept::note(format, kNotedListLevels, kept->second);
     Gen bullet = model::get(format, field::Bullet);
     const bool defined = level && (level->placed || !level->symbol.empty() || level->percent || level->colour);
     const std::u16string wide = utf8_to_utf16(!level ? "\u2022" : !defined ? "\u25cf" : level->symbol.empty() ? "\u2022" : level->symbol);
@@ -2076,6 +2087,8 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
                                      described != m_page_layouts.end() ? &described->second : nullptr);
         page(page_node, *document, *slides, on ? on : layout);
     }
+    read_show_settings(body.child(ns::presentation, "settings"), body.children(ns::draw, "page"), model::objects(*slides),
+                       *document);
     return document;
 }
 

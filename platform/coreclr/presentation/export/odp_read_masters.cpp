@@ -16,6 +16,7 @@
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/lines/line_model.h"
@@ -285,6 +286,7 @@ void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
         shapes->set_items({});
         m_lent.shapes(node, *shapes);
         Gen layouts = model::get(master, field::LayoutDudeze);
+        place_fields(*shapes, layouts.get());
         Held held;
         for (const Gen& each : layouts ? model::objects(*layouts) : std::vector<Gen>{}) {
             held.layouts.emplace(ox::dml::int_value(*each, prop::LayoutType).value_or(-1), each);
@@ -301,6 +303,38 @@ void Masters::read(const XmlNode& master_styles, gen::GenObject& document) {
             if (!m_first) m_first = &at->second;
         }
     }
+}
+
+namespace {
+
+// The placeholder type of a shape's placeholder for a page's date, footer, number or header (none: another).
+std::optional<int64_t> field_type(const gen::GenObject& shape) {
+    Gen placeholder = model::get(shape, field::Placeholder);
+    std::optional<int64_t> type = placeholder ? ox::dml::int_value(*placeholder, prop::Type) : std::nullopt;
+    if (type == en::PlaceholderType::DateAndTime || type == en::PlaceholderType::Footer ||
+        type == en::PlaceholderType::SlideNumber || type == en::PlaceholderType::Header)
+        return type;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// The master page's date, footer, number and header frames (its shapes `shapes`) as its layouts'
+// placeholders of their kinds, where they stand and with their text: a page of LibreOffice's shows them as
+// its master does.
+void Masters::place_fields(const gen::GenObject& shapes, const gen::GenObject* layouts) {
+    std::map<int64_t, Gen> placed;
+    for (const Gen& shape : model::objects(shapes))
+        if (std::optional<int64_t> type = field_type(*shape)) placed.emplace(*type, shape);
+    for (const Gen& layout : layouts ? model::objects(*layouts) : std::vector<Gen>{})
+        if (Gen list = model::get(*layout, field::Shapes))
+            for (const Gen& shape : model::objects(*list))
+                if (std::optional<int64_t> type = field_type(*shape))
+                    if (auto found = placed.find(*type); found != placed.end()) {
+                        shapes::set_frame(*shape, shapes::frame_of(*found->second));
+                        if (Gen text = model::get(*found->second, field::TextFrame))
+                            model::set(*shape, field::TextFrame, ObjectPtr(model::copy_of(*text)));
+                    }
 }
 
 namespace {
@@ -437,6 +471,7 @@ void Masters::text_styles(const std::string& name, gen::GenObject& master) {
     if (!body) return;
     XmlNode outline = m_styles.properties(name + "-outline1", "graphic-properties");
     std::vector<ListLevel> bullets = list_levels(outline ? outline.child(ns::text, "list-style") : XmlNode());
+    ox::kept::note(*body, kNotedOutlineLevels, kept_levels(outline ? outline.child(ns::text, "list-style") : XmlNode()));
     for (int depth = 0; depth < kLevels; ++depth) {
         Gen level = level_format(*body, depth);
         std::string style = name + "-outline" + std::to_string(depth + 1);

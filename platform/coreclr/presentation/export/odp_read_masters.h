@@ -136,6 +136,7 @@ public:
 
 private:
     void background(const ooxml::XmlNode& props, gen::GenObject& page);
+    void place_fields(const gen::GenObject& shapes, const gen::GenObject* layouts);
     void note_unapplied(const std::string& name, gen::GenObject& shape);
     void text_styles(const std::string& name, gen::GenObject& master);
 

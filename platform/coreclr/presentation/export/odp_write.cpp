@@ -29,6 +29,8 @@
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_list_levels.h"
+#include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
@@ -242,6 +244,10 @@ private:
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
     void master_page(XmlWriter& xml, const MasterPage& page);
+    struct FieldStyles {
+        std::string frame, paragraph;
+    };
+    FieldStyles field_styles(const gen::GenObject& placeholder);
     void presentation_styles(const std::string& name, const gen::GenObject* master);
 
     Bytes content();
@@ -1652,10 +1658,16 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         const double before = aligned ? 0.0 : std::max(0.0, margin - label);
         const std::pair<double, double> own{margin - label - before, indent + label};
         const std::string shown = bullet_text_properties(*p);
+        // the list style's other levels as read, where they were
+        const std::string kept = own_format ? ox::kept::noted(*own_format, kNotedListLevels) : std::string();
         std::string levels;
-        for (int64_t level = 1; level <= depth + 1; ++level)
-            levels += aligned && level == depth + 1 ? aligned_level(level, symbol, *read, shown)
-                                                                   : bullet_level(level, symbol, before + label, -label, shown);
+        for (int64_t level = 1; level <= depth + 1; ++level) {
+            const std::string as_read = level <= depth ? kept_level(kept, level) : std::string();
+            levels += !as_read.empty()                 ? as_read
+                      : aligned && level == depth + 1 ? aligned_level(level, symbol, *read, shown)
+                                                       : bullet_level(level, symbol, before + label, -label, shown);
+        }
+        levels += levels_above(kept, depth + 1);
         xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
@@ -1910,12 +1922,63 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
         levels.push_back(level(field::BodyStyle, depth));
         bullets += levels.back().bullet;
     }
+    // the outline list style's levels beyond the model's, as read
+    if (Gen body = master ? model::get(*master, field::BodyStyle) : nullptr)
+        bullets += levels_above(ox::kept::noted(*body, kNotedOutlineLevels), kLevels);
     if (!bullets.empty()) bullets = "<text:list-style style:name=\"" + name + "-outline1\">" + bullets + "</text:list-style>";
     for (int depth = 0; depth < kLevels; ++depth)
         m_presentation_styles +=
             presentation_style(name + "-outline" + std::to_string(depth + 1),
                                depth ? name + "-outline" + std::to_string(depth) : "", depth ? "" : bullets,
                                levels[static_cast<std::size_t>(depth)]);
+}
+
+// The styles of a master page's date, footer, number or header frame: its presentation style (the
+// frame's look) and its paragraphs' (empty: none), of what its first paragraph and that paragraph's first
+// text (else its end) set of their own.
+Writer::FieldStyles Writer::field_styles(const gen::GenObject& placeholder) {
+    FieldStyles out;
+    Gen frame = tx::frame_of(placeholder);
+    int64_t anchor = en::TextAnchorType::Top;
+    if (frame) {
+        Gen effective = tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat, tx::effective_frame);
+        anchor = ox::dml::int_value(*effective, prop::AnchoringType).value_or(en::TextAnchorType::Top);
+    }
+    out.frame = m_styles->name(
+        "presentation", "pr",
+        std::string("<style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\" draw:textarea-vertical-align=\"") +
+            (anchor == en::TextAnchorType::Center ? "middle" : anchor == en::TextAnchorType::Bottom ? "bottom" : "top") + "\"/>");
+    Gen paragraphs = frame ? model::get(*frame, field::Paragraphs) : nullptr;
+    std::vector<Gen> all = paragraphs ? items(*paragraphs) : std::vector<Gen>{};
+    if (all.empty()) return out;
+    std::string paragraph, text;
+    if (Gen own = model::get(*all.front(), field::ParagraphFormat)) {
+        // (start, OpenDocument's default, as none)
+        if (std::optional<int64_t> align = ox::dml::int_value(*own, prop::Alignment);
+            align == en::TextAlignment::Center || align == en::TextAlignment::Right)
+            paragraph += std::string(" fo:text-align=\"") + (*align == en::TextAlignment::Center ? "center" : "end") + "\"";
+        for (const auto& [name, attribute] : {std::pair{prop::MarginLeft, "fo:margin-left"}, std::pair{prop::Indent, "fo:text-indent"}})
+            if (std::optional<double> length = ox::dml::number_value(*own, name); length && std::isfinite(*length))
+                paragraph += std::string(" ") + attribute + "=\"" + pt(*length) + "\"";
+    }
+    Gen portions = model::get(*all.front(), field::Portions);
+    std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
+    if (Gen own = runs.empty() ? model::get(*all.front(), field::EndParagraphPortionFormat)
+                               : model::get(*runs.front(), field::PortionFormat)) {
+        if (std::optional<double> size = ox::dml::number_value(*own, prop::FontHeight); size && *size > 0)
+            text += " fo:font-size=\"" + pt(*size) + "\"";
+        if (Gen font = model::get(*own, field::LatinFont))
+            if (std::optional<std::u16string> name = fonts::font_name_of(font.get()); name && !name->empty())
+                text += " fo:font-family=\"" + exporting::escaped(utf16_to_utf8(*name)) + "\"";
+        if (Gen fills = model::get(*own, field::FillFormat))
+            if (fill::Fill paint = fill::effective_fill(*fills); paint.kind == fill::FillKind::solid)
+                text += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+    }
+    if (paragraph.empty() && text.empty()) return out;
+    out.paragraph = m_styles->name("paragraph", "P",
+                                   (paragraph.empty() ? "" : "<style:paragraph-properties" + paragraph + "/>") +
+                                       (text.empty() ? "" : "<style:text-properties" + text + "/>"));
+    return out;
 }
 
 // A master page as LibreOffice makes one of a layout: the master's shapes
@@ -1945,6 +2008,7 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
     };
     const Class classes[] = {{"title", {en::PlaceholderType::Title, en::PlaceholderType::CenteredTitle}},
                              {"outline", {en::PlaceholderType::Body, en::PlaceholderType::Object}},
+                             {"header", {en::PlaceholderType::Header}},
                              {"date-time", {en::PlaceholderType::DateAndTime}},
                              {"footer", {en::PlaceholderType::Footer}},
                              {"page-number", {en::PlaceholderType::SlideNumber}}};
@@ -1952,15 +2016,26 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
         Gen placeholder = placeholder_on(page.layout, master.get(), each.types);
         if (!placeholder) continue;
         const std::string cls = each.cls;
+        const bool field = cls != "title" && cls != "outline";
+        // a date, footer, number or header frame's text as its own text style's first level sets it
+        const FieldStyles styled = field ? field_styles(*placeholder) : FieldStyles{};
         xml.open("draw:frame");
-        if (cls == "title" || cls == "outline")
-            xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
+        if (!field) xml.attr("presentation:style-name", page.name + (cls == "title" ? "-title" : "-outline1"));
+        else xml.attr("presentation:style-name", styled.frame);
+        if (!styled.paragraph.empty()) xml.attr("draw:text-style-name", styled.paragraph);
         xml.attr("presentation:class", cls).attr("presentation:placeholder", "true");
         frame_attributes(xml, *placeholder, sh::frame_of(*placeholder));
+        if (!xml.has_attr("draw:layer")) xml.attr("draw:layer", "backgroundobjects");
         xml.open("draw:text-box");
-        if (cls == "date-time") xml.open("text:p").leaf("presentation:date-time").close();
-        if (cls == "footer") xml.open("text:p").leaf("presentation:footer").close();
-        if (cls == "page-number") xml.open("text:p").open("text:page-number").text("<number>").close().close();
+        if (field) {
+            xml.open("text:p");
+            if (!styled.paragraph.empty()) xml.attr("text:style-name", styled.paragraph);
+        }
+        if (cls == "header") xml.leaf("presentation:header");
+        if (cls == "date-time") xml.leaf("presentation:date-time");
+        if (cls == "footer") xml.leaf("presentation:footer");
+        if (cls == "page-number") xml.open("text:page-number").text("<number>").close();
+        if (field) xml.close();
         xml.close().close();
     }
     xml.close();
@@ -2059,11 +2134,18 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     XmlWriter body;
     body.open("office:body").open("office:presentation");
     int index = 0;
+    std::map<const gen::GenObject*, int> written;
     for (int32_t number : numbers)
         if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) {
             if (!m_first_page) m_first_page = all[number - 1];
+            written.emplace(all[number - 1].get(), index + 1);
             page(body, *all[number - 1], ++index);
         }
+    const std::string shows = show_settings_markup(m_presentation, [&](const gen::GenObject& slide) {
+        auto found = written.find(&slide);
+        return found == written.end() ? std::string() : "page" + std::to_string(found->second);
+    });
+    if (!shows.empty()) body.raw(shows);
     body.close().close();
     m_body = fragment(body);
     XmlWriter masters;

@@ -499,6 +499,121 @@ void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
     for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
 }
 
+// A pie seen from above at its rotation about x, in LibreOffice's perspective: a disc as deep as a fifth of
+// its radius whose scene (the cube around it) fills the plot; the camera's distance in radii follows the
+// chart's perspective (none at 0: seen in parallel).
+struct PieCamera {
+    double sin_x = 0, cos_x = 1, distance = 0, scale = 1, cx = 0, cy = 0;
+
+    // (x right, y up the pie's axis, z towards its front) in radii to the page
+    View::Point at(double x, double y, double z) const {
+        double up = y * cos_x - z * sin_x, near = y * sin_x + z * cos_x;
+        double k = distance > 0 ? distance / (distance - near) : 1;
+        return {cx + scale * x * k, cy - scale * up * k};
+    }
+};
+
+constexpr double kPieHalfDepth = 0.1;
+
+void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double farthest, bool outside) {
+    const auto& vs = p.values.front();
+    const double rx = std::clamp(p.rot_x, 0.0, 90.0) * M_PI / 180;
+    PieCamera camera;
+    camera.sin_x = std::sin(rx), camera.cos_x = std::cos(rx);
+    if (p.perspective > 0) camera.distance = 1 / (0.0305 + 0.00308 * p.perspective);
+    if (outside) {
+        const double room = 2 * label_size();
+        plot = {plot.x + room, plot.y + room, plot.w - 2 * room, plot.h - 2 * room};
+    }
+    if (plot.w <= 2 || plot.h <= 2) return;
+    // the scene's cube, exploded slices' reach included, fitted to the plot and centred in it
+    const double reach = 1 + farthest;
+    double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+    for (double x : {-reach, reach})
+        for (double y : {-kPieHalfDepth, kPieHalfDepth})
+            for (double z : {-reach, reach}) {
+                View::Point q = camera.at(x, y, z);
+                left = std::min(left, q.x), right = std::max(right, q.x), top = std::min(top, q.y), bottom = std::max(bottom, q.y);
+            }
+    camera.scale = std::min(plot.w / (right - left), plot.h / (bottom - top));
+    if (!(camera.scale > 1)) return;
+    camera.cx = plot.x + plot.w / 2 - camera.scale * (left + right) / 2;
+    camera.cy = plot.y + plot.h / 2 - camera.scale * (top + bottom) / 2;
+    // its rotation about y turns the pie about its axis
+    const double start = -M_PI / 2 + (p.first_slice + p.rot_y) * M_PI / 180;
+    auto out_of = [&](std::size_t i) { return i < p.explosion.size() ? p.explosion[i] : 0.0; };
+    auto rim = [&](double ox, double oz, double a, double y) { return camera.at(ox + std::cos(a), y, oz + std::sin(a)); };
+    // the cut faces an exploded slice shows, farthest first; the sides facing the viewer (the front half of
+    // each slice's arc); then the tops
+    double angle = start;
+    if (farthest > 0) {
+        struct Wall {
+            double near;
+            std::size_t point;
+            std::vector<View::Point> corners;
+        };
+        std::vector<Wall> walls;
+        for (std::size_t i = 0; i < vs.size(); ++i) {
+            double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total, mid = angle + sweep / 2;
+            double ox = out_of(i) * std::cos(mid), oz = out_of(i) * std::sin(mid);
+            if (sweep < 2 * M_PI)
+                for (double a : {angle, angle + sweep})
+                    walls.push_back({oz + std::sin(a) / 2, i,
+                                     {camera.at(ox, kPieHalfDepth, oz), rim(ox, oz, a, kPieHalfDepth),
+                                      rim(ox, oz, a, -kPieHalfDepth), camera.at(ox, -kPieHalfDepth, oz)}});
+            angle += sweep;
+        }
+        std::stable_sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) { return a.near < b.near; });
+        for (const Wall& w : walls) face(cr, p.colour_of(w.point), 0.85, w.corners, p.paint_at(0, w.point));
+        angle = start;
+    }
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total, mid = angle + sweep / 2;
+        double ox = out_of(i) * std::cos(mid), oz = out_of(i) * std::sin(mid);
+        for (double turn : {-2 * M_PI, 0.0, 2 * M_PI, 4 * M_PI}) {
+            double lo = std::max(angle + turn, 0.0), hi = std::min(angle + sweep + turn, M_PI);
+            if (hi <= lo) continue;
+            std::vector<View::Point> band;
+            const int steps = std::max(2, static_cast<int>(std::ceil((hi - lo) / (M_PI / 90))));
+            for (int j = 0; j <= steps; ++j) band.push_back(rim(ox, oz, lo + (hi - lo) * j / steps, kPieHalfDepth));
+            for (int j = steps; j >= 0; --j) band.push_back(rim(ox, oz, lo + (hi - lo) * j / steps, -kPieHalfDepth));
+            face(cr, p.colour_of(i), 0.7, band, p.paint_at(0, i));
+        }
+        angle += sweep;
+    }
+    std::vector<Placed> placed;
+    angle = start;
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share, mid = angle + sweep / 2;
+        double c = std::cos(mid), s = std::sin(mid), ox = out_of(i) * c, oz = out_of(i) * s;
+        std::vector<View::Point> top_face{camera.at(ox, kPieHalfDepth, oz)};
+        const int steps = std::max(2, static_cast<int>(std::ceil(sweep / (M_PI / 90))));
+        for (int j = 0; j <= steps; ++j) top_face.push_back(rim(ox, oz, angle + sweep * j / steps, kPieHalfDepth));
+        colour(cr, p.colour_of(i));
+        cairo_new_path(cr);
+        for (const View::Point& q : top_face) cairo_line_to(cr, q.x, q.y);
+        cairo_close_path(cr);
+        const fill::Fill* paint = p.paint_at(0, i);
+        const fill::Fill deep = paint ? in_depth(*paint) : fill::Fill{};
+        fill_with(cr, paint ? &deep : nullptr);
+        std::string text = label_text(p, 0, i, share);
+        if (!text.empty()) {
+            // inside the slice (best fit, centre, inside end) or outside its arc
+            const Labels& l = p.label_of(0, i);
+            if (at(l, Position::OutsideEnd)) {
+                View::Point q = camera.at(ox + c, kPieHalfDepth, oz + s);
+                placed.push_back({&l, text, q.x + 4 * c, q.y + 4 * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
+            } else {
+                double d = at(l, Position::InsideEnd) ? 0.8 : at(l, Position::Center) ? 0.5 : 0.65;
+                View::Point q = camera.at(ox + d * c, kPieHalfDepth, oz + d * s);
+                placed.push_back({&l, text, q.x, q.y, 0.5, 0.5});
+            }
+        }
+        angle += sweep;
+    }
+    for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
+}
+
 }  // namespace
 
 void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
@@ -515,42 +630,13 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     // exploded slices keep inside the plot: the pie shrinks by the farthest one
     double farthest = 0;
     for (double e : p.explosion) farthest = std::max(farthest, e);
-    // In 3-D the pie tilts back by its rotation about x and stands on its side, darker.
-    double tilt = p.kind.three_d ? std::clamp(std::sin(std::fabs(p.rot_x) * M_PI / 180), 0.2, 1.0) : 1;
-    double room = std::min(plot.w / 2, plot.h / 2 / (tilt + (p.kind.three_d ? 0.2 : 0)));
-    double r = (room - (outside ? 2 * label_size() : 0)) / (1 + farthest), cx = plot.x + plot.w / 2,
-           cy = plot.y + plot.h / 2;
+    if (p.kind.three_d && !doughnut) return draw_pie_3d(cr, p, plot, total, farthest, outside);
+    double r = (std::min(plot.w / 2, plot.h / 2) - (outside ? 2 * label_size() : 0)) / (1 + farthest),
+           cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
     if (r <= 1) return;
-    double thick = p.kind.three_d ? 0.2 * r : 0;
-    cy -= thick / 2;
     double start = -M_PI / 2 + p.first_slice * M_PI / 180;
     auto out_of = [&](std::size_t i) { return i < p.explosion.size() ? p.explosion[i] : 0.0; };
-    if (p.kind.three_d) {
-        // the sides of the front half, each slice's part of its arc that faces the viewer
-        double angle = start;
-        for (std::size_t i = 0; i < vs.size(); ++i) {
-            double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total, mid = angle + sweep / 2;
-            double ox = cx + out_of(i) * r * std::cos(mid), oy = cy + out_of(i) * r * std::sin(mid) * tilt;
-            for (double turn : {-2 * M_PI, 0.0, 2 * M_PI, 4 * M_PI}) {
-                double lo = std::max(angle + turn, 0.0), hi = std::min(angle + sweep + turn, M_PI);
-                if (hi <= lo) continue;
-                std::vector<View::Point> band;
-                const int steps = 24;
-                for (int j = 0; j <= steps; ++j) {
-                    double a = lo + (hi - lo) * j / steps;
-                    band.push_back({ox + r * std::cos(a), oy + r * tilt * std::sin(a)});
-                }
-                for (int j = steps; j >= 0; --j) band.push_back({band[j].x, band[j].y + thick});
-                face(cr, p.colour_of(i), 0.7, band, p.paint_at(0, i));
-            }
-            angle += sweep;
-        }
-    }
     std::vector<Placed> placed;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, 1, tilt);
-    cairo_translate(cr, -cx, -cy);
     // A doughnut draws each series as a ring, the first innermost; the hole and the rings share the radius
     // evenly (as LibreOffice draws them); a doughnut of one series keeps its own hole.
     std::size_t rings = doughnut ? p.values.size() : 1;
@@ -569,8 +655,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
             angle += sweep;
         }
     }
-    cairo_restore(cr);
-    for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, cy + (l.y - cy) * tilt, l.ax, l.ay);
+    for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
 }
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {

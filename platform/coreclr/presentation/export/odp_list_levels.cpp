@@ -1,0 +1,78 @@
+// List style levels kept as read: each level element written again as it
+// stood, with the prefixes an ODP save declares.
+#include "presentation/export/odp_list_levels.h"
+
+#include <cstdlib>
+
+#include "presentation/export/markup_text.h"
+#include "presentation/export/odp_common.h"
+
+namespace velmora::standin::presentation::odf {
+
+namespace {
+
+using ooxml::XmlNode;
+
+const char* prefix_of(const std::string& uri) {
+    for (const Namespace& n : kNamespaces)
+        if (uri == n.uri) return n.prefix;
+    return nullptr;
+}
+
+// An element's markup, its attributes and children of the namespaces a save declares (others left out).
+void markup_into(std::string& out, const XmlNode& node) {
+    const char* prefix = prefix_of(std::string(node.namespace_uri()));
+    if (!prefix) return;
+    const std::string name = std::string(prefix) + ":" + std::string(node.local_name());
+    out += "<" + name;
+    for (const XmlNode::Attribute& a : node.attributes())
+        if (const char* p = prefix_of(a.ns_uri)) out += std::string(" ") + p + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
+    std::string inner;
+    for (const auto& [child, text] : node.content()) {
+        if (child) markup_into(inner, child);
+        else inner += exporting::escaped(text);
+    }
+    out += inner.empty() ? "/>" : ">" + inner + "</" + name + ">";
+}
+
+}  // namespace
+
+std::string kept_levels(const XmlNode& list_style) {
+    std::string out;
+    for (const XmlNode& level : list_style ? list_style.children() : std::vector<XmlNode>{}) {
+        if (level.namespace_uri() != ns::text || std::string(level.local_name()).rfind("list-level-style-", 0) != 0) continue;
+        const int64_t number = level.int_attr("level", ns::text).value_or(0);
+        if (number < 1 || number > 10) continue;
+        std::string markup;
+        markup_into(markup, level);
+        // a line each: a level's markup holds no line break of its own
+        for (char& c : markup)
+            if (c == '\n' || c == '\r') c = ' ';
+        out += std::to_string(number) + '\t' + markup + '\n';
+    }
+    return out;
+}
+
+namespace {
+
+// The markup of the kept levels of numbers `from` to `to`, in order.
+std::string levels_between(const std::string& kept, int64_t from, int64_t to) {
+    std::string out;
+    for (std::size_t start = 0, end; start < kept.size(); start = end + 1) {
+        end = kept.find('\n', start);
+        if (end == std::string::npos) end = kept.size();
+        const std::size_t tab = kept.find('\t', start);
+        if (tab == std::string::npos || tab > end) continue;
+        const int64_t number = std::strtoll(kept.substr(start, tab - start).c_str(), nullptr, 10);
+        if (number >= from && number <= to) out += kept.substr(tab + 1, end - tab - 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string levels_above(const std::string& kept, int64_t written) { return levels_between(kept, written + 1, 10); }
+
+std::string kept_level(const std::string& kept, int64_t level) { return levels_between(kept, level, level); }
+
+}  // namespace velmora::standin::presentation::odf

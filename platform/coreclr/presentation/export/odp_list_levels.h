@@ -1,0 +1,28 @@
+// The levels of an OpenDocument list style beyond what the model holds or a
+// save writes (LibreOffice defines ten, a text's paragraphs use a few), kept
+// as read for an ODP save.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "presentation/ooxml/xml.h"
+
+namespace velmora::standin::presentation::odf {
+
+// A paragraph format's note of its list style's levels (as kept_levels gives them).
+inline constexpr const char* kNotedListLevels = "odf/list-levels";
+// A master's body style's note of its outline list style's levels.
+inline constexpr const char* kNotedOutlineLevels = "odf/outline-levels";
+
+// The text:list-level-style-* levels of list style `list_style` as kept
+// markup: a line each, its level's number, a tab and its markup (of the
+// namespaces an ODP save declares); empty for none.
+std::string kept_levels(const ooxml::XmlNode& list_style);
+// The markup of the kept levels `kept` (as kept_levels gives them) above
+// level `written`, in order.
+std::string levels_above(const std::string& kept, int64_t written);
+// The markup of kept level `level` (empty: none kept).
+std::string kept_level(const std::string& kept, int64_t level);
+
+}  // namespace velmora::standin::presentation::odf

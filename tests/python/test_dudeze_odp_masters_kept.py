@@ -1,0 +1,211 @@
+"""What an ODP re-save keeps of a LibreOffice deck's masters and settings: the
+masters' date, footer and number frames where they stand with their text's
+styles, list styles' and the master's outline levels beyond those a text
+uses (LibreOffice defines ten), and the slide show settings with the custom
+shows, read into the show settings the model holds and written back in
+place; a PPTX save takes what PPTX holds of them."""
+import io
+import re
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+import fodp_support as F
+import velmora_support
+from velmora import dudeze
+from velmora.dudeze import export
+
+NS = dict(F.NS, p="http://schemas.openxmlformats.org/presentationml/2006/main",
+          a="http://schemas.openxmlformats.org/drawingml/2006/main")
+PRESENTATION = "{%s}" % NS["presentation"]
+
+
+def saved(deck, form="ODP"):
+    out = io.BytesIO()
+    deck.save(out, getattr(export.SaveFormat, form))
+    return out.getvalue()
+
+
+def part(data, name):
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        return ET.fromstring(package.read(name))
+
+
+def centimetres(value):
+    number, unit = re.fullmatch(r"(-?[\d.]+)(cm|pt)", value).groups()
+    return round(float(number) * (2.54 / 72 if unit == "pt" else 1), 2)
+
+
+SETTINGS = ('<presentation:settings presentation:show="Short" presentation:endless="true" presentation:pause="PT10S" '
+            'presentation:force-manual="true" presentation:mouse-visible="false"><presentation:show '
+            'presentation:name="Short" presentation:pages="page1,page3"/><presentation:show presentation:name="Ending" '
+            'presentation:pages="page3,page2"/></presentation:settings>')
+
+
+def shows_document():
+    pages = [F.page(n, F.title("Slide %d" % n)) for n in range(1, 4)]
+    return F.document(pages, F.page_style()).replace("</office:presentation>", SETTINGS + "</office:presentation>")
+
+
+def settings_of(data):
+    node = part(data, "content.xml").find(".//presentation:settings", NS)
+    if node is None:
+        return None
+    return ({key.split("}")[1]: value for key, value in node.attrib.items()},
+            [(show.get(PRESENTATION + "name"), show.get(PRESENTATION + "pages"))
+             for show in node.findall("presentation:show", NS)])
+
+
+class ShowSettingsTest(velmora_support.LiveHandlesTestCase):
+    """presentation:settings and its custom shows: looping and timings read into the show settings, the rest
+    kept; a show keeps the pages still written, under their new names."""
+    KEPT = {"show": "Short", "endless": "true", "pause": "PT10S", "force-manual": "true", "mouse-visible": "false"}
+
+    def test_read_into_the_show_settings(self):
+        with dudeze.Presentation(io.BytesIO(shows_document().encode())) as deck:
+            self.assertIs(deck.slide_show_settings.loop, True)
+            self.assertIs(deck.slide_show_settings.use_timings, False)
+
+    def test_odp_saves_write_them_back(self):
+        cases = [("as read", None, self.KEPT, [("Short", "page1,page3"), ("Ending", "page3,page2")]),
+                 ("a page removed", lambda deck: deck.dudeze.remove_at(2), self.KEPT,
+                  [("Short", "page1"), ("Ending", "page2")]),
+                 ("the pages of the show shown removed",
+                  lambda deck: (deck.dudeze.remove_at(2), deck.dudeze.remove_at(0)),
+                  {k: v for k, v in self.KEPT.items() if k != "show"}, [("Ending", "page1")]),
+                 ("looping changed", lambda deck: setattr(deck.slide_show_settings, "loop", False),
+                  dict(self.KEPT, endless="false"), [("Short", "page1,page3"), ("Ending", "page3,page2")])]
+        for name, change, attributes, shows in cases:
+            with self.subTest(name), dudeze.Presentation(io.BytesIO(shows_document().encode())) as deck:
+                if change:
+                    change(deck)
+                once = saved(deck)
+                self.assertEqual(settings_of(once), (attributes, shows))
+                with dudeze.Presentation(io.BytesIO(once)) as again:
+                    self.assertEqual(settings_of(saved(again)), (attributes, shows))
+
+    def test_pptx_save_shows_as_it_loops_and_times(self):
+        with dudeze.Presentation(io.BytesIO(shows_document().encode())) as deck:
+            show = part(saved(deck, "PPTX"), "ppt/presProps.xml").find("p:showPr", NS)
+        self.assertEqual((show.get("loop"), show.get("useTimings")), ("1", "0"))
+
+    def test_a_deck_without_settings_writes_none(self):
+        with dudeze.Presentation(io.BytesIO(F.document([F.page(1, F.title("One"))], F.page_style()).encode())) as deck:
+            self.assertIsNone(settings_of(saved(deck)))
+
+
+# A master's footer, date and number frames as LibreOffice writes them: their text's look in paragraph styles.
+FIELD_STYLES = "".join(
+    '<style:style style:name="MP%d" style:family="paragraph"><style:paragraph-properties fo:text-align="%s"/>'
+    '<style:text-properties fo:color="#808080" fo:font-size="14pt"/></style:style>' % (n, align)
+    for n, align in ((1, "center"), (2, "start"), (3, "end")))
+FIELDS = "".join(
+    '<draw:frame presentation:style-name="Default-notes" draw:text-style-name="MP%d" draw:layer="backgroundobjects" '
+    '%s presentation:class="%s"><draw:text-box><text:p text:style-name="MP%d">%s</text:p></draw:text-box>'
+    '</draw:frame>' % (n, F.box(*at), cls, n, inner)
+    for n, cls, at, inner in ((1, "footer", (9.5, 14.3, 9, 1.1), "<presentation:footer/>"),
+                              (2, "date-time", (1.4, 14.3, 6.5, 1.1), "<presentation:date-time/>"),
+                              (3, "page-number", (20.1, 14.3, 6.5, 1.1),
+                               "<text:page-number>&lt;number&gt;</text:page-number>")))
+
+
+def footed_document():
+    master = F.MASTER.replace("<presentation:notes", FIELDS + "<presentation:notes")
+    return F.document([F.page(1, F.title("Footed"))], F.page_style(),
+                      masters=(F.MASTER_PAGE_STYLE + FIELD_STYLES, master))
+
+
+class MasterFieldFramesTest(velmora_support.LiveHandlesTestCase):
+    """The master's footer, date and number frames: an ODP save writes them where they stand, on the
+    master's layer, their text in the size, colour and alignment they had; a PPTX save's layouts place their
+    placeholders there."""
+    PLACED = {"footer": (9.5, 14.3, 9.0, 1.1), "date-time": (1.4, 14.3, 6.5, 1.1), "page-number": (20.1, 14.3, 6.5, 1.1)}
+    ALIGNED = {"footer": "center", "date-time": None, "page-number": "end"}
+
+    def test_odp_save_writes_them_in_place(self):
+        with dudeze.Presentation(io.BytesIO(footed_document().encode())) as deck:
+            styles = part(saved(deck), "styles.xml")
+        paragraph_styles = {s.get("{%s}name" % NS["style"]): s for s in styles.iter("{%s}style" % NS["style"])}
+        masters = styles.findall(".//style:master-page", NS)
+        self.assertTrue(masters)
+        for master in masters:
+            frames = {f.get(PRESENTATION + "class"): f for f in master.findall("draw:frame", NS)}
+            for cls, at in self.PLACED.items():
+                with self.subTest(master=master.get("{%s}name" % NS["style"]), frame=cls):
+                    frame = frames[cls]
+                    self.assertEqual(tuple(centimetres(frame.get("{%s}%s" % (NS["svg"], key)))
+                                           for key in ("x", "y", "width", "height")), at)
+                    self.assertEqual(frame.get("{%s}layer" % NS["draw"]), "backgroundobjects")
+                    shown = paragraph_styles[frame.find("draw:text-box/text:p", NS).get("{%s}style-name" % NS["text"])]
+                    aligned = shown.find("style:paragraph-properties", NS)
+                    self.assertEqual(aligned.get("{%s}text-align" % NS["fo"]) if aligned is not None else None,
+                                     self.ALIGNED[cls])
+                    text = shown.find("style:text-properties", NS)
+                    self.assertEqual((text.get("{%s}font-size" % NS["fo"]), text.get("{%s}color" % NS["fo"])),
+                                     ("14pt", "#808080"))
+
+    def test_pptx_layouts_place_them_there(self):
+        types = {"ftr": "footer", "dt": "date-time", "sldNum": "page-number"}
+        with dudeze.Presentation(io.BytesIO(footed_document().encode())) as deck:
+            data = saved(deck, "PPTX")
+        with zipfile.ZipFile(io.BytesIO(data)) as package:
+            layouts = [n for n in package.namelist() if re.fullmatch(r"ppt/slideLayouts/slideLayout\d+\.xml", n)]
+        self.assertTrue(layouts)
+        for name in layouts:
+            for shape in part(data, name).iter("{%s}sp" % NS["p"]):
+                placeholder = shape.find("p:nvSpPr/p:nvPr/p:ph", NS)
+                if placeholder is None or placeholder.get("type") not in types:
+                    continue
+                with self.subTest(layout=name, placeholder=placeholder.get("type")):
+                    offset = shape.find("p:spPr/a:xfrm/a:off", NS)
+                    self.assertIsNotNone(offset)
+                    x, y = (round(int(offset.get(k)) / 360000, 2) for k in ("x", "y"))
+                    self.assertEqual((x, y), self.PLACED[types[placeholder.get("type")]][:2])
+
+
+def ten_levels(name, first):
+    """A list style of LibreOffice's ten levels, `first` the first level's bullet, each deeper level's its own."""
+    return '<text:list-style style:name="%s">%s</text:list-style>' % (name, "".join(
+        '<text:list-level-style-bullet text:level="%d" text:bullet-char="%s"><style:list-level-properties '
+        'text:space-before="%.1fcm" text:min-label-width="0.6cm"/><style:text-properties fo:font-family="OpenSymbol" '
+        'fo:font-size="45%%"/></text:list-level-style-bullet>' % (n, first if n == 1 else "➀➁➂➃➄➅➆➇➈➉"[n - 1], 0.6 * (n - 1))
+        for n in range(1, 11)))
+
+
+def levelled_document():
+    outline = ten_levels("Default-outline1", "●")
+    styles = F.STYLES.replace(F.STYLES[F.STYLES.index('<text:list-style style:name="Default-outline1">'):
+                                       F.STYLES.index('</text:list-style>') + len('</text:list-style>')], outline)
+    content = F.outline([("First", [("Second", None)])], list_style="L1")
+    document = F.document([F.page(1, F.title("Levels") + content)], F.page_style() + ten_levels("L1", "■"))
+    return document.replace(F.STYLES, styles, 1)
+
+
+def levels_of(list_style):
+    return [(level.get("{%s}level" % NS["text"]), level.get("{%s}bullet-char" % NS["text"]),
+             level.find("style:list-level-properties", NS).get("{%s}space-before" % NS["text"]))
+            for level in list_style.findall("text:list-level-style-bullet", NS)]
+
+
+class ListLevelsTest(velmora_support.LiveHandlesTestCase):
+    """A list style's levels past those its paragraphs use, and the master's outline level ten (past the
+    model's nine), written back as read by an ODP save, and again alike after a read back."""
+
+    def test_odp_save_keeps_the_levels(self):
+        with dudeze.Presentation(io.BytesIO(levelled_document().encode())) as deck:
+            once = saved(deck)
+        with dudeze.Presentation(io.BytesIO(once)) as deck:
+            twice = saved(deck)
+        for name, data in (("once", once), ("twice", twice)):
+            with self.subTest(name):
+                lists = part(data, "content.xml").findall(".//office:automatic-styles/text:list-style", NS)
+                deepest = max((levels_of(each) for each in lists), key=len)
+                self.assertEqual([level[0] for level in deepest], [str(n) for n in range(1, 11)])
+                self.assertEqual(deepest[2:], [(str(n), "➀➁➂➃➄➅➆➇➈➉"[n - 1], "%.1fcm" % (0.6 * (n - 1)))
+                                               for n in range(3, 11)])
+                outline = part(data, "styles.xml").find(".//style:style/style:graphic-properties/text:list-style", NS)
+                self.assertEqual(levels_of(outline)[-1], ("10", "➉", "5.4cm"))
+
+
+if __name__ == "__main__":
+    unittest.main()
