@@ -168,7 +168,8 @@ thread_local bool Padded::s_busy = false;
 
 }  // namespace
 
-bool parse_xml_events(const uint8_t* data, std::size_t size, int options, const void* handler, void** dict) {
+bool parse_xml_events(const uint8_t* data, std::size_t size, int options, const void* handler, void** dict, void* user,
+                      void** context_out) {
     *dict = nullptr;
     if (size > static_cast<std::size_t>(INT32_MAX)) return false;
     std::optional<Padded> padded;
@@ -184,11 +185,17 @@ bool parse_xml_events(const uint8_t* data, std::size_t size, int options, const 
             xmlSAXHandler events = *static_cast<const xmlSAXHandler*>(handler);
             events.serror = note_error;
             xmlSAXHandlerPtr builder = context->sax;
+            void* own = context->userData;
             context->sax = &events;
+            if (user) {
+                if (context_out) *context_out = context;
+                context->userData = user;
+            }
             context->wellFormed = 0;  // until a parse begins (none of no bytes)
             xmlDocPtr doc = xmlCtxtReadMemory(context, reinterpret_cast<const char*>(data), static_cast<int>(size),
                                               nullptr, nullptr, options);
             context->sax = builder;
+            context->userData = own;
             if (doc) xmlFreeDoc(doc);
             names = context->dict;
             if (names) xmlDictReference(names);
