@@ -444,8 +444,7 @@ EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the l
                 "previews are not kept, pictures are renamed")
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 KEPT_WHY.update({
-    "odp-extruded": EVERY_RESAVE + "; an extrusion (draw:extrusion and its scene) is not read",
-    "odp-table-design": EVERY_RESAVE + "; the table template is read into the cells, not kept",
+    "odp-table-design": EVERY_RESAVE + "; a table's columns' and rows' use-optimal width and height are not kept",
     "odp-media": EVERY_RESAVE + "; a linked medium's draw:param list is written anew",
     "lo-motion": EVERY_RESAVE + "; transitions and anim:par timing trees are neither read nor written",
     "lo-effects": EVERY_RESAVE + "; glow and soft edges are written as LibreOffice does not read them back",
@@ -464,21 +463,23 @@ WHYS = {
     ("lo-tables", 1): "cell borders and the text set in cells are written a little apart",
     ("lo-tables", 2): "merged cells' borders are written a little apart",
     ("lo-lines", 1): "arrowheads' widths as PPTX holds them are drawn a little apart",
-    ("odp-extruded", 1): "an extrusion is not read: the shapes are drawn and written flat",
+    ("odp-extruded", 1): "an extrusion is kept for an ODP save, not drawn nor written in PPTX: the shapes are drawn "
+                         "and written in PPTX flat",
     ("odp-fields", 1): "date, time, file and author fields are written as their text, which PPTX draws a little "
                        "apart",
     ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",
-    ("odp-geometry", 2): "a shear is not read: sheared frames are drawn and written unsheared",
+    ("odp-geometry", 2): "PPTX holds no shear: a sheared shape is written in PPTX unsheared",
     ("odp-layers", 1): "a layer shown on screen only is left out of LibreOffice's PDF, kept in velmora's picture and "
                        "in the re-save as a shape always shown",
     ("odp-masters", 2): "the dark master's footer styles are written as PPTX draws them a little apart",
     ("odp-media", 1): "a linked medium's poster is written in a frame LibreOffice draws a little apart",
-    ("odp-table-design", 1): "the table template's banded rows are written into the cells a little apart",
-    ("odp-table-design", 2): "a turned table is written unturned",
+    ("odp-table-design", 1): "in PPTX the table template's styles are written into the cells a little apart",
+    ("odp-table-design", 2): "LibreOffice draws a turned table's cells unturned and only their borders turned, where "
+                             "velmora and a PPTX save turn the whole table",
     ("odp-text-fit", 1): "text that grows, stretches and shrinks to fit is written as it is laid out a little apart",
     ("odp-text-fit", 2): "vertical text is written as PPTX holds it, laid out apart",
-    ("odp-tiles", 1): "a tile row's or column's offset (draw:tile-repeat-offset) is not read, and a picture neither "
-                      "tiled nor stretched is read stretched",
+    ("odp-tiles", 1): "a small tile's pixels are drawn smoothed where LibreOffice's PDF shows them whole, and PPTX "
+                      "holds no offset of tile rows or columns",
 }
 # Pages LibreOffice draws apart in a re-save: (deck, "odp" or "pptx", page) -> why.
 RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
@@ -494,26 +495,21 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-tables', 'odp', 2),
     ('lo-tables', 'pptx', 1),
     ('lo-tables', 'pptx', 2),
-    ('odp-extruded', 'odp', 1),
     ('odp-extruded', 'pptx', 1),
     ('odp-fields', 'pptx', 1),
     ('odp-geometry', 'odp', 1),
-    ('odp-geometry', 'odp', 2),
     ('odp-geometry', 'pptx', 1),
     ('odp-geometry', 'pptx', 2),
     ('odp-layers', 'odp', 1),
     ('odp-layers', 'pptx', 1),
     ('odp-masters', 'pptx', 2),
     ('odp-media', 'odp', 1),
-    ('odp-table-design', 'odp', 1),
-    ('odp-table-design', 'odp', 2),
     ('odp-table-design', 'pptx', 1),
     ('odp-table-design', 'pptx', 2),
     ('odp-text-fit', 'odp', 1),
     ('odp-text-fit', 'odp', 2),
     ('odp-text-fit', 'pptx', 1),
     ('odp-text-fit', 'pptx', 2),
-    ('odp-tiles', 'odp', 1),
     ('odp-tiles', 'pptx', 1),
 )}
 # Pages velmora draws apart from LibreOffice's picture of the original: (deck, page) -> why.
@@ -528,7 +524,6 @@ DRAWN_APART = {key: WHYS[key] for key in (
 )}
 # Re-saves whose pages LibreOffice finds other words on: (deck, "odp" or "pptx") -> why.
 WORDS_WHY = {
-    ("odp-geometry", "odp"): WHYS["odp-geometry", 2],
     ("odp-geometry", "pptx"): WHYS["odp-geometry", 2],
     ("odp-layers", "odp"): WHYS["odp-layers", 1],
     ("odp-layers", "pptx"): WHYS["odp-layers", 1],

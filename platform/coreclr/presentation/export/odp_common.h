@@ -327,6 +327,9 @@ inline constexpr const char* kTileReferencePoints[3][3] = {
 // The note of a picture fill format's tile placement, as the renderer takes it: the scale of the picture's
 // own size (100000ths), the offset (EMUs), the reference point's column and row.
 inline constexpr const char* kNotedTilePlacement = "tile/placement";
+// The note of a fill image read neither tiled nor stretched, on its picture: its reference point, the stretch
+// offsets it was read as (1000ths of a percent: left, top, right, bottom), its width and height in points.
+inline constexpr const char* kNotedUntiled = "odf/untiled";
 
 // A picture's width and height in points at its resolution, the lengths
 // fo:clip measures; none when it does not decode.

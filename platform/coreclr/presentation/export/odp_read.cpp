@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_read_masters.h"
@@ -52,6 +53,7 @@
 #include "presentation/model/access.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/field_text.h"
+#include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text_parts/text_parts.h"
 #include "standin.h"
@@ -217,7 +219,8 @@ private:
     void shapes(const XmlNode& parent, gen::GenObject& list, int depth);
     void shape(const XmlNode& node, gen::GenObject& list, int depth);
     Gen place(gen::GenObject& list, const char* type);
-    sh::Frame frame(const XmlNode& node);
+    // a skewX of a shape the caller shears (`skew` given) is set there, not warned about
+    sh::Frame frame(const XmlNode& node, double* skew = nullptr);
     void set_frame(gen::GenObject& shape, const sh::Frame& f);
     void graphic(const XmlNode& node, gen::GenObject& shape, bool lines);
     void fill(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f, bool shape = false);
@@ -233,7 +236,7 @@ private:
     void gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void gradient_of(const XmlNode& g, const fill::Argb& start, const fill::Argb& end, gen::GenObject& fill_format,
                      const sh::Frame& f);
-    void fill_image(const XmlNode& props, gen::GenObject& fill_format);
+    void fill_image(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f);
     void dash(const XmlNode& props, gen::GenObject& line, double width);
     void markers(const XmlNode& props, gen::GenObject& line, double width);
     void hatch(const XmlNode& props, gen::GenObject& fill_format);
@@ -255,6 +258,8 @@ private:
         std::string style_at(std::size_t r, std::size_t c, std::size_t rows, std::size_t columns) const;
     };
     TableTemplate table_template(const XmlNode& node) const;
+    void keep_template(const XmlNode& node, const std::vector<XmlNode>& rows, const std::vector<std::string>& column_styles,
+                       gen::GenObject& shape);
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
     bool media_frame(const XmlNode& frame_node, const XmlNode& plugin, gen::GenObject& list);
     bool embedded(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
@@ -371,7 +376,7 @@ Gen Reader::place(gen::GenObject& list, const char* type) {
     return shape;
 }
 
-sh::Frame Reader::frame(const XmlNode& node) {
+sh::Frame Reader::frame(const XmlNode& node, double* skew) {
     sh::Frame f;  // unmirrored as a new shape is
     f.width = std::max(0.0, length_attr(node, "width", ns::svg).value_or(0));
     f.height = std::max(0.0, length_attr(node, "height", ns::svg).value_or(0));
@@ -402,9 +407,14 @@ sh::Frame Reader::frame(const XmlNode& node) {
     if (std::vector<std::string> a = arguments("rotate"); !a.empty()) r = std::strtod(a[0].c_str(), nullptr);
     // a skew of less than a degree (LibreOffice leaves them of turned shapes) is not seen
     bool skewed = false;
-    for (const char* skew : {"skewX", "skewY"})
-        if (std::vector<std::string> a = arguments(skew); !a.empty())
-            skewed = skewed || !(std::fabs(std::strtod(a[0].c_str(), nullptr)) < M_PI / 180);
+    for (const char* operation : {"skewX", "skewY"})
+        if (std::vector<std::string> a = arguments(operation); !a.empty()) {
+            const double angle = std::strtod(a[0].c_str(), nullptr);
+            if (std::fabs(angle) < M_PI / 180) continue;
+            // a shape's skewX is read where asked for (LibreOffice shears no frame)
+            if (skew && operation == std::string_view("skewX")) *skew = angle;
+            else skewed = true;
+        }
     if (skewed || transform->find("matrix") != std::string::npos || transform->find("scale") != std::string::npos)
         warn("a shape's skew, scale or matrix transform is not read");
     if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
@@ -442,7 +452,7 @@ void Reader::fill(const XmlNode& props, gen::GenObject& fill_format, const sh::F
     } else if (fill == "gradient") {
         gradient(props, fill_format, f);
     } else if (fill == "bitmap") {
-        fill_image(props, fill_format);
+        fill_image(props, fill_format, f);
     } else if (fill == "hatch") {
         hatch(props, fill_format);
     }
@@ -670,14 +680,44 @@ void note_tile_placement(const XmlNode& props, const Bytes& data, gen::GenObject
     if (!place) return;
     const double tx = place->width * percent(props.attr("fill-image-ref-point-x", ns::draw).value_or("")).value_or(0) / 100;
     const double ty = place->height * percent(props.attr("fill-image-ref-point-y", ns::draw).value_or("")).value_or(0) / 100;
-    char noted[160];
-    std::snprintf(noted, sizeof noted, "%lld %lld %lld %lld %d %d", std::llround(place->width / place->own.first * 100000),
+    // every other row (or column) moved along by a share of a tile: "50% horizontal"
+    std::istringstream offset(props.attr("tile-repeat-offset", ns::draw).value_or(""));
+    std::string share, direction;
+    offset >> share >> direction;
+    const double moved = std::clamp(percent(share).value_or(0), 0.0, 100.0);
+    char noted[200];
+    std::snprintf(noted, sizeof noted, "%lld %lld %lld %lld %d %d %lld %d", std::llround(place->width / place->own.first * 100000),
                   std::llround(place->height / place->own.second * 100000), std::llround(tx * 12700),
-                  std::llround(ty * 12700), place->column, place->row);
+                  std::llround(ty * 12700), place->column, place->row, std::llround(moved * 1000),
+                  direction == "vertical" ? 1 : 0);
     ox::kept::note(format, kNotedTilePlacement, noted);
 }
 
-void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
+// A fill image neither tiled nor stretched (style:repeat "no-repeat"): the picture once at its size, its
+// reference point on the box's, as stretch offsets of the `f` box; noted on the picture for an ODP save.
+void place_untiled(const XmlNode& props, const Bytes& data, gen::GenObject& format, gen::GenObject& picture,
+                   const sh::Frame& f) {
+    std::optional<ImagePlace> place = image_place(props, data);
+    if (!place || !(f.width > 0 && f.height > 0)) return;
+    const double left = (f.width - place->width) * place->column / 2 / f.width * 100,
+                 top = (f.height - place->height) * place->row / 2 / f.height * 100;
+    const double offsets[4] = {left, top, 100 - left - place->width / f.width * 100,
+                               100 - top - place->height / f.height * 100};
+    for (double offset : offsets)
+        if (!std::isfinite(offset) || std::fabs(offset) > 1e6) return;
+    const char* names[4] = {prop::StretchOffsetLeft, prop::StretchOffsetTop, prop::StretchOffsetRight,
+                            prop::StretchOffsetBottom};
+    std::string noted = kTileReferencePoints[place->row][place->column];
+    for (int i = 0; i < 4; ++i) {
+        format.set(names[i], offsets[i]);
+        noted += " " + std::to_string(std::llround(offsets[i] * 1000));
+    }
+    char size[64];
+    std::snprintf(size, sizeof size, " %.4f %.4f", place->width, place->height);
+    ox::kept::note(picture, kNotedUntiled, noted + size);
+}
+
+void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
     std::string name = props.attr("fill-image-name", ns::draw).value_or("");
     auto found = m_drawn.find("fill-image\n" + name);
     Bytes data = found == m_drawn.end() ? Bytes{} : image_bytes(found->second);
@@ -694,6 +734,8 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format) {
     const bool tiled = props.attr("repeat", ns::style).value_or("") == "repeat";
     model::set(*format, field::PictureFillMode, tiled ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
     if (tiled) note_tile_placement(props, data, *format);
+    if (props.attr("repeat", ns::style).value_or("") == "no-repeat")
+        place_untiled(props, data, *format, *sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), f);
 }
 
 // A draw:hatch as the pattern of lines nearest it, keeping its own lines: its colour on the fill
@@ -1546,8 +1588,67 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
                                                    std::pair{"border-bottom", prop::BorderBottom}})
                     if (auto value = paragraph.attr(side, ns::fo) ? paragraph.attr(side, ns::fo) : paragraph.attr("border", ns::fo))
                         read_border(*value, *sub(*format, border, "Velmora.Dudeze.LineFormat"));
+            // the style's text properties, under the text's own
+            if (XmlNode words = props("text-properties")) {
+                Gen frame = tx::ensure_frame(*target);
+                Gen style = sub(*sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat), prop::TextStyle, tx::kTextStyle);
+                for (int depth = 0; depth < 9; ++depth)
+                    read_text_properties(words, *sub(*tx::style_level(*style, depth), prop::DefaultPortionFormat,
+                                                     tx::kPortionFormat), &m_chains);
+            }
         }
     }
+    keep_template(node, rows, column_styles, *shape);
+}
+
+// A table of a template of the document's: the template and the common cell styles the table names kept on
+// it, each row's and column's default style and each cell's own while the cell is as read (a cell whose style
+// is an automatic one, or takes an automatic default, is written with the writer's own).
+void Reader::keep_template(const XmlNode& node, const std::vector<XmlNode>& rows,
+                           const std::vector<std::string>& column_styles, gen::GenObject& shape) {
+    auto found = m_templates.find(node.attr("template-name", ns::table).value_or(""));
+    if (found == m_templates.end()) return;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    for (const XmlNode::Attribute& a : node.attributes())
+        if (a.ns_uri == ns::table && (a.local == "template-name" || a.local.rfind("use-", 0) == 0))
+            attributes.emplace_back("table:" + a.local, a.value);
+    std::vector<std::string> named;  // the common styles kept, in their order
+    auto common = [&](const std::string& name) {
+        if (name.empty()) return true;
+        auto style = m_styles.find(name);
+        if (style == m_styles.end() || m_chains.automatic(name)) return false;
+        if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
+        return true;
+    };
+    for (const XmlNode& part : found->second.children()) common(part.attr("style-name", ns::table).value_or(""));
+    std::vector<Gen> row_objects = tb::rows(shape), column_objects = tb::columns(shape);
+    std::vector<bool> column_kept;
+    for (std::size_t c = 0; c < column_styles.size(); ++c) {
+        column_kept.push_back(common(column_styles[c]));
+        if (column_kept.back() && c < column_objects.size()) note_default_cell_style(*column_objects[c], column_styles[c]);
+    }
+    for (std::size_t r = 0; r < rows.size() && r < row_objects.size(); ++r) {
+        const std::string row_style = rows[r].attr("default-cell-style-name", ns::table).value_or("");
+        const bool row_kept = common(row_style);
+        if (row_kept) note_default_cell_style(*row_objects[r], row_style);
+        std::size_t c = 0;
+        for (const XmlNode& cell : rows[r].children(ns::table)) {
+            if (c >= column_objects.size()) break;
+            const std::size_t column = c++;
+            Gen target = tb::cell_at(shape, r, column);
+            if (!target || !cell.is(ns::table, "table-cell")) continue;
+            const std::string own = cell.attr("style-name", ns::table).value_or("");
+            // the style the cell takes: its own, else its row's, else its column's
+            const bool kept = own.empty() ? (row_style.empty() ? column >= column_kept.size() || column_kept[column]
+                                                               : row_kept)
+                                          : common(own);
+            if (kept) note_cell_style(*target, own, cell_style_properties(shape, r, column, row_objects.size(),
+                                                                           column_objects.size()));
+        }
+    }
+    std::string styles;
+    for (const std::string& name : named) styles += m_styles[name].markup();
+    note_table_template(shape, attributes, found->second.markup() + styles);
 }
 
 // A cell style's properties `element`, LibreOffice's graphic properties (loext) where the style's own are none.
@@ -1618,7 +1719,9 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                  name == "path" || name == "polygon" || name == "polyline" || name == "regular-polygon" ||
                  name == "caption")) {
         Gen shape = place(list, "Velmora.Dudeze.AutoShape");
-        sh::Frame f = frame(node);
+        double skew = 0;
+        sh::Frame f = frame(node, &skew);
+        note_shear(*shape, skew);
         const GeometryWarn warned = [this](const std::string& w) { warn(w); };
         const CaptionStyle caption =
             name == "caption" ? caption_style(properties(node, ns::draw, "style-name", "graphic-properties")) : CaptionStyle{};
@@ -1635,6 +1738,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             }
         }
         if (XmlNode geometry = node.child(ns::draw, "enhanced-geometry")) {
+            note_extrusion(geometry, *shape);
             if (geometry.bool_attr("mirror-horizontal", ns::draw).value_or(false)) f.flip_h = en::NullableBool::True;
             if (geometry.bool_attr("mirror-vertical", ns::draw).value_or(false)) f.flip_v = en::NullableBool::True;
             // mirrored once after turning: turned the other way before

@@ -32,6 +32,7 @@
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -300,6 +301,7 @@ private:
     // the shapes a page's connectors are glued to, by the draw:id each is written with
     std::map<const gen::GenObject*, std::string> m_glue_ids;
     uint64_t m_glue_count = 0;  // the ids given (each once in the document)
+    std::set<std::string> m_table_styles;  // the kept table templates' styles written
     std::string m_body;
     double m_width = 720, m_height = 540;
 };
@@ -322,15 +324,18 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     if (model::find(shape, field::Hidden).value_or(false)) xml.attr("draw:display", "none");
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
-    if (std::fabs(rotation) < 1e-9) {
+    const std::string skew = noted_skew(shape);
+    const bool turned = !(std::fabs(rotation) < 1e-9);
+    if (!turned && skew.empty()) {
         xml.attr("svg:x", pt(f.x)).attr("svg:y", pt(f.y));
         return;
     }
     // turned clockwise about its centre: OpenDocument turns counter-clockwise about the box's origin
-    double a = rotation * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    double a = turned ? rotation * M_PI / 180 : 0, c = std::cos(a), s = std::sin(a);
     double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
     double tx = cx - (f.width / 2 * c - f.height / 2 * s), ty = cy - (f.width / 2 * s + f.height / 2 * c);
-    xml.attr("draw:transform", "rotate(" + number(-a) + ") translate(" + pt(tx) + " " + pt(ty) + ")");
+    xml.attr("draw:transform", skew + (turned ? "rotate(" + number(-a) + ") " : "") + "translate(" + pt(tx) + " " +
+                                   pt(ty) + ")");
 }
 
 // A definition of `element` named `base` (else `base`_2, ... the first no other takes), shown as `display`
@@ -422,6 +427,22 @@ std::string Writer::gradient(const fill::Fill& paint, const sh::Frame& f) {
     return out;
 }
 
+// A picture fill read neither tiled nor stretched, while it keeps the stretch offsets it was read as: its
+// attributes (empty: none such).
+std::string untiled_fill(const fill::Fill& paint) {
+    std::istringstream noted(paint.picture ? ox::kept::noted(*paint.picture, kNotedUntiled) : std::string());
+    std::string point, width, height;
+    long long offsets[4] = {0, 0, 0, 0};
+    noted >> point >> offsets[0] >> offsets[1] >> offsets[2] >> offsets[3] >> width >> height;
+    if (noted.fail() || height.empty()) return {};
+    const double now[4] = {paint.stretch_left, paint.stretch_top, paint.stretch_right, paint.stretch_bottom};
+    for (int i = 0; i < 4; ++i)
+        if (std::llround(now[i] * 1000) != offsets[i]) return {};
+    if (paint.crop_left != 0 || paint.crop_top != 0 || paint.crop_right != 0 || paint.crop_bottom != 0) return {};
+    return " style:repeat=\"no-repeat\" draw:fill-image-width=\"" + width + "pt\" draw:fill-image-height=\"" + height +
+           "pt\" draw:fill-image-ref-point=\"" + exporting::escaped(point) + "\"";
+}
+
 // A picture fill as a fill image, stretched or tiled.
 std::string Writer::picture_fill(const fill::Fill& paint) {
     Gen image = paint.picture ? model::get(*paint.picture, field::Image) : nullptr;
@@ -430,6 +451,8 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
         warn("a picture fill without a picture is not written");
         return " draw:fill=\"none\"";
     }
+    if (std::string untiled = paint.tile ? std::string() : untiled_fill(paint); !untiled.empty())
+        return " draw:fill=\"bitmap\" draw:fill-image-name=\"" + fill_image(data, "Fill_Image") + "\"" + untiled;
     for (double crop : {paint.crop_left, paint.crop_top, paint.crop_right, paint.crop_bottom, paint.stretch_left,
                         paint.stretch_top, paint.stretch_right, paint.stretch_bottom})
         if (crop != 0) warn("a picture fill's cropping and offsets are not written");
@@ -440,9 +463,14 @@ std::string Writer::picture_fill(const fill::Fill& paint) {
     if (std::optional<std::pair<double, double>> own = picture_points(data)) {
         const double width = own->first * paint.tile_sx, height = own->second * paint.tile_sy;
         out += " draw:fill-image-width=\"" + pt(width) + "\" draw:fill-image-height=\"" + pt(height) + "\"";
-        if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + number(paint.tile_tx / width * 100) + "%\"";
-        if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + number(paint.tile_ty / height * 100) + "%\"";
+        // shares of a tile to a thousandth of a percent (the offsets are kept in whole EMUs)
+        auto share = [](double part, double whole) { return number(std::round(part / whole * 100000) / 1000) + "%"; };
+        if (paint.tile_tx != 0 && width > 0) out += " draw:fill-image-ref-point-x=\"" + share(paint.tile_tx, width) + "\"";
+        if (paint.tile_ty != 0 && height > 0) out += " draw:fill-image-ref-point-y=\"" + share(paint.tile_ty, height) + "\"";
     }
+    if (paint.tile_offset > 0)
+        out += " draw:tile-repeat-offset=\"" + number(paint.tile_offset * 100) + "% " +
+               (paint.tile_offset_columns ? "vertical" : "horizontal") + "\"";
     return out + " draw:fill-image-ref-point=\"" +
            kTileReferencePoints[std::clamp(paint.tile_row, 0, 2)][std::clamp(paint.tile_column, 0, 2)] + "\"";
 }
@@ -827,6 +855,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
         if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
         if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+        write_extrusion(xml, shape);
         xml.close().close();
         return;
     }
@@ -853,6 +882,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     }
     if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
     if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+    write_extrusion(xml, shape);
     xml.attr("draw:enhanced-path", path);
     xml.close();
     xml.close();
@@ -1243,16 +1273,69 @@ void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
     xml.close();  // frame
 }
 
+}  // namespace
+
+std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::size_t c, std::size_t rows,
+                                  std::size_t columns) {
+    Gen cell = tb::cell_at(shape, r, c);
+    if (!cell) return {};
+    // the cell's own fill, else the one its table's style gives; the style's grid
+    std::string props;
+    Gen format = model::get(*cell, field::CellFormat);
+    Gen fill_format = format ? model::get(*format, field::FillFormat) : nullptr;
+    fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
+    const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
+    const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
+    render::StyledCell styled = render::styled_cell(shape, r, c, row_end, column_end, rows, columns);
+    if (paint.kind == fill::FillKind::solid)
+        props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
+    else if (paint.kind == fill::FillKind::not_defined && styled.filled)
+        props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
+    else
+        props = " draw:fill=\"none\"";
+    // each border the cell's own where it sets one, else its table style's
+    std::string borders;
+    for (const auto& [edge, side, own] :
+         {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
+          std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
+        const render::GridLine& styled_line = styled.edges[edge];
+        bool drawn = styled_line.drawn;
+        double width = styled_line.width;
+        fill::Argb colour = styled_line.colour;
+        if (Gen line = format ? model::property(*format, own) : nullptr) {
+            const lines::Line set = lines::effective_line(*line);
+            const std::optional<double> given = ox::dml::number_value(*line, prop::Width);
+            if (given && std::isfinite(*given)) width = *given;
+            if (set.defined) {
+                drawn = set.paint.kind != fill::FillKind::none;
+                colour = set.colour;
+            }
+        }
+        borders += std::string(" fo:border-") + side + "=\"" +
+                   (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
+    }
+    return "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>";
+}
+
+namespace {
+
 void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open("table:table");
+    // the template it was read with, and the cell styles it names
+    for (const auto& [name, value] : noted_table_template(shape)) xml.attr(name, value);
+    if (std::string styles = noted_table_styles(shape); !styles.empty() && m_table_styles.insert(styles).second)
+        m_common += styles;
     std::vector<Gen> columns = tb::columns(shape);
     for (const Gen& column : columns) {
         std::string style = m_styles->name(
             "table-column", "co",
             "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
-        xml.open("table:table-column").attr("table:style-name", style).close();
+        xml.open("table:table-column").attr("table:style-name", style);
+        if (std::string kept = noted_default_cell_style(*column); !kept.empty())
+            xml.attr("table:default-cell-style-name", kept);
+        xml.close();
     }
     std::vector<Gen> rows = tb::rows(shape);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -1260,6 +1343,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
             m_styles->name("table-row", "ro",
                           "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
         xml.open("table:table-row").attr("table:style-name", style);
+        if (std::string kept = noted_default_cell_style(*rows[r]); !kept.empty())
+            xml.attr("table:default-cell-style-name", kept);
         for (std::size_t c = 0; c < columns.size(); ++c) {
             Gen cell = tb::cell_at(shape, r, c);
             Gen anchor = cell ? tb::anchor_of(shape, cell, r, c) : nullptr;
@@ -1268,45 +1353,10 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
                 continue;
             }
             xml.open("table:table-cell");
-            // the cell's own fill, else the one its table's style gives; the style's grid
-            std::string props;
-            Gen format = model::get(*cell, field::CellFormat);
-            Gen fill_format = format ? model::get(*format, field::FillFormat) : nullptr;
-            fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
-            const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
-            const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
-            render::StyledCell styled = render::styled_cell(shape, r, c, row_end, column_end, rows.size(), columns.size());
-            if (paint.kind == fill::FillKind::solid)
-                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
-            else if (paint.kind == fill::FillKind::not_defined && styled.filled)
-                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
-            else
-                props = " draw:fill=\"none\"";
-            // each border the cell's own where it sets one, else its table style's
-            std::string borders;
-            for (const auto& [edge, side, own] :
-                 {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
-                  std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
-                const render::GridLine& styled_line = styled.edges[edge];
-                bool drawn = styled_line.drawn;
-                double width = styled_line.width;
-                fill::Argb colour = styled_line.colour;
-                if (Gen line = format ? model::property(*format, own) : nullptr) {
-                    const lines::Line set = lines::effective_line(*line);
-                    const std::optional<double> given = ox::dml::number_value(*line, prop::Width);
-                    if (given && std::isfinite(*given)) width = *given;
-                    if (set.defined) {
-                        drawn = set.paint.kind != fill::FillKind::none;
-                        colour = set.colour;
-                    }
-                }
-                borders += std::string(" fo:border-") + side + "=\"" +
-                           (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
-            }
-            xml.attr("table:style-name",
-                     m_styles->name("table-cell", "ce",
-                                   "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders +
-                                       "/>"));
+            const std::string own = cell_style_properties(shape, r, c, rows.size(), columns.size());
+            const std::string kept = kept_cell_style(*cell, own);
+            if (kept.empty()) xml.attr("table:style-name", m_styles->name("table-cell", "ce", own));
+            else if (kept != kKeptNoStyle) xml.attr("table:style-name", kept);
             if (int32_t span = tb::col_span(*cell); span > 1) xml.attr("table:number-columns-spanned", span);
             if (int32_t span = tb::row_span(*cell); span > 1) xml.attr("table:number-rows-spanned", span);
             if (Gen frame = tx::frame_of(*cell)) text_body(xml, *frame);

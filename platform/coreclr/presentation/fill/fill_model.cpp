@@ -149,6 +149,7 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             if (TilePlacement placed; fill.tile && kept_tile && kept_tile(*picture, placed)) {
                 fill.tile_sx = placed.sx, fill.tile_sy = placed.sy, fill.tile_tx = placed.tx, fill.tile_ty = placed.ty;
                 fill.tile_column = placed.column, fill.tile_row = placed.row;
+                fill.tile_offset = placed.offset, fill.tile_offset_columns = placed.offset_columns;
             }
             fill.dpi = model::get(*picture, field::Dpi);
             break;

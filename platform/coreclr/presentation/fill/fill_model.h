@@ -74,6 +74,10 @@ struct Fill {
     // RectangleAlignment member's column and row in halves: 0 left or top).
     double tile_sx = 1, tile_sy = 1, tile_tx = 0, tile_ty = 0;
     int tile_column = 0, tile_row = 0;
+    // every other row of tiles moved along by this share of a tile's width
+    // (of columns down by a share of its height when `tile_offset_columns`)
+    double tile_offset = 0;
+    bool tile_offset_columns = false;
     int64_t dpi = 0;
     bool rotate_with_shape = false;
     bool from_style = false;  // the shape's style gave it (its own fill was never set)
@@ -100,6 +104,8 @@ void register_kept_hatch(KeptHatch read);
 struct TilePlacement {
     double sx = 1, sy = 1, tx = 0, ty = 0;
     int column = 0, row = 0;
+    double offset = 0;  // Fill::tile_offset
+    bool offset_columns = false;
 };
 using KeptTile = bool (*)(const gen::GenObject& picture_fill, TilePlacement& placement);
 void register_kept_tile(KeptTile read);

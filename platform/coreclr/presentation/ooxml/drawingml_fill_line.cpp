@@ -89,14 +89,17 @@ void note_tile(const XmlNode& tile, gen::GenObject& format) {
                    " " + std::to_string(column) + " " + std::to_string(row));
 }
 
+// (An OpenDocument reader's note may go on with the offset of every other row, or column when the last
+// number is 1, in 100000ths of a tile.)
 bool kept_tile(const gen::GenObject& format, fill::TilePlacement& placed) {
-    int64_t sx = 0, sy = 0, tx = 0, ty = 0;
-    int column = 0, row = 0;
+    int64_t sx = 0, sy = 0, tx = 0, ty = 0, offset = 0;
+    int column = 0, row = 0, columns = 0;
     const std::string noted = kept::noted(format, kNotedTile);
-    if (std::sscanf(noted.c_str(), "%" SCNd64 " %" SCNd64 " %" SCNd64 " %" SCNd64 " %d %d", &sx, &sy, &tx, &ty, &column,
-                    &row) != 6)
-        return false;
+    const int read = std::sscanf(noted.c_str(), "%" SCNd64 " %" SCNd64 " %" SCNd64 " %" SCNd64 " %d %d %" SCNd64 " %d",
+                                 &sx, &sy, &tx, &ty, &column, &row, &offset, &columns);
+    if (read != 6 && read != 8) return false;
     placed = {sx / 100000.0, sy / 100000.0, tx / 12700.0, ty / 12700.0, std::clamp(column, 0, 2), std::clamp(row, 0, 2)};
+    if (read == 8 && offset > 0 && offset < 100000) placed.offset = offset / 100000.0, placed.offset_columns = columns == 1;
     return true;
 }
 const bool tile_registered = (fill::register_kept_tile(&kept_tile), true);

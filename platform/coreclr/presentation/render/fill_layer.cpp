@@ -350,6 +350,33 @@ cairo_surface_t* kept_pixels(const media::DrawnPicture& drawn, double x, double 
     return kept;
 }
 
+// Two rows of a tile of `w` x `h` pixels, the second moved along by `share`
+// of a tile (two columns, the second moved down, for `columns`): what a fill
+// whose every other row or column is offset repeats, `scale` times the
+// tile's pixels (whole, so that a small tile moves by a part of a pixel
+// unblurred). Null when it cannot be made.
+cairo_surface_t* offset_tiles(cairo_surface_t* tile, int w, int h, double share, bool columns, int& scale) {
+    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return nullptr;
+    scale = std::clamp(int(std::ceil(256.0 / (columns ? h : w))), 1, std::max(1, 8192 / std::max(w, h)));
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (columns ? 2 * w : w) * scale,
+                                                      (columns ? h : 2 * h) * scale);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(out);
+    cairo_scale(cr, scale, scale);
+    const double span = columns ? h : w, along = std::round(share * span * scale) / scale;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, columns ? std::pair{double(w), along} : std::pair{along, double(h)},
+                        columns ? std::pair{double(w), along - span} : std::pair{along - span, double(h)}}) {
+        cairo_set_source_surface(cr, tile, x, y);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    return out;
+}
+
 // The picture of a picture fill as a source (null: no picture to draw).
 // Stretched: the image less its crops (percentages of its size) maps onto
 // the box less its stretch offsets (percentages of the box). Tiled: the
@@ -376,9 +403,15 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         const double ox = box.x + (box.width - tw) * fill.tile_column / 2 + fill.tile_tx;
         const double oy = box.y + (box.height - th) * fill.tile_row / 2 + fill.tile_ty;
         cairo_surface_t* changed = transformed_fill_picture(*fill.picture, decoded->surface, int(w), int(h), decoded->raw_format);
-        pattern = cairo_pattern_create_for_surface(changed ? changed : decoded->surface);
+        int scale = 1;
+        cairo_surface_t* offset = fill.tile_offset > 0 ? offset_tiles(changed ? changed : decoded->surface, int(w), int(h),
+                                                                      fill.tile_offset, fill.tile_offset_columns, scale)
+                                                       : nullptr;
+        pattern = cairo_pattern_create_for_surface(offset ? offset : changed ? changed : decoded->surface);
         if (changed) cairo_surface_destroy(changed);
-        cairo_matrix_scale(&m, w / tw, h / th);
+        if (offset) cairo_surface_destroy(offset);
+        else scale = 1;
+        cairo_matrix_scale(&m, w * scale / tw, h * scale / th);
         cairo_matrix_translate(&m, -ox, -oy);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
     } else {
@@ -427,9 +460,10 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         // Vectors stay vectors where a document keeps them unpadded; a
         // document's reader samples pixels itself, and embeds them once
         // unpadded (cairo pads a copy for each use).
+        // A picture that leaves part of the box bare is not padded into it.
         const bool pixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
         const bool covers = dx <= box.x && dy <= box.y && dx + dw >= box.x + box.width && dy + dh >= box.y + box.height;
-        cairo_pattern_set_extend(pattern, drawn.vectors || (!pixels && covers) ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+        cairo_pattern_set_extend(pattern, drawn.vectors || !covers || !pixels ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
         media::warn_if_cut(drawn);
     }
     cairo_pattern_set_matrix(pattern, &m);

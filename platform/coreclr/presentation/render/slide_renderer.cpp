@@ -587,7 +587,8 @@ struct Painter {
     void leaf(const gen::GenObject& shape, const cairo_matrix_t& unturned) {
         cairo_matrix_t base = unturned;  // the camera may turn the shape on the page
         sh::Frame f = sh::frame_of(shape);
-        cairo_matrix_t frame = sh::frame_matrix(f), m;
+        const double shear = sh::shear_of(shape);
+        cairo_matrix_t frame = sh::sheared_frame_matrix(f, shear), m;
         cairo_matrix_multiply(&m, &frame, &base);
         Box box{0, 0, f.width, f.height};
         sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
@@ -668,7 +669,7 @@ struct Painter {
                 // text turns with the shape but is not mirrored
                 sh::Frame upright = f;
                 upright.flip_h = upright.flip_v = 0;
-                cairo_matrix_t text = sh::frame_matrix(upright), t;
+                cairo_matrix_t text = sh::sheared_frame_matrix(upright, shear), t;
                 cairo_matrix_multiply(&t, &text, &base);
                 cairo_set_matrix(cr, &t);  // as usable as m: the same but for its flips
                 // the text rectangle goes where the flips take the geometry

@@ -73,6 +73,32 @@ cairo_matrix_t frame_matrix(const Frame& f) {
     return m;
 }
 
+namespace {
+KeptShear kept_shear = nullptr;
+}  // namespace
+
+void register_kept_shear(KeptShear read) { kept_shear = read; }
+
+double shear_of(const gen::GenObject& shape) {
+    double t = kept_shear ? kept_shear(shape) : 0;
+    return std::isfinite(t) ? t : 0;
+}
+
+cairo_matrix_t sheared_frame_matrix(const Frame& f, double shear) {
+    if (shear == 0) return frame_matrix(f);
+    // turned about the centre, sheared about the box's origin, mirrored within the box
+    Frame unflipped = f;
+    unflipped.flip_h = unflipped.flip_v = 0;
+    cairo_matrix_t m = frame_matrix(unflipped), sheared, mirror;
+    cairo_matrix_init(&sheared, 1, 0, shear, 1, 0, 0);
+    cairo_matrix_multiply(&m, &sheared, &m);
+    cairo_matrix_init_translate(&mirror, f.width / 2, f.height / 2);
+    cairo_matrix_scale(&mirror, flipped(f.flip_h) ? -1 : 1, flipped(f.flip_v) ? -1 : 1);
+    cairo_matrix_translate(&mirror, -f.width / 2, -f.height / 2);
+    cairo_matrix_multiply(&m, &mirror, &m);
+    return m;
+}
+
 cairo_matrix_t groups_matrix(const gen::GenObject& shape) {
     cairo_matrix_t m;
     cairo_matrix_init_identity(&m);
@@ -88,7 +114,7 @@ cairo_matrix_t groups_matrix(const gen::GenObject& shape) {
 }
 
 cairo_matrix_t box_to_slide(const gen::GenObject& shape) {
-    cairo_matrix_t frame = frame_matrix(frame_of(shape)), groups = groups_matrix(shape), m;
+    cairo_matrix_t frame = sheared_frame_matrix(frame_of(shape), shear_of(shape)), groups = groups_matrix(shape), m;
     cairo_matrix_multiply(&m, &frame, &groups);
     return m;
 }

@@ -17,10 +17,18 @@ namespace velmora::standin::shapes {
 // The frame's transform: the shape's box (0, 0, width, height) to the
 // coordinates its frame is given in.
 cairo_matrix_t frame_matrix(const Frame& frame);
+// A shape's shear as its reader noted it: the tangent t its box's points
+// move along x by, x' = x + t * y, before the frame turns the box (0: none).
+using KeptShear = double (*)(const gen::GenObject& shape);
+void register_kept_shear(KeptShear read);
+double shear_of(const gen::GenObject& shape);
+// frame_matrix with the box sheared by `shear` (a tangent) after its flips.
+cairo_matrix_t sheared_frame_matrix(const Frame& frame, double shear);
 // What the groups holding the shape do to it (slide to slide; the identity
 // for a shape in no group).
 cairo_matrix_t groups_matrix(const gen::GenObject& shape);
-// The shape's box to its slide: frame_matrix, then groups_matrix.
+// The shape's box to its slide: frame_matrix (sheared as shear_of gives),
+// then groups_matrix.
 cairo_matrix_t box_to_slide(const gen::GenObject& shape);
 
 // A connection site of the shape on its slide; false when the shape has no

@@ -1,0 +1,138 @@
+// A drawing shape's shear and extrusion and a table's template noted for the renderer and the ODP writer.
+#include "presentation/export/odp_shape_extras.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "presentation/export/odp_common.h"
+#include "presentation/ooxml/kept_xml.h"
+#include "presentation/shapes/shape_placement.h"
+
+namespace velmora::standin::presentation::odf {
+
+namespace {
+
+namespace ox = velmora::standin::ooxml;
+
+constexpr const char* kNotedShear = "odf/shear";
+constexpr const char* kNotedExtrusion = "odf/extrusion";
+constexpr const char* kNotedTableTemplate = "odf/table-template";
+constexpr const char* kNotedTableStyles = "odf/table-styles";
+constexpr const char* kNotedDefaultCellStyle = "odf/default-cell-style";
+constexpr const char* kNotedCellStyle = "odf/cell-style";
+constexpr const char* kDr3d = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
+
+double kept_shear(const gen::GenObject& shape) {
+    std::optional<double> angle = noted_shear(shape);
+    return angle ? -std::tan(*angle) : 0;
+}
+const bool shear_registered = (shapes::register_kept_shear(&kept_shear), true);
+
+// Lines of "name=value" of `text`, and back (each value on its line).
+std::vector<std::pair<std::string, std::string>> pairs_of(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (std::size_t equals = line.find('='); equals != std::string::npos)
+            out.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+        at = end + 1;
+    }
+    return out;
+}
+
+std::string lines_of(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::string text;
+    for (const auto& [name, value] : pairs) {
+        std::string flat = value;
+        for (char& c : flat)
+            if (c == '\n' || c == '\r') c = ' ';
+        text += name + "=" + flat + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+void note_shear(gen::GenObject& shape, double angle) {
+    // a shear of a right angle or more flattens the box
+    if (!std::isfinite(angle) || angle == 0 || std::fabs(angle) >= M_PI / 2 - 1e-6) return;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", angle);
+    ox::kept::note(shape, kNotedShear, text);
+}
+
+std::optional<double> noted_shear(const gen::GenObject& shape) {
+    const std::string text = ox::kept::noted(shape, kNotedShear);
+    if (text.empty()) return std::nullopt;
+    double angle = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(angle) || angle == 0 || std::fabs(angle) >= M_PI / 2 - 1e-6) return std::nullopt;
+    return angle;
+}
+
+void note_extrusion(const ox::XmlNode& geometry, gen::GenObject& shape) {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const ox::XmlNode::Attribute& a : geometry.attributes()) {
+        const bool extrusion = a.ns_uri == ns::draw && std::string_view(a.local).rfind("extrusion", 0) == 0;
+        if (extrusion || a.ns_uri == kDr3d) kept.emplace_back(std::string(a.ns_uri == kDr3d ? "dr3d:" : "draw:") + a.local, a.value);
+    }
+    ox::kept::note(shape, kNotedExtrusion, lines_of(kept));
+}
+
+std::vector<std::pair<std::string, std::string>> noted_extrusion(const gen::GenObject& shape) {
+    return pairs_of(ox::kept::noted(shape, kNotedExtrusion));
+}
+
+void note_table_template(gen::GenObject& table, const std::vector<std::pair<std::string, std::string>>& attributes,
+                         const std::string& styles) {
+    ox::kept::note(table, kNotedTableTemplate, lines_of(attributes));
+    ox::kept::note(table, kNotedTableStyles, styles);
+}
+
+std::vector<std::pair<std::string, std::string>> noted_table_template(const gen::GenObject& table) {
+    return pairs_of(ox::kept::noted(table, kNotedTableTemplate));
+}
+
+std::string noted_table_styles(const gen::GenObject& table) { return ox::kept::noted(table, kNotedTableStyles); }
+
+void note_default_cell_style(gen::GenObject& row_or_column, const std::string& style) {
+    ox::kept::note(row_or_column, kNotedDefaultCellStyle, style);
+}
+
+std::string noted_default_cell_style(const gen::GenObject& row_or_column) {
+    return ox::kept::noted(row_or_column, kNotedDefaultCellStyle);
+}
+
+void note_cell_style(gen::GenObject& cell, const std::string& style, const std::string& written) {
+    ox::kept::note(cell, kNotedCellStyle, style + "\n" + written);
+}
+
+std::string kept_cell_style(const gen::GenObject& cell, const std::string& written) {
+    const std::string noted = ox::kept::noted(cell, kNotedCellStyle);
+    const std::size_t newline = noted.find('\n');
+    if (newline == std::string::npos || noted.compare(newline + 1, std::string::npos, written) != 0) return {};
+    return newline == 0 ? std::string(kKeptNoStyle) : noted.substr(0, newline);
+}
+
+void write_extrusion(ox::XmlWriter& xml, const gen::GenObject& shape) {
+    std::vector<std::pair<std::string, std::string>> noted = noted_extrusion(shape);
+    for (const auto& [name, value] : noted)
+        if (name.rfind("dr3d:", 0) == 0) {
+            xml.attr("xmlns:dr3d", kDr3d);
+            break;
+        }
+    for (const auto& [name, value] : noted) xml.attr(name, value);
+}
+
+std::string noted_skew(const gen::GenObject& shape) {
+    std::optional<double> angle = noted_shear(shape);
+    if (!angle) return {};
+    char number[40];
+    std::snprintf(number, sizeof number, "%.17g", *angle);
+    return std::string("skewX(") + number + ") ";
+}
+
+}  // namespace velmora::standin::presentation::odf

@@ -1,0 +1,59 @@
+// What OpenDocument gives a drawing shape or a table that the model holds
+// no field for, noted by the reader for the renderer and the ODP writer: a
+// shear (draw:transform's skewX), a custom shape's extrusion (the 3-D
+// attributes of draw:enhanced-geometry), a table's template.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+#include <string>
+
+#include "gen/shim_support.h"
+#include "presentation/ooxml/xml.h"
+
+namespace velmora::standin::presentation::odf {
+
+// A shape's skewX angle (radians, as draw:transform gives it) noted; none
+// of a zero or non-finite angle. The renderer shears the shape's box by it
+// as LibreOffice does: x' = x - tan(angle) * y before the frame turns it.
+void note_shear(gen::GenObject& shape, double angle);
+std::optional<double> noted_shear(const gen::GenObject& shape);
+
+// A draw:enhanced-geometry's extrusion attributes (draw:extrusion*, dr3d:*)
+// noted on the shape, each as its qualified name and value.
+void note_extrusion(const ooxml::XmlNode& geometry, gen::GenObject& shape);
+// The noted attributes (qualified name, value) in their order.
+std::vector<std::pair<std::string, std::string>> noted_extrusion(const gen::GenObject& shape);
+// Writes them on the open draw:enhanced-geometry (declaring dr3d there).
+void write_extrusion(ooxml::XmlWriter& xml, const gen::GenObject& shape);
+
+// The skewX operation a draw:transform opens with for the shape's noted
+// shear, followed by a space (empty: none noted).
+std::string noted_skew(const gen::GenObject& shape);
+
+// A table read of a table template: the table's template attributes
+// (table:template-name, table:use-*), the markup of the template and of the
+// common cell styles the table names, noted on the table; each row's and
+// column's default cell style and each cell's own style (empty: none) noted
+// with what the writer gave the cell as read (cell_style_properties), so
+// that an ODP save names them again while the cell is as it was read.
+void note_table_template(gen::GenObject& table, const std::vector<std::pair<std::string, std::string>>& attributes,
+                         const std::string& styles);
+std::vector<std::pair<std::string, std::string>> noted_table_template(const gen::GenObject& table);
+std::string noted_table_styles(const gen::GenObject& table);
+void note_default_cell_style(gen::GenObject& row_or_column, const std::string& style);
+std::string noted_default_cell_style(const gen::GenObject& row_or_column);
+void note_cell_style(gen::GenObject& cell, const std::string& style, const std::string& written);
+// The cell's noted style while `written` is what it was noted with: its
+// name, kKeptNoStyle for none; empty: none kept.
+inline constexpr const char* kKeptNoStyle = "\n";
+std::string kept_cell_style(const gen::GenObject& cell, const std::string& written);
+
+// What the ODP writer gives a table's cell at row `r`, column `c` of a grid
+// of `rows` x `columns` as its automatic style's properties (markup).
+std::string cell_style_properties(gen::GenObject& table, std::size_t r, std::size_t c, std::size_t rows,
+                                  std::size_t columns);
+
+}  // namespace velmora::standin::presentation::odf

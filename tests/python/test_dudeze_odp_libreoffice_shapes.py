@@ -1,0 +1,151 @@
+"""What LibreOffice gives its shapes and tables beyond their frames and fills: sheared custom shapes,
+tiles whose rows or columns are offset, a bitmap placed once at its size, 3-D extrusions and table
+templates. Velmora draws the sheared and tiled ones as LibreOffice does, and its ODP save keeps what it
+read: LibreOffice draws the save alike, and the extrusion's and the template's markup stand as they were."""
+import io
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+import fodp_support as fodp
+import office_support
+import test_dudeze_libreoffice_decks as lodecks
+import test_dudeze_odp_libreoffice_sweep as sweep
+import velmora_support
+from fodp_support import custom_shape, graphic_style, page, page_style
+
+DRAW, TABLE = fodp.NS["draw"], fodp.NS["table"]
+DR3D = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0"
+
+
+def sheared_document():
+    """Custom shapes sheared each way, one turned as well and one mirrored, with words in them."""
+    automatic = page_style(
+        graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4" '
+                      + lodecks.CENTRED[0], lodecks.CENTRED[1])
+        + graphic_style("gr2", 'draw:fill="solid" draw:fill-color="#ffd320" svg:stroke-color="#000000"'))
+    shapes = (custom_shape("rectangle", (0, 0, 8, 5), "gr1", text="Leaning",
+                           transform="skewX (-0.6) translate (2cm 2cm)")
+              + custom_shape("right-arrow", (0, 0, 8, 4), "gr2", text="Both",
+                             transform="skewX (0.5) rotate (0.4) translate (15cm 5cm)")
+              + custom_shape("round-rectangle", (0, 0, 7, 4), "gr1", mirror=' draw:mirror-horizontal="true"',
+                             transform="skewX (0.45) translate (6cm 10cm)"))
+    return fodp.document([page(1, shapes)], automatic)
+
+
+def tiles_document():
+    """Tiles of their own size whose every other row, then column, is offset, and a bitmap neither tiled
+    nor stretched (placed once at its size by its reference point). Tiles and boxes fall on whole pixels at
+    36 dpi (1.27 cm: 18 pixels)."""
+    fills = ['style:repeat="repeat" draw:fill-image-ref-point="top-left" draw:tile-repeat-offset="50% horizontal"',
+             'style:repeat="repeat" draw:fill-image-ref-point="top-left" draw:tile-repeat-offset="25% vertical"',
+             'style:repeat="no-repeat" draw:fill-image-ref-point="bottom-right"',
+             'style:repeat="no-repeat"']
+    automatic = page_style() + "".join(
+        graphic_style("gr%d" % (n + 1), 'draw:fill="bitmap" draw:fill-image-name="Big" draw:fill-image-width='
+                      '"2.54cm" draw:fill-image-height="2.54cm" draw:stroke="none" ' + fill)
+        for n, fill in enumerate(fills))
+    shapes = "".join(custom_shape("rectangle", (1.27 + 6.35 * n, 5.08, 5.08, 7.62), "gr%d" % (n + 1))
+                     for n in range(4))
+    big = ('<draw:fill-image draw:name="Big"><office:binary-data>%s</office:binary-data></draw:fill-image>'
+           % sweep.base64.b64encode(sweep.BIG_QUARTERS).decode())
+    return fodp.document([page(1, shapes)], automatic, common=big)
+
+
+def parts(data, *names):
+    """The parsed parts `names` of an ODP package's bytes."""
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        return [ET.fromstring(package.read(name)) for name in names]
+
+
+def odp_save(document, change=None):
+    """A flat document read by velmora (then `change`d) and saved as ODP."""
+    from velmora import dudeze
+    with dudeze.Presentation(io.BytesIO(document.encode())) as deck:
+        if change:
+            change(deck)
+        data = sweep.saved(deck, "ODP")
+        del deck
+    return data
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class ShearedShapesDrawnTest(office_support.DrawnFlatDocumentTestCase):
+    """Sheared custom shapes drawn as LibreOffice shears them (their words too), and an ODP save LibreOffice
+    draws alike."""
+    PREFIX = "velmora-odp-sheared-"
+    document = staticmethod(sheared_document)
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["sheared"])
+
+    def test_odp_save_drawn_alike(self):
+        from velmora.dudeze import export
+        self.assert_resave_drawn_alike(["sheared"], "sheared.odp", export.SaveFormat.ODP)
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class OffsetTilesDrawnTest(office_support.DrawnFlatDocumentTestCase):
+    """Tiles offset by rows and by columns and a bitmap placed once, drawn as LibreOffice draws them, and an
+    ODP save LibreOffice draws alike."""
+    PREFIX = "velmora-odp-offset-tiles-"
+    document = staticmethod(tiles_document)
+
+    def test_drawn_as_libreoffice_draws_them(self):
+        self.assert_pages_alike(["offset tiles"])
+
+    def test_odp_save_drawn_alike(self):
+        from velmora.dudeze import export
+        self.assert_resave_drawn_alike(["offset tiles"], "tiles.odp", export.SaveFormat.ODP)
+
+
+class KeptMarkupTest(velmora_support.LiveHandlesTestCase):
+    """What the model holds no field for, written back by an ODP save as it was read."""
+
+    def test_shear_written_back(self):
+        content, = parts(odp_save(sheared_document()), "content.xml")
+        shapes = content.findall(".//{%s}custom-shape" % DRAW)
+        self.assertEqual([shape.get("{%s}transform" % DRAW).split(")")[0].replace(" ", "") for shape in shapes],
+                         ["skewX(-0.59999999999999998", "skewX(0.5", "skewX(0.45000000000000001"])
+
+    def test_extrusion_written_back(self):
+        document = sweep.extruded_deck()
+        original = ET.fromstring(document)
+        content, = parts(odp_save(document), "content.xml")
+
+        def extrusions(root):
+            return [{key: value for key, value in geometry.attrib.items()
+                     if key.startswith("{%s}extrusion" % DRAW) or key.startswith("{%s}" % DR3D)}
+                    for geometry in root.iter("{%s}enhanced-geometry" % DRAW)]
+        self.assertEqual(extrusions(content), extrusions(original))
+        self.assertEqual(len(extrusions(original)), 3)
+
+    def test_table_template_kept_while_the_cells_are_as_read(self):
+        def turned_green(deck):
+            from velmora import mirotal
+            table = list(deck.dudeze[0].shapes)[1]
+            table.rows[2][1].cell_format.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 20, 150, 40)
+
+        for change, changed in ((None, set()), (turned_green, {(2, 1)})):
+            with self.subTest(changed=sorted(changed)):
+                content, styles = parts(odp_save(sweep.table_design_deck(), change), "content.xml", "styles.xml")
+                template = styles.find(".//{%s}table-template" % TABLE)
+                self.assertEqual(template.get("{%s}name" % TABLE), "blue")
+                self.assertEqual(len(list(template)), 8)
+                cell_styles = {s.get("{%s}name" % fodp.NS["style"]) for s in styles.iter("{%s}style" % fodp.NS["style"])
+                               if s.get("{%s}family" % fodp.NS["style"]) == "table-cell"}
+                self.assertEqual(cell_styles, {"blue1", "blue2", "blue3", "blue4"})
+                table = content.find(".//{%s}table" % TABLE)
+                self.assertEqual({key.split("}")[1]: value for key, value in table.attrib.items()},
+                                 {"template-name": "blue", "use-first-row-styles": "true",
+                                  "use-last-row-styles": "true", "use-first-column-styles": "true",
+                                  "use-banding-rows-styles": "true"})
+                # the cells name no style of their own (the template styles them) but the one changed
+                own = {(r, c) for r, row in enumerate(table.iter("{%s}table-row" % TABLE))
+                       for c, cell in enumerate(row.iter("{%s}table-cell" % TABLE))
+                       if cell.get("{%s}style-name" % TABLE)}
+                self.assertEqual(own, changed)
+
+
+if __name__ == "__main__":
+    unittest.main()
