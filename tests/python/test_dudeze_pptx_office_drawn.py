@@ -912,6 +912,23 @@ class DrawnChartsTest(_DrawnDecks):
                     for (x, y), (u, v) in zip(mine[word], at):
                         self.assertLess(max(abs(x - u), abs(y - v)), 6, word)
 
+    def test_3d_pie_labels_stand_where_libreoffice_puts_them(self):
+        # best-fit labels on the page's ray at the slice's middle, by the rim; a label LibreOffice moves apart
+        # from its neighbour's is left out
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, "chart_pies-velmora.pdf")
+        loaded(self.packages["chart_pies"][0]).save(path, export.SaveFormat.PDF)
+        pages = zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_pies")))
+        for (name, xml), (mine, theirs) in zip(PIE_PAGES, pages):
+            with self.subTest(name):
+                mine, theirs = _axis_words(mine), _axis_words(theirs)
+                # seen from low, farther out past the rim by a rule of LibreOffice's not matched closer
+                near = 10 if int(re.search(r'<c:rotX val="(\d+)"', xml).group(1)) >= 45 else 24
+                for word in ("8.2", "3.2", "1.2"):
+                    (x, y), = mine[word]
+                    (u, v), = theirs[word]
+                    self.assertLess(max(abs(x - u), abs(y - v)), near, word)
+
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands
         from velmora.dudeze import export

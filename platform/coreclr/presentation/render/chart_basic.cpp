@@ -603,9 +603,27 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
             if (at(l, Position::OutsideEnd)) {
                 View::Point q = camera.at(ox + c, kPieHalfDepth, oz + s);
                 placed.push_back({&l, text, q.x + 4 * c, q.y + 4 * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
-            } else {
-                double d = at(l, Position::InsideEnd) ? 0.8 : at(l, Position::Center) ? 0.5 : 0.65;
+            } else if (at(l, Position::InsideEnd) || at(l, Position::Center)) {
+                double d = at(l, Position::InsideEnd) ? 0.8 : 0.5;
                 View::Point q = camera.at(ox + d * c, kPieHalfDepth, oz + d * s);
+                placed.push_back({&l, text, q.x, q.y, 0.5, 0.5});
+            } else {
+                // best fit: on the page's ray from the top's centre at the slice's middle angle, near the rim
+                // (inside it seen from high, out past it seen from low), as LibreOffice places them
+                View::Point centre = camera.at(ox, kPieHalfDepth, oz), q = centre;
+                double reach = 0;
+                for (int j = 0; j < 720; ++j) {
+                    View::Point a = rim(ox, oz, M_PI * j / 360, kPieHalfDepth), b = rim(ox, oz, M_PI * (j + 1) / 360, kPieHalfDepth);
+                    // where the ray crosses the rim's edge from a to b
+                    double ex = b.x - a.x, ey = b.y - a.y, det = c * ey - s * ex;
+                    if (std::fabs(det) < 1e-12) continue;
+                    double along = ((a.x - centre.x) * ey - (a.y - centre.y) * ex) / det;
+                    double t = ((a.x - centre.x) * s - (a.y - centre.y) * c) / det;
+                    if (along > 0 && t >= 0 && t <= 1) reach = std::max(reach, along);
+                }
+                double flat = camera.sin_x;
+                double k = flat >= 0.7 ? 0.92 : flat >= 0.5 ? 0.92 + (0.7 - flat) * 0.4 : 1.0 + (0.5 - flat) * 0.8;
+                q.x += k * reach * c, q.y += k * reach * s;
                 placed.push_back({&l, text, q.x, q.y, 0.5, 0.5});
             }
         }
