@@ -1,7 +1,8 @@
 """What LibreOffice gives its shapes and tables beyond their frames and fills: sheared custom shapes,
 tiles whose rows or columns are offset, a bitmap placed once at its size, 3-D extrusions and table
 templates. Velmora draws the sheared and tiled ones as LibreOffice does, and its ODP save keeps what it
-read: LibreOffice draws the save alike, and the extrusion's and the template's markup stand as they were."""
+read: LibreOffice draws the save alike, and the extrusion's and the template's markup stand as they were;
+a PPTX save holds an extrusion as its 3-D scene."""
 import io
 import unittest
 import xml.etree.ElementTree as ET
@@ -119,6 +120,23 @@ class KeptMarkupTest(velmora_support.LiveHandlesTestCase):
                     for geometry in root.iter("{%s}enhanced-geometry" % DRAW)]
         self.assertEqual(extrusions(content), extrusions(original))
         self.assertEqual(len(extrusions(original)), 3)
+
+    def test_extrusion_written_in_pptx_as_its_scene(self):
+        from velmora import dudeze
+        with dudeze.Presentation(io.BytesIO(sweep.extruded_deck().encode())) as deck:
+            data = sweep.saved(deck, "PPTX")
+            del deck
+        with zipfile.ZipFile(io.BytesIO(data)) as package:
+            slide = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+        a = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
+        scenes = [(camera.get("prst"), rot.get("lat"), rot.get("lon"), shape.get("extrusionH"), shape.get("prstMaterial"))
+                  for props in slide.iter("{http://schemas.openxmlformats.org/presentationml/2006/main}spPr")
+                  for camera in props.iter(a + "camera") for rot in camera.iter(a + "rot")
+                  for shape in props.iter(a + "sp3d")]
+        # depths of 1.5, 1 and 0.8 cm; the camera turned against the shape's angles
+        self.assertEqual(scenes, [("perspectiveFront", "1200000", "19800000", "540000", None),
+                                  ("orthographicFront", "19200000", "600000", "360000", "metal"),
+                                  ("perspectiveFront", "20700000", "20700000", "288000", None)])
 
     def test_table_template_kept_while_the_cells_are_as_read(self):
         def turned_green(deck):

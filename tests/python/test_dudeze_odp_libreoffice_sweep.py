@@ -463,8 +463,8 @@ WHYS = {
     ("lo-tables", 1): "cell borders and the text set in cells are written a little apart",
     ("lo-tables", 2): "merged cells' borders are written a little apart",
     ("lo-lines", 1): "arrowheads' widths as PPTX holds them are drawn a little apart",
-    ("odp-extruded", 1): "an extrusion is kept for an ODP save, not drawn nor written in PPTX: the shapes are drawn "
-                         "and written in PPTX flat",
+    ("odp-extruded", 1): "an extrusion is kept for an ODP save and written in PPTX as a camera and a depth: velmora "
+                         "draws it as PPTX's 3-D shapes, LibreOffice draws the PPTX save flat",
     ("odp-fields", 1): "date, time, file and author fields are written as their text, which PPTX draws a little "
                        "apart",
     ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",

@@ -188,8 +188,9 @@ def levels_of(list_style):
 
 
 class ListLevelsTest(velmora_support.LiveHandlesTestCase):
-    """A list style's levels past those its paragraphs use, and the master's outline level ten (past the
-    model's nine), written back as read by an ODP save, and again alike after a read back."""
+    """A list style's levels past those its paragraphs use, the master's outline level ten (past the model's
+    nine) and its levels' space above and below, written back as read by an ODP save, and again alike after a
+    read back."""
 
     def test_odp_save_keeps_the_levels(self):
         with dudeze.Presentation(io.BytesIO(levelled_document().encode())) as deck:
@@ -203,8 +204,18 @@ class ListLevelsTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual([level[0] for level in deepest], [str(n) for n in range(1, 11)])
                 self.assertEqual(deepest[2:], [(str(n), "➀➁➂➃➄➅➆➇➈➉"[n - 1], "%.1fcm" % (0.6 * (n - 1)))
                                                for n in range(3, 11)])
-                outline = part(data, "styles.xml").find(".//style:style/style:graphic-properties/text:list-style", NS)
+                styles = part(data, "styles.xml")
+                outline = styles.find(".//style:style/style:graphic-properties/text:list-style", NS)
                 self.assertEqual(levels_of(outline)[-1], ("10", "➉", "5.4cm"))
+                # the outline levels' space above and below
+                spaced = {}
+                for style in styles.iter("{%s}style" % NS["style"]):
+                    level = re.fullmatch(r".*-outline(\d)", style.get("{%s}name" % NS["style"]))
+                    props = style.find("style:paragraph-properties", NS)
+                    if level and props is not None:
+                        spaced[int(level.group(1))] = tuple(
+                            centimetres(props.get("{%s}%s" % (NS["fo"], side), "0cm")) for side in ("margin-top", "margin-bottom"))
+                self.assertEqual([spaced.get(n) for n in (1, 2, 3)], [(0.3, 0.0), (0.2, 0.0), (0.1, 0.0)])
 
 
 if __name__ == "__main__":

@@ -9,13 +9,15 @@ without the fills it holds none for, as LibreOffice draws them."""
 import io
 import re
 import unittest
+import zipfile
 
 import image_support
 import office_support
+import pptx_producer_support as producer
 import velmora_support
 from pptx_foreign_support import FORMAT_SCHEME, MC, chart_deck, parts_of, rels, zipped
 from pptx_graphics_support import picture, repackaged, saved
-from test_dudeze_pptx_charts import snapshot
+from test_dudeze_pptx_charts import chartex_snapshot, snapshot
 from test_dudeze_pptx_foreign_chart_content import bar_chart, series, str_ref
 from velmora import dudeze
 
@@ -123,6 +125,163 @@ class ChartsReadLaterTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn(AS_READ, parts_of(written.getvalue())[CHART])
         with dudeze.Presentation(written) as back:
             self.assertFalse(chart_of(back).has_legend)
+
+
+# The workbook as PowerPoint names it, beyond what its rebuild holds.
+BOOK = "ppt/embeddings/Microsoft_Excel_Worksheet.xlsx"
+SHEET = "xl/worksheets/sheet1.xml"
+
+
+def rezipped(data, name, edit):
+    """The zip `data` with its part `name` passed through `edit`."""
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        parts = {n: package.read(n) for n in package.namelist()}
+    parts[name] = edit(parts[name])
+    return zipped(parts)
+
+
+def workbook_deck():
+    """A one-chart deck whose workbook is named as PowerPoint names it and
+    holds a comment its rebuild drops."""
+    deck = dudeze.Presentation()
+    deck.dudeze[0].shapes.clear()
+    deck.dudeze[0].shapes.add_chart(CT.CLUSTERED_COLUMN, 20, 20, 400, 300)
+
+    def edit(parts):
+        written, = [n for n in parts if n.startswith("ppt/embeddings/")]
+        parts[BOOK] = rezipped(parts.pop(written), SHEET, lambda sheet: sheet + AS_READ)
+        parts[CHART_RELS] = parts[CHART_RELS].replace(written.split("/")[-1].encode(), BOOK.split("/")[-1].encode())
+        parts["[Content_Types].xml"] = parts["[Content_Types].xml"].replace(b"/" + written.encode(), b"/" + BOOK.encode())
+    data = repackaged(deck, edit).getvalue()
+    del deck
+    return data
+
+
+def cell(deck, name):
+    return chart_of(deck).chart_data.chart_data_workbook.get_cell(0, name).value
+
+
+def set_b2(deck):
+    chart_of(deck).chart_data.chart_data_workbook.get_cell(0, "B2").value = 42
+
+
+def set_first_point(deck):
+    chart_of(deck).chart_data.series[0].data_points[0].value.data = 42
+
+
+def add_series(deck):
+    data = chart_of(deck).chart_data
+    series = data.series.add(data.chart_data_workbook.get_cell(0, "E1", "Added"), CT.CLUSTERED_COLUMN)
+    series.data_points.add_data_point_for_bar_series(data.chart_data_workbook.get_cell(0, "E2", 42))
+
+
+# Reads of a loaded chart that change nothing: name -> the use; edits of its
+# data: name -> (the edit, the cell it leaves holding 42).
+UNCHANGED = {"data read": lambda deck: snapshot(chart_of(deck)), "cell read": lambda deck: cell(deck, "B2"),
+             "thumbnail": lambda deck: picture(deck.dudeze[0])}
+EDITS = {"cell set": (set_b2, "B2"), "point value set": (set_first_point, "B2"), "series added": (add_series, "E2")}
+
+
+class ChartWorkbookAsReadTest(velmora_support.LiveHandlesTestCase):
+    """A read chart's workbook is written as read, under its name, while its
+    cells hold what they were read with; an edit of its data rebuilds it."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.data = workbook_deck()
+        cls.read = parts_of(cls.data)
+
+    def test_a_chart_read_but_unchanged_keeps_its_workbook_as_read(self):
+        for name, use in {"nothing": lambda deck: None, **UNCHANGED}.items():
+            with self.subTest(use=name):
+                with dudeze.Presentation(io.BytesIO(self.data)) as deck:
+                    use(deck)
+                    written = parts_of(saved(deck).getvalue())
+                self.assertEqual(written.get(BOOK), self.read[BOOK])
+                self.assertEqual([n for n in written if n.startswith("ppt/embeddings/")], [BOOK])
+
+    def test_an_edit_rebuilds_the_workbook_with_the_edit(self):
+        for name, (edit, changed) in EDITS.items():
+            with self.subTest(edit=name):
+                with dudeze.Presentation(io.BytesIO(self.data)) as deck:
+                    snapshot(chart_of(deck))
+                    edit(deck)
+                    expected = snapshot(chart_of(deck))
+                    written = saved(deck)
+                books = [n for n in parts_of(written.getvalue()) if n.startswith("ppt/embeddings/")]
+                self.assertEqual(len(books), 1)
+                book = parts_of(written.getvalue())[books[0]]
+                self.assertNotEqual(book, self.read[BOOK])
+                self.assertNotIn(AS_READ, parts_of(book)[SHEET])
+                self.assertIn(b"<v>42</v>", parts_of(book)[SHEET])
+                with dudeze.Presentation(written) as back:
+                    self.assertEqual(snapshot(chart_of(back)), expected)
+                    self.assertEqual(cell(back, changed), 42)
+
+
+CHARTEX = "ppt/charts/chartEx1.xml"
+SLIDE = "ppt/slides/slide1.xml"
+
+
+def chartex_deck():
+    """A waterfall and a funnel chart (the choices of two namespaces), the
+    first's chartex part carrying a comment the model drops, their fallback
+    pictures swapped (what no drawing of them gives), their frames without
+    locks as PowerPoint writes them."""
+    deck = dudeze.Presentation()
+    deck.dudeze[0].shapes.clear()
+    for i, kind in enumerate((CT.WATERFALL, CT.FUNNEL)):
+        deck.dudeze[0].shapes.add_chart(kind, 20 + 330 * i, 20, 300, 300)
+
+    def edit(parts):
+        parts[CHARTEX] = parts[CHARTEX].replace(b"<cx:chart>", AS_READ + b"<cx:chart>", 1)
+        first, second = sorted(n for n in parts if n.startswith("ppt/media/"))
+        parts[first], parts[second] = parts[second], parts[first]
+        parts[SLIDE] = parts[SLIDE].replace(b"<p:cNvGraphicFramePr><a:graphicFrameLocks/></p:cNvGraphicFramePr>",
+                                            b"<p:cNvGraphicFramePr/>")
+    snapshots = [chartex_snapshot(chart) for chart in deck.dudeze[0].shapes]
+    data = repackaged(deck, edit).getvalue()
+    del deck
+    return data, snapshots
+
+
+class ChartexReadLaterTest(velmora_support.LiveHandlesTestCase):
+    """A chartex chart is read on first use: untouched, its part, what the
+    part relates and the frame's fallback picture are written as read."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.data, cls.snapshots = chartex_deck()
+        cls.read = parts_of(cls.data)
+
+    def test_an_untouched_chartex_chart_is_written_as_read(self):
+        self.assertIn(AS_READ, self.read[CHARTEX])
+        powerpoint = producer.chartex_deck()
+        for name, data, fallbacks in (("ours", self.data, 2), ("PowerPoint's", powerpoint, 1)):
+            with self.subTest(name):
+                read = parts_of(data)
+                with dudeze.Presentation(io.BytesIO(data)) as deck:
+                    written = parts_of(saved(deck).getvalue())
+                kept = [n for n in read if n.startswith(("ppt/charts/", "ppt/embeddings/", "ppt/media/"))]
+                self.assertEqual(len([n for n in kept if n.startswith("ppt/media/")]), fallbacks)
+                for part in kept:
+                    self.assertEqual(written.get(part), read[part], part)
+                for required in (b'Requires="cx1"', b'Requires="cx2"')[:fallbacks]:
+                    self.assertIn(required, written[SLIDE])
+
+    def test_the_chart_read_on_first_use_is_the_chart_written(self):
+        with dudeze.Presentation(io.BytesIO(self.data)) as deck:
+            self.assertEqual([chartex_snapshot(chart) for chart in deck.dudeze[0].shapes], self.snapshots)
+            chart = deck.dudeze[0].shapes[0]
+            chart.has_legend = False
+            written = saved(deck)
+            del chart
+        self.assertNotIn(AS_READ, parts_of(written.getvalue())[CHARTEX])
+        with dudeze.Presentation(written) as back:
+            self.assertEqual([chartex_snapshot(chart) for chart in back.dudeze[0].shapes], self.snapshots)
+            self.assertEqual([chart.has_legend for chart in back.dudeze[0].shapes], [False, True])
 
 
 OVERRIDE = "ppt/theme/themeOverride1.xml"

@@ -18,6 +18,7 @@ import zipfile
 import zlib
 
 import image_support
+import pptx_producer_support as producer
 import sweep
 import velmora_support
 from pptx_package_tables import (CONTENT_TYPES, FOREIGN_PACKAGE, INK_PACKAGE, INK_SHAPE, MAIN_TYPE, NS,
@@ -1249,6 +1250,157 @@ class PackedMediaTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNe
                     self.assertEqual(len(back.dudeze[0].shapes), 4)
                     if use:
                         self.assertDotNetError(CORRUPT, use, back)
+                    self.assertDotNetError(CORRUPT, saved, back)
+                    del back
+
+
+def _rezipped(data, level):
+    """`data` as a zip deflating every entry at `level`."""
+    stream = io.BytesIO()
+    with zipfile.ZipFile(io.BytesIO(data)) as source, \
+            zipfile.ZipFile(stream, "w", zipfile.ZIP_DEFLATED, compresslevel=level) as out:
+        for name in source.namelist():
+            out.writestr(name, source.read(name))
+    return stream.getvalue()
+
+
+def _streams(data):
+    """Each deflated entry's compressed bytes, by name."""
+    out = {}
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        for info in package.infolist():
+            if info.compress_type != zipfile.ZIP_DEFLATED:
+                continue
+            head = data[info.header_offset:info.header_offset + 30]
+            at = info.header_offset + 30 + int.from_bytes(head[26:28], "little") + int.from_bytes(head[28:30], "little")
+            out[info.filename] = data[at:at + info.compress_size]
+    return out
+
+
+def _bitmap(colour):
+    """A BMP file of sparse pixels of `colour`, which deflate shrinks to a fraction."""
+    bitmap = mirotal.Bitmap(240, 160)
+    for x in range(0, 240, 3):
+        bitmap.set_pixel(x, x % 160, mirotal.Color.from_argb(colour))
+    stream = io.BytesIO()
+    bitmap.save(stream, mirotal.imaging.ImageFormat.bmp)
+    return stream.getvalue()
+
+
+_PICTURE_KINDS = {"bullet": 0xFF802010, "poster": 0xFF108020, "zoom cover": 0xFF201080, "legacy preview": 0xFF606000}
+
+
+def _picture_kinds_deck():
+    """A deck of a picture bullet, a video's poster and a zoom's cover, each
+    a BMP of its own; the pictures by kind."""
+    files = {kind: _bitmap(colour) for kind, colour in _PICTURE_KINDS.items()}
+    p = dudeze.Presentation()
+    p.dudeze.add_empty_slide(p.layout_dudeze[0])
+    shapes = p.dudeze[0].shapes
+    shapes.clear()
+    box = shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 20, 20, 300, 120)
+    box.text_frame.text = "picture bullet"
+    bullet = box.text_frame.paragraphs[0].paragraph_format.bullet
+    bullet.type = dudeze.BulletType.PICTURE
+    bullet.picture.image = p.images.add_image(files["bullet"])
+    video = shapes.add_video_frame(340, 20, 240, 160, p.videos.add_video(b"\0\0\0\x18ftypmp42" + bytes(64)))
+    video.picture_format.picture.image = p.images.add_image(files["poster"])
+    zoom = shapes.add_zoom_frame(20, 200, 240, 180, p.dudeze[1])
+    zoom.image_type = dudeze.ZoomImageType.COVER
+    zoom.image = p.images.add_image(files["zoom cover"])
+    data = saved(p)
+    del p, shapes, box, bullet, video, zoom
+    return data, files
+
+
+def _legacy_preview_deck():
+    """An OLE object whose preview (a BMP) is in the slide's legacy drawing alone; the picture."""
+    picture = _bitmap(_PICTURE_KINDS["legacy preview"])
+    parts = producer.foreign.parts_of(producer.legacy_ole_deck())
+    parts.pop("ppt/media/image1.png")
+    parts["ppt/media/image1.bmp"] = picture
+    rels = "ppt/drawings/_rels/vmlDrawing1.vml.rels"
+    parts[rels] = parts[rels].replace(b"image1.png", b"image1.bmp")
+    types = "[Content_Types].xml"
+    parts[types] = parts[types].replace(b"</Types>", b'<Default Extension="bmp" ContentType="image/bmp"/></Types>')
+    return _zip(parts), picture
+
+
+class PackedStreamTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """A save writes the parts a load keeps packed (kept binaries, pictures,
+    OLE data, charts' workbooks) with their compressed bytes as read."""
+
+    def test_untouched_packed_parts_keep_their_streams(self):
+        decks = {"media": _packed_media_deck()[0], "kept binaries": _kept_binaries_deck(), "chart": saved(_chart_deck()),
+                 "picture kinds": _picture_kinds_deck()[0], "legacy preview": _legacy_preview_deck()[0]}
+        packed = ("ppt/media/", "ppt/embeddings/", "docProps/thumbnail", "ppt/printerSettings/")
+        for name, deck in decks.items():
+            with self.subTest(name):
+                # deflated at level 1, which the writer's deflate does not give
+                source = _rezipped(deck, 1)
+                # JPEG, PNG and GIF pictures the writer stores
+                streams = {n: s for n, s in _streams(source).items()
+                           if n.startswith(packed) and not n.endswith((".jpeg", ".png", ".gif"))}
+                back = loaded(source)
+                back.dudeze[0].get_thumbnail(0.1, 0.1)
+                again = _streams(saved(back))
+                self.assertEqual({part: again.get(part) for part in streams}, streams)
+                # which the writer's deflate would not have given
+                redeflated = []
+                for stream in streams.values():
+                    deflater = zlib.compressobj(6, zlib.DEFLATED, -15)
+                    redeflated.append(deflater.compress(zlib.decompress(stream, -15)) + deflater.flush())
+                self.assertNotEqual(redeflated, list(streams.values()))
+                del back
+
+    def test_changed_data_is_deflated_anew(self):
+        data, files = _packed_media_deck()
+        source = _rezipped(data, 1)
+        back = loaded(source)
+        frame = back.dudeze[0].shapes[3]
+        other = b"other embedded data " * 4000
+        frame.set_embedded_data(dudeze.dom.ole.OleEmbeddedDataInfo(other, "bin"))
+        with zipfile.ZipFile(io.BytesIO(saved(back))) as package:
+            embedded = [package.read(n) for n in package.namelist() if n.startswith("ppt/embeddings/")]
+        self.assertEqual(embedded, [other])
+        del frame, back
+
+
+class PackedPictureKindsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """Picture bullets, posters, zoom covers and legacy drawings' previews
+    stay as the package stores them until used, as other pictures do."""
+
+    def _kinds(self):
+        data, files = _picture_kinds_deck()
+        legacy, picture = _legacy_preview_deck()
+        return [("bullet", data, files["bullet"],
+                 lambda deck: deck.dudeze[0].shapes[0].text_frame.paragraphs[0].paragraph_format.bullet.picture.image),
+                ("poster", data, files["poster"], lambda deck: deck.dudeze[0].shapes[1].picture_format.picture.image),
+                ("zoom cover", data, files["zoom cover"], lambda deck: deck.dudeze[0].shapes[2].image),
+                ("legacy preview", legacy, picture,
+                 lambda deck: deck.dudeze[0].shapes[0].substitute_picture_format.picture.image)]
+
+    def test_read_drawn_and_saved(self):
+        for kind, data, picture, image_of_deck in self._kinds():
+            with self.subTest(kind):
+                back = loaded(data)
+                back.dudeze[0].get_thumbnail(0.2, 0.2)
+                again = loaded(saved(back))
+                for deck in (back, again):
+                    image = image_of_deck(deck)
+                    self.assertEqual((image.width, image.height), (240, 160))
+                    self.assertEqual(bytes(image.binary_data), picture)
+                    del image
+                del back, again
+
+    def test_damaged_pictures_raise_where_used(self):
+        for kind, data, picture, _ in self._kinds():
+            with zipfile.ZipFile(io.BytesIO(data)) as package:
+                name = next(n for n in package.namelist() if package.read(n) == picture)
+            for damage, change in (("wrong CRC", _wrong_crc), ("expanding past its ratio", _lying_workbook)):
+                with self.subTest(kind, damage=damage):
+                    back = loaded(_with_workbook_entry(data, change, name))
+                    self.assertDotNetError(CORRUPT, back.dudeze[0].get_thumbnail, 0.2, 0.2)
                     self.assertDotNetError(CORRUPT, saved, back)
                     del back
 

@@ -82,6 +82,7 @@ using ox::dml::sub;
 
 // A table's grid at most (as the package reader allows).
 constexpr std::size_t kMaxGrid = 1000, kMaxCells = 100000;
+constexpr const char* kDr3dNs = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
 constexpr int kMaxNesting = 64;
 // The colour LibreOffice draws a link in when its text has no colour of its own.
 constexpr fill::Argb kLinkColour{255, 0, 0, 0x80};
@@ -258,6 +259,7 @@ private:
         std::string style_at(std::size_t r, std::size_t c, std::size_t rows, std::size_t columns) const;
     };
     TableTemplate table_template(const XmlNode& node) const;
+    void three_d(const XmlNode& node, const XmlNode& geometry, gen::GenObject& shape);
     void keep_template(const XmlNode& node, const std::vector<XmlNode>& rows, const std::vector<std::string>& column_styles,
                        gen::GenObject& shape);
     bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
@@ -1658,6 +1660,42 @@ XmlNode Reader::cell_properties(const std::string& style, const char* element) c
     return props;
 }
 
+// A custom shape's extrusion as the 3-D format PPTX holds: its depth, its own colour, a metal material, a
+// camera of its projection turned against its rotation angles (about x, then y, in degrees) and three lights.
+void Reader::three_d(const XmlNode& node, const XmlNode& geometry, gen::GenObject& shape) {
+    if (geometry.bool_attr("extrusion", ns::draw) != true) return;
+    Gen format = sub(shape, prop::ThreeDFormat, "Velmora.Dudeze.ThreeDFormat");
+    std::istringstream depth(geometry.attr("extrusion-depth", ns::draw).value_or(""));
+    std::string length;
+    depth >> length;
+    const double extruded = odf_length(length).value_or(36);
+    if (extruded > 0 && extruded < 1e5) model::set(*format, field::ExtrusionHeight, extruded);
+    Gen camera = sub(*format, prop::Camera, "Velmora.Dudeze.Camera");
+    const bool parallel = geometry.attr("projection", kDr3dNs).value_or("parallel") == "parallel";
+    if (std::optional<int64_t> type = en::CameraPresetType::from_xml(parallel ? "orthographicFront" : "perspectiveFront"))
+        model::set(*camera, field::CameraType, *type);
+    std::istringstream turned(geometry.attr("extrusion-rotation-angle", ns::draw).value_or(""));
+    std::string x, y;
+    turned >> x >> y;
+    // the camera turned against the shape's turn
+    auto degrees = [](const std::string& text) {
+        const double value = -std::strtod(text.c_str(), nullptr);
+        return std::isfinite(value) ? std::fmod(std::fmod(value, 360.0) + 360.0, 360.0) : 0.0;
+    };
+    if (!x.empty() || !y.empty()) lines::set_numbers(*camera, prop::Rotation, std::vector<double>{degrees(x), degrees(y), 0});
+    Gen rig = sub(*format, prop::LightRig, "Velmora.Dudeze.LightRig");
+    if (std::optional<int64_t> type = en::LightRigPresetType::from_xml("threePt")) model::set(*rig, field::LightType, *type);
+    if (geometry.bool_attr("extrusion-metal", ns::draw) == true)
+        if (std::optional<int64_t> metal = en::MaterialPresetType::from_xml("metal")) model::set(*format, field::Material, *metal);
+    XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    if (geometry.bool_attr("extrusion-color", ns::draw) == true && props)
+        if (auto own = colour(props.attr("extrusion-color", ns::draw).value_or(""))) {
+            Gen shown = sub(*format, prop::ExtrusionColor, "Velmora.Dudeze.ColorFormat");
+            lines::set_colour_record(*shown, prop::Color, *own);
+            model::set(*shown, field::ColorType, en::ColorType::RGB);
+        }
+}
+
 // A table's table:table-template: the cell styles it gives each part of the table its flags use.
 Reader::TableTemplate Reader::table_template(const XmlNode& node) const {
     TableTemplate out;
@@ -1739,6 +1777,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         }
         if (XmlNode geometry = node.child(ns::draw, "enhanced-geometry")) {
             note_extrusion(geometry, *shape);
+            three_d(node, geometry, *shape);
             if (geometry.bool_attr("mirror-horizontal", ns::draw).value_or(false)) f.flip_h = en::NullableBool::True;
             if (geometry.bool_attr("mirror-vertical", ns::draw).value_or(false)) f.flip_v = en::NullableBool::True;
             // mirrored once after turning: turned the other way before

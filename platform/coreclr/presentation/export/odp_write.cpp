@@ -1913,6 +1913,10 @@ LevelStyle level_style(gen::GenObject& level, int depth) {
     std::optional<double> indent = ox::dml::number_value(level, prop::Indent);
     if (margin && std::isfinite(*margin)) out.paragraph += " fo:margin-left=\"" + pt(*margin) + "\"";
     if (indent && std::isfinite(*indent)) out.paragraph += " fo:text-indent=\"" + pt(*indent) + "\"";
+    // the space above and below in points (held negative; a share of the line has no margin's form)
+    for (const auto& [name, attribute] : {std::pair{prop::SpaceBefore, "fo:margin-top"}, std::pair{prop::SpaceAfter, "fo:margin-bottom"}})
+        if (std::optional<double> space = ox::dml::number_value(level, name); space && std::isfinite(*space) && *space <= 0)
+            out.paragraph += std::string(" ") + attribute + "=\"" + pt(-*space) + "\"";
     if (Gen portion = model::get(level, field::DefaultPortionFormat)) {
         if (std::optional<double> size = ox::dml::number_value(*portion, prop::FontHeight); size && *size > 0)
             out.text += " fo:font-size=\"" + pt(*size) + "\"";

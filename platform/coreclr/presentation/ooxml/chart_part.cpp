@@ -1116,10 +1116,8 @@ std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
     if (integer(data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
         return sink.add_external(rel::ole_object, external);
     if (data.has(ch::kReadWithoutWorkbook)) return {};
-    // A workbook kept as read (nothing asked for its cells) is written as read.
-    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package, [&](PartSink&) {
-        return data.has(prop::KeptWorkbook) ? unpack_part(model::get(data, field::KeptWorkbook)) : cx::workbook_package(data);
-    });
+    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
+                         [&](PartSink&) { return cx::workbook_to_write(data); });
 }
 
 // What a chart space holds that the model does not read, by its place among the elements it writes.
@@ -2447,10 +2445,13 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     return xml.finish();
 }
 
-// The chart as a chartex frame in a markup-compatibility choice, its picture as the fallback.
-void write_chartex_frame(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const ExType& t) {
-    std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chartEx", ".xml", kChartExType, kChartExRel,
-                                   [&](PartSink& part) { return chartex_part(part, chart, t); });
+// The chart as a chartex frame in a markup-compatibility choice, its picture
+// as the fallback; `fill` writes the part (chartex_part() when none does).
+void write_chartex_frame(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const ExType& t,
+                         std::string_view content_type = kChartExType,
+                         const std::function<Bytes(PartSink&)>& fill = nullptr) {
+    std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chartEx", ".xml", content_type, kChartExRel,
+                                   fill ? fill : [&](PartSink& part) { return chartex_part(part, chart, t); });
     xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
     xml.open("mc:Choice").attr((std::string("xmlns:") + t.prefix).c_str(), t.requires_ns).attr("Requires", t.prefix);
     open_frame(xml, chart, ns::cx, &sink);
@@ -2550,11 +2551,10 @@ void read_layout_properties(const XmlNode& layout, gs::GenObject& series, gs::Ge
     }
 }
 
-// The chart type a chartex part's series tell.
-int64_t ex_type_of(const std::vector<XmlNode>& series) {
-    bool pareto = std::any_of(series.begin(), series.end(), [](const XmlNode& s) { return s.attr("layoutId") == std::optional<std::string>("paretoLine"); });
-    for (const XmlNode& s : series) {
-        std::string layout = s.attr("layoutId").value_or("");
+// The chart type a chartex part's series tell by their layouts.
+int64_t ex_type_of(const std::vector<std::string>& layouts) {
+    bool pareto = std::find(layouts.begin(), layouts.end(), "paretoLine") != layouts.end();
+    for (const std::string& layout : layouts) {
         if (layout == "paretoLine") continue;
         if (layout == "clusteredColumn") return pareto ? en::ChartType::ParetoLine : en::ChartType::Histogram;
         for (const ExType& t : kExTypes)
@@ -2570,7 +2570,9 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
     XmlNode region = plot ? plot.child(ns::cx, "plotAreaRegion") : XmlNode{};
     if (!region) corrupt_package("a chartex part has no plot area");
     std::vector<XmlNode> listed = region.children(ns::cx, "series");
-    int64_t type = ex_type_of(listed);
+    std::vector<std::string> layouts;
+    for (const XmlNode& s : listed) layouts.push_back(s.attr("layoutId").value_or(""));
+    int64_t type = ex_type_of(layouts);
     if (type < 0) {
         source.warn("chartex chart of a layout not understood (read as a clustered column chart)");
         type = en::ChartType::ClusteredColumn;
@@ -2813,30 +2815,28 @@ void check_chart_part(const XmlNode& space, bool ex) {
 
 // What a pass over a chart part's markup found, no tree built: whether it is
 // a chart space with its plot area, and its series and the points they
-// count within what a read takes.
+// count within what a read takes; of a chartex part (`ex`), the region of
+// its plot area, its series' layouts and the point counts of its levels
+// (none: no point).
 struct ChartMarkup {
-    bool space = false, chart = false, plot = false;
+    explicit ChartMarkup(bool ex) : ex(ex) {}
+    bool ex;
+    bool space = false, chart = false, plot_area = false, plot = false;
     bool within = true;
     std::size_t series = 0, points = 0;
+    std::vector<std::string> layouts;
     const char* chart_uri = nullptr;  // the parser's one copy of the chart namespace, once met
 
     bool of_chart(const char* uri) {
         if (!uri || uri == chart_uri) return uri != nullptr;
-        if (std::strcmp(uri, ns::c) != 0) return false;
+        if (std::strcmp(uri, ex ? ns::cx : ns::c) != 0) return false;
         chart_uri = uri;
         return true;
     }
 
-    void start(const MarkupStart& e) {
-        const bool c = of_chart(e.uri);
-        auto is_c = [&](const char* name) { return c && std::strcmp(e.local, name) == 0; };
-        if (e.depth == 1) space = is_c("chartSpace");
-        if (e.depth == 2) chart = is_c("chart");
-        if (e.depth == 3 && chart && is_c("plotArea")) plot = true;
-        if (is_c("ser") && ++series > ch::kMaxChartSeries) within = false;
-        if (!is_c("ptCount")) return;
+    void count(std::optional<std::string_view> val) {
         std::optional<int64_t> count;
-        if (std::optional<std::string_view> val = e.attr("val")) {
+        if (val) {
             int64_t v = 0;
             auto [end, error] = std::from_chars(val->data(), val->data() + val->size(), v);
             if (error == std::errc() && end == val->data() + val->size()) count = v;
@@ -2845,17 +2845,32 @@ struct ChartMarkup {
             (points += static_cast<std::size_t>(*count)) > kMaxChartPoints)
             within = false;
     }
+
+    void start(const MarkupStart& e) {
+        const bool c = of_chart(e.uri);
+        auto is_c = [&](const char* name) { return c && std::strcmp(e.local, name) == 0; };
+        if (e.depth == 1) space = is_c("chartSpace");
+        if (e.depth == 2) chart = is_c("chart");
+        if (e.depth == 3) plot_area = chart && is_c("plotArea");
+        if (e.depth == 3 && !ex && plot_area) plot = true;
+        if (e.depth == 4 && ex && plot_area && is_c("plotAreaRegion")) plot = true;
+        if (is_c(ex ? "series" : "ser") && ++series > ch::kMaxChartSeries) within = false;
+        if (ex && e.depth == 5 && plot && is_c("series")) layouts.emplace_back(e.attr("layoutId").value_or(""));
+        if (!ex && is_c("ptCount")) count(e.attr("val"));
+        if (ex && is_c("lvl")) count(e.attr("ptCount").value_or("0"));
+    }
 };
 
 // Refuses a chart part the tree's reading would refuse (not well-formed, a
 // document type, nested too deeply, too many elements) or that holds no
 // chart, as a load does; whether it is to be read later (else now: a part
-// beyond a read's limits, refused by the read). The check sees markup
+// beyond a read's limits, refused by the read); of a chartex part (`ex`),
+// the kind of chartex chart it holds. The check sees markup
 // compatibility's own elements, which the tree leaves out: a part naming it
 // that the check refuses, or whose chart stands within them, is read now,
 // and the tree gives the verdict.
-bool check_read_later(const Bytes& data, const std::string& name) {
-    ChartMarkup markup;
+bool check_read_later(const Bytes& data, const std::string& name, bool ex, const ExType** ex_kind) {
+    ChartMarkup markup(ex);
     try {
         check_markup(data, name, [&](const MarkupStart& e) { markup.start(e); });
     } catch (const DotNetException&) {
@@ -2863,6 +2878,8 @@ bool check_read_later(const Bytes& data, const std::string& name) {
         throw;
     }
     if (!markup.space) corrupt_package("a chart part holds no chart");
+    // a chartex part of a layout the writer writes as a chart part is read now
+    if (ex && !(*ex_kind = ex_type(ex_type_of(markup.layouts)))) return false;
     return markup.plot && markup.within;
 }
 
@@ -2871,21 +2888,25 @@ bool check_read_later(const Bytes& data, const std::string& name) {
 // read with what that relates, which a save writes as it is.
 class ReadLater : public model::NodeOf<ReadLater, model::Shape> {
 public:
-    ReadLater() : NodeOf(kChartClass, model::Kind::frame) {}
+    // `relation`: the part's; `ex`: the kind of chartex chart it holds (null: a chart part).
+    ReadLater(Gen relation, const ExType* ex) : NodeOf(kChartClass, model::Kind::frame), m_relation(std::move(relation)), m_ex(ex) {}
     ReadLater(const ReadLater& other) : NodeOf(other) {}  // of the chart read
-    void keep(Gen relation) {
-        m_relation = std::move(relation);
-        defer_contents();
-    }
+    // From now on its contents are read on first use (till then, while its
+    // page's shapes are read, it holds what its frame gave).
+    void keep() { defer_contents(); }
     // The relationship of the part kept unread (null: read).
-    Gen unread() const { return deferred() ? m_relation : nullptr; }
+    Gen unread() const { return m_relation; }
+    const ExType* ex() const { return m_ex; }
 
 protected:
     bool held_at_once(std::string_view name) const override {
-        // what frames and shapes read of every shape, which the chart part never sets
+        // what frames and shapes read of every shape, which the chart part never
+        // sets, and the parts kept markup relates (the frame's; the chart part's
+        // are asked for only by what writes the chart read)
         static const std::set<std::string_view> frame{
             prop::Hidden, prop::HyperlinkClick, prop::HyperlinkMouseOver, prop::AlternativeText,
-            prop::AlternativeTextTitle, prop::Placeholder, prop::Shapes, prop::CustomData};
+            prop::AlternativeTextTitle, prop::Placeholder, prop::Shapes, prop::CustomData, prop::ShapeLock,
+            prop::KeptXmlParts};
         return frame.count(name) > 0;
     }
     void read_deferred() override {
@@ -2895,7 +2916,7 @@ protected:
         XmlDocument doc(model::get(*part, field::KeptData), source.part_name());
         std::set<std::string> frame;  // what the frame gave
         for (const auto& [name, value] : held_properties()) frame.insert(name->name);
-        read_chart_model(doc.root(), source, false, [&]() -> gs::GenObject& {
+        read_chart_model(doc.root(), source, m_ex != nullptr, [&]() -> gs::GenObject& {
             for (const auto& [name, value] : held_properties())
                 if (!frame.count(name->name)) remove(name->name);
             return *this;
@@ -2904,6 +2925,7 @@ protected:
 
 private:
     Gen m_relation;
+    const ExType* m_ex = nullptr;
 };
 
 }  // namespace
@@ -2911,22 +2933,28 @@ private:
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& chart = const_cast<gen::GenObject&>(shape);
     auto* later = dynamic_cast<const ReadLater*>(&shape);
-    Gen part = later && later->unread() ? model::get(*later->unread(), field::KeptPart) : nullptr;
+    Gen unread = later ? later->unread() : nullptr;
+    Gen part = unread ? model::get(*unread, field::KeptPart) : nullptr;
+    // a chart never read is written as it was read, with what its part relates
+    auto as_read = [&](PartSink& into) {
+        Gen relations = model::get(*part, field::KeptParts);
+        for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{}) into.add_kept(*relation);
+        return parts::kept_bytes(*part);
+    };
+    if (part && later->ex()) {
+        write_chartex_frame(xml, sink, chart, *later->ex(), utf16_to_utf8(model::get(*part, field::KeptContentType)), as_read);
+        return;
+    }
     if (const ExType* t = part ? nullptr : ex_type(integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn)))) {
         write_chartex_frame(xml, sink, chart, *t);
         return;
     }
-    // a chart never read is written as it was read, with what its part relates
     auto fill = [&](PartSink& into) {
-        if (!part) {
-            // what the part read related that no markup names (its theme override)
-            Gen relations = model::get(chart, field::KeptParts);
-            for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{}) into.add_kept(*relation);
-            return chart_part(into, chart);
-        }
-        Gen relations = model::get(*part, field::KeptParts);
+        if (part) return as_read(into);
+        // what the part read related that no markup names (its theme override)
+        Gen relations = model::get(chart, field::KeptParts);
         for (const Gen& relation : relations ? model::objects(*relations) : std::vector<Gen>{}) into.add_kept(*relation);
-        return parts::kept_bytes(*part);
+        return chart_part(into, chart);
     };
     std::string id = sink.add_part_as(kept::noted(chart, kReadPartName), "/ppt/charts/chart", ".xml",
                                       part ? utf16_to_utf8(model::get(*part, field::KeptContentType)) : kChartType, rel::chart, fill);
@@ -2936,29 +2964,30 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
 }
 
 namespace {
-// The chart of a frame's chart or chartex part (`ex`), placed in `shapes`.
-// The chart of the chart part `id` kept to be read on first use, placed in
+// The chart of the chart or chartex (`ex`) part `id` kept to be read on first use, placed in
 // `shapes`; false when it is to be read now (a part whose relationships are
 // not all kept so, one beyond a read's limits, which the read refuses).
-bool place_read_later(const XmlNode& frame, std::string_view id, PartSource& source, gen::GenObject& shapes) {
+bool place_read_later(const XmlNode& frame, std::string_view id, PartSource& source, gen::GenObject& shapes, bool ex) {
     Gen relation = source.kept_for_later(id);
     if (!relation) return false;
     Gen part = model::get(*relation, field::KeptPart);
     std::string name = utf16_to_utf8(model::get(*part, field::KeptName));
-    if (!check_read_later(model::get(*part, field::KeptData), name)) return false;
-    auto chart = std::make_shared<ReadLater>();
+    const ExType* kind = nullptr;
+    if (!check_read_later(model::get(*part, field::KeptData), name, ex, &kind)) return false;
+    auto chart = std::make_shared<ReadLater>(std::move(relation), kind);
     kept::note(*chart, kReadPartName, name);
     place_shape(shapes, chart, frame, source);
-    auto defer = [chart, relation = std::move(relation)]() mutable { chart->keep(std::move(relation)); };
+    auto defer = [chart]() { chart->keep(); };
     if (ChartsReadLater* later = ChartsReadLater::current()) later->add(std::move(defer));
     else defer();
     warnings::current().read_later();
     return true;
 }
 
+// The chart of a frame's chart or chartex part (`ex`), placed in `shapes`.
 bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes, bool ex) {
     std::optional<std::string> id = ref.attr("id", ns::r);
-    if (id && !ex && place_read_later(frame, *id, source, shapes)) return true;
+    if (id && place_read_later(frame, *id, source, shapes, ex)) return true;
     std::string content_type, name;
     std::optional<Bytes> bytes = id ? source.related_part(*id, &content_type, &name) : std::nullopt;
     if (!bytes) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <unordered_set>
@@ -284,8 +285,38 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
 
 }  // namespace
 
-Bytes workbook_package(gen::GenObject& chart_data) {
+namespace {
+
+// FNV-1a of 128 bits: what tells a workbook's cells from what they held
+// when read (a cryptographic digest's set-up costs more than the cells).
+class Digest {
+public:
+    void add(const void* data, std::size_t size) {
+        for (const auto* byte = static_cast<const uint8_t*>(data); size--; ++byte) m_hash = (m_hash ^ *byte) * kPrime;
+    }
+    Bytes finish() const {
+        Bytes out(16);
+        for (int i = 0; i < 16; ++i) out[i] = static_cast<uint8_t>(m_hash >> (8 * i));
+        return out;
+    }
+
+private:
+    static constexpr unsigned __int128 kPrime = (static_cast<unsigned __int128>(1) << 88) + 0x13B;
+    unsigned __int128 m_hash = (static_cast<unsigned __int128>(0x6C62272E07BB0142ull) << 64) | 0x62B821756295C58Dull;
+};
+
+// The workbook's package (`digest` null), or a digest of the parts it would
+// hold, into `digest` (nothing zipped).
+Bytes build_workbook(gen::GenObject& chart_data, Bytes* digest) {
     PackageWriter package;
+    Digest hash;
+    auto add = [&](const std::string& part, const char* type, Bytes data) {
+        if (!digest) return package.add_part(part, type, std::move(data));
+        const uint64_t sizes[] = {part.size(), data.size()};
+        hash.add(sizes, sizeof sizes);
+        hash.add(part.data(), part.size());
+        hash.add(data.data(), data.size());
+    };
     const std::string workbook = "/xl/workbook.xml";
     package.relate("/", workbook, rel::office_document);
     std::vector<Gen> sheets = ch::worksheets_of(*ch::workbook_of(chart_data));
@@ -298,15 +329,42 @@ Bytes workbook_package(gen::GenObject& chart_data) {
         std::string name = text_of(sheets[i]->get(prop::Name));
         if (name.empty()) name = "Sheet" + std::to_string(i + 1);
         xml.open("sheet").attr("name", name).attr("sheetId", static_cast<uint64_t>(i + 1)).attr("r:id", id).close();
-        package.add_part(part, kSheetType, sheet_part(*sheets[i], styles));
+        add(part, kSheetType, sheet_part(*sheets[i], styles));
     }
     xml.close().close();
-    package.add_part(workbook, kWorkbookType, xml.finish());
+    add(workbook, kWorkbookType, xml.finish());
     if (styles.formats.size() > 1) {
         package.relate(workbook, "/xl/styles.xml", kStylesRel);
-        package.add_part("/xl/styles.xml", kStylesType, styles_part(styles));
+        add("/xl/styles.xml", kStylesType, styles_part(styles));
     }
-    return package.finish();
+    if (!digest) return package.finish();
+    *digest = hash.finish();
+    return {};
+}
+
+// A chart data's workbook read from its package (what KeptWorkbook held),
+// and a digest of the package its cells made then: while they make the same,
+// the workbook is written as read.
+constexpr const char* kAsRead = "Velmora.Standin.WorkbookAsRead";
+constexpr const char* kAsReadCells = "Velmora.Standin.WorkbookAsReadCells";
+
+Bytes cells_digest(gen::GenObject& chart_data) {
+    Bytes digest;
+    build_workbook(chart_data, &digest);
+    return digest;
+}
+
+}  // namespace
+
+Bytes workbook_package(gen::GenObject& chart_data) { return build_workbook(chart_data, nullptr); }
+
+Bytes workbook_to_write(gen::GenObject& chart_data) {
+    if (chart_data.has(prop::KeptWorkbook)) return unpack_part(model::get(chart_data, field::KeptWorkbook));
+    gen::Value read = chart_data.get(kAsRead), cells = chart_data.get(kAsReadCells);
+    auto* packed = std::get_if<std::vector<uint8_t>>(&read);
+    auto* digest = std::get_if<std::vector<uint8_t>>(&cells);
+    if (packed && digest && cells_digest(chart_data) == *digest) return unpack_part(*packed);
+    return workbook_package(chart_data);
 }
 
 bool same_value(const gen::Value& cell, const gen::Value& cached) {
@@ -507,6 +565,8 @@ void read_kept_workbook(gen::GenObject& chart_data, const Bytes& packed) {
                 break;
             }
     if (changed) store_range(chart_data, bound);
+    chart_data.set(kAsRead, packed);
+    chart_data.set(kAsReadCells, cells_digest(chart_data));
 }
 
 }  // namespace velmora::standin::ooxml::charts

@@ -443,8 +443,8 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         bullet->set(prop::Type, en::BulletType::Picture);
         XmlNode picture = blip.child(ns::a, "blip");
         std::optional<std::string> id = picture.attr("embed", ns::r);
-        std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
-        Gen image = data ? read_image(*data, source) : nullptr;
+        std::optional<Bytes> packed = id ? source.related_packed_medium(*id) : std::nullopt;
+        Gen image = packed ? read_packed_image(std::move(*packed), source) : nullptr;
         if (image) {
             Gen held = sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture");
             model::set(*held, field::Image, ObjectPtr(image));

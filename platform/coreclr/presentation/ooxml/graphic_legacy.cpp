@@ -52,7 +52,7 @@ void read_legacy_preview(PartSource& source, std::string_view spid, gen::GenObje
         XmlNode picture = found ? found.child(kVml, "imagedata") : XmlNode{};
         std::optional<std::string> id = picture ? picture.attr("relid", kOffice) : std::nullopt;
         if (!id && picture) id = picture.attr("id", ns::r);
-        if (id) image = drawing->related_part(*id);
+        if (id) image = drawing->related_packed_medium(*id);
     } catch (const DotNetException& e) {
         // a drawing that is no XML is kept as read all the same; a budget
         // spent, a document type or a nesting too deep refuse the package
@@ -63,7 +63,7 @@ void read_legacy_preview(PartSource& source, std::string_view spid, gen::GenObje
     if (!image) return;
     Gen format = model::collection(shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat");
     Gen held = dml::sub(*format, prop::Picture, "Velmora.Dudeze.Picture");
-    model::set(*held, field::Image, ObjectPtr(dml::read_image(*image, source)));
+    model::set(*held, field::Image, ObjectPtr(dml::read_packed_image(std::move(*image), source)));
 }
 
 void read_legacy_frame(const XmlNode& frame, const XmlNode& drawing, PartSource& source, gen::GenObject& shapes) {

@@ -188,7 +188,8 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     XmlNode fill = pic.child(ns::p, "blipFill");
     XmlNode blip = fill ? fill.child(ns::a, "blip") : XmlNode{};
     if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)
-        if (auto bytes = source.related_part(*id)) model::set(*frame, field::Image, ObjectPtr(dml::read_image(*bytes, source)));
+        if (auto packed = source.related_packed_medium(*id))
+            model::set(*frame, field::Image, ObjectPtr(dml::read_packed_image(std::move(*packed), source)));
     frames::place_shape(shapes, frame, pic, source);
     if (XmlNode sp_pr = pic.child(ns::p, "spPr")) {
         if (dml::holds_fill(sp_pr)) read_fill(sp_pr, source, *dml::sub(*frame, prop::FillFormat, "Velmora.Dudeze.FillFormat"));

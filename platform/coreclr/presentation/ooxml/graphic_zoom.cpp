@@ -192,8 +192,8 @@ void read_properties(const XmlNode& properties, PartSource& source, gen::GenObje
     // a cover is the zoom's own picture; a preview is drawn from the slide
     std::optional<std::string> embed = properties.child(kP166, "blipFill").child(ns::a, "blip").attr("embed", ns::r);
     if (cover && embed)
-        if (std::optional<Bytes> bytes = source.related_part(*embed))
-            if (Gen image = dml::read_image(*bytes, source)) model::set(zoom, field::Image, ObjectPtr(image));
+        if (std::optional<Bytes> packed = source.related_packed_medium(*embed))
+            if (Gen image = dml::read_packed_image(std::move(*packed), source)) model::set(zoom, field::Image, ObjectPtr(image));
     if (embed) kept::note(zoom, kReadEmbed, *embed);
     if (!cover && embed)
         kept::keep(zoom, kKeptPreview, {properties.child(kP166, "blipFill")}, source, preview_guard(zoom, frame));

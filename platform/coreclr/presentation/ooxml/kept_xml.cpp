@@ -19,14 +19,17 @@ using Gen = std::shared_ptr<gen::GenObject>;
 
 // A relationship of a kept fragment: to an outside target, to a page (its
 // name, parts::page_name()), to a part carried with it (its content type and
-// bytes, `target` the relationship's id read), or to a part kept as read with
-// what it relates (`kept`: the index of its relationship among the owner's).
+// bytes, held packed when `packed`, `target` the relationship's id read), or
+// to a part kept as read with what it relates (`kept`: the index of its
+// relationship among the owner's).
 struct Relationship {
     std::string type;
     bool external = false, page = false;
     std::string target, content_type;
     Bytes data;
     std::optional<std::size_t> kept;
+    bool packed = false;
+    Bytes bytes() const { return packed ? unpack_part(data) : data; }
 };
 
 struct Fragment {
@@ -78,6 +81,7 @@ Fragment read_fragment(Reader& r) {
             rel.kept = static_cast<std::size_t>(std::strtoull(bytes.c_str(), nullptr, 10));
         else
             rel.data.assign(bytes.begin(), bytes.end());
+        rel.packed = count[i] == 'D';
         f.relationships.push_back(std::move(rel));
     }
     return f;
@@ -101,7 +105,7 @@ void append(Bytes& out, const Fragment& f) {
     put(out, f.guard);
     put(out, f.markup);
     std::string kinds;
-    for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : rel.page ? 'P' : rel.kept ? 'K' : 'I';
+    for (const Relationship& rel : f.relationships) kinds += rel.external ? 'E' : rel.page ? 'P' : rel.kept ? 'K' : rel.packed ? 'D' : 'I';
     put(out, kinds);
     for (const Relationship& rel : f.relationships) {
         put(out, rel.type);
@@ -234,12 +238,14 @@ std::string map_relationship(void* context, std::string_view ns_uri, std::string
             g.failed = true;  // a notes page
             return std::string(value);
         }
-    } else if (std::optional<Bytes> data = g.source->related_part(value, &rel.content_type); !data) {
+    } else if (std::optional<Bytes> data = g.source->related_packed_medium(value, nullptr, &rel.content_type); !data) {
         g.failed = true;
         return std::string(value);
     } else if (carried_as_medium(rel.content_type) && !g.source->relates_further(value)) {
-        ReadBudget::charge_bytes(data->size());  // each copy carried counts against the load's bounds
-        rel.data = std::move(*data);
+        ReadBudget::charge_bytes(packed_size(*data));  // each copy carried counts against the load's bounds
+        // held as the package stores it, inflated where it is used
+        rel.packed = packed_deflated(*data);
+        rel.data = rel.packed ? std::move(*data) : unpack_part(*data);
         rel.target = std::string(value);
     } else if (Gen kept = g.source->kept_relationship(value)) {
         rel.kept = g.first_kept + g.kept.size();
@@ -307,7 +313,7 @@ std::optional<Bytes> medium(const gen::GenObject& owner, std::string_view place,
     std::optional<Fragment> f = fragment_at(owner, place);
     if (!f || f->guard != guard) return std::nullopt;
     for (Relationship& rel : f->relationships)
-        if (!rel.external && !rel.page && !rel.kept) return std::move(rel.data);
+        if (!rel.external && !rel.page && !rel.kept) return rel.bytes();
     return std::nullopt;
 }
 
@@ -380,7 +386,7 @@ bool write_to(XmlWriter& xml, PartSink* sink, const gen::GenObject& owner, std::
             if (ids.back().empty()) ids.back() = std::string(1, kGonePage);
         } else {
             ids.push_back(rel.external ? sink->add_external(rel.type, rel.target)
-                                       : sink->add_media_as(rel.data, rel.content_type, rel.type, rel.target));
+                                       : sink->add_media_as(rel.bytes(), rel.content_type, rel.type, rel.target));
         }
     }
     std::string markup;

@@ -163,6 +163,65 @@ std::string relative_target(std::string_view source, std::string_view target) {
 
 namespace {
 
+// The raw deflate streams of the packed parts inflated while a StreamReuse
+// lives on this thread, by their bytes' size and CRC.
+struct LentStreams {
+    int scopes = 0;
+    std::unordered_multimap<uint64_t, Bytes> by_sum;
+};
+thread_local LentStreams lent_streams;
+
+uint64_t sum_of(uint32_t crc, uint64_t size) { return (uint64_t{crc} << 32) ^ size; }
+
+// `stream` inflated to `size` bytes of CRC `crc` (checked), ending where it does.
+void lend_stream(const uint8_t* stream, std::size_t length, uint64_t size, uint32_t crc) {
+    if (lent_streams.scopes == 0) return;
+    auto [first, last] = lent_streams.by_sum.equal_range(sum_of(crc, size));
+    for (; first != last; ++first)
+        if (first->second.size() == length && std::memcmp(first->second.data(), stream, length) == 0) return;
+    lent_streams.by_sum.emplace(sum_of(crc, size), Bytes(stream, stream + length));
+}
+
+// Whether `stream` inflates to `data` exactly, ending where it does.
+bool inflates_to(const Bytes& stream, const Bytes& data) {
+    z_stream inflater{};
+    if (inflateInit2(&inflater, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+    std::unique_ptr<z_stream, int (*)(z_stream*)> held(&inflater, inflateEnd);
+    inflater.next_in = const_cast<Bytef*>(stream.data());
+    inflater.avail_in = static_cast<uInt>(stream.size());
+    uint8_t chunk[1 << 16];
+    std::size_t at = 0;
+    for (;;) {
+        inflater.next_out = chunk;
+        inflater.avail_out = sizeof chunk;
+        const int status = inflate(&inflater, Z_NO_FLUSH);
+        const std::size_t n = sizeof chunk - inflater.avail_out;
+        if (n > data.size() - at || std::memcmp(chunk, data.data() + at, n) != 0) return false;
+        at += n;
+        if (status == Z_STREAM_END) return at == data.size() && inflater.avail_in == 0;
+        if (status != Z_OK) return false;
+    }
+}
+
+// The stream lent for bytes `data` of CRC `crc` (null: none).
+const Bytes* lent_stream(const Bytes& data, uint32_t crc) {
+    if (lent_streams.by_sum.empty()) return nullptr;
+    auto [first, last] = lent_streams.by_sum.equal_range(sum_of(crc, data.size()));
+    for (; first != last; ++first)
+        if (inflates_to(first->second, data)) return &first->second;
+    return nullptr;
+}
+
+}  // namespace
+
+StreamReuse::StreamReuse() { ++lent_streams.scopes; }
+
+StreamReuse::~StreamReuse() {
+    if (--lent_streams.scopes == 0) lent_streams.by_sum.clear();
+}
+
+namespace {
+
 // Pictures whose format compresses them already: stored, as deflate gains
 // next to nothing on them.
 bool compressed_already(std::string_view content_type) {
@@ -474,8 +533,15 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
                 }
             }
             if (first == last) {
-                if (!deflater) deflater.emplace();
-                deflater->deflate_into(data, crc, packed);
+                // bytes a packed part read inflated to: its stream as read
+                if (const Bytes* lent = lent_stream(data, crc)) {
+                    packed.packed = *lent;
+                    packed.size = data.size();
+                    packed.crc = crc;
+                } else {
+                    if (!deflater) deflater.emplace();
+                    deflater->deflate_into(data, crc, packed);
+                }
                 deflated_by_sum.emplace(sum, at);
             }
             // a reader refuses a large part that expands past its ratio: stored
@@ -654,9 +720,11 @@ struct PartBounds {
 // The part `next` gives: inflated through `stream` (a raw deflate stream,
 // reset) or as it comes when null, `reserve` bytes taken at once. Every byte
 // counts against `bounds` and the read budget as it comes; the CRC of the
-// bytes goes to `crc`. A damaged stream or a bound passed raises the
-// corrupt-file exception.
-Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds, std::size_t reserve, uLong& crc) {
+// bytes goes to `crc`; `ended` (when given) to whether the stream came to
+// its end with no input left over. A damaged stream or a bound passed raises
+// the corrupt-file exception.
+Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds, std::size_t reserve, uLong& crc,
+                  bool* ended_cleanly = nullptr) {
     Bytes out;
     out.reserve(reserve);
     crc = crc32_z(0, nullptr, 0);
@@ -681,6 +749,7 @@ Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds
             if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && input_ended))
                 corrupt_package("a part's data is damaged");
             ended = status == Z_STREAM_END || (n == 0 && input_ended);
+            if (ended_cleanly) *ended_cleanly = status == Z_STREAM_END && stream->avail_in == 0;
         } else {
             std::tie(data, n) = next();
             ended = n == 0;
@@ -838,8 +907,12 @@ Bytes unpack_part(const Bytes& packed) {
         return {packed.data() + kPackedHead, static_cast<std::size_t>(compressed)};
     };
     uLong crc = 0;
-    Bytes out = read_within(&stream, whole, bounds, static_cast<std::size_t>(std::min(head.size, head.max_part_bytes)), crc);
+    bool ended = false;
+    Bytes out = read_within(&stream, whole, bounds, static_cast<std::size_t>(std::min(head.size, head.max_part_bytes)),
+                            crc, &ended);
     if (static_cast<uint32_t>(crc) != head.crc) corrupt_package("a part's data is damaged");
+    if (ended && out.size() == head.size)
+        lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), head.size, head.crc);
     return out;
 }
 

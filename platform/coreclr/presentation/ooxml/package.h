@@ -54,6 +54,18 @@ struct ZipEntry {
 // past one).
 Bytes write_zip(const std::vector<ZipEntry>& entries);
 
+// While one lives, the packed parts inflated (unpack_part()) whose streams
+// ended cleanly lend them to the zips written on its thread: an entry of
+// bytes a lent stream inflates to is written with that stream rather than
+// deflated again.
+class StreamReuse {
+public:
+    StreamReuse();
+    StreamReuse(const StreamReuse&) : StreamReuse() {}
+    StreamReuse& operator=(const StreamReuse&) { return *this; }
+    ~StreamReuse();
+};
+
 // Builds a package in memory. Part names are absolute ("/ppt/slides/slide1.xml").
 class PackageWriter {
 public:
@@ -95,6 +107,7 @@ private:
     std::map<std::string, std::unordered_set<std::string>> m_ids;  // the ids taken, by source part
     std::map<std::string, std::vector<Relationship>> m_read;  // the relationships read, by source part
     std::map<std::string, std::unordered_set<std::string>> m_read_ids;  // their ids, by source part
+    StreamReuse m_reuse;  // what a save inflates of its packed parts is written as read
     std::string add_relationship(std::string_view source, Relationship relationship, std::string_view wanted);
 };
 

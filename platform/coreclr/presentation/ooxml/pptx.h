@@ -131,9 +131,10 @@ public:
         return data;
     }
     // A picture's or an embedding's part packed, its bytes noted as a medium
-    // read; its name when asked.
-    virtual std::optional<Bytes> related_packed_medium(std::string_view id, std::string* part_name = nullptr) {
-        std::optional<Bytes> data = related_part(id, nullptr, part_name);
+    // read; its name and content type when asked.
+    virtual std::optional<Bytes> related_packed_medium(std::string_view id, std::string* part_name = nullptr,
+                                                       std::string* content_type = nullptr) {
+        std::optional<Bytes> data = related_part(id, content_type, part_name);
         if (data) *data = pack_whole(std::move(*data));
         return data;
     }

@@ -151,12 +151,14 @@ public:
         return data;
     }
 
-    std::optional<Bytes> related_packed_medium(std::string_view id, std::string* part_name) override {
+    std::optional<Bytes> related_packed_medium(std::string_view id, std::string* part_name,
+                                              std::string* content_type) override {
         auto r = m_load.related(m_name, id);
-        if (!r || r->external || m_load.strict) return PartSource::related_packed_medium(id, part_name);
+        if (!r || r->external || m_load.strict) return PartSource::related_packed_medium(id, part_name, content_type);
         std::optional<Bytes> data = m_load.package.find_packed_part(r->target);
         if (!data) return std::nullopt;
         if (part_name) *part_name = r->target;
+        if (content_type) *content_type = m_load.package.content_type(r->target);
         if (r->target.rfind(parts::kMediaFolder, 0) == 0 || r->target.rfind(parts::kEmbeddingsFolder, 0) == 0)
             m_load.read_medium(packed_key(*data), r->target);
         return data;
