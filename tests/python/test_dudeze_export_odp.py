@@ -567,15 +567,16 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
         for position, colour in ((0.0, dudeze.PresetColor.RED), (0.5, dudeze.PresetColor.WHITE), (1.0, dudeze.PresetColor.BLUE)):
             shaded.fill_format.gradient_format.gradient_stops.add(position, colour)
         shaded.hyperlink_click = dudeze.Hyperlink("https://example.org/a")
-        deck.dudeze[0].slide_show_transition.type = int(dudeze.dudezehow.TransitionType.FADE)
+        deck.dudeze[0].slide_show_transition.type = int(dudeze.dudezehow.TransitionType.ZOOM)
         an = dudeze.animation
-        deck.dudeze[0].timeline.main_sequence.add_effect(shaded, an.EffectType.FADE, an.EffectSubtype.NONE,
+        deck.dudeze[0].timeline.main_sequence.add_effect(shaded, an.EffectType.BLAST, an.EffectSubtype.NONE,
                                                          an.EffectTriggerType.ON_CLICK)
         cases = [("chart", "a chart of a type OpenDocument charts do not hold written as its picture"),
                  ("gradient", "a gradient of more than two colours written as its first and last"),
                  ("hyperlink", "a shape's hyperlink is not written"),
-                 ("transition", "a slide transition is not written"),
-                 ("animation", "a slide's animations are not written")]
+                 ("transition", "slide transitions of types OpenDocument's transitions do not hold are not written"),
+                 ("animation", "animation effects of types or targets OpenDocument's presets do not hold are not "
+                               "written")]
         for name in FORMATS:
             data, texts = saved_with_callback(deck, name)
             for label, text in cases:

@@ -317,11 +317,8 @@ std::optional<Bytes> medium(const gen::GenObject& owner, std::string_view place,
     return std::nullopt;
 }
 
-namespace {
-
-// Kept markup with the declarations it took from its ancestors, but those
-// the writer has in scope where it goes.
-std::string without_declared(const XmlWriter& xml, std::string_view markup) {
+std::string without_declared(std::string_view markup,
+                            const std::function<bool(std::string_view prefix, std::string_view uri)>& declared) {
     std::string out;
     for (std::size_t at; (at = markup.find(XmlNode::kDeclarationMark)) != std::string_view::npos;) {
         out += markup.substr(0, at);
@@ -337,10 +334,18 @@ std::string without_declared(const XmlWriter& xml, std::string_view markup) {
         std::string_view name = declaration.substr(1, equals - 1);
         std::string_view uri = declaration.substr(equals + 2, declaration.size() - equals - 3);
         std::string_view prefix = name.size() > 6 ? name.substr(6) : std::string_view();
-        if (uri.find('&') != std::string_view::npos || !xml.declares(prefix, uri)) out += declaration;
+        if (uri.find('&') != std::string_view::npos || !declared(prefix, uri)) out += declaration;
     }
     out += markup;
     return out;
+}
+
+namespace {
+
+// Kept markup with the declarations it took from its ancestors, but those
+// the writer has in scope where it goes.
+std::string without_declared(const XmlWriter& xml, std::string_view markup) {
+    return kept::without_declared(markup, [&](std::string_view prefix, std::string_view uri) { return xml.declares(prefix, uri); });
 }
 
 // Stands for the id of a relationship to a page gone (XML cannot hold the byte).

@@ -66,6 +66,10 @@ std::string guard_markup(const std::function<void(XmlWriter&, PartSink&)>& write
 void drop(gen::GenObject& owner, std::string_view place);
 // Each page the owner's kept markup relates by its name (parts::page_name()) renamed.
 void rename_pages(gen::GenObject& owner, const std::function<std::string(const std::string&)>& rename);
+// Kept markup (XmlNode::marked_markup) without the declarations it took
+// from its ancestors that `declared` says are in scope where it goes.
+std::string without_declared(std::string_view markup,
+                             const std::function<bool(std::string_view prefix, std::string_view uri)>& declared);
 // A reader's note for the writer at `place` of `owner` (none for empty
 // `text`), and the note there (empty: none).
 void note(gen::GenObject& owner, std::string_view place, std::string_view text);

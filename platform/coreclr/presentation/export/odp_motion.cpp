@@ -1,0 +1,688 @@
+// A page's transition and animations in OpenDocument: read into the model where its types map, kept as
+// read and written back while they hold, else written from the model in LibreOffice's form.
+#include "presentation/export/odp_motion.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "gen_ns_animation_enums_delegates.h"
+#include "gen_ns_dudezehow_members.h"
+#include "gen_slides_enums_delegates.h"
+#include "presentation/animation/animation_model.h"
+#include "presentation/export/odp_common.h"
+#include "presentation/model/access.h"
+#include "presentation/model/model.h"
+#include "presentation/model/transition.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
+#include "gen_model_keys.h"
+#include "presentation/model/fields.h"
+
+namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
+namespace model = velmora::standin::model;
+namespace of = velmora::standin::of;
+
+namespace velmora::standin::presentation::odf::motion {
+namespace {
+
+namespace ox = velmora::standin::ooxml;
+namespace an = velmora::standin::animation;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace show = velmora::standin::enums::Velmora::Dudeze::DudezEhow;
+namespace fx = velmora::standin::enums::Velmora::Dudeze::Animation;
+using ox::XmlNode;
+using ox::XmlWriter;
+
+constexpr const char* kXml = "http://www.w3.org/XML/1998/namespace";
+// The transition's attributes as read, after the model's transition as it was read (transition_digest).
+constexpr const char* kNotedTransition = "odf/transition";
+// The page's timing root as read, after what the page's transition and effects were as read (timing_digest).
+constexpr const char* kNotedTiming = "odf/timing";
+// An effect's anim:par as read, after what the effect was as read (effect_digest).
+constexpr const char* kNotedEffect = "odf/effect";
+
+// ---------------------------------------------------------------- transitions
+
+// A transition type as a smil:type and subtype (reverse: of smil:direction "reverse"), the direction,
+// orientation, spokes or black of its value it stands for (-1: any).
+enum class Setting { none, side, eight, orientation, split, spokes, black };
+struct SmilTransition {
+    int64_t type;
+    const char* smil_type;
+    const char* subtype;
+    bool reverse;
+    Setting setting;
+    int64_t value = -1;   // the direction, orientation or spokes; black: 1 through black
+    int64_t second = -1;  // a split's direction
+};
+using Side = struct show::TransitionSideDirectionType;
+using Eight = struct show::TransitionEightDirectionType;
+using Kind = struct show::TransitionType;
+using InOut = struct show::TransitionInOutDirectionType;
+constexpr SmilTransition kTransitions[] = {
+    {Kind::Wipe, "barWipe", "leftToRight", false, Setting::side, Side::Right},
+    {Kind::Wipe, "barWipe", "leftToRight", true, Setting::side, Side::Left},
+    {Kind::Wipe, "barWipe", "topToBottom", false, Setting::side, Side::Down},
+    {Kind::Wipe, "barWipe", "topToBottom", true, Setting::side, Side::Up},
+    {Kind::Push, "pushWipe", "fromTop", false, Setting::side, Side::Down},
+    {Kind::Push, "pushWipe", "fromBottom", false, Setting::side, Side::Up},
+    {Kind::Push, "pushWipe", "fromLeft", false, Setting::side, Side::Right},
+    {Kind::Push, "pushWipe", "fromRight", false, Setting::side, Side::Left},
+    {Kind::Comb, "pushWipe", "combHorizontal", false, Setting::orientation, en::Orientation::Horizontal},
+    {Kind::Comb, "pushWipe", "combVertical", false, Setting::orientation, en::Orientation::Vertical},
+    {Kind::Cover, "slideWipe", "fromTop", false, Setting::eight, Eight::Down},
+    {Kind::Cover, "slideWipe", "fromBottom", false, Setting::eight, Eight::Up},
+    {Kind::Cover, "slideWipe", "fromLeft", false, Setting::eight, Eight::Right},
+    {Kind::Cover, "slideWipe", "fromRight", false, Setting::eight, Eight::Left},
+    {Kind::Cover, "slideWipe", "fromTopLeft", false, Setting::eight, Eight::RightDown},
+    {Kind::Cover, "slideWipe", "fromTopRight", false, Setting::eight, Eight::LeftDown},
+    {Kind::Cover, "slideWipe", "fromBottomLeft", false, Setting::eight, Eight::RightUp},
+    {Kind::Cover, "slideWipe", "fromBottomRight", false, Setting::eight, Eight::LeftUp},
+    {Kind::Pull, "slideWipe", "fromTop", true, Setting::eight, Eight::Up},
+    {Kind::Pull, "slideWipe", "fromBottom", true, Setting::eight, Eight::Down},
+    {Kind::Pull, "slideWipe", "fromLeft", true, Setting::eight, Eight::Left},
+    {Kind::Pull, "slideWipe", "fromRight", true, Setting::eight, Eight::Right},
+    {Kind::Pull, "slideWipe", "fromTopLeft", true, Setting::eight, Eight::LeftUp},
+    {Kind::Pull, "slideWipe", "fromTopRight", true, Setting::eight, Eight::RightUp},
+    {Kind::Pull, "slideWipe", "fromBottomLeft", true, Setting::eight, Eight::LeftDown},
+    {Kind::Pull, "slideWipe", "fromBottomRight", true, Setting::eight, Eight::RightDown},
+    {Kind::Blinds, "blindsWipe", "vertical", false, Setting::orientation, en::Orientation::Vertical},
+    {Kind::Blinds, "blindsWipe", "horizontal", false, Setting::orientation, en::Orientation::Horizontal},
+    {Kind::Checker, "checkerBoardWipe", "down", false, Setting::orientation, en::Orientation::Vertical},
+    {Kind::Checker, "checkerBoardWipe", "across", false, Setting::orientation, en::Orientation::Horizontal},
+    {Kind::RandomBar, "randomBarWipe", "vertical", false, Setting::orientation, en::Orientation::Vertical},
+    {Kind::RandomBar, "randomBarWipe", "horizontal", false, Setting::orientation, en::Orientation::Horizontal},
+    {Kind::Split, "barnDoorWipe", "vertical", false, Setting::split, en::Orientation::Vertical, InOut::Out},
+    {Kind::Split, "barnDoorWipe", "vertical", true, Setting::split, en::Orientation::Vertical, InOut::In},
+    {Kind::Split, "barnDoorWipe", "horizontal", false, Setting::split, en::Orientation::Horizontal, InOut::Out},
+    {Kind::Split, "barnDoorWipe", "horizontal", true, Setting::split, en::Orientation::Horizontal, InOut::In},
+    {Kind::Wheel, "pinWheelWipe", "oneBlade", false, Setting::spokes, 1},
+    {Kind::Wheel, "pinWheelWipe", "twoBladeVertical", false, Setting::spokes, 2},
+    {Kind::Wheel, "pinWheelWipe", "threeBlade", false, Setting::spokes, 3},
+    {Kind::Wheel, "pinWheelWipe", "fourBlade", false, Setting::spokes, 4},
+    {Kind::Wheel, "pinWheelWipe", "eightBlade", false, Setting::spokes, 8},
+    {Kind::Fade, "fade", "crossfade", false, Setting::black, 0},
+    {Kind::Fade, "fade", "fadeOverColor", false, Setting::black, 1},
+    {Kind::Diamond, "irisWipe", "diamond", false, Setting::none},
+    {Kind::Circle, "ellipseWipe", "circle", false, Setting::none},
+    {Kind::Plus, "fourBoxWipe", "cornersOut", false, Setting::none},
+    {Kind::Wedge, "fanWipe", "centerTop", false, Setting::none},
+    {Kind::Dissolve, "dissolve", "default", false, Setting::none},
+    {Kind::Random, "random", "default", false, Setting::none},
+    {Kind::Newsflash, "zoom", "rotateIn", false, Setting::none},
+    {Kind::Cut, "barWipe", "fadeOverColor", false, Setting::none},
+};
+
+std::optional<int64_t> number_at(const gen::GenObject* object, const char* name) {
+    if (!object) return std::nullopt;
+    gen::Value value = object->get(name);
+    if (auto* v = std::get_if<int64_t>(&value)) return *v;
+    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*v);
+    if (auto* v = std::get_if<bool>(&value)) return *v ? 1 : 0;
+    return std::nullopt;
+}
+
+// The setting a row compares, of a transition's value.
+bool row_holds(const SmilTransition& row, const gen::GenObject* value) {
+    switch (row.setting) {
+        case Setting::none: return true;
+        case Setting::side:
+        case Setting::eight: return number_at(value, prop::Direction).value_or(-1) == row.value;
+        case Setting::orientation: return number_at(value, prop::Direction).value_or(-1) == row.value;
+        case Setting::split:
+            return number_at(value, prop::Orientation).value_or(-1) == row.value &&
+                   number_at(value, prop::Direction).value_or(-1) == row.second;
+        case Setting::spokes: return number_at(value, prop::Spokes).value_or(-1) == row.value;
+        case Setting::black: return number_at(value, prop::FromBlack).value_or(0) == row.value;
+    }
+    return false;
+}
+
+const SmilTransition* row_of(const gen::GenObject& transition) {
+    std::optional<int64_t> type = number_at(&transition, prop::Type);
+    Gen value = model::property(transition, prop::Value);
+    const SmilTransition* first = nullptr;
+    for (const SmilTransition& row : kTransitions)
+        if (type == row.type) {
+            if (row_holds(row, value.get())) return &row;
+            if (!first) first = &row;
+        }
+    return first;
+}
+
+struct Speed {
+    const char* odf;
+    int64_t member;
+    const char* seconds;  // the transition filter's duration LibreOffice gives it
+};
+constexpr Speed kSpeeds[] = {{"slow", show::TransitionSpeed::Slow, "3s"},
+                             {"medium", show::TransitionSpeed::Medium, "2s"},
+                             {"fast", show::TransitionSpeed::Fast, "1s"}};
+
+// Seconds as ISO 8601 holds them ("PT5S", "PT00H01M30.5S"); nullopt: not a duration.
+std::optional<double> duration_seconds(std::string_view text) {
+    if (text.substr(0, 2) != "PT") return std::nullopt;
+    double total = 0;
+    std::string rest(text.substr(2));
+    const char* at = rest.c_str();
+    while (*at) {
+        char* end = nullptr;
+        double value = std::strtod(at, &end);
+        if (end == at || !*end || !(value >= 0)) return std::nullopt;
+        if (*end == 'H') total += value * 3600;
+        else if (*end == 'M') total += value * 60;
+        else if (*end == 'S') total += value;
+        else return std::nullopt;
+        at = end + 1;
+    }
+    return total;
+}
+
+std::string seconds_text(double seconds) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.3f", seconds);
+    std::string text = out;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+// What the model holds of a page's transition, to tell whether it is still as read.
+std::string transition_digest(const gen::GenObject& slide) {
+    Gen transition = model::get(slide, field::DudezEhowTransition);
+    // one of .NET's defaults (made as it is first asked for) is none
+    if (!transition || (number_at(transition.get(), prop::Type).value_or(Kind::None) == Kind::None &&
+                        number_at(transition.get(), prop::Speed).value_or(show::TransitionSpeed::Fast) ==
+                            show::TransitionSpeed::Fast &&
+                        number_at(transition.get(), prop::AdvanceOnClick).value_or(1) == 1 &&
+                        number_at(transition.get(), prop::AdvanceAfter).value_or(0) == 0))
+        return "none";
+    Gen value = model::property(*transition, prop::Value);
+    std::string out;
+    for (const char* name : {prop::Type, prop::Speed, prop::AdvanceOnClick, prop::AdvanceAfter, prop::AdvanceAfterTime})
+        out += std::to_string(number_at(transition.get(), name).value_or(-1)) + " ";
+    for (const char* name : {prop::Direction, prop::Orientation, prop::Spokes, prop::FromBlack})
+        out += std::to_string(number_at(value.get(), name).value_or(-1)) + " ";
+    return out;
+}
+
+// The transition's own attributes (smil:, and presentation:'s of the transition).
+bool transition_attribute(const XmlNode::Attribute& a) {
+    if (a.ns_uri == ns::smil) return true;
+    if (a.ns_uri != ns::presentation) return false;
+    return a.local == "transition-type" || a.local == "transition-style" || a.local == "transition-speed" ||
+           a.local == "duration";
+}
+
+std::string escaped_attribute(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- effects
+
+// LibreOffice's preset ids of the effect types of entrances (and the same effects' exits) and emphases.
+struct Preset {
+    int64_t type;
+    const char* entrance;
+    const char* exit;
+};
+constexpr Preset kPresets[] = {
+    {fx::EffectType::Appear, "ooo-entrance-appear", "ooo-exit-disappear"},
+    {fx::EffectType::Fly, "ooo-entrance-fly-in", "ooo-exit-fly-out"},
+    {fx::EffectType::Blinds, "ooo-entrance-venetian-blinds", "ooo-exit-venetian-blinds"},
+    {fx::EffectType::Box, "ooo-entrance-box", "ooo-exit-box"},
+    {fx::EffectType::Checkerboard, "ooo-entrance-checkerboard", "ooo-exit-checkerboard"},
+    {fx::EffectType::Circle, "ooo-entrance-circle", "ooo-exit-circle"},
+    {fx::EffectType::Crawl, "ooo-entrance-fly-in-slow", "ooo-exit-crawl-out"},
+    {fx::EffectType::Diamond, "ooo-entrance-diamond", "ooo-exit-diamond"},
+    {fx::EffectType::Dissolve, "ooo-entrance-dissolve-in", "ooo-exit-dissolve"},
+    {fx::EffectType::Fade, "ooo-entrance-fade-in", "ooo-exit-fade-out"},
+    {fx::EffectType::Peek, "ooo-entrance-peek-in", "ooo-exit-peek-out"},
+    {fx::EffectType::Plus, "ooo-entrance-plus", "ooo-exit-plus"},
+    {fx::EffectType::RandomBars, "ooo-entrance-random-bars", "ooo-exit-random-bars"},
+    {fx::EffectType::Spiral, "ooo-entrance-spiral-in", "ooo-exit-spiral-out"},
+    {fx::EffectType::Split, "ooo-entrance-split", "ooo-exit-split"},
+    {fx::EffectType::Stretch, "ooo-entrance-stretchy", "ooo-exit-collapse"},
+    {fx::EffectType::Strips, "ooo-entrance-diagonal-squares", "ooo-exit-diagonal-squares"},
+    {fx::EffectType::Swivel, "ooo-entrance-swivel", "ooo-exit-swivel"},
+    {fx::EffectType::Wedge, "ooo-entrance-wedge", "ooo-exit-wedge"},
+    {fx::EffectType::Wheel, "ooo-entrance-wheel", "ooo-exit-wheel"},
+    {fx::EffectType::Wipe, "ooo-entrance-wipe", "ooo-exit-wipe"},
+    {fx::EffectType::Zoom, "ooo-entrance-zoom", "ooo-exit-zoom"},
+    {fx::EffectType::RandomEffects, "ooo-entrance-random", "ooo-exit-random"},
+};
+constexpr Preset kEmphases[] = {
+    {fx::EffectType::ChangeFillColor, "ooo-emphasis-fill-color", nullptr},
+    {fx::EffectType::ChangeFont, "ooo-emphasis-font", nullptr},
+    {fx::EffectType::ChangeFontColor, "ooo-emphasis-font-color", nullptr},
+    {fx::EffectType::ChangeFontSize, "ooo-emphasis-font-size", nullptr},
+    {fx::EffectType::ChangeFontStyle, "ooo-emphasis-font-style", nullptr},
+    {fx::EffectType::GrowShrink, "ooo-emphasis-grow-and-shrink", nullptr},
+    {fx::EffectType::ChangeLineColor, "ooo-emphasis-line-color", nullptr},
+    {fx::EffectType::Spin, "ooo-emphasis-spin", nullptr},
+    {fx::EffectType::Transparency, "ooo-emphasis-transparency", nullptr},
+};
+// An OpenDocument token and the enumeration member it stands for.
+struct Token {
+    const char* odf;
+    int64_t member;
+};
+constexpr Token kClasses[] = {{"entrance", fx::EffectPresetClassType::Entrance},
+                              {"exit", fx::EffectPresetClassType::Exit},
+                              {"emphasis", fx::EffectPresetClassType::Emphasis}};
+constexpr Token kTriggers[] = {{"on-click", fx::EffectTriggerType::OnClick},
+                               {"with-previous", fx::EffectTriggerType::WithPrevious},
+                               {"after-previous", fx::EffectTriggerType::AfterPrevious}};
+constexpr Token kSubtypes[] = {
+    {"from-bottom", fx::EffectSubtype::Bottom},          {"from-top", fx::EffectSubtype::Top},
+    {"from-left", fx::EffectSubtype::Left},              {"from-right", fx::EffectSubtype::Right},
+    {"from-bottom-left", fx::EffectSubtype::BottomLeft}, {"from-bottom-right", fx::EffectSubtype::BottomRight},
+    {"from-top-left", fx::EffectSubtype::TopLeft},       {"from-top-right", fx::EffectSubtype::TopRight},
+    {"horizontal", fx::EffectSubtype::Horizontal},       {"vertical", fx::EffectSubtype::Vertical},
+    {"in", fx::EffectSubtype::In},                       {"out", fx::EffectSubtype::Out},
+    {"across", fx::EffectSubtype::Across},               {"downward", fx::EffectSubtype::Down},
+};
+
+std::optional<int64_t> type_of_preset(int64_t klass, const std::string& id) {
+    if (klass == fx::EffectPresetClassType::Emphasis) {
+        for (const Preset& p : kEmphases)
+            if (id == p.entrance) return p.type;
+        return std::nullopt;
+    }
+    for (const Preset& p : kPresets)
+        if (id == (klass == fx::EffectPresetClassType::Exit ? p.exit : p.entrance)) return p.type;
+    return std::nullopt;
+}
+
+const char* preset_of_type(int64_t klass, int64_t type) {
+    if (klass == fx::EffectPresetClassType::Emphasis) {
+        for (const Preset& p : kEmphases)
+            if (type == p.type) return p.entrance;
+        return nullptr;
+    }
+    if (klass != fx::EffectPresetClassType::Entrance && klass != fx::EffectPresetClassType::Exit) return nullptr;
+    for (const Preset& p : kPresets)
+        if (type == p.type) return klass == fx::EffectPresetClassType::Exit ? p.exit : p.entrance;
+    return nullptr;
+}
+
+// A smil clock value ("0.6s", "2", "1.5h" ...) in seconds; nullopt: none.
+std::optional<double> clock_seconds(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    char* end = nullptr;
+    double value = std::strtod(text->c_str(), &end);
+    if (end == text->c_str() || !(value >= 0)) return std::nullopt;
+    std::string unit(end);
+    if (unit.empty() || unit == "s") return value;
+    if (unit == "ms") return value / 1000;
+    if (unit == "min") return value * 60;
+    if (unit == "h") return value * 3600;
+    return std::nullopt;
+}
+
+// The first smil:targetElement of a node and its descendants (empty: none).
+std::string target_of(const XmlNode& node, int depth = 0) {
+    if (std::optional<std::string> target = node.attr("targetElement", ns::smil)) return *target;
+    if (depth > 64) return {};
+    for (const XmlNode& child : node.children())
+        if (std::string found = target_of(child, depth + 1); !found.empty()) return found;
+    return {};
+}
+
+// The longest smil:dur of a node's behaviours, beside the instant visibility sets.
+std::optional<double> longest(const XmlNode& node, int depth = 0) {
+    std::optional<double> best;
+    for (const XmlNode& child : node.children()) {
+        std::optional<double> own = clock_seconds(child.attr("dur", ns::smil));
+        if (own && *own > 0.001 && (!best || *own > *best)) best = own;
+        if (depth < 64)
+            if (std::optional<double> inner = longest(child, depth + 1); inner && (!best || *inner > *best)) best = inner;
+    }
+    return best;
+}
+
+std::string noted_id(const gen::GenObject& shape) { return ox::kept::noted(shape, kNotedId); }
+
+// What the model holds of an effect, to tell whether it is as read: its type, subtype, class, trigger, timing
+// and its target's id.
+std::string effect_digest(const gen::GenObject& effect, const std::string& target) {
+    Gen timing = model::get(effect, field::Timing);
+    auto real = [&](const char* name) {
+        gen::Value value = timing ? timing->get(name) : gen::Value{};
+        auto* v = std::get_if<double>(&value);
+        return v ? seconds_text(*v) : std::string("-");
+    };
+    std::string out = std::to_string(model::get_or(effect, of::Animation::Effect::Type, 0)) + " " +
+                      std::to_string(model::get_or(effect, of::Animation::Effect::Subtype, 0)) + " " +
+                      std::to_string(model::get_or(effect, field::PresetClassType, 0)) + " " +
+                      std::to_string(number_at(timing.get(), prop::TriggerType).value_or(-1)) + " " +
+                      real(prop::Duration) + " " + real(prop::TriggerDelayTime) + " " + target;
+    if (an::target_paragraph(effect)) out += " paragraph";
+    return out;
+}
+
+Gen main_sequence(gen::GenObject& slide) {
+    Gen timeline = model::get(slide, field::Timeline);
+    return timeline ? model::get(*timeline, field::MainSequence) : nullptr;
+}
+
+std::size_t interactive_count(gen::GenObject& slide) {
+    Gen timeline = model::get(slide, field::Timeline);
+    Gen sequences = timeline ? model::get(*timeline, field::InteractiveSequences) : nullptr;
+    return sequences ? an::sequences_of(*sequences).size() : 0;
+}
+
+// The page's transition and effects as the model holds them, their shapes by the ids they are written with.
+std::string timing_digest(gen::GenObject& slide, const std::function<std::string(const gen::GenObject&)>& id_of) {
+    std::string out = transition_digest(slide) + "|" + std::to_string(interactive_count(slide));
+    if (Gen sequence = main_sequence(slide))
+        for (const Gen& effect : an::effects_of(*sequence)) {
+            Gen shape = an::target_shape(*effect);
+            out += "|" + effect_digest(*effect, shape ? id_of(*shape) : std::string());
+        }
+    return out;
+}
+
+// Kept markup (XmlNode::marked_markup) without the declarations the document's root makes.
+std::string in_document(std::string_view markup) {
+    return ox::kept::without_declared(markup, [](std::string_view prefix, std::string_view uri) {
+        for (const Namespace& n : kNamespaces)
+            if (prefix == n.prefix && uri == n.uri) return true;
+        return false;
+    });
+}
+
+// The member a token of `tokens` stands for, and the token of a member (nullopt, null: none).
+template <std::size_t N>
+std::optional<int64_t> member_of(const Token (&tokens)[N], std::string_view odf) {
+    for (const Token& t : tokens)
+        if (odf == t.odf) return t.member;
+    return std::nullopt;
+}
+template <std::size_t N>
+const char* token_of(const Token (&tokens)[N], int64_t member) {
+    for (const Token& t : tokens)
+        if (member == t.member) return t.odf;
+    return nullptr;
+}
+
+// The note's first line and the rest.
+std::pair<std::string, std::string> split_note(const std::string& note) {
+    std::size_t at = note.find('\n');
+    if (at == std::string::npos) return {note, {}};
+    return {note.substr(0, at), note.substr(at + 1)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- reading
+
+void read_transition(const XmlNode& props, gen::GenObject& slide) {
+    if (!props) return;
+    std::string kept;
+    for (const XmlNode::Attribute& a : props.attributes())
+        if (transition_attribute(a))
+            kept += " " + (a.prefix.empty() ? a.local : a.prefix + ":" + a.local) + "=\"" + escaped_attribute(a.value) + "\"";
+    if (kept.empty()) return;
+    std::string type = props.attr("type", ns::smil).value_or("");
+    std::string subtype = props.attr("subtype", ns::smil).value_or("");
+    bool reverse = props.attr("direction", ns::smil).value_or("") == "reverse";
+    std::string advance = props.attr("transition-type", ns::presentation).value_or("manual");
+    const SmilTransition* found = nullptr;
+    for (const SmilTransition& row : kTransitions)
+        if (!found && type == row.smil_type && subtype == row.subtype && reverse == row.reverse) found = &row;
+    if (found && found->type == Kind::Fade && found->value == 1 &&
+        props.attr("fadeColor", ns::smil).value_or("#000000") != "#000000")
+        found = nullptr;  // through a colour other than black: kept as read
+    if (found || advance == "automatic" || props.attr("transition-speed", ns::presentation)) {
+        Gen transition = model::transition_of(slide);
+        std::string speed = props.attr("transition-speed", ns::presentation).value_or("medium");
+        for (const Speed& s : kSpeeds)
+            if (speed == s.odf) transition->set(prop::Speed, s.member);
+        if (advance == "automatic") {
+            double seconds = duration_seconds(props.attr("duration", ns::presentation).value_or("")).value_or(0);
+            model::set(*transition, field::AdvanceAfter, true);
+            model::set(*transition, field::AdvanceAfterTime, static_cast<uint64_t>(std::llround(std::min(seconds * 1000, 4e9))));
+        }
+        if (found) {
+            model::set_transition_type(*transition, found->type);
+            if (Gen value = model::property(*transition, prop::Value)) switch (found->setting) {
+                    case Setting::none: break;
+                    case Setting::side:
+                    case Setting::eight:
+                    case Setting::orientation: value->set(prop::Direction, found->value); break;
+                    case Setting::split:
+                        value->set(prop::Orientation, found->value);
+                        value->set(prop::Direction, found->second);
+                        break;
+                    case Setting::spokes: model::set(*value, field::Spokes, static_cast<uint64_t>(found->value)); break;
+                    case Setting::black: model::set(*value, field::FromBlack, found->value == 1); break;
+                }
+        }
+    }
+    ox::kept::note(slide, kNotedTransition, transition_digest(slide) + "\n" + kept);
+}
+
+void read_timing(const XmlNode& page, gen::GenObject& slide, const std::map<std::string, Gen>& by_id,
+                 const std::function<void(const std::string&)>& warn) {
+    std::optional<std::string> page_id = page.attr("id", kXml);
+    if (!page_id) page_id = page.attr("id", ns::draw);
+    if (page_id) ox::kept::note(slide, kNotedId, *page_id);
+    XmlNode root;
+    for (const XmlNode& child : page.children(ns::anim, "par"))
+        if (child.attr("node-type", ns::presentation).value_or("") == "timing-root") root = child;
+    if (!root) return;
+    for (const XmlNode& part : root.children()) {
+        std::string kind = part.attr("node-type", ns::presentation).value_or("");
+        if (part.is(ns::anim, "par") && part.child(ns::anim, "transitionFilter")) continue;  // the page's transition
+        if (!part.is(ns::anim, "seq") || kind != "main-sequence") {
+            warn("animation sequences other than the main one are kept, not read");
+            continue;
+        }
+        Gen timeline = model::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
+        Gen sequence = model::collection(*timeline, prop::MainSequence, an::kSequence);
+        for (const XmlNode& group : part.children(ns::anim, "par")) {
+            bool first_of_group = true;
+            for (const XmlNode& step : group.children(ns::anim, "par")) {
+                bool first_of_step = true;
+                for (const XmlNode& node : step.children(ns::anim, "par")) {
+                    int64_t trigger = first_of_group ? fx::EffectTriggerType::OnClick
+                                      : first_of_step ? fx::EffectTriggerType::AfterPrevious
+                                                      : fx::EffectTriggerType::WithPrevious;
+                    first_of_group = first_of_step = false;
+                    trigger = member_of(kTriggers, node.attr("node-type", ns::presentation).value_or("")).value_or(trigger);
+                    std::optional<int64_t> klass = member_of(kClasses, node.attr("preset-class", ns::presentation).value_or(""));
+                    std::optional<int64_t> type =
+                        klass ? type_of_preset(*klass, node.attr("preset-id", ns::presentation).value_or(""))
+                              : std::nullopt;
+                    if (!type) {
+                        warn("animation effects of a preset not known are kept, not read");
+                        continue;
+                    }
+                    auto target = by_id.find(target_of(node));
+                    if (target == by_id.end() || !target->second) {
+                        warn("animation effects of a part of a shape or of no shape are kept, not read");
+                        continue;
+                    }
+                    int64_t subtype = member_of(kSubtypes, node.attr("preset-sub-type", ns::presentation).value_or(""))
+                                          .value_or(fx::EffectSubtype::None);
+                    Gen effect = an::add_effect(*sequence, an::Target{target->second}, static_cast<int32_t>(*type),
+                                                static_cast<int32_t>(subtype), static_cast<int32_t>(trigger));
+                    if (model::get_or(*effect, field::PresetClassType, 0) != *klass)
+                        model::set(*effect, field::PresetClassType, *klass);
+                    if (Gen timing = model::get(*effect, field::Timing)) {
+                        if (std::optional<double> duration = longest(node)) model::set(*timing, field::Duration, *duration);
+                        if (std::optional<double> delay = clock_seconds(node.attr("begin", ns::smil)))
+                            model::set(*timing, field::TriggerDelayTime, *delay);
+                    }
+                    ox::kept::note(*effect, kNotedEffect, effect_digest(*effect, target->first) + "\n" + node.marked_markup(nullptr, nullptr));
+                }
+            }
+        }
+    }
+    auto id_of = [](const gen::GenObject& shape) { return noted_id(shape); };
+    ox::kept::note(slide, kNotedTiming, timing_digest(slide, id_of) + "\n" + root.marked_markup(nullptr, nullptr));
+}
+
+// ---------------------------------------------------------------- writing
+
+std::string transition_attributes(const gen::GenObject& slide, const std::function<void(const std::string&)>& warn) {
+    auto [guard, kept] = split_note(ox::kept::noted(slide, kNotedTransition));
+    if (!kept.empty() && guard == transition_digest(slide)) return kept;
+    Gen transition = model::get(slide, field::DudezEhowTransition);
+    if (!transition) return {};
+    std::string out;
+    if (model::get_or(*transition, field::AdvanceAfter, false))
+        out += " presentation:transition-type=\"automatic\" presentation:duration=\"PT" +
+               seconds_text(static_cast<double>(number_at(transition.get(), prop::AdvanceAfterTime).value_or(0)) / 1000) +
+               "S\"";
+    const SmilTransition* row = row_of(*transition);
+    if (!row) {
+        if (number_at(transition.get(), prop::Type).value_or(Kind::None) != Kind::None)
+            warn("slide transitions of types OpenDocument's transitions do not hold are not written");
+        return out;
+    }
+    std::optional<int64_t> speed = number_at(transition.get(), prop::Speed);
+    for (const Speed& s : kSpeeds)
+        if (speed == s.member && s.member != show::TransitionSpeed::Medium)
+            out += std::string(" presentation:transition-speed=\"") + s.odf + "\"";
+    out += std::string(" smil:type=\"") + row->smil_type + "\" smil:subtype=\"" + row->subtype + "\"";
+    if (row->reverse) out += " smil:direction=\"reverse\"";
+    if (row->setting == Setting::black && row->value == 1) out += " smil:fadeColor=\"#000000\"";
+    return out;
+}
+
+bool has_timing(gen::GenObject& slide) {
+    if (!ox::kept::noted(slide, kNotedTiming).empty()) return true;
+    Gen transition = model::get(slide, field::DudezEhowTransition);
+    if (transition && row_of(*transition)) return true;
+    Gen sequence = main_sequence(slide);
+    return sequence && !an::effects_of(*sequence).empty();
+}
+
+namespace {
+
+// An effect of the model (of a preset OpenDocument holds) in LibreOffice's form: its preset, the visibility it
+// shows or hides its shape with, and the behaviour of the few presets whose motion the model tells.
+void write_effect(XmlWriter& xml, gen::GenObject& effect, const std::string& target, int64_t trigger) {
+    const int64_t klass = model::get_or(effect, field::PresetClassType, 0);
+    const int64_t type = model::get_or(effect, of::Animation::Effect::Type, 0);
+    const char* preset = preset_of_type(klass, type);
+    auto [guard, kept] = split_note(ox::kept::noted(effect, kNotedEffect));
+    if (!kept.empty() && guard == effect_digest(effect, target)) {
+        xml.raw(in_document(kept));
+        return;
+    }
+    Gen timing = model::get(effect, field::Timing);
+    const double duration = timing ? model::get_or(*timing, field::Duration, 0.5) : 0.5;
+    const double delay = timing ? model::get_or(*timing, field::TriggerDelayTime, 0.0) : 0.0;
+    const std::string dur = seconds_text(duration) + "s";
+    xml.open("anim:par").attr("smil:begin", seconds_text(delay) + "s").attr("smil:fill", "hold");
+    if (const char* node_type = token_of(kTriggers, trigger)) xml.attr("presentation:node-type", node_type);
+    if (const char* name = token_of(kClasses, klass)) xml.attr("presentation:preset-class", name);
+    xml.attr("presentation:preset-id", preset);
+    if (const char* sub = token_of(kSubtypes, model::get_or(effect, of::Animation::Effect::Subtype, 0)))
+        xml.attr("presentation:preset-sub-type", sub);
+    auto visibility = [&](const char* to, const std::string& begin) {
+        xml.open("anim:set").attr("smil:begin", begin).attr("smil:dur", "0.001s").attr("smil:fill", "hold");
+        xml.attr("smil:targetElement", target).attr("smil:attributeName", "visibility").attr("smil:to", to).close();
+    };
+    if (klass == fx::EffectPresetClassType::Entrance) {
+        visibility("visible", "0s");
+        if (type == fx::EffectType::Fade)
+            xml.open("anim:transitionFilter").attr("smil:dur", dur).attr("smil:targetElement", target)
+                .attr("smil:type", "fade").attr("smil:subtype", "crossfade").close();
+    } else if (klass == fx::EffectPresetClassType::Exit) {
+        if (type == fx::EffectType::Fade)
+            xml.open("anim:transitionFilter").attr("smil:dur", dur).attr("smil:targetElement", target)
+                .attr("smil:type", "fade").attr("smil:subtype", "crossfade").attr("smil:mode", "out").close();
+        visibility("hidden", type == fx::EffectType::Appear ? "0s" : dur);
+    } else if (type == fx::EffectType::Spin) {
+        xml.open("anim:animateTransform").attr("smil:dur", dur).attr("smil:fill", "hold").attr("smil:targetElement", target)
+            .attr("smil:by", "360").attr("smil:attributeName", "transform").attr("svg:type", "rotate").close();
+    }
+    xml.close();
+}
+
+}  // namespace
+
+void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page_id,
+                  const std::function<std::string(const gen::GenObject&)>& id_of,
+                  const std::function<void(const std::string&)>& warn) {
+    auto [guard, kept] = split_note(ox::kept::noted(slide, kNotedTiming));
+    const std::string read_id = noted_id(slide);
+    if (!kept.empty() && (read_id.empty() || page_id == read_id) && guard == timing_digest(slide, id_of)) {
+        xml.raw(in_document(kept));
+        return;
+    }
+    if (interactive_count(slide) > 0) warn("interactive animation sequences are not written");
+    Gen transition = model::get(slide, field::DudezEhowTransition);
+    const SmilTransition* row = transition ? row_of(*transition) : nullptr;
+    Gen sequence = main_sequence(slide);
+    // the effects of presets OpenDocument holds, on shapes written with ids
+    std::vector<std::pair<Gen, std::string>> effects;
+    for (const Gen& effect : sequence ? an::effects_of(*sequence) : std::vector<Gen>{}) {
+        Gen shape = an::target_shape(*effect);
+        const std::string target = shape && !an::target_paragraph(*effect) ? id_of(*shape) : std::string();
+        if (target.empty() || !preset_of_type(model::get_or(*effect, field::PresetClassType, 0),
+                                              model::get_or(*effect, of::Animation::Effect::Type, 0)))
+            warn("animation effects of types or targets OpenDocument's presets do not hold are not written");
+        else
+            effects.emplace_back(effect, target);
+    }
+    if (!row && effects.empty()) return;
+    xml.open("anim:par").attr("presentation:node-type", "timing-root");
+    if (row) {
+        const char* dur = "2s";
+        std::optional<int64_t> speed = number_at(transition.get(), prop::Speed);
+        for (const Speed& s : kSpeeds)
+            if (speed == s.member) dur = s.seconds;
+        xml.open("anim:par").attr("smil:begin", page_id + ".begin").open("anim:transitionFilter").attr("smil:dur", dur);
+        xml.attr("smil:type", row->smil_type).attr("smil:subtype", row->subtype);
+        if (row->reverse) xml.attr("smil:direction", "reverse");
+        if (row->setting == Setting::black && row->value == 1) xml.attr("smil:fadeColor", "#000000");
+        xml.close().close();
+    }
+    // click groups: an on-click effect opens one, an after-previous effect a step after the last, a
+    // with-previous effect joins its step
+    bool opened = false, any = false;
+    double step_start = 0, step_end = 0;
+    for (const auto& [effect, target] : effects) {
+        Gen timing = model::get(*effect, field::Timing);
+        int64_t trigger = number_at(timing.get(), prop::TriggerType).value_or(fx::EffectTriggerType::OnClick);
+        const double length = (timing ? model::get_or(*timing, field::Duration, 0.5) : 0.5) +
+                              (timing ? model::get_or(*timing, field::TriggerDelayTime, 0.0) : 0.0);
+        if (!any) xml.open("anim:seq").attr("presentation:node-type", "main-sequence"), any = true;
+        if (trigger == fx::EffectTriggerType::OnClick || !opened) {
+            if (opened) xml.close().close();
+            xml.open("anim:par").attr("smil:begin", "indefinite").open("anim:par").attr("smil:begin", "0s");
+            opened = true, step_start = 0, step_end = length;
+        } else if (trigger == fx::EffectTriggerType::AfterPrevious) {
+            xml.close();
+            step_start = step_end, step_end = step_start + length;
+            xml.open("anim:par").attr("smil:begin", seconds_text(step_start) + "s");
+        } else {
+            step_end = std::max(step_end, step_start + length);
+        }
+        write_effect(xml, *effect, target, trigger);
+    }
+    if (opened) xml.close().close();
+    if (any) xml.close();
+    xml.close();
+}
+
+}  // namespace velmora::standin::presentation::odf::motion

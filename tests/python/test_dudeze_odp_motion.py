@@ -1,0 +1,312 @@
+"""Slide show transitions and animations of OpenDocument presentations: a page's transition (its drawing-page
+style's smil:type, subtype and direction, speed and advance) and its main sequence of effects (anim:par of
+LibreOffice's presets aimed at shapes by id) read into the slide's transition and timeline, written back as read
+while they hold, written in LibreOffice's form once changed, and carried into a PPTX save."""
+import io
+import re
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+import fodp_support as fodp
+import office_support
+import test_dudeze_libreoffice_decks as lodecks
+import velmora_support
+from fodp_support import NS, page, page_style, title
+from test_dudeze_export_odp import FORMATS, saved_with_callback
+
+DRAW, PRESENTATION, SMIL, ANIM = (NS[p] for p in ("draw", "presentation", "smil", "anim"))
+
+
+def saved(deck, save_format):
+    from velmora.dudeze import export
+    out = io.BytesIO()
+    deck.save(out, getattr(export.SaveFormat, save_format))
+    return out.getvalue()
+
+
+def content(data):
+    if not data.startswith(b"PK"):  # a flat document
+        return ET.fromstring(data)
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        return ET.fromstring(package.read("content.xml"))
+
+
+def page_properties(root):
+    """Each page's drawing-page properties (its style's attributes), in order."""
+    styles = {s.get("{%s}name" % NS["style"]): s for s in root.iter("{%s}style" % NS["style"])}
+    return [dict(styles[p.get("{%s}style-name" % DRAW)].find("{%s}drawing-page-properties" % NS["style"]).attrib)
+            for p in root.iter("{%s}page" % DRAW)]
+
+
+def timing_roots(root):
+    """Each page's timing root (None: none), in order."""
+    return [next((par for par in p.findall("{%s}par" % ANIM)
+                  if par.get("{%s}node-type" % PRESENTATION) == "timing-root"), None)
+            for p in root.iter("{%s}page" % DRAW)]
+
+
+def effect_nodes(root):
+    """The effects of a timing root: (node-type, preset-class, preset-id, the shape it aims at)."""
+    found = []
+    for par in root.iter("{%s}par" % ANIM):
+        if par.get("{%s}preset-id" % PRESENTATION):
+            targets = [e.get("{%s}targetElement" % SMIL) for e in par.iter() if e.get("{%s}targetElement" % SMIL)]
+            found.append((par.get("{%s}node-type" % PRESENTATION), par.get("{%s}preset-class" % PRESENTATION),
+                          par.get("{%s}preset-id" % PRESENTATION), targets[0] if targets else None))
+    return found
+
+
+def shape_ids(root):
+    """{xml:id: the text of the shape written with it} of every shape of the document."""
+    ids = {}
+    for element in root.iter():
+        shape_id = element.get("{http://www.w3.org/XML/1998/namespace}id")
+        if shape_id and element.tag != "{%s}page" % DRAW:
+            ids[shape_id] = "".join(element.itertext())
+    return ids
+
+
+def transitions_deck():
+    """One page of each transition: (smil attributes, speed, advance) -> the page's style."""
+    kinds = [('smil:type="barWipe" smil:subtype="topToBottom" smil:direction="reverse"', "fast", ""),
+             ('smil:type="slideWipe" smil:subtype="fromTopLeft"', "slow",
+              'presentation:transition-type="automatic" presentation:duration="PT2.5S"'),
+             ('smil:type="barnDoorWipe" smil:subtype="horizontal" smil:direction="reverse"', None, ""),
+             ('smil:type="pinWheelWipe" smil:subtype="fourBlade"', "medium", ""),
+             ('smil:type="fade" smil:subtype="crossfade"', "slow", ""),
+             ('smil:type="clockWipe" smil:subtype="clockwiseTwelve"', None, "")]
+    automatic = "".join(page_style(name="dp%d" % (n + 1), properties="%s%s %s" % (
+        'presentation:transition-speed="%s" ' % speed if speed else "", kind, advance))
+        for n, (kind, speed, advance) in enumerate(kinds))
+    return fodp.document([page(n + 1, title("Page %d" % (n + 1)), style="dp%d" % (n + 1)) for n in range(len(kinds))],
+                         automatic)
+
+
+class TransitionsTest(velmora_support.LiveHandlesTestCase):
+    """A page's transition read into the model, kept as read and written in LibreOffice's form when changed."""
+
+    def test_transitions_read_into_the_model(self):
+        from velmora import dudeze
+        how = dudeze.dudezehow
+        kind, side, speed = how.TransitionType, how.TransitionSideDirectionType, how.TransitionSpeed
+        # type, the value's settings, speed, advances after (ms; None: on click only)
+        cases = [(kind.WIPE, {"direction": int(side.UP)}, speed.FAST, None),
+                 (kind.COVER, {"direction": int(how.TransitionEightDirectionType.RIGHT_DOWN)}, speed.SLOW, 2500),
+                 (kind.SPLIT, {"orientation": int(dudeze.Orientation.HORIZONTAL),
+                               "direction": int(how.TransitionInOutDirectionType.IN)}, speed.MEDIUM, None),
+                 (kind.WHEEL, {"spokes": 4}, speed.MEDIUM, None),
+                 (kind.FADE, {"from_black": False}, speed.SLOW, None),
+                 (kind.NONE, {}, speed.FAST, None)]  # a clock wipe the model has no type for
+        with dudeze.Presentation(io.BytesIO(transitions_deck().encode())) as deck:
+            for slide, (want, settings, pace, after) in zip(deck.dudeze, cases):
+                with self.subTest(int(want)):
+                    transition = slide.slide_show_transition
+                    self.assertEqual(transition.type, int(want))
+                    self.assertEqual(transition.speed, int(pace))
+                    self.assertEqual(transition.advance_after, after is not None)
+                    if after is not None:
+                        self.assertEqual(transition.advance_after_time, after)
+                    for name, value in settings.items():
+                        self.assertEqual(getattr(transition.value, name), value, name)
+                    del transition
+            pptx = saved(deck, "PPTX")
+            del slide, deck
+        with zipfile.ZipFile(io.BytesIO(pptx)) as package:
+            second = package.read("ppt/slides/slide2.xml").decode()
+        self.assertRegex(second, r'<p:transition spd="slow" advTm="2500"><p:cover dir="rd"/></p:transition>')
+
+    def test_kept_as_read_and_written_anew_once_changed(self):
+        from velmora import dudeze
+        how = dudeze.dudezehow
+        source = transitions_deck()
+        with dudeze.Presentation(io.BytesIO(source.encode())) as deck:
+            # asked for, a page's transition is still as read
+            self.assertEqual(len([s.slide_show_transition.type for s in deck.dudeze]), 6)
+            once = saved(deck, "ODP")
+            deck.dudeze[0].slide_show_transition.type = int(how.TransitionType.PUSH)
+            deck.dudeze[0].slide_show_transition.value.direction = int(how.TransitionSideDirectionType.LEFT)
+            deck.dudeze[5].slide_show_transition.type = int(how.TransitionType.CIRCLE)
+            changed = saved(deck, "ODP")
+            del deck
+        original = page_properties(ET.fromstring(source))
+        kept = page_properties(content(once))
+        transition = re.compile(r"\{(%s|%s)\}" % (SMIL, PRESENTATION))
+        for n, (a, b) in enumerate(zip(original, kept)):
+            with self.subTest(page=n + 1):
+                own = {k: v for k, v in a.items() if re.match(transition, k) and "display" not in k
+                       and "background" not in k}
+                self.assertEqual({k: b.get(k) for k in own}, own)
+        first, sixth = (page_properties(content(changed))[n] for n in (0, 5))
+        self.assertEqual((first.get("{%s}type" % SMIL), first.get("{%s}subtype" % SMIL),
+                          first.get("{%s}transition-speed" % PRESENTATION)), ("pushWipe", "fromRight", "fast"))
+        self.assertNotIn("{%s}direction" % SMIL, first)
+        self.assertEqual((sixth.get("{%s}type" % SMIL), sixth.get("{%s}subtype" % SMIL)), ("ellipseWipe", "circle"))
+        # the page's timing root holds the transition too, from the page's own id
+        root = content(changed)
+        pages = list(root.iter("{%s}page" % DRAW))
+        filters = timing_roots(root)[0].findall("{%s}par/{%s}transitionFilter" % (ANIM, ANIM))
+        self.assertEqual([(f.get("{%s}type" % SMIL), f.get("{%s}dur" % SMIL)) for f in filters], [("pushWipe", "1s")])
+        self.assertEqual(timing_roots(root)[0].find("{%s}par" % ANIM).get("{%s}begin" % SMIL),
+                         pages[0].get("{http://www.w3.org/XML/1998/namespace}id") + ".begin")
+        with dudeze.Presentation(io.BytesIO(changed)) as back:
+            self.assertEqual([s.slide_show_transition.type for s in back.dudeze][::5],
+                             [int(how.TransitionType.PUSH), int(how.TransitionType.CIRCLE)])
+            del back
+
+
+class EffectsTest(velmora_support.LiveHandlesTestCase):
+    """The main sequence of LibreOffice's deck of effects: appear, fade and fly in on click and with the previous
+    one, spin and disappear."""
+
+    def setUp(self):
+        super().setUp()
+        self.source = lodecks.DECKS["lo-motion"]()
+
+    def test_effects_read_into_the_main_sequence(self):
+        from velmora import dudeze
+        an = dudeze.animation
+        with dudeze.Presentation(io.BytesIO(self.source.encode())) as deck:
+            read = [[(e.type, e.preset_class_type, e.timing.trigger_type, round(e.timing.duration, 3),
+                      e.target_shape.text_frame.text) for e in slide.timeline.main_sequence] for slide in deck.dudeze]
+            pptx = saved(deck, "PPTX")
+            del deck
+        entrance, emphasis, exit_ = (int(c) for c in (an.EffectPresetClassType.ENTRANCE,
+                                                      an.EffectPresetClassType.EMPHASIS, an.EffectPresetClassType.EXIT))
+        click, withal = int(an.EffectTriggerType.ON_CLICK), int(an.EffectTriggerType.WITH_PREVIOUS)
+        self.assertEqual(read, [
+            [(int(an.EffectType.APPEAR), entrance, click, 0.5, "Appears"),
+             (int(an.EffectType.FADE), entrance, click, 0.6, "Fades"),
+             (int(an.EffectType.FLY), entrance, withal, 0.5, "")],
+            [],
+            [(int(an.EffectType.SPIN), emphasis, click, 2.0, "Spins"),
+             (int(an.EffectType.APPEAR), exit_, click, 0.5, "Leaves")],
+            []])
+        with zipfile.ZipFile(io.BytesIO(pptx)) as package:
+            third = package.read("ppt/slides/slide3.xml").decode()
+        self.assertEqual(re.findall(r'presetID="(\d+)" presetClass="(\w+)"', third), [("8", "emph"), ("1", "exit")])
+
+    def test_timing_tree_kept_while_its_shapes_stay(self):
+        from velmora import dudeze
+        with dudeze.Presentation(io.BytesIO(self.source.encode())) as deck:
+            once = saved(deck, "ODP")
+            del deck
+        original, written = ET.fromstring(self.source), content(once)
+
+        def named(root):
+            """Each page's effects, their targets by the text of the shape they aim at."""
+            ids = shape_ids(root)
+            return [[e[:3] + (ids.get(e[3]),) for e in effect_nodes(r)] if r is not None else []
+                    for r in timing_roots(root)]
+        self.assertEqual(named(written), named(original))
+        self.assertEqual([len(list(r.iter())) if r is not None else 0 for r in timing_roots(written)][::2],
+                         [len(list(r.iter())) for r in timing_roots(original)[::2]])
+
+    def test_a_removed_shapes_effects_leave_the_tree(self):
+        from velmora import dudeze
+        with dudeze.Presentation(io.BytesIO(self.source.encode())) as deck:
+            shapes = deck.dudeze[0].shapes
+            shapes.remove(next(s for s in shapes if s.text_frame and s.text_frame.text == "Fades"))
+            once = saved(deck, "ODP")
+            del shapes, deck
+        root = content(once)
+        ids = shape_ids(root)
+        first = [e[:3] + (ids.get(e[3]),) for e in effect_nodes(timing_roots(root)[0])]
+        self.assertEqual(first, [("on-click", "entrance", "ooo-entrance-appear", "Appears"),
+                                 ("with-previous", "entrance", "ooo-entrance-fly-in", "")])
+        # the fly-in joins the first click's step as its own behaviours were read
+        steps = timing_roots(root)[0].findall("{%s}seq/{%s}par" % (ANIM, ANIM))
+        self.assertEqual(len(steps), 1)
+        self.assertEqual(len(list(steps[0].iter("{%s}animate" % ANIM))), 2)
+        with dudeze.Presentation(io.BytesIO(once)) as back:
+            self.assertEqual(back.dudeze[0].timeline.main_sequence.count, 2)
+            self.assertEqual(back.dudeze[2].timeline.main_sequence.count, 2)
+            del back
+
+
+class ModelWrittenTest(velmora_support.LiveHandlesTestCase):
+    """A transition and effects set through the API are written in LibreOffice's form, unwarned, and read back."""
+
+    def test_api_transition_and_effects_written_and_read_back(self):
+        from velmora import dudeze
+        an, how = dudeze.animation, dudeze.dudezehow
+        deck = dudeze.Presentation()
+        slide = deck.dudeze[0]
+        shapes = slide.shapes
+        first = shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 100, 100)
+        second = shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 200, 10, 100, 100)
+        slide.slide_show_transition.type = int(how.TransitionType.FADE)
+        slide.slide_show_transition.value.from_black = True
+        sequence = slide.timeline.main_sequence
+        sequence.add_effect(first, an.EffectType.FADE, an.EffectSubtype.NONE, an.EffectTriggerType.ON_CLICK)
+        sequence.add_effect(second, an.EffectType.SPIN, an.EffectSubtype.NONE, an.EffectTriggerType.AFTER_PREVIOUS)
+        for name in FORMATS:
+            with self.subTest(name):
+                data, texts = saved_with_callback(deck, name)
+                self.assertFalse([t for t in texts if "transition" in t or "animation" in t], texts)
+                root = content(data)
+                self.assertEqual([e[:3] for e in effect_nodes(timing_roots(root)[0])],
+                                 [("on-click", "entrance", "ooo-entrance-fade-in"),
+                                  ("after-previous", "emphasis", "ooo-emphasis-spin")])
+                targets = [e[3] for e in effect_nodes(timing_roots(root)[0])]
+                self.assertEqual(len(set(targets)), 2)
+                self.assertLessEqual(set(targets), set(shape_ids(root)))
+                properties = page_properties(root)[0]
+                self.assertEqual((properties["{%s}type" % SMIL], properties["{%s}subtype" % SMIL],
+                                  properties["{%s}fadeColor" % SMIL]), ("fade", "fadeOverColor", "#000000"))
+                with dudeze.Presentation(io.BytesIO(data)) as back:
+                    transition = back.dudeze[0].slide_show_transition
+                    self.assertEqual((transition.type, transition.value.from_black),
+                                     (int(how.TransitionType.FADE), True))
+                    self.assertEqual([(e.type, e.timing.trigger_type) for e in back.dudeze[0].timeline.main_sequence],
+                                     [(int(an.EffectType.FADE), int(an.EffectTriggerType.ON_CLICK)),
+                                      (int(an.EffectType.SPIN), int(an.EffectTriggerType.AFTER_PREVIOUS))])
+                    del transition, back
+        del sequence, first, second, shapes, slide, deck
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LibreOfficeReadsBackTest(velmora_support.LiveHandlesTestCase):
+    """LibreOffice's re-save of velmora's ODP re-save of its deck of effects holds the transitions and timing
+    trees its re-save of its own deck holds."""
+
+    def test_libreoffice_reads_the_resave_as_its_own(self):
+        import os
+        from velmora import dudeze
+        with tempfile.TemporaryDirectory() as folder:
+            original, = office_support.convert(*fodp.sources_written({"lo-motion": lodecks.DECKS["lo-motion"]}, folder),
+                                               to="odp", folder=folder)
+            with open(original, "rb") as source, dudeze.Presentation(io.BytesIO(source.read())) as deck:
+                again = os.path.join(folder, "again", "lo-motion.odp")
+                os.makedirs(os.path.dirname(again))
+                with open(again, "wb") as out:
+                    out.write(saved(deck, "ODP"))
+                del deck
+            os.rename(original, os.path.join(folder, "original.odp"))
+            theirs, ours = office_support.convert(os.path.join(folder, "original.odp"), again, to="odp",
+                                                  folder=os.path.join(folder, "back"))
+            with open(theirs, "rb") as a, open(ours, "rb") as b:
+                theirs, ours = content(a.read()), content(b.read())
+
+        def shown(root):
+            """Each page's transition attributes and timing root, ids by the text of their shapes."""
+            ids = shape_ids(root)
+            pages = []
+            for properties, timing in zip(page_properties(root), timing_roots(root)):
+                own = sorted((k, v) for k, v in properties.items() if k.startswith("{%s}" % SMIL) or "transition" in k
+                             or k.endswith("}duration"))
+                tree = []
+                for element in (timing.iter() if timing is not None else ()):
+                    attributes = sorted((k, ids.get(v, "page") if k.endswith("targetElement") else
+                                         re.sub(r"^[\w-]+\.begin$", "page.begin", v)) for k, v in element.attrib.items())
+                    tree.append((element.tag, attributes))
+                pages.append((own, tree))
+            return pages
+        for n, (a, b) in enumerate(zip(shown(theirs), shown(ours))):
+            with self.subTest(page=n + 1):
+                self.assertEqual(b, a)
+
+
+if __name__ == "__main__":
+    unittest.main()
