@@ -805,6 +805,26 @@ class ForeignPackageTest(velmora_support.LiveHandlesTestCase):
         again = loaded(saved(p))
         self.assertEqual([s.slide_id for s in again.dudeze], [300])
 
+    def test_a_part_reads_the_same_in_each_encoding_it_declares(self):
+        slide = "ppt/slides/slide1.xml"
+        declaration = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+        body = FOREIGN_PACKAGE[slide][len(declaration):].replace("Hello there", "Caf\u00e9 \u2615")
+        declared = '<?xml version="1.0" encoding="%s"?>'
+        forms = [
+            ("UTF-8", (declaration + body).encode()),
+            ("UTF-8 undeclared", body.encode()),
+            ("UTF-8 with its mark", b"\xef\xbb\xbf" + (declaration + body).encode()),
+            ("UTF-8 named in single quotes", ("<?xml version='1.0' encoding='utf-8'?>" + body).encode()),
+            ("UTF-16", ((declared % "UTF-16") + body).encode("utf-16")),
+            ("UTF-16 big-endian", ((declared % "UTF-16") + body).encode("utf-16-be")),
+            ("ISO-8859-1", ((declared % "ISO-8859-1") + body.replace("\u2615", "&#9749;")).encode("latin-1")),
+            ("blanks after the root", (declaration + body + " \n\t" * 200).encode()),
+        ]
+        for name, data in forms:
+            with self.subTest(name):
+                shapes = loaded(_zip(dict(FOREIGN_PACKAGE, **{slide: data}))).dudeze[0].shapes
+                self.assertEqual(shapes[0].text_frame.text, "Caf\u00e9 \u2615")
+
     def test_ids_a_package_holds_twice_are_renewed(self):
         parts = dict(FOREIGN_PACKAGE)
         parts["ppt/presentation.xml"] = parts["ppt/presentation.xml"].replace(
@@ -1016,6 +1036,9 @@ HOSTILE = [
     ("entity expansion", _replace("ppt/slides/slide1.xml", '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n',
                                   _LAUGHS)),
     ("malformed xml", _replace("ppt/slides/slide1.xml", "</p:sld>", "</p:sl")),
+    ("markup after the root", _replace("ppt/slides/slide1.xml", "</p:sld>", "</p:sld><p:sld/>")),
+    ("text after the root", _replace("ppt/slides/slide1.xml", "</p:sld>", "</p:sld>  x")),
+    ("root left open", _replace("ppt/slides/slide1.xml", "</p:sld>", "")),
     ("malformed relationships", _replace("ppt/_rels/presentation.xml.rels", "</Relationships>", "")),
     ("malformed content types", _replace("[Content_Types].xml", "</Types>", "<Types>")),
     ("entry names climbing out", _raw_entries(["ppt/../../evil.xml"])),
