@@ -64,6 +64,7 @@ using Side = struct show::TransitionSideDirectionType;
 using Eight = struct show::TransitionEightDirectionType;
 using Kind = struct show::TransitionType;
 using InOut = struct show::TransitionInOutDirectionType;
+using Corner = struct show::TransitionCornerDirectionType;
 constexpr SmilTransition kTransitions[] = {
     {Kind::Wipe, "barWipe", "leftToRight", false, Setting::side, Side::Right},
     {Kind::Wipe, "barWipe", "leftToRight", true, Setting::side, Side::Left},
@@ -83,14 +84,20 @@ constexpr SmilTransition kTransitions[] = {
     {Kind::Cover, "slideWipe", "fromTopRight", false, Setting::eight, Eight::LeftDown},
     {Kind::Cover, "slideWipe", "fromBottomLeft", false, Setting::eight, Eight::RightUp},
     {Kind::Cover, "slideWipe", "fromBottomRight", false, Setting::eight, Eight::LeftUp},
-    {Kind::Pull, "slideWipe", "fromTop", true, Setting::eight, Eight::Up},
-    {Kind::Pull, "slideWipe", "fromBottom", true, Setting::eight, Eight::Down},
-    {Kind::Pull, "slideWipe", "fromLeft", true, Setting::eight, Eight::Left},
-    {Kind::Pull, "slideWipe", "fromRight", true, Setting::eight, Eight::Right},
-    {Kind::Pull, "slideWipe", "fromTopLeft", true, Setting::eight, Eight::LeftUp},
-    {Kind::Pull, "slideWipe", "fromTopRight", true, Setting::eight, Eight::RightUp},
-    {Kind::Pull, "slideWipe", "fromBottomLeft", true, Setting::eight, Eight::LeftDown},
-    {Kind::Pull, "slideWipe", "fromBottomRight", true, Setting::eight, Eight::RightDown},
+    // a pull's direction is the cover's of the same subtype
+    {Kind::Pull, "slideWipe", "fromTop", true, Setting::eight, Eight::Down},
+    {Kind::Pull, "slideWipe", "fromBottom", true, Setting::eight, Eight::Up},
+    {Kind::Pull, "slideWipe", "fromLeft", true, Setting::eight, Eight::Right},
+    {Kind::Pull, "slideWipe", "fromRight", true, Setting::eight, Eight::Left},
+    {Kind::Pull, "slideWipe", "fromTopLeft", true, Setting::eight, Eight::RightDown},
+    {Kind::Pull, "slideWipe", "fromTopRight", true, Setting::eight, Eight::LeftDown},
+    {Kind::Pull, "slideWipe", "fromBottomLeft", true, Setting::eight, Eight::RightUp},
+    {Kind::Pull, "slideWipe", "fromBottomRight", true, Setting::eight, Eight::LeftUp},
+    // strips as LibreOffice writes them: the cover's, read back as a cover
+    {Kind::Strips, "slideWipe", "fromTopLeft", false, Setting::eight, Corner::RightDown},
+    {Kind::Strips, "slideWipe", "fromTopRight", false, Setting::eight, Corner::LeftDown},
+    {Kind::Strips, "slideWipe", "fromBottomLeft", false, Setting::eight, Corner::RightUp},
+    {Kind::Strips, "slideWipe", "fromBottomRight", false, Setting::eight, Corner::LeftUp},
     {Kind::Blinds, "blindsWipe", "vertical", false, Setting::orientation, en::Orientation::Vertical},
     {Kind::Blinds, "blindsWipe", "horizontal", false, Setting::orientation, en::Orientation::Horizontal},
     {Kind::Checker, "checkerBoardWipe", "down", false, Setting::orientation, en::Orientation::Vertical},
@@ -115,7 +122,7 @@ constexpr SmilTransition kTransitions[] = {
     {Kind::Dissolve, "dissolve", "default", false, Setting::none},
     {Kind::Random, "random", "default", false, Setting::none},
     {Kind::Newsflash, "zoom", "rotateIn", false, Setting::none},
-    {Kind::Cut, "barWipe", "fadeOverColor", false, Setting::none},
+    {Kind::Cut, "barWipe", "fadeOverColor", false, Setting::black, 1},  // a plain cut has no page transition
 };
 
 std::optional<int64_t> number_at(const gen::GenObject* object, const char* name) {
