@@ -109,17 +109,22 @@ class KeptMarkupTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([shape.get("{%s}transform" % DRAW).split(")")[0].replace(" ", "") for shape in shapes],
                          ["skewX(-0.59999999999999998", "skewX(0.5", "skewX(0.45000000000000001"])
 
-    def test_extrusion_written_back(self):
+    def test_extrusion_written_back_while_its_depth_is_as_read(self):
         document = sweep.extruded_deck()
-        original = ET.fromstring(document)
-        content, = parts(odp_save(document), "content.xml")
 
         def extrusions(root):
             return [{key: value for key, value in geometry.attrib.items()
                      if key.startswith("{%s}extrusion" % DRAW) or key.startswith("{%s}" % DR3D)}
                     for geometry in root.iter("{%s}enhanced-geometry" % DRAW)]
-        self.assertEqual(extrusions(content), extrusions(original))
-        self.assertEqual(len(extrusions(original)), 3)
+        original = extrusions(ET.fromstring(document))
+        self.assertEqual(len(original), 3)
+
+        def deeper(deck):
+            list(deck.dudeze[0].shapes)[1].three_d_format.extrusion_height = 100
+        for change, expected in ((None, original), (deeper, [{}] + original[1:])):
+            with self.subTest(changed=bool(change)):
+                content, = parts(odp_save(document, change), "content.xml")
+                self.assertEqual(extrusions(content), expected)
 
     def test_extrusion_written_in_pptx_as_its_scene(self):
         from velmora import dudeze

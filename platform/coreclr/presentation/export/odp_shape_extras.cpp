@@ -6,7 +6,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "gen_model_keys.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/model/fields.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/shapes/shape_placement.h"
 
@@ -18,6 +23,7 @@ namespace ox = velmora::standin::ooxml;
 
 constexpr const char* kNotedShear = "odf/shear";
 constexpr const char* kNotedExtrusion = "odf/extrusion";
+constexpr const char* kNotedExtrusionGuard = "odf/extrusion-guard";
 constexpr const char* kNotedTableTemplate = "odf/table-template";
 constexpr const char* kNotedTableStyles = "odf/table-styles";
 constexpr const char* kNotedDefaultCellStyle = "odf/default-cell-style";
@@ -55,6 +61,29 @@ std::string lines_of(const std::vector<std::pair<std::string, std::string>>& pai
     return text;
 }
 
+// What the shape's 3-D format holds of an extrusion (its depth, material and camera): the guard of the
+// extrusion's attributes kept.
+std::string three_d_guard(const gen::GenObject& shape) {
+    namespace field = velmora::standin::field;
+    namespace prop = velmora::standin::prop;
+    using velmora::standin::model::find;
+    using velmora::standin::model::get;
+    std::shared_ptr<gen::GenObject> format = get(shape, field::ThreeDFormat);
+    if (!format) return "none";
+    char text[200];
+    std::snprintf(text, sizeof text, "%.6g %lld", ox::dml::number_value(*format, prop::ExtrusionHeight).value_or(0),
+                  static_cast<long long>(find(*format, field::Material).value_or(0)));
+    std::string out = text;
+    if (std::shared_ptr<gen::GenObject> camera = get(*format, field::Camera)) {
+        out += " " + std::to_string(find(*camera, field::CameraType).value_or(0));
+        for (double angle : lines::numbers_of(*camera, prop::Rotation).value_or(std::vector<double>{})) {
+            std::snprintf(text, sizeof text, " %.6g", angle);
+            out += text;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 void note_shear(gen::GenObject& shape, double angle) {
@@ -80,6 +109,7 @@ void note_extrusion(const ox::XmlNode& geometry, gen::GenObject& shape) {
         if (extrusion || a.ns_uri == kDr3d) kept.emplace_back(std::string(a.ns_uri == kDr3d ? "dr3d:" : "draw:") + a.local, a.value);
     }
     ox::kept::note(shape, kNotedExtrusion, lines_of(kept));
+    if (!kept.empty()) ox::kept::note(shape, kNotedExtrusionGuard, three_d_guard(shape));
 }
 
 std::vector<std::pair<std::string, std::string>> noted_extrusion(const gen::GenObject& shape) {
@@ -118,6 +148,8 @@ std::string kept_cell_style(const gen::GenObject& cell, const std::string& writt
 }
 
 void write_extrusion(ox::XmlWriter& xml, const gen::GenObject& shape) {
+    // while its 3-D format is as read
+    if (ox::kept::noted(shape, kNotedExtrusionGuard) != three_d_guard(shape)) return;
     std::vector<std::pair<std::string, std::string>> noted = noted_extrusion(shape);
     for (const auto& [name, value] : noted)
         if (name.rfind("dr3d:", 0) == 0) {

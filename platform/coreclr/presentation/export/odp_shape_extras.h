@@ -22,11 +22,14 @@ void note_shear(gen::GenObject& shape, double angle);
 std::optional<double> noted_shear(const gen::GenObject& shape);
 
 // A draw:enhanced-geometry's extrusion attributes (draw:extrusion*, dr3d:*)
-// noted on the shape, each as its qualified name and value.
+// noted on the shape, each as its qualified name and value, once its 3-D
+// format is read: they are written back while that format holds the same
+// depth, material and camera.
 void note_extrusion(const ooxml::XmlNode& geometry, gen::GenObject& shape);
 // The noted attributes (qualified name, value) in their order.
 std::vector<std::pair<std::string, std::string>> noted_extrusion(const gen::GenObject& shape);
-// Writes them on the open draw:enhanced-geometry (declaring dr3d there).
+// Writes them on the open draw:enhanced-geometry (declaring dr3d there)
+// while the shape's 3-D format is as read.
 void write_extrusion(ooxml::XmlWriter& xml, const gen::GenObject& shape);
 
 // The skewX operation a draw:transform opens with for the shape's noted
