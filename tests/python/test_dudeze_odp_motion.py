@@ -400,7 +400,13 @@ class LibreOfficeTransitionTypesTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(b, a)
         self.assertEqual(len(their_pages), len(SWEPT) + len(corners))
         for n, (a, b) in enumerate(zip(their_pages, our_pages)):
-            with self.subTest(to="odp", page=(SWEPT + corners)[n]):
+            row = (SWEPT + corners)[n]
+            if row in [(kind, side, reverse) for kind in ("pushWipe", "slideWipe") for side in ("fromLeft", "fromRight")
+                       for reverse in (False, True)]:
+                # LibreOffice reads a push, cover or pull to the left or right back as the other side's, unlike the
+                # up and down and corner ones it writes
+                a = [(k, {"fromLeft": "fromRight", "fromRight": "fromLeft"}.get(v, v)) for k, v in a]
+            with self.subTest(to="odp", page=row):
                 self.assertEqual(b, a)
 
 

@@ -119,8 +119,8 @@ constexpr SmilTransition kTransitions[] = {
     {Kind::Circle, "ellipseWipe", "circle", false, Setting::none},
     {Kind::Plus, "fourBoxWipe", "cornersOut", false, Setting::none},
     {Kind::Wedge, "fanWipe", "centerTop", false, Setting::none},
-    {Kind::Dissolve, "dissolve", "default", false, Setting::none},
-    {Kind::Random, "random", "default", false, Setting::none},
+    {Kind::Dissolve, "dissolve", "", false, Setting::none},  // "": none written, "default" or none read
+    {Kind::Random, "random", "", false, Setting::none},
     {Kind::Newsflash, "zoom", "rotateIn", false, Setting::none},
     {Kind::Cut, "barWipe", "fadeOverColor", false, Setting::black, 1},  // a plain cut has no page transition
 };
@@ -451,7 +451,9 @@ void read_transition(const XmlNode& props, gen::GenObject& slide) {
     std::string advance = props.attr("transition-type", ns::presentation).value_or("manual");
     const SmilTransition* found = nullptr;
     for (const SmilTransition& row : kTransitions)
-        if (!found && type == row.smil_type && subtype == row.subtype && reverse == row.reverse) found = &row;
+        if (!found && type == row.smil_type && reverse == row.reverse &&
+            (subtype == row.subtype || (!*row.subtype && subtype == "default")))
+            found = &row;
     if (found && found->type == Kind::Fade && found->value == 1 &&
         props.attr("fadeColor", ns::smil).value_or("#000000") != "#000000")
         found = nullptr;  // through a colour other than black: kept as read
@@ -567,9 +569,10 @@ std::string transition_attributes(const gen::GenObject& slide, const std::functi
     for (const Speed& s : kSpeeds)
         if (speed == s.member && s.member != show::TransitionSpeed::Medium)
             out += std::string(" presentation:transition-speed=\"") + s.odf + "\"";
-    out += std::string(" smil:type=\"") + row->smil_type + "\" smil:subtype=\"" + row->subtype + "\"";
+    out += std::string(" smil:type=\"") + row->smil_type + "\"";
+    if (*row->subtype) out += std::string(" smil:subtype=\"") + row->subtype + "\"";
     if (row->reverse) out += " smil:direction=\"reverse\"";
-    if (row->setting == Setting::black && row->value == 1) out += " smil:fadeColor=\"#000000\"";
+    if (row->type == Kind::Fade) out += " smil:fadeColor=\"#000000\"";
     return out;
 }
 
@@ -659,7 +662,8 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
         for (const Speed& s : kSpeeds)
             if (speed == s.member) dur = s.seconds;
         xml.open("anim:par").attr("smil:begin", page_id + ".begin").open("anim:transitionFilter").attr("smil:dur", dur);
-        xml.attr("smil:type", row->smil_type).attr("smil:subtype", row->subtype);
+        xml.attr("smil:type", row->smil_type);
+        if (*row->subtype) xml.attr("smil:subtype", row->subtype);
         if (row->reverse) xml.attr("smil:direction", "reverse");
         if (row->setting == Setting::black && row->value == 1) xml.attr("smil:fadeColor", "#000000");
         xml.close().close();
