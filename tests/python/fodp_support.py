@@ -4,11 +4,13 @@ real producer wrote. `written()` converts them all, with a deck velmora
 made of charts, in one LibreOffice run and keeps the results for the
 process."""
 import base64
+import io
 import math
 import os
 import re
 import shutil
 import tempfile
+import zipfile
 
 import image_support
 import office_support
@@ -31,6 +33,8 @@ NS = {
     "chart": "urn:oasis:names:tc:opendocument:xmlns:chart:1.0",
     "dr3d": "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0",
 }
+
+MANIFEST = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"
 
 # Fill, line and marker definitions the decks' styles name.
 DEFINITIONS = (
@@ -146,6 +150,24 @@ def document(pages, automatic="", masters=None, common=""):
             '</office:presentation></office:body></office:document>'
             % (" ".join('xmlns:%s="%s"' % item for item in NS.items()), FONTS, DEFINITIONS, STYLES, common,
                PAGE_LAYOUTS, master_styles, automatic, master, "".join(pages)))
+
+
+def odp_package(content, styles, files, listed):
+    """The bytes of an ODP package of the parts `content` and `styles` (their text), the files `files` (path:
+    bytes) and a manifest listing `listed` ((full path, media type) pairs)."""
+    manifest = ('<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="%s" manifest:version="1.3">%s'
+                '</manifest:manifest>' % (MANIFEST, "".join(
+                    '<manifest:file-entry manifest:full-path="%s" manifest:media-type="%s"/>' % entry
+                    for entry in listed)))
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as package:
+        package.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.presentation")
+        package.writestr("content.xml", content)
+        package.writestr("styles.xml", styles)
+        for path, data in files.items():
+            package.writestr(path, data)
+        package.writestr("META-INF/manifest.xml", manifest)
+    return out.getvalue()
 
 
 def page(number, content, notes=None, style="dp1", layout="AL1T0", master="Default"):

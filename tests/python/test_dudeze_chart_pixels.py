@@ -393,9 +393,10 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_pie_labels_inside_or_outside(self):
         P = charts.LegendDataLabelPosition
-        # one slice: the label sits under the centre, inside the circle or below it
-        inside_area, outside_area = (330, 425, 390, 455), (330, 516, 390, 534)
-        for position, inked, empty in ((None, inside_area, outside_area), (P.INSIDE_END, (330, 455, 390, 490), outside_area),
+        # one slice: the label sits under the centre, inside the circle (inside its end; best fit by its rim, as
+        # LibreOffice places it) or below it
+        inside_area, rim_area, outside_area = (330, 455, 390, 490), (330, 500, 390, 526), (330, 516, 390, 534)
+        for position, inked, empty in ((None, rim_area, inside_area), (P.INSIDE_END, inside_area, outside_area),
                                        (P.OUTSIDE_END, outside_area, inside_area)):
             with self.subTest(position):
                 blank, labelled = self.labelled(CT.PIE, [[5]], position)

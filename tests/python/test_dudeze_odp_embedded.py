@@ -89,22 +89,10 @@ def package_deck():
                ("styles.xml", "text/xml"), ("Object 1/", SPREADSHEET), ("Object 2", "application/vnd.sun.star.oleobject")]
     entries += [("Object 1/" + name, media_type) for name, media_type in SHEET_TYPES.items()]
     entries += [("ObjectReplacements/" + name, "image/png") for name in SHOWN]
-    manifest = ('<?xml version="1.0" encoding="UTF-8"?><manifest:manifest xmlns:manifest="%s" manifest:version="1.3">%s'
-                '</manifest:manifest>' % (NS["manifest"], "".join(
-                    '<manifest:file-entry manifest:full-path="%s" manifest:media-type="%s"/>' % entry
-                    for entry in entries)))
-    out = io.BytesIO()
-    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as package:
-        package.writestr(zipfile.ZipInfo("mimetype"), "application/vnd.oasis.opendocument.presentation")
-        package.writestr("content.xml", content)
-        package.writestr("styles.xml", styles)
-        for name, data in SHEET_FILES.items():
-            package.writestr("Object 1/" + name, data)
-        package.writestr("Object 2", OLE_DATA)
-        for name, data in SHOWN.items():
-            package.writestr("ObjectReplacements/" + name, data)
-        package.writestr("META-INF/manifest.xml", manifest)
-    return out.getvalue()
+    files = {"Object 1/" + name: data for name, data in SHEET_FILES.items()}
+    files["Object 2"] = OLE_DATA
+    files.update({"ObjectReplacements/" + name: data for name, data in SHOWN.items()})
+    return fodp.odp_package(content, styles, files, entries)
 
 
 def drawing_document():

@@ -353,6 +353,12 @@ NAMING = {"name", "style-name", "parent-style-name", "text-style-name", "data-st
           "id", "start-shape", "end-shape", "targetElement", "use-footer-name", "use-date-time-name",
           "use-header-name", "fill-image-name", "fill-gradient-name", "fill-hatch-name", "opacity-name",
           "stroke-dash", "marker-start", "marker-end", "href", "class-names"}
+# Elements of the document and package a re-save keeps whole, with the notes pages' thumbnails (of content.xml)
+# and the package's files and manifest.
+PACKAGE_LEVEL = {"{%s}%s" % (fodp.NS[prefix], local) for prefix, local in (
+    ("office", "scripts"), ("office", "font-face-decls"), ("style", "font-face"), ("draw", "layer-set"),
+    ("draw", "layer"), ("svg", "title"), ("svg", "desc"), ("style", "handout-master"))}
+THUMBNAIL = "{%s}page-thumbnail" % fodp.NS["draw"]
 # What changes in a re-save whatever it holds: the producer, the save's time and count, the document's
 # statistics.
 META_CHANGING = {"generator", "date", "creation-date", "editing-cycles", "editing-duration", "document-statistic"}
@@ -439,9 +445,9 @@ def saved(deck, save_format):
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save; these lose more besides.
-EVERY_RESAVE = ("the ODP writer writes from the model: the handout master, the layer set, unused font faces and "
-                "list styles, notes thumbnails, office:scripts, LibreOffice's Configurations2 folder and table "
-                "previews are not kept, pictures are renamed")
+EVERY_RESAVE = ("the ODP writer writes from the model: the masters' notes pages, unused gradients, hatches, dashes "
+                "and markers and the presentation page layouts are not kept, and text and styles are written in the "
+                "writer's own form")
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
 KEPT_WHY.update({
     "odp-table-design": EVERY_RESAVE + "; a table's columns' and rows' use-optimal width and height are not kept",
@@ -469,7 +475,7 @@ WHYS = {
     ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",
     ("odp-geometry", 2): "PPTX holds no shear: a sheared shape is written in PPTX unsheared",
     ("odp-layers", 1): "a layer shown on screen only is left out of LibreOffice's PDF, kept in velmora's picture and "
-                       "in the re-save as a shape always shown",
+                       "in the PPTX re-save as a shape always shown",
     ("odp-masters", 2): "the dark master's footer styles are written as PPTX draws them a little apart",
     ("odp-media", 1): "a linked medium's poster is written in a frame LibreOffice draws a little apart",
     ("odp-table-design", 1): "in PPTX the table template's styles are written into the cells a little apart",
@@ -499,7 +505,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('odp-geometry', 'odp', 1),
     ('odp-geometry', 'pptx', 1),
     ('odp-geometry', 'pptx', 2),
-    ('odp-layers', 'odp', 1),
     ('odp-layers', 'pptx', 1),
     ('odp-masters', 'pptx', 2),
     ('odp-media', 'odp', 1),
@@ -524,7 +529,6 @@ DRAWN_APART = {key: WHYS[key] for key in (
 # Re-saves whose pages LibreOffice finds other words on: (deck, "odp" or "pptx") -> why.
 WORDS_WHY = {
     ("odp-geometry", "pptx"): WHYS["odp-geometry", 2],
-    ("odp-layers", "odp"): WHYS["odp-layers", 1],
     ("odp-layers", "pptx"): WHYS["odp-layers", 1],
 }
 
@@ -569,6 +573,16 @@ class LibreOfficeOdpResavedTest(office_support.ResaveChecks, velmora_support.Liv
 
     def odp_kept_case(self, name):
         gone = lost(self.originals[name], self.resaved[name])
+        self.assertFalse(gone, "\n" + report(gone))
+
+    def package_case(self, name):
+        gone = {}
+        for part, missing in lost(self.originals[name], self.resaved[name]).items():
+            whole = part in ("files", "META-INF/manifest.xml")
+            kept = collections.Counter({entry: n for entry, n in missing.items() if whole or entry[0] in PACKAGE_LEVEL
+                                        or (part, entry[0]) == ("content.xml", THUMBNAIL)})
+            if kept:
+                gone[part] = kept
         self.assertFalse(gone, "\n" + report(gone))
 
     def settings_case(self, name):
@@ -687,6 +701,7 @@ def _add_cases():
 
     for name, count in SLIDES.items():
         tests = [case(name, "odp_kept", KEPT_WHY.get(name), title="odp_resave_keeps_every_element_and_attribute"),
+                 case(name, "package", None, title="odp_resave_keeps_the_package_and_document_markup"),
                  case(name, "layouts", None, title="odp_resave_keeps_each_pages_layout"),
                  case(name, "settings", None, title="odp_resave_keeps_its_settings_and_a_thumbnail"),
                  case(name, "saved_again", SAVED_AGAIN_WHY.get(name), title="odp_resave_read_back_saves_again_alike")]

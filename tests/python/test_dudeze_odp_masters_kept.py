@@ -177,7 +177,9 @@ def levelled_document():
     styles = F.STYLES.replace(F.STYLES[F.STYLES.index('<text:list-style style:name="Default-outline1">'):
                                        F.STYLES.index('</text:list-style>') + len('</text:list-style>')], outline)
     content = F.outline([("First", [("Second", None)])], list_style="L1")
-    document = F.document([F.page(1, F.title("Levels") + content)], F.page_style() + ten_levels("L1", "■"))
+    # L9: a list style no text names, as LibreOffice writes its outline's
+    document = F.document([F.page(1, F.title("Levels") + content)],
+                          F.page_style() + ten_levels("L1", "■") + ten_levels("L9", "◆"))
     return document.replace(F.STYLES, styles, 1)
 
 
@@ -188,9 +190,9 @@ def levels_of(list_style):
 
 
 class ListLevelsTest(velmora_support.LiveHandlesTestCase):
-    """A list style's levels past those its paragraphs use, the master's outline level ten (past the model's
-    nine) and its levels' space above and below, written back as read by an ODP save, and again alike after a
-    read back."""
+    """A list style's levels past those its paragraphs use, a list style no text uses, the master's outline
+    level ten (past the model's nine) and its levels' space above and below, written back as read by an ODP
+    save, and again alike after a read back."""
 
     def test_odp_save_keeps_the_levels(self):
         with dudeze.Presentation(io.BytesIO(levelled_document().encode())) as deck:
@@ -204,6 +206,8 @@ class ListLevelsTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual([level[0] for level in deepest], [str(n) for n in range(1, 11)])
                 self.assertEqual(deepest[2:], [(str(n), "➀➁➂➃➄➅➆➇➈➉"[n - 1], "%.1fcm" % (0.6 * (n - 1)))
                                                for n in range(3, 11)])
+                unused = [levels_of(each) for each in lists if levels_of(each)[0][1] == "◆"]
+                self.assertEqual([len(each) for each in unused], [10])
                 styles = part(data, "styles.xml")
                 outline = styles.find(".//style:style/style:graphic-properties/text:list-style", NS)
                 self.assertEqual(levels_of(outline)[-1], ("10", "➉", "5.4cm"))

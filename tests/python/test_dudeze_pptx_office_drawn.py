@@ -912,21 +912,28 @@ class DrawnChartsTest(_DrawnDecks):
                     for (x, y), (u, v) in zip(mine[word], at):
                         self.assertLess(max(abs(x - u), abs(y - v)), 6, word)
 
-    def test_3d_pie_labels_stand_where_libreoffice_puts_them(self):
-        # best-fit labels on the page's ray at the slice's middle, by the rim; a label LibreOffice moves apart
-        # from its neighbour's is left out
+    def pie_labels(self, deck):
+        """Each page's best-fit labels of the pie (but the one LibreOffice moves apart from its neighbour's in
+        3-D) as velmora's PDF and LibreOffice's place them: [({word: centre}, {word: centre})]."""
         from velmora.dudeze import export
-        path = os.path.join(self.folder, "chart_pies-velmora.pdf")
-        loaded(self.packages["chart_pies"][0]).save(path, export.SaveFormat.PDF)
-        pages = zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_pies")))
-        for (name, xml), (mine, theirs) in zip(PIE_PAGES, pages):
+        path = os.path.join(self.folder, deck + "-velmora.pdf")
+        loaded(self.packages[deck][0]).save(path, export.SaveFormat.PDF)
+        return [tuple({word: at[0] for word, at in _axis_words(words).items() if word in ("8.2", "3.2", "1.2")}
+                      for words in page)
+                for page in zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf(deck)))]
+
+    def test_pie_labels_stand_where_libreoffice_puts_them(self):
+        # best fit: inside by the rim; in 3-D on the page's ray at the slice's middle, by the rim (seen from low,
+        # farther out past it by a rule of LibreOffice's not matched closer)
+        flat = self.pie_labels("charts")[CHART_KINDS.index("pie")]
+        for (name, xml), labels in [(("A flat pie", ""), flat)] + list(zip(PIE_PAGES, self.pie_labels("chart_pies"))):
             with self.subTest(name):
-                mine, theirs = _axis_words(mine), _axis_words(theirs)
-                # seen from low, farther out past the rim by a rule of LibreOffice's not matched closer
-                near = 10 if int(re.search(r'<c:rotX val="(\d+)"', xml).group(1)) >= 45 else 24
-                for word in ("8.2", "3.2", "1.2"):
-                    (x, y), = mine[word]
-                    (u, v), = theirs[word]
+                view = re.search(r'<c:rotX val="(\d+)"', xml)
+                near = 4 if not view else 10 if int(view.group(1)) >= 45 else 24
+                mine, theirs = labels
+                self.assertEqual(set(mine), set(theirs))
+                for word, (x, y) in mine.items():
+                    u, v = theirs[word]
                     self.assertLess(max(abs(x - u), abs(y - v)), near, word)
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):

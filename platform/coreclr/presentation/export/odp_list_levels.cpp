@@ -6,6 +6,7 @@
 
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/ooxml/kept_xml.h"
 
 namespace velmora::standin::presentation::odf {
 
@@ -70,6 +71,51 @@ std::string levels_between(const std::string& kept, int64_t from, int64_t to) {
 }
 
 }  // namespace
+
+namespace {
+
+// The unused automatic list styles as read: a line each, the part's letter, a tab, the style's attributes
+// but its name (markup), a tab, its levels' markup.
+constexpr const char* kNotedUnusedLists = "odf/unused-lists";
+
+std::string one_line(std::string markup) {
+    for (char& c : markup)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return markup;
+}
+
+}  // namespace
+
+void note_unused_lists(const std::vector<std::pair<char, XmlNode>>& lists, const std::set<std::string>& used,
+                       gen::GenObject& presentation) {
+    std::string note;
+    for (const auto& [part, list] : lists) {
+        const std::optional<std::string> name = list.attr("name", ns::style);
+        if (!name || used.count(*name)) continue;
+        std::string attributes, levels;
+        for (const XmlNode::Attribute& a : list.attributes())
+            if (const char* p = prefix_of(a.ns_uri); p && !(a.ns_uri == ns::style && a.local == "name"))
+                attributes += std::string(" ") + p + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
+        for (const XmlNode& level : list.children()) markup_into(levels, level);
+        note += std::string(1, part) + '\t' + one_line(attributes) + '\t' + one_line(levels) + '\n';
+    }
+    ooxml::kept::note(presentation, kNotedUnusedLists, note);
+}
+
+std::string unused_lists(const gen::GenObject& presentation, char part, const std::string& prefix) {
+    const std::string kept = ooxml::kept::noted(presentation, kNotedUnusedLists);
+    std::string out;
+    int number = 0;
+    for (std::size_t start = 0, end; start < kept.size(); start = end + 1) {
+        end = kept.find('\n', start);
+        if (end == std::string::npos) end = kept.size();
+        const std::size_t first = kept.find('\t', start), second = first == std::string::npos ? first : kept.find('\t', first + 1);
+        if (second == std::string::npos || second > end || kept[start] != part || first != start + 1) continue;
+        out += "<text:list-style style:name=\"" + prefix + std::to_string(++number) + "\"" +
+               kept.substr(first + 1, second - first - 1) + ">" + kept.substr(second + 1, end - second - 1) + "</text:list-style>";
+    }
+    return out;
+}
 
 std::string levels_above(const std::string& kept, int64_t written) { return levels_between(kept, written + 1, 10); }
 

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "presentation/ooxml/xml.h"
+#include "standin.h"
 
 namespace velmora::standin::presentation::odf {
 
@@ -24,5 +28,14 @@ std::string kept_levels(const ooxml::XmlNode& list_style);
 std::string levels_above(const std::string& kept, int64_t written);
 // The markup of kept level `level` (empty: none kept).
 std::string kept_level(const std::string& kept, int64_t level);
+
+// A document's automatic list styles no text or style names (LibreOffice writes its outline's), noted on
+// `presentation` with the part each stood in (`lists`: 'c' content.xml, 's' styles.xml, and the style), in
+// order; `used` the names of those named.
+void note_unused_lists(const std::vector<std::pair<char, ooxml::XmlNode>>& lists, const std::set<std::string>& used,
+                       gen::GenObject& presentation);
+// The noted unused list styles of part `part` ('c', 's') as markup of automatic styles, named `prefix` and
+// their number in order.
+std::string unused_lists(const gen::GenObject& presentation, char part, const std::string& prefix);
 
 }  // namespace velmora::standin::presentation::odf

@@ -30,6 +30,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_read_geometry.h"
@@ -208,6 +209,8 @@ public:
         m_bare_tenths = bare_angles_in_tenths(version, generator);
     }
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
+    // What the document holds beside its pages, for a save.
+    const keep::Collected& kept() const { return m_kept; }
 
 private:
     void warn(const std::string& what) {
@@ -278,6 +281,7 @@ private:
     void keep_caption(const XmlNode& node, gen::GenObject& shape);
 
     const ox::PackageReader* m_package;
+    keep::Collected m_kept;
     Warn m_warn;
     std::set<std::string> m_warned;
     std::map<std::string, XmlNode> m_styles;       // by name
@@ -290,6 +294,8 @@ private:
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
     std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
     std::map<std::string, std::string> m_kept_levels;       // list styles' levels as kept, by name
+    std::vector<std::pair<char, XmlNode>> m_automatic_lists;  // automatic list styles, of styles.xml 's'
+    std::set<std::string> m_used_lists;                       // the list styles texts and styles name
     // each style:presentation-page-layout's placeholders (their presentation:object), by name
     std::map<std::string, std::vector<std::string>> m_page_layouts;
     std::optional<int64_t> m_layout_type;  // the LayoutType of the page being read
@@ -356,8 +362,12 @@ void Reader::styles_of(const XmlNode& root) {
                 for (const XmlNode& placeholder : s.children(ns::presentation, "placeholder"))
                     objects.push_back(placeholder.attr("object", ns::presentation).value_or(""));
             }
+        for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
+            if (std::optional<std::string> named = s.attr("list-style-name", ns::style)) m_used_lists.insert(*named);
         for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::style)) {
+                if (holder == std::string_view("automatic-styles"))
+                    m_automatic_lists.emplace_back(root.is(ns::office, "document-styles") ? 's' : 'c', s);
                 m_lists[*name] = list_levels(s);
                 m_kept_levels[*name] = kept_levels(s);
             }
@@ -1092,7 +1102,7 @@ void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int
             out.push_back(ObjectPtr(p));
         } else if (child.is(ns::text, "list")) {
             std::string saved = m_list;
-            if (auto name = child.attr("style-name", ns::text)) m_list = *name;
+            if (auto name = child.attr("style-name", ns::text)) m_used_lists.insert(m_list = *name);
             paragraphs(child, out, listed ? depth + 1 : depth, true, outline);
             m_list = saved;
         } else if (child.is(ns::text, "list-item") || child.is(ns::text, "list-header")) {
@@ -1141,6 +1151,7 @@ Bytes Reader::image_bytes(const XmlNode& node) {
             warn("a picture outside the document dropped");
             return {};
         }
+        m_kept.picture(*part, *found);
         data = std::move(*found);
     }
     return data;
@@ -1601,6 +1612,8 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
             }
         }
     }
+    // the picture LibreOffice shows the table as where tables are not read
+    if (XmlNode preview = frame_node.child(ns::draw, "image")) keep::table_preview(*shape, image_bytes(preview));
     keep_template(node, rows, column_styles, *shape);
 }
 
@@ -2112,6 +2125,7 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (list.item_count() > before && (child.attr("display", ns::draw).value_or("") == "none" ||
                                            m_hidden_layers.count(child.attr("layer", ns::draw).value_or(""))))
             model::set(*model::objects(list).back(), field::Hidden, true);
+        if (list.item_count() > before) keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
         if (id && list.item_count() > before) {
@@ -2208,6 +2222,13 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     model::set(*notes_slide, field::NotesTextFrame, ObjectPtr(model::deep_copy(*text)));
     read->set_items({});
     ox::parts::keep_notes_placeholders(*notes_slide, placeholders);
+    if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {
+        auto style = [&](const XmlNode& of) {
+            auto found = m_styles.find(of.attr("style-name", ns::draw).value_or(""));
+            return found != m_styles.end() ? found->second : XmlNode();
+        };
+        keep::notes_thumbnail(thumbnail, style(node), style(thumbnail), *notes_slide);
+    }
 }
 
 std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
@@ -2238,6 +2259,7 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     }
     read_show_settings(body.child(ns::presentation, "settings"), body.children(ns::draw, "page"), model::objects(*slides),
                        *document);
+    note_unused_lists(m_automatic_lists, m_used_lists, *document);
     return document;
 }
 
@@ -2476,6 +2498,12 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
+    if (styles) {
+        XmlNode styles_root = styles->root();
+        reader.kept().finish(content.root(), &styles_root, &package, *out);
+    } else {
+        reader.kept().finish(content.root(), nullptr, &package, *out);
+    }
     if (std::optional<Bytes> settings_part = package.find_part("/settings.xml")) {
         try {
             XmlDocument settings(*settings_part, "settings.xml");
@@ -2499,6 +2527,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
     keep_settings(doc.root(), *out);
+    reader.kept().finish(doc.root(), nullptr, nullptr, *out);
     return out;
 }
 

@@ -32,6 +32,7 @@
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_motion.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
@@ -190,7 +191,8 @@ private:
 
 class Writer {
 public:
-    Writer(const gen::GenObject& presentation, Form form) : m_presentation(presentation), m_form(form) {}
+    Writer(const gen::GenObject& presentation, Form form)
+        : m_presentation(presentation), m_form(form), m_kept(presentation) {}
 
     Bytes run(const std::vector<int32_t>& numbers);
 
@@ -245,7 +247,7 @@ private:
     void paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pair<double, double>* placed = nullptr);
     std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
                               std::string& text_area);
-    void notes(XmlWriter& xml, gen::GenObject& slide);
+    void notes(XmlWriter& xml, gen::GenObject& slide, int index);
     sh::Frame page_frame() const;
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
@@ -265,6 +267,7 @@ private:
 
     const gen::GenObject& m_presentation;
     Form m_form;
+    keep::Written m_kept;  // what the presentation keeps of the document it was read of
     // the pages' automatic styles and the master pages'; the shapes written take the current
     Styles m_page_styles, m_master_styles{"M"};
     Styles* m_styles = &m_page_styles;
@@ -328,7 +331,9 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     if (std::string id = written_id(shape); !id.empty()) xml.attr("xml:id", id).attr("draw:id", id);
-    if (model::find(shape, field::Hidden).value_or(false)) xml.attr("draw:display", "none");
+    const bool hidden = model::find(shape, field::Hidden).value_or(false);
+    if (hidden) xml.attr("draw:display", "none");
+    xml.attr("draw:layer", m_kept.layer_of(shape, !hidden, m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     const std::string skew = noted_skew(shape);
@@ -1046,6 +1051,8 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", connector_kind(shape));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
+    xml.attr("draw:layer", m_kept.layer_of(shape, !model::find(shape, field::Hidden).value_or(false),
+                                           m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
     xml.attr("svg:x1", pt(ends[0].at.x)).attr("svg:y1", pt(ends[0].at.y)).attr("svg:x2", pt(ends[1].at.x)).attr("svg:y2", pt(ends[1].at.y));
     for (const auto& [end, side] : {std::pair{&ends[0], "start"}, std::pair{&ends[1], "end"}})
         if (end->target)
@@ -1064,8 +1071,9 @@ std::size_t Writer::picture_index(const Bytes& data) {
         std::string type = media::image_content_type(data);
         std::string ext = std::string(".") + drawing::extension_for(type);
         index = m_pictures.size();
-        m_pictures.push_back(
-            {"Pictures/" + std::to_string(index + 1) + ext, data, type.empty() ? "application/octet-stream" : type});
+        if (type.empty()) type = "application/octet-stream";
+        std::string name = m_kept.picture_name(digest, index + 1, ext, type);
+        m_pictures.push_back({std::move(name), data, std::move(type)});
         m_picture_by_digest.emplace(digest, index);
     }
     return index;
@@ -1398,7 +1406,9 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
         }
         xml.close();
     }
-    xml.close().close();
+    xml.close();
+    if (Bytes preview = keep::table_preview_of(shape); !preview.empty()) image(xml, preview);
+    xml.close();
 }
 
 // A group read of a draw:measure as that measure again while its lines are those it was read as (and its
@@ -1775,13 +1785,18 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
 
 // ---------------------------------------------------------------- pages
 
-void Writer::notes(XmlWriter& xml, gen::GenObject& slide) {
+void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     Gen manager = model::get(slide, field::NotesSlideManager);
     Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;
     Gen frame = notes ? model::get(*notes, field::NotesTextFrame) : nullptr;
-    if (!frame || tx::frame_text(*frame).empty()) return;
-    xml.open("presentation:notes");
-    xml.open("draw:frame").attr("presentation:class", "notes");
+    // an empty notes page only where its thumbnail was read
+    const bool empty = !frame || tx::frame_text(*frame).empty();
+    if (!frame || (empty && !keep::has_notes_thumbnail(*notes))) return;
+    keep::open_notes(xml, *notes, index, [this](const char* family, const std::string& body) {
+        return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
+    });
+    xml.open("draw:frame").attr("presentation:class", "notes").attr("draw:layer", "layout");
+    if (empty) xml.attr("presentation:placeholder", "true");
     xml.attr("svg:x", pt(m_width * 0.1)).attr("svg:y", pt(m_height * 0.55));
     xml.attr("svg:width", pt(m_width * 0.8)).attr("svg:height", pt(m_height * 0.4));
     xml.open("draw:text-box");
@@ -1817,7 +1832,7 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     if (!page_id.empty())
         motion::write_timing(xml, slide, page_id, [this](const gen::GenObject& shape) { return written_id(shape); },
                              [this](const std::string& what) { warn(what); });
-    notes(xml, slide);
+    notes(xml, slide, index);
     xml.close();
 }
 
@@ -2145,9 +2160,10 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
 
 Bytes Writer::content() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-content");
-    out += "<office:automatic-styles>";
+    out += m_kept.scripts() + m_kept.content_faces() + "<office:automatic-styles>";
     m_page_styles.write(out);
     m_page_styles.write_lists(out);
+    out += unused_lists(m_presentation, 'c', "Lu");
     out += "</office:automatic-styles>" + m_body + "</office:document-content>";
     return Bytes(out.begin(), out.end());
 }
@@ -2161,10 +2177,12 @@ std::string page_layout(double width, double height) {
 
 Bytes Writer::styles() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
-    out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
-           page_layout(m_width, m_height);
+    out += m_kept.styles_faces();
+    out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
+           page_layout(m_width, m_height) + m_kept.handout_styles();
     m_master_styles.write(out);
     m_master_styles.write_lists(out);
+    out += unused_lists(m_presentation, 's', "MLu");
     out += "</office:automatic-styles>" + m_master_body + "</office:document-styles>";
     return Bytes(out.begin(), out.end());
 }
@@ -2250,6 +2268,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     m_body = fragment(body);
     XmlWriter masters;
     masters.open("office:master-styles");
+    if (std::string kept = m_kept.masters(); !kept.empty()) masters.raw(kept);
     if (m_master_pages.empty()) master_name(nullptr);
     for (const MasterPage& each : m_master_pages) master_page(masters, each);
     masters.close();
@@ -2257,13 +2276,14 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
 
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
-        out += meta_body(m_presentation) + settings_body(m_presentation);
-        out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + "</office:styles><office:automatic-styles>" +
-               page_layout(m_width, m_height);
+        out += meta_body(m_presentation) + settings_body(m_presentation) + m_kept.scripts() + m_kept.flat_faces();
+        out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
+               page_layout(m_width, m_height) + m_kept.handout_styles();
         for (const Styles* styles : {&m_master_styles, &m_page_styles}) {
             styles->write(out);
             styles->write_lists(out);
         }
+        out += unused_lists(m_presentation, 's', "MLu") + unused_lists(m_presentation, 'c', "Lu");
         out += "</office:automatic-styles>" + m_master_body + m_body + "</office:document>";
         return Bytes(out.begin(), out.end());
     }
@@ -2319,6 +2339,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
             manifest.add(p.name, p.type);
             entries.push_back({p.name, p.data, true});
         }
+    m_kept.files(entries, manifest);
     entries.push_back({"META-INF/manifest.xml", manifest.finish(), false});
     return ox::write_zip(entries);
 }

@@ -407,8 +407,25 @@ struct Ring {
 
 // One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
 // moved out along its middle by `out` (a share of the radius), its label kept for later.
+// The path of a slice from `angle` over `sweep` of a pie (a ring from `inner` of the radius) at (cx, cy),
+// moved out along its middle by `out` (a share of the radius).
+void slice_path(cairo_t* cr, double cx, double cy, double r, double angle, double sweep, double out, double inner) {
+    double mid = angle + sweep / 2;
+    cx += out * r * std::cos(mid), cy += out * r * std::sin(mid);
+    cairo_new_path(cr);
+    if (inner > 0) {
+        cairo_arc(cr, cx, cy, r, angle, angle + sweep);
+        cairo_arc_negative(cr, cx, cy, r * inner, angle + sweep, angle);
+    } else {
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, angle, angle + sweep);
+    }
+    cairo_close_path(cr);
+}
+
 void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, double r, double angle, double sweep,
            double out, double share, bool doughnut, std::vector<Placed>& placed, const Ring& ring = {}) {
+    slice_path(cr, cx, cy, r, angle, sweep, out, doughnut ? ring.inner : 0);
     double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
     cx += out * r * c, cy += out * r * s;
     // a further ring's point: its own fill, else the accent of its place
@@ -416,15 +433,6 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
     else if (ring.series < p.point_colours.size() && i < p.point_colours[ring.series].size() && p.point_colours[ring.series][i])
         colour(cr, *p.point_colours[ring.series][i]);
     else colour(cr, p.accent(i));
-    cairo_new_path(cr);
-    if (doughnut) {
-        cairo_arc(cr, cx, cy, r, angle, angle + sweep);
-        cairo_arc_negative(cr, cx, cy, r * ring.inner, angle + sweep, angle);
-    } else {
-        cairo_move_to(cr, cx, cy);
-        cairo_arc(cr, cx, cy, r, angle, angle + sweep);
-    }
-    cairo_close_path(cr);
     const fill::Fill* paint = p.paint_at(ring.series, i);
     const fill::Fill deep = paint && p.kind.three_d ? in_depth(*paint) : fill::Fill{};
     fill_with(cr, paint && p.kind.three_d ? &deep : paint);
@@ -436,7 +444,14 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
     double d = doughnut ? (1 + ring.inner) / 2 : at(l, Position::InsideEnd) ? 0.8 : at(l, Position::Center) ? 0.5 : 0.65;
     if (at(l, Position::OutsideEnd))
         placed.push_back({&l, text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
-    else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
+    else if (!doughnut && !at(l, Position::InsideEnd) && !at(l, Position::Center)) {
+        // best fit: inside by the rim, the label (its box's padding included) 4 points within it, as
+        // LibreOffice places it
+        const double size = l.style.size, pad = l.box ? size * 0.12 : 0;
+        double reach = std::fabs(c) * (text_width(cr, text, l.style) / 2 + pad) + std::fabs(s) * (l.box ? size * 0.575 : size / 2);
+        double along = std::max(r - reach - 4, r / 2);
+        placed.push_back({&l, text, cx + along * c, cy + along * s, 0.5, 0.5});
+    } else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
 }
 
 // A pie whose smaller points go to a second pie or a stacked bar on its
@@ -670,6 +685,15 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
         for (std::size_t i = 0; i < ring_values.size(); ++i) {
             double share = std::max(ring_values[i], 0.0) / sum, sweep = 2 * M_PI * share;
             slice(cr, p, i, cx, cy, outer, angle, sweep, out_of(i), share, doughnut, placed, ring);
+            angle += sweep;
+        }
+        // the slices' outlines over their fills
+        angle = start;
+        for (std::size_t i = 0; i < ring_values.size(); ++i) {
+            double sweep = 2 * M_PI * std::max(ring_values[i], 0.0) / sum;
+            slice_path(cr, cx, cy, outer, angle, sweep, out_of(i), doughnut ? ring.inner : 0);
+            outline_path(cr, p.line_at(k, i));
+            cairo_new_path(cr);
             angle += sweep;
         }
     }

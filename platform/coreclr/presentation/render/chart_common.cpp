@@ -531,16 +531,24 @@ bool line_rounded(const gs::GenObject* format) {
     return line_of(format, true, kGrid).line.cap_style == enums::Velmora::Dudeze::LineCapStyle::Round;
 }
 
-void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
+bool line_set(const gs::GenObject* format) { return line_of(format, true, kGrid).line.defined; }
+
+void outline_path(cairo_t* cr, const gs::GenObject* format) {
     Gridlines edge = line_of(format, true, kGrid);
     if (!edge.line.defined || !edge.shown) return;  // no line set, or one of no fill
     colour(cr, edge);
     use_width(cr, edge);
     set_dashes(cr, edge.line);
-    cairo_rectangle(cr, a.x, a.y, a.w, a.h);
-    cairo_stroke(cr);
+    cairo_stroke_preserve(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_width(cr, 0.75);
+}
+
+void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+    outline_path(cr, format);
+    cairo_new_path(cr);
 }
 
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a) {

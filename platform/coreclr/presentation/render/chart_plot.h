@@ -128,6 +128,9 @@ struct Plot {
     double first_slice = 0;  // a pie's first slice angle, degrees clockwise from the top
     double hole = 0.5;       // a doughnut's hole, a share of its radius
     std::vector<double> explosion;  // each slice's distance from the centre, a share of the radius
+    // the format whose line outlines a point: its own where it sets a line, else its series' (null: none),
+    // by series then point
+    std::vector<std::vector<Gen>> point_lines;
     std::vector<bool> smooth;       // each series' line drawn as a curve through its points
     std::vector<bool> unlined;      // each series whose line format fills nothing: its points alone
     std::vector<bool> rounded;      // each series whose line has round ends
@@ -196,6 +199,9 @@ struct Plot {
         if (series < point_colours.size() && point < point_colours[series].size() && point_colours[series][point])
             return nullptr;
         return series < series_paints.size() && series_paints[series] ? &*series_paints[series] : nullptr;
+    }
+    const gs::GenObject* line_at(std::size_t series, std::size_t point) const {
+        return series < point_lines.size() && point < point_lines[series].size() ? point_lines[series][point].get() : nullptr;
     }
     const fill::Fill* series_paint(std::size_t series) const {
         return series < series_paints.size() && series_paints[series] ? &*series_paints[series] : nullptr;
@@ -278,6 +284,10 @@ Range value_range(const Plot& p);
 Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span);
 // The outline of an area where a part's format (null: none) defines its line, as the line is.
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
+// Whether a part's format (null: none) sets a line of its own.
+bool line_set(const gs::GenObject* format);
+// Strokes the current path (kept) with the line a part's format (null: none) sets, where it sets one that fills.
+void outline_path(cairo_t* cr, const gs::GenObject* format);
 // An area filled as a part's format (null: none) fills it, whatever its fill's kind.
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.

@@ -310,6 +310,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         }
         p.point_paints.emplace_back();
         p.point_colours.emplace_back();
+        p.point_lines.emplace_back();
         p.marker_colours.emplace_back();
         p.marker_sizes.emplace_back();
         p.marker_symbols.emplace_back();
@@ -340,6 +341,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 // a further ring of a doughnut: its points' own fills
                 p.point_colours.back().push_back(by_point && p.values.size() == 1 ? std::nullopt : own_fill(*point));
                 p.point_paints.back().push_back(own_paint(*point));
+                Gen own_format = model::get(*point, field::Format);
+                p.point_lines.back().push_back(line_set(own_format.get()) ? own_format : model::get(*series, field::Format));
                 Gen marker = model::get(*point, field::Marker);
                 std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
                 if (!marker_fill) marker_fill = p.point_colours.back().back();
@@ -795,6 +798,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.point_colours.push_back(row(p.point_colours));
         g.series_paints.push_back(row(p.series_paints));
         g.point_paints.push_back(row(p.point_paints));
+        g.point_lines.push_back(row(p.point_lines));
         g.marker_colours.push_back(row(p.marker_colours));
         g.marker_sizes.push_back(row(p.marker_sizes));
         g.marker_symbols.push_back(row(p.marker_symbols));
