@@ -210,6 +210,54 @@ class StoredPicturesTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(saved(again), data)
         del p, shapes, again
 
+    def test_pictures_read_keep_their_parts_until_they_change(self):
+        formats = mirotal.imaging.ImageFormat
+        bmp, png = _picture_file(formats.bmp), _picture_file(formats.png)  # read packed, and stored
+        other = bytearray(bmp)
+        other[-1] ^= 0xFF  # the same size, another picture
+        p = dudeze.Presentation()
+        for data in (bmp, png, bmp):
+            p.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 10, 10, 50, 40, p.images.add_image(data))
+        data = saved(p)
+
+        def media(package_bytes):
+            with zipfile.ZipFile(io.BytesIO(package_bytes)) as package:
+                rels = ET.fromstring(package.read("ppt/slides/_rels/slide1.xml.rels"))
+                targets = {r.get("Id"): posixpath.normpath("ppt/slides/" + r.get("Target"))
+                           for r in rels.findall("rel:Relationship", NS) if r.get("Type").endswith("/image")}
+                slide = package.read("ppt/slides/slide1.xml").decode()
+                ids = [piece.split('"', 1)[0] for piece in slide.split('r:embed="')[1:]]
+                return [(targets[i], package.read(targets[i])) for i in ids]
+
+        read = media(data)
+        self.assertEqual([picture for _, picture in read], [bmp, png, bmp])
+        self.assertEqual(read[0][0], read[2][0])
+        # frame -> the picture it takes after the load, and the frames whose parts it shares then (None: its own)
+        cases = {"unchanged": ({}, [[0, 2], [1], [0, 2]]),
+                 "the same size, other bytes": ({2: bytes(other)}, [[0], [1], None]),
+                 "the bytes of another": ({0: png}, [[0, 1], [0, 1], [2]]),
+                 "the bytes it had": ({0: bytes(bmp), 1: bytes(png)}, [[0, 2], [1], [0, 2]])}
+        for case, (changes, shared) in cases.items():
+            with self.subTest(case):
+                again = loaded(data)
+                frames = [s for s in again.dudeze[0].shapes if isinstance(s, dudeze.PictureFrame)]
+                for at, picture in changes.items():
+                    frames[at].picture_format.picture.image = again.images.add_image(picture)
+                written = media(saved(again))
+                expected = [changes.get(at, picture) for at, picture in enumerate((bmp, png, bmp))]
+                self.assertEqual([picture for _, picture in written], expected)
+                for at, sharing in enumerate(shared):
+                    names = [name for name, _ in written]
+                    if sharing is None:
+                        self.assertEqual(names.count(names[at]), 1)
+                        self.assertNotIn(names[at], [name for name, _ in read])  # no name another picture had
+                    else:
+                        self.assertEqual([i for i, name in enumerate(names) if name == names[at]], sharing)
+                        if expected[at] == (bmp, png, bmp)[at]:
+                            self.assertEqual(names[at], read[at][0])  # kept under the name read
+                del frames, again
+        del p
+
 
 def _normalised(path):
     out = []
@@ -757,6 +805,26 @@ class ForeignPackageTest(velmora_support.LiveHandlesTestCase):
         again = loaded(saved(p))
         self.assertEqual([s.slide_id for s in again.dudeze], [300])
 
+    def test_a_part_reads_the_same_in_each_encoding_it_declares(self):
+        slide = "ppt/slides/slide1.xml"
+        declaration = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+        body = FOREIGN_PACKAGE[slide][len(declaration):].replace("Hello there", "Caf\u00e9 \u2615")
+        declared = '<?xml version="1.0" encoding="%s"?>'
+        forms = [
+            ("UTF-8", (declaration + body).encode()),
+            ("UTF-8 undeclared", body.encode()),
+            ("UTF-8 with its mark", b"\xef\xbb\xbf" + (declaration + body).encode()),
+            ("UTF-8 named in single quotes", ("<?xml version='1.0' encoding='utf-8'?>" + body).encode()),
+            ("UTF-16", ((declared % "UTF-16") + body).encode("utf-16")),
+            ("UTF-16 big-endian", ((declared % "UTF-16") + body).encode("utf-16-be")),
+            ("ISO-8859-1", ((declared % "ISO-8859-1") + body.replace("\u2615", "&#9749;")).encode("latin-1")),
+            ("blanks after the root", (declaration + body + " \n\t" * 200).encode()),
+        ]
+        for name, data in forms:
+            with self.subTest(name):
+                shapes = loaded(_zip(dict(FOREIGN_PACKAGE, **{slide: data}))).dudeze[0].shapes
+                self.assertEqual(shapes[0].text_frame.text, "Caf\u00e9 \u2615")
+
     def test_ids_a_package_holds_twice_are_renewed(self):
         parts = dict(FOREIGN_PACKAGE)
         parts["ppt/presentation.xml"] = parts["ppt/presentation.xml"].replace(
@@ -968,6 +1036,9 @@ HOSTILE = [
     ("entity expansion", _replace("ppt/slides/slide1.xml", '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n',
                                   _LAUGHS)),
     ("malformed xml", _replace("ppt/slides/slide1.xml", "</p:sld>", "</p:sl")),
+    ("markup after the root", _replace("ppt/slides/slide1.xml", "</p:sld>", "</p:sld><p:sld/>")),
+    ("text after the root", _replace("ppt/slides/slide1.xml", "</p:sld>", "</p:sld>  x")),
+    ("root left open", _replace("ppt/slides/slide1.xml", "</p:sld>", "")),
     ("malformed relationships", _replace("ppt/_rels/presentation.xml.rels", "</Relationships>", "")),
     ("malformed content types", _replace("[Content_Types].xml", "</Types>", "<Types>")),
     ("entry names climbing out", _raw_entries(["ppt/../../evil.xml"])),

@@ -154,11 +154,12 @@ PropertyNames& property_names() {
 
 std::atomic<OwnershipHook> ownership_hook{nullptr};
 
-// The lock of every object's holds and of the owners they change with.
-std::mutex& hold_lock() {
-    static auto* lock = new std::mutex;  // never destroyed: objects may die at exit
-    return *lock;
-}
+// The lock of every object's holds and of the owners they change with: a
+// byte, as an object's own (taken for a few instructions at each change of
+// owner, a library call each way as a std::mutex). Constant-initialised and
+// trivially destroyed: objects may die at exit.
+ObjectLock hold_guard;
+ObjectLock& hold_lock() { return hold_guard; }
 thread_local int ownership_paused = 0;
 std::atomic<uint64_t> owners_changed{0};
 

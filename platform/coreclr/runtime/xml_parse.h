@@ -13,11 +13,13 @@ namespace velmora::standin {
 void* parse_xml(const uint8_t* data, std::size_t size, int options);
 
 // `data` read with `options` by the callbacks of `handler` (a SAX2
-// xmlSAXHandler) in place of the tree builder's, each given the parser's
-// context: whether it is well-formed. `dict` is given the parser's name
-// dictionary, whose names the callbacks get, referenced for the caller to
-// free. std::bad_alloc when the parser ran out of memory.
-bool parse_xml_events(const uint8_t* data, std::size_t size, int options, const void* handler, void** dict);
+// xmlSAXHandler) in place of the tree builder's, each given `user` (null:
+// the parser's context; `*context` is the parser's context while they run):
+// whether it is well-formed. `dict` is given the parser's name dictionary,
+// whose names the callbacks get, referenced for the caller to free.
+// std::bad_alloc when the parser ran out of memory.
+bool parse_xml_events(const uint8_t* data, std::size_t size, int options, const void* handler, void** dict,
+                      void* user = nullptr, void** context = nullptr);
 
 // While a thread keeps its parser context (calls nest), the parses there
 // with the options of the first reuse that one context, and so share its

@@ -320,11 +320,13 @@ const Node* node(const gen::GenObject* object) {
     return object && object->model_node() ? static_cast<const Node*>(object) : nullptr;
 }
 
+// A node's kind tells its class (only a Presentation is of the presentation
+// kind, only a Page of a page's kind): no cast searches the bases.
 Presentation* document_of(const gen::GenObject& object) {
-    // closes_on_dispose() first: a virtual call where a failed cast searches the bases
     for (const gen::GenObject* at = &object; at; at = at->owner())
         if (at->closes_on_dispose())
-            if (auto* document = dynamic_cast<const Presentation*>(at)) return const_cast<Presentation*>(document);
+            if (const Node* held = node(at); held && held->kind() == Kind::presentation)
+                return const_cast<Presentation*>(static_cast<const Presentation*>(held));
     return nullptr;
 }
 
@@ -335,8 +337,8 @@ std::shared_ptr<gen::GenObject> document_holding(const gen::GenObject& object) {
 
 Page* page_of(const gen::GenObject& object) {
     for (const gen::GenObject* at = &object; at; at = at->owner())
-        if (at->model_node())
-            if (auto* page = dynamic_cast<const Page*>(at)) return const_cast<Page*>(page);
+        if (const Node* held = node(at); held && is_page_kind(held->kind()))
+            return const_cast<Page*>(static_cast<const Page*>(held));
     return nullptr;
 }
 

@@ -445,8 +445,10 @@ void dml::keep_blip_extensions(const XmlNode& blip, PartSource& source, gen::Gen
 }
 
 void dml::write_blip_extensions(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture, const Bytes& data) {
+    // the guard, a pass over the bytes, taken only where extensions were kept
+    if (!picture || !kept::holds_any(*picture, "blip/extLst")) return;
     std::string guard = crc_key(data);
-    if (!picture || !kept::holds(*picture, "blip/extLst", guard)) return;
+    if (!kept::holds(*picture, "blip/extLst", guard)) return;
     xml.open("a:extLst");
     kept::write(xml, sink, *picture, "blip/extLst", guard);
     xml.close();

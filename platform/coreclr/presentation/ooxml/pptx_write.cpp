@@ -88,6 +88,9 @@ struct Build {
     std::map<Bytes, std::string> media;  // content -> its part
     // a medium's fingerprint -> the parts it was read from, in the order read
     std::map<std::string, std::vector<std::string>> read_media;
+    // the sizes of the media read, by the kind of fingerprint read of them
+    // (a medium of no size read has no fingerprint worth taking)
+    std::set<std::string> read_sizes, read_packed_sizes;
     // those parts and others' names read (in lower case), left to what was read from them
     std::set<std::string> read_names;
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
@@ -123,6 +126,21 @@ struct Build {
             for (const std::string& name : found->second)
                 if (!package.has_part(name)) return name;
         return {};
+    }
+    // The first free part a medium of these bytes was read from, by either
+    // fingerprint (empty: none).
+    std::string read_medium(const Bytes& data) const {
+        const std::string size = std::to_string(data.size());
+        std::string name = read_sizes.count(size) ? read_medium(kept::fingerprint(data)) : std::string();
+        if (name.empty() && read_packed_sizes.count(size)) name = read_medium(crc_key(data));  // read packed
+        return name;
+    }
+    void note_read_medium(std::string print, std::string name) {
+        // "size:hash", or crc_key()'s "crc:size:crc"
+        const bool packed = print.rfind("crc:", 0) == 0;
+        const std::string_view rest = std::string_view(print).substr(packed ? 4 : 0);
+        (packed ? read_packed_sizes : read_sizes).emplace(rest.substr(0, rest.find(':')));
+        read_media[std::move(print)].push_back(std::move(name));
     }
 };
 
@@ -163,8 +181,7 @@ public:
             if (auto kept = m_build.kept_by_content.find(key); kept != m_build.kept_by_content.end())
                 return m_build.relate(m_name, kept->second, type);
             // written as read: under a name it was read from (of each part read of these bytes, one)
-            std::string read = m_build.read_medium(kept::fingerprint(data));
-            if (read.empty()) read = m_build.read_medium(crc_key(data));  // read packed
+            std::string read = m_build.read_medium(data);
             if (!read.empty() && read.rfind(parts::kEmbeddingsFolder, 0) == 0) {
                 name = read;
                 m_build.counts[std::string(prefix)] = counted;  // the number taken for it is free again
@@ -229,8 +246,7 @@ private:
     std::string medium(const Bytes& data, std::string_view content_type) {
         auto found = m_build.media.find(data);
         if (found == m_build.media.end()) {
-            std::string name = m_build.read_medium(kept::fingerprint(data));
-            if (name.empty()) name = m_build.read_medium(crc_key(data));  // read packed
+            std::string name = m_build.read_medium(data);
             if (name.empty())
                 name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
             m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
@@ -1167,7 +1183,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             (line.compare(space + 1, std::strlen(parts::kMediaFolder), parts::kMediaFolder) &&
              line.compare(space + 1, std::strlen(parts::kEmbeddingsFolder), parts::kEmbeddingsFolder)))
             continue;
-        build.read_media[line.substr(0, space)].push_back(line.substr(space + 1));
+        build.note_read_medium(line.substr(0, space), line.substr(space + 1));
         build.reserve(line.substr(space + 1));
     }
     // relationships under the ids they were read with

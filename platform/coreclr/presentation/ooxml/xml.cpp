@@ -11,6 +11,9 @@
 #include <exception>
 #include <memory>
 #include <new>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "presentation/document/presentation_model.h"
 #include "gen/object_counts.h"
@@ -927,7 +930,7 @@ struct Builder {
     ReadTree* tree;
     std::string_view part_name;
     bool compatibility = false;
-    xmlParserCtxtPtr context = nullptr;
+    void* parser = nullptr;  // the parser's context while it runs
     struct Open {
         ReadNode* node;
         ReadNode* last;
@@ -967,25 +970,19 @@ struct Builder {
             if ((*d)->prefix == prefix && (*d)->href) return *d;
         return nullptr;
     }
+    xmlParserCtxtPtr context() const { return static_cast<xmlParserCtxtPtr>(parser); }
     void fail() {
         if (!error) error = std::current_exception();
-        xmlStopParser(context);
+        xmlStopParser(context());
     }
     // Where markup compatibility applies, what `node`, just opened, does:
     // begins a block to settle, or gives its children their context.
     void opened(ReadNode* node);
     // The block just closed settled in its parent.
     void settle_block(ReadNode* block, ReadNode* before);
-    // The builder of the parse running on this thread, given the parser's context.
-    static Builder& of(void* parser);
+    // The builder a parser's event is given.
+    static Builder& of(void* user) { return *static_cast<Builder*>(user); }
 };
-
-thread_local Builder* g_builder = nullptr;
-
-Builder& Builder::of(void* parser) {
-    g_builder->context = static_cast<xmlParserCtxtPtr>(parser);
-    return *g_builder;
-}
 
 void Builder::opened(ReadNode* node) {
     Open& here = open.back();
@@ -1047,7 +1044,7 @@ void start_element(void* parser, const xmlChar* localname, const xmlChar* prefix
         const char* pre = reinterpret_cast<const char*>(prefix);
         // an undeclared prefix stays in the name, as libxml2 keeps it
         if (prefix && !uri) {
-            const xmlChar* full = xmlDictQLookup(b.context->dict, prefix, localname);
+            const xmlChar* full = xmlDictQLookup(b.context()->dict, prefix, localname);
             node->name = reinterpret_cast<const char*>(full ? full : localname);
         } else {
             node->name = reinterpret_cast<const char*>(localname);
@@ -1094,7 +1091,7 @@ void start_element(void* parser, const xmlChar* localname, const xmlChar* prefix
             const xmlChar* const* a = attributes + 5 * i;
             ReadAttr* attr = arena.make<ReadAttr>();
             if (a[1] && !a[2]) {
-                const xmlChar* full = xmlDictQLookup(b.context->dict, a[1], a[0]);
+                const xmlChar* full = xmlDictQLookup(b.context()->dict, a[1], a[0]);
                 attr->name = reinterpret_cast<const char*>(full ? full : a[0]);
             } else {
                 attr->name = reinterpret_cast<const char*>(a[0]);
@@ -1135,19 +1132,21 @@ void characters(void* parser, const xmlChar* text, int size) {
     }
 }
 
-void comment(void*, const xmlChar*) {
-    if (!g_builder->open.empty()) g_builder->held();
+void comment(void* user, const xmlChar*) {
+    Builder& b = Builder::of(user);
+    if (!b.open.empty()) b.held();
 }
 
-void instruction(void*, const xmlChar*, const xmlChar*) {
-    if (!g_builder->open.empty()) g_builder->held();
+void instruction(void* user, const xmlChar*, const xmlChar*) {
+    Builder& b = Builder::of(user);
+    if (!b.open.empty()) b.held();
 }
 
 // A document type ends the parse: no declaration of it is read.
 void document_type(void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
     Builder& b = Builder::of(parser);
     b.doctype = true;
-    xmlStopParser(b.context);
+    xmlStopParser(b.context());
 }
 
 const xmlSAXHandler& events() {
@@ -1410,15 +1409,34 @@ namespace {
 // No network, no external or internal entity substitution, no DTD loading.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA | XML_PARSE_COMPACT;
 
+// How many bytes of `data` are `wanted`: sixteen compared at once (a search
+// for each one costs a call a tag).
+uint64_t count_of(const Bytes& data, uint8_t wanted) {
+    const uint8_t* at = data.data();
+    const uint8_t* end = at + data.size();
+    uint64_t count = 0;
+#ifdef __SSE2__
+    // each lane counts up to 255 matches, then the lanes are summed
+    const __m128i pattern = _mm_set1_epi8(static_cast<char>(wanted));
+    __m128i total = _mm_setzero_si128();
+    while (end - at >= 16) {
+        __m128i lanes = _mm_setzero_si128();
+        for (int i = 0; i < 255 && end - at >= 16; ++i, at += 16)
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), pattern));
+        total = _mm_add_epi64(total, _mm_sad_epu8(lanes, _mm_setzero_si128()));
+    }
+    count = static_cast<uint64_t>(_mm_cvtsi128_si64(total)) + static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(total, total)));
+#endif
+    for (; at < end; ++at) count += *at == wanted;
+    return count;
+}
+
 // Refuses a part too large for the parser or of more elements than a part
 // may hold; charges them to the read's budget (each costs a tree node).
 void charge_part(const Bytes& data, std::string_view part_name) {
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
         corrupt_package("the part " + std::string(part_name) + " is too large");
-    uint64_t elements = 0;
-    for (const uint8_t *at = data.data(), *end = data.data() + data.size();
-         (at = static_cast<const uint8_t*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
-        ++elements;
+    const uint64_t elements = count_of(data, '<');
     if (elements > kMaxPartElements) corrupt_package("the part " + std::string(part_name) + " holds too many elements");
     ReadBudget::charge_elements(elements);
 }
@@ -1436,13 +1454,8 @@ void refuse_unread(std::string_view part_name, bool doctype, bool well_formed, s
 // compatibility applied where `compatibility` says it may be used.
 void read_events(ReadTree& tree, const Bytes& data, std::string_view part_name, bool compatibility) {
     Builder builder{&tree, part_name, compatibility};
-    struct Current {
-        Builder* outer = g_builder;
-        ~Current() { g_builder = outer; }
-    } current;
-    g_builder = &builder;
     void* dict = nullptr;
-    bool well_formed = parse_xml_events(data.data(), data.size(), kParseOptions, &events(), &dict);
+    bool well_formed = parse_xml_events(data.data(), data.size(), kParseOptions, &events(), &dict, &builder, &builder.parser);
     tree.dict = static_cast<xmlDictPtr>(dict);
     if (builder.error) std::rethrow_exception(builder.error);
     refuse_unread(part_name, builder.doctype, well_formed, tree.root ? builder.deepest : 0);
@@ -1455,25 +1468,26 @@ struct MarkupCheck {
     std::size_t deepest = 0;
     bool doctype = false;
     std::exception_ptr error;
+    void* parser = nullptr;  // the parser's context while it runs
 };
-thread_local MarkupCheck* g_check = nullptr;
 
-void check_start(void* parser, const xmlChar* local, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
+void check_start(void* user, const xmlChar* local, const xmlChar*, const xmlChar* uri, int, const xmlChar**,
                  int attribute_count, int, const xmlChar** attributes) {
-    MarkupCheck& c = *g_check;
+    MarkupCheck& c = *static_cast<MarkupCheck*>(user);
     c.deepest = std::max(c.deepest, static_cast<std::size_t>(++c.depth));
     try {
         (*c.on_start)(MarkupStart{reinterpret_cast<const char*>(uri), reinterpret_cast<const char*>(local), c.depth,
                                   attributes, attribute_count});
     } catch (...) {
         c.error = std::current_exception();
-        xmlStopParser(static_cast<xmlParserCtxtPtr>(parser));
+        xmlStopParser(static_cast<xmlParserCtxtPtr>(c.parser));
     }
 }
-void check_end(void*, const xmlChar*, const xmlChar*, const xmlChar*) { --g_check->depth; }
-void check_doctype(void* parser, const xmlChar*, const xmlChar*, const xmlChar*) {
-    g_check->doctype = true;
-    xmlStopParser(static_cast<xmlParserCtxtPtr>(parser));
+void check_end(void* user, const xmlChar*, const xmlChar*, const xmlChar*) { --static_cast<MarkupCheck*>(user)->depth; }
+void check_doctype(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
+    auto& c = *static_cast<MarkupCheck*>(user);
+    c.doctype = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(c.parser));
 }
 
 }  // namespace
@@ -1498,13 +1512,8 @@ void check_markup(const Bytes& data, std::string_view part_name, const std::func
         return h;
     }();
     MarkupCheck check{&on_start};
-    struct Current {
-        MarkupCheck* outer = g_check;
-        ~Current() { g_check = outer; }
-    } current;
-    g_check = &check;
     void* dict = nullptr;
-    bool well_formed = parse_xml_events(data.data(), data.size(), kParseOptions, &handler, &dict);
+    bool well_formed = parse_xml_events(data.data(), data.size(), kParseOptions, &handler, &dict, &check, &check.parser);
     if (dict) xmlDictFree(static_cast<xmlDictPtr>(dict));
     if (check.error) std::rethrow_exception(check.error);
     refuse_unread(part_name, check.doctype, well_formed, check.deepest);
