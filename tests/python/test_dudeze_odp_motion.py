@@ -308,5 +308,107 @@ class LibreOfficeReadsBackTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(b, a)
 
 
+# The page transitions of the model's types: (smil:type, subtype, reverse).
+SWEPT = ([("barWipe", side, reverse) for side in ("leftToRight", "topToBottom") for reverse in (False, True)] +
+         [("pushWipe", side, False) for side in ("fromTop", "fromBottom", "fromLeft", "fromRight", "combHorizontal",
+                                                 "combVertical")] +
+         [("slideWipe", side, reverse) for reverse in (False, True) for side in (
+             "fromTop", "fromBottom", "fromLeft", "fromRight", "fromTopLeft", "fromTopRight", "fromBottomLeft",
+             "fromBottomRight")] +
+         [(kind, sub, False) for kind, subs in (("blindsWipe", "vertical horizontal"), ("checkerBoardWipe", "down across"),
+                                                ("randomBarWipe", "vertical horizontal"))
+          for sub in subs.split()] +
+         [("barnDoorWipe", sub, reverse) for sub in ("vertical", "horizontal") for reverse in (False, True)] +
+         [("pinWheelWipe", sub, False) for sub in ("oneBlade", "twoBladeVertical", "threeBlade", "fourBlade",
+                                                   "eightBlade")] +
+         [(kind, sub, False) for kind, sub in (
+             ("fade", "crossfade"), ("fade", "fadeOverColor"), ("irisWipe", "diamond"), ("ellipseWipe", "circle"),
+             ("fourBoxWipe", "cornersOut"), ("fanWipe", "centerTop"), ("dissolve", "default"), ("random", "default"),
+             ("zoom", "rotateIn"), ("barWipe", "fadeOverColor"))])
+# What a transition element holds unless it says otherwise.
+ELEMENT_DEFAULTS = {"wheel": {"spokes": "4"}}
+
+
+def swept_deck():
+    automatic = "".join(page_style(name="dp%d" % (n + 1), properties='smil:type="%s" smil:subtype="%s"%s' % (
+        kind, sub, ' smil:direction="reverse"' if reverse else "")) for n, (kind, sub, reverse) in enumerate(SWEPT))
+    return fodp.document([page(n + 1, title("Page %d" % (n + 1)), style="dp%d" % (n + 1)) for n in range(len(SWEPT))],
+                         automatic)
+
+
+def pptx_transitions(data):
+    """Each slide's transition element (the older form where a newer one is offered), as (name, attributes)."""
+    p = "{http://schemas.openxmlformats.org/presentationml/2006/main}"
+    found = []
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        for n in range(1, len([m for m in package.namelist() if re.match(r"ppt/slides/slide\d+\.xml$", m)]) + 1):
+            root = ET.fromstring(package.read("ppt/slides/slide%d.xml" % n))
+            transitions = [t for t in root.iter(p + "transition")]
+            kinds = [(k.tag.split("}")[1], dict(k.attrib)) for k in transitions[-1]] if transitions else []
+            for name, attributes in kinds:
+                if attributes.get("thruBlk") in ("1", "true"):
+                    attributes["thruBlk"] = "1"
+                for key, value in ELEMENT_DEFAULTS.get(name, {}).items():
+                    attributes.setdefault(key, value)
+            found.append(kinds)
+    return found
+
+
+def page_transitions(root):
+    """Each page's smil: transition attributes."""
+    return [sorted((k.split("}")[1], v) for k, v in props.items() if k.startswith("{%s}" % SMIL))
+            for props in page_properties(root)]
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LibreOfficeTransitionTypesTest(velmora_support.LiveHandlesTestCase):
+    """Each transition velmora maps, as LibreOffice carries it from ODP to PPTX and back."""
+
+    def test_transitions_mapped_as_libreoffice_maps_them(self):
+        import os
+        from velmora import dudeze
+        how = dudeze.dudezehow
+        corners = [how.TransitionCornerDirectionType.LEFT_UP, how.TransitionCornerDirectionType.RIGHT_UP,
+                   how.TransitionCornerDirectionType.LEFT_DOWN, how.TransitionCornerDirectionType.RIGHT_DOWN]
+        with tempfile.TemporaryDirectory() as folder:
+            source, = fodp.sources_written({"swept": swept_deck}, folder)
+            with dudeze.Presentation(io.BytesIO(swept_deck().encode())) as deck:
+                ours = pptx_transitions(saved(deck, "PPTX"))
+                # strips, which no page transition reads into, set on pages of their own
+                for corner in corners:
+                    slide = deck.dudeze.add_empty_slide(deck.dudeze[0].layout_slide)
+                    slide.slide_show_transition.type = int(how.TransitionType.STRIPS)
+                    slide.slide_show_transition.value.direction = int(corner)
+                    del slide
+                pptx = saved(deck, "PPTX")
+                del deck
+            with dudeze.Presentation(io.BytesIO(pptx)) as deck:
+                our_pages = page_transitions(content(saved(deck, "ODP")))
+                del deck
+            os.makedirs(os.path.join(folder, "ours"))
+            with open(os.path.join(folder, "ours", "ours.pptx"), "wb") as out:
+                out.write(pptx)
+            theirs, = office_support.convert(source, to="pptx", folder=folder)
+            with open(theirs, "rb") as data:
+                theirs = pptx_transitions(data.read())
+            their_pages, = office_support.convert(os.path.join(folder, "ours", "ours.pptx"), to="odp", folder=folder)
+            with open(their_pages, "rb") as data:
+                their_pages = page_transitions(content(data.read()))
+        self.assertEqual(len(theirs), len(SWEPT))
+        for row, a, b in zip(SWEPT, theirs, ours):
+            with self.subTest(to="pptx", page=row):
+                self.assertEqual(b, a)
+        self.assertEqual(len(their_pages), len(SWEPT) + len(corners))
+        for n, (a, b) in enumerate(zip(their_pages, our_pages)):
+            row = (SWEPT + corners)[n]
+            if row in [(kind, side, reverse) for kind in ("pushWipe", "slideWipe") for side in ("fromLeft", "fromRight")
+                       for reverse in (False, True)]:
+                # LibreOffice reads a push, cover or pull to the left or right back as the other side's, unlike the
+                # up and down and corner ones it writes
+                a = [(k, {"fromLeft": "fromRight", "fromRight": "fromLeft"}.get(v, v)) for k, v in a]
+            with self.subTest(to="odp", page=row):
+                self.assertEqual(b, a)
+
+
 if __name__ == "__main__":
     unittest.main()

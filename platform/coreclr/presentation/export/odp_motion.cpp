@@ -64,6 +64,7 @@ using Side = struct show::TransitionSideDirectionType;
 using Eight = struct show::TransitionEightDirectionType;
 using Kind = struct show::TransitionType;
 using InOut = struct show::TransitionInOutDirectionType;
+using Corner = struct show::TransitionCornerDirectionType;
 constexpr SmilTransition kTransitions[] = {
     {Kind::Wipe, "barWipe", "leftToRight", false, Setting::side, Side::Right},
     {Kind::Wipe, "barWipe", "leftToRight", true, Setting::side, Side::Left},
@@ -83,14 +84,20 @@ constexpr SmilTransition kTransitions[] = {
     {Kind::Cover, "slideWipe", "fromTopRight", false, Setting::eight, Eight::LeftDown},
     {Kind::Cover, "slideWipe", "fromBottomLeft", false, Setting::eight, Eight::RightUp},
     {Kind::Cover, "slideWipe", "fromBottomRight", false, Setting::eight, Eight::LeftUp},
-    {Kind::Pull, "slideWipe", "fromTop", true, Setting::eight, Eight::Up},
-    {Kind::Pull, "slideWipe", "fromBottom", true, Setting::eight, Eight::Down},
-    {Kind::Pull, "slideWipe", "fromLeft", true, Setting::eight, Eight::Left},
-    {Kind::Pull, "slideWipe", "fromRight", true, Setting::eight, Eight::Right},
-    {Kind::Pull, "slideWipe", "fromTopLeft", true, Setting::eight, Eight::LeftUp},
-    {Kind::Pull, "slideWipe", "fromTopRight", true, Setting::eight, Eight::RightUp},
-    {Kind::Pull, "slideWipe", "fromBottomLeft", true, Setting::eight, Eight::LeftDown},
-    {Kind::Pull, "slideWipe", "fromBottomRight", true, Setting::eight, Eight::RightDown},
+    // a pull's direction is the cover's of the same subtype
+    {Kind::Pull, "slideWipe", "fromTop", true, Setting::eight, Eight::Down},
+    {Kind::Pull, "slideWipe", "fromBottom", true, Setting::eight, Eight::Up},
+    {Kind::Pull, "slideWipe", "fromLeft", true, Setting::eight, Eight::Right},
+    {Kind::Pull, "slideWipe", "fromRight", true, Setting::eight, Eight::Left},
+    {Kind::Pull, "slideWipe", "fromTopLeft", true, Setting::eight, Eight::RightDown},
+    {Kind::Pull, "slideWipe", "fromTopRight", true, Setting::eight, Eight::LeftDown},
+    {Kind::Pull, "slideWipe", "fromBottomLeft", true, Setting::eight, Eight::RightUp},
+    {Kind::Pull, "slideWipe", "fromBottomRight", true, Setting::eight, Eight::LeftUp},
+    // strips as LibreOffice writes them: the cover's, read back as a cover
+    {Kind::Strips, "slideWipe", "fromTopLeft", false, Setting::eight, Corner::RightDown},
+    {Kind::Strips, "slideWipe", "fromTopRight", false, Setting::eight, Corner::LeftDown},
+    {Kind::Strips, "slideWipe", "fromBottomLeft", false, Setting::eight, Corner::RightUp},
+    {Kind::Strips, "slideWipe", "fromBottomRight", false, Setting::eight, Corner::LeftUp},
     {Kind::Blinds, "blindsWipe", "vertical", false, Setting::orientation, en::Orientation::Vertical},
     {Kind::Blinds, "blindsWipe", "horizontal", false, Setting::orientation, en::Orientation::Horizontal},
     {Kind::Checker, "checkerBoardWipe", "down", false, Setting::orientation, en::Orientation::Vertical},
@@ -112,10 +119,10 @@ constexpr SmilTransition kTransitions[] = {
     {Kind::Circle, "ellipseWipe", "circle", false, Setting::none},
     {Kind::Plus, "fourBoxWipe", "cornersOut", false, Setting::none},
     {Kind::Wedge, "fanWipe", "centerTop", false, Setting::none},
-    {Kind::Dissolve, "dissolve", "default", false, Setting::none},
-    {Kind::Random, "random", "default", false, Setting::none},
+    {Kind::Dissolve, "dissolve", "", false, Setting::none},  // "": none written, "default" or none read
+    {Kind::Random, "random", "", false, Setting::none},
     {Kind::Newsflash, "zoom", "rotateIn", false, Setting::none},
-    {Kind::Cut, "barWipe", "fadeOverColor", false, Setting::none},
+    {Kind::Cut, "barWipe", "fadeOverColor", false, Setting::black, 1},  // a plain cut has no page transition
 };
 
 std::optional<int64_t> number_at(const gen::GenObject* object, const char* name) {
@@ -444,7 +451,9 @@ void read_transition(const XmlNode& props, gen::GenObject& slide) {
     std::string advance = props.attr("transition-type", ns::presentation).value_or("manual");
     const SmilTransition* found = nullptr;
     for (const SmilTransition& row : kTransitions)
-        if (!found && type == row.smil_type && subtype == row.subtype && reverse == row.reverse) found = &row;
+        if (!found && type == row.smil_type && reverse == row.reverse &&
+            (subtype == row.subtype || (!*row.subtype && subtype == "default")))
+            found = &row;
     if (found && found->type == Kind::Fade && found->value == 1 &&
         props.attr("fadeColor", ns::smil).value_or("#000000") != "#000000")
         found = nullptr;  // through a colour other than black: kept as read
@@ -560,9 +569,10 @@ std::string transition_attributes(const gen::GenObject& slide, const std::functi
     for (const Speed& s : kSpeeds)
         if (speed == s.member && s.member != show::TransitionSpeed::Medium)
             out += std::string(" presentation:transition-speed=\"") + s.odf + "\"";
-    out += std::string(" smil:type=\"") + row->smil_type + "\" smil:subtype=\"" + row->subtype + "\"";
+    out += std::string(" smil:type=\"") + row->smil_type + "\"";
+    if (*row->subtype) out += std::string(" smil:subtype=\"") + row->subtype + "\"";
     if (row->reverse) out += " smil:direction=\"reverse\"";
-    if (row->setting == Setting::black && row->value == 1) out += " smil:fadeColor=\"#000000\"";
+    if (row->type == Kind::Fade) out += " smil:fadeColor=\"#000000\"";
     return out;
 }
 
@@ -652,7 +662,8 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
         for (const Speed& s : kSpeeds)
             if (speed == s.member) dur = s.seconds;
         xml.open("anim:par").attr("smil:begin", page_id + ".begin").open("anim:transitionFilter").attr("smil:dur", dur);
-        xml.attr("smil:type", row->smil_type).attr("smil:subtype", row->subtype);
+        xml.attr("smil:type", row->smil_type);
+        if (*row->subtype) xml.attr("smil:subtype", row->subtype);
         if (row->reverse) xml.attr("smil:direction", "reverse");
         if (row->setting == Setting::black && row->value == 1) xml.attr("smil:fadeColor", "#000000");
         xml.close().close();
