@@ -1544,7 +1544,7 @@ void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
 }
 
 void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
-    if (effects_unwritten(shape)) warn("a shape's effects other than its shadow are not written");
+    if (effects_unwritten(shape)) warn("a shape's effects other than its shadow, glow and soft edges are not written");
     if (model::get(shape, field::HyperlinkClick) || model::get(shape, field::HyperlinkMouseOver)) warn("a shape's hyperlink is not written");
     if (sh::is_group(shape))
         group(xml, shape);
