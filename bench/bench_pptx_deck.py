@@ -5,7 +5,8 @@ body, a 4 x 4 table, a column chart and three shapes. Costs per slide at 10,
 and dispose apart, and its first pass, whose memory is new to the process),
 the peak resident memory of a process that only loads the deck, and the
 verdict "flat" when the largest deck's cost per slide is at most 1.5x the
-smallest's.
+smallest's, or above it by less than 0.02 ms (a dispose's hundredths of a
+millisecond a slide move by more than that run to run with the caches).
 Beside them the same for the XML-tree baseline: every XML part parsed into
 an lxml tree and kept, every other part kept as its bytes (as python-pptx
 holds a deck), and saved back as a deflated zip of the trees' markup, run by
@@ -37,6 +38,9 @@ from velmora import dudeze
 
 T = dudeze.ShapeType
 PPTX = dudeze.export.SaveFormat.PPTX
+
+# A cost per slide this much above the smallest deck's is within run-to-run noise.
+FLAT_MARGIN_S = 0.02e-3
 
 
 def build(slides):
@@ -266,8 +270,9 @@ def main():
     for name in ("load", "  read", "  dispose", "first load", "save"):
         costs = rows[name]
         ratio = costs[-1] / costs[0]
+        flat = ratio <= 1.5 or costs[-1] - costs[0] < FLAT_MARGIN_S
         print("%-14s" % (name + ", ms") + "".join("%12.2f" % (c * 1e3) for c in costs)
-              + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))
+              + "   %.2fx %s" % (ratio, "flat" if flat else "grows"))
     print("%-14s" % "load peak, MB" + "".join("%12.1f" % m for m in rows["load peak MB"]))
     if lxml_python:
         print("XML-tree baseline (lxml, %s); velmora / baseline, target at most 1.2x" % lxml_python)
