@@ -346,6 +346,32 @@ class ChartTypesTest(ChartPictureCase):
                 self.assertEqual(len(darker) > 10, sided, [hex(c) for c in darker[:4]])
                 del picture
 
+    def test_three_d_pie_in_the_nearest_perspective_keeps_its_slices_apart(self):
+        # the camera stays outside the scene: slices moved out as far as they go lie each to its own side of
+        # the middle, as they do seen without perspective
+        def sides(perspective):
+            self.deck = dudeze.Presentation()
+            self.slide = self.deck.dudeze[0]
+            chart = fill_chart(self.slide.shapes.add_chart(CT.PIE_3D, 0, 0, 720, 540), [[1, 1, 1, 1]])
+            chart.has_legend = False
+            chart.rotation_3d.perspective, chart.rotation_3d.rotation_x = perspective, 60
+            for point in chart.chart_data.series[0].data_points:
+                point.explosion = 400
+            del point, chart
+            picture = self.picture()
+            found = {}
+            for x in range(0, 720, 4):
+                for y in range(0, 540, 4):
+                    c = picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+                    if c in ACCENTS:
+                        found.setdefault(c, []).append((x, y))
+            del picture
+            return {c: (sum(x for x, _ in at) / len(at) > 360, sum(y for _, y in at) / len(at) > 270)
+                    for c, at in found.items()}
+        flat = sides(0)
+        self.assertEqual(len(flat), 4)
+        self.assertEqual(sides(240), flat)
+
     def test_three_d_walls_filled_as_their_format_says(self):
         chart = self.make(CT.CLUSTERED_COLUMN_3D, [[1, 1]])
         fill = chart.back_wall.format.fill

@@ -535,14 +535,16 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
     const double rx = std::clamp(p.rot_x, 0.0, 90.0) * M_PI / 180;
     PieCamera camera;
     camera.sin_x = std::sin(rx), camera.cos_x = std::cos(rx);
-    if (p.perspective > 0) camera.distance = 1 / (0.0305 + 0.00308 * p.perspective);
+    // the scene's cube, exploded slices' reach included
+    const double reach = 1 + farthest;
+    // the camera outside the scene, however near the perspective sets it
+    if (p.perspective > 0) camera.distance = std::max(1 / (0.0305 + 0.00308 * p.perspective), 1.2 * (reach + kPieHalfDepth));
     if (outside) {
         const double room = 2 * label_size();
         plot = {plot.x + room, plot.y + room, plot.w - 2 * room, plot.h - 2 * room};
     }
     if (plot.w <= 2 || plot.h <= 2) return;
-    // the scene's cube, exploded slices' reach included, fitted to the plot and centred in it
-    const double reach = 1 + farthest;
+    // the cube fitted to the plot and centred in it
     double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
     for (double x : {-reach, reach})
         for (double y : {-kPieHalfDepth, kPieHalfDepth})
