@@ -405,8 +405,6 @@ struct Ring {
     double inner = 0.5;
 };
 
-// One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
-// moved out along its middle by `out` (a share of the radius), its label kept for later.
 // The path of a slice from `angle` over `sweep` of a pie (a ring from `inner` of the radius) at (cx, cy),
 // moved out along its middle by `out` (a share of the radius).
 void slice_path(cairo_t* cr, double cx, double cy, double r, double angle, double sweep, double out, double inner) {
@@ -423,6 +421,8 @@ void slice_path(cairo_t* cr, double cx, double cy, double r, double angle, doubl
     cairo_close_path(cr);
 }
 
+// One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
+// moved out along its middle by `out` (a share of the radius), its label kept for later.
 void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, double r, double angle, double sweep,
            double out, double share, bool doughnut, std::vector<Placed>& placed, const Ring& ring = {}) {
     slice_path(cr, cx, cy, r, angle, sweep, out, doughnut ? ring.inner : 0);
@@ -558,11 +558,23 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
     camera.cy = plot.y + plot.h / 2 - camera.scale * (top + bottom) / 2;
     // its rotation about y turns the pie about its axis
     const double start = -M_PI / 2 + (p.first_slice + p.rot_y) * M_PI / 180;
-    auto out_of = [&](std::size_t i) { return i < p.explosion.size() ? p.explosion[i] : 0.0; };
-    auto rim = [&](double ox, double oz, double a, double y) { return camera.at(ox + std::cos(a), y, oz + std::sin(a)); };
+    // each slice: where it starts, its sweep and middle, and how far it is moved out (in radii)
+    struct Slice {
+        double angle, share, sweep, mid, ox, oz;
+    };
+    std::vector<Slice> slices;
+    double angle = start;
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        const double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share, mid = angle + sweep / 2;
+        const double out = i < p.explosion.size() ? p.explosion[i] : 0.0;
+        slices.push_back({angle, share, sweep, mid, out * std::cos(mid), out * std::sin(mid)});
+        angle += sweep;
+    }
+    auto rim = [&](const Slice& piece, double a, double y) {
+        return camera.at(piece.ox + std::cos(a), y, piece.oz + std::sin(a));
+    };
     // the cut faces an exploded slice shows, farthest first; the sides facing the viewer (the front half of
     // each slice's arc); then the tops
-    double angle = start;
     if (farthest > 0) {
         struct Wall {
             double near;
@@ -570,42 +582,36 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
             std::vector<View::Point> corners;
         };
         std::vector<Wall> walls;
-        for (std::size_t i = 0; i < vs.size(); ++i) {
-            double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total, mid = angle + sweep / 2;
-            double ox = out_of(i) * std::cos(mid), oz = out_of(i) * std::sin(mid);
-            if (sweep < 2 * M_PI)
-                for (double a : {angle, angle + sweep})
-                    walls.push_back({oz + std::sin(a) / 2, i,
-                                     {camera.at(ox, kPieHalfDepth, oz), rim(ox, oz, a, kPieHalfDepth),
-                                      rim(ox, oz, a, -kPieHalfDepth), camera.at(ox, -kPieHalfDepth, oz)}});
-            angle += sweep;
+        for (std::size_t i = 0; i < slices.size(); ++i) {
+            const Slice& piece = slices[i];
+            if (piece.sweep < 2 * M_PI)
+                for (double a : {piece.angle, piece.angle + piece.sweep})
+                    walls.push_back({piece.oz + std::sin(a) / 2, i,
+                                     {camera.at(piece.ox, kPieHalfDepth, piece.oz), rim(piece, a, kPieHalfDepth),
+                                      rim(piece, a, -kPieHalfDepth), camera.at(piece.ox, -kPieHalfDepth, piece.oz)}});
         }
         std::stable_sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) { return a.near < b.near; });
         for (const Wall& w : walls) face(cr, p.colour_of(w.point), 0.85, w.corners, p.paint_at(0, w.point));
-        angle = start;
     }
-    for (std::size_t i = 0; i < vs.size(); ++i) {
-        double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total, mid = angle + sweep / 2;
-        double ox = out_of(i) * std::cos(mid), oz = out_of(i) * std::sin(mid);
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        const Slice& piece = slices[i];
         for (double turn : {-2 * M_PI, 0.0, 2 * M_PI, 4 * M_PI}) {
-            double lo = std::max(angle + turn, 0.0), hi = std::min(angle + sweep + turn, M_PI);
+            double lo = std::max(piece.angle + turn, 0.0), hi = std::min(piece.angle + piece.sweep + turn, M_PI);
             if (hi <= lo) continue;
             std::vector<View::Point> band;
             const int steps = std::max(2, static_cast<int>(std::ceil((hi - lo) / (M_PI / 90))));
-            for (int j = 0; j <= steps; ++j) band.push_back(rim(ox, oz, lo + (hi - lo) * j / steps, kPieHalfDepth));
-            for (int j = steps; j >= 0; --j) band.push_back(rim(ox, oz, lo + (hi - lo) * j / steps, -kPieHalfDepth));
+            for (int j = 0; j <= steps; ++j) band.push_back(rim(piece, lo + (hi - lo) * j / steps, kPieHalfDepth));
+            for (int j = steps; j >= 0; --j) band.push_back(rim(piece, lo + (hi - lo) * j / steps, -kPieHalfDepth));
             face(cr, p.colour_of(i), 0.7, band, p.paint_at(0, i));
         }
-        angle += sweep;
     }
     std::vector<Placed> placed;
-    angle = start;
-    for (std::size_t i = 0; i < vs.size(); ++i) {
-        double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share, mid = angle + sweep / 2;
-        double c = std::cos(mid), s = std::sin(mid), ox = out_of(i) * c, oz = out_of(i) * s;
-        std::vector<View::Point> top_face{camera.at(ox, kPieHalfDepth, oz)};
-        const int steps = std::max(2, static_cast<int>(std::ceil(sweep / (M_PI / 90))));
-        for (int j = 0; j <= steps; ++j) top_face.push_back(rim(ox, oz, angle + sweep * j / steps, kPieHalfDepth));
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        const Slice& piece = slices[i];
+        const double c = std::cos(piece.mid), s = std::sin(piece.mid);
+        std::vector<View::Point> top_face{camera.at(piece.ox, kPieHalfDepth, piece.oz)};
+        const int steps = std::max(2, static_cast<int>(std::ceil(piece.sweep / (M_PI / 90))));
+        for (int j = 0; j <= steps; ++j) top_face.push_back(rim(piece, piece.angle + piece.sweep * j / steps, kPieHalfDepth));
         colour(cr, p.colour_of(i));
         cairo_new_path(cr);
         for (const View::Point& q : top_face) cairo_line_to(cr, q.x, q.y);
@@ -613,38 +619,36 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
         const fill::Fill* paint = p.paint_at(0, i);
         const fill::Fill deep = paint ? in_depth(*paint) : fill::Fill{};
         fill_with(cr, paint ? &deep : nullptr);
-        std::string text = label_text(p, 0, i, share);
-        if (!text.empty()) {
-            // inside the slice (best fit, centre, inside end) or outside its arc
-            const Labels& l = p.label_of(0, i);
-            if (at(l, Position::OutsideEnd)) {
-                View::Point q = camera.at(ox + c, kPieHalfDepth, oz + s);
-                placed.push_back({&l, text, q.x + 4 * c, q.y + 4 * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
-            } else if (at(l, Position::InsideEnd) || at(l, Position::Center)) {
-                double d = at(l, Position::InsideEnd) ? 0.8 : 0.5;
-                View::Point q = camera.at(ox + d * c, kPieHalfDepth, oz + d * s);
-                placed.push_back({&l, text, q.x, q.y, 0.5, 0.5});
-            } else {
-                // best fit: on the page's ray from the top's centre at the slice's middle angle, near the rim
-                // (inside it seen from high, out past it seen from low), as LibreOffice places them
-                View::Point centre = camera.at(ox, kPieHalfDepth, oz), q = centre;
-                double reach = 0;
-                for (int j = 0; j < 720; ++j) {
-                    View::Point a = rim(ox, oz, M_PI * j / 360, kPieHalfDepth), b = rim(ox, oz, M_PI * (j + 1) / 360, kPieHalfDepth);
-                    // where the ray crosses the rim's edge from a to b
-                    double ex = b.x - a.x, ey = b.y - a.y, det = c * ey - s * ex;
-                    if (std::fabs(det) < 1e-12) continue;
-                    double along = ((a.x - centre.x) * ey - (a.y - centre.y) * ex) / det;
-                    double t = ((a.x - centre.x) * s - (a.y - centre.y) * c) / det;
-                    if (along > 0 && t >= 0 && t <= 1) reach = std::max(reach, along);
-                }
-                double flat = camera.sin_x;
-                double k = flat >= 0.7 ? 0.92 : flat >= 0.5 ? 0.92 + (0.7 - flat) * 0.4 : 1.0 + (0.5 - flat) * 0.8;
-                q.x += k * reach * c, q.y += k * reach * s;
-                placed.push_back({&l, text, q.x, q.y, 0.5, 0.5});
+        std::string text = label_text(p, 0, i, piece.share);
+        if (text.empty()) continue;
+        // inside the slice (best fit, centre, inside end) or outside its arc
+        const Labels& l = p.label_of(0, i);
+        if (at(l, Position::OutsideEnd)) {
+            View::Point q = camera.at(piece.ox + c, kPieHalfDepth, piece.oz + s);
+            placed.push_back({&l, text, q.x + 4 * c, q.y + 4 * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
+        } else if (at(l, Position::InsideEnd) || at(l, Position::Center)) {
+            double d = at(l, Position::InsideEnd) ? 0.8 : 0.5;
+            View::Point q = camera.at(piece.ox + d * c, kPieHalfDepth, piece.oz + d * s);
+            placed.push_back({&l, text, q.x, q.y, 0.5, 0.5});
+        } else {
+            // best fit: on the page's ray from the top's centre at the slice's middle angle, near the rim
+            // (inside it seen from high, out past it seen from low), as LibreOffice places them
+            View::Point centre = camera.at(piece.ox, kPieHalfDepth, piece.oz), q = centre;
+            double reach = 0;
+            for (int j = 0; j < 720; ++j) {
+                View::Point a = rim(piece, M_PI * j / 360, kPieHalfDepth), b = rim(piece, M_PI * (j + 1) / 360, kPieHalfDepth);
+                // where the ray crosses the rim's edge from a to b
+                double ex = b.x - a.x, ey = b.y - a.y, det = c * ey - s * ex;
+                if (std::fabs(det) < 1e-12) continue;
+                double along = ((a.x - centre.x) * ey - (a.y - centre.y) * ex) / det;
+                double t = ((a.x - centre.x) * s - (a.y - centre.y) * c) / det;
+                if (along > 0 && t >= 0 && t <= 1) reach = std::max(reach, along);
             }
+            double flat = camera.sin_x;
+            double k = flat >= 0.7 ? 0.92 : flat >= 0.5 ? 0.92 + (0.7 - flat) * 0.4 : 1.0 + (0.5 - flat) * 0.8;
+            q.x += k * reach * c, q.y += k * reach * s;
+            placed.push_back({&l, text, q.x, q.y, 0.5, 0.5});
         }
-        angle += sweep;
     }
     for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
 }
