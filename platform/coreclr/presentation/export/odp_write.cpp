@@ -1080,14 +1080,7 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
         sh::Frame target_frame = sh::frame_of(*end->target);
         for (double* length : {&target_frame.x, &target_frame.y, &target_frame.width, &target_frame.height})
             *length = written(*length);
-        const std::vector<sh::Point> sites =
-            sh::geometry_of(*end->target, target_frame.width, target_frame.height).sites;
-        if (end->site < sites.size()) {
-            cairo_matrix_t frame = sh::frame_matrix(target_frame), groups = sh::groups_matrix(*end->target), m;
-            cairo_matrix_multiply(&m, &frame, &groups);
-            end->at = sites[end->site];
-            cairo_matrix_transform_point(&m, &end->at.x, &end->at.y);
-        } else {
+        if (!sh::site_on_slide(*end->target, target_frame, static_cast<uint32_t>(end->site), end->at)) {
             const sh::Bounds b = sh::bounds_on_slide(*end->target);
             end->at = {b.x + b.width / 2, b.y + b.height / 2};
         }

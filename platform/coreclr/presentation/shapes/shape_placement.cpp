@@ -113,17 +113,26 @@ cairo_matrix_t groups_matrix(const gen::GenObject& shape) {
     return m;
 }
 
-cairo_matrix_t box_to_slide(const gen::GenObject& shape) {
-    cairo_matrix_t frame = sheared_frame_matrix(frame_of(shape), shear_of(shape)), groups = groups_matrix(shape), m;
+namespace {
+
+cairo_matrix_t box_to_slide(const gen::GenObject& shape, const Frame& f) {
+    cairo_matrix_t frame = sheared_frame_matrix(f, shear_of(shape)), groups = groups_matrix(shape), m;
     cairo_matrix_multiply(&m, &frame, &groups);
     return m;
 }
 
+}  // namespace
+
+cairo_matrix_t box_to_slide(const gen::GenObject& shape) { return box_to_slide(shape, frame_of(shape)); }
+
 bool site_on_slide(const gen::GenObject& shape, uint32_t index, Point& out) {
-    Frame f = frame_of(shape);
+    return site_on_slide(shape, frame_of(shape), index, out);
+}
+
+bool site_on_slide(const gen::GenObject& shape, const Frame& f, uint32_t index, Point& out) {
     Geometry geometry = geometry_of(shape, f.width, f.height);
     if (index >= geometry.sites.size()) return false;
-    cairo_matrix_t m = box_to_slide(shape);
+    cairo_matrix_t m = box_to_slide(shape, f);
     out = geometry.sites[index];
     cairo_matrix_transform_point(&m, &out.x, &out.y);
     return true;

@@ -31,9 +31,10 @@ cairo_matrix_t groups_matrix(const gen::GenObject& shape);
 // then groups_matrix.
 cairo_matrix_t box_to_slide(const gen::GenObject& shape);
 
-// A connection site of the shape on its slide; false when the shape has no
-// site of that index.
+// A connection site of the shape on its slide (had it the frame `frame`
+// where given); false when the shape has no site of that index.
 bool site_on_slide(const gen::GenObject& shape, uint32_t index, Point& out);
+bool site_on_slide(const gen::GenObject& shape, const Frame& frame, uint32_t index, Point& out);
 // Every connection site of the shape on its slide, in their order.
 std::vector<Point> sites_on_slide(const gen::GenObject& shape);
 // The bounds on the slide of the shape's box once placed.
