@@ -261,6 +261,7 @@ private:
     FieldStyles field_styles(const gen::GenObject& placeholder);
     void presentation_styles(const std::string& name, const gen::GenObject* master);
 
+    std::string styles_head() const;
     Bytes content();
     Bytes styles();
     Bytes meta();
@@ -2213,11 +2214,15 @@ std::string page_layout(double width, double height) {
            (width >= height ? "landscape" : "portrait") + "\"/></style:page-layout>";
 }
 
+// office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
+std::string Writer::styles_head() const {
+    return "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() +
+           "</office:styles><office:automatic-styles>" + page_layout(m_width, m_height) + m_kept.handout_styles();
+}
+
 Bytes Writer::styles() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
-    out += m_kept.styles_faces();
-    out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
-           page_layout(m_width, m_height) + m_kept.handout_styles();
+    out += m_kept.styles_faces() + styles_head();
     m_master_styles.write(out);
     m_master_styles.write_lists(out);
     out += unused_lists(m_presentation, 's', "MLu");
@@ -2303,20 +2308,19 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     });
     if (!shows.empty()) body.raw(shows);
     body.close().close();
-    m_body = fragment(body);
+    m_body = body.fragment();
     XmlWriter masters;
     masters.open("office:master-styles");
     if (std::string kept = m_kept.masters(); !kept.empty()) masters.raw(kept);
     if (m_master_pages.empty()) master_name(nullptr);
     for (const MasterPage& each : m_master_pages) master_page(masters, each);
     masters.close();
-    m_master_body = fragment(masters);
+    m_master_body = masters.fragment();
 
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
         out += meta_body(m_presentation) + settings_body(m_presentation) + m_kept.scripts() + m_kept.flat_faces();
-        out += "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
-               page_layout(m_width, m_height) + m_kept.handout_styles();
+        out += styles_head();
         for (const Styles* styles : {&m_master_styles, &m_page_styles}) {
             styles->write(out);
             styles->write_lists(out);
