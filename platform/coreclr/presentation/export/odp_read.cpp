@@ -82,6 +82,7 @@ using ox::XmlDocument;
 using ox::XmlNode;
 using ox::dml::Gen;
 using ox::dml::set_text;
+using ox::dml::rgb_colour;
 using ox::dml::sub;
 
 // A table's grid at most (as the package reader allows).
@@ -165,9 +166,7 @@ void set_outer_shadow(gen::GenObject& holder, double dx, double dy, double blur,
     double direction = std::atan2(dy, dx) * 180 / M_PI;
     made->set(prop::Direction, direction < 0 ? direction + 360 : direction);
     if (blur > 0 && std::isfinite(blur)) model::set(*made, field::BlurRadius, blur);
-    Gen format = sub(*made, prop::ShadowColor, "Velmora.Dudeze.ColorFormat");
-    lines::set_colour_record(*format, prop::Color, c);
-    model::set(*format, field::ColorType, en::ColorType::RGB);
+    rgb_colour(*made, prop::ShadowColor, c);
     model::set(*sub(holder, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"), field::OuterShadowEffect, ObjectPtr(made));
 }
 
@@ -653,10 +652,7 @@ bool pattern_of(const Bytes& data, const std::string& name, gen::GenObject& fill
     Gen pattern = sub(fill_format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat");
     model::set(*pattern, field::PatternStyle, *found);
     for (const auto& [holder, argb] : {std::pair{prop::ForeColor, fore}, std::pair{prop::BackColor, back}}) {
-        Gen format = sub(*pattern, holder, "Velmora.Dudeze.ColorFormat");
-        lines::set_colour_record(*format, prop::Color,
-                                 fill::Argb{uint8_t(argb >> 24), uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb)});
-        model::set(*format, field::ColorType, en::ColorType::RGB);
+        rgb_colour(*pattern, holder, fill::Argb{uint8_t(argb >> 24), uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb)});
     }
     return true;
 }
@@ -776,9 +772,7 @@ void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
     if (props.bool_attr("fill-hatch-solid", ns::draw).value_or(false))
         back = colour(props.attr("fill-color", ns::draw).value_or("")).value_or(fill::Argb{255, 255, 255, 255});
     for (const auto& [holder, argb] : {std::pair{prop::ForeColor, fore}, std::pair{prop::BackColor, back}}) {
-        Gen format = sub(*pattern, holder, "Velmora.Dudeze.ColorFormat");
-        lines::set_colour_record(*format, prop::Color, argb);
-        model::set(*format, field::ColorType, en::ColorType::RGB);
+        rgb_colour(*pattern, holder, argb);
     }
 }
 
@@ -832,9 +826,7 @@ void Reader::glow_and_soft_edges(const XmlNode& props, gen::GenObject& shape) {
             c.a = static_cast<uint8_t>(std::lround((100 - std::clamp(*share, 0.0, 100.0)) * 255 / 100));
         auto made = gen::make_object("Velmora.Dudeze.Effects.Glow");
         model::set(*made, field::Radius, glow);
-        Gen format = sub(*made, prop::Color, "Velmora.Dudeze.ColorFormat");
-        lines::set_colour_record(*format, prop::Color, c);
-        model::set(*format, field::ColorType, en::ColorType::RGB);
+        rgb_colour(*made, prop::Color, c);
         model::set(*sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"), field::GlowEffect, ObjectPtr(made));
     }
     const double soft = length_attr(props, "softedge-radius", ns::loext).value_or(0);
@@ -1109,9 +1101,7 @@ void Reader::place_in_list(gen::GenObject& format, int depth, bool listed) {
     const std::u16string wide = utf8_to_utf16(!level ? "\u2022" : !defined ? "\u25cf" : level->symbol.empty() ? "\u2022" : level->symbol);
     if (!wide.empty()) model::set(*bullet, field::Char, static_cast<uint64_t>(wide[0]));
     if (defined && level->colour) {
-        Gen shown = sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat");
-        lines::set_colour_record(*shown, prop::Color, *level->colour);
-        model::set(*shown, field::ColorType, en::ColorType::RGB);
+        rgb_colour(*bullet, prop::Color, *level->colour);
         ox::dml::set_nullable(*bullet, prop::IsBulletHardColor, true);
     }
     if (defined ? level->percent.has_value() : level != nullptr) bullet->set(prop::Height, defined ? *level->percent : 45.0);
@@ -1731,9 +1721,7 @@ void Reader::three_d(const XmlNode& node, const XmlNode& geometry, gen::GenObjec
     XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
     if (geometry.bool_attr("extrusion-color", ns::draw) == true && props)
         if (auto own = colour(props.attr("extrusion-color", ns::draw).value_or(""))) {
-            Gen shown = sub(*format, prop::ExtrusionColor, "Velmora.Dudeze.ColorFormat");
-            lines::set_colour_record(*shown, prop::Color, *own);
-            model::set(*shown, field::ColorType, en::ColorType::RGB);
+            rgb_colour(*format, prop::ExtrusionColor, *own);
         }
 }
 
@@ -2412,9 +2400,7 @@ void read_text_properties(const XmlNode& props, gen::GenObject& format, const St
     }
     // a character background as the runs' highlight ("transparent": none)
     if (auto c = colour(props.attr("background-color", ns::fo).value_or(""))) {
-        Gen highlight = sub(format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat");
-        lines::set_colour_record(*highlight, prop::Color, *c);
-        model::set(*highlight, field::ColorType, en::ColorType::RGB);
+        rgb_colour(format, prop::HighlightColor, *c);
     }
 }
 

@@ -42,6 +42,7 @@ namespace tx = velmora::standin::text;
 namespace ox = velmora::standin::ooxml;
 using ox::XmlNode;
 using ox::dml::set_text;
+using ox::dml::rgb_colour;
 using ox::dml::sub;
 
 constexpr int kMaxChain = 16;
@@ -421,10 +422,8 @@ void Masters::background(const XmlNode& props, gen::GenObject& page) {
     // a hatch on no colour of its own shows the paper behind it
     if (fill == "hatch" && !props.bool_attr("fill-hatch-solid", ns::draw).value_or(false) &&
         model::find(*format, field::FillType) == std::optional<int64_t>(en::FillType::Pattern)) {
-        Gen back = sub(*sub(*format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat"), prop::BackColor,
-                       "Velmora.Dudeze.ColorFormat");
-        lines::set_colour_record(*back, prop::Color, fill::Argb{255, 255, 255, 255});
-        model::set(*back, field::ColorType, en::ColorType::RGB);
+        rgb_colour(*sub(*format, prop::PatternFormat, "Velmora.Dudeze.PatternFormat"), prop::BackColor,
+                   fill::Argb{255, 255, 255, 255});
     }
 }
 
@@ -437,9 +436,7 @@ void Masters::page(const XmlNode& props, gen::GenObject& slide, bool footer, boo
         background->set(prop::Type, en::BackgroundType::OwnBackground);
         Gen format = model::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat");
         model::set(*format, field::FillType, en::FillType::Solid);
-        Gen colour = sub(*format, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
-        lines::set_colour_record(*colour, prop::Color, fill::Argb{255, 255, 255, 255});
-        model::set(*colour, field::ColorType, en::ColorType::RGB);
+        rgb_colour(*format, prop::SolidFillColor, fill::Argb{255, 255, 255, 255});
     }
     if (props.bool_attr("background-objects-visible", ns::presentation) == false)
         model::set(slide, field::ShowMasterShapes, false);
@@ -486,9 +483,7 @@ void Masters::text_styles(const std::string& name, gen::GenObject& master) {
         Gen format = sub(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat");
         model::set(*format, field::Char, static_cast<uint64_t>(utf8_to_utf16(bullet.symbol)[0]));
         if (bullet.colour) {
-            Gen shown = sub(*format, prop::Color, "Velmora.Dudeze.ColorFormat");
-            lines::set_colour_record(*shown, prop::Color, *bullet.colour);
-            model::set(*shown, field::ColorType, en::ColorType::RGB);
+            rgb_colour(*format, prop::Color, *bullet.colour);
             ox::dml::set_nullable(*format, prop::IsBulletHardColor, true);
         }
         if (bullet.percent) format->set(prop::Height, *bullet.percent);
@@ -548,9 +543,7 @@ void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenO
         if (automatic) {
             Gen format = sub(*portion, prop::FillFormat, "Velmora.Dudeze.FillFormat");
             model::set(*format, field::FillType, en::FillType::Solid);
-            Gen shown = sub(*format, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
-            lines::set_colour_record(*shown, prop::Color, fill::Argb{255, 0, 0, 0});
-            model::set(*shown, field::ColorType, en::ColorType::RGB);
+            rgb_colour(*format, prop::SolidFillColor, fill::Argb{255, 0, 0, 0});
         }
     }
 }

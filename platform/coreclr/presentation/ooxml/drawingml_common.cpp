@@ -236,6 +236,12 @@ void set_rgb(gen::GenObject& format, const fill::Argb& c) {
 
 }  // namespace
 
+Gen rgb_colour(gen::GenObject& owner, const char* name, const fill::Argb& c) {
+    Gen format = sub(owner, name, "Velmora.Dudeze.ColorFormat");
+    set_rgb(*format, c);
+    return format;
+}
+
 bool has_colour(const gen::GenObject& format) {
     std::optional<int64_t> kind = model::find(format, field::ColorType);
     return kind && gen::is_member(en::ColorType, *kind) && *kind != en::ColorType::NotDefined;

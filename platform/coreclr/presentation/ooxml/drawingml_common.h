@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "presentation/fill/colour_model.h"
 #include "presentation/model/units.h"
 #include "presentation/ooxml/pptx.h"
 
@@ -29,6 +30,8 @@ std::optional<std::string> text_value(const gen::GenObject& object, const char* 
 void set_text(gen::GenObject& object, const char* name, std::string_view utf8);
 // The object under `name`, made of `type` (and kept) when unset.
 Gen sub(gen::GenObject& owner, const char* name, const char* type);
+// The colour format (ColorFormat) under `name`, made when unset, set to the colour `c`.
+Gen rgb_colour(gen::GenObject& owner, const char* name, const fill::Argb& c);
 // A stored picture of image bytes a part relates to, kept as they are (and
 // warned about) when no decoder reads them.
 Gen read_image(const Bytes& data, PartSource& source);
