@@ -1,6 +1,10 @@
 // Escaped markup text and base64.
 #include "presentation/export/markup_text.h"
 
+#include <openssl/evp.h>
+
+#include <cctype>
+
 #include "runtime/hex.h"
 
 namespace velmora::standin::presentation::exporting {
@@ -55,6 +59,20 @@ std::string base64(const uint8_t* data, std::size_t length) {
         out += i + 1 < length ? kDigits[(n >> 6) & 63] : '=';
         out += i + 2 < length ? kDigits[n & 63] : '=';
     }
+    return out;
+}
+
+std::optional<std::vector<uint8_t>> from_base64(std::string_view text) {
+    std::string clean;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) clean += c;
+    if (clean.size() % 4 != 0) return std::nullopt;
+    std::vector<uint8_t> out(clean.size() / 4 * 3 + 1);
+    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    if (n < 0) return std::nullopt;
+    std::size_t size = static_cast<std::size_t>(n);
+    for (std::size_t i = clean.size(); i > 0 && clean[i - 1] == '='; --i) --size;
+    out.resize(size);
     return out;
 }
 

@@ -1,9 +1,11 @@
 // Text for XML and HTML documents the exports write: escaped character data
-// and attribute values, and base64 for data URIs.
+// and attribute values, and base64 (for data URIs and documents' binary data).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::standin::presentation::exporting {
@@ -24,5 +26,8 @@ template <typename Bytes>
 std::string base64(const Bytes& data) {
     return base64(reinterpret_cast<const uint8_t*>(data.data()), data.size());
 }
+
+// The bytes base64 text holds (white space between its characters left out); nullopt where it is no base64.
+std::optional<std::vector<uint8_t>> from_base64(std::string_view text);
 
 }  // namespace velmora::standin::presentation::exporting

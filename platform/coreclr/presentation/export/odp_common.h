@@ -50,6 +50,25 @@ inline constexpr Namespace kNamespaces[] = {{"office", ns::office}, {"style", ns
                                             {"smil", ns::smil},     {"anim", ns::anim},
                                             {"loext", ns::loext}};
 
+// The prefix the written documents declare for a namespace (null: none).
+inline const char* prefix_of(std::string_view uri) {
+    for (const Namespace& n : kNamespaces)
+        if (uri == n.uri) return n.prefix;
+    return nullptr;
+}
+
+// The pieces of `text` between the characters `by` (none of an empty text).
+inline std::vector<std::string> split(std::string_view text, char by) {
+    std::vector<std::string> out;
+    if (text.empty()) return out;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = text.find(by, at);
+        out.emplace_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+        if (next == std::string_view::npos) return out;
+        at = next + 1;
+    }
+}
+
 // The draw:type of a preset geometry where OpenDocument names a shape of
 // its own; every other preset is "ooxml-" and the preset's name.
 struct DrawType {

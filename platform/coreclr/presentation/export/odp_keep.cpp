@@ -1,14 +1,13 @@
 // The package and document markup the model does not read, kept for an ODP save (odp_keep.h).
 #include "presentation/export/odp_keep.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
 #include "presentation/export/odp_common.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/export/odp_layers.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/kept_xml.h"
@@ -63,49 +62,10 @@ bool inside(std::string_view path, std::string_view folder) {
     return true;
 }
 
-std::vector<std::string> split(std::string_view text, char by) {
-    std::vector<std::string> out;
-    if (text.empty()) return out;
-    std::size_t at = 0;
-    while (true) {
-        std::size_t next = text.find(by, at);
-        out.emplace_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
-        if (next == std::string_view::npos) return out;
-        at = next + 1;
-    }
-}
+using exporting::base64;
 
-std::string base64(const Bytes& data) {
-    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
-    out.resize(static_cast<std::size_t>(std::max(n, 0)));
-    return out;
-}
-
-Bytes unbase64(const std::string& text) {
-    if (text.empty() || text.size() % 4) return {};
-    Bytes out(text.size() / 4 * 3);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (n < 0) return {};
-    std::size_t padding = text.back() == '=' ? (text[text.size() - 2] == '=' ? 2 : 1) : 0;
-    out.resize(static_cast<std::size_t>(n) - padding);
-    return out;
-}
-
-// The prefix the written documents declare for a namespace (null: none).
-const char* prefix_of(std::string_view uri) {
-    for (const Namespace& n : kNamespaces)
-        if (uri == n.uri) return n.prefix;
-    return nullptr;
-}
-
-// A writer's markup without its XML declaration.
-std::string fragment(XmlWriter& xml) {
-    Bytes bytes = xml.finish();
-    std::string out(bytes.begin(), bytes.end());
-    std::size_t end = out.rfind("?>", 100);
-    return end == std::string::npos ? out : out.substr(end + 2);
-}
+// The bytes of base64 noted by base64() (none where it is damaged).
+Bytes unbase64(const std::string& text) { return exporting::from_base64(text).value_or(Bytes{}); }
 
 // `node` (an element of the style namespace, `element` its qualified name) again with each attribute of
 // `renamed` (local name of the style or draw namespace -> value) given its new value; its children as read.
@@ -121,7 +81,7 @@ std::string renamed(const XmlNode& node, const char* element, const std::map<std
     }
     for (const XmlNode& child : node.children()) xml.raw(child.markup());
     xml.close();
-    return fragment(xml);
+    return xml.fragment();
 }
 
 // The style of `family` (or the page layout, for null) named `name` among a root's automatic styles (null: none).

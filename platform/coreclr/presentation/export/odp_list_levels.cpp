@@ -14,15 +14,9 @@ namespace {
 
 using ooxml::XmlNode;
 
-const char* prefix_of(const std::string& uri) {
-    for (const Namespace& n : kNamespaces)
-        if (uri == n.uri) return n.prefix;
-    return nullptr;
-}
-
 // An element's markup, its attributes and children of the namespaces a save declares (others left out).
 void markup_into(std::string& out, const XmlNode& node) {
-    const char* prefix = prefix_of(std::string(node.namespace_uri()));
+    const char* prefix = prefix_of(node.namespace_uri());
     if (!prefix) return;
     const std::string name = std::string(prefix) + ":" + std::string(node.local_name());
     out += "<" + name;

@@ -13,6 +13,7 @@
 #include "gen_ns_dudezehow_members.h"
 #include "gen_slides_enums_delegates.h"
 #include "presentation/animation/animation_model.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/model/access.h"
 #include "presentation/model/model.h"
@@ -226,18 +227,6 @@ bool transition_attribute(const XmlNode::Attribute& a) {
            a.local == "duration";
 }
 
-std::string escaped_attribute(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 // ---------------------------------------------------------------- effects
 
@@ -407,9 +396,8 @@ std::string timing_digest(gen::GenObject& slide, const std::function<std::string
 // Kept markup (XmlNode::marked_markup) without the declarations the document's root makes.
 std::string in_document(std::string_view markup) {
     return ox::kept::without_declared(markup, [](std::string_view prefix, std::string_view uri) {
-        for (const Namespace& n : kNamespaces)
-            if (prefix == n.prefix && uri == n.uri) return true;
-        return false;
+        const char* declared = prefix_of(uri);
+        return declared && prefix == declared;
     });
 }
 
@@ -443,7 +431,7 @@ void read_transition(const XmlNode& props, gen::GenObject& slide) {
     std::string kept;
     for (const XmlNode::Attribute& a : props.attributes())
         if (transition_attribute(a))
-            kept += " " + (a.prefix.empty() ? a.local : a.prefix + ":" + a.local) + "=\"" + escaped_attribute(a.value) + "\"";
+            kept += " " + (a.prefix.empty() ? a.local : a.prefix + ":" + a.local) + "=\"" + exporting::escaped(a.value) + "\"";
     if (kept.empty()) return;
     std::string type = props.attr("type", ns::smil).value_or("");
     std::string subtype = props.attr("subtype", ns::smil).value_or("");

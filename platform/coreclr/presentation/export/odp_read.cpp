@@ -1,6 +1,5 @@
 // OpenDocument presentations read into the model: pages, their shapes with
 // frames, fills, lines and text, pictures, tables, groups and notes.
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +29,7 @@
 #include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
@@ -123,24 +123,13 @@ std::optional<fill::Argb> colour(std::string_view text) {
 
 void set_solid(gen::GenObject& fill_format, const fill::Argb& c) {
     model::set(fill_format, field::FillType, en::FillType::Solid);
-    Gen format = sub(fill_format, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
-    lines::set_colour_record(*format, prop::Color, c);
-    model::set(*format, field::ColorType, en::ColorType::RGB);
+    rgb_colour(fill_format, prop::SolidFillColor, c);
 }
 
 Bytes decode_base64(const std::string& text) {
-    std::string clean;
-    for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) clean += c;
-    if (clean.size() % 4 != 0) ox::corrupt_package("an embedded picture is damaged");
-    Bytes out(clean.size() / 4 * 3 + 1);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
-                            static_cast<int>(clean.size()));
-    if (n < 0) ox::corrupt_package("an embedded picture is damaged");
-    std::size_t size = static_cast<std::size_t>(n);
-    for (std::size_t i = clean.size(); i > 0 && clean[i - 1] == '='; --i) --size;
-    out.resize(size);
-    return out;
+    std::optional<Bytes> out = exporting::from_base64(text);
+    if (!out) ox::corrupt_package("an embedded picture is damaged");
+    return std::move(*out);
 }
 
 // Whether a document writes bare angles in tenths of a degree, as

@@ -73,15 +73,6 @@ std::string escaped_line(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> split(const std::string& text, char at) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(at, start)) != std::string::npos; start = end + 1)
-        out.push_back(text.substr(start, end - start));
-    out.push_back(text.substr(start));
-    return out;
-}
-
 }  // namespace
 
 void read_show_settings(const XmlNode& settings, const std::vector<XmlNode>& pages, const std::vector<Gen>& slides,

@@ -2,7 +2,6 @@
 // content, styles, meta and settings with its pictures (ODP, OTP), or the
 // same held in one flat XML document (FODP).
 #include <cairo.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cctype>
@@ -122,21 +121,7 @@ std::string hex_colour(const fill::Argb& c) {
     return out;
 }
 
-std::string base64(const Bytes& data) {
-    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-// The markup an XmlWriter made, without its XML declaration.
-std::string fragment(XmlWriter& xml) {
-    Bytes bytes = xml.finish();
-    std::string s(bytes.begin(), bytes.end());
-    std::size_t end = s.find("?>");
-    if (end != std::string::npos) s.erase(0, s.find('<', end));
-    return s;
-}
+using exporting::base64;
 
 std::vector<Gen> items(const gen::GenObject& list) {
     std::vector<Gen> out;

@@ -160,7 +160,11 @@ void escape_into(std::string& out, std::string_view text, bool attribute) {
 TextRepairs::TextRepairs() : m_outer(replaced_characters) { replaced_characters = &m_count; }
 TextRepairs::~TextRepairs() { replaced_characters = m_outer; }
 
-XmlWriter::XmlWriter() { m_out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"; }
+namespace {
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+}  // namespace
+
+XmlWriter::XmlWriter() { m_out = kDeclaration; }
 
 void XmlWriter::end_start_tag() {
     if (m_in_start_tag) {
@@ -243,6 +247,11 @@ Bytes XmlWriter::finish() {
     if (!m_open.empty()) throw DotNetException{"System.InvalidOperationException", "An XML element is left open."};
     const auto* bytes = reinterpret_cast<const uint8_t*>(m_out.data());
     return Bytes(bytes, bytes + m_out.size());
+}
+
+std::string XmlWriter::fragment() {
+    if (!m_open.empty()) throw DotNetException{"System.InvalidOperationException", "An XML element is left open."};
+    return m_out.substr(kDeclaration.size());
 }
 
 // ---------------------------------------------------------------- reading

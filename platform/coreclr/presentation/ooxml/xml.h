@@ -96,6 +96,8 @@ public:
 
     // The part's bytes; every element must be closed.
     Bytes finish();
+    // The markup written, without its XML declaration (for a larger document); every element must be closed.
+    std::string fragment();
 
 private:
     void end_start_tag();
