@@ -38,9 +38,9 @@ std::string points(double value) {
 
 }  // namespace
 
-std::string text_style_markup(const gen::GenObject& shape) {
+std::string text_style_markup(const gen::GenObject& shape, bool frame_element) {
     if (ox::kept::noted(shape, kNotedTextStyle).empty()) return {};
-    Gen frame = tx::frame_of(shape);
+    Gen frame = frame_element ? nullptr : tx::frame_of(shape);
     Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
     Gen style = format ? model::get(*format, field::TextStyle) : nullptr;
     Gen level = style ? tx::style_level(*style, 0) : nullptr;

@@ -13,8 +13,8 @@ namespace velmora::standin::presentation::odf {
 
 // The markup of the paragraph style (style:paragraph-properties, then
 // style:text-properties where the first level of the shape's text style
-// sets its words' size, weight or slant); empty: the shape was read with no
-// draw:text-style-name.
-std::string text_style_markup(const gen::GenObject& shape);
+// sets its words' size, weight or slant; of a frame, whose words do not take
+// it, none); empty: the shape was read with no draw:text-style-name.
+std::string text_style_markup(const gen::GenObject& shape, bool frame);
 
 }  // namespace velmora::standin::presentation::odf

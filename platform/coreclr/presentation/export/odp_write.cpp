@@ -328,7 +328,8 @@ void Writer::layer_attributes(XmlWriter& xml, const gen::GenObject& shape) {
 
 // The paragraph style of a shape read with a draw:text-style-name (a master's field frame names its own).
 void Writer::text_style_attribute(XmlWriter& xml, const gen::GenObject& shape) {
-    if (std::string style = text_style_markup(shape); !style.empty() && !xml.has_attr("draw:text-style-name"))
+    if (std::string style = text_style_markup(shape, xml.open_element() == "draw:frame");
+        !style.empty() && !xml.has_attr("draw:text-style-name"))
         xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", style));
 }
 
