@@ -70,8 +70,9 @@ std::optional<std::vector<uint8_t>> from_base64(std::string_view text) {
     std::vector<uint8_t> out(clean.size() / 4 * 3 + 1);
     int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
     if (n < 0) return std::nullopt;
-    std::size_t size = static_cast<std::size_t>(n);
-    for (std::size_t i = clean.size(); i > 0 && clean[i - 1] == '='; --i) --size;
+    std::size_t padding = clean.size() - (clean.find_last_not_of('=') + 1);
+    if (padding > 2) return std::nullopt;
+    std::size_t size = static_cast<std::size_t>(n) - padding;
     out.resize(size);
     return out;
 }
