@@ -1,7 +1,6 @@
 // Write protection as presentation.xml's p:modifyVerifier: the SHA-512
 // verifier's salt, hash and spin count in base64, never the password.
 #include "presentation/document/presentation_model.h"
-#include "presentation/export/markup_text.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/model/access.h"
@@ -16,12 +15,10 @@ namespace velmora::standin::ooxml::parts {
 
 namespace {
 
-using presentation::exporting::base64;
-
 // Decoded base64 (nullopt: not base64, or longer than any verifier's field).
 std::optional<Bytes> unbase64(const std::string& text) {
     if (text.empty() || text.size() > 4096) return std::nullopt;
-    return presentation::exporting::from_base64(text);
+    return from_base64(text);
 }
 
 // A verifier of another form (the hash PowerPoint gives by algorithm id,
