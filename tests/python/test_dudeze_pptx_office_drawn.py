@@ -921,13 +921,17 @@ class DrawnChartsTest(_DrawnDecks):
     PREFIX = "velmora-office-drawn-charts-"
     DRAWN = {name: DECKS[name] for name in CHART_DECKS}
 
+    def word_pages(self, deck):
+        """The words of each page of a deck with their boxes, as velmora's PDF and LibreOffice's place them:
+        [(velmora's, LibreOffice's)]."""
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, deck + "-velmora.pdf")
+        loaded(self.packages[deck][0]).save(path, export.SaveFormat.PDF)
+        return list(zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf(deck))))
+
     def test_axis_labels_stand_where_libreoffice_puts_them(self):
         # where each axis crosses, which way it runs, how the values stack: the labels show it
-        from velmora.dudeze import export
-        path = os.path.join(self.folder, "chart_axes-velmora.pdf")
-        loaded(self.packages["chart_axes"][0]).save(path, export.SaveFormat.PDF)
-        pages = zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_axes")))
-        for (name, _), (mine, theirs) in zip(AXIS_CHARTS, pages):
+        for (name, _), (mine, theirs) in zip(AXIS_CHARTS, self.word_pages("chart_axes")):
             with self.subTest(name):
                 mine, theirs = _axis_words(mine), _axis_words(theirs)
                 self.assertEqual({w: len(at) for w, at in mine.items()}, {w: len(at) for w, at in theirs.items()})
@@ -938,11 +942,7 @@ class DrawnChartsTest(_DrawnDecks):
     def test_3d_bar_labels_stand_where_libreoffice_puts_them(self):
         # at right angles each label by its anchor on the bar seen in depth: outside or inside the end, at the
         # base or in the middle
-        from velmora.dudeze import export
-        path = os.path.join(self.folder, "chart_labels-velmora.pdf")
-        loaded(self.packages["chart_labels"][0]).save(path, export.SaveFormat.PDF)
-        pages = zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_labels")))
-        for (name, _), (mine, theirs) in zip(DEEP_LABELS, pages):
+        for (name, _), (mine, theirs) in zip(DEEP_LABELS, self.word_pages("chart_labels")):
             with self.subTest(name):
                 mine, theirs = ({w: at for w, at in _axis_words(words).items() if re.fullmatch(r"\d\.\d\d", w)}
                                 for words in (mine, theirs))
