@@ -161,8 +161,8 @@ double bar_box_depth(const Plot& p, double length) {
     return share * length / (1 + share * turn);
 }
 
-// How far a 3-D bar's label stands from its anchor at right angles (points): LibreOffice's 2.6 mm beside it,
-// over or under it that and the room of its text box over the words
+// How far a 3-D bar's label stands from its anchor at right angles (points), beside it and over or under it:
+// LibreOffice's 2.6 mm and the room its label box keeps about the words
 constexpr double kLabelGapAcross = 8.4, kLabelGapUp = 9.8;
 
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
