@@ -174,7 +174,7 @@ struct Lent {
 struct LentStreams {
     int scopes = 0;
     std::vector<Lent> lent;
-    std::unordered_multimap<uint64_t, std::size_t> by_sum;  // into `lent`
+    std::unordered_multimap<uint64_t, std::size_t> by_sum, by_size;  // into `lent`
 };
 thread_local LentStreams lent_streams;
 
@@ -189,6 +189,7 @@ void lend_stream(const uint8_t* stream, std::size_t length, const Bytes& data, u
         if (held.size() == length && std::memcmp(held.data(), stream, length) == 0) return;
     }
     lent_streams.by_sum.emplace(sum_of(crc, data.size()), lent_streams.lent.size());
+    lent_streams.by_size.emplace(data.size(), lent_streams.lent.size());
     lent_streams.lent.push_back({Bytes(stream, stream + length), data, crc});
 }
 
@@ -204,6 +205,16 @@ const Bytes* lent_stream(const Bytes& data, uint32_t crc) {
     return nullptr;
 }
 
+// The CRC of `data`: that of a lent stream's bytes when they are these, else taken.
+uint32_t crc_of(const Bytes& data) {
+    auto [first, last] = lent_streams.by_size.equal_range(data.size());
+    for (; first != last; ++first) {
+        const Lent& lent = lent_streams.lent[first->second];
+        if (lent.data == data) return lent.crc;
+    }
+    return static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+}
+
 }  // namespace
 
 StreamReuse::StreamReuse() { ++lent_streams.scopes; }
@@ -211,6 +222,7 @@ StreamReuse::StreamReuse() { ++lent_streams.scopes; }
 StreamReuse::~StreamReuse() {
     if (--lent_streams.scopes == 0) {
         lent_streams.by_sum.clear();
+        lent_streams.by_size.clear();
         lent_streams.lent.clear();
     }
 }
@@ -513,7 +525,7 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
         bool store = entry.stored;
         if (!store) {
             Deflated& packed = deflated[at];
-            const uint32_t crc = static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+            const uint32_t crc = crc_of(data);
             const uint64_t sum = (uint64_t{crc} << 32) ^ data.size();
             auto [first, last] = deflated_by_sum.equal_range(sum);
             for (; first != last; ++first) {
@@ -839,7 +851,7 @@ std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name)
 }
 
 std::string crc_key(const Bytes& data) {
-    return "crc:" + std::to_string(data.size()) + ":" + std::to_string(crc32_z(0, data.data(), data.size()));
+    return "crc:" + std::to_string(data.size()) + ":" + std::to_string(crc_of(data));
 }
 
 std::string packed_key(const Bytes& packed) {
