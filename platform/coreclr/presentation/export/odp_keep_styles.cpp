@@ -38,9 +38,17 @@ constexpr char kStart = '\x1c', kEnd = '\x1d';
 // The definitions of office:styles kept when unused.
 constexpr const char* kDefinitions[] = {"gradient", "hatch", "stroke-dash", "marker", "fill-image", "opacity"};
 
+// An element's markup without the declarations of the namespaces the written documents declare.
+std::string bare(const XmlNode& node) {
+    return ox::kept::without_declared(node.marked_markup(nullptr, nullptr), [](std::string_view prefix, std::string_view uri) {
+        const char* declared = prefix_of(uri);
+        return declared && prefix == declared;
+    });
+}
+
 std::string children_markup(const XmlNode& node) {
     std::string out;
-    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += child.markup();
+    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += bare(child);
     return out;
 }
 
@@ -131,7 +139,7 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
             if (!name || used.count(std::string(element) + '\n' + *name) ||
                 (std::string_view(element) == "fill-image" && !s.child(ns::office, "binary-data")))
                 continue;
-            add(definitions, record({*name, s.markup()}));
+            add(definitions, record({*name, bare(s)}));
         }
     ox::kept::note(presentation, kNotedDefinitions, definitions);
     // the handout's page layout is kept with the handout
@@ -140,7 +148,7 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
     const std::string handouts = handout ? handout.attr("presentation-page-layout-name", ns::presentation).value_or("") : "";
     for (const XmlNode& s : list ? list.children(ns::style, "presentation-page-layout") : std::vector<XmlNode>{})
         if (std::string name = s.attr("name", ns::style).value_or(""); !name.empty() && name != handouts)
-            add(layouts, record({name, s.markup()}));
+            add(layouts, record({name, bare(s)}));
     ox::kept::note(presentation, kNotedPageLayouts, layouts);
     // each master page's notes page on its master, with its notes style
     Gen held = model::get(presentation, field::Masters);
@@ -164,7 +172,7 @@ void declarations_kept(const XmlNode& body, gen::GenObject& presentation) {
     std::string out;
     for (const char* kind : kKinds)
         for (const XmlNode& decl : body.children(ns::presentation, (std::string(kind) + "-decl").c_str()))
-            add(out, record({kind, decl.attr("name", ns::presentation).value_or(""), decl.markup()}));
+            add(out, record({kind, decl.attr("name", ns::presentation).value_or(""), bare(decl)}));
     ox::kept::note(presentation, kNotedDeclarations, out);
 }
 

@@ -1981,7 +1981,7 @@ std::string Writer::page_layout_name(const gen::GenObject* layout) {
         if (Gen list = holder ? model::get(*holder, field::Shapes) : nullptr)
             for (const Gen& shape : items(*list))
                 if (placeholder_class(*shape)) placed.push_back(shape);
-    std::string out = "<style:presentation-page-layout style:name=\"" + name + "\">";
+    std::string out;
     std::set<const gen::GenObject*> used;
     for (const char* object : kind->objects) {
         // vertical objects are at their horizontal counterparts' places
@@ -1996,7 +1996,9 @@ std::string Writer::page_layout_name(const gen::GenObject* layout) {
         out += std::string("<presentation:placeholder presentation:object=\"") + object + "\" svg:x=\"" + pt(f.x) +
                "\" svg:y=\"" + pt(f.y) + "\" svg:width=\"" + pt(f.width) + "\" svg:height=\"" + pt(f.height) + "\"/>";
     }
-    m_page_layouts += out + "</style:presentation-page-layout>";
+    // (an empty one as a kept one reads back)
+    const std::string head = "<style:presentation-page-layout style:name=\"" + name + "\"";
+    m_page_layouts += out.empty() ? head + "/>" : head + ">" + out + "</style:presentation-page-layout>";
     return name;
 }
 
