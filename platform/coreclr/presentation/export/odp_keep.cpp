@@ -84,16 +84,6 @@ std::string renamed(const XmlNode& node, const char* element, const std::map<std
     return xml.fragment();
 }
 
-// The style of `family` (or the page layout, for null) named `name` among a root's automatic styles (null: none).
-XmlNode automatic_style(const XmlNode& root, const char* family, const std::string& name) {
-    XmlNode list = root.child(ns::office, "automatic-styles");
-    for (const XmlNode& s : list ? list.children(ns::style, family ? "style" : "page-layout") : std::vector<XmlNode>{})
-        if (s.attr("name", ns::style).value_or("") == name &&
-            (!family || s.attr("family", ns::style).value_or("") == family))
-            return s;
-    return XmlNode();
-}
-
 // A root's font faces as records of name and markup.
 std::string faces_of(const XmlNode& root) {
     std::string out;
@@ -178,6 +168,15 @@ std::string table_guard(gen::GenObject& table) {
 }
 
 }  // namespace
+
+XmlNode automatic_style(const XmlNode& root, const char* family, const std::string& name) {
+    XmlNode list = root.child(ns::office, "automatic-styles");
+    for (const XmlNode& s : list ? list.children(ns::style, family ? "style" : "page-layout") : std::vector<XmlNode>{})
+        if (s.attr("name", ns::style).value_or("") == name &&
+            (!family || s.attr("family", ns::style).value_or("") == family))
+            return s;
+    return XmlNode();
+}
 
 void Collected::picture(const std::string& part, const Bytes& data) {
     // a name of the pictures' folder only: no other part's

@@ -37,6 +37,9 @@ private:
     std::map<std::string, std::string> m_pictures;  // part name (no leading slash) -> digest
 };
 
+// The style of `family` (the page layout for null) named `name` among a root's automatic styles (null: none).
+ooxml::XmlNode automatic_style(const ooxml::XmlNode& root, const char* family, const std::string& name);
+
 // The draw:layer a shape was read on, kept on it.
 void shape_layer(gen::GenObject& shape, const std::optional<std::string>& layer);
 

@@ -6,6 +6,7 @@
 
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_keep.h"
 #include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 #include "presentation/model/model.h"
@@ -19,10 +20,10 @@ namespace velmora::standin::presentation::odf::keep {
 namespace {
 
 namespace ox = velmora::standin::ooxml;
-namespace sh = velmora::standin::shapes;
-namespace tx = velmora::standin::text;
 using ox::XmlNode;
 using Gen = std::shared_ptr<gen::GenObject>;
+namespace sh = velmora::standin::shapes;
+namespace tx = velmora::standin::text;
 
 // Notes: records split by kRecord, their fields by kField (control characters XML never holds).
 constexpr const char* kNotedDefinitions = "odf/definitions";    // name, markup
@@ -61,16 +62,6 @@ std::string record(std::initializer_list<std::string> fields) {
 void add(std::string& list, const std::string& entry) {
     if (!list.empty()) list += kRecord;
     list += entry;
-}
-
-// A style of `family` (the page layout for null) named `name` among a root's automatic styles (null: none).
-XmlNode automatic_style(const XmlNode& root, const char* family, const std::string& name) {
-    XmlNode list = root.child(ns::office, "automatic-styles");
-    for (const XmlNode& s : list ? list.children(ns::style, family ? "style" : "page-layout") : std::vector<XmlNode>{})
-        if (s.attr("name", ns::style).value_or("") == name &&
-            (!family || s.attr("family", ns::style).value_or("") == family))
-            return s;
-    return XmlNode();
 }
 
 XmlNode common_style(const XmlNode& root, const std::string& name) {
