@@ -150,6 +150,10 @@ void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& f
 
 }  // namespace
 
+// How far a 3-D bar's label stands from its anchor at right angles (points): LibreOffice's 2.6 mm beside it,
+// over or under it that and the room of its text box over the words
+constexpr double kLabelGapAcross = 8.4, kLabelGapUp = 9.8;
+
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     bool horizontal = p.kind.family == Family::bar;
     std::size_t n = point_count(p), m = p.values.size();
@@ -229,11 +233,25 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             // base, or at its centre (the default of stacked ones).
             const Labels& l = p.label_of(k, i);
             double dir = b >= a ? 1 : -1;  // the page direction from base to end
+            bool centred = at(l, Position::Center) || (!clustered && !at(l, Position::OutsideEnd) &&
+                                                        !at(l, Position::InsideEnd) && !at(l, Position::InsideBase));
+            if (front_labels) {
+                // as LibreOffice places them: an anchor on the bar's front face at its end or base (a centred
+                // label's in the bar's middle, halfway deep) seen as the box is, the label a fixed distance
+                // from it away from the bar (toward the base inside the end)
+                double middle = horizontal ? plot.y + plot.h - along - bar / 2 : plot.x + along + bar / 2;
+                double end = at(l, Position::InsideBase) ? a : centred ? (a + b) / 2 : b, z = centred ? 0.5 : z0;
+                View::Point anchor = horizontal ? view.at(end, middle, z) : view.at(middle, end, z);
+                double away = centred ? 0 : at(l, Position::InsideEnd) ? -dir : dir, align = away > 0 ? 0 : 1;
+                if (centred) label_at(cr, l, text, anchor.x, anchor.y, 0.5, 0.5);
+                else if (horizontal) label_at(cr, l, text, anchor.x + away * kLabelGapAcross, anchor.y, align, 0.5);
+                else label_at(cr, l, text, anchor.x, anchor.y + away * kLabelGapUp, 0.5, align);
+                continue;
+            }
             double where = b + dir * 2, align = dir > 0 ? 0 : 1;
             if (at(l, Position::InsideEnd)) where = b - dir * 2, align = 1 - align;
             else if (at(l, Position::InsideBase)) where = a + dir * 2;
-            else if (at(l, Position::Center) || (!clustered && !at(l, Position::OutsideEnd)))
-                where = (a + b) / 2, align = 0.5;
+            else if (centred) where = (a + b) / 2, align = 0.5;
             if (horizontal) label_at(cr, l, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
             else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
