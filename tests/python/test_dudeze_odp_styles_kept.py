@@ -25,7 +25,8 @@ LAYOUTS = ('<style:presentation-page-layout style:name="AL1T0"><presentation:pla
            '</style:presentation-page-layout><style:presentation-page-layout style:name="AL2T19">'
            '<presentation:placeholder presentation:object="title" svg:x="2cm" svg:y="1cm" svg:width="24cm" '
            'svg:height="3cm"/></style:presentation-page-layout>')
-DECLARATIONS = ('<presentation:footer-decl presentation:name="ftr1">Quarterly review</presentation:footer-decl>'
+DECLARATIONS = ('<presentation:header-decl presentation:name="hdr1">Board notes</presentation:header-decl>'
+                '<presentation:footer-decl presentation:name="ftr1">Quarterly review</presentation:footer-decl>'
                 '<presentation:date-time-decl presentation:name="dtd1" presentation:source="fixed">29 December 2026'
                 '</presentation:date-time-decl>')
 
@@ -37,8 +38,8 @@ def kept_document():
     automatic = F.page_style(F.graphic_style("gr1", 'draw:fill="gradient" draw:fill-gradient-name="Sky"'),
                              shown="footer page-number date-time")
     pages = [F.page(n, F.title("Page %d" % n) + (F.custom_shape("rectangle", (3, 5, 6, 4), "gr1") if n == 1 else ""))
-             .replace("<draw:page ", '<draw:page presentation:use-footer-name="ftr1" '
-                      'presentation:use-date-time-name="dtd1" ', 1) for n in (1, 2)]
+             .replace("<draw:page ", '<draw:page presentation:use-header-name="hdr1" presentation:use-footer-name='
+                      '"ftr1" presentation:use-date-time-name="dtd1" ', 1) for n in (1, 2)]
     pages[0] = DECLARATIONS + pages[0]
     return F.document(pages, automatic, masters=(F.MASTER_PAGE_STYLE + FIELD_STYLES, master), common=UNUSED + LAYOUTS)
 
@@ -89,6 +90,17 @@ class StylesKeptTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([p.get(PRESENTATION + "presentation-page-layout-name")
                           for p in self.content.iter(DRAW + "page")], ["AL1T0", "AL1T0"])
 
+    def test_a_page_on_a_layout_of_another_kind_names_its_own(self):
+        def laid_otherwise(deck):
+            deck.dudeze[1].layout_slide = deck.layout_dudeze.get_by_type(dudeze.SlideLayoutType.TITLE_ONLY)
+        data = resaved(laid_otherwise)
+        styles, content = part(data, "styles.xml"), part(data, "content.xml")
+        first, second = (p.get(PRESENTATION + "presentation-page-layout-name") for p in content.iter(DRAW + "page"))
+        self.assertEqual(first, "AL1T0")
+        self.assertNotIn(second, ("AL1T0", "AL2T19"))
+        objects = named(styles, STYLE + "presentation-page-layout")[second]
+        self.assertEqual([p.get(PRESENTATION + "object") for p in objects], ["title"])
+
     def test_master_pages_keep_their_notes_page(self):
         automatic = named(self.styles.find("office:automatic-styles", NS), STYLE + "page-layout")
         common = named(self.styles.find("office:styles", NS), STYLE + "style")
@@ -108,12 +120,13 @@ class StylesKeptTest(velmora_support.LiveHandlesTestCase):
         body = self.content.find(".//office:presentation", NS)
         self.assertEqual([(e.tag.split("}")[1], e.get(PRESENTATION + "name"), e.text) for e in body
                           if e.tag.endswith("-decl")],
-                         [("footer-decl", "ftr1", "Quarterly review"), ("date-time-decl", "dtd1", "29 December 2026")])
+                         [("header-decl", "hdr1", "Board notes"), ("footer-decl", "ftr1", "Quarterly review"),
+                          ("date-time-decl", "dtd1", "29 December 2026")])
         pages = self.content.findall(".//draw:page", NS)
         automatic = named(self.content, STYLE + "style")
         for page in pages:
-            self.assertEqual((page.get(PRESENTATION + "use-footer-name"), page.get(PRESENTATION + "use-date-time-name")),
-                             ("ftr1", "dtd1"))
+            self.assertEqual([page.get(PRESENTATION + "use-%s-name" % kind) for kind in ("header", "footer", "date-time")],
+                             ["hdr1", "ftr1", "dtd1"])
             self.assertEqual([f.get(PRESENTATION + "class") for f in page.findall("draw:frame", NS)
                               if f.get(PRESENTATION + "class") in ("footer", "date-time")], [])
             shown = automatic[page.get(DRAW + "style-name")].find("style:drawing-page-properties", NS)

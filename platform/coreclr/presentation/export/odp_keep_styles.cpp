@@ -116,7 +116,7 @@ std::string shown(const gen::GenObject& shape) {
     return std::string(place) + " " + (frame ? utf16_to_utf8(tx::frame_text(*frame)) : std::string());
 }
 
-const char* kKinds[] = {"footer", "date-time", "header"};
+const char* kKinds[] = {"header", "footer", "date-time"};
 
 }  // namespace
 
