@@ -3,8 +3,9 @@ model reads: the gradients, hatches, dashes and markers of office:styles no
 shape takes (under their names, which no definition the writer makes takes),
 the presentation page layouts with the one each page names, each master
 page's notes page, and the footer and date declarations the pages show
-(while a page's footer or date shows what it showed; else the page's own
-frame is written, as it is in PPTX)."""
+and page numbers its master shows (while a page's footer, date or number
+shows what it showed; else the page's own frame is written, as it is in
+PPTX)."""
 import io
 import unittest
 
@@ -127,11 +128,12 @@ class StylesKeptTest(velmora_support.LiveHandlesTestCase):
         for page in pages:
             self.assertEqual([page.get(PRESENTATION + "use-%s-name" % kind) for kind in ("header", "footer", "date-time")],
                              ["hdr1", "ftr1", "dtd1"])
-            self.assertEqual([f.get(PRESENTATION + "class") for f in page.findall("draw:frame", NS)
-                              if f.get(PRESENTATION + "class") in ("footer", "date-time")], [])
+            # the master's footer, date and number shown, none of the page's own
+            self.assertEqual(["".join(shape.itertext()) for shape in page if shape.tag != PRESENTATION + "notes"],
+                             ["Page %s" % page.get(DRAW + "name")[-1]] + [""] * (page.get(DRAW + "name") == "page1"))
             shown = automatic[page.get(DRAW + "style-name")].find("style:drawing-page-properties", NS)
-            self.assertEqual((shown.get(PRESENTATION + "display-footer"), shown.get(PRESENTATION + "display-date-time")),
-                             ("true", "true"))
+            self.assertEqual([shown.get(PRESENTATION + "display-" + kind) for kind in ("footer", "date-time", "page-number")],
+                             ["true"] * 3)
 
     def test_a_page_whose_footer_changed_writes_its_own(self):
         def changed(deck):

@@ -230,15 +230,18 @@ Bytes table_preview_of(gen::GenObject& table) {
     return unbase64(noted.substr(at + 1));
 }
 
-namespace {
+std::string bare(const XmlNode& node) {
+    return ox::kept::without_declared(node.marked_markup(nullptr, nullptr), [](std::string_view prefix, std::string_view uri) {
+        const char* declared = prefix_of(uri);
+        return declared && prefix == declared;
+    });
+}
 
 std::string children_markup(const XmlNode& node) {
     std::string out;
-    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += child.markup();
+    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += bare(child);
     return out;
 }
-
-}  // namespace
 
 void notes_thumbnail(const XmlNode& thumbnail, const XmlNode& page_style, const XmlNode& style,
                      gen::GenObject& notes) {

@@ -39,19 +39,7 @@ constexpr char kStart = '\x1c', kEnd = '\x1d';
 // The definitions of office:styles kept when unused.
 constexpr const char* kDefinitions[] = {"gradient", "hatch", "stroke-dash", "marker", "fill-image", "opacity"};
 
-// An element's markup without the declarations of the namespaces the written documents declare.
-std::string bare(const XmlNode& node) {
-    return ox::kept::without_declared(node.marked_markup(nullptr, nullptr), [](std::string_view prefix, std::string_view uri) {
-        const char* declared = prefix_of(uri);
-        return declared && prefix == declared;
-    });
-}
 
-std::string children_markup(const XmlNode& node) {
-    std::string out;
-    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += bare(child);
-    return out;
-}
 
 std::string record(std::initializer_list<std::string> fields) {
     std::string out;
@@ -168,7 +156,7 @@ void declarations_kept(const XmlNode& body, gen::GenObject& presentation) {
 }
 
 void page_declarations(const XmlNode& node, gen::GenObject& slide, const gen::GenObject* footer,
-                       const gen::GenObject* date) {
+                       const gen::GenObject* date, const gen::GenObject* number) {
     std::string out;
     for (const char* kind : kKinds) {
         std::optional<std::string> name = node.attr((std::string("use-") + kind + "-name").c_str(), ns::presentation);
@@ -176,6 +164,7 @@ void page_declarations(const XmlNode& node, gen::GenObject& slide, const gen::Ge
         // (a declaration the page does not show: nothing shown)
         if (name) add(out, record({kind, *name, lent ? shown(*lent) : ""}));
     }
+    if (number) add(out, record({"page-number", "", shown(*number)}));
     ox::kept::note(slide, kNotedDeclared, out);
 }
 
@@ -246,6 +235,14 @@ std::string StylesWritten::declared(const gen::GenObject& slide, const gen::GenO
         return fields[1];
     }
     return {};
+}
+
+bool StylesWritten::master_number(const gen::GenObject& slide, const gen::GenObject& shape) {
+    for (const std::string& entry : split(ox::kept::noted(slide, kNotedDeclared), kRecord))
+        if (std::vector<std::string> fields = split(entry, kField);
+            fields.size() == 3 && fields[0] == "page-number" && fields[2] == shown(shape))
+            return true;
+    return false;
 }
 
 std::string StylesWritten::declarations() const {

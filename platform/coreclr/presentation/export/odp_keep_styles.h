@@ -25,9 +25,9 @@ void page_layout_named(gen::GenObject& slide, const std::string& name, std::opti
 // The declarations of office:presentation, on the presentation.
 void declarations_kept(const ooxml::XmlNode& presentation_body, gen::GenObject& presentation);
 // The declarations page `node` names, on `slide`, with what the footer and date shapes its master lent it for
-// them show (`footer`, `date`; null where it shows none).
+// them show (`footer`, `date`; null where it shows none), and what the page number it lent shows (`number`).
 void page_declarations(const ooxml::XmlNode& node, gen::GenObject& slide, const gen::GenObject* footer,
-                       const gen::GenObject* date);
+                       const gen::GenObject* date, const gen::GenObject* number);
 
 // Writing.
 class StylesWritten {
@@ -59,6 +59,9 @@ public:
     // where the page named it and showed nothing of it: its name, else empty (a shape is then written as
     // the page's own).
     std::string declared(const gen::GenObject& slide, const gen::GenObject* shape, const char* kind);
+    // Whether `shape`, page `slide`'s number, is the one its master lent it, showing what it showed and
+    // standing where it stood when read (the page then shows its master's).
+    static bool master_number(const gen::GenObject& slide, const gen::GenObject& shape);
     // The declarations the pages written name, for office:presentation before its pages.
     std::string declarations() const;
 

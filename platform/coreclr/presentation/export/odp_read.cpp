@@ -2201,16 +2201,17 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
         Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
         const std::size_t before = list->item_count();
         m_masters.page(props, *slide, footer != nullptr, date != nullptr);
-        // the shapes lent for the declarations the page names
-        Gen lent[2];
+        // the shapes lent for the declarations the page names, and for its number
+        Gen lent[3];
         std::vector<Gen> read = model::objects(*list);
         for (std::size_t i = before; i < read.size(); ++i)
             if (Gen placeholder = model::get(*read[i], field::Placeholder)) {
                 std::optional<int64_t> type = ox::dml::int_value(*placeholder, prop::Type);
                 if (type == en::PlaceholderType::Footer && footer) lent[0] = read[i];
                 if (type == en::PlaceholderType::DateAndTime && date) lent[1] = read[i];
+                if (type == en::PlaceholderType::SlideNumber) lent[2] = read[i];
             }
-        keep::page_declarations(node, *slide, lent[0].get(), lent[1].get());
+        keep::page_declarations(node, *slide, lent[0].get(), lent[1].get(), lent[2].get());
         m_footer.clear(), m_date.clear();
         m_current_date = false;
     }

@@ -1844,8 +1844,8 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group)
         props += fill_properties(fill::page_background(slide), page_frame());
     if (!model::get_or(slide, field::ShowMasterShapes, true)) props += " presentation:background-objects-visible=\"false\"";
-    // a page's footer and date are its declarations' where they show what they showed when read, else
-    // shapes of its own, as its number is
+    // a page's footer and date are its declarations' where they show what they showed when read, its
+    // number its master's where it is the one its master lent it; else each is a shape of its own
     std::map<std::string, std::string> declared;  // kind -> the declaration named
     std::set<std::string> shown;
     m_declared.clear();
@@ -1856,6 +1856,11 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
                 const char* kind = type == en::PlaceholderType::Footer        ? "footer"
                                    : type == en::PlaceholderType::DateAndTime ? "date-time"
                                                                                : nullptr;
+                if (type == en::PlaceholderType::SlideNumber && !shown.count("page-number") &&
+                    keep::StylesWritten::master_number(slide, *shape)) {
+                    shown.insert("page-number");
+                    m_declared.insert(shape.get());
+                }
                 if (!kind || declared.count(kind)) continue;
                 if (std::string name = m_kept_styles.declared(slide, shape.get(), kind); !name.empty()) {
                     declared[kind] = name;
