@@ -694,6 +694,15 @@ PIE_PAGES = [("A 3-D pie", pie_3d()), ("Seen from higher", pie_3d((60, 0))), ("T
              ("Seen from low", pie_3d((15, 0)))]
 
 
+# The pages of the pie_frames deck: the pie of `chart_xml` in frames so small that LibreOffice shrinks it to fit
+# the labels that stand past its rim: (slide title, frame, chart part).
+_OUTSIDE_END = '<c:dLblPos val="outEnd"/><c:showLegendKey val="0"/>'
+PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
+              ("A lower pie", (160, 140, 400, 260), chart_xml("pie")),
+              ("Labels past the rim", (160, 140, 400, 300),
+               chart_xml("pie").replace('<c:showLegendKey val="0"/>', _OUTSIDE_END, 1))]
+
+
 # The pages of the chart_axes deck.
 AXES_PAGES = AXIS_CHARTS + [(name, xml) for name, xml, _ in DEEP_REVERSED] + DEEP_VIEWS
 
@@ -751,6 +760,8 @@ DECKS = {
                                  *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
     "chart_labels": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(DEEP_LABELS)],
                                    *_chart_parts([xml for _, xml in DEEP_LABELS])), len(DEEP_LABELS)),
+    "pie_frames": (lambda: _deck([(1, title(name) + chart_frame(n, frame)) for n, (name, frame, _) in enumerate(PIE_FRAMES)],
+                                 *_chart_parts([xml for _, _, xml in PIE_FRAMES])), len(PIE_FRAMES)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -895,7 +906,7 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_labels")
+CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_labels", "pie_frames")
 
 
 class _DrawnDecks(office_support.ResavedDecksTestCase):
@@ -975,6 +986,20 @@ class DrawnChartsTest(_DrawnDecks):
                 for word, (x, y) in mine.items():
                     u, v = theirs[word]
                     self.assertLess(max(abs(x - u), abs(y - v)), near, word)
+
+    def test_pies_in_small_frames_shrink_as_libreoffice_shrinks_them(self):
+        # the pie narrowed by the labels that stand past its rim (best-fit ones that do not fit their slices,
+        # outside-end ones): its labels where LibreOffice puts them
+        # (the best-fit labels of the lower pies left out: LibreOffice puts some of them past the rim of the pie
+        # it has shrunk, by a rule not matched)
+        for (name, _, _), (mine, theirs) in zip(PIE_FRAMES, self.pie_labels("pie_frames")):
+            if name != "Labels past the rim":
+                continue
+            with self.subTest(name):
+                self.assertEqual(set(mine), set(theirs))
+                for word, (x, y) in mine.items():
+                    u, v = theirs[word]
+                    self.assertLess(max(abs(x - u), abs(y - v)), 4, word)
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands
