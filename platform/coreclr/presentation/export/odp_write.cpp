@@ -262,7 +262,7 @@ private:
     Form m_form;
     keep::Written m_kept;  // what the presentation keeps of the document it was read of
     keep::StylesWritten m_kept_styles;
-    std::set<const gen::GenObject*> m_declared;  // the page's footer and date shapes its declarations show
+    std::set<const gen::GenObject*> m_declared;  // the page's footer, date and number its master shows instead
     // the pages' automatic styles and the master pages'; the shapes written take the current
     Styles m_page_styles, m_master_styles{"M"};
     Styles* m_styles = &m_page_styles;
