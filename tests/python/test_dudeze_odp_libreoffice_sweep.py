@@ -892,13 +892,12 @@ def kinds_deck():
         + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#c9211e" svg:stroke-width="0.08cm"')
         + graphic_style("gr3", 'draw:fill="none" draw:stroke="none"'))
     shapes = [
-        '<draw:line draw:style-name="gr2" draw:layer="layout" svg:x1="2cm" svg:y1="12cm" svg:x2="10cm" svg:y2="4cm">'
-        '<text:p>Line</text:p></draw:line>',
+        '<draw:line draw:style-name="gr2" draw:layer="layout" svg:x1="2cm" svg:y1="12cm" svg:x2="10cm" svg:y2="4cm"/>',
         '<draw:polyline draw:style-name="gr2" draw:layer="layout" %s svg:viewBox="0 0 6000 4000" '
         'draw:points="0,4000 2000,0 4000,3000 6000,1000"/>' % box(12, 4, 6, 4),
         '<draw:polygon draw:style-name="gr1" draw:layer="layout" svg:width="5cm" svg:height="4cm" '
         'draw:transform="rotate (-0.3) translate (3cm 6cm)" svg:viewBox="0 0 5000 4000" '
-        'draw:points="0,4000 2500,0 5000,4000 2500,2500"><text:p>Polygon</text:p></draw:polygon>',
+        'draw:points="0,4000 2500,0 5000,4000 2500,2500"/>',
         '<draw:path draw:style-name="gr1" draw:layer="layout" %s svg:viewBox="0 0 6000 4000" '
         'svg:d="M0 4000C1000 0 2500 0 3000 2000S5000 4000 6000 0Z"/>' % box(14, 6, 6, 4),
         '<draw:rect draw:style-name="gr1" draw:layer="layout" %s draw:corner-radius="1cm"><text:p>Rounded'
@@ -914,9 +913,9 @@ def kinds_deck():
 
 
 # Each page of the kinds deck: the elements it holds. The first shape of each is moved; that of those whose
-# attributes hold for any size is resized too (a corner radius and an arc's angles are the frame's own).
+# attributes hold for any size is resized too (an arc's angles are its frame's own; a corner radius is written anew).
 KINDS = ("line", "polyline", "polygon", "path", "rect", "ellipse circle", "frame text-box")
-RESIZED = {"line", "polyline", "polygon", "path", "frame text-box"}
+RESIZED = {"line", "polyline", "polygon", "path", "rect", "frame text-box"}
 
 
 class ElementKindsTest(velmora_support.LiveHandlesTestCase):

@@ -1,12 +1,16 @@
 // Drawing shapes written back as the element kind they were read of.
 #include "presentation/export/odp_write_kinds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <string_view>
 
 #include "gen_model_keys.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_read_geometry.h"
+#include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/kept_xml.h"
@@ -18,6 +22,8 @@ namespace velmora::standin::presentation::odf {
 namespace {
 
 namespace ox = velmora::standin::ooxml;
+namespace field = velmora::standin::field;
+namespace model = velmora::standin::model;
 namespace sh = velmora::standin::shapes;
 
 // Three or more lines: the element's qualified name, the guard, then each kept attribute as "a" (the
@@ -58,8 +64,32 @@ std::string guard(const gen::GenObject& shape, bool line, bool sized) {
     return out;
 }
 
+// An arc's angles are its frame's own: such an ellipse is kept while its size is as read.
 bool sized_kind(std::string_view local, bool has_attributes) {
-    return has_attributes && (local == "rect" || local == "ellipse" || local == "circle");
+    return has_attributes && (local == "ellipse" || local == "circle");
+}
+
+// The corner radius a rounded rectangle draws (points): its adjustment's share of the shorter side.
+std::optional<double> drawn_radius(const gen::GenObject& shape) {
+    const sh::Frame f = sh::frame_of(shape);
+    if (auto list = model::get(shape, field::Adjustments))
+        for (const auto& value : model::objects(*list))
+            return std::clamp(model::get(*value, field::RawValue) / 100000.0, 0.0, 0.5) * std::min(f.width, f.height);
+    return std::nullopt;
+}
+
+// A rectangle's corner radius as read while it draws that radius, else the one it draws.
+void corner_radius(const gen::GenObject& shape, std::string& value) {
+    const std::optional<double> drawn = drawn_radius(shape);
+    const std::optional<double> read = odf_length(value);
+    const sh::Frame f = sh::frame_of(shape);
+    if (!drawn || !read || std::fabs(std::min(*read, std::min(f.width, f.height) / 2) - *drawn) < 0.01) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", *drawn);
+    value = text;
+    while (value.back() == '0') value.pop_back();
+    if (value.back() == '.') value.pop_back();
+    value += "pt";
 }
 
 std::string kept_attributes(const ooxml::XmlNode& node, char tag, const std::vector<const char*>* only) {
@@ -113,6 +143,8 @@ KeptKind kept_kind(const gen::GenObject& shape) {
         const std::size_t space = entry.find(' ');
         if (entry.size() < 2 || space == std::string::npos) continue;
         (entry[0] == 'b' ? out.box_attributes : out.attributes).emplace_back(entry.substr(1, space - 1), entry.substr(space + 1));
+        if (out.attributes.size() && out.attributes.back().first == "draw:corner-radius")
+            corner_radius(shape, out.attributes.back().second);
     }
     out.element = element, out.line = line, out.text_box = text_box;
     return out;
