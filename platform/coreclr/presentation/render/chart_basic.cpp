@@ -133,6 +133,13 @@ void stroke_series(cairo_t* cr, const std::vector<std::pair<double, double>>& pt
 // across the side wall (or the floor) and, the categories in order, the labels beside its front edge.
 void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& front, const gs::GenObject* axis,
                      bool vertical) {
+    if (view.camera) {
+        draw_walls(cr, p, view, front);
+        camera_value_axis(cr, view, mapping_for(p, value_range(p), axis, vertical ? front.y + front.h : front.x,
+                                                vertical ? -front.h : front.w),
+                          front, axis, source_format(p), vertical);
+        return;
+    }
     View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
     Area back{a.x, a.y, b.x - a.x, b.y - a.y};
     draw_walls(cr, p, view, front);
@@ -146,6 +153,28 @@ void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& f
         side_wall_axis(cr, view, mapping_for(p, value_range(p), axis, vertical ? front.y + front.h : front.x,
                                              vertical ? -front.h : front.w),
                        vertical ? front.x : front.y + front.h, axis, source_format(p), vertical, !p.reversed);
+}
+
+// The category labels of a 3-D plot in perspective over the front plane `plane`: each below (left of, `across`)
+// the front edge of the plane where the category axis crosses the values at `line`, at its category's middle.
+void camera_categories(cairo_t* cr, const Plot& p, std::size_t n, const View& view, const Area& plane, bool across,
+                       double line) {
+    Gen axis = axis_of(p, prop::HorizontalAxis);
+    if (!n || (axis && !charts::flag(*axis, prop::IsVisible, true))) return;
+    const TextStyle style = style_of_part(axis.get(), TextRole::labels);
+    const double slots = p.slot_count(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double t = (p.slot_of(i) + 0.5) / slots;
+        if (p.reversed) t = 1 - t;
+        const std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
+        if (across) {
+            const View::Point q = view.at(line, plane.y + plane.h * (1 - t), 0);
+            text_at(cr, name, q.x - kTickGap, q.y, style, 1, 0.5);
+        } else {
+            const View::Point q = view.at(plane.x + plane.w * t, line, 0);
+            text_at(cr, name, q.x, q.y + below_gap(style), style, 0.5, 0);
+        }
+    }
 }
 
 }  // namespace
@@ -172,14 +201,14 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it: as deep
         // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
         double length = horizontal ? plot.h : plot.w;
-        double deep_share = length / n * 0.6;
+        double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
+        z0 = 0.25, z1 = 0.75;
         if (p.right_angled) {
-            double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
             double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
-            deep_share = share * length / (1 + share * turn);
-            z0 = 0.25, z1 = 0.75;
+            view = view_of(p, plot, share * length / (1 + share * turn), front, true);
+        } else {
+            view = camera_view(p, plot, share * length / plot.w, front);
         }
-        view = view_of(p, plot, deep_share, front, p.right_angled);
         deep_value_axis(cr, p, view, front, axis.get(), !horizontal);
         plot = front;
     }
@@ -194,7 +223,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         Crossing values = value_crossing(p, plot, !horizontal);
         if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p), false, true, &values);
         if (!deep) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::under);
-        else if (!front_labels) category_axis(cr, p, n, plot, horizontal, nullptr, AxisLayer::all);
+        else if (!front_labels && !view.camera) category_axis(cr, p, n, plot, horizontal, nullptr, AxisLayer::all);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -238,6 +267,8 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
     if (!shared && (!deep || front_labels)) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::over);
+    // in perspective over the bars, as LibreOffice draws them
+    if (!shared && view.camera) camera_categories(cr, p, n, view, plot, horizontal, cross.line);
 }
 
 // How deep a 3-D line or area series' row stands at right angles: a share of the box front's width.
@@ -255,13 +286,12 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     View view;
     if (deep) {
         Area front;
-        double deep_share = 0.25 * plot.w * m / n;
-        if (p.right_angled) {
-            double share = kRowDepth * rows;
-            deep_share = share * plot.w / (1 + share * std::fabs(std::sin(p.rot_y * M_PI / 180)));
-            row_gap = 0;
-        }
-        view = view_of(p, plot, deep_share, front, p.right_angled);
+        const double share = kRowDepth * rows;
+        row_gap = 0;
+        if (p.right_angled)
+            view = view_of(p, plot, share * plot.w / (1 + share * std::fabs(std::sin(p.rot_y * M_PI / 180))), front,
+                           true);
+        else view = camera_view(p, plot, std::min(share, 1.0), front);
         deep_value_axis(cr, p, view, front, axis.get(), true);
         plot = front;
     }
@@ -271,7 +301,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         Crossing values = value_crossing(p, plot, true);
         if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p), false, true, &values);
         if (!deep) category_axis(cr, p, n, plot, false, &cross, AxisLayer::under);
-        else if (!p.right_angled) category_axis(cr, p, n, plot, false, nullptr, AxisLayer::all);
+        else if (!p.right_angled && !view.camera) category_axis(cr, p, n, plot, false, nullptr, AxisLayer::all);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -281,7 +311,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     };
     // areas reach down (or up) to the category axis; in 3-D at right angles down to the box's floor
     double floor_value = !deep ? cross.value
-                         : map.log || p.right_angled ? map.s.min
+                         : map.log || p.right_angled || view.camera ? map.s.min
                                                      : std::clamp(0.0, map.s.min, map.s.max);
     // the first series in front, but stacked areas each over the one it stands on (where values of both signs
     // make them overlap), as LibreOffice paints them
@@ -301,19 +331,27 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
                 auto [xa, ya] = pts[i];
                 auto [xb, yb] = pts[i + 1];
-                // a segment's face is lit as it faces up
+                // a segment's face is lit as it faces up (in perspective by the scene's light)
+                const std::vector<View::Point> ribbon{view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1),
+                                                      view.at(xa, ya, z1)};
+                if (view.camera) {
+                    const View::Point along = view.scene_step(xa, ya, xb, yb);
+                    const double sign = along.x >= 0 ? 1 : -1;
+                    face(cr, scaled(c, view.brightness(-sign * along.y, sign * along.x, 0)), 1, ribbon, paint);
+                    continue;
+                }
                 double up = std::fabs(xb - xa) / std::hypot(xb - xa, yb - ya);
-                face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, {view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1), view.at(xa, ya, z1)},
-                     paint);
+                face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, ribbon, paint);
             }
             if (area) {
                 std::size_t last = p.reversed ? 0 : pts.size() - 1;  // the rightmost point
-                face(cr, c, 0.7, {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
-                                  view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)}, paint);
+                face(cr, view.camera ? scaled(c, view.brightness(1, 0, 0)) : c, view.camera ? 1 : 0.7,
+                     {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
+                      view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)}, paint);
                 std::vector<View::Point> front_face;
                 for (const auto& [x, y] : pts) front_face.push_back(view.at(x, y, z0));
                 for (std::size_t i = pts.size(); i-- > 0;) front_face.push_back(view.at(pts[i].first, base_at(i), z0));
-                face(cr, c, 1, front_face, paint);
+                face(cr, view.camera ? scaled(c, view.brightness(0, 0, 1)) : c, 1, front_face, paint);
             } else {
                 // the ribbon's front edge, so that a ribbon seen edge-on still shows
                 colour(cr, c);
@@ -360,8 +398,10 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         }
     // (in 3-D at right angles over the box's front where the values cross it)
     if (!shared && (!deep || p.right_angled)) category_axis(cr, p, n, plot, false, &cross, AxisLayer::over);
+    if (!shared && view.camera) camera_categories(cr, p, n, view, plot, false, cross.line);
     // the series' names beside the box's far side where the values cross it, each at its row's middle
-    Gen series_axis = deep && p.right_angled && view.dx >= 0 && view.dy <= 0 ? axis_of(p, prop::SeriesAxis) : nullptr;
+    Gen series_axis = deep && (p.right_angled || view.camera) && view.dx >= 0 && view.dy <= 0
+                          ? axis_of(p, prop::SeriesAxis) : nullptr;
     if (series_axis && charts::flag(*series_axis, prop::IsVisible, true)) {
         TextStyle style = style_of_part(series_axis.get(), TextRole::labels);
         for (std::size_t k = 0; k < m && k < p.series_names.size(); ++k) {

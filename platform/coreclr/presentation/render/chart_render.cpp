@@ -1074,7 +1074,12 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             if (cross && cross->shown && cross->inside)
                 plot.h = a.y + a.h - plot.y - kTickGap / 2 - (p.reversed ? 0 : labels / 2);
         }
-        if (p.kind.family == Family::bar && !p.values.empty()) {
+        const bool in_perspective = p.kind.three_d && !p.right_angled && !p.values.empty() &&
+                                    (p.kind.family == Family::column || p.kind.family == Family::bar ||
+                                     p.kind.family == Family::line || p.kind.family == Family::area);
+        // in perspective the box's picture fills the chart's height, its labels drawn inside it
+        if (in_perspective) plot.y = a.y, plot.h = a.h, plot.w = a.x + a.w - 2 * kTickGap - plot.x;
+        if (p.kind.family == Family::bar && !p.values.empty() && !in_perspective) {
             // the last value label, centred on the plot's right edge, stays inside; category labels right of
             // the plot take their room there
             Gen axis = axis_of(p, prop::VerticalAxis);
