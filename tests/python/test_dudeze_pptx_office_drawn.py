@@ -642,6 +642,25 @@ DEEP_VIEWS = [("3-D columns", in_depth(axes_chart("col"))),
               ("3-D lines of three series", in_depth(axes_chart("line", 3, values=RISING), "line")),
               ("3-D areas of two series", in_depth(axes_chart("area", 2, values=RISING), "area")),
               ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])])))]
+
+
+def in_perspective(xml, perspective=30):
+    """A chart part of `in_depth` seen in `perspective` (its axes not at right angles), as PowerPoint writes one."""
+    return xml.replace('<c:rAngAx val="1"/>', '<c:rAngAx val="0"/><c:perspective val="%d"/>' % perspective, 1)
+
+
+# 3-D charts in perspective: (slide title, chart part). One camera for every kind, the box's picture fitted to
+# the plot.
+PERSPECTIVE_PAGES = [
+    ("Columns in perspective", in_perspective(in_depth(axes_chart("col")))),
+    ("Columns in a nearer perspective", in_perspective(in_depth(axes_chart("col")), 60)),
+    ("Stacked columns in perspective", in_perspective(in_depth(axes_chart("col", grouping="stacked")))),
+    ("Lines in perspective", in_perspective(in_depth(axes_chart("line"), "line"))),
+    ("Areas in perspective", in_perspective(in_depth(axes_chart("area"), "area"))),
+    ("Bars in perspective", in_perspective(in_depth(axes_chart("bar")))),
+    ("Columns in perspective from higher", in_perspective(in_depth(axes_chart("col"), view=(30, 30, 100)))),
+    ("Three series in perspective", in_perspective(in_depth(axes_chart("col", 3, values=RISING)))),
+]
 # Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
 LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
                  ((60, 130, 640, 400), 1800, True), ((100, 150, 400, 300), 1197, True)]
@@ -728,6 +747,8 @@ DECKS = {
                       len(LEGEND_CHARTS)),
     "chart_pies": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PIE_PAGES)],
                                  *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
+    "chart_perspective": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PERSPECTIVE_PAGES)],
+                                        *_chart_parts([xml for _, xml in PERSPECTIVE_PAGES])), len(PERSPECTIVE_PAGES)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -740,6 +761,12 @@ DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
 PIE_APART = ("LibreOffice fits a 3-D pie's scene into a plot area a little smaller than a flat pie's, lower where "
              "the pie is seen from low; velmora fits it to the flat pie's")
 DRAWN_APART.update({("chart_pies", 1): PIE_APART, ("chart_pies", 6): PIE_APART})
+BOX_ASPECT = ("LibreOffice sizes a box in perspective by a rule of its own that leaves its picture a little smaller "
+              "than the plot on one side; velmora's fills the plot")
+DRAWN_APART.update({("chart_perspective", [name for name, _ in PERSPECTIVE_PAGES].index(name) + 1): why for name, why in (
+    ("Areas in perspective", BOX_ASPECT), ("Columns in perspective from higher", BOX_ASPECT),
+    ("Three series in perspective", BOX_ASPECT),
+    ("Bars in perspective", BOX_ASPECT + "; its bars lie lower in their slots"))})
 DRAWN_APART[("chart_axes", len(AXIS_CHARTS) + [name for name, _, _ in DEEP_REVERSED].index("Surface reversed") + 1)] = \
     "LibreOffice draws a 3-D surface as rows of columns; velmora draws the surface"
 
@@ -872,7 +899,7 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies")
+CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_perspective")
 
 
 class _DrawnDecks(office_support.ResavedDecksTestCase):

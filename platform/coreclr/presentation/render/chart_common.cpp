@@ -1349,6 +1349,8 @@ void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point
     cairo_new_path(cr);
 }
 
+constexpr Rgb kWallEdge{0x80 / 255.0, 0x80 / 255.0, 0x80 / 255.0};
+
 void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
     double x0 = f.x, x1 = f.x + f.w, y0 = f.y, y1 = f.y + f.h;
     double side = v.dx >= 0 ? x0 : x1, floor = v.dy <= 0 ? y1 : y0;
@@ -1361,7 +1363,8 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
         cairo_new_path(cr);
         for (const View::Point& pt : walls[i]) cairo_line_to(cr, pt.x, pt.y);
         cairo_close_path(cr);
-        colour(cr, kGrid);
+        // (in perspective a darker grey, as LibreOffice outlines its scene's walls)
+        colour(cr, v.camera ? kWallEdge : kGrid);
         cairo_set_line_width(cr, 0.75);
         cairo_stroke(cr);
     }
