@@ -401,6 +401,38 @@ class ChartTypesTest(ChartPictureCase):
                 self.assertAlmostEqual(back_wall(perspective) / parallel, (distance - 0.125) / (distance + 0.125),
                                        delta=0.006)
 
+    def test_three_d_surface_drawn_as_rows_of_columns(self):
+        # as LibreOffice draws it: a series a row of columns in its colour (its own fill where it has one), the
+        # first in front (its feet lower on the page), the back row aside as the view turns
+        def hues(setup):
+            chart = self.make(CT.SURFACE_3D, [[4, 4], [10, 10]])
+            if setup:
+                SETUPS[setup](chart)
+            del chart
+            picture = self.picture()
+            found = {}
+            for x in range(0, 720, 2):
+                for y in range(0, 540, 2):
+                    c = picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+                    r, g, b = c >> 16 & 255, c >> 8 & 255, c & 255
+                    hue = ("blue" if b > r + 40 and b > g + 20 else "orange" if r > b + 60 and r > g + 40
+                           else "green" if g > r + 60 and g > b + 60 else None)
+                    if hue:
+                        found.setdefault(hue, []).append((x, y))
+            del picture
+            return {hue: (sum(x for x, _ in at) / len(at), max(y for _, y in at), len(at)) for hue, at in found.items()
+                    if len(at) > 50}
+        for setup, front in ((None, "blue"), ("turned_left", "blue"), ("first_series_green", "green")):
+            with self.subTest(setup):
+                seen = hues(setup)
+                self.assertEqual(set(seen), {front, "orange"})
+                self.assertGreater(seen[front][1], seen["orange"][1])
+                # seen from the right the back row lies right of the front one, turned left left of it
+                if setup == "turned_left":
+                    self.assertLess(seen["orange"][0], seen[front][0])
+                else:
+                    self.assertGreater(seen["orange"][0], seen[front][0])
+
     def test_three_d_walls_filled_as_their_format_says(self):
         chart = self.make(CT.CLUSTERED_COLUMN_3D, [[1, 1]])
         fill = chart.back_wall.format.fill

@@ -641,7 +641,8 @@ DEEP_VIEWS = [("3-D columns", in_depth(axes_chart("col"))),
               ("3-D bars of one sign", in_depth(axes_chart("bar", 2, values=RISING))),
               ("3-D lines of three series", in_depth(axes_chart("line", 3, values=RISING), "line")),
               ("3-D areas of two series", in_depth(axes_chart("area", 2, values=RISING), "area")),
-              ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])])))]
+              ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])]))),
+              ("3-D columns in rows", in_depth(axes_chart("col", 3, values=RISING, grouping="standard")))]
 
 
 def in_perspective(xml, perspective=30):
@@ -660,6 +661,8 @@ PERSPECTIVE_PAGES = [
     ("Bars in perspective", in_perspective(in_depth(axes_chart("bar")))),
     ("Columns in perspective from higher", in_perspective(in_depth(axes_chart("col"), view=(30, 30, 100)))),
     ("Three series in perspective", in_perspective(in_depth(axes_chart("col", 3, values=RISING)))),
+    ("Columns in rows in perspective", in_perspective(in_depth(axes_chart("col", 3, values=RISING, grouping="standard")))),
+    ("A surface in perspective", in_perspective(in_depth(axes_chart("area", 3), "surface"))),
 ]
 # Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
 LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
@@ -765,10 +768,11 @@ BOX_ASPECT = ("LibreOffice sizes a box in perspective by a rule of its own that 
               "than the plot on one side; velmora's fills the plot")
 DRAWN_APART.update({("chart_perspective", [name for name, _ in PERSPECTIVE_PAGES].index(name) + 1): why for name, why in (
     ("Areas in perspective", BOX_ASPECT), ("Columns in perspective from higher", BOX_ASPECT),
-    ("Three series in perspective", BOX_ASPECT),
+    ("Three series in perspective", BOX_ASPECT), ("Columns in rows in perspective", BOX_ASPECT),
+    ("A surface in perspective", BOX_ASPECT),
     ("Bars in perspective", BOX_ASPECT + "; its bars lie lower in their slots"))})
 DRAWN_APART[("chart_axes", len(AXIS_CHARTS) + [name for name, _, _ in DEEP_REVERSED].index("Surface reversed") + 1)] = \
-    "LibreOffice draws a 3-D surface as rows of columns; velmora draws the surface"
+    "LibreOffice's rows of columns of a 3-D surface at right angles stand wider and deeper than velmora's"
 
 
 def _one_chart(kind, edit=None):

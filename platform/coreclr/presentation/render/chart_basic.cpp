@@ -177,6 +177,19 @@ void camera_categories(cairo_t* cr, const Plot& p, std::size_t n, const View& vi
     }
 }
 
+// The series' names of a 3-D plot in rows beside its box's far side where the values cross it at `line`, each at
+// its row's middle (seen from the right and above).
+void series_names(cairo_t* cr, const Plot& p, const View& view, const Area& plane, double line) {
+    Gen series_axis = view.dx >= 0 && view.dy <= 0 ? axis_of(p, prop::SeriesAxis) : nullptr;
+    if (!series_axis || !charts::flag(*series_axis, prop::IsVisible, true)) return;
+    TextStyle style = style_of_part(series_axis.get(), TextRole::labels);
+    const double rows = static_cast<double>(p.values.size());
+    for (std::size_t k = 0; k < p.values.size() && k < p.series_names.size(); ++k) {
+        View::Point at = view.at(plane.x + plane.w, line, (k + 0.5) / rows);
+        text_at(cr, p.series_names[k], at.x + kTickGap / 2, at.y + 2, style, 0, 0.5);
+    }
+}
+
 }  // namespace
 
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
@@ -192,7 +205,11 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     // in bar widths; neighbouring bars overlap by their share (stacked ones wholly).
     double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
     double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
-    std::size_t across = clustered ? m : 1;
+    // a 3-D column chart of its series in rows, the first in front, each row as deep as a category's slot
+    const bool in_rows = deep && (p.type == ChartTypes::Column3D || p.type == ChartTypes::Cylinder3D ||
+                                  p.type == ChartTypes::Cone3D || p.type == ChartTypes::Pyramid3D);
+    std::size_t across = clustered && !in_rows ? m : 1;
+    const std::size_t rows = in_rows ? m : 1;
     // In 3-D the bars stand a box deep between its front and back (at right angles, a bar and its gap deep)
     double z0 = 0.2, z1 = 0.8;
     View view;
@@ -201,7 +218,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it: as deep
         // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
         double length = horizontal ? plot.h : plot.w;
-        double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
+        double share = static_cast<double>(rows) * (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
         z0 = 0.25, z1 = 0.75;
         if (p.right_angled) {
             double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
@@ -232,12 +249,15 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     // clustered bars stand on the category axis
     double zero = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
     // category by category from the left (from the bottom), so that a bar's side lies behind the next one's front
-    for (std::size_t step = 0; step < n; ++step)
-        for (std::size_t k = 0, i = p.reversed ? n - 1 - step : step; k < m; ++k) {
+    // (in rows the back row's first)
+    for (std::size_t step = 0; step < n * rows; ++step)
+        for (std::size_t k = in_rows ? m - 1 - step / n : 0, i = p.reversed ? n - 1 - step % n : step % n;
+             k < (in_rows ? m - step / n : m); ++k) {
             if (i >= p.values[k].size()) continue;
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
-            double offset = gap * bar / 2 + (clustered ? k * pitch : 0);
+            if (in_rows) z0 = (k + 0.25) / static_cast<double>(rows), z1 = (k + 0.75) / static_cast<double>(rows);
+            double offset = gap * bar / 2 + (clustered && !in_rows ? k * pitch : 0);
             double along = p.slot_of(i) * band + offset;
             if (p.reversed) along = (horizontal ? plot.h : plot.w) - along - bar;
             Rgb shown = p.colour_at(k, i);
@@ -269,6 +289,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     if (!shared && (!deep || front_labels)) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::over);
     // in perspective over the bars, as LibreOffice draws them
     if (!shared && view.camera) camera_categories(cr, p, n, view, plot, horizontal, cross.line);
+    if (in_rows) series_names(cr, p, view, plot, cross.line);
 }
 
 // How deep a 3-D line or area series' row stands at right angles: a share of the box front's width.
@@ -399,16 +420,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     // (in 3-D at right angles over the box's front where the values cross it)
     if (!shared && (!deep || p.right_angled)) category_axis(cr, p, n, plot, false, &cross, AxisLayer::over);
     if (!shared && view.camera) camera_categories(cr, p, n, view, plot, false, cross.line);
-    // the series' names beside the box's far side where the values cross it, each at its row's middle
-    Gen series_axis = deep && (p.right_angled || view.camera) && view.dx >= 0 && view.dy <= 0
-                          ? axis_of(p, prop::SeriesAxis) : nullptr;
-    if (series_axis && charts::flag(*series_axis, prop::IsVisible, true)) {
-        TextStyle style = style_of_part(series_axis.get(), TextRole::labels);
-        for (std::size_t k = 0; k < m && k < p.series_names.size(); ++k) {
-            View::Point at = view.at(plot.x + plot.w, cross.line, (k + 0.5) / rows);
-            text_at(cr, p.series_names[k], at.x + kTickGap / 2, at.y + 2, style, 0, 0.5);
-        }
-    }
+    if (deep && (p.right_angled || view.camera)) series_names(cr, p, view, plot, cross.line);
 }
 
 namespace {

@@ -261,7 +261,10 @@ double Mapping::at(double v) const {
 }
 
 Range value_range(const Plot& p) {
-    return charts::data_range(p.values, p.kind.stacking, p.chart.get(), charts::running_stack(p.kind.family));
+    Range r = charts::data_range(p.values, p.kind.stacking, p.chart.get(), charts::running_stack(p.kind.family));
+    // (a 3-D surface drawn as columns scaled as columns are)
+    r.room = r.room || (p.kind.three_d && p.kind.family == Family::column);
+    return r;
 }
 
 namespace {

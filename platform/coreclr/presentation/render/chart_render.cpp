@@ -435,7 +435,12 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.walls[i] = Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
     }
     const int64_t at = p.type;
-    if (p.kind.family == Family::surface) surface_legend(p);
+    if (p.kind.family == Family::surface && p.kind.three_d && at == ChartTypes::Surface3D) {
+        // LibreOffice draws a 3-D surface as rows of columns, a series a row
+        p.type = ChartTypes::Column3D, p.kind.family = Family::column, p.kind.stacking = Stacking::none;
+    } else if (p.kind.family == Family::surface) {
+        surface_legend(p);
+    }
     if (at == ChartTypes::Waterfall) {
         p.legend = {"Increase", "Decrease", "Total"};
         p.legend_colours = {p.accent(0), p.accent(1), p.accent(2)};
