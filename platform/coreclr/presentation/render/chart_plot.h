@@ -286,8 +286,9 @@ Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, do
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line of its own.
 bool line_set(const gs::GenObject* format);
-// Strokes the current path (kept) with the line a part's format (null: none) sets, where it sets one that fills.
-void outline_path(cairo_t* cr, const gs::GenObject* format);
+// Strokes the current path (kept) with the line a part's format (null: none) sets, where it sets one that fills
+// (its colour lit as `lit` scales it).
+void outline_path(cairo_t* cr, const gs::GenObject* format, double light = 1);
 // An area filled as a part's format (null: none) fills it, whatever its fill's kind.
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.
