@@ -192,8 +192,29 @@ void series_names(cairo_t* cr, const Plot& p, const View& view, const Area& plan
 
 }  // namespace
 
-// How far a 3-D bar's label stands from its anchor at right angles (points): LibreOffice's 2.6 mm beside it,
-// over or under it that and the room of its text box over the words
+bool in_rows(const Plot& p) {
+    return p.kind.three_d && (p.type == ChartTypes::Column3D || p.type == ChartTypes::Cylinder3D ||
+                              p.type == ChartTypes::Cone3D || p.type == ChartTypes::Pyramid3D);
+}
+
+double bar_box_share(const Plot& p) {
+    std::size_t n = point_count(p);
+    bool clustered = p.kind.stacking == Stacking::none, rows = in_rows(p);
+    double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
+    double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
+    double across = clustered && !rows ? p.values.size() : 1;
+    return (rows ? p.values.size() : 1.0) * (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
+}
+
+double bar_box_depth(const Plot& p, double length) {
+    bool horizontal = p.kind.family == Family::bar;
+    double share = bar_box_share(p);
+    double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
+    return share * length / (1 + share * turn);
+}
+
+// How far a 3-D bar's label stands from its anchor at right angles (points), beside it and over or under it:
+// LibreOffice's 2.6 mm and the room its label box keeps about the words
 constexpr double kLabelGapAcross = 8.4, kLabelGapUp = 9.8;
 
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
@@ -209,11 +230,10 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     // in bar widths; neighbouring bars overlap by their share (stacked ones wholly).
     double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
     double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
-    // a 3-D column chart of its series in rows, the first in front, each row as deep as a category's slot
-    const bool in_rows = deep && (p.type == ChartTypes::Column3D || p.type == ChartTypes::Cylinder3D ||
-                                  p.type == ChartTypes::Cone3D || p.type == ChartTypes::Pyramid3D);
-    std::size_t across = clustered && !in_rows ? m : 1;
-    const std::size_t rows = in_rows ? m : 1;
+    // a 3-D column chart of its series in rows, the first in front
+    const bool rowed = deep && in_rows(p);
+    std::size_t across = clustered && !rowed ? m : 1;
+    const std::size_t rows = rowed ? m : 1;
     // In 3-D the bars stand a box deep between its front and back (at right angles, a bar and its gap deep)
     double z0 = 0.2, z1 = 0.8;
     View view;
@@ -222,14 +242,9 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it: as deep
         // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
         double length = horizontal ? plot.h : plot.w;
-        double share = static_cast<double>(rows) * (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
         z0 = 0.25, z1 = 0.75;
-        if (p.right_angled) {
-            double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
-            view = view_of(p, plot, share * length / (1 + share * turn), front, true);
-        } else {
-            view = camera_view(p, plot, share * length / plot.w, front);
-        }
+        if (p.right_angled) view = view_of(p, plot, bar_box_depth(p, length), front, true);
+        else view = camera_view(p, plot, bar_box_share(p) * length / plot.w, front);
         deep_value_axis(cr, p, view, front, axis.get(), !horizontal);
         plot = front;
     }
@@ -255,13 +270,13 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     // category by category from the left (from the bottom), so that a bar's side lies behind the next one's front
     // (in rows the back row's first)
     for (std::size_t step = 0; step < n * rows; ++step)
-        for (std::size_t k = in_rows ? m - 1 - step / n : 0, i = p.reversed ? n - 1 - step % n : step % n;
-             k < (in_rows ? m - step / n : m); ++k) {
+        for (std::size_t k = rowed ? m - 1 - step / n : 0, i = p.reversed ? n - 1 - step % n : step % n;
+             k < (rowed ? m - step / n : m); ++k) {
             if (i >= p.values[k].size()) continue;
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
-            if (in_rows) z0 = (k + 0.25) / static_cast<double>(rows), z1 = (k + 0.75) / static_cast<double>(rows);
-            double offset = gap * bar / 2 + (clustered && !in_rows ? k * pitch : 0);
+            if (rowed) z0 = (k + 0.25) / static_cast<double>(rows), z1 = (k + 0.75) / static_cast<double>(rows);
+            double offset = gap * bar / 2 + (clustered && !rowed ? k * pitch : 0);
             double along = p.slot_of(i) * band + offset;
             if (p.reversed) along = (horizontal ? plot.h : plot.w) - along - bar;
             Rgb shown = p.colour_at(k, i);
@@ -307,7 +322,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     if (!shared && (!deep || front_labels)) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::over);
     // in perspective over the bars, as LibreOffice draws them
     if (!shared && view.camera) camera_categories(cr, p, n, view, plot, horizontal, cross.line);
-    if (in_rows) series_names(cr, p, view, plot, cross.line);
+    if (rowed) series_names(cr, p, view, plot, cross.line);
 }
 
 // How deep a 3-D line or area series' row stands at right angles: a share of the box front's width.

@@ -436,6 +436,14 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
 void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
               double z1, const fill::Fill* paint = nullptr);
 
+// Whether a 3-D column chart stands its series in rows, a series a row (the first in front).
+bool in_rows(const Plot& p);
+// How deep the box of 3-D bars is for the width of its front across the categories: a bar and its gap of the
+// front's slots, a slot a row in rows (as LibreOffice sets it, whatever the chart's depth).
+double bar_box_share(const Plot& p);
+// How deep the box of 3-D bars at right angles is whose front is `length` long across the categories, its share
+// of the front taken with the room its depth takes aside.
+double bar_box_depth(const Plot& p, double length);
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared = nullptr);
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared = nullptr);
 void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut);
