@@ -35,7 +35,7 @@ constexpr const char* kNotedHandoutStyles = "odf/handout-styles";  // its page l
 constexpr const char* kNotedHandoutLayout = "odf/handout-layout";  // its presentation page layout
 constexpr const char* kNotedLayers = "odf/layers";  // the layer set's names, each with "-" where it hides its shapes
 constexpr const char* kNotedLayer = "odf/layer";    // on a shape: the layer it was read on
-constexpr const char* kNotedPictures = "odf/pictures";  // name, "+" and its media type where listed, digest
+constexpr const char* kNotedPictures = "odf/pictures";  // name, "+" and its media type where listed, hex digest
 constexpr const char* kNotedFiles = "odf/package-files";  // path, "+" and its media type where listed, "=" and base64
 // On a table: what it shows of the table read, then its picture (base64).
 constexpr const char* kNotedTablePreview = "odf/table-preview";
@@ -48,6 +48,15 @@ constexpr std::string_view kKeptFolders[] = {"Configurations2/"};
 constexpr const char* kHandoutLayout = "PMH1";
 constexpr const char* kHandoutPageStyle = "Mhdp1";
 constexpr const char* kHandoutPageLayout = "AH1";
+
+// A content digest in hexadecimal digits: its bytes may be the notes' separators.
+std::string hex_digest(const std::string& digest) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(digest.size() * 2);
+    for (unsigned char c : digest) out += kDigits[c >> 4], out += kDigits[c & 15];
+    return out;
+}
 
 // Whether `path` names a file inside the package folder `folder` (no step out of it, no backslash).
 bool inside(std::string_view path, std::string_view folder) {
@@ -182,7 +191,7 @@ std::string table_guard(gen::GenObject& table) {
 void Collected::picture(const std::string& part, const Bytes& data) {
     // a name of the pictures' folder only: no other part's
     std::string name = part.substr(!part.empty() && part[0] == '/' ? 1 : 0);
-    if (inside(name, "Pictures/")) m_pictures.emplace(name, media::content_digest(data));
+    if (inside(name, "Pictures/")) m_pictures.emplace(name, hex_digest(media::content_digest(data)));
 }
 
 void Collected::finish(const XmlNode& content, const XmlNode* styles, const ox::PackageReader* package,
@@ -308,7 +317,7 @@ std::string Written::masters() const { return m_masters; }
 
 std::string Written::picture_name(const std::string& digest, std::size_t n, const std::string& extension,
                                   std::string& type) {
-    auto read = m_read.find(digest);
+    auto read = m_read.find(hex_digest(digest));
     if (read != m_read.end() && m_taken.insert(read->second.name).second) {
         if (!read->second.type.empty()) type = read->second.type.substr(1);
         return read->second.name;

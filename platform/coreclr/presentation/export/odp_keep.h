@@ -89,7 +89,7 @@ private:
         std::string name, type;
     };
     std::string m_scripts, m_content_faces, m_styles_faces, m_masters, m_handout_styles, m_handout_layout;
-    std::map<std::string, Named> m_read;  // digest -> as read
+    std::map<std::string, Named> m_read;  // hex digest -> as read
     std::set<std::string> m_held, m_taken;  // the read names; those given
     std::map<std::string, bool> m_layers;   // the kept layer set's: name -> whether it hides its shapes
     std::string m_files;

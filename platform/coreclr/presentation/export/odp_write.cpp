@@ -1821,8 +1821,10 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     });
     xml.open("draw:frame").attr("presentation:class", "notes").attr("draw:layer", "layout");
     if (empty) xml.attr("presentation:placeholder", "true");
-    xml.attr("svg:x", pt(m_width * 0.1)).attr("svg:y", pt(m_height * 0.55));
-    xml.attr("svg:width", pt(m_width * 0.8)).attr("svg:height", pt(m_height * 0.4));
+    // placed from the page's size as it reads back
+    const double width = written(m_width), height = written(m_height);
+    xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
+    xml.attr("svg:width", pt(width * 0.8)).attr("svg:height", pt(height * 0.4));
     xml.open("draw:text-box");
     text_body(xml, *frame);
     xml.close().close().close();
@@ -2235,13 +2237,15 @@ Bytes Writer::meta() {
     return Bytes(out.begin(), out.end());
 }
 
-constexpr const char* kSettingsBody =
-    "<office:settings><config:config-item-set config:name=\"ooo:view-settings\"/></office:settings>";
+// An empty view's settings, declaring the namespaces it uses as the reader keeps settings read (so read back
+// and saved again, they are written alike).
+const std::string kSettingsBody = std::string("<office:settings xmlns:office=\"") + ns::office + "\" xmlns:config=\"" +
+                                  ns::config + "\"><config:config-item-set config:name=\"ooo:view-settings\"/></office:settings>";
 
 // The settings a document was read with, else an empty view's.
 std::string settings_body(const gen::GenObject& presentation) {
     std::string kept = ox::kept::noted(presentation, kNotedSettings);
-    return kept.empty() ? std::string(kSettingsBody) : kept;
+    return kept.empty() ? kSettingsBody : kept;
 }
 
 // The package's thumbnail as LibreOffice keeps one: the first page drawn at most 256 pixels wide or tall, as

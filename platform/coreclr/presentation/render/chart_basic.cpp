@@ -150,8 +150,19 @@ void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& f
 
 }  // namespace
 
-// How far a 3-D bar's label stands from its anchor at right angles (points): LibreOffice's 2.6 mm beside it,
-// over or under it that and the room of its text box over the words
+double bar_box_depth(const Plot& p, double length) {
+    std::size_t n = point_count(p);
+    bool clustered = p.kind.stacking == Stacking::none, horizontal = p.kind.family == Family::bar;
+    double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
+    double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
+    double across = clustered ? p.values.size() : 1;
+    double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
+    double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
+    return share * length / (1 + share * turn);
+}
+
+// How far a 3-D bar's label stands from its anchor at right angles (points), beside it and over or under it:
+// LibreOffice's 2.6 mm and the room its label box keeps about the words
 constexpr double kLabelGapAcross = 8.4, kLabelGapUp = 9.8;
 
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
@@ -177,12 +188,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
         double length = horizontal ? plot.h : plot.w;
         double deep_share = length / n * 0.6;
-        if (p.right_angled) {
-            double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
-            double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
-            deep_share = share * length / (1 + share * turn);
-            z0 = 0.25, z1 = 0.75;
-        }
+        if (p.right_angled) deep_share = bar_box_depth(p, length), z0 = 0.25, z1 = 0.75;
         view = view_of(p, plot, deep_share, front, p.right_angled);
         deep_value_axis(cr, p, view, front, axis.get(), !horizontal);
         plot = front;

@@ -407,6 +407,9 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
 void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
               double z1, const fill::Fill* paint = nullptr);
 
+// How deep the box of 3-D bars at right angles is whose front is `length` long across the categories: a bar and
+// its gap of the front's slots (as LibreOffice draws it, whatever the chart's depth).
+double bar_box_depth(const Plot& p, double length);
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared = nullptr);
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared = nullptr);
 void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut);

@@ -1098,7 +1098,11 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             double right = value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels)) / 2;
             if (outside && cross && cross->out > 0)
                 right = std::max(right, kTickGap + category_labels_width(cr, p, style_of_part(axis_of(p, prop::HorizontalAxis).get(), TextRole::labels)));
-            plot.w -= right;
+            // (in 3-D at right angles, but for reversed categories, under the front's right end, short of the
+            // plot's right edge by the box's depth aside)
+            if (p.kind.three_d && p.right_angled && !p.reversed)
+                right -= bar_box_depth(p, plot.h) * std::fabs(std::sin(p.rot_y * M_PI / 180));
+            plot.w -= std::max(right, 0.0);
             // no value label centred on the top edge
             plot.y -= labels / 2, plot.h += labels / 2;
         }
