@@ -305,6 +305,7 @@ private:
     // The page's shapes by their draw:id or xml:id, and its connectors' glued ends,
     // joined once the page is read.
     std::map<std::string, Gen> m_by_id;
+    motion::Paragraphs m_paragraphs;  // the page's paragraphs read with ids
     struct Glue {
         Gen connector;
         const char* shape_name;
@@ -2129,6 +2130,7 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (list.item_count() > before && note_display(child, m_layer_displays, *model::objects(list).back()))
             model::set(*model::objects(list).back(), field::Hidden, true);
         if (list.item_count() > before) keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
+        if (list.item_count() > before) motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
         if (id && list.item_count() > before) {
@@ -2196,8 +2198,10 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     m_glues.clear();
     m_by_id.clear();
+    m_paragraphs.clear();
     shapes(node, *list, 0);
-    motion::read_timing(node, *slide, m_by_id, [this](const std::string& what) { warn(what); });
+    motion::read_timing(node, *slide, m_by_id, m_paragraphs, [this](const std::string& what) { warn(what); });
+    m_paragraphs.clear();
     join_glued();
     m_layout_type.reset();
     if (XmlNode notes = node.child(ns::presentation, "notes")) this->notes(notes, *slide);
