@@ -384,7 +384,7 @@ class AimedEffectsTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual([g[:3] + g[4:] for g in got], self.expected())
             self.assertEqual(got[0][3], 2.0)
             once = saved(deck, "ODP")
-            deck.dudeze[0].timeline.main_sequence[1].timing.duration = 1.5
+            deck.dudeze[0].timeline.main_sequence[0].timing.duration = 3
             changed = saved(deck, "ODP")
             pptx = saved(deck, "PPTX")
             del deck
@@ -399,7 +399,7 @@ class AimedEffectsTest(velmora_support.LiveHandlesTestCase):
         paths = [m.get("{%s}path" % NS["svg"]) for m in root.iter("{%s}animateMotion" % ANIM)]
         self.assertEqual(paths, ["M 0 0 L 0.25 0.125"])
         with dudeze.Presentation(io.BytesIO(changed)) as back:
-            self.assertEqual(aims(back), [got[0], got[1][:3] + (1.5,) + got[1][4:], got[2]])
+            self.assertEqual(aims(back), [got[0][:3] + (3.0,) + got[0][4:], got[1], got[2]])
             del back
         with zipfile.ZipFile(io.BytesIO(pptx)) as package:
             first = package.read("ppt/slides/slide1.xml").decode()
@@ -428,7 +428,7 @@ def pptx_effects(data):
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
 class LibreOfficeAimedEffectsTest(velmora_support.LiveHandlesTestCase):
-    """LibreOffice carries velmora's ODP save of the aimed effects, one changed, to PPTX as it carries the deck
+    """LibreOffice carries velmora's ODP save of the aimed effects, two changed, to PPTX as it carries the deck
     itself; velmora's own PPTX save holds the same effects."""
 
     def test_libreoffice_reads_the_changed_save_as_the_deck(self):
@@ -437,7 +437,9 @@ class LibreOfficeAimedEffectsTest(velmora_support.LiveHandlesTestCase):
         with tempfile.TemporaryDirectory() as folder:
             source, = fodp.sources_written({"aimed": aimed_deck}, folder)
             with dudeze.Presentation(io.BytesIO(aimed_deck().encode())) as deck:
-                deck.dudeze[0].timeline.main_sequence[1].timing.duration = 1.5
+                # both written from the model
+                deck.dudeze[0].timeline.main_sequence[0].timing.duration = 3
+                deck.dudeze[0].timeline.main_sequence[1].timing.trigger_delay_time = 0.25
                 os.makedirs(os.path.join(folder, "ours"))
                 with open(os.path.join(folder, "ours", "ours.odp"), "wb") as out:
                     out.write(saved(deck, "ODP"))
