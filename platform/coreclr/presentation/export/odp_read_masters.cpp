@@ -521,15 +521,25 @@ void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenO
     const std::set<std::string>* stop = cls == "title" ? &m_titles : cls == "outline" ? &m_outlines : nullptr;
     XmlNode text = m_styles.properties(name, "text-properties", stop);
     XmlNode paragraph = m_styles.properties(name, "paragraph-properties", stop);
+    // the paragraph style draw:text-style-name names (where LibreOffice writes what a shape's own style sets of
+    // its text) over the shape's style, as LibreOffice applies it: to a drawing shape's text, not a frame's
+    if (std::optional<std::string> own = node.attr("text-style-name", ns::draw);
+        own && !own->empty() && !node.is(ns::draw, "frame")) {
+        text = m_styles.layered(text, m_styles.properties(*own, "text-properties"));
+        paragraph = m_styles.layered(paragraph, m_styles.properties(*own, "paragraph-properties"));
+    }
     // text of no colour of its own is automatic: black (on the light pages LibreOffice's templates have)
     const bool automatic = !stop && (!text || !text.attr("color", ns::fo) ||
                                      text.bool_attr("use-window-font-color", ns::style) == true);
-    if (!text && !paragraph && !automatic) return;
+    // a subtitle of no named style takes its master's subtitle style, which lists nothing (as LibreOffice
+    // gives it one): its paragraphs show no bullets of the master's outline
+    const bool own = text || paragraph || cls == "subtitle";
+    if (!own && !automatic) return;
     Gen frame = tx::ensure_frame(shape);
     Gen style = sub(*sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat), prop::TextStyle, tx::kTextStyle);
     for (int depth = 0; depth < kLevels; ++depth) {
         Gen level = level_format(*style, depth);
-        if (!stop && (text || paragraph)) {
+        if (!stop && own) {
             // its own style's paragraphs show no bullets, nor the outline's spacing
             model::set(*level, field::MarginLeft, 0.0);
             model::set(*level, field::Indent, 0.0);
