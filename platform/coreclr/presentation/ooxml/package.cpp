@@ -1,5 +1,6 @@
 // Open Packaging Conventions over libzip.
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/relationships_scan.h"
 
 #include <zip.h>
 #include <zlib.h>
@@ -931,13 +932,9 @@ const PackageReader::State::Relationships& PackageReader::State::relationships_o
     Relationships read;
     std::string rels_part = relationships_part_of(source);
     if (auto data = reader.find_part(rels_part)) {
-        XmlDocument doc(*data, rels_part);
-        XmlNode root = doc.root();
-        if (!root.is(ns::rels, "Relationships")) corrupt_package("the part " + rels_part + " is damaged");
-        for (XmlNode r : root.children(ns::rels, "Relationship")) {
-            auto id = r.attr(prop::Id), type = r.attr(prop::Type), target = r.attr("Target");
+        auto add = [&](const auto& id, const auto& type, const auto& target, const auto& mode) {
             if (!id || !type || !target) corrupt_package("a relationship of " + rels_part + " is incomplete");
-            Relationship entry{*id, *type, *target, r.attr("TargetMode").value_or("") == "External"};
+            Relationship entry{std::string(*id), std::string(*type), std::string(*target), mode && *mode == "External"};
             if (!entry.external) {
                 // A target that leaves the package is kept as no target at all.
                 auto resolved = resolve_target(source, *target);
@@ -945,6 +942,17 @@ const PackageReader::State::Relationships& PackageReader::State::relationships_o
             }
             read.by_id.emplace(entry.id, read.list.size());
             read.list.push_back(std::move(entry));
+        };
+        if (auto scanned = scan_relationships(*data)) {
+            charge_markup(*data, rels_part);  // as the tree reader's parse is charged
+            read.list.reserve(scanned->size());
+            for (const ScannedRelationship& r : *scanned) add(r.id, r.type, r.target, r.target_mode);
+        } else {
+            XmlDocument doc(*data, rels_part);
+            XmlNode root = doc.root();
+            if (!root.is(ns::rels, "Relationships")) corrupt_package("the part " + rels_part + " is damaged");
+            for (XmlNode r : root.children(ns::rels, "Relationship"))
+                add(r.attr(prop::Id), r.attr(prop::Type), r.attr("Target"), r.attr("TargetMode"));
         }
     }
     return relationships.emplace(std::move(key), std::move(read)).first->second;
