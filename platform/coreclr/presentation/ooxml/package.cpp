@@ -46,6 +46,20 @@ std::vector<std::string> segments_of(std::string_view path) {
     return out;
 }
 
+// Calls `each` with every segment of `path` between slashes, in order (an
+// empty one before a leading slash, after a trailing one); stops at the
+// first it answers false to, and says whether none did.
+template <class Each>
+bool all_segments(std::string_view path, const Each& each) {
+    for (std::size_t at = 0; at <= path.size();) {
+        std::size_t slash = path.find('/', at);
+        if (slash == std::string_view::npos) slash = path.size();
+        if (!each(path.substr(at, slash - at))) return false;
+        at = slash + 1;
+    }
+    return true;
+}
+
 std::string folder_of(std::string_view part) {
     std::size_t slash = part.rfind('/');
     return slash == std::string_view::npos ? std::string("/") : std::string(part.substr(0, slash + 1));
@@ -64,9 +78,7 @@ bool sound_entry_name(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
     for (char c : name)
         if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
-    for (const std::string& segment : segments_of(name))
-        if (segment.empty() || segment == "." || segment == "..") return false;
-    return true;
+    return all_segments(name, [](std::string_view segment) { return !segment.empty() && segment != "." && segment != ".."; });
 }
 
 Bytes relationships_xml(const std::vector<Relationship>& list, std::string_view source) {
@@ -127,20 +139,23 @@ std::optional<std::string> resolve_target(std::string_view source, std::string_v
     if (target.empty()) return std::nullopt;
     std::size_t hash = target.find('#');
     if (hash != std::string_view::npos) target = target.substr(0, hash);
-    std::string joined = target.front() == '/' ? std::string(target) : folder_of(source) + std::string(target);
-    std::vector<std::string> out;
-    for (const std::string& segment : segments_of(std::string_view(joined).substr(1))) {
-        if (segment.empty() || segment == ".") continue;
+    std::string joined = !target.empty() && target.front() == '/' ? std::string(target) : folder_of(source) + std::string(target);
+    std::vector<std::string_view> out;  // into `joined`
+    out.reserve(8);
+    const bool within = all_segments(std::string_view(joined).substr(1), [&](std::string_view segment) {
+        if (segment.empty() || segment == ".") return true;
         if (segment == "..") {
-            if (out.empty()) return std::nullopt;
+            if (out.empty()) return false;
             out.pop_back();
-            continue;
+            return true;
         }
         out.push_back(segment);
-    }
-    if (out.empty()) return std::nullopt;
+        return true;
+    });
+    if (!within || out.empty()) return std::nullopt;
     std::string name;
-    for (const std::string& segment : out) name += "/" + segment;
+    name.reserve(joined.size());
+    for (std::string_view segment : out) name.append("/").append(segment);
     if (!sound_entry_name(std::string_view(name).substr(1))) return std::nullopt;
     return name;
 }
