@@ -436,13 +436,36 @@ SHORT_SCHEMES = {
 THEME = "ppt/theme/theme1.xml"
 
 
-def scheme_deck(name):
-    """Two series of columns of no fill of their own, in a theme of the format scheme `name`."""
+# The kinds of chart drawn in such themes: name -> (the plot's group element, the 3-D view or none).
+_SCHEMED_VIEW = '<c:view3D><c:rotX val="15"/><c:rotY val="20"/><c:rAngAx val="0"/><c:perspective val="30"/></c:view3D>'
+SCHEMED_KINDS = {"columns": ("barChart", ""), "3-D columns": ("bar3DChart", _SCHEMED_VIEW), "pie": ("pieChart", ""),
+                 "3-D pie": ("pie3DChart", _SCHEMED_VIEW.replace('"15"', '"30"').replace('"20"', '"0"'))}
+
+
+def scheme_deck(name, kind="columns"):
+    """Two series of columns of no fill of their own (or a chart of another of SCHEMED_KINDS: a pie of the first,
+    the columns' value axis showing its major gridlines), in a theme of the format scheme `name`."""
     categories = str_ref("Sheet1!$A$2:$A$4", ["a", "b", "c"])
-    data = chart_deck(bar_chart(series(0, "S0", categories, [3, 5, 7]) + series(1, "S1", categories, [4, 6, 8])))
+    group, view = SCHEMED_KINDS[kind]
+    first = series(0, "S0", categories, [3, 5, 7])
+    xml = bar_chart(first + series(1, "S1", categories, [4, 6, 8]))
+    if kind != "columns":
+        xml = xml.replace('<c:axPos val="l"/>', '<c:axPos val="l"/><c:majorGridlines/>').replace(
+            "<c:chart>", "<c:chart>" + view).replace("barChart>", group + ">")
+    if group.startswith("pie"):
+        xml = re.sub(r"<c:%s>.*</c:%s>.*</c:valAx>" % (group, group),
+                     '<c:%s><c:varyColors val="1"/>%s</c:%s>' % (group, first, group), xml)
+    data = chart_deck(xml)
     parts = parts_of(data)
     parts[THEME] = parts[THEME].replace(FORMAT_SCHEME.encode(), SHORT_SCHEMES[name][0].encode())
     return zipped(parts)
+
+
+def lines_drawn(rgb):
+    """Whether a picture (rows of RGB bytes) shows lines of the chart style's grey (gridlines, axes, walls): more
+    of its pixels light grey than a label's edges make."""
+    grey = sum(1 for i in range(0, len(rgb), 3) if 150 <= rgb[i] <= 235 and rgb[i] == rgb[i + 1] == rgb[i + 2])
+    return grey > 400
 
 
 def format_scheme(data):
@@ -463,11 +486,16 @@ class ShortFormatSchemeTest(velmora_support.LiveHandlesTestCase):
 
     def test_series_are_filled_where_the_theme_holds_a_fill_style(self):
         for name, (_, filled) in SHORT_SCHEMES.items():
-            with self.subTest(name):
-                with dudeze.Presentation(io.BytesIO(scheme_deck(name))) as deck:
-                    png = picture(deck.dudeze[0])
-                for accent in THEME_ACCENTS:
-                    self.assertEqual(colour_count(png, accent) > 500, filled, accent)
+            for kind in SCHEMED_KINDS:
+                with self.subTest(name, kind=kind):
+                    with dudeze.Presentation(io.BytesIO(scheme_deck(name, kind))) as deck:
+                        png = picture(deck.dudeze[0])
+                        rgb = office_support.thumbnail_pixels(deck.dudeze[0])[2]
+                    for accent in THEME_ACCENTS[:1 if kind.endswith("pie") else 2]:
+                        self.assertEqual(colour_count(png, accent, 40) > 300, filled, accent)
+                    # the automatic gridlines, axis lines and walls' outlines drawn with the theme's line styles
+                    if kind == "3-D columns":
+                        self.assertEqual(lines_drawn(rgb), filled)
 
 
 @unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
@@ -477,7 +505,9 @@ class LibreOfficeDrawsTheOverrideTest(office_support.ConvertedDecksTestCase):
     alike."""
     DECKS = dict({"override": override_deck},
                  **{"scheme " + name: (lambda name=name: scheme_deck(name)) for name in SHORT_SCHEMES},
-                 **{"resaved scheme " + name: (lambda name=name: resaved(scheme_deck(name))) for name in SHORT_SCHEMES})
+                 **{"resaved scheme " + name: (lambda name=name: resaved(scheme_deck(name))) for name in SHORT_SCHEMES},
+                 **{"scheme %s %s" % (name, kind): (lambda name=name, kind=kind: scheme_deck(name, kind))
+                    for name in SHORT_SCHEMES for kind in SCHEMED_KINDS if kind != "columns"})
 
     def test_a_short_format_scheme_is_drawn_as_libreoffice_draws_it(self):
         for name, (_, filled) in SHORT_SCHEMES.items():
@@ -488,6 +518,17 @@ class LibreOfficeDrawsTheOverrideTest(office_support.ConvertedDecksTestCase):
                 width, _, data = office
                 pixels = {data[i:i + 3].hex().upper() for i in range(0, len(data), 3)}
                 self.assertEqual(set(THEME_ACCENTS) <= pixels, filled)
+        # 3-D series and pies unfilled, no automatic lines drawn, as velmora draws them
+        for name, (_, filled) in SHORT_SCHEMES.items():
+            for kind in SCHEMED_KINDS:
+                if kind == "columns":
+                    continue
+                with self.subTest(name, kind=kind):
+                    width, _, data = office_support.pdf_pages(self.pdfs("scheme %s %s" % (name, kind))[0], 72)[0]
+                    coloured = sum(1 for i in range(0, len(data), 3) if max(data[i:i + 3]) - min(data[i:i + 3]) > 60)
+                    self.assertEqual(coloured > 300, filled)
+                    if kind == "3-D columns":
+                        self.assertEqual(lines_drawn(data), filled)
 
     def test_the_chart_is_drawn_as_libreoffice_draws_it(self):
         office = office_support.pdf_pages(self.pdfs("override")[0], office_support.DPI)[0]

@@ -338,12 +338,17 @@ _GRID = ('<c:majorGridlines><c:spPr><a:ln w="9525" cap="flat" cmpd="sng" algn="c
          '</c:spPr></c:majorGridlines>')
 
 
+def value_labels(position=None):
+    """A series' c:dLbls showing its values as PowerPoint writes them, at `position` (a c:dLblPos value) where
+    given."""
+    return ('<c:dLbls><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s%s<c:showLegendKey val="0"/>'
+            '<c:showVal val="1"/><c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/>'
+            '<c:showBubbleSize val="0"/></c:dLbls>' % (_chart_text(1197, "404040"),
+                                                      '<c:dLblPos val="%s"/>' % position if position else ""))
+
+
 def _series(n, name, values, sp_pr, labels=False, extra="", tail=""):
-    dlbls = ""
-    if labels:
-        dlbls = ('<c:dLbls><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>%s<c:showLegendKey val="0"/>'
-                 '<c:showVal val="1"/><c:showCatName val="0"/><c:showSerName val="0"/><c:showPercent val="0"/>'
-                 '<c:showBubbleSize val="0"/></c:dLbls>' % _chart_text(1197, "404040"))
+    dlbls = value_labels() if labels else ""
     return ('<c:ser><c:idx val="%d"/><c:order val="%d"/><c:tx>%s</c:tx><c:spPr>%s</c:spPr>%s%s<c:cat>%s</c:cat>'
             '<c:val>%s</c:val>%s</c:ser>' % (n, n, _values("Sheet1!$%s$1" % "BCD"[n], [name], "str"), sp_pr, extra,
                                            dlbls, _values("Sheet1!$A$2:$A$5", CATEGORIES, "str"),
@@ -642,6 +647,22 @@ DEEP_VIEWS = [("3-D columns", in_depth(axes_chart("col"))),
               ("3-D lines of three series", in_depth(axes_chart("line", 3, values=RISING), "line")),
               ("3-D areas of two series", in_depth(axes_chart("area", 2, values=RISING), "area")),
               ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])])))]
+# Values of two decimals (no axis label reads so), of one sign.
+LABELLED = [("S0", [4.31, 2.52, 3.53, 4.54]), ("S1", [2.41, 4.42, 1.83, 2.84])]
+# 3-D charts at right angles showing their values, at each place a label takes on a bar: (slide title, chart part).
+DEEP_LABELS = [
+    ("Column labels outside", in_depth(axes_chart("col", values=LABELLED, labels=value_labels("outEnd")))),
+    ("Column labels inside the end", in_depth(axes_chart("col", values=LABELLED, labels=value_labels("inEnd")),
+                                              view=(30, 20, 100))),
+    ("Column labels at the centre", in_depth(axes_chart("col", values=LABELLED, labels=value_labels("ctr")),
+                                             view=(30, 50, 150))),
+    ("Stacked columns' labels", in_depth(axes_chart("col", grouping="stacked", values=LABELLED,
+                                                    labels=value_labels()))),
+    ("Bar labels at the base", in_depth(axes_chart("bar", grouping="stacked", values=LABELLED,
+                                                   labels=value_labels("inBase")))),
+    ("Bar labels inside the end", in_depth(axes_chart("bar", grouping="stacked", values=LABELLED,
+                                                      labels=value_labels("inEnd")), view=(30, 40, 100))),
+]
 # Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
 LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
                  ((60, 130, 640, 400), 1800, True), ((100, 150, 400, 300), 1197, True)]
@@ -671,6 +692,15 @@ def pie_3d(rotation=(30, 0), perspective=30, explosion=0):
 PIE_PAGES = [("A 3-D pie", pie_3d()), ("Seen from higher", pie_3d((60, 0))), ("Turned", pie_3d((30, 90))),
              ("In parallel", pie_3d((45, 0), 0)), ("Exploded", pie_3d((45, 0), explosion=20)),
              ("Seen from low", pie_3d((15, 0)))]
+
+
+# The pages of the pie_frames deck: the pie of `chart_xml` in frames so small that LibreOffice shrinks it to fit
+# the labels that stand past its rim: (slide title, frame, chart part).
+_OUTSIDE_END = '<c:dLblPos val="outEnd"/><c:showLegendKey val="0"/>'
+PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
+              ("A lower pie", (160, 140, 400, 260), chart_xml("pie")),
+              ("Labels past the rim", (160, 140, 400, 300),
+               chart_xml("pie").replace('<c:showLegendKey val="0"/>', _OUTSIDE_END, 1))]
 
 
 # The pages of the chart_axes deck.
@@ -728,6 +758,10 @@ DECKS = {
                       len(LEGEND_CHARTS)),
     "chart_pies": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PIE_PAGES)],
                                  *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
+    "chart_labels": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(DEEP_LABELS)],
+                                   *_chart_parts([xml for _, xml in DEEP_LABELS])), len(DEEP_LABELS)),
+    "pie_frames": (lambda: _deck([(1, title(name) + chart_frame(n, frame)) for n, (name, frame, _) in enumerate(PIE_FRAMES)],
+                                 *_chart_parts([xml for _, _, xml in PIE_FRAMES])), len(PIE_FRAMES)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -872,7 +906,7 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies")
+CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_labels", "pie_frames")
 
 
 class _DrawnDecks(office_support.ResavedDecksTestCase):
@@ -898,19 +932,36 @@ class DrawnChartsTest(_DrawnDecks):
     PREFIX = "velmora-office-drawn-charts-"
     DRAWN = {name: DECKS[name] for name in CHART_DECKS}
 
+    def word_pages(self, deck):
+        """The words of each page of a deck with their boxes, as velmora's PDF and LibreOffice's place them:
+        [(velmora's, LibreOffice's)]."""
+        from velmora.dudeze import export
+        path = os.path.join(self.folder, deck + "-velmora.pdf")
+        loaded(self.packages[deck][0]).save(path, export.SaveFormat.PDF)
+        return list(zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf(deck))))
+
     def test_axis_labels_stand_where_libreoffice_puts_them(self):
         # where each axis crosses, which way it runs, how the values stack: the labels show it
-        from velmora.dudeze import export
-        path = os.path.join(self.folder, "chart_axes-velmora.pdf")
-        loaded(self.packages["chart_axes"][0]).save(path, export.SaveFormat.PDF)
-        pages = zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf("chart_axes")))
-        for (name, _), (mine, theirs) in zip(AXIS_CHARTS, pages):
+        for (name, _), (mine, theirs) in zip(AXIS_CHARTS, self.word_pages("chart_axes")):
             with self.subTest(name):
                 mine, theirs = _axis_words(mine), _axis_words(theirs)
                 self.assertEqual({w: len(at) for w, at in mine.items()}, {w: len(at) for w, at in theirs.items()})
                 for word, at in theirs.items():
                     for (x, y), (u, v) in zip(mine[word], at):
                         self.assertLess(max(abs(x - u), abs(y - v)), 6, word)
+
+    def test_3d_bar_labels_stand_where_libreoffice_puts_them(self):
+        # at right angles each label by its anchor on the bar seen in depth: outside or inside the end, at the
+        # base or in the middle
+        for (name, _), (mine, theirs) in zip(DEEP_LABELS, self.word_pages("chart_labels")):
+            with self.subTest(name):
+                mine, theirs = ({w: at for w, at in _axis_words(words).items() if re.fullmatch(r"\d\.\d\d", w)}
+                                for words in (mine, theirs))
+                self.assertEqual(sorted(mine), sorted(w for _, points in LABELLED for w in map(str, points)))
+                self.assertEqual(set(mine), set(theirs))
+                for word, [(x, y)] in mine.items():
+                    (u, v), = theirs[word]
+                    self.assertLess(max(abs(x - u), abs(y - v)), 4.5, word)
 
     def pie_labels(self, deck):
         """Each page's best-fit labels of the pie (but the one LibreOffice moves apart from its neighbour's in
@@ -935,6 +986,20 @@ class DrawnChartsTest(_DrawnDecks):
                 for word, (x, y) in mine.items():
                     u, v = theirs[word]
                     self.assertLess(max(abs(x - u), abs(y - v)), near, word)
+
+    def test_pies_in_small_frames_shrink_as_libreoffice_shrinks_them(self):
+        # the pie narrowed by the labels that stand past its rim (best-fit ones that do not fit their slices,
+        # outside-end ones): its labels where LibreOffice puts them
+        # (the best-fit labels of the lower pies left out: LibreOffice puts some of them past the rim of the pie
+        # it has shrunk, by a rule not matched)
+        for (name, _, _), (mine, theirs) in zip(PIE_FRAMES, self.pie_labels("pie_frames")):
+            if name != "Labels past the rim":
+                continue
+            with self.subTest(name):
+                self.assertEqual(set(mine), set(theirs))
+                for word, (x, y) in mine.items():
+                    u, v = theirs[word]
+                    self.assertLess(max(abs(x - u), abs(y - v)), 4, word)
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands

@@ -1,5 +1,6 @@
 // Text for XML and HTML documents the exports write: escaped character data
-// and attribute values, and base64 (for data URIs and documents' binary data).
+// and attribute values (and base64, from the package XML, for data URIs and
+// documents' binary data).
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "presentation/ooxml/xml.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -20,14 +23,7 @@ std::string escaped(const std::string& text);
 // or a CDATA section.
 std::string css_string(const std::string& text);
 
-std::string base64(const uint8_t* data, std::size_t length);
-
-template <typename Bytes>
-std::string base64(const Bytes& data) {
-    return base64(reinterpret_cast<const uint8_t*>(data.data()), data.size());
-}
-
-// The bytes base64 text holds (white space between its characters left out); nullopt where it is no base64.
-std::optional<std::vector<uint8_t>> from_base64(std::string_view text);
+using ooxml::base64;
+using ooxml::from_base64;
 
 }  // namespace velmora::standin::presentation::exporting

@@ -305,42 +305,59 @@ private:
     unsigned __int128 m_hash = (static_cast<unsigned __int128>(0x6C62272E07BB0142ull) << 64) | 0x62B821756295C58Dull;
 };
 
-// The workbook's package (`digest` null), or a digest of the parts it would
-// hold, into `digest` (nothing zipped).
-Bytes build_workbook(gen::GenObject& chart_data, Bytes* digest) {
-    PackageWriter package;
-    Digest hash;
-    auto add = [&](const std::string& part, const char* type, Bytes data) {
-        if (!digest) return package.add_part(part, type, std::move(data));
-        const uint64_t sizes[] = {part.size(), data.size()};
-        hash.add(sizes, sizeof sizes);
-        hash.add(part.data(), part.size());
-        hash.add(data.data(), data.size());
+// The parts a chart data's cells make (related in `package`, not yet added)
+// and their digest: what tells whether they make what they made when read.
+class WorkbookBuild {
+public:
+    explicit WorkbookBuild(gen::GenObject& chart_data) {
+        const std::string workbook = "/xl/workbook.xml";
+        m_package.relate("/", workbook, rel::office_document);
+        std::vector<Gen> sheets = ch::worksheets_of(*ch::workbook_of(chart_data));
+        XmlWriter xml;
+        xml.open("workbook").attr("xmlns", kMain).attr("xmlns:r", ns::r).open("sheets");
+        Styles styles;
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            std::string part = "/xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
+            std::string id = m_package.relate(workbook, part, kSheetRel);
+            std::string name = text_of(sheets[i]->get(prop::Name));
+            if (name.empty()) name = "Sheet" + std::to_string(i + 1);
+            xml.open("sheet").attr("name", name).attr("sheetId", static_cast<uint64_t>(i + 1)).attr("r:id", id).close();
+            add(part, kSheetType, sheet_part(*sheets[i], styles));
+        }
+        xml.close().close();
+        add(workbook, kWorkbookType, xml.finish());
+        if (styles.formats.size() > 1) {
+            m_package.relate(workbook, "/xl/styles.xml", kStylesRel);
+            add("/xl/styles.xml", kStylesType, styles_part(styles));
+        }
+    }
+
+    Bytes digest() const { return m_hash.finish(); }
+
+    Bytes package() && {
+        for (Part& part : m_parts) m_package.add_part(part.name, part.type, std::move(part.data));
+        return m_package.finish();
+    }
+
+private:
+    struct Part {
+        std::string name;
+        const char* type;
+        Bytes data;
     };
-    const std::string workbook = "/xl/workbook.xml";
-    package.relate("/", workbook, rel::office_document);
-    std::vector<Gen> sheets = ch::worksheets_of(*ch::workbook_of(chart_data));
-    XmlWriter xml;
-    xml.open("workbook").attr("xmlns", kMain).attr("xmlns:r", ns::r).open("sheets");
-    Styles styles;
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        std::string part = "/xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
-        std::string id = package.relate(workbook, part, kSheetRel);
-        std::string name = text_of(sheets[i]->get(prop::Name));
-        if (name.empty()) name = "Sheet" + std::to_string(i + 1);
-        xml.open("sheet").attr("name", name).attr("sheetId", static_cast<uint64_t>(i + 1)).attr("r:id", id).close();
-        add(part, kSheetType, sheet_part(*sheets[i], styles));
+
+    void add(const std::string& name, const char* type, Bytes data) {
+        const uint64_t sizes[] = {name.size(), data.size()};
+        m_hash.add(sizes, sizeof sizes);
+        m_hash.add(name.data(), name.size());
+        m_hash.add(data.data(), data.size());
+        m_parts.push_back({name, type, std::move(data)});
     }
-    xml.close().close();
-    add(workbook, kWorkbookType, xml.finish());
-    if (styles.formats.size() > 1) {
-        package.relate(workbook, "/xl/styles.xml", kStylesRel);
-        add("/xl/styles.xml", kStylesType, styles_part(styles));
-    }
-    if (!digest) return package.finish();
-    *digest = hash.finish();
-    return {};
-}
+
+    PackageWriter m_package;
+    std::vector<Part> m_parts;
+    Digest m_hash;
+};
 
 // A chart data's workbook read from its package (what KeptWorkbook held),
 // and a digest of the package its cells made then: while they make the same,
@@ -348,23 +365,20 @@ Bytes build_workbook(gen::GenObject& chart_data, Bytes* digest) {
 constexpr const char* kAsRead = "Velmora.Standin.WorkbookAsRead";
 constexpr const char* kAsReadCells = "Velmora.Standin.WorkbookAsReadCells";
 
-Bytes cells_digest(gen::GenObject& chart_data) {
-    Bytes digest;
-    build_workbook(chart_data, &digest);
-    return digest;
-}
+Bytes cells_digest(gen::GenObject& chart_data) { return WorkbookBuild(chart_data).digest(); }
 
 }  // namespace
 
-Bytes workbook_package(gen::GenObject& chart_data) { return build_workbook(chart_data, nullptr); }
+Bytes workbook_package(gen::GenObject& chart_data) { return WorkbookBuild(chart_data).package(); }
 
 Bytes workbook_to_write(gen::GenObject& chart_data) {
     if (chart_data.has(prop::KeptWorkbook)) return unpack_part(model::get(chart_data, field::KeptWorkbook));
     gen::Value read = chart_data.get(kAsRead), cells = chart_data.get(kAsReadCells);
     auto* packed = std::get_if<std::vector<uint8_t>>(&read);
     auto* digest = std::get_if<std::vector<uint8_t>>(&cells);
-    if (packed && digest && cells_digest(chart_data) == *digest) return unpack_part(*packed);
-    return workbook_package(chart_data);
+    WorkbookBuild build(chart_data);
+    if (packed && digest && build.digest() == *digest) return unpack_part(*packed);
+    return std::move(build).package();
 }
 
 bool same_value(const gen::Value& cell, const gen::Value& cached) {

@@ -1,7 +1,5 @@
 // Write protection as presentation.xml's p:modifyVerifier: the SHA-512
 // verifier's salt, hash and spin count in base64, never the password.
-#include <openssl/evp.h>
-
 #include "presentation/document/presentation_model.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -17,25 +15,10 @@ namespace velmora::standin::ooxml::parts {
 
 namespace {
 
-std::string base64(const Bytes& data) {
-    std::string out(4 * ((data.size() + 2) / 3), '\0');
-    int length =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
-    out.resize(static_cast<std::size_t>(std::max(length, 0)));
-    return out;
-}
-
-// Decoded base64 (nullopt: not base64).
+// Decoded base64 (nullopt: not base64, or longer than any verifier's field).
 std::optional<Bytes> unbase64(const std::string& text) {
-    if (text.empty() || text.size() % 4 != 0 || text.size() > 4096) return std::nullopt;
-    Bytes out(text.size() / 4 * 3);
-    int length =
-        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (length < 0) return std::nullopt;
-    std::size_t padding = text.size() - text.find_last_not_of('=') - 1;
-    if (padding > 2) return std::nullopt;
-    out.resize(static_cast<std::size_t>(length) - padding);
-    return out;
+    if (text.empty() || text.size() > 4096) return std::nullopt;
+    return from_base64(text);
 }
 
 // A verifier of another form (the hash PowerPoint gives by algorithm id,

@@ -2,9 +2,11 @@
 #include "presentation/ooxml/xml.h"
 
 #include <libxml/parser.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -1545,5 +1547,36 @@ XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
 XmlDocument::~XmlDocument() { delete static_cast<ReadTree*>(m_doc); }
 
 XmlNode XmlDocument::root() const { return XmlNode(m_doc ? static_cast<ReadTree*>(m_doc)->root : nullptr); }
+
+std::string base64(const uint8_t* data, std::size_t length) {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((length + 2) / 3 * 4);
+    for (std::size_t i = 0; i < length; i += 3) {
+        uint32_t n = uint32_t{data[i]} << 16;
+        if (i + 1 < length) n |= uint32_t{data[i + 1]} << 8;
+        if (i + 2 < length) n |= data[i + 2];
+        out += kDigits[(n >> 18) & 63];
+        out += kDigits[(n >> 12) & 63];
+        out += i + 1 < length ? kDigits[(n >> 6) & 63] : '=';
+        out += i + 2 < length ? kDigits[n & 63] : '=';
+    }
+    return out;
+}
+
+std::optional<Bytes> from_base64(std::string_view text) {
+    std::string clean;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) clean += c;
+    if (clean.size() % 4 != 0) return std::nullopt;
+    Bytes out(clean.size() / 4 * 3 + 1);
+    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    if (n < 0) return std::nullopt;
+    std::size_t padding = clean.size() - (clean.find_last_not_of('=') + 1);
+    if (padding > 2) return std::nullopt;
+    std::size_t size = static_cast<std::size_t>(n) - padding;
+    out.resize(size);
+    return out;
+}
 
 }  // namespace velmora::standin::ooxml

@@ -256,4 +256,15 @@ public:
 // A part holds at most this many elements whatever the budget.
 constexpr uint64_t kMaxPartElements = uint64_t{4} << 20;
 
+// Base64 of bytes, for binary data in markup.
+std::string base64(const uint8_t* data, std::size_t length);
+
+template <typename Data>
+std::string base64(const Data& data) {
+    return base64(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+}
+
+// The bytes base64 text holds (white space between its characters left out); nullopt where it is no base64.
+std::optional<Bytes> from_base64(std::string_view text);
+
 }  // namespace velmora::standin::ooxml

@@ -150,6 +150,21 @@ void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& f
 
 }  // namespace
 
+double bar_box_depth(const Plot& p, double length) {
+    std::size_t n = point_count(p);
+    bool clustered = p.kind.stacking == Stacking::none, horizontal = p.kind.family == Family::bar;
+    double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
+    double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
+    double across = clustered ? p.values.size() : 1;
+    double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
+    double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
+    return share * length / (1 + share * turn);
+}
+
+// How far a 3-D bar's label stands from its anchor at right angles (points), beside it and over or under it:
+// LibreOffice's 2.6 mm and the room its label box keeps about the words
+constexpr double kLabelGapAcross = 8.4, kLabelGapUp = 9.8;
+
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     bool horizontal = p.kind.family == Family::bar;
     std::size_t n = point_count(p), m = p.values.size();
@@ -173,12 +188,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
         double length = horizontal ? plot.h : plot.w;
         double deep_share = length / n * 0.6;
-        if (p.right_angled) {
-            double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
-            double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
-            deep_share = share * length / (1 + share * turn);
-            z0 = 0.25, z1 = 0.75;
-        }
+        if (p.right_angled) deep_share = bar_box_depth(p, length), z0 = 0.25, z1 = 0.75;
         view = view_of(p, plot, deep_share, front, p.right_angled);
         deep_value_axis(cr, p, view, front, axis.get(), !horizontal);
         plot = front;
@@ -229,11 +239,25 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             // base, or at its centre (the default of stacked ones).
             const Labels& l = p.label_of(k, i);
             double dir = b >= a ? 1 : -1;  // the page direction from base to end
+            bool centred = at(l, Position::Center) || (!clustered && !at(l, Position::OutsideEnd) &&
+                                                        !at(l, Position::InsideEnd) && !at(l, Position::InsideBase));
+            if (front_labels) {
+                // as LibreOffice places them: an anchor on the bar's front face at its end or base (a centred
+                // label's in the bar's middle, halfway deep) seen as the box is, the label a fixed distance
+                // from it away from the bar (toward the base inside the end)
+                double middle = horizontal ? plot.y + plot.h - along - bar / 2 : plot.x + along + bar / 2;
+                double end = at(l, Position::InsideBase) ? a : centred ? (a + b) / 2 : b, z = centred ? 0.5 : z0;
+                View::Point anchor = horizontal ? view.at(end, middle, z) : view.at(middle, end, z);
+                double away = centred ? 0 : at(l, Position::InsideEnd) ? -dir : dir, align = away > 0 ? 0 : 1;
+                if (centred) label_at(cr, l, text, anchor.x, anchor.y, 0.5, 0.5);
+                else if (horizontal) label_at(cr, l, text, anchor.x + away * kLabelGapAcross, anchor.y, align, 0.5);
+                else label_at(cr, l, text, anchor.x, anchor.y + away * kLabelGapUp, 0.5, align);
+                continue;
+            }
             double where = b + dir * 2, align = dir > 0 ? 0 : 1;
             if (at(l, Position::InsideEnd)) where = b - dir * 2, align = 1 - align;
             else if (at(l, Position::InsideBase)) where = a + dir * 2;
-            else if (at(l, Position::Center) || (!clustered && !at(l, Position::OutsideEnd)))
-                where = (a + b) / 2, align = 0.5;
+            else if (centred) where = (a + b) / 2, align = 0.5;
             if (horizontal) label_at(cr, l, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
             else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
@@ -421,6 +445,63 @@ void slice_path(cairo_t* cr, double cx, double cy, double r, double angle, doubl
     cairo_close_path(cr);
 }
 
+// How a label past a slice's rim stands: `kOutsideGap` out from the rim on the slice's middle, its box beside
+// that point in the quarter the slice points to (centred where it points along an axis), as LibreOffice places it.
+constexpr double kOutsideGap = 4;
+struct Outside {
+    double ax, ay;
+};
+Outside outside_alignment(double c, double s) {
+    auto side = [](double v) { return v > 0.05 ? 0.0 : v < -0.05 ? 1.0 : 0.5; };
+    return {side(c), side(s)};
+}
+
+// The box a pie's label takes: its text's advance and size, with its padding.
+struct LabelBox {
+    double w, h;
+};
+LabelBox label_box_of(cairo_t* cr, const Labels& l, const std::string& text) {
+    const double size = l.style.size, pad = l.box ? size * 0.12 : 0;
+    return {text_width(cr, text, l.style) + 2 * pad, size + 2 * pad};
+}
+
+// Whether LibreOffice keeps a best-fit label inside its slice of a pie of radius `r`: a rule found by
+// measuring its pictures: the slice's half-chord at the rim at least 0.97 of the box's width and height.
+bool fits_inside(double r, double sweep, const LabelBox& box) {
+    return sweep >= M_PI || r * std::sin(sweep / 2) >= 0.97 * (box.w + box.h);
+}
+
+// The plot a flat pie is fitted to, as LibreOffice fits a pie with the labels that stand past its rim: the
+// labels placed about the pie fitted to `plot` (outside-end ones past the rim, best-fit ones there too where
+// they do not fit their slices), then the plot narrowed on each side by as far as they stand past the pie's
+// square there.
+Area fitted_to_labels(cairo_t* cr, const Plot& p, Area plot, double total, double farthest) {
+    const auto& vs = p.values.front();
+    const double reach = std::min(plot.w, plot.h) / 2, r = reach / (1 + farthest);
+    const double cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
+    if (!(r > 1)) return plot;
+    double left = 0, right = 0, top = 0, bottom = 0;
+    double angle = -M_PI / 2 + p.first_slice * M_PI / 180;
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        const double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share, mid = angle + sweep / 2;
+        angle += sweep;
+        const std::string text = label_text(p, 0, i, share);
+        if (text.empty()) continue;
+        const Labels& l = p.label_of(0, i);
+        const bool best = !at(l, Position::OutsideEnd) && !at(l, Position::InsideEnd) && !at(l, Position::Center);
+        const LabelBox box = label_box_of(cr, l, text);
+        if (!at(l, Position::OutsideEnd) && !(best && !fits_inside(r, sweep, box))) continue;
+        const double c = std::cos(mid), s = std::sin(mid);
+        const double out = i < p.explosion.size() ? p.explosion[i] : 0.0, d = r * (1 + out) + kOutsideGap;
+        const Outside o = outside_alignment(c, s);
+        const double x = cx + d * c - o.ax * box.w, y = cy + d * s - o.ay * box.h;
+        left = std::max(left, cx - reach - x), right = std::max(right, x + box.w - cx - reach);
+        top = std::max(top, cy - reach - y), bottom = std::max(bottom, y + box.h - cy - reach);
+    }
+    Area fitted{plot.x + left, plot.y + top, plot.w - left - right, plot.h - top - bottom};
+    return fitted.w > 2 && fitted.h > 2 ? fitted : plot;
+}
+
 // One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
 // moved out along its middle by `out` (a share of the radius), its label kept for later.
 void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, double r, double angle, double sweep,
@@ -442,9 +523,10 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
     // Inside the slice (best fit, centre, inside end) or outside its arc.
     const Labels& l = p.label_of(k, i);
     double d = doughnut ? (1 + ring.inner) / 2 : at(l, Position::InsideEnd) ? 0.8 : at(l, Position::Center) ? 0.5 : 0.65;
-    if (at(l, Position::OutsideEnd))
-        placed.push_back({&l, text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
-    else if (!doughnut && !at(l, Position::InsideEnd) && !at(l, Position::Center)) {
+    if (at(l, Position::OutsideEnd)) {
+        const Outside o = outside_alignment(c, s);
+        placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay});
+    } else if (!doughnut && !at(l, Position::InsideEnd) && !at(l, Position::Center)) {
         // best fit: inside by the rim, the label (its box's padding included) 4 points within it, as
         // LibreOffice places it
         const double size = l.style.size, pad = l.box ? size * 0.12 : 0;
@@ -529,6 +611,8 @@ struct PieCamera {
 };
 
 constexpr double kPieHalfDepth = 0.1;
+// LibreOffice lights a 3-D pie's lines as it lights its faces: a white line drawn light grey.
+constexpr double kPieLineLight = 0.71;
 
 void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double farthest, bool outside) {
     const auto& vs = p.values.front();
@@ -573,6 +657,14 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
     auto rim = [&](const Slice& piece, double a, double y) {
         return camera.at(piece.ox + std::cos(a), y, piece.oz + std::sin(a));
     };
+    // a face outlined with its point's line, where it sets one
+    auto edged = [&](const std::vector<View::Point>& corners, std::size_t point) {
+        cairo_new_path(cr);
+        for (const View::Point& q : corners) cairo_line_to(cr, q.x, q.y);
+        cairo_close_path(cr);
+        outline_path(cr, p.line_at(0, point), kPieLineLight);
+        cairo_new_path(cr);
+    };
     // the cut faces an exploded slice shows, farthest first; the sides facing the viewer (the front half of
     // each slice's arc); then the tops
     if (farthest > 0) {
@@ -591,7 +683,10 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
                                       rim(piece, a, -kPieHalfDepth), camera.at(piece.ox, -kPieHalfDepth, piece.oz)}});
         }
         std::stable_sort(walls.begin(), walls.end(), [](const Wall& a, const Wall& b) { return a.near < b.near; });
-        for (const Wall& w : walls) face(cr, p.colour_of(w.point), 0.85, w.corners, p.paint_at(0, w.point));
+        for (const Wall& w : walls) {
+            face(cr, p.colour_of(w.point), 0.85, w.corners, p.paint_at(0, w.point));
+            edged(w.corners, w.point);
+        }
     }
     for (std::size_t i = 0; i < slices.size(); ++i) {
         const Slice& piece = slices[i];
@@ -603,6 +698,7 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
             for (int j = 0; j <= steps; ++j) band.push_back(rim(piece, lo + (hi - lo) * j / steps, kPieHalfDepth));
             for (int j = steps; j >= 0; --j) band.push_back(rim(piece, lo + (hi - lo) * j / steps, -kPieHalfDepth));
             face(cr, p.colour_of(i), 0.7, band, p.paint_at(0, i));
+            edged(band, i);
         }
     }
     std::vector<Placed> placed;
@@ -618,7 +714,9 @@ void draw_pie_3d(cairo_t* cr, const Plot& p, Area plot, double total, double far
         cairo_close_path(cr);
         const fill::Fill* paint = p.paint_at(0, i);
         const fill::Fill deep = paint ? in_depth(*paint) : fill::Fill{};
-        fill_with(cr, paint ? &deep : nullptr);
+        fill_with(cr, paint ? &deep : nullptr, true);
+        outline_path(cr, p.line_at(0, i), kPieLineLight);
+        cairo_new_path(cr);
         std::string text = label_text(p, 0, i, piece.share);
         if (text.empty()) continue;
         // inside the slice (best fit, centre, inside end) or outside its arc
@@ -670,7 +768,8 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     double farthest = 0;
     for (double e : p.explosion) farthest = std::max(farthest, e);
     if (p.kind.three_d && !doughnut) return draw_pie_3d(cr, p, plot, total, farthest, outside);
-    double r = (std::min(plot.w / 2, plot.h / 2) - (outside ? 2 * label_size() : 0)) / (1 + farthest),
+    if (!doughnut) plot = fitted_to_labels(cr, p, plot, total, farthest);
+    double r = (std::min(plot.w / 2, plot.h / 2) - (outside && doughnut ? 2 * label_size() : 0)) / (1 + farthest),
            cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
     if (r <= 1) return;
     double start = -M_PI / 2 + p.first_slice * M_PI / 180;

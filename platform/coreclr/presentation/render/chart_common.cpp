@@ -435,6 +435,12 @@ Rgb styled_line_colour(const gs::GenObject* anchor) {
     return Rgb{c.r / 255.0, c.g / 255.0, c.b / 255.0};
 }
 
+// Whether an axis' line or gridlines that set no line of their own are left undrawn: the theme holds no line
+// styles for the chart style's line, as LibreOffice draws them.
+bool unstyled_line(const gs::GenObject* anchor, const Gridlines& g) {
+    return anchor && !g.line.defined && theme::holds_no_styles(*anchor, theme::kLineStyles);
+}
+
 // Gridlines as the axis holds them; where their line sets no colour or
 // width, as LibreOffice draws the chart style's: its line colour, in the
 // width of the theme's first line style.
@@ -442,6 +448,7 @@ Gridlines gridlines_of(const gs::GenObject* axis, bool major, bool primary) {
     Gen format = axis ? model::get(*axis, major ? field::MajorGridLinesFormat : field::MinorGridLinesFormat) : nullptr;
     Gridlines out = line_of(format.get(), axis ? charts::shows_gridlines(*axis, major) : major && primary, styled_line_colour(axis));
     Gen line = format ? model::get(*format, field::Line) : nullptr;
+    if (unstyled_line(axis, out)) out.shown = false;
     if (line && real_of(line.get(), prop::Width, NAN) >= 0) return out;
     Gen themed = axis ? theme::style_of_list(*axis, theme::kLineStyles, 1) : nullptr;
     double width = themed ? real_of(themed.get(), prop::Width, NAN) : NAN;
@@ -453,7 +460,9 @@ Gridlines gridlines_of(const gs::GenObject* axis, bool major, bool primary) {
 // line, as the chart style draws one.
 Gridlines axis_line_of(const gs::GenObject* axis) {
     Gen format = axis ? model::get(*axis, field::Format) : nullptr;
-    return line_of(format.get(), true, styled_line_colour(axis));
+    Gridlines out = line_of(format.get(), true, styled_line_colour(axis));
+    if (unstyled_line(axis, out)) out.shown = false;
+    return out;
 }
 
 // The values between an axis' steps where its minor gridlines lie: every
@@ -533,9 +542,10 @@ bool line_rounded(const gs::GenObject* format) {
 
 bool line_set(const gs::GenObject* format) { return line_of(format, true, kGrid).line.defined; }
 
-void outline_path(cairo_t* cr, const gs::GenObject* format) {
+void outline_path(cairo_t* cr, const gs::GenObject* format, double light) {
     Gridlines edge = line_of(format, true, kGrid);
     if (!edge.line.defined || !edge.shown) return;  // no line set, or one of no fill
+    edge.colour = lit(edge.colour, light);
     colour(cr, edge);
     use_width(cr, edge);
     set_dashes(cr, edge.line);
@@ -1226,6 +1236,7 @@ void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point
         cairo_fill(cr);
         return;
     }
+    if (paint->kind == fill::FillKind::none) return cairo_new_path(cr);
     // its own fill lit as its colour is
     const fill::Fill shown = in_depth(*paint);
     fill_with(cr, &shown, true);
@@ -1244,8 +1255,11 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
         {v.at(x0, floor, 0), v.at(x1, floor, 0), v.at(x1, floor, 1), v.at(x0, floor, 1)},
         {v.at(side, y0, 0), v.at(side, y1, 0), v.at(side, y1, 1), v.at(side, y0, 1)},
         {v.at(x0, y0, 1), v.at(x1, y0, 1), v.at(x1, y1, 1), v.at(x0, y1, 1)}};
+    // (their outlines the chart style's, undrawn where the theme holds no line styles)
+    const bool outlined = !(p.chart && theme::holds_no_styles(*p.chart, theme::kLineStyles));
     for (int i = 0; i < 3; ++i) {
         if (p.wall_filled[i]) face(cr, p.walls[i], 1, walls[i], p.wall_paints[i] ? &*p.wall_paints[i] : nullptr);
+        if (!outlined) continue;
         cairo_new_path(cr);
         for (const View::Point& pt : walls[i]) cairo_line_to(cr, pt.x, pt.y);
         cairo_close_path(cr);

@@ -286,8 +286,9 @@ Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, do
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line of its own.
 bool line_set(const gs::GenObject* format);
-// Strokes the current path (kept) with the line a part's format (null: none) sets, where it sets one that fills.
-void outline_path(cairo_t* cr, const gs::GenObject* format);
+// Strokes the current path (kept) with the line a part's format (null: none) sets, where it sets one that fills
+// (its colour lit as `lit` scales it).
+void outline_path(cairo_t* cr, const gs::GenObject* format, double light = 1);
 // An area filled as a part's format (null: none) fills it, whatever its fill's kind.
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.
@@ -406,6 +407,9 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
 void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
               double z1, const fill::Fill* paint = nullptr);
 
+// How deep the box of 3-D bars at right angles is whose front is `length` long across the categories: a bar and
+// its gap of the front's slots (as LibreOffice draws it, whatever the chart's depth).
+double bar_box_depth(const Plot& p, double length);
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared = nullptr);
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared = nullptr);
 void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut);

@@ -60,15 +60,28 @@ std::optional<fill::Fill> own_paint(const gs::GenObject& part) {
     return painted ? std::optional(f) : std::nullopt;
 }
 
-// Whether a flat series of bars or areas that fills nothing of its own is
-// left unfilled: its theme's format scheme holds no fill styles for the
-// chart style's fill, as LibreOffice draws it.
-bool unstyled_fill(const gs::GenObject& series, const ChartKind& kind) {
-    if (kind.three_d || (kind.family != Family::column && kind.family != Family::bar && kind.family != Family::area))
+// Whether a series of bars, areas or pie slices (flat or in 3-D; a pie's point: `point`) that fills nothing of
+// its own is left unfilled: its theme's format scheme holds no fill styles for the chart style's fill, as
+// LibreOffice draws it.
+bool unstyled_fill(const gs::GenObject& series, const ChartKind& kind, const gs::GenObject* point = nullptr) {
+    if (kind.family != Family::column && kind.family != Family::bar && kind.family != Family::area &&
+        kind.family != Family::pie && kind.family != Family::doughnut)
         return false;
-    Gen format = model::get(series, field::Format);
-    return !(format && model::get(*format, field::Fill)) && theme::holds_no_styles(series, theme::kFillStyles);
+    for (const gs::GenObject* part : {point, &series}) {
+        Gen format = part ? model::get(*part, field::Format) : nullptr;
+        if (format && model::get(*format, field::Fill)) return false;
+    }
+    return theme::holds_no_styles(series, theme::kFillStyles);
 }
+
+fill::Fill no_fill() {
+    fill::Fill none;
+    none.kind = fill::FillKind::none;
+    return none;
+}
+
+// LibreOffice's own series colour, which it draws a series' markers in where the theme holds no fill styles.
+constexpr Rgb kOwnSeriesColour{0x99 / 255.0, 0xCC / 255.0, 0xFF / 255.0};
 
 // A marker's size where it sets one the file can hold (2 to 72 points).
 std::optional<double> marker_size(const Gen& marker) {
@@ -303,11 +316,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.overlaps.push_back(std::clamp(real_of(group.get(), prop::Overlap, 0), -100.0, 100.0) / 100);
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
         p.series_paints.push_back(by_point ? std::nullopt : own_paint(*series));
-        if (!by_point && unstyled_fill(*series, kind)) {
-            fill::Fill none;
-            none.kind = fill::FillKind::none;
-            p.series_paints.back() = none;
-        }
+        if (!by_point && unstyled_fill(*series, kind)) p.series_paints.back() = no_fill();
         p.point_paints.emplace_back();
         p.point_colours.emplace_back();
         p.point_lines.emplace_back();
@@ -316,12 +325,17 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.marker_symbols.emplace_back();
         Gen series_marker = model::get(*series, field::Marker);
         std::optional<Rgb> series_marker_fill = series_marker ? own_fill(*series_marker) : std::nullopt;
+        if (!series_marker_fill && !own_fill(*series) && theme::holds_no_styles(*series, theme::kFillStyles))
+            series_marker_fill = kOwnSeriesColour;
         std::optional<double> series_marker_size = marker_size(series_marker);
         int64_t series_symbol = marker_symbol(series_marker);
         const int64_t at_type = type;
         p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == ChartTypes::ScatterWithSmoothLinesAndMarkers ||
                                                            at_type == ChartTypes::ScatterWithSmoothLines));
-        p.unlined.push_back(line_unfilled(model::get(*series, field::Format).get()));
+        // (a line of no line of its own not drawn where the theme holds no line styles, as LibreOffice draws it)
+        Gen series_format = model::get(*series, field::Format);
+        p.unlined.push_back(line_unfilled(series_format.get()) ||
+                            (!line_set(series_format.get()) && theme::holds_no_styles(*series, theme::kLineStyles)));
         p.rounded.push_back(line_rounded(model::get(*series, field::Format).get()));
         bool exploded = at_type == ChartTypes::ExplodedPie || at_type == ChartTypes::ExplodedPie3D ||
                         at_type == ChartTypes::ExplodedDoughnut;
@@ -341,6 +355,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 // a further ring of a doughnut: its points' own fills
                 p.point_colours.back().push_back(by_point && p.values.size() == 1 ? std::nullopt : own_fill(*point));
                 p.point_paints.back().push_back(own_paint(*point));
+                if (by_point && !p.point_paints.back().back() && unstyled_fill(*series, kind, point.get()))
+                    p.point_paints.back().back() = no_fill();
                 Gen own_format = model::get(*point, field::Format);
                 p.point_lines.back().push_back(line_set(own_format.get()) ? own_format : model::get(*series, field::Format));
                 Gen marker = model::get(*point, field::Marker);
@@ -1082,7 +1098,11 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             double right = value_labels_width(cr, m, axis.get(), source_format(p), style_of_part(axis.get(), TextRole::labels)) / 2;
             if (outside && cross && cross->out > 0)
                 right = std::max(right, kTickGap + category_labels_width(cr, p, style_of_part(axis_of(p, prop::HorizontalAxis).get(), TextRole::labels)));
-            plot.w -= right;
+            // (in 3-D at right angles, but for reversed categories, under the front's right end, short of the
+            // plot's right edge by the box's depth aside)
+            if (p.kind.three_d && p.right_angled && !p.reversed)
+                right -= bar_box_depth(p, plot.h) * std::fabs(std::sin(p.rot_y * M_PI / 180));
+            plot.w -= std::max(right, 0.0);
             // no value label centred on the top edge
             plot.y -= labels / 2, plot.h += labels / 2;
         }
