@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "gen_model_keys.h"
+
 namespace velmora::standin::ooxml {
 
 namespace {
@@ -95,8 +97,8 @@ bool relationship(Scanner& s, ScannedRelationship& out) {
     // the longer of two names that begin alike first
     static const Named kNames[] = {{"TargetMode", &ScannedRelationship::target_mode},
                                    {"Target", &ScannedRelationship::target},
-                                   {"Type", &ScannedRelationship::type},
-                                   {"Id", &ScannedRelationship::id}};
+                                   {prop::Type, &ScannedRelationship::type},
+                                   {prop::Id, &ScannedRelationship::id}};
     for (;;) {
         const bool spaced = s.blanks();
         if (s.take("/>")) return true;
