@@ -6,7 +6,7 @@ load-and-save less those of a load (callgrind):
 
     tools/velmora.sh python 3.10 bench/bench_save_media.py --write N FILE   # the deck of N slides
     valgrind --tool=callgrind python bench/bench_save_media.py --load FILE
-    valgrind --tool=callgrind python bench/bench_save_media.py --resave FILE
+    valgrind --tool=callgrind python bench/bench_save_media.py --resave FILE [--saves S]   # S saves after the load
     tools/velmora.sh python 3.10 bench/bench_save_media.py [--slides N] [--passes P]   # CPU seconds
 """
 import argparse
@@ -83,10 +83,11 @@ def load(data):
     return deck
 
 
-def resave(data):
+def resave(data, saves=1):
     deck = load(data)
-    out = io.BytesIO()
-    deck.save(out, PPTX)
+    for _ in range(saves):
+        out = io.BytesIO()
+        deck.save(out, PPTX)
     return out.getvalue()
 
 
@@ -95,6 +96,7 @@ def main():
     parser.add_argument("--write", nargs=2, metavar=("N", "FILE"))
     parser.add_argument("--load")
     parser.add_argument("--resave")
+    parser.add_argument("--saves", type=int, default=1)
     parser.add_argument("--slides", type=int, default=10)
     parser.add_argument("--passes", type=int, default=5)
     args = parser.parse_args()
@@ -108,7 +110,7 @@ def main():
         if args.load:
             load(data)
         else:
-            resave(data)
+            resave(data, args.saves)
         return
     data = build(args.slides)
     best_load = best_resave = float("inf")

@@ -646,9 +646,28 @@ def saved_as_odp(source):
     return out.getvalue()
 
 
+def paragraph_bullets(data):
+    """[(page, shape, paragraph, depth, bullet type, its character)] of each paragraph of the deck of ODP or
+    FODP bytes `data`, as in effect."""
+    from velmora import dudeze
+    out = []
+    with dudeze.Presentation(io.BytesIO(data)) as deck:
+        for page, slide in enumerate(deck.dudeze):
+            for number, shape in enumerate(slide.shapes):
+                frame = getattr(shape, "text_frame", None)
+                for at, paragraph in enumerate(frame.paragraphs if frame is not None else []):
+                    bullet = paragraph.paragraph_format.get_effective().bullet
+                    out.append((page, number, at, paragraph.paragraph_format.depth, bullet.type,
+                                bullet.char if bullet.type == dudeze.BulletType.SYMBOL else None))
+        del deck
+    return out
+
+
 def assert_saved_again_alike(test, once, twice):
-    """That two ODP saves, the second of the first read back, hold the same content and styles."""
+    """That two ODP saves, the second of the first read back, hold the same content, styles, settings and
+    manifest, and files of the same names."""
     with zipfile.ZipFile(io.BytesIO(once)) as a, zipfile.ZipFile(io.BytesIO(twice)) as b:
-        for part in ("content.xml", "styles.xml"):
+        for part in ("content.xml", "styles.xml", "settings.xml", "META-INF/manifest.xml"):
             with test.subTest(part):
                 test.assertEqual(b.read(part).decode(), a.read(part).decode(), part)
+        test.assertEqual(sorted(b.namelist()), sorted(a.namelist()))

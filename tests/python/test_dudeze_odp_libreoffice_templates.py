@@ -56,11 +56,7 @@ class TemplatesDrawnAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
 
 
 # {template: why its ODP save, read back, saves again otherwise}
-PICTURES_RENUMBERED = "a picture the first save names anew is numbered otherwise by the second"
-NOTES_FRAMES = ("an empty notes page's frame is placed from the notes page's size anew, a hundredth of a point "
-                "apart")
-SAVED_AGAIN_WHY = {"Freshes": NOTES_FRAMES + "; " + PICTURES_RENUMBERED, "Grey_Elegant": PICTURES_RENUMBERED,
-                   "Growing_Liberty": NOTES_FRAMES + "; " + PICTURES_RENUMBERED, "Pencil": PICTURES_RENUMBERED}
+SAVED_AGAIN_WHY = {}
 
 
 @unittest.skipUnless(TEMPLATES, "LibreOffice's presentation templates are not installed")

@@ -374,6 +374,22 @@ def pptx_parts(data):
         return {name: package.read(name).decode() for name in package.namelist() if name.endswith((".xml", ".rels"))}
 
 
+class BulletsSavedAgainTest(velmora_support.LiveHandlesTestCase):
+    """Placeholders' paragraphs of the masters' and text styles' decks read with the bullets of their styles
+    (a subtitle's none, as its master's subtitle style lists nothing, where an ODP save names it no style),
+    from the original and from each ODP save read back."""
+
+    def test_each_save_reads_back_with_the_originals_bullets(self):
+        import test_dudeze_odp_text_styles as text_styles
+        for name, make in (("masters", masters_deck), ("layouts", layouts_deck), ("text styles", text_styles.document)):
+            with self.subTest(name):
+                data = make().encode()
+                read = F.paragraph_bullets(data)
+                for save in range(2):
+                    data = F.saved_as_odp(data)
+                    self.assertEqual(F.paragraph_bullets(data), read, "save %d" % (save + 1))
+
+
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
 class LayoutsAndNotesResavedTest(velmora_support.LiveHandlesTestCase):
     """velmora's PPTX of the layouts deck, as LibreOffice opens it again."""

@@ -6,6 +6,7 @@ ODP save writes each back where it stood, an FODP save what a flat document
 holds of them; a table's preview goes once the table changes, a notes
 page's thumbnail with its notes page, and a picture added takes a name no
 picture read held."""
+import hashlib
 import io
 import unittest
 import xml.etree.ElementTree as ET
@@ -191,7 +192,8 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(len(find(document, "office:master-styles/style:handout-master/draw:page-thumbnail")), 4)
         self.assertEqual(len(find(document, "office:font-face-decls/style:font-face")), 4)
         self.assertEqual(len(find(document, "office:scripts/office:event-listeners/script:event-listener")), 1)
-        self.assertEqual(len(find(document, ".//presentation:notes/draw:page-thumbnail")), 2)
+        self.assertEqual(len(find(document, "office:body/office:presentation/draw:page/presentation:notes/"
+                                            "draw:page-thumbnail")), 2)
 
     def test_what_the_user_changed_or_removed_goes(self):
         def cell_changed(deck):
@@ -224,6 +226,35 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn(names[2], ("Pictures/1.png", "Pictures/10000000Red.png", "Pictures/TablePreview1.svm"))
         self.assertEqual(files[names[2]], png(5, 5))
         self.assertNotIn("Pictures/1.png", files)
+
+
+def digest_holding(byte, green):
+    """A small picture of the green `green` whose SHA-256 digest holds the byte `byte`."""
+    return next(data for data in (png(4, 4, (n, green, 160)) for n in range(256)) if byte in hashlib.sha256(data).digest())
+
+
+class PictureNamesTest(velmora_support.LiveHandlesTestCase):
+    """Pictures keep their package names whatever their content's digest holds (bytes a record or a field is
+    told by among them), and a save read back saves again alike."""
+
+    def test_read_names_kept_and_saved_again_alike(self):
+        named = {"Pictures/Record.png": digest_holding(0x1E, 90), "Pictures/Field.png": digest_holding(0x1F, 120),
+                 "Pictures/Plain.png": png(4, 4, (20, 200, 20))}
+        body = fodp.page(1, title("Named") + "".join(picture(name, (2 + 6 * n, 4, 4, 4))
+                                                      for n, name in enumerate(named)))
+        content = root("document-content", "<office:automatic-styles>%s</office:automatic-styles><office:body>"
+                       "<office:presentation>%s</office:presentation></office:body>" % (fodp.page_style(), body))
+        styles = root("document-styles", "<office:styles>%s</office:styles><office:automatic-styles>%s%s"
+                      "</office:automatic-styles>%s" % (fodp.STYLES, fodp.PAGE_LAYOUTS, fodp.MASTER_PAGE_STYLE,
+                                                        fodp.MASTER))
+        listed = [("/", PRESENTATION), ("content.xml", "text/xml"), ("styles.xml", "text/xml")] + [
+            (name, "image/png") for name in named]
+        once = fodp.saved_as_odp(fodp.odp_package(content, styles, named, listed))
+        roots, files, _ = parts(once)
+        self.assertEqual([i.get(q("xlink:href")) for i in find(roots["content.xml"], ".//draw:page/draw:frame/draw:image")],
+                         list(named))
+        self.assertEqual({name: files.get(name) for name in named}, named)
+        fodp.assert_saved_again_alike(self, once, fodp.saved_as_odp(once))
 
 
 if __name__ == "__main__":

@@ -1298,7 +1298,8 @@ class PackedMediaTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNe
                     self.assertEqual(len(back.dudeze[0].shapes), 4)
                     if use:
                         self.assertDotNetError(CORRUPT, use, back)
-                    self.assertDotNetError(CORRUPT, saved, back)
+                    for _ in range(2):  # at every save
+                        self.assertDotNetError(CORRUPT, saved, back)
                     del back
 
 
@@ -1411,6 +1412,26 @@ class PackedStreamTest(velmora_support.LiveHandlesTestCase, velmora_support.DotN
         with zipfile.ZipFile(io.BytesIO(saved(back))) as package:
             embedded = [package.read(n) for n in package.namelist() if n.startswith("ppt/embeddings/")]
         self.assertEqual(embedded, [other])
+        del frame, back
+
+    def test_saves_before_and_after_a_change(self):
+        data, _ = _packed_media_deck()
+        source = _rezipped(data, 1)
+        streams = {n: s for n, s in _streams(source).items() if n.startswith(("ppt/media/", "ppt/embeddings/"))}
+        back = loaded(source)
+        first = saved(back)
+        self.assertEqual({n: _streams(first).get(n) for n in streams}, streams)
+        frame = back.dudeze[0].shapes[3]
+        other = b"EMBEDDED object data " * 4000  # of the size read
+        frame.set_embedded_data(dudeze.dom.ole.OleEmbeddedDataInfo(other, "bin"))
+        second = saved(back)
+        with zipfile.ZipFile(io.BytesIO(second)) as package:
+            embedded = [package.read(n) for n in package.namelist() if n.startswith("ppt/embeddings/")]
+        self.assertEqual(embedded, [other])
+        again = _streams(second)
+        self.assertEqual({n: again.get(n) for n in streams if n.startswith("ppt/media/")},
+                         {n: s for n, s in streams.items() if n.startswith("ppt/media/")})
+        self.assertEqual(saved(back), second)
         del frame, back
 
 

@@ -35,7 +35,7 @@ constexpr const char* kNotedHandoutStyles = "odf/handout-styles";  // its page l
 constexpr const char* kNotedHandoutLayout = "odf/handout-layout";  // its presentation page layout
 constexpr const char* kNotedLayers = "odf/layers";  // the layer set's names, each with "-" where it hides its shapes
 constexpr const char* kNotedLayer = "odf/layer";    // on a shape: the layer it was read on
-constexpr const char* kNotedPictures = "odf/pictures";  // name, "+" and its media type where listed, digest
+constexpr const char* kNotedPictures = "odf/pictures";  // name, "+" and its media type where listed, hex digest
 constexpr const char* kNotedFiles = "odf/package-files";  // path, "+" and its media type where listed, "=" and base64
 // On a table: what it shows of the table read, then its picture (base64).
 constexpr const char* kNotedTablePreview = "odf/table-preview";
@@ -48,6 +48,15 @@ constexpr std::string_view kKeptFolders[] = {"Configurations2/"};
 constexpr const char* kHandoutLayout = "PMH1";
 constexpr const char* kHandoutPageStyle = "Mhdp1";
 constexpr const char* kHandoutPageLayout = "AH1";
+
+// A content digest in hexadecimal digits: its bytes may be the notes' separators.
+std::string hex_digest(const std::string& digest) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(digest.size() * 2);
+    for (unsigned char c : digest) out += kDigits[c >> 4], out += kDigits[c & 15];
+    return out;
+}
 
 // Whether `path` names a file inside the package folder `folder` (no step out of it, no backslash).
 bool inside(std::string_view path, std::string_view folder) {
@@ -82,16 +91,6 @@ std::string renamed(const XmlNode& node, const char* element, const std::map<std
     for (const XmlNode& child : node.children()) xml.raw(child.markup());
     xml.close();
     return xml.fragment();
-}
-
-// The style of `family` (or the page layout, for null) named `name` among a root's automatic styles (null: none).
-XmlNode automatic_style(const XmlNode& root, const char* family, const std::string& name) {
-    XmlNode list = root.child(ns::office, "automatic-styles");
-    for (const XmlNode& s : list ? list.children(ns::style, family ? "style" : "page-layout") : std::vector<XmlNode>{})
-        if (s.attr("name", ns::style).value_or("") == name &&
-            (!family || s.attr("family", ns::style).value_or("") == family))
-            return s;
-    return XmlNode();
 }
 
 // A root's font faces as records of name and markup.
@@ -179,10 +178,19 @@ std::string table_guard(gen::GenObject& table) {
 
 }  // namespace
 
+XmlNode automatic_style(const XmlNode& root, const char* family, const std::string& name) {
+    XmlNode list = root.child(ns::office, "automatic-styles");
+    for (const XmlNode& s : list ? list.children(ns::style, family ? "style" : "page-layout") : std::vector<XmlNode>{})
+        if (s.attr("name", ns::style).value_or("") == name &&
+            (!family || s.attr("family", ns::style).value_or("") == family))
+            return s;
+    return XmlNode();
+}
+
 void Collected::picture(const std::string& part, const Bytes& data) {
     // a name of the pictures' folder only: no other part's
     std::string name = part.substr(!part.empty() && part[0] == '/' ? 1 : 0);
-    if (inside(name, "Pictures/")) m_pictures.emplace(name, media::content_digest(data));
+    if (inside(name, "Pictures/")) m_pictures.emplace(name, hex_digest(media::content_digest(data)));
 }
 
 void Collected::finish(const XmlNode& content, const XmlNode* styles, const ox::PackageReader* package,
@@ -231,15 +239,18 @@ Bytes table_preview_of(gen::GenObject& table) {
     return unbase64(noted.substr(at + 1));
 }
 
-namespace {
+std::string bare(const XmlNode& node) {
+    return ox::kept::without_declared(node.marked_markup(nullptr, nullptr), [](std::string_view prefix, std::string_view uri) {
+        const char* declared = prefix_of(uri);
+        return declared && prefix == declared;
+    });
+}
 
 std::string children_markup(const XmlNode& node) {
     std::string out;
-    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += child.markup();
+    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += bare(child);
     return out;
 }
-
-}  // namespace
 
 void notes_thumbnail(const XmlNode& thumbnail, const XmlNode& page_style, const XmlNode& style,
                      gen::GenObject& notes) {
@@ -308,7 +319,7 @@ std::string Written::masters() const { return m_masters; }
 
 std::string Written::picture_name(const std::string& digest, std::size_t n, const std::string& extension,
                                   std::string& type) {
-    auto read = m_read.find(digest);
+    auto read = m_read.find(hex_digest(digest));
     if (read != m_read.end() && m_taken.insert(read->second.name).second) {
         if (!read->second.type.empty()) type = read->second.type.substr(1);
         return read->second.name;

@@ -37,6 +37,14 @@ private:
     std::map<std::string, std::string> m_pictures;  // part name (no leading slash) -> digest
 };
 
+// The style of `family` (the page layout for null) named `name` among a root's automatic styles (null: none).
+ooxml::XmlNode automatic_style(const ooxml::XmlNode& root, const char* family, const std::string& name);
+
+// An element's markup without the declarations of the namespaces the written documents declare, and its
+// children's so.
+std::string bare(const ooxml::XmlNode& node);
+std::string children_markup(const ooxml::XmlNode& node);
+
 // The draw:layer a shape was read on, kept on it.
 void shape_layer(gen::GenObject& shape, const std::optional<std::string>& layer);
 
@@ -89,7 +97,7 @@ private:
         std::string name, type;
     };
     std::string m_scripts, m_content_faces, m_styles_faces, m_masters, m_handout_styles, m_handout_layout;
-    std::map<std::string, Named> m_read;  // digest -> as read
+    std::map<std::string, Named> m_read;  // hex digest -> as read
     std::set<std::string> m_held, m_taken;  // the read names; those given
     std::map<std::string, bool> m_layers;   // the kept layer set's: name -> whether it hides its shapes
     std::string m_files;

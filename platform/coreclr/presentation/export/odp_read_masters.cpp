@@ -524,12 +524,15 @@ void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenO
     // text of no colour of its own is automatic: black (on the light pages LibreOffice's templates have)
     const bool automatic = !stop && (!text || !text.attr("color", ns::fo) ||
                                      text.bool_attr("use-window-font-color", ns::style) == true);
-    if (!text && !paragraph && !automatic) return;
+    // a subtitle of no named style takes its master's subtitle style, which lists nothing (as LibreOffice
+    // gives it one): its paragraphs show no bullets of the master's outline
+    const bool own = text || paragraph || cls == "subtitle";
+    if (!own && !automatic) return;
     Gen frame = tx::ensure_frame(shape);
     Gen style = sub(*sub(*frame, prop::TextFrameFormat, tx::kTextFrameFormat), prop::TextStyle, tx::kTextStyle);
     for (int depth = 0; depth < kLevels; ++depth) {
         Gen level = level_format(*style, depth);
-        if (!stop && (text || paragraph)) {
+        if (!stop && own) {
             // its own style's paragraphs show no bullets, nor the outline's spacing
             model::set(*level, field::MarginLeft, 0.0);
             model::set(*level, field::Indent, 0.0);

@@ -32,6 +32,7 @@
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_keep.h"
+#include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
@@ -179,7 +180,10 @@ private:
 class Writer {
 public:
     Writer(const gen::GenObject& presentation, Form form)
-        : m_presentation(presentation), m_form(form), m_kept(presentation) {}
+        : m_presentation(presentation), m_form(form), m_kept(presentation), m_kept_styles(presentation) {
+        // the kept definitions' names are no new definition's
+        m_named_taken = m_kept_styles.definition_names();
+    }
 
     Bytes run(const std::vector<int32_t>& numbers);
 
@@ -257,6 +261,8 @@ private:
     const gen::GenObject& m_presentation;
     Form m_form;
     keep::Written m_kept;  // what the presentation keeps of the document it was read of
+    keep::StylesWritten m_kept_styles;
+    std::set<const gen::GenObject*> m_declared;  // the page's footer, date and number its master shows instead
     // the pages' automatic styles and the master pages'; the shapes written take the current
     Styles m_page_styles, m_master_styles{"M"};
     Styles* m_styles = &m_page_styles;
@@ -1563,7 +1569,8 @@ void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
                             m_kept_ids.emplace(target.get(), taken_id({}, "anim"));
         glue_targets(list, 0);
     }
-    for (const Gen& item : items(list)) shape(xml, *item);
+    for (const Gen& item : items(list))
+        if (!m_declared.count(item.get())) shape(xml, *item);
 }
 
 // ---------------------------------------------------------------- text
@@ -1821,8 +1828,10 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     });
     xml.open("draw:frame").attr("presentation:class", "notes").attr("draw:layer", "layout");
     if (empty) xml.attr("presentation:placeholder", "true");
-    xml.attr("svg:x", pt(m_width * 0.1)).attr("svg:y", pt(m_height * 0.55));
-    xml.attr("svg:width", pt(m_width * 0.8)).attr("svg:height", pt(m_height * 0.4));
+    // placed from the page's size as it reads back
+    const double width = written(m_width), height = written(m_height);
+    xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
+    xml.attr("svg:width", pt(width * 0.8)).attr("svg:height", pt(height * 0.4));
     xml.open("draw:text-box");
     text_body(xml, *frame);
     xml.close().close().close();
@@ -1837,9 +1846,35 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group)
         props += fill_properties(fill::page_background(slide), page_frame());
     if (!model::get_or(slide, field::ShowMasterShapes, true)) props += " presentation:background-objects-visible=\"false\"";
-    // a page's footer, date and number are shapes of its own
-    props += " presentation:display-header=\"false\" presentation:display-footer=\"false\" "
-             "presentation:display-page-number=\"false\" presentation:display-date-time=\"false\"";
+    // a page's footer and date are its declarations' where they show what they showed when read, its
+    // number its master's where it is the one its master lent it; else each is a shape of its own
+    std::map<std::string, std::string> declared;  // kind -> the declaration named
+    std::set<std::string> shown;
+    m_declared.clear();
+    if (Gen list = model::get(slide, field::Shapes))
+        for (const Gen& shape : items(*list))
+            if (Gen placeholder = model::get(*shape, field::Placeholder)) {
+                const int64_t type = ox::dml::int_value(*placeholder, prop::Type).value_or(-1);
+                const char* kind = type == en::PlaceholderType::Footer        ? "footer"
+                                   : type == en::PlaceholderType::DateAndTime ? "date-time"
+                                                                               : nullptr;
+                if (type == en::PlaceholderType::SlideNumber && !shown.count("page-number") &&
+                    keep::StylesWritten::master_number(slide, *shape)) {
+                    shown.insert("page-number");
+                    m_declared.insert(shape.get());
+                }
+                if (!kind || declared.count(kind)) continue;
+                if (std::string name = m_kept_styles.declared(slide, shape.get(), kind); !name.empty()) {
+                    declared[kind] = name;
+                    shown.insert(kind);
+                    m_declared.insert(shape.get());
+                }
+            }
+    for (const char* kind : {"header", "footer", "date-time"})
+        if (!declared.count(kind))
+            if (std::string name = m_kept_styles.declared(slide, nullptr, kind); !name.empty()) declared[kind] = name;
+    for (const char* kind : {"header", "footer", "page-number", "date-time"})
+        props += std::string(" presentation:display-") + kind + "=\"" + (shown.count(kind) ? "true" : "false") + "\"";
     if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
     props += motion::transition_attributes(slide, [this](const std::string& what) { warn(what); });
     std::string style = m_styles->name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
@@ -1849,10 +1884,14 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     std::string page_id = !read_id.empty() || motion::has_timing(slide) ? taken_id(read_id, "page") : std::string();
     Gen layout = model::get(slide, field::LayoutSlide);
     xml.attr("draw:master-page-name", master_name(layout.get()));
-    if (std::string described = page_layout_name(layout.get()); !described.empty())
-        xml.attr("presentation:presentation-page-layout-name", described);
+    std::string described = m_kept_styles.page_layout_of(
+        slide, layout ? ox::dml::int_value(*layout, prop::LayoutType) : std::nullopt);
+    if (described.empty()) described = page_layout_name(layout.get());
+    if (!described.empty()) xml.attr("presentation:presentation-page-layout-name", described);
+    for (const auto& [kind, name] : declared) xml.attr("presentation:use-" + kind + "-name", name);
     if (!page_id.empty()) xml.attr("xml:id", page_id).attr("draw:id", page_id);
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
+    m_declared.clear();
     if (!page_id.empty())
         motion::write_timing(xml, slide, page_id, [this](const gen::GenObject& shape) { return written_id(shape); },
                              [this](const std::string& what) { warn(what); });
@@ -1939,7 +1978,9 @@ std::string Writer::page_layout_name(const gen::GenObject* layout) {
     const LayoutObjects* kind = layout_objects(type);
     if (!kind) return {};
     if (auto known = m_page_layout_names.find(type); known != m_page_layout_names.end()) return known->second;
-    std::string name = "AL" + std::to_string(m_page_layout_names.size() + 1) + "T" + std::to_string(kind->number);
+    std::string name;
+    for (std::size_t n = m_page_layout_names.size() + 1; name.empty() || m_kept_styles.layout_held(name); ++n)
+        name = "AL" + std::to_string(n) + "T" + std::to_string(kind->number);
     m_page_layout_names.emplace(type, name);
     Gen master = model::master_of(m_presentation, *layout);
     std::vector<Gen> placed;
@@ -1947,7 +1988,7 @@ std::string Writer::page_layout_name(const gen::GenObject* layout) {
         if (Gen list = holder ? model::get(*holder, field::Shapes) : nullptr)
             for (const Gen& shape : items(*list))
                 if (placeholder_class(*shape)) placed.push_back(shape);
-    std::string out = "<style:presentation-page-layout style:name=\"" + name + "\">";
+    std::string out;
     std::set<const gen::GenObject*> used;
     for (const char* object : kind->objects) {
         // vertical objects are at their horizontal counterparts' places
@@ -1962,7 +2003,9 @@ std::string Writer::page_layout_name(const gen::GenObject* layout) {
         out += std::string("<presentation:placeholder presentation:object=\"") + object + "\" svg:x=\"" + pt(f.x) +
                "\" svg:y=\"" + pt(f.y) + "\" svg:width=\"" + pt(f.width) + "\" svg:height=\"" + pt(f.height) + "\"/>";
     }
-    m_page_layouts += out + "</style:presentation-page-layout>";
+    // (an empty one as a kept one reads back)
+    const std::string head = "<style:presentation-page-layout style:name=\"" + name + "\"";
+    m_page_layouts += out.empty() ? head + "/>" : head + ">" + out + "</style:presentation-page-layout>";
     return name;
 }
 
@@ -2177,9 +2220,14 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
         if (field) xml.close();
         xml.close().close();
     }
+    if (master)
+        xml.raw(m_kept_styles.master_notes(*master, page.name, [this](const char* family, const std::string& body) {
+            return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
+        }));
     xml.close();
     m_styles = &m_page_styles;
     presentation_styles(page.name, master.get());
+    if (master) m_presentation_styles += keep::StylesWritten::notes_style(*master, page.name);
 }
 
 Bytes Writer::content() {
@@ -2201,8 +2249,9 @@ std::string page_layout(double width, double height) {
 
 // office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
 std::string Writer::styles_head() const {
-    return "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() +
-           "</office:styles><office:automatic-styles>" + page_layout(m_width, m_height) + m_kept.handout_styles();
+    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_presentation_styles + m_page_layouts +
+           m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
+           page_layout(m_width, m_height) + m_kept_styles.notes_layouts() + m_kept.handout_styles();
 }
 
 Bytes Writer::styles() {
@@ -2235,13 +2284,15 @@ Bytes Writer::meta() {
     return Bytes(out.begin(), out.end());
 }
 
-constexpr const char* kSettingsBody =
-    "<office:settings><config:config-item-set config:name=\"ooo:view-settings\"/></office:settings>";
+// An empty view's settings, declaring the namespaces it uses as the reader keeps settings read (so read back
+// and saved again, they are written alike).
+const std::string kSettingsBody = std::string("<office:settings xmlns:office=\"") + ns::office + "\" xmlns:config=\"" +
+                                  ns::config + "\"><config:config-item-set config:name=\"ooo:view-settings\"/></office:settings>";
 
 // The settings a document was read with, else an empty view's.
 std::string settings_body(const gen::GenObject& presentation) {
     std::string kept = ox::kept::noted(presentation, kNotedSettings);
-    return kept.empty() ? std::string(kSettingsBody) : kept;
+    return kept.empty() ? kSettingsBody : kept;
 }
 
 // The package's thumbnail as LibreOffice keeps one: the first page drawn at most 256 pixels wide or tall, as
@@ -2277,16 +2328,19 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     model::slide_size(m_presentation, m_width, m_height);
     Gen list = model::get(m_presentation, field::Dudeze);
     std::vector<Gen> all = list ? items(*list) : std::vector<Gen>{};
-    XmlWriter body;
-    body.open("office:body").open("office:presentation");
+    XmlWriter pages;
     int index = 0;
     std::map<const gen::GenObject*, int> written;
     for (int32_t number : numbers)
         if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) {
             if (!m_first_page) m_first_page = all[number - 1];
             written.emplace(all[number - 1].get(), index + 1);
-            page(body, *all[number - 1], ++index);
+            page(pages, *all[number - 1], ++index);
         }
+    XmlWriter body;
+    body.open("office:body").open("office:presentation");
+    body.raw(m_kept_styles.declarations());
+    if (index > 0) body.raw(pages.fragment());
     const std::string shows = show_settings_markup(m_presentation, [&](const gen::GenObject& slide) {
         auto found = written.find(&slide);
         return found == written.end() ? std::string() : "page" + std::to_string(found->second);

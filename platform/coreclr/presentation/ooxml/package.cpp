@@ -180,52 +180,55 @@ std::string relative_target(std::string_view source, std::string_view target) {
 namespace {
 
 // The raw deflate streams of the packed parts inflated while a StreamReuse
-// lives on this thread, by their bytes' size and CRC.
+// lives on this thread, each with the bytes it inflated to (ending where it
+// does, its CRC checked), by those bytes' size and CRC.
+struct Lent {
+    Bytes stream;
+    Bytes data;
+    uint32_t crc;
+};
 struct LentStreams {
     int scopes = 0;
-    std::unordered_multimap<uint64_t, Bytes> by_sum;
+    std::vector<Lent> lent;
+    std::unordered_multimap<uint64_t, std::size_t> by_sum, by_size;  // into `lent`
 };
 thread_local LentStreams lent_streams;
 
 uint64_t sum_of(uint32_t crc, uint64_t size) { return (uint64_t{crc} << 32) ^ size; }
 
-// `stream` inflated to `size` bytes of CRC `crc` (checked), ending where it does.
-void lend_stream(const uint8_t* stream, std::size_t length, uint64_t size, uint32_t crc) {
+// `stream` inflated to `data` of CRC `crc` (checked), ending where it does.
+void lend_stream(const uint8_t* stream, std::size_t length, const Bytes& data, uint32_t crc) {
     if (lent_streams.scopes == 0) return;
-    auto [first, last] = lent_streams.by_sum.equal_range(sum_of(crc, size));
-    for (; first != last; ++first)
-        if (first->second.size() == length && std::memcmp(first->second.data(), stream, length) == 0) return;
-    lent_streams.by_sum.emplace(sum_of(crc, size), Bytes(stream, stream + length));
-}
-
-// Whether `stream` inflates to `data` exactly, ending where it does.
-bool inflates_to(const Bytes& stream, const Bytes& data) {
-    z_stream inflater{};
-    if (inflateInit2(&inflater, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
-    std::unique_ptr<z_stream, int (*)(z_stream*)> held(&inflater, inflateEnd);
-    inflater.next_in = const_cast<Bytef*>(stream.data());
-    inflater.avail_in = static_cast<uInt>(stream.size());
-    uint8_t chunk[1 << 16];
-    std::size_t at = 0;
-    for (;;) {
-        inflater.next_out = chunk;
-        inflater.avail_out = sizeof chunk;
-        const int status = inflate(&inflater, Z_NO_FLUSH);
-        const std::size_t n = sizeof chunk - inflater.avail_out;
-        if (n > data.size() - at || std::memcmp(chunk, data.data() + at, n) != 0) return false;
-        at += n;
-        if (status == Z_STREAM_END) return at == data.size() && inflater.avail_in == 0;
-        if (status != Z_OK) return false;
+    auto [first, last] = lent_streams.by_sum.equal_range(sum_of(crc, data.size()));
+    for (; first != last; ++first) {
+        const Bytes& held = lent_streams.lent[first->second].stream;
+        if (held.size() == length && std::memcmp(held.data(), stream, length) == 0) return;
     }
+    lent_streams.by_sum.emplace(sum_of(crc, data.size()), lent_streams.lent.size());
+    lent_streams.by_size.emplace(data.size(), lent_streams.lent.size());
+    lent_streams.lent.push_back({Bytes(stream, stream + length), data, crc});
 }
 
-// The stream lent for bytes `data` of CRC `crc` (null: none).
+// The stream lent for bytes `data` of CRC `crc`: one that inflated to them
+// exactly (null: none).
 const Bytes* lent_stream(const Bytes& data, uint32_t crc) {
     if (lent_streams.by_sum.empty()) return nullptr;
     auto [first, last] = lent_streams.by_sum.equal_range(sum_of(crc, data.size()));
-    for (; first != last; ++first)
-        if (inflates_to(first->second, data)) return &first->second;
+    for (; first != last; ++first) {
+        const Lent& lent = lent_streams.lent[first->second];
+        if (lent.data == data) return &lent.stream;
+    }
     return nullptr;
+}
+
+// The CRC of `data`: that of a lent stream's bytes when they are these, else taken.
+uint32_t crc_of(const Bytes& data) {
+    auto [first, last] = lent_streams.by_size.equal_range(data.size());
+    for (; first != last; ++first) {
+        const Lent& lent = lent_streams.lent[first->second];
+        if (lent.data == data) return lent.crc;
+    }
+    return static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
 }
 
 }  // namespace
@@ -233,7 +236,11 @@ const Bytes* lent_stream(const Bytes& data, uint32_t crc) {
 StreamReuse::StreamReuse() { ++lent_streams.scopes; }
 
 StreamReuse::~StreamReuse() {
-    if (--lent_streams.scopes == 0) lent_streams.by_sum.clear();
+    if (--lent_streams.scopes == 0) {
+        lent_streams.by_sum.clear();
+        lent_streams.by_size.clear();
+        lent_streams.lent.clear();
+    }
 }
 
 namespace {
@@ -534,7 +541,7 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
         bool store = entry.stored;
         if (!store) {
             Deflated& packed = deflated[at];
-            const uint32_t crc = static_cast<uint32_t>(crc32_z(0, data.data(), data.size()));
+            const uint32_t crc = crc_of(data);
             const uint64_t sum = (uint64_t{crc} << 32) ^ data.size();
             auto [first, last] = deflated_by_sum.equal_range(sum);
             for (; first != last; ++first) {
@@ -860,7 +867,7 @@ std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name)
 }
 
 std::string crc_key(const Bytes& data) {
-    return "crc:" + std::to_string(data.size()) + ":" + std::to_string(crc32_z(0, data.data(), data.size()));
+    return "crc:" + std::to_string(data.size()) + ":" + std::to_string(crc_of(data));
 }
 
 std::string packed_key(const Bytes& packed) {
@@ -928,7 +935,7 @@ Bytes unpack_part(const Bytes& packed) {
                             crc, &ended);
     if (static_cast<uint32_t>(crc) != head.crc) corrupt_package("a part's data is damaged");
     if (ended && out.size() == head.size)
-        lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), head.size, head.crc);
+        lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), out, head.crc);
     return out;
 }
 
