@@ -114,8 +114,7 @@ def parts(data):
 
 
 def q(name):
-    prefix, local = name.split(":")
-    return "{%s}%s" % (NS[prefix], local)
+    return fodp.q(name, NS)
 
 
 def find(element, path):

@@ -1535,17 +1535,22 @@ void Reader::object_frame(const XmlNode& frame_node, const XmlNode& object, gen:
 
 void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list) {
     std::vector<double> widths, heights;
+    std::vector<XmlNode> column_props, row_props;  // each column's and row's properties element
     for (const XmlNode& column : node.children(ns::table, "table-column")) {
         XmlNode props = properties(column, ns::table, "style-name", "table-column-properties");
         int64_t repeat =
             std::clamp<int64_t>(column.int_attr("number-columns-repeated", ns::table).value_or(1), 1, kMaxGrid);
         double width = props ? length_attr(props, "column-width", ns::style).value_or(72) : 72;
-        for (int64_t i = 0; i < repeat && widths.size() <= kMaxGrid; ++i) widths.push_back(std::max(0.0, width));
+        for (int64_t i = 0; i < repeat && widths.size() <= kMaxGrid; ++i) {
+            widths.push_back(std::max(0.0, width));
+            column_props.push_back(props);
+        }
     }
     std::vector<XmlNode> rows = node.children(ns::table, "table-row");
     for (const XmlNode& row : rows) {
         XmlNode props = properties(row, ns::table, "style-name", "table-row-properties");
         heights.push_back(std::max(0.0, props ? length_attr(props, "row-height", ns::style).value_or(20) : 20));
+        row_props.push_back(props);
     }
     if (widths.size() > kMaxGrid || heights.size() > kMaxGrid || widths.size() * heights.size() > kMaxCells)
         ox::corrupt_package("a table's grid is too large");
@@ -1555,6 +1560,9 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
     }
     Gen shape = place(list, tb::kTable);
     tb::build_grid(*shape, widths, heights);
+    for (const auto& [made, props] : {std::pair{tb::columns(*shape), &column_props}, std::pair{tb::rows(*shape), &row_props}})
+        for (std::size_t i = 0; i < made.size() && i < props->size(); ++i)
+            note_optimal_size(*made[i], (*props)[i], props == &column_props ? tb::column_width(*made[i]) : tb::row_height(*made[i]));
     sh::Frame f = frame(frame_node);
     set_frame(*shape, f);
     if (std::optional<std::string> name = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *name);
@@ -1921,9 +1929,11 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
             if (!data.empty()) crop(node, data, *format);
             sh::Frame f = frame(node);
-            mirror(properties(node, ns::draw, "style-name", "graphic-properties"), f);
+            const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+            mirror(props, f);
             set_frame(*shape, f);
             named(*shape);
+            if (props) shadow(props, *shape);
             return;
         }
         warn("a frame of unsupported content dropped");
@@ -2137,7 +2147,10 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         // a shape not shown on screen (its own draw:display, or its layer's, "none" or "printer") is kept hidden
         if (list.item_count() > before && note_display(child, m_layer_displays, *model::objects(list).back()))
             model::set(*model::objects(list).back(), field::Hidden, true);
-        if (list.item_count() > before) keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
+        if (list.item_count() > before) {
+            keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
+            if (child.attr("text-style-name", ns::draw)) ox::kept::note(*model::objects(list).back(), kNotedTextStyle, "1");
+        }
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
         if (id && list.item_count() > before) {

@@ -38,6 +38,7 @@
 #include "presentation/export/odp_motion.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
+#include "presentation/export/odp_text_style.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -201,6 +202,7 @@ private:
     void shapes(XmlWriter& xml, const gen::GenObject& list);
     void shape(XmlWriter& xml, gen::GenObject& shape);
     void layer_attributes(XmlWriter& xml, const gen::GenObject& shape);
+    void text_style_attribute(XmlWriter& xml, const gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     // the shape's style (its line `own_line` where given)
     std::string graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra = {},
@@ -330,10 +332,18 @@ void Writer::layer_attributes(XmlWriter& xml, const gen::GenObject& shape) {
     xml.attr("draw:layer", m_kept.layer_of(shape, !hidden, m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
 }
 
+// The paragraph style of a shape read with a draw:text-style-name (a master's field frame names its own).
+void Writer::text_style_attribute(XmlWriter& xml, const gen::GenObject& shape) {
+    if (std::string style = text_style_markup(shape, xml.open_element() == "draw:frame");
+        !style.empty() && !xml.has_attr("draw:text-style-name"))
+        xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", style));
+}
+
 void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     if (std::string id = written_id(shape); !id.empty()) xml.attr("xml:id", id).attr("draw:id", id);
+    text_style_attribute(xml, shape);
     layer_attributes(xml, shape);
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
@@ -631,6 +641,12 @@ std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f)
     }
 }
 
+// An alpha as a percentage: a whole one where that reads back as the same alpha.
+std::string opacity_percent(uint8_t alpha) {
+    const double whole = std::round(alpha * 100.0 / 255);
+    return number(std::lround(whole * 255 / 100) == alpha ? whole : alpha * 100.0 / 255);
+}
+
 // A shape's outer shadow as draw:shadow: its offset, colour, opacity and blur (none: nothing).
 std::string shadow_properties(const gen::GenObject& shape) {
     Gen effects = model::get(shape, field::EffectFormat);
@@ -644,7 +660,7 @@ std::string shadow_properties(const gen::GenObject& shape) {
     const fill::Argb c = colour ? fill::effective_colour(*colour) : fill::Argb{255, 0, 0, 0};
     std::string out = " draw:shadow=\"visible\" draw:shadow-offset-x=\"" + pt(distance * std::cos(direction)) +
                       "\" draw:shadow-offset-y=\"" + pt(distance * std::sin(direction)) + "\" draw:shadow-color=\"" +
-                      hex_colour(c) + "\" draw:shadow-opacity=\"" + number(c.a * 100.0 / 255) + "%\"";
+                      hex_colour(c) + "\" draw:shadow-opacity=\"" + opacity_percent(c.a) + "%\"";
     if (std::isfinite(blur) && blur > 0) out += " loext:shadow-blur=\"" + pt(blur) + "\"";
     return out;
 }
@@ -1080,6 +1096,7 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", connector_kind(shape));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
+    text_style_attribute(xml, shape);
     layer_attributes(xml, shape);
     xml.attr("svg:x1", pt(ends[0].at.x)).attr("svg:y1", pt(ends[0].at.y)).attr("svg:x2", pt(ends[1].at.x)).attr("svg:y2", pt(ends[1].at.y));
     for (const auto& [end, side] : {std::pair{&ends[0], "start"}, std::pair{&ends[1], "end"}})
@@ -1110,6 +1127,8 @@ std::size_t Writer::picture_index(const Bytes& data) {
 void Writer::image(XmlWriter& xml, const Bytes& data) {
     std::size_t index = picture_index(data);
     xml.open("draw:image");
+    // its media type, as LibreOffice names a picture's (none of a file no decoder reads)
+    if (m_pictures[index].type != "application/octet-stream") xml.attr("draw:mime-type", m_pictures[index].type);
     if (m_form == Form::flat) {
         xml.open("office:binary-data").text(base64(m_pictures[index].data)).close();
     } else {
@@ -1194,7 +1213,7 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open("draw:plugin").attr("xlink:href", href).attr("xlink:type", "simple").attr("xlink:show", "embed");
-    xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", "application/vnd.sun.star.media");
+    xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", media_mime_type(shape));
     bool loop = shape.has(prop::PlayLoopMode) && model::find(shape, field::PlayLoopMode).value_or(false);
     MediaParams params{{prop::Loop, loop ? "true" : "false"}};
     // its volume where set: muted, else its decibels (as read while it is the volume read, else the mode's share)
@@ -1403,7 +1422,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     for (const Gen& column : columns) {
         std::string style = m_styles->name(
             "table-column", "co",
-            "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
+            "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"" +
+                noted_optimal_size(*column, tb::column_width(*column)) + "/>");
         xml.open("table:table-column").attr("table:style-name", style);
         if (std::string kept = noted_default_cell_style(*column); !kept.empty())
             xml.attr("table:default-cell-style-name", kept);
@@ -1413,7 +1433,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::string style =
             m_styles->name("table-row", "ro",
-                          "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
+                          "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"" +
+                               noted_optimal_size(*rows[r], tb::row_height(*rows[r])) + "/>");
         xml.open("table:table-row").attr("table:style-name", style);
         if (std::string kept = noted_default_cell_style(*rows[r]); !kept.empty())
             xml.attr("table:default-cell-style-name", kept);
@@ -1502,6 +1523,8 @@ bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
     }
     xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra, nullptr, &line));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty()) xml.attr("draw:name", *name);
+    text_style_attribute(xml, shape);
+    layer_attributes(xml, shape);
     xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
     xml.open("text:p");
     if (unit) {
