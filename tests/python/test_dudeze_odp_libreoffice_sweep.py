@@ -885,14 +885,15 @@ class KeptFormsTest(velmora_support.LiveHandlesTestCase):
 
 def kinds_deck():
     """Drawing shapes of each element kind LibreOffice writes besides custom shapes, one of each a page: a line
-    running up, a polyline, a polygon turned, a path, a rectangle of round corners, an ellipse's arc and a
+    running up with words, a polyline, a polygon turned, a path, a rectangle of round corners, an ellipse's arc and a
     circle's section, a text box of a fixed least height."""
     automatic = page_style(
         graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4"')
         + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#c9211e" svg:stroke-width="0.08cm"')
         + graphic_style("gr3", 'draw:fill="none" draw:stroke="none"'))
     shapes = [
-        '<draw:line draw:style-name="gr2" draw:layer="layout" svg:x1="2cm" svg:y1="12cm" svg:x2="10cm" svg:y2="4cm"/>',
+        '<draw:line draw:style-name="gr2" draw:layer="layout" svg:x1="2cm" svg:y1="12cm" svg:x2="10cm" svg:y2="4cm">'
+        '<text:p>Rising</text:p></draw:line>',
         '<draw:polyline draw:style-name="gr2" draw:layer="layout" %s svg:viewBox="0 0 6000 4000" '
         'draw:points="0,4000 2000,0 4000,3000 6000,1000"/>' % box(12, 4, 6, 4),
         '<draw:polygon draw:style-name="gr1" draw:layer="layout" svg:width="5cm" svg:height="4cm" '
@@ -962,6 +963,13 @@ class ElementKindsTest(velmora_support.LiveHandlesTestCase):
                 tags = {fodp.q("draw:" + kind) for kind in kinds.split()}
                 lost = collections.Counter({e: n for e, n in original.items() if e[0] in tags}) - resaved
                 self.assertFalse(lost, "\n" + report({"content.xml": lost}))
+
+    def test_a_lines_words_read_and_written(self):
+        from velmora import dudeze
+        for data in (self.document, self.written):
+            with self.subTest(resaved=data is self.written), dudeze.Presentation(io.BytesIO(data)) as deck:
+                self.assertEqual(list(deck.dudeze[0].shapes)[0].text_frame.text, "Rising")
+                del deck
 
     def test_moved_and_resized_kept_another_type_a_custom_shape(self):
         read = self.pages(self.document)
