@@ -738,6 +738,9 @@ void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& c
         ox::kept::note(*rotation, kNotedCamera, std::to_string(seen) + " " + *focal + " " + *distance);
 }
 
+// Classes whose series stand on the same category and value axes, so one chart holds them mixed.
+bool mixable(const std::string& cls) { return cls == "bar" || cls == "line" || cls == "area"; }
+
 }  // namespace
 
 std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const ChartFillReader& fills,
@@ -763,16 +766,20 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     read.symbols = first_props && first_props.attr("symbol-type", kChartNs).value_or("none") != "none";
     read.lines = !(first_graphic && first_graphic.attr("stroke", ns::draw).value_or("") == "none");
     read.exploded = first_props && first_props.attr("pie-offset", kChartNs).value_or("0") != "0";
-    // the best match: the class first, then as many telling settings as agree
-    const OdfType* best = nullptr;
-    int best_score = -1;
-    for (const OdfType& t : kTypes) {
-        if (cls != t.cls) continue;
-        int score = (t.vertical == read.vertical) * 8 + (t.stacking == read.stacking) * 8 + (t.three_d == read.three_d) * 4 +
-                    (t.symbols == read.symbols) * 2 + (t.lines == read.lines) * 2 + (t.spline == read.spline) * 2 +
-                    (t.exploded == read.exploded) * 2;
-        if (score > best_score) best_score = score, best = &t;
-    }
+    // the best match of a class: as many telling settings as agree
+    auto best_of = [&read](const std::string& of) {
+        const OdfType* found = nullptr;
+        int found_score = -1;
+        for (const OdfType& t : kTypes) {
+            if (of != t.cls) continue;
+            int score = (t.vertical == read.vertical) * 8 + (t.stacking == read.stacking) * 8 + (t.three_d == read.three_d) * 4 +
+                        (t.symbols == read.symbols) * 2 + (t.lines == read.lines) * 2 + (t.spline == read.spline) * 2 +
+                        (t.exploded == read.exploded) * 2;
+            if (score > found_score) found_score = score, found = &t;
+        }
+        return found;
+    };
+    const OdfType* best = best_of(cls);
     if (!best) {
         warn("a chart of a class not read (dropped)");
         return nullptr;
@@ -825,7 +832,13 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         if ((points += refs_of(s.attr("values-cell-range-address", kChartNs)).size()) > ch::kMaxChartPoints)
             ox::corrupt_package("a chart holds too many points");
     for (const XmlNode& s : listed) {
-        Gen series = ch::new_series(best->type);
+        // a series of a class of its own (a line among bars) is of that class' type, where the plot's is 2-D
+        // beside it
+        std::string own_class = s.attr("class", kChartNs).value_or("");
+        if (own_class.rfind("chart:", 0) == 0) own_class = own_class.substr(6);
+        const OdfType* own = own_class.empty() || own_class == cls ? best : best_of(own_class);
+        if (!own || own->three_d != best->three_d || !mixable(cls) || !mixable(own_class)) own = best;
+        Gen series = ch::new_series(own->type);
         std::vector<ch::CellRef> name = refs_of(s.attr("label-cell-address", kChartNs));
         if (!name.empty()) {
             Gen value = model::property(*series, prop::Name);
