@@ -989,17 +989,25 @@ class DrawnChartsTest(_DrawnDecks):
 
     def test_pies_in_small_frames_shrink_as_libreoffice_shrinks_them(self):
         # the pie narrowed by the labels that stand past its rim (best-fit ones that do not fit their slices,
-        # outside-end ones): its labels where LibreOffice puts them
-        # (the best-fit labels of the lower pies left out: LibreOffice puts some of them past the rim of the pie
-        # it has shrunk, by a rule not matched)
-        for (name, _, _), (mine, theirs) in zip(PIE_FRAMES, self.pie_labels("pie_frames")):
-            if name != "Labels past the rim":
-                continue
+        # outside-end ones): as large as LibreOffice draws it, where it draws it
+        scale = 4
+        deck = loaded(self.packages["pie_frames"][0])
+        for page, (name, (x, y, w, h), _) in enumerate(PIE_FRAMES, 1):
             with self.subTest(name):
-                self.assertEqual(set(mine), set(theirs))
-                for word, (x, y) in mine.items():
-                    u, v = theirs[word]
-                    self.assertLess(max(abs(x - u), abs(y - v)), 4, word)
+                def extent(picture):
+                    # the slices' colours above the legend (the grey left out: the text's edges' colour too):
+                    # left, top, right, bottom (points)
+                    found = _colour_pixels(picture, scale, (x, y, x + w, y + h - 25), 12)
+                    points = [at for c in OWN_COLOURS[:2] + OWN_COLOURS[3:4] for at in found[c]]
+                    return [f(v[i] for v in points) / scale for f, i in ((min, 0), (min, 1), (max, 0), (max, 1))]
+                mine = extent(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale))
+                theirs = extent(office_support.page_pixels(self.pdf("pie_frames"), page, 72 * scale))
+                # as wide and as high within 3 points, its middle within 5 (the plot areas stand a little apart)
+                for across in (0, 1):
+                    size, their_size = mine[across + 2] - mine[across], theirs[across + 2] - theirs[across]
+                    middle, their_middle = mine[across + 2] + mine[across], theirs[across + 2] + theirs[across]
+                    self.assertLess(abs(size - their_size), 3, (mine, theirs))
+                    self.assertLess(abs(middle - their_middle) / 2, 5, (mine, theirs))
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands

@@ -465,10 +465,12 @@ LabelBox label_box_of(cairo_t* cr, const Labels& l, const std::string& text) {
     return {text_width(cr, text, l.style) + 2 * pad, size + 2 * pad};
 }
 
-// Whether LibreOffice keeps a best-fit label inside its slice of a pie of radius `r`: a rule found by
-// measuring its pictures: the slice's half-chord at the rim at least 0.97 of the box's width and height.
-bool fits_inside(double r, double sweep, const LabelBox& box) {
-    return sweep >= M_PI || r * std::sin(sweep / 2) >= 0.97 * (box.w + box.h);
+// Whether LibreOffice keeps a best-fit label inside its slice of a pie of radius `r`, by rules found by
+// measuring its pictures: the slice's half-chord at the rim at least 1.25 times the box's width and 0.52 times
+// its height where it fits the pie to the plot, 0.435 of that where it draws the pie so fitted.
+constexpr double kFitting = 1, kDrawn = 0.435;
+bool fits_inside(double r, double sweep, const LabelBox& box, double share) {
+    return sweep >= M_PI || r * std::sin(sweep / 2) >= share * (1.25 * box.w + 0.52 * box.h);
 }
 
 // The plot a flat pie is fitted to, as LibreOffice fits a pie with the labels that stand past its rim: the
@@ -490,13 +492,22 @@ Area fitted_to_labels(cairo_t* cr, const Plot& p, Area plot, double total, doubl
         const Labels& l = p.label_of(0, i);
         const bool best = !at(l, Position::OutsideEnd) && !at(l, Position::InsideEnd) && !at(l, Position::Center);
         const LabelBox box = label_box_of(cr, l, text);
-        if (!at(l, Position::OutsideEnd) && !(best && !fits_inside(r, sweep, box))) continue;
+        if (!at(l, Position::OutsideEnd) && !(best && !fits_inside(r, sweep, box, kFitting))) continue;
         const double c = std::cos(mid), s = std::sin(mid);
         const double out = i < p.explosion.size() ? p.explosion[i] : 0.0, d = r * (1 + out) + kOutsideGap;
-        const Outside o = outside_alignment(c, s);
-        const double x = cx + d * c - o.ax * box.w, y = cy + d * s - o.ay * box.h;
-        left = std::max(left, cx - reach - x), right = std::max(right, x + box.w - cx - reach);
-        top = std::max(top, cy - reach - y), bottom = std::max(bottom, y + box.h - cy - reach);
+        double x0, y0, x1, y1;
+        if (best) {
+            // what a best-fit label moved past the rim takes, as measured in LibreOffice's pictures: a box on
+            // the slice's middle, reaching as far out as the label would on an axis, wider by 6 points
+            const double centre = 42.6 + 0.108 * r + out * r, half = d + box.h - centre;
+            x0 = cx + centre * c - half - 6, x1 = cx + centre * c + half + 6;
+            y0 = cy + centre * s - half, y1 = cy + centre * s + half;
+        } else {
+            const Outside o = outside_alignment(c, s);
+            x0 = cx + d * c - o.ax * box.w, y0 = cy + d * s - o.ay * box.h, x1 = x0 + box.w, y1 = y0 + box.h;
+        }
+        left = std::max(left, cx - reach - x0), right = std::max(right, x1 - cx - reach);
+        top = std::max(top, cy - reach - y0), bottom = std::max(bottom, y1 - cy - reach);
     }
     Area fitted{plot.x + left, plot.y + top, plot.w - left - right, plot.h - top - bottom};
     return fitted.w > 2 && fitted.h > 2 ? fitted : plot;
@@ -532,7 +543,13 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
         const double size = l.style.size, pad = l.box ? size * 0.12 : 0;
         double reach = std::fabs(c) * (text_width(cr, text, l.style) / 2 + pad) + std::fabs(s) * (l.box ? size * 0.575 : size / 2);
         double along = std::max(r - reach - 4, r / 2);
-        placed.push_back({&l, text, cx + along * c, cy + along * s, 0.5, 0.5});
+        // (past the rim where it does not fit its slice)
+        if (fits_inside(r, sweep, label_box_of(cr, l, text), kDrawn)) {
+            placed.push_back({&l, text, cx + along * c, cy + along * s, 0.5, 0.5});
+        } else {
+            const Outside o = outside_alignment(c, s);
+            placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay});
+        }
     } else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
 }
 
