@@ -3,7 +3,8 @@ lying, stacked and percent, 3-D, a series of a class of its own, series in
 rows, x values of a scatter) and the charts of LibreOffice's Freshes
 template, read by velmora: its PPTX save holds, chart by chart, the chart
 types, and series by series the names, categories and values LibreOffice's
-own PPTX export of the same deck holds."""
+own PPTX export of the same deck holds; velmora's ODP save of them holds
+the same charts."""
 import io
 import os
 import re
@@ -123,6 +124,7 @@ class ChartFormsReadAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
         for source, pptx in zip(sources, converted):
             with open(pptx, "rb") as held:
                 cls.pairs[os.path.basename(source)] = (charts_of(held.read()), charts_of(velmora_pptx(source)))
+        cls.odp_saved = charts_of(velmora_pptx(fodp.saved_as_odp(sources[0])))
 
     def assert_charts_alike(self, source, names):
         theirs, ours = self.pairs[source]
@@ -136,6 +138,9 @@ class ChartFormsReadAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
 
     def test_each_form_read_as_libreoffice_exports_it(self):
         self.assert_charts_alike("forms.fodp", list(FORMS))
+
+    def test_odp_save_holds_the_same_charts(self):
+        self.assertEqual(self.odp_saved, self.pairs["forms.fodp"][1])
 
     @unittest.skipUnless(os.path.exists(FRESHES), "LibreOffice's Freshes template is not installed")
     def test_freshes_charts_read_as_libreoffice_exports_them(self):

@@ -264,13 +264,24 @@ std::string own_fill(const ChartFills& fills, const Gen& fill_format, std::initi
     return listed(fills.properties(*fill_format));
 }
 
+// Classes whose series stand on the same category and value axes, so one chart holds them mixed.
+bool mixable(const std::string& cls) { return cls == "bar" || cls == "line" || cls == "area"; }
+
+// A series' own type as an OpenDocument chart: the chart's, or one of a class mixable with it (null: none).
+const OdfType* series_type(const OdfType& chart_type, const gen::GenObject& series) {
+    const OdfType* own = odf_type(ox::dml::int_value(series, prop::Type).value_or(chart_type.type));
+    if (own == &chart_type) return own;
+    if (!own || own->three_d != chart_type.three_d || !mixable(own->cls) || !mixable(chart_type.cls)) return nullptr;
+    return own;
+}
+
 }  // namespace
 
 bool chart_holdable(const gen::GenObject& chart) {
-    int64_t type = type_of_chart(chart);
-    if (!odf_type(type)) return false;
+    const OdfType* t = odf_type(type_of_chart(chart));
+    if (!t) return false;
     for (const Gen& s : series_of(chart))
-        if (ox::dml::int_value(*s, prop::Type).value_or(type) != type) return false;
+        if (!series_type(*t, *s)) return false;
     return true;
 }
 
@@ -444,7 +455,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     if (!pie) axis("y", prop::VerticalAxis);
     for (std::size_t i = 0; i < series.size(); ++i) {
         int32_t column = static_cast<int32_t>(scatter ? 2 * i + 1 : i + 1);
-        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + t.cls);
+        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + series_type(t, *series[i])->cls);
         if (rows > 0) xml.attr("chart:values-cell-range-address", range_address(1, column, last_row, column));
         xml.attr("chart:label-cell-address", range_address(0, column, 0, column));
         if (scatter && rows > 0)
@@ -737,9 +748,6 @@ void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& c
     if (focal && distance && plain(*focal) && plain(*distance))
         ox::kept::note(*rotation, kNotedCamera, std::to_string(seen) + " " + *focal + " " + *distance);
 }
-
-// Classes whose series stand on the same category and value axes, so one chart holds them mixed.
-bool mixable(const std::string& cls) { return cls == "bar" || cls == "line" || cls == "area"; }
 
 }  // namespace
 
