@@ -1,6 +1,6 @@
 """Charts embedded in ODP in the forms LibreOffice writes (each class, bars
 lying, stacked and percent, 3-D, a series of a class of its own, series in
-rows, x values of a scatter) and the charts of LibreOffice's Freshes
+rows, x values of a scatter, a bubble's values, a stock chart's series) and the charts of LibreOffice's Freshes
 template, read by velmora: its PPTX save holds, chart by chart, the chart
 types, and series by series the names, categories and values LibreOffice's
 own PPTX export of the same deck holds; velmora's ODP save of them holds
@@ -19,6 +19,10 @@ from velmora import dudeze
 from velmora.dudeze import export
 
 ROWS = [[None, "Free", "Paid"], ["2016", 27.0, 25.0], ["2017", 13.0, 15.0], ["2018", 10.0, 40.0], ["2019", 50.0, 20.0]]
+# a bubble series' y values, x values and sizes; a stock chart's low, high and close
+BUBBLES = [[None, "Y", "X", "Size"], [None, 4.3, 0.7, 2.0], [None, 2.5, 1.4, 2.0], [None, 3.5, 2.1, 3.0], [None, 4.5, 2.8, 5.0]]
+STOCK = [[None, "Low", "High", "Close"], ["Mon", 2.0, 4.0, 3.0], ["Tue", 2.5, 4.5, 4.0], ["Wed", 1.5, 3.5, 2.0],
+         ["Thu", 3.0, 5.0, 4.5]]
 XY = [[None, "X", "Y"], ["a", 1.0, 3.0], ["b", 2.0, 5.0], ["c", 4.0, 4.0], ["d", 8.0, 9.0]]
 FRESHES = "/usr/lib/libreoffice/share/template/common/presnt/Freshes.otp"
 
@@ -63,6 +67,11 @@ FORMS = {
     "filled-radar": form("filled-radar"),
     "scatter": form("scatter", rows=XY, plot=axes(None) + series(
         "$C$2:.$C$5", "$C$1", inside='<chart:domain table:cell-range-address="local-table.$B$2:.$B$5"/>')),
+    "bubble": form("bubble", rows=BUBBLES, plot=axes(None) + series(
+        "$D$2:.$D$5", "$D$1", "bubble", '<chart:domain table:cell-range-address="local-table.$B$2:.$B$5"/>'
+                                        '<chart:domain table:cell-range-address="local-table.$C$2:.$C$5"/>')),
+    "stock": form("stock", rows=STOCK, plot=axes() + "".join(
+        series("$%s$2:.$%s$5" % (c, c), "$%s$1" % c) for c in "BCD")),
     "bars-and-a-line": form("bar", plot=axes() + series("$B$2:.$B$5", "$B$1", "bar")
                             + series("$C$2:.$C$5", "$C$1", "line")),
     "series-in-rows": form("bar", 'chart:series-source="rows"', plot_extra=' table:cell-range-address="local-table.$A$1:.$C$4"',
@@ -76,7 +85,7 @@ def document():
 
 
 def charts_of(data):
-    """[(chart types, [(name, categories or x values, values) of each series])] of each chart part of the PPTX
+    """[(chart types, [(name, categories or x values, values, bubble sizes) of each series])] of each chart part of the PPTX
     package `data`, in the order of their slides."""
     with zipfile.ZipFile(io.BytesIO(data)) as package:
         names = package.namelist()
@@ -95,7 +104,8 @@ def chart_of(markup):
         found = re.search(r"<c:%s>(.*?)</c:%s>" % (tag, tag), held, re.S)
         return [float(v) if re.fullmatch(r"-?[\d.]+(E-?\d+)?", v) else v
                 for v in re.findall(r"<c:v>(.*?)</c:v>", found.group(1))] if found else None
-    held = [(cached(s, "tx"), cached(s, "cat") or cached(s, "xVal"), cached(s, "val") or cached(s, "yVal"))
+    held = [(cached(s, "tx"), cached(s, "cat") or cached(s, "xVal"), cached(s, "val") or cached(s, "yVal"),
+             cached(s, "bubbleSize"))
             for s in re.findall(r"<c:ser>.*?</c:ser>", markup, re.S)]
     return re.findall(r"<c:(\w+Chart)>", markup), held
 

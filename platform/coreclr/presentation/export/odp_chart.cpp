@@ -107,6 +107,9 @@ const OdfType kTypes[] = {
     {en::ChartType::Radar, "radar"},
     {en::ChartType::RadarWithMarkers, "radar", false, none, false, true},
     {en::ChartType::FilledRadar, "filled-radar"},
+    {en::ChartType::Bubble, "bubble"},
+    {en::ChartType::HighLowClose, "stock"},
+    {en::ChartType::OpenHighLowClose, "stock"},
 };
 
 const OdfType* odf_type(int64_t type) {
@@ -275,6 +278,14 @@ const OdfType* series_type(const OdfType& chart_type, const gen::GenObject& seri
     return own;
 }
 
+// A stock chart's series between the model's order (an open, then high, low, close) and the file's (an open, then
+// low, high, close): the high and low swapped, each way.
+template <typename T>
+void stock_order(std::vector<T>& series) {
+    std::size_t high = series.size() >= 4 ? 1 : 0;
+    if (series.size() >= high + 2) std::swap(series[high], series[high + 1]);
+}
+
 }  // namespace
 
 bool chart_holdable(const gen::GenObject& chart) {
@@ -289,13 +300,17 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
                           const std::function<void(const std::string&)>& warn) {
     auto& chart = const_cast<gen::GenObject&>(shape);
     const OdfType& t = *odf_type(type_of_chart(chart));
-    bool scatter = std::string_view(t.cls) == "scatter";
+    bool scatter = std::string_view(t.cls) == "scatter", bubble = std::string_view(t.cls) == "bubble";
+    // series of x and y values (and bubble sizes) of their own, in as many columns each; others a column each
+    bool xy = scatter || bubble;
+    int32_t per = scatter ? 2 : bubble ? 3 : 1;
     bool pie = std::string_view(t.cls) == "circle" || std::string_view(t.cls) == "ring";
     Gen data = model::get(chart, field::ChartData);
     std::vector<Gen> series = series_of(chart);
+    if (std::string_view(t.cls) == "stock") stock_order(series);
     std::vector<Gen> categories = data ? model::objects(*model::collection(*data, prop::Categories, ch::kCategories)) : std::vector<Gen>{};
     std::vector<std::vector<Gen>> points;
-    std::size_t rows = scatter ? 0 : categories.size();
+    std::size_t rows = xy ? 0 : categories.size();
     for (const Gen& s : series) {
         Gen list = model::get(*s, field::DataPoints);
         points.push_back(list ? model::objects(*list) : std::vector<Gen>{});
@@ -407,7 +422,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         xml.open("chart:legend").attr("chart:legend-position", position).close();
     }
     int32_t last_row = static_cast<int32_t>(rows);
-    int32_t columns = static_cast<int32_t>(scatter ? 2 * series.size() : series.size() + 1);
+    int32_t columns = static_cast<int32_t>(xy ? per * series.size() : series.size() + 1);
     xml.open("chart:plot-area").attr("chart:style-name", "PA");
     if (view) {
         // the direction it is seen from, and the up of the view at right angles to it
@@ -430,7 +445,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
             xml.attr("dr3d:distance", camera.substr(second + 1));
         }
     }
-    if (!scatter && !series.empty()) {
+    if (!xy && !series.empty()) {
         xml.attr("table:cell-range-address", range_address(0, 0, last_row, columns - 1));
         xml.attr("chart:data-source-has-labels", "both");
     }
@@ -443,7 +458,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
             text_p(xml, text_of(model::property(*held, prop::Title).get()));
             xml.close();
         }
-        if (std::string_view(dimension) == "x" && !scatter && rows > 0)
+        if (std::string_view(dimension) == "x" && !xy && rows > 0)
             xml.open("chart:categories").attr("table:cell-range-address", range_address(1, 0, last_row, 0)).close();
         // major gridlines where the axis shows them (the value axis' unless it says otherwise)
         bool value_axis = std::string_view(dimension) == "y";
@@ -454,12 +469,13 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     axis("x", prop::HorizontalAxis);
     if (!pie) axis("y", prop::VerticalAxis);
     for (std::size_t i = 0; i < series.size(); ++i) {
-        int32_t column = static_cast<int32_t>(scatter ? 2 * i + 1 : i + 1);
+        int32_t column = static_cast<int32_t>(xy ? per * i + per - 1 : i + 1);
         xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + series_type(t, *series[i])->cls);
         if (rows > 0) xml.attr("chart:values-cell-range-address", range_address(1, column, last_row, column));
         xml.attr("chart:label-cell-address", range_address(0, column, 0, column));
-        if (scatter && rows > 0)
-            xml.open("chart:domain").attr("table:cell-range-address", range_address(1, column - 1, last_row, column - 1)).close();
+        // a bubble's y values, then its x values; a scatter's x values
+        for (int32_t k = per - 1; xy && rows > 0 && k >= 1; --k)
+            xml.open("chart:domain").attr("table:cell-range-address", range_address(1, column - k, last_row, column - k)).close();
         // the points in runs: one of its own style, or as many as follow without one
         for (std::size_t k = 0; k < rows;) {
             std::size_t run = 1;
@@ -487,7 +503,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     xml.close().close();
     xml.open("table:table-header-rows").open("table:table-row");
     for (std::size_t i = 0; i < series.size(); ++i) {
-        if (scatter || i == 0) table_cell(xml, gs::Value{});
+        for (int32_t k = xy ? per - 1 : (i == 0 ? 1 : 0); k > 0; --k) table_cell(xml, gs::Value{});
         Gen name = model::property(*series[i], prop::Name);
         table_cell(xml, name ? gs::Value(ch::text_of_value(ch::chart_value_now(*name))) : gs::Value(std::u16string()));
     }
@@ -496,11 +512,13 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     xml.open("table:table-rows");
     for (std::size_t r = 0; r < rows; ++r) {
         xml.open("table:table-row");
-        if (!scatter) table_cell(xml, r < categories.size() ? ch::category_value(*categories[r]) : gs::Value{});
+        if (!xy) table_cell(xml, r < categories.size() ? ch::category_value(*categories[r]) : gs::Value{});
         for (std::size_t i = 0; i < series.size(); ++i) {
             gen::GenObject* point = r < points[i].size() ? points[i][r].get() : nullptr;
-            if (scatter) table_cell(xml, point ? slot_value(*point, prop::XValue) : gs::Value{});
-            table_cell(xml, point ? slot_value(*point, scatter ? prop::YValue : prop::Value) : gs::Value{});
+            std::vector<const char*> slots = {prop::Value};
+            if (scatter) slots = {prop::XValue, prop::YValue};
+            if (bubble) slots = {prop::YValue, prop::XValue, prop::BubbleSize};
+            for (const char* slot : slots) table_cell(xml, point ? slot_value(*point, slot) : gs::Value{});
         }
         xml.close();
     }
@@ -788,6 +806,11 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         return found;
     };
     const OdfType* best = best_of(cls);
+    // a stock chart's type by its series: low, high and close, an open before them
+    if (cls == "stock") {
+        best = odf_type(listed.size() >= 4 ? en::ChartType::OpenHighLowClose : en::ChartType::HighLowClose);
+        stock_order(listed);
+    }
     if (!best) {
         warn("a chart of a class not read (dropped)");
         return nullptr;
@@ -831,7 +854,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
             model::set(*category, field::CellRef, ch::encode(ref));
             categories->add_item(ObjectPtr(category));
         }
-    bool scatter = cls == "scatter";
+    bool scatter = cls == "scatter", bubble = cls == "bubble";
     Gen list = model::collection(*data, prop::Series, ch::kSeriesList);
     // The series and their points, counted before any is made.
     if (listed.size() > ch::kMaxChartSeries) ox::corrupt_package("a chart holds too many series");
@@ -854,8 +877,13 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
             value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
         }
         std::vector<ch::CellRef> values = refs_of(s.attr("values-cell-range-address", kChartNs));
-        XmlNode domain = s.child(kChartNs, "domain");
-        std::vector<ch::CellRef> xs = scatter && domain ? refs_of(domain.attr("cell-range-address", ns::table)) : std::vector<ch::CellRef>{};
+        // a scatter's x values; a bubble's y values, then its x values
+        std::vector<std::vector<ch::CellRef>> domains;
+        for (const XmlNode& domain : scatter || bubble ? s.children(kChartNs, "domain") : std::vector<XmlNode>{})
+            if (domains.size() < 2) domains.push_back(refs_of(domain.attr("cell-range-address", ns::table)));
+        domains.resize(2);
+        const std::vector<ch::CellRef>& xs = bubble ? domains[1] : domains[0];
+        const std::vector<ch::CellRef>& ys = domains[0];
         Gen points = model::get(*series, field::DataPoints);
         ox::ReadBudget::charge_objects(values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -866,8 +894,9 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
                 model::set(*value, field::CellRef, ch::encode(ref));
                 value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
             };
-            place(scatter ? prop::YValue : prop::Value, values[i]);
-            if (i < xs.size()) place(prop::XValue, xs[i]);
+            place(scatter ? prop::YValue : bubble ? prop::BubbleSize : prop::Value, values[i]);
+            if (bubble && i < ys.size()) place(prop::YValue, ys[i]);
+            if ((scatter || bubble) && i < xs.size()) place(prop::XValue, xs[i]);
             points->add_item(ObjectPtr(point));
         }
         XmlNode style = chart_properties(styles, s.attr("style-name", kChartNs).value_or(""));
