@@ -1,6 +1,6 @@
 """Charts embedded in ODP in the forms LibreOffice writes (each class, bars
 lying, stacked and percent, 3-D, a series of a class of its own, series in
-rows, x values of a scatter, a bubble's values, a stock chart's series) and the charts of LibreOffice's Freshes
+rows, x values of a scatter, a series on a second axis, a bubble's values, a stock chart's series) and the charts of LibreOffice's Freshes
 template, read by velmora: its PPTX save holds, chart by chart, the chart
 types, and series by series the names, categories and values LibreOffice's
 own PPTX export of the same deck holds; velmora's ODP save of them holds
@@ -74,6 +74,9 @@ FORMS = {
         series("$%s$2:.$%s$5" % (c, c), "$%s$1" % c) for c in "BCD")),
     "bars-and-a-line": form("bar", plot=axes() + series("$B$2:.$B$5", "$B$1", "bar")
                             + series("$C$2:.$C$5", "$C$1", "line")),
+    "line-on-a-second-axis": form("bar", plot=axes() + '<chart:axis chart:dimension="y" chart:name="secondary-y"/>'
+                                  + series("$B$2:.$B$5", "$B$1", "bar") + series("$C$2:.$C$5", "$C$1", "line").replace(
+                                      "<chart:series", '<chart:series chart:attached-axis="secondary-y"')),
     "series-in-rows": form("bar", 'chart:series-source="rows"', plot_extra=' table:cell-range-address="local-table.$A$1:.$C$4"',
                            plot=axes("local-table.$B$1:.$C$1") + series("$B$2:.$C$2", "$A$2")
                            + series("$B$3:.$C$3", "$A$3")),
@@ -85,7 +88,7 @@ def document():
 
 
 def charts_of(data):
-    """[(chart types, [(name, categories or x values, values, bubble sizes) of each series])] of each chart part of the PPTX
+    """[(chart types and value axes, [(name, categories or x values, values, bubble sizes) of each series])] of each chart part of the PPTX
     package `data`, in the order of their slides."""
     with zipfile.ZipFile(io.BytesIO(data)) as package:
         names = package.namelist()
@@ -107,7 +110,7 @@ def chart_of(markup):
     held = [(cached(s, "tx"), cached(s, "cat") or cached(s, "xVal"), cached(s, "val") or cached(s, "yVal"),
              cached(s, "bubbleSize"))
             for s in re.findall(r"<c:ser>.*?</c:ser>", markup, re.S)]
-    return re.findall(r"<c:(\w+Chart)>", markup), held
+    return re.findall(r"<c:(\w+Chart)>", markup) + re.findall(r"<c:(valAx)>", markup), held
 
 
 def velmora_pptx(source):

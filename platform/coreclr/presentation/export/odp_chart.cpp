@@ -468,9 +468,15 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     };
     axis("x", prop::HorizontalAxis);
     if (!pie) axis("y", prop::VerticalAxis);
+    // a value axis of its own for the series on the second axis
+    auto secondary = [&](std::size_t i) { return !pie && model::get(*series[i], field::PlotOnSecondAxis); };
+    bool seconded = false;
+    for (std::size_t i = 0; i < series.size(); ++i) seconded = seconded || secondary(i);
+    if (seconded) xml.open("chart:axis").attr("chart:dimension", "y").attr("chart:name", "secondary-y").close();
     for (std::size_t i = 0; i < series.size(); ++i) {
         int32_t column = static_cast<int32_t>(xy ? per * i + per - 1 : i + 1);
         xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + series_type(t, *series[i])->cls);
+        if (secondary(i)) xml.attr("chart:attached-axis", "secondary-y");
         if (rows > 0) xml.attr("chart:values-cell-range-address", range_address(1, column, last_row, column));
         xml.attr("chart:label-cell-address", range_address(0, column, 0, column));
         // a bubble's y values, then its x values; a scatter's x values
@@ -767,6 +773,9 @@ void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& c
         ox::kept::note(*rotation, kNotedCamera, std::to_string(seen) + " " + *focal + " " + *distance);
 }
 
+// A secondary axis (the model holds the primary axes' settings alone).
+bool second_axis(const XmlNode& axis) { return axis.attr("name", kChartNs).value_or("").rfind("secondary", 0) == 0; }
+
 }  // namespace
 
 std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const ChartFillReader& fills,
@@ -846,7 +855,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     };
     XmlNode x_axis;
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{})
-        if (axis.attr("dimension", kChartNs).value_or("") == "x") x_axis = axis;
+        if (axis.attr("dimension", kChartNs).value_or("") == "x" && !second_axis(axis)) x_axis = axis;
     if (XmlNode cats = x_axis ? x_axis.child(kChartNs, "categories") : XmlNode{})
         for (const ch::CellRef& ref : refs_of(cats.attr("cell-range-address", ns::table))) {
             Gen category = gs::make_object(ch::kCategory);
@@ -919,6 +928,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
                 tx::sub_object(*tx::sub_object(*series, prop::Labels, "Velmora.Dudeze.Charts.DataLabelCollection"),
                                prop::DefaultDataLabelFormat, "Velmora.Dudeze.Charts.DataLabelFormat")
                     ->set(l.property, true);
+        if (s.attr("attached-axis", kChartNs).value_or("") == "secondary-y") model::set(*series, field::PlotOnSecondAxis, true);
         list->add_item(ObjectPtr(series));
     }
     if (!grid.empty() && width > 0) {
@@ -1022,7 +1032,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     Gen axes = tx::sub_object(*chart, prop::Axes, "Velmora.Dudeze.Charts.AxesManager");
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{}) {
         std::string dimension = axis.attr("dimension", kChartNs).value_or("");
-        if (dimension != "x" && dimension != "y") continue;
+        if ((dimension != "x" && dimension != "y") || second_axis(axis)) continue;
         Gen held = tx::sub_object(*axes, dimension == "x" ? prop::HorizontalAxis : prop::VerticalAxis, "Velmora.Dudeze.Charts.Axis");
         // a line chart's points stand on its categories' marks, the first and last at the plot's edges
         if (dimension == "x" && cls == "line") model::set(*held, field::AxisBetweenCategories, false);
