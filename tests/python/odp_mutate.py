@@ -5,7 +5,7 @@ ODP and PPTX saves back (test_odp_mutations.py runs it):
     odp_mutate.py --decks FOLDER --cases FILE --log FILE
 
 FOLDER holds the decks (name.odp, name.fodp); FILE is a JSON list of
-[deck, mutation] pairs (see `apply`). Before each case the case is written to
+[deck, mutations] pairs (see `apply`), the mutations made in turn. Before each case the case is written to
 the log, so that a crash or a hang leaves it there. The script prints one
 JSON line: the cases run, those refused as damaged and the faults found (an error that is not the
 library's own, a save that does not read back, a file read from outside the
@@ -328,13 +328,14 @@ def draw(rng, flat):
 
 
 def cases(decks, seed, count):
-    """`count` [deck, mutation] pairs drawn with `seed`, each from a generator of its own."""
+    """`count` [deck, mutations] pairs drawn with `seed`, each from a generator of its own: one mutation
+    mostly, up to three."""
     out = []
     names = sorted(decks)
     for index in range(count):
         rng = random.Random("%d:%d" % (seed, index))
         name = rng.choice(names)
-        out.append([name, draw(rng, name.endswith(".fodp"))])
+        out.append([name, [draw(rng, name.endswith(".fodp")) for _ in range(rng.choice((1, 1, 2, 3)))]])
     return out
 
 
@@ -372,8 +373,9 @@ def run(folder, todo, log):
     for number, (name, mutation) in enumerate(todo):
         case = "case %d: %s %s" % (number, name, json.dumps(mutation))
         log.write(case)
-        data = apply(decks[name], name.endswith(".fodp"),
-                     json.loads(json.dumps(mutation).replace("$OUTSIDE", secret)))
+        data = decks[name]
+        for made in json.loads(json.dumps(mutation).replace("$OUTSIDE", secret)):
+            data = apply(data, name.endswith(".fodp"), made)
         stage = "open"
         # Half the decks are opened from a file beside the outside picture.
         path = os.path.join(work, "mutated" + os.path.splitext(name)[1])

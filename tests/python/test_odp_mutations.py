@@ -31,14 +31,14 @@ SOURCES.update({name: odpsweep.DECKS[name] for name in ("odp-layers", "odp-shows
 LIMIT = (3072 if "libasan" in os.environ.get("LD_PRELOAD", "") else 1024) << 20
 COUNT = int(os.environ.get("VELMORA_ODP_MUTATIONS", "60"))
 
-# Mutations that showed a fault, kept: [deck, mutation].
+# Mutations that showed a fault, kept: [deck, [mutation, ...]].
 FIXED = [
     # Lengths beyond what a package holds, read in, then refused by the PPTX save.
-    ["odp-extruded.fodp", {"kind": "value", "part": "flat", "attr": "x", "n": 244, "value": "-2147483648"}],
-    ["lo-table.fodp", {"kind": "value", "part": "flat", "attr": "min-label-width", "n": 46,
-                       "value": "-99999999999cm"}],
-    ["lo-picture.fodp", {"kind": "value", "part": "flat", "attr": "height", "n": 245,
-                         "value": "99999999999999999999999"}],
+    ["odp-extruded.fodp", [{"kind": "value", "part": "flat", "attr": "x", "n": 244, "value": "-2147483648"}]],
+    ["lo-table.fodp", [{"kind": "value", "part": "flat", "attr": "min-label-width", "n": 46,
+                        "value": "-99999999999cm"}]],
+    ["lo-picture.fodp", [{"kind": "value", "part": "flat", "attr": "height", "n": 245,
+                          "value": "99999999999999999999999"}]],
 ]
 
 
@@ -81,6 +81,7 @@ class OdpMutationsTest(unittest.TestCase):
         report = json.loads(process.stdout.strip().splitlines()[-1])
         self.assertEqual(report["cases"], len(todo))
         self.assertEqual(report["faults"], [], "%s: %d fault(s)" % (what, len(report["faults"])))
+        return report
 
     @staticmethod
     def last(log):
@@ -100,13 +101,15 @@ class OdpMutationsTest(unittest.TestCase):
             self.assertNotEqual(changed, data, name)
 
     def test_fixed_mutations(self):
-        self.run_cases(FIXED, "the fixed mutations")
+        self.assertEqual(self.run_cases(FIXED, "the fixed mutations")["refused"], [])
 
     def test_random_mutations(self):
         sweep.announce("ODP mutations")
         seed = sweep.seed()
         todo = odp_mutate.cases(os.listdir(self.decks), seed, COUNT)
-        self.run_cases(todo, "seed %d (VELMORA_SWEEP_SEED=%d repeats it)" % (seed, seed))
+        report = self.run_cases(todo, "seed %d (VELMORA_SWEEP_SEED=%d repeats it)" % (seed, seed))
+        # Most mutated decks still open: the mutations reach the reader, not only the parser.
+        self.assertLess(len(report["refused"]), len(todo) // 2, report["refused"][:10])
 
 
 if __name__ == "__main__":
