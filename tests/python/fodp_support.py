@@ -36,6 +36,12 @@ NS = {
 
 MANIFEST = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"
 
+
+def q(name, ns=NS):
+    """The ElementTree name of a qualified name ("draw:frame") of the namespaces `ns`."""
+    prefix, local = name.split(":")
+    return "{%s}%s" % (ns[prefix], local)
+
 # Fill, line and marker definitions the decks' styles name.
 DEFINITIONS = (
     '<draw:gradient draw:name="Sky" draw:style="linear" draw:start-color="#729fcf" draw:end-color="#ffffff" '

@@ -567,7 +567,7 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
         for position, colour in ((0.0, dudeze.PresetColor.RED), (0.5, dudeze.PresetColor.WHITE), (1.0, dudeze.PresetColor.BLUE)):
             shaded.fill_format.gradient_format.gradient_stops.add(position, colour)
         shaded.hyperlink_click = dudeze.Hyperlink("https://example.org/a")
-        deck.dudeze[0].slide_show_transition.type = int(dudeze.dudezehow.TransitionType.ZOOM)
+        deck.dudeze[0].slide_show_transition.type = int(dudeze.dudezehow.TransitionType.HONEYCOMB)
         an = dudeze.animation
         deck.dudeze[0].timeline.main_sequence.add_effect(shaded, an.EffectType.BLAST, an.EffectSubtype.NONE,
                                                          an.EffectTriggerType.ON_CLICK)

@@ -253,16 +253,19 @@ def media_deck():
     return fodp.document([page(1, first)], automatic)
 
 
+# Layers of the user's beside LibreOffice's own: one locked, one hidden, one not printed.
+LAYERS = ('<draw:layer-set><draw:layer draw:name="layout"/><draw:layer draw:name="background"/>'
+          '<draw:layer draw:name="backgroundobjects"/><draw:layer draw:name="controls"/>'
+          '<draw:layer draw:name="measurelines"/><draw:layer draw:name="Locked" draw:protected="true"/>'
+          '<draw:layer draw:name="Hidden" draw:display="none"/><draw:layer draw:name="Screen" '
+          'draw:display="screen"><svg:title>Screen only</svg:title><svg:desc>Shown, not printed</svg:desc>'
+          '</draw:layer></draw:layer-set>')
+LAYERED_MASTERS = fodp.MASTER.replace("<office:master-styles>", "<office:master-styles>" + LAYERS)
+
+
 def layers_deck():
     """Layers of the user's beside LibreOffice's own: one locked, one hidden, one not printed; shapes on each;
     a shape whose position and size are locked."""
-    layers = ('<draw:layer-set><draw:layer draw:name="layout"/><draw:layer draw:name="background"/>'
-              '<draw:layer draw:name="backgroundobjects"/><draw:layer draw:name="controls"/>'
-              '<draw:layer draw:name="measurelines"/><draw:layer draw:name="Locked" draw:protected="true"/>'
-              '<draw:layer draw:name="Hidden" draw:display="none"/><draw:layer draw:name="Screen" '
-              'draw:display="screen"><svg:title>Screen only</svg:title><svg:desc>Shown, not printed</svg:desc>'
-              '</draw:layer></draw:layer-set>')
-    masters = fodp.MASTER.replace("<office:master-styles>", "<office:master-styles>" + layers)
     automatic = page_style(
         graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4" ' + CENTRED[0],
                       CENTRED[1])
@@ -277,7 +280,7 @@ def layers_deck():
              + on("Screen", custom_shape("hexagon", (18, 4, 6, 3), "gr1", text="Screen layer"))
              + custom_shape("round-rectangle", (6, 9, 8, 3), "gr2", text="Fixed in place")
              .replace("<draw:custom-shape ", '<draw:custom-shape draw:name="Fixed" ', 1))
-    return fodp.document([page(1, first)], automatic, masters=(fodp.MASTER_PAGE_STYLE, masters))
+    return fodp.document([page(1, first)], automatic, masters=(fodp.MASTER_PAGE_STYLE, LAYERED_MASTERS))
 
 
 def geometry_deck():
@@ -448,19 +451,15 @@ def saved(deck, save_format):
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save; these lose more besides.
-EVERY_RESAVE = ("the ODP writer writes from the model: the masters' notes pages, unused gradients, hatches, dashes "
-                "and markers and the presentation page layouts are not kept, and text and styles are written in the "
-                "writer's own form")
+EVERY_RESAVE = ("the ODP writer writes from the model: LibreOffice's default style and named graphic and paragraph "
+                "styles of office:styles are not kept, the pages' notes frames are written where the writer places "
+                "them, a page's number is written as its own frame, and text and styles are written in the writer's "
+                "own form")
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
-KEPT_WHY.update({
-    "odp-table-design": EVERY_RESAVE + "; a table's columns' and rows' use-optimal width and height are not kept",
-})
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
 SAVED_AGAIN_WHY = {}
 # What draws a page apart: (deck, page) -> why.
 WHYS = {
-    ("lo-effects", 1): "the shapes' words, centred by their draw:text-style-name, are written to their start, and a "
-                       "picture's shadow is not written",
     ("lo-fills", 1): "gradients of border and square and rectangular styles are drawn and written apart",
     ("lo-fills", 2): "a tiled bitmap and a hatch on no colour are written in PPTX as LibreOffice draws them apart",
     ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn and written apart",
@@ -487,8 +486,6 @@ WHYS = {
 }
 # Pages LibreOffice draws apart in a re-save: (deck, "odp" or "pptx", page) -> why.
 RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
-    ('lo-effects', 'odp', 1),
-    ('lo-effects', 'pptx', 1),
     ('lo-fills', 'odp', 1),
     ('lo-fills', 'odp', 3),
     ('lo-fills', 'pptx', 1),
@@ -794,6 +791,96 @@ class GlowAndSoftEdgesTest(velmora_support.LiveHandlesTestCase):
                 out.write(self.written)
             again, = office_support.convert(source, to="odp", folder=os.path.join(folder, "again"))
             self.assertEqual(self.effects_written(again), sorted((key, measured(value)) for key, value in self.WRITTEN))
+
+
+def kept_forms_deck():
+    """What LibreOffice writes beside a shape's own style: the paragraph style of a custom shape's and of a text
+    box's words (draw:text-style-name: centred, 32 pt, bold), a picture's shadow, a linked video's media type, a
+    measure on a layer of its own, a table's columns and rows sized by hand or to their contents."""
+    words = ('<style:style style:name="P9" style:family="paragraph"><style:paragraph-properties fo:text-align="center"/>'
+             '<style:text-properties fo:font-size="32pt" fo:font-weight="bold"/></style:style>')
+    sizes = ('<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
+             'style:column-width="4cm" style:use-optimal-column-width="false"/></style:style><style:style '
+             'style:name="ro1" style:family="table-row"><style:table-row-properties style:row-height="1cm" '
+             'style:use-optimal-row-height="true"/></style:style>')
+    automatic = page_style(graphic_style("gr1", 'draw:fill="none" svg:stroke-color="#000000"')
+                           + graphic_style("gr2", 'draw:stroke="none" draw:fill="none" draw:shadow="visible" '
+                                           'draw:shadow-offset-x="0.3cm" draw:shadow-offset-y="0.2cm" '
+                                           'draw:shadow-color="#2a6099" draw:shadow-opacity="60%"') + words + sizes)
+    styled = ' draw:text-style-name="P9" '
+    first = (custom_shape("rectangle", (2, 3, 10, 4), "gr1", text="Shape").replace(" draw:layer=", styled + "draw:layer=", 1)
+             + frame_text("gr1", (14, 3, 10, 4), "<text:p>Frame</text:p>").replace(" draw:layer=", styled + "draw:layer=", 1)
+             + fodp.picture("gr2", (2, 9, 6, 4))
+             + '<draw:frame draw:style-name="gr1" draw:layer="layout" %s><draw:plugin xlink:href="file:///media/clip.mp4" '
+               'xlink:type="simple" xlink:show="embed" xlink:actuate="onLoad" draw:mime-type="video/mp4"/></draw:frame>'
+             % box(10, 9, 6, 4)
+             + '<draw:measure draw:style-name="gr1" draw:layer="Locked" svg:x1="2cm" svg:y1="15cm" svg:x2="12cm" '
+               'svg:y2="15cm"><text:p/></draw:measure>'
+             + '<draw:frame draw:style-name="gr1" draw:layer="layout" %s><table:table><table:table-column table:style-name='
+               '"co1" table:number-columns-repeated="2"/>%s</table:table></draw:frame>'
+             % (box(18, 9, 8, 2), '<table:table-row table:style-name="ro1"><table:table-cell><text:p>a</text:p>'
+                                  '</table:table-cell><table:table-cell><text:p>b</text:p></table:table-cell>'
+                                  '</table:table-row>' * 2))
+    return fodp.document([page(1, first)], automatic, masters=(fodp.MASTER_PAGE_STYLE, LAYERED_MASTERS))
+
+
+class KeptFormsTest(velmora_support.LiveHandlesTestCase):
+    """The paragraph style LibreOffice names on a shape applied to a drawing shape's words, as LibreOffice
+    applies it (not to a text box's), and named again by an ODP save; a picture's shadow read and written; media
+    types, a measure's layer and the columns' and rows' optimal sizes written back as read; a new picture written
+    with its media type."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from velmora import dudeze
+        with dudeze.Presentation(io.BytesIO(kept_forms_deck().encode())) as deck:
+            shapes = list(deck.dudeze[0].shapes)
+            cls.words = [(shape.text_frame.paragraphs[0].paragraph_format.get_effective().alignment,
+                          shape.text_frame.paragraphs[0].portions[0].portion_format.get_effective().font_height,
+                          shape.text_frame.paragraphs[0].portions[0].portion_format.get_effective().font_bold)
+                         for shape in shapes[:2]]
+            shadow = shapes[2].effect_format.outer_shadow_effect
+            cls.shadow = shadow and (round(shadow.distance, 2), tuple(getattr(shadow.shadow_color.color, c) for c in "argb"))
+            del shapes, shadow
+            cls.written = saved(deck, "ODP")
+            deck.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 600, 20, 40, 40,
+                                                    deck.images.add_image(lodecks.STRIPES))
+            cls.added = saved(deck, "ODP")
+            del deck
+        cls.content = ET.fromstring(zipfile.ZipFile(io.BytesIO(cls.written)).read("content.xml"))
+
+    def attribute(self, element, name, root=None):
+        return [e.get(fodp.q(name)) for e in (root or self.content).iter(fodp.q(element))]
+
+    def test_text_style_applied_to_a_drawing_shape_not_a_text_box(self):
+        from velmora import dudeze
+        self.assertEqual(self.words, [(dudeze.TextAlignment.CENTER, 32, True), (dudeze.TextAlignment.LEFT, 18, False)])
+
+    def test_odp_save_names_the_shapes_text_style(self):
+        named = next(self.content.iter(fodp.q("draw:custom-shape"))).get(fodp.q("draw:text-style-name"))
+        style, = [s for s in self.content.iter(fodp.q("style:style")) if s.get(fodp.q("style:name")) == named]
+        self.assertEqual((style.get(fodp.q("style:family")),
+                          style.find(fodp.q("style:paragraph-properties")).get(fodp.q("fo:text-align")),
+                          style.find(fodp.q("style:text-properties")).get(fodp.q("fo:font-size"))),
+                         ("paragraph", "center", "32pt"))
+
+    def test_picture_shadow_read_and_written(self):
+        self.assertEqual(self.shadow, (round(72 / 2.54 * (0.3 ** 2 + 0.2 ** 2) ** 0.5, 2), (153, 0x2a, 0x60, 0x99)))
+        names = [e.get(fodp.q("draw:style-name")) for e in self.content.iter(fodp.q("draw:frame"))
+                 if e.find(fodp.q("draw:image")) is not None and e.find(fodp.q("draw:plugin")) is None]
+        props = [s.find(fodp.q("style:graphic-properties")) for s in self.content.iter(fodp.q("style:style"))
+                 if s.get(fodp.q("style:name")) in names]
+        self.assertEqual([(p.get(fodp.q("draw:shadow")), p.get(fodp.q("draw:shadow-color")),
+                           p.get(fodp.q("draw:shadow-opacity"))) for p in props], [("visible", "#2a6099", "60%")])
+
+    def test_media_types_layer_and_optimal_sizes_written_back(self):
+        added = ET.fromstring(zipfile.ZipFile(io.BytesIO(self.added)).read("content.xml"))
+        self.assertEqual((self.attribute("draw:plugin", "draw:mime-type"), self.attribute("draw:measure", "draw:layer"),
+                          self.attribute("style:table-column-properties", "style:use-optimal-column-width"),
+                          self.attribute("style:table-row-properties", "style:use-optimal-row-height"),
+                          set(self.attribute("draw:image", "draw:mime-type", added))),
+                         (["video/mp4"], ["Locked"], ["false"], ["true"], {"image/png"}))
 
 
 class SavedAgainTest(velmora_support.LiveHandlesTestCase):

@@ -325,14 +325,27 @@ SWEPT = ([("barWipe", side, reverse) for side in ("leftToRight", "topToBottom") 
              ("fade", "crossfade"), ("fade", "fadeOverColor"), ("irisWipe", "diamond"), ("ellipseWipe", "circle"),
              ("fourBoxWipe", "cornersOut"), ("fanWipe", "centerTop"), ("dissolve", "default"), ("random", "default"),
              ("zoom", "rotateIn"), ("barWipe", "fadeOverColor"))])
+# LibreOffice's other forms of the model's types (reversed, of other subtypes): read as the type LibreOffice
+# writes in PPTX, kept as read in an ODP save.
+READ_ONLY = ([("pushWipe", side, True) for side in ("fromTop", "fromBottom", "fromLeft", "fromRight", "combHorizontal",
+                                                    "combVertical")] +
+             [("pinWheelWipe", sub, True) for sub in ("oneBlade", "twoBladeVertical", "threeBlade", "fourBlade",
+                                                      "eightBlade")] +
+             [("irisWipe", "diamond", True), ("ellipseWipe", "circle", True), ("fourBoxWipe", "cornersOut", True),
+              ("fanWipe", "centerTop", True)] +
+             [("ellipseWipe", sub, reverse) for sub in ("horizontal", "vertical") for reverse in (False, True)] +
+             [("fourBoxWipe", "cornersIn", reverse) for reverse in (False, True)] +
+             # a zoom as LibreOffice's box (it reads a PPTX zoom back as a zoom of no subtype, of either way)
+             [("irisWipe", "rectangle", reverse) for reverse in (False, True)])
 # What a transition element holds unless it says otherwise.
 ELEMENT_DEFAULTS = {"wheel": {"spokes": "4"}}
 
 
-def swept_deck():
-    automatic = "".join(page_style(name="dp%d" % (n + 1), properties='smil:type="%s" smil:subtype="%s"%s' % (
-        kind, sub, ' smil:direction="reverse"' if reverse else "")) for n, (kind, sub, reverse) in enumerate(SWEPT))
-    return fodp.document([page(n + 1, title("Page %d" % (n + 1)), style="dp%d" % (n + 1)) for n in range(len(SWEPT))],
+def swept_deck(rows=SWEPT):
+    automatic = "".join(page_style(name="dp%d" % (n + 1), properties='smil:type="%s"%s%s' % (
+        kind, ' smil:subtype="%s"' % sub if sub else "", ' smil:direction="reverse"' if reverse else ""))
+        for n, (kind, sub, reverse) in enumerate(rows))
+    return fodp.document([page(n + 1, title("Page %d" % (n + 1)), style="dp%d" % (n + 1)) for n in range(len(rows))],
                          automatic)
 
 
@@ -408,6 +421,34 @@ class LibreOfficeTransitionTypesTest(velmora_support.LiveHandlesTestCase):
                 a = [(k, {"fromLeft": "fromRight", "fromRight": "fromLeft"}.get(v, v)) for k, v in a]
             with self.subTest(to="odp", page=row):
                 self.assertEqual(b, a)
+
+    def test_other_forms_read_as_libreoffice_maps_them(self):
+        from velmora import dudeze
+        with tempfile.TemporaryDirectory() as folder:
+            source, = fodp.sources_written({"other": lambda: swept_deck(READ_ONLY)}, folder)
+            with dudeze.Presentation(io.BytesIO(swept_deck(READ_ONLY).encode())) as deck:
+                ours, again = pptx_transitions(saved(deck, "PPTX")), page_transitions(content(saved(deck, "ODP")))
+                del deck
+            theirs, = office_support.convert(source, to="pptx", folder=folder)
+            with open(theirs, "rb") as data:
+                theirs = pptx_transitions(data.read())
+        self.assertEqual(len(theirs), len(READ_ONLY))
+        for row, a, b, kept in zip(READ_ONLY, theirs, ours, again):
+            with self.subTest(page=row):
+                self.assertEqual((b, kept), (a, sorted([("direction", "reverse")] * row[2] + [
+                    ("subtype", row[1]), ("type", row[0])])))
+
+    def test_libreoffices_zoom_of_no_subtype_read_as_a_zoom(self):
+        from velmora import dudeze
+        with dudeze.Presentation(io.BytesIO(swept_deck([("zoom", "", False)]).encode())) as deck:
+            transition = deck.dudeze[0].slide_show_transition
+            read = (transition.type, transition.value.direction)
+            del transition
+            pptx, again = pptx_transitions(saved(deck, "PPTX")), page_transitions(content(saved(deck, "ODP")))
+            del deck
+        how = dudeze.dudezehow
+        self.assertEqual((read, pptx, again), ((int(how.TransitionType.ZOOM), int(how.TransitionInOutDirectionType.OUT)),
+                                               [[("zoom", {"dir": "out"})]], [[("type", "zoom")]]))
 
 
 if __name__ == "__main__":

@@ -114,8 +114,7 @@ def parts(data):
 
 
 def q(name):
-    prefix, local = name.split(":")
-    return "{%s}%s" % (NS[prefix], local)
+    return fodp.q(name, NS)
 
 
 def find(element, path):
@@ -192,7 +191,8 @@ class PackageKeepingTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(len(find(document, "office:master-styles/style:handout-master/draw:page-thumbnail")), 4)
         self.assertEqual(len(find(document, "office:font-face-decls/style:font-face")), 4)
         self.assertEqual(len(find(document, "office:scripts/office:event-listeners/script:event-listener")), 1)
-        self.assertEqual(len(find(document, ".//presentation:notes/draw:page-thumbnail")), 2)
+        self.assertEqual(len(find(document, "office:body/office:presentation/draw:page/presentation:notes/"
+                                            "draw:page-thumbnail")), 2)
 
     def test_what_the_user_changed_or_removed_goes(self):
         def cell_changed(deck):

@@ -650,10 +650,10 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
                                 ("double", 0.5, "150", "#2a6099", "false", None),
                                 ("triple", 0.4, "0", "#000000", "true", "#dddddd"),
                                 ("double", 0.399, "0", "#00a933", "true", "#ffffff")])
-        # under the names read
+        # under the names read, then the document's hatches no shape takes
         self.assertEqual([(h.get(DRAW + "name"), h.get(DRAW + "display-name")) for h in hatches.values()],
                          [("Thirty", None), ("Wide_20_grid", "Wide grid"), ("Triple", None),
-                          ("Pattern_dotGrid", "Dotted grid")])
+                          ("Pattern_dotGrid", "Dotted grid"), ("Slant", None), ("Grid", None)])
 
     def test_odp_save_names_hatches_apart(self):
         # a copied page's hatch of another colour under a name of its own, a new pattern's named as before
@@ -670,7 +670,8 @@ class HatchesTest(office_support.DrawnFlatDocumentTestCase):
         self.assertEqual(hatches, {("Thirty", None, "#c9211e"), ("Wide_20_grid", "Wide grid", "#2a6099"),
                                    ("Triple", None, "#000000"), ("Triple_2", None, "#008000"),
                                    ("Pattern_dotGrid", "Dotted grid", "#00a933"),
-                                   ("Pattern_diagBrick", None, "#c9211e")})
+                                   ("Pattern_diagBrick", None, "#c9211e"), ("Slant", None, "#000000"),
+                                   ("Grid", None, "#2a6099")})
 
     def test_odp_save_drawn_as_the_original(self):
         self.assert_resave_drawn_alike(["hatches"], "resaved.odp", export.SaveFormat.ODP)

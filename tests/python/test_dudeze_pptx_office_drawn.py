@@ -646,7 +646,8 @@ DEEP_VIEWS = [("3-D columns", in_depth(axes_chart("col"))),
               ("3-D bars of one sign", in_depth(axes_chart("bar", 2, values=RISING))),
               ("3-D lines of three series", in_depth(axes_chart("line", 3, values=RISING), "line")),
               ("3-D areas of two series", in_depth(axes_chart("area", 2, values=RISING), "area")),
-              ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])])))]
+              ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])]))),
+              ("3-D columns in rows", in_depth(axes_chart("col", 3, values=RISING, grouping="standard")))]
 # Values of two decimals (no axis label reads so), of one sign.
 LABELLED = [("S0", [4.31, 2.52, 3.53, 4.54]), ("S1", [2.41, 4.42, 1.83, 2.84])]
 # 3-D charts at right angles showing their values, at each place a label takes on a bar: (slide title, chart part).
@@ -662,6 +663,28 @@ DEEP_LABELS = [
                                                    labels=value_labels("inBase")))),
     ("Bar labels inside the end", in_depth(axes_chart("bar", grouping="stacked", values=LABELLED,
                                                       labels=value_labels("inEnd")), view=(30, 40, 100))),
+]
+
+
+def in_perspective(xml, perspective=30):
+    """A chart part of `in_depth` seen in `perspective` (its axes not at right angles), as PowerPoint writes one."""
+    return xml.replace('<c:rAngAx val="1"/>', '<c:rAngAx val="0"/><c:perspective val="%d"/>' % perspective, 1)
+
+
+# 3-D charts in perspective: (slide title, chart part). One camera for every kind, the box's picture fitted to
+# the plot.
+PERSPECTIVE_PAGES = [
+    ("Columns in perspective", in_perspective(in_depth(axes_chart("col")))),
+    ("Columns in a nearer perspective", in_perspective(in_depth(axes_chart("col")), 60)),
+    ("Stacked columns in perspective", in_perspective(in_depth(axes_chart("col", grouping="stacked")))),
+    ("Lines in perspective", in_perspective(in_depth(axes_chart("line"), "line"))),
+    ("Areas in perspective", in_perspective(in_depth(axes_chart("area"), "area"))),
+    ("Bars in perspective", in_perspective(in_depth(axes_chart("bar")))),
+    ("Columns in perspective from higher", in_perspective(in_depth(axes_chart("col"), view=(30, 30, 100)))),
+    ("Three series in perspective", in_perspective(in_depth(axes_chart("col", 3, values=RISING)))),
+    ("Columns in rows in perspective",
+     in_perspective(in_depth(axes_chart("col", 3, values=RISING, grouping="standard")))),
+    ("A surface in perspective", in_perspective(in_depth(axes_chart("area", 3), "surface"))),
 ]
 # Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
 LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
@@ -762,6 +785,9 @@ DECKS = {
                                    *_chart_parts([xml for _, xml in DEEP_LABELS])), len(DEEP_LABELS)),
     "pie_frames": (lambda: _deck([(1, title(name) + chart_frame(n, frame)) for n, (name, frame, _) in enumerate(PIE_FRAMES)],
                                  *_chart_parts([xml for _, _, xml in PIE_FRAMES])), len(PIE_FRAMES)),
+    "chart_perspective": (lambda: _deck([(1, title(name) + chart_frame(n))
+                                         for n, (name, _) in enumerate(PERSPECTIVE_PAGES)],
+                                        *_chart_parts([xml for _, xml in PERSPECTIVE_PAGES])), len(PERSPECTIVE_PAGES)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -774,8 +800,16 @@ DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
 PIE_APART = ("LibreOffice fits a 3-D pie's scene into a plot area a little smaller than a flat pie's, lower where "
              "the pie is seen from low; velmora fits it to the flat pie's")
 DRAWN_APART.update({("chart_pies", 1): PIE_APART, ("chart_pies", 6): PIE_APART})
+BOX_ASPECT = ("LibreOffice sizes a box in perspective by a rule of its own that leaves its picture a little smaller "
+              "than the plot on one side; velmora's fills the plot")
+DRAWN_APART.update({("chart_perspective", [name for name, _ in PERSPECTIVE_PAGES].index(name) + 1): why
+                    for name, why in (
+    ("Areas in perspective", BOX_ASPECT), ("Columns in perspective from higher", BOX_ASPECT),
+    ("Three series in perspective", BOX_ASPECT), ("Columns in rows in perspective", BOX_ASPECT),
+    ("A surface in perspective", BOX_ASPECT),
+    ("Bars in perspective", BOX_ASPECT + "; its bars lie lower in their slots"))})
 DRAWN_APART[("chart_axes", len(AXIS_CHARTS) + [name for name, _, _ in DEEP_REVERSED].index("Surface reversed") + 1)] = \
-    "LibreOffice draws a 3-D surface as rows of columns; velmora draws the surface"
+    "LibreOffice's rows of columns of a 3-D surface at right angles stand wider and deeper than velmora's"
 
 
 def _one_chart(kind, edit=None):
@@ -906,7 +940,8 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_labels", "pie_frames")
+CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_labels", "pie_frames",
+               "chart_perspective")
 
 
 class _DrawnDecks(office_support.ResavedDecksTestCase):
@@ -989,17 +1024,25 @@ class DrawnChartsTest(_DrawnDecks):
 
     def test_pies_in_small_frames_shrink_as_libreoffice_shrinks_them(self):
         # the pie narrowed by the labels that stand past its rim (best-fit ones that do not fit their slices,
-        # outside-end ones): its labels where LibreOffice puts them
-        # (the best-fit labels of the lower pies left out: LibreOffice puts some of them past the rim of the pie
-        # it has shrunk, by a rule not matched)
-        for (name, _, _), (mine, theirs) in zip(PIE_FRAMES, self.pie_labels("pie_frames")):
-            if name != "Labels past the rim":
-                continue
+        # outside-end ones): as large as LibreOffice draws it, where it draws it
+        scale = 4
+        deck = loaded(self.packages["pie_frames"][0])
+        for page, (name, (x, y, w, h), _) in enumerate(PIE_FRAMES, 1):
             with self.subTest(name):
-                self.assertEqual(set(mine), set(theirs))
-                for word, (x, y) in mine.items():
-                    u, v = theirs[word]
-                    self.assertLess(max(abs(x - u), abs(y - v)), 4, word)
+                def extent(picture):
+                    # the slices' colours above the legend (the grey left out: the text's edges' colour too):
+                    # left, top, right, bottom (points)
+                    found = _colour_pixels(picture, scale, (x, y, x + w, y + h - 25), 12)
+                    points = [at for c in OWN_COLOURS[:2] + OWN_COLOURS[3:4] for at in found[c]]
+                    return [f(v[i] for v in points) / scale for f, i in ((min, 0), (min, 1), (max, 0), (max, 1))]
+                mine = extent(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale))
+                theirs = extent(office_support.page_pixels(self.pdf("pie_frames"), page, 72 * scale))
+                # as wide and as high within 3 points, its middle within 5 (the plot areas stand a little apart)
+                for across in (0, 1):
+                    size, their_size = mine[across + 2] - mine[across], theirs[across + 2] - theirs[across]
+                    middle, their_middle = mine[across + 2] + mine[across], theirs[across + 2] + theirs[across]
+                    self.assertLess(abs(size - their_size), 3, (mine, theirs))
+                    self.assertLess(abs(middle - their_middle) / 2, 5, (mine, theirs))
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands

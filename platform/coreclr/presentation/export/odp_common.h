@@ -334,6 +334,8 @@ inline constexpr const char* kNotedCaption = "odf/caption";
 // A shape's automatic style's own paragraph and text properties, which LibreOffice leaves off the text it
 // reads into the shape: markup of style:paragraph-properties and style:text-properties, for an ODP save.
 inline constexpr const char* kNotedUnappliedText = "odf/unapplied-text";
+// On a shape read with a draw:text-style-name: written with one, of its text style's first level.
+inline constexpr const char* kNotedTextStyle = "odf/text-style";
 
 // A document's office:settings (its view and configuration items) as read, markup that stands on its own,
 // noted on the presentation for an ODP save to write back.

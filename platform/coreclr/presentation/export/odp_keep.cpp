@@ -93,16 +93,6 @@ std::string renamed(const XmlNode& node, const char* element, const std::map<std
     return xml.fragment();
 }
 
-// The style of `family` (or the page layout, for null) named `name` among a root's automatic styles (null: none).
-XmlNode automatic_style(const XmlNode& root, const char* family, const std::string& name) {
-    XmlNode list = root.child(ns::office, "automatic-styles");
-    for (const XmlNode& s : list ? list.children(ns::style, family ? "style" : "page-layout") : std::vector<XmlNode>{})
-        if (s.attr("name", ns::style).value_or("") == name &&
-            (!family || s.attr("family", ns::style).value_or("") == family))
-            return s;
-    return XmlNode();
-}
-
 // A root's font faces as records of name and markup.
 std::string faces_of(const XmlNode& root) {
     std::string out;
@@ -188,6 +178,15 @@ std::string table_guard(gen::GenObject& table) {
 
 }  // namespace
 
+XmlNode automatic_style(const XmlNode& root, const char* family, const std::string& name) {
+    XmlNode list = root.child(ns::office, "automatic-styles");
+    for (const XmlNode& s : list ? list.children(ns::style, family ? "style" : "page-layout") : std::vector<XmlNode>{})
+        if (s.attr("name", ns::style).value_or("") == name &&
+            (!family || s.attr("family", ns::style).value_or("") == family))
+            return s;
+    return XmlNode();
+}
+
 void Collected::picture(const std::string& part, const Bytes& data) {
     // a name of the pictures' folder only: no other part's
     std::string name = part.substr(!part.empty() && part[0] == '/' ? 1 : 0);
@@ -240,15 +239,18 @@ Bytes table_preview_of(gen::GenObject& table) {
     return unbase64(noted.substr(at + 1));
 }
 
-namespace {
+std::string bare(const XmlNode& node) {
+    return ox::kept::without_declared(node.marked_markup(nullptr, nullptr), [](std::string_view prefix, std::string_view uri) {
+        const char* declared = prefix_of(uri);
+        return declared && prefix == declared;
+    });
+}
 
 std::string children_markup(const XmlNode& node) {
     std::string out;
-    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += child.markup();
+    for (const XmlNode& child : node ? node.children() : std::vector<XmlNode>{}) out += bare(child);
     return out;
 }
-
-}  // namespace
 
 void notes_thumbnail(const XmlNode& thumbnail, const XmlNode& page_style, const XmlNode& style,
                      gen::GenObject& notes) {

@@ -37,6 +37,14 @@ private:
     std::map<std::string, std::string> m_pictures;  // part name (no leading slash) -> digest
 };
 
+// The style of `family` (the page layout for null) named `name` among a root's automatic styles (null: none).
+ooxml::XmlNode automatic_style(const ooxml::XmlNode& root, const char* family, const std::string& name);
+
+// An element's markup without the declarations of the namespaces the written documents declare, and its
+// children's so.
+std::string bare(const ooxml::XmlNode& node);
+std::string children_markup(const ooxml::XmlNode& node);
+
 // The draw:layer a shape was read on, kept on it.
 void shape_layer(gen::GenObject& shape, const std::optional<std::string>& layer);
 

@@ -28,6 +28,9 @@ using Gen = std::shared_ptr<gen::GenObject>;
 // separators, parameters by record separators (neither is a character of XML).
 constexpr char kField = '\x1f', kRecord = '\x1e';
 constexpr const char* kNotedParams = "odf/media-params";
+// The plugin's draw:mime-type read where it is not LibreOffice's, after what the frame held as read.
+constexpr const char* kNotedMimeType = "odf/media-mime-type";
+constexpr const char* kMediaType = "application/vnd.sun.star.media";
 // The parameters a frame holds values of (a linked medium's type it does not).
 constexpr std::string_view kHeld[] = {prop::Loop, "Mute", "VolumeDB"};
 
@@ -55,6 +58,16 @@ void note_media_params(const ooxml::XmlNode& plugin, gen::GenObject& shape) {
     for (const ooxml::XmlNode& param : plugin.children(ns::draw, "param"))
         params += param.attr("name", ns::draw).value_or("") + kField + param.attr("value", ns::draw).value_or("") + kRecord;
     ox::kept::note(shape, kNotedParams, held_state(shape) + kRecord + params);
+    if (std::optional<std::string> type = plugin.attr("mime-type", ns::draw); type && *type != kMediaType)
+        ox::kept::note(shape, kNotedMimeType, held_state(shape) + kRecord + *type);
+}
+
+std::string media_mime_type(gen::GenObject& shape) {
+    const std::string noted = ox::kept::noted(shape, kNotedMimeType);
+    const std::size_t at = noted.find(kRecord);
+    return at != std::string::npos && noted.compare(0, at, held_state(shape)) == 0
+               ? noted.substr(at + 1)
+               : kMediaType;
 }
 
 MediaParams media_params(gen::GenObject& shape, const MediaParams& fresh) {

@@ -14,8 +14,10 @@ namespace velmora::standin::presentation::odf {
 
 using MediaParams = std::vector<std::pair<std::string, std::string>>;
 
-// Notes the draw:param list of `plugin` on `shape` (once the frame is read).
+// Notes the draw:param list and draw:mime-type of `plugin` on `shape` (once the frame is read).
 void note_media_params(const ooxml::XmlNode& plugin, gen::GenObject& shape);
+// The draw:mime-type to write of the frame's draw:plugin: the one read, else LibreOffice's.
+std::string media_mime_type(gen::GenObject& shape);
 // The list to write of `shape`, whose own values are `fresh` (in the order they are written anew).
 MediaParams media_params(gen::GenObject& shape, const MediaParams& fresh);
 

@@ -51,7 +51,7 @@ constexpr const char* kNotedEffect = "odf/effect";
 
 // A transition type as a smil:type and subtype (reverse: of smil:direction "reverse"), the direction,
 // orientation, spokes or black of its value it stands for (-1: any).
-enum class Setting { none, side, eight, orientation, split, spokes, black };
+enum class Setting { none, side, eight, orientation, split, spokes, black, in_out };
 struct SmilTransition {
     int64_t type;
     const char* smil_type;
@@ -124,6 +124,33 @@ constexpr SmilTransition kTransitions[] = {
     {Kind::Random, "random", "", false, Setting::none},
     {Kind::Newsflash, "zoom", "rotateIn", false, Setting::none},
     {Kind::Cut, "barWipe", "fadeOverColor", false, Setting::black, 1},  // a plain cut has no page transition
+    // a zoom as LibreOffice's box, which it writes in PPTX as a zoom: out of the middle, in reversed
+    {Kind::Zoom, "irisWipe", "rectangle", false, Setting::in_out, InOut::Out},
+    {Kind::Zoom, "irisWipe", "rectangle", true, Setting::in_out, InOut::In},
+    // read only: LibreOffice's other forms of the same types (reversed, of another subtype), kept as read; its
+    // zoom of no subtype (a PPTX zoom as it reads it, either way) as PPTX's zoom of no direction
+    {Kind::Zoom, "zoom", "", false, Setting::in_out, InOut::Out},
+    {Kind::Push, "pushWipe", "fromTop", true, Setting::side, Side::Down},
+    {Kind::Push, "pushWipe", "fromBottom", true, Setting::side, Side::Up},
+    {Kind::Push, "pushWipe", "fromLeft", true, Setting::side, Side::Right},
+    {Kind::Push, "pushWipe", "fromRight", true, Setting::side, Side::Left},
+    {Kind::Comb, "pushWipe", "combHorizontal", true, Setting::orientation, en::Orientation::Horizontal},
+    {Kind::Comb, "pushWipe", "combVertical", true, Setting::orientation, en::Orientation::Vertical},
+    {Kind::Wheel, "pinWheelWipe", "oneBlade", true, Setting::spokes, 1},
+    {Kind::Wheel, "pinWheelWipe", "twoBladeVertical", true, Setting::spokes, 2},
+    {Kind::Wheel, "pinWheelWipe", "threeBlade", true, Setting::spokes, 3},
+    {Kind::Wheel, "pinWheelWipe", "fourBlade", true, Setting::spokes, 4},
+    {Kind::Wheel, "pinWheelWipe", "eightBlade", true, Setting::spokes, 8},
+    {Kind::Diamond, "irisWipe", "diamond", true, Setting::none},
+    {Kind::Circle, "ellipseWipe", "circle", true, Setting::none},
+    {Kind::Circle, "ellipseWipe", "horizontal", false, Setting::none},
+    {Kind::Circle, "ellipseWipe", "horizontal", true, Setting::none},
+    {Kind::Circle, "ellipseWipe", "vertical", false, Setting::none},
+    {Kind::Circle, "ellipseWipe", "vertical", true, Setting::none},
+    {Kind::Plus, "fourBoxWipe", "cornersOut", true, Setting::none},
+    {Kind::Plus, "fourBoxWipe", "cornersIn", false, Setting::none},
+    {Kind::Plus, "fourBoxWipe", "cornersIn", true, Setting::none},
+    {Kind::Wedge, "fanWipe", "centerTop", true, Setting::none},
 };
 
 std::optional<int64_t> number_at(const gen::GenObject* object, const char* name) {
@@ -140,7 +167,8 @@ bool row_holds(const SmilTransition& row, const gen::GenObject* value) {
     switch (row.setting) {
         case Setting::none: return true;
         case Setting::side:
-        case Setting::eight: return number_at(value, prop::Direction).value_or(-1) == row.value;
+        case Setting::eight:
+        case Setting::in_out: return number_at(value, prop::Direction).value_or(-1) == row.value;
         case Setting::orientation: return number_at(value, prop::Direction).value_or(-1) == row.value;
         case Setting::split:
             return number_at(value, prop::Orientation).value_or(-1) == row.value &&
@@ -461,6 +489,7 @@ void read_transition(const XmlNode& props, gen::GenObject& slide) {
                     case Setting::none: break;
                     case Setting::side:
                     case Setting::eight:
+                    case Setting::in_out:
                     case Setting::orientation: value->set(prop::Direction, found->value); break;
                     case Setting::split:
                         value->set(prop::Orientation, found->value);

@@ -31,6 +31,7 @@
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_keep.h"
+#include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
@@ -201,6 +202,8 @@ public:
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
     // What the document holds beside its pages, for a save.
     const keep::Collected& kept() const { return m_kept; }
+    // The definitions read into the model, by element and name.
+    const std::set<std::string>& drawn_used() const { return m_drawn_used; }
 
 private:
     void warn(const std::string& what) {
@@ -280,6 +283,12 @@ private:
     Masters m_masters;
     XmlNode m_master_styles;
     std::map<std::string, XmlNode> m_drawn;        // gradients, dashes, markers, fill images: by element and name
+    mutable std::set<std::string> m_drawn_used;    // those read into the model
+    std::map<std::string, XmlNode>::const_iterator drawn_find(const std::string& key) const {
+        auto found = m_drawn.find(key);
+        if (found != m_drawn.end()) m_drawn_used.insert(key);
+        return found;
+    }
     std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
     std::map<std::string, std::string> m_layer_displays;  // the layers' draw:display, by name
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
@@ -523,7 +532,7 @@ void add_stop(std::vector<gen::Value>& stops, double position, const fill::Argb&
 // A draw:gradient as a gradient fill: linear ones at their angle on the page, the others
 // about their centre from the end colour at it out to the start colour.
 void Reader::gradient(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
-    auto found = m_drawn.find("gradient\n" + props.attr("fill-gradient-name", ns::draw).value_or(""));
+    auto found = drawn_find("gradient\n" + props.attr("fill-gradient-name", ns::draw).value_or(""));
     if (found == m_drawn.end()) {
         warn("a gradient fill without its gradient is not read");
         return;
@@ -718,7 +727,7 @@ void place_untiled(const XmlNode& props, const Bytes& data, gen::GenObject& form
 
 void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format, const sh::Frame& f) {
     std::string name = props.attr("fill-image-name", ns::draw).value_or("");
-    auto found = m_drawn.find("fill-image\n" + name);
+    auto found = drawn_find("fill-image\n" + name);
     Bytes data = found == m_drawn.end() ? Bytes{} : image_bytes(found->second);
     if (!data.empty() && props.attr("repeat", ns::style).value_or("") == "repeat" && pattern_of(data, name, fill_format))
         return;
@@ -740,7 +749,7 @@ void Reader::fill_image(const XmlNode& props, gen::GenObject& fill_format, const
 // A draw:hatch as the pattern of lines nearest it, keeping its own lines: its colour on the fill
 // colour where the hatch is drawn on it, else on nothing.
 void Reader::hatch(const XmlNode& props, gen::GenObject& fill_format) {
-    auto found = m_drawn.find("hatch\n" + props.attr("fill-hatch-name", ns::draw).value_or(""));
+    auto found = drawn_find("hatch\n" + props.attr("fill-hatch-name", ns::draw).value_or(""));
     if (found == m_drawn.end()) {
         warn("a hatch fill without its hatch is not read");
         return;
@@ -774,7 +783,7 @@ void Reader::opacity(const XmlNode& props, gen::GenObject& fill_format, const sh
     std::optional<fill::Argb> c = colour(props.attr("fill-color", ns::draw).value_or(""));
     std::optional<double> share = percent(props.attr("opacity", ns::draw).value_or(""));
     if (auto name = props.attr("opacity-name", ns::draw)) {
-        auto found = m_drawn.find("opacity\n" + *name);
+        auto found = drawn_find("opacity\n" + *name);
         if (found != m_drawn.end()) {
             double start = percent(found->second.attr("start", ns::draw).value_or("")).value_or(100);
             double end = percent(found->second.attr("end", ns::draw).value_or("")).value_or(100);
@@ -829,7 +838,7 @@ void Reader::glow_and_soft_edges(const XmlNode& props, gen::GenObject& shape) {
 // A draw:stroke-dash as the preset dash of its name or form, else a custom dash.
 void Reader::dash(const XmlNode& props, gen::GenObject& line, double width) {
     std::string name = props.attr("stroke-dash", ns::draw).value_or("");
-    auto found = m_drawn.find("stroke-dash\n" + name);
+    auto found = drawn_find("stroke-dash\n" + name);
     if (found == m_drawn.end()) {
         warn("a dashed line without its dash read as a solid line");
         return;
@@ -884,7 +893,7 @@ void Reader::markers(const XmlNode& props, gen::GenObject& line, double width) {
                           {"end", prop::EndArrowheadStyle, prop::EndArrowheadWidth, prop::EndArrowheadLength}};
     for (const Side& side : sides) {
         std::string name = props.attr((std::string("marker-") + side.side).c_str(), ns::draw).value_or("");
-        auto found = m_drawn.find("marker\n" + name);
+        auto found = drawn_find("marker\n" + name);
         if (name.empty() || found == m_drawn.end()) continue;
         std::string base = name;
         if (std::size_t cut = base.find_last_of('_'); cut != std::string::npos &&
@@ -1526,17 +1535,22 @@ void Reader::object_frame(const XmlNode& frame_node, const XmlNode& object, gen:
 
 void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list) {
     std::vector<double> widths, heights;
+    std::vector<XmlNode> column_props, row_props;  // each column's and row's properties element
     for (const XmlNode& column : node.children(ns::table, "table-column")) {
         XmlNode props = properties(column, ns::table, "style-name", "table-column-properties");
         int64_t repeat =
             std::clamp<int64_t>(column.int_attr("number-columns-repeated", ns::table).value_or(1), 1, kMaxGrid);
         double width = props ? length_attr(props, "column-width", ns::style).value_or(72) : 72;
-        for (int64_t i = 0; i < repeat && widths.size() <= kMaxGrid; ++i) widths.push_back(std::max(0.0, width));
+        for (int64_t i = 0; i < repeat && widths.size() <= kMaxGrid; ++i) {
+            widths.push_back(std::max(0.0, width));
+            column_props.push_back(props);
+        }
     }
     std::vector<XmlNode> rows = node.children(ns::table, "table-row");
     for (const XmlNode& row : rows) {
         XmlNode props = properties(row, ns::table, "style-name", "table-row-properties");
         heights.push_back(std::max(0.0, props ? length_attr(props, "row-height", ns::style).value_or(20) : 20));
+        row_props.push_back(props);
     }
     if (widths.size() > kMaxGrid || heights.size() > kMaxGrid || widths.size() * heights.size() > kMaxCells)
         ox::corrupt_package("a table's grid is too large");
@@ -1546,6 +1560,9 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
     }
     Gen shape = place(list, tb::kTable);
     tb::build_grid(*shape, widths, heights);
+    for (const auto& [made, props] : {std::pair{tb::columns(*shape), &column_props}, std::pair{tb::rows(*shape), &row_props}})
+        for (std::size_t i = 0; i < made.size() && i < props->size(); ++i)
+            note_optimal_size(*made[i], (*props)[i], props == &column_props ? tb::column_width(*made[i]) : tb::row_height(*made[i]));
     sh::Frame f = frame(frame_node);
     set_frame(*shape, f);
     if (std::optional<std::string> name = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *name);
@@ -1912,9 +1929,11 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             model::set(*sub(*format, prop::Picture, "Velmora.Dudeze.Picture"), field::Image, ObjectPtr(stored));
             if (!data.empty()) crop(node, data, *format);
             sh::Frame f = frame(node);
-            mirror(properties(node, ns::draw, "style-name", "graphic-properties"), f);
+            const XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+            mirror(props, f);
             set_frame(*shape, f);
             named(*shape);
+            if (props) shadow(props, *shape);
             return;
         }
         warn("a frame of unsupported content dropped");
@@ -1944,7 +1963,7 @@ void Reader::keep_caption(const XmlNode& node, gen::GenObject& shape) {
 // (none where it has no marker).
 Reader::Arrowhead Reader::arrowhead(const XmlNode& props, const char* side) const {
     const std::string name = props ? props.attr((std::string("marker-") + side).c_str(), ns::draw).value_or("") : "";
-    auto found = m_drawn.find("marker\n" + name);
+    auto found = drawn_find("marker\n" + name);
     if (name.empty() || found == m_drawn.end()) return {};
     const double line = std::max(length_attr(props, "stroke-width", ns::svg).value_or(0), 0.75);
     double width = length_attr(props, (std::string("marker-") + side + "-width").c_str(), ns::draw).value_or(3 * line);
@@ -2128,7 +2147,10 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         // a shape not shown on screen (its own draw:display, or its layer's, "none" or "printer") is kept hidden
         if (list.item_count() > before && note_display(child, m_layer_displays, *model::objects(list).back()))
             model::set(*model::objects(list).back(), field::Hidden, true);
-        if (list.item_count() > before) keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
+        if (list.item_count() > before) {
+            keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
+            if (child.attr("text-style-name", ns::draw)) ox::kept::note(*model::objects(list).back(), kNotedTextStyle, "1");
+        }
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
         if (id && list.item_count() > before) {
@@ -2189,7 +2211,20 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
         m_footer = footer ? footer->text : u"";
         m_date = date ? date->text : u"";
         m_current_date = date && !date->fixed;
+        Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
+        const std::size_t before = list->item_count();
         m_masters.page(props, *slide, footer != nullptr, date != nullptr);
+        // the shapes lent for the declarations the page names, and for its number
+        Gen lent[3];
+        std::vector<Gen> read = model::objects(*list);
+        for (std::size_t i = before; i < read.size(); ++i)
+            if (Gen placeholder = model::get(*read[i], field::Placeholder)) {
+                std::optional<int64_t> type = ox::dml::int_value(*placeholder, prop::Type);
+                if (type == en::PlaceholderType::Footer && footer) lent[0] = read[i];
+                if (type == en::PlaceholderType::DateAndTime && date) lent[1] = read[i];
+                if (type == en::PlaceholderType::SlideNumber) lent[2] = read[i];
+            }
+        keep::page_declarations(node, *slide, lent[0].get(), lent[1].get(), lent[2].get());
         m_footer.clear(), m_date.clear();
         m_current_date = false;
     }
@@ -2253,12 +2288,17 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
             m_declared.emplace(std::string(kind) + '\n' + decl.attr("name", ns::presentation).value_or(""),
                                Declared{utf8_to_utf16(decl.text()),
                                         decl.attr("source", ns::presentation).value_or("fixed") == "fixed"});
+    keep::declarations_kept(body, *document);
     m_masters.notes_master(m_master_styles, *document);
     for (const XmlNode& page_node : body.children(ns::draw, "page")) {
-        auto described = m_page_layouts.find(page_node.attr("presentation-page-layout-name", ns::presentation).value_or(""));
+        const std::string named = page_node.attr("presentation-page-layout-name", ns::presentation).value_or("");
+        auto described = m_page_layouts.find(named);
         Gen on = m_masters.layout_of(page_node.attr("master-page-name", ns::draw).value_or(""),
                                      described != m_page_layouts.end() ? &described->second : nullptr);
         page(page_node, *document, *slides, on ? on : layout);
+        const Gen& laid = on ? on : layout;
+        keep::page_layout_named(*model::objects(*slides).back(), named,
+                                laid ? ox::dml::int_value(*laid, prop::LayoutType) : std::nullopt);
     }
     read_show_settings(body.child(ns::presentation, "settings"), body.children(ns::draw, "page"), model::objects(*slides),
                        *document);
@@ -2499,6 +2539,7 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
+    keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
     if (styles) {
         XmlNode styles_root = styles->root();
         reader.kept().finish(content.root(), &styles_root, &package, *out);
@@ -2527,6 +2568,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     reader.styles_of(doc.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
+    keep::styles_kept(doc.root(), reader.drawn_used(), *out);
     keep_settings(doc.root(), *out);
     reader.kept().finish(doc.root(), nullptr, nullptr, *out);
     return out;

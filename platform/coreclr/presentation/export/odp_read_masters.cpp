@@ -521,6 +521,13 @@ void Masters::frame_style(const XmlNode& node, const std::string& cls, gen::GenO
     const std::set<std::string>* stop = cls == "title" ? &m_titles : cls == "outline" ? &m_outlines : nullptr;
     XmlNode text = m_styles.properties(name, "text-properties", stop);
     XmlNode paragraph = m_styles.properties(name, "paragraph-properties", stop);
+    // the paragraph style draw:text-style-name names (where LibreOffice writes what a shape's own style sets of
+    // its text) over the shape's style, as LibreOffice applies it: to a drawing shape's text, not a frame's
+    if (std::optional<std::string> own = node.attr("text-style-name", ns::draw);
+        own && !own->empty() && !node.is(ns::draw, "frame")) {
+        text = m_styles.layered(text, m_styles.properties(*own, "text-properties"));
+        paragraph = m_styles.layered(paragraph, m_styles.properties(*own, "paragraph-properties"));
+    }
     // text of no colour of its own is automatic: black (on the light pages LibreOffice's templates have)
     const bool automatic = !stop && (!text || !text.attr("color", ns::fo) ||
                                      text.bool_attr("use-window-font-color", ns::style) == true);

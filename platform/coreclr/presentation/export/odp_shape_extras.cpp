@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "gen_model_keys.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/model/fields.h"
@@ -28,6 +29,7 @@ constexpr const char* kNotedTableTemplate = "odf/table-template";
 constexpr const char* kNotedTableStyles = "odf/table-styles";
 constexpr const char* kNotedDefaultCellStyle = "odf/default-cell-style";
 constexpr const char* kNotedCellStyle = "odf/cell-style";
+constexpr const char* kNotedOptimalSize = "odf/optimal-size";
 constexpr const char* kDr3d = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
 
 double kept_shear(const gen::GenObject& shape) {
@@ -134,6 +136,21 @@ void note_default_cell_style(gen::GenObject& row_or_column, const std::string& s
 
 std::string noted_default_cell_style(const gen::GenObject& row_or_column) {
     return ox::kept::noted(row_or_column, kNotedDefaultCellStyle);
+}
+
+void note_optimal_size(gen::GenObject& row_or_column, const ooxml::XmlNode& props, double size) {
+    if (!props) return;
+    for (const char* name : {"use-optimal-column-width", "use-optimal-row-height"})
+        if (std::optional<std::string> value = props.attr(name, ns::style))
+            ox::kept::note(row_or_column, kNotedOptimalSize,
+                           std::to_string(size) + "\n style:" + name + "=\"" + exporting::escaped(*value) + "\"");
+}
+
+std::string noted_optimal_size(const gen::GenObject& row_or_column, double size) {
+    const std::string noted = ox::kept::noted(row_or_column, kNotedOptimalSize);
+    const std::size_t at = noted.find('\n');
+    if (at == std::string::npos || std::fabs(std::strtod(noted.c_str(), nullptr) - size) > 1e-4) return {};
+    return noted.substr(at + 1);
 }
 
 void note_cell_style(gen::GenObject& cell, const std::string& style, const std::string& written) {

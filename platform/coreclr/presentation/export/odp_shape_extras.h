@@ -48,6 +48,11 @@ std::vector<std::pair<std::string, std::string>> noted_table_template(const gen:
 std::string noted_table_styles(const gen::GenObject& table);
 void note_default_cell_style(gen::GenObject& row_or_column, const std::string& style);
 std::string noted_default_cell_style(const gen::GenObject& row_or_column);
+// A table column's style:use-optimal-column-width or a row's style:use-optimal-row-height of `props` (its
+// properties element) noted on it with its width or height `size` as read; written back (an attribute's
+// markup, after a space; empty: none) while its size is the one read.
+void note_optimal_size(gen::GenObject& row_or_column, const ooxml::XmlNode& props, double size);
+std::string noted_optimal_size(const gen::GenObject& row_or_column, double size);
 void note_cell_style(gen::GenObject& cell, const std::string& style, const std::string& written);
 // The cell's noted style while `written` is what it was noted with: its
 // name, kKeptNoStyle for none; empty: none kept.

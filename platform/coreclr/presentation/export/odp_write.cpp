@@ -32,11 +32,13 @@
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/odp_keep.h"
+#include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
+#include "presentation/export/odp_text_style.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -179,7 +181,10 @@ private:
 class Writer {
 public:
     Writer(const gen::GenObject& presentation, Form form)
-        : m_presentation(presentation), m_form(form), m_kept(presentation) {}
+        : m_presentation(presentation), m_form(form), m_kept(presentation), m_kept_styles(presentation) {
+        // the kept definitions' names are no new definition's
+        m_named_taken = m_kept_styles.definition_names();
+    }
 
     Bytes run(const std::vector<int32_t>& numbers);
 
@@ -197,6 +202,7 @@ private:
     void shapes(XmlWriter& xml, const gen::GenObject& list);
     void shape(XmlWriter& xml, gen::GenObject& shape);
     void layer_attributes(XmlWriter& xml, const gen::GenObject& shape);
+    void text_style_attribute(XmlWriter& xml, const gen::GenObject& shape);
     void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     // the shape's style (its line `own_line` where given)
     std::string graphic_style(const gen::GenObject& shape, bool text_box, const std::string& extra = {},
@@ -257,6 +263,8 @@ private:
     const gen::GenObject& m_presentation;
     Form m_form;
     keep::Written m_kept;  // what the presentation keeps of the document it was read of
+    keep::StylesWritten m_kept_styles;
+    std::set<const gen::GenObject*> m_declared;  // the page's footer, date and number its master shows instead
     // the pages' automatic styles and the master pages'; the shapes written take the current
     Styles m_page_styles, m_master_styles{"M"};
     Styles* m_styles = &m_page_styles;
@@ -324,10 +332,18 @@ void Writer::layer_attributes(XmlWriter& xml, const gen::GenObject& shape) {
     xml.attr("draw:layer", m_kept.layer_of(shape, !hidden, m_styles == &m_master_styles ? "backgroundobjects" : "layout"));
 }
 
+// The paragraph style of a shape read with a draw:text-style-name (a master's field frame names its own).
+void Writer::text_style_attribute(XmlWriter& xml, const gen::GenObject& shape) {
+    if (std::string style = text_style_markup(shape, xml.open_element() == "draw:frame");
+        !style.empty() && !xml.has_attr("draw:text-style-name"))
+        xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", style));
+}
+
 void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     if (std::string id = written_id(shape); !id.empty()) xml.attr("xml:id", id).attr("draw:id", id);
+    text_style_attribute(xml, shape);
     layer_attributes(xml, shape);
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
@@ -625,6 +641,12 @@ std::string Writer::fill_properties(const fill::Fill& paint, const sh::Frame& f)
     }
 }
 
+// An alpha as a percentage: a whole one where that reads back as the same alpha.
+std::string opacity_percent(uint8_t alpha) {
+    const double whole = std::round(alpha * 100.0 / 255);
+    return number(std::lround(whole * 255 / 100) == alpha ? whole : alpha * 100.0 / 255);
+}
+
 // A shape's outer shadow as draw:shadow: its offset, colour, opacity and blur (none: nothing).
 std::string shadow_properties(const gen::GenObject& shape) {
     Gen effects = model::get(shape, field::EffectFormat);
@@ -638,7 +660,7 @@ std::string shadow_properties(const gen::GenObject& shape) {
     const fill::Argb c = colour ? fill::effective_colour(*colour) : fill::Argb{255, 0, 0, 0};
     std::string out = " draw:shadow=\"visible\" draw:shadow-offset-x=\"" + pt(distance * std::cos(direction)) +
                       "\" draw:shadow-offset-y=\"" + pt(distance * std::sin(direction)) + "\" draw:shadow-color=\"" +
-                      hex_colour(c) + "\" draw:shadow-opacity=\"" + number(c.a * 100.0 / 255) + "%\"";
+                      hex_colour(c) + "\" draw:shadow-opacity=\"" + opacity_percent(c.a) + "%\"";
     if (std::isfinite(blur) && blur > 0) out += " loext:shadow-blur=\"" + pt(blur) + "\"";
     return out;
 }
@@ -1074,6 +1096,7 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", connector_kind(shape));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
+    text_style_attribute(xml, shape);
     layer_attributes(xml, shape);
     xml.attr("svg:x1", pt(ends[0].at.x)).attr("svg:y1", pt(ends[0].at.y)).attr("svg:x2", pt(ends[1].at.x)).attr("svg:y2", pt(ends[1].at.y));
     for (const auto& [end, side] : {std::pair{&ends[0], "start"}, std::pair{&ends[1], "end"}})
@@ -1104,6 +1127,8 @@ std::size_t Writer::picture_index(const Bytes& data) {
 void Writer::image(XmlWriter& xml, const Bytes& data) {
     std::size_t index = picture_index(data);
     xml.open("draw:image");
+    // its media type, as LibreOffice names a picture's (none of a file no decoder reads)
+    if (m_pictures[index].type != "application/octet-stream") xml.attr("draw:mime-type", m_pictures[index].type);
     if (m_form == Form::flat) {
         xml.open("office:binary-data").text(base64(m_pictures[index].data)).close();
     } else {
@@ -1188,7 +1213,7 @@ void Writer::media_frame(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     plain_frame(xml, shape, f);
     xml.open("draw:plugin").attr("xlink:href", href).attr("xlink:type", "simple").attr("xlink:show", "embed");
-    xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", "application/vnd.sun.star.media");
+    xml.attr("xlink:actuate", "onLoad").attr("draw:mime-type", media_mime_type(shape));
     bool loop = shape.has(prop::PlayLoopMode) && model::find(shape, field::PlayLoopMode).value_or(false);
     MediaParams params{{prop::Loop, loop ? "true" : "false"}};
     // its volume where set: muted, else its decibels (as read while it is the volume read, else the mode's share)
@@ -1397,7 +1422,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     for (const Gen& column : columns) {
         std::string style = m_styles->name(
             "table-column", "co",
-            "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
+            "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"" +
+                noted_optimal_size(*column, tb::column_width(*column)) + "/>");
         xml.open("table:table-column").attr("table:style-name", style);
         if (std::string kept = noted_default_cell_style(*column); !kept.empty())
             xml.attr("table:default-cell-style-name", kept);
@@ -1407,7 +1433,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::string style =
             m_styles->name("table-row", "ro",
-                          "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
+                          "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"" +
+                               noted_optimal_size(*rows[r], tb::row_height(*rows[r])) + "/>");
         xml.open("table:table-row").attr("table:style-name", style);
         if (std::string kept = noted_default_cell_style(*rows[r]); !kept.empty())
             xml.attr("table:default-cell-style-name", kept);
@@ -1496,6 +1523,8 @@ bool Writer::measure(XmlWriter& xml, gen::GenObject& shape) {
     }
     xml.open("draw:measure").attr("draw:style-name", graphic_style(*lines[0], false, extra, nullptr, &line));
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty()) xml.attr("draw:name", *name);
+    text_style_attribute(xml, shape);
+    layer_attributes(xml, shape);
     xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
     xml.open("text:p");
     if (unit) {
@@ -1563,7 +1592,8 @@ void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
                             m_kept_ids.emplace(target.get(), taken_id({}, "anim"));
         glue_targets(list, 0);
     }
-    for (const Gen& item : items(list)) shape(xml, *item);
+    for (const Gen& item : items(list))
+        if (!m_declared.count(item.get())) shape(xml, *item);
 }
 
 // ---------------------------------------------------------------- text
@@ -1839,9 +1869,35 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group)
         props += fill_properties(fill::page_background(slide), page_frame());
     if (!model::get_or(slide, field::ShowMasterShapes, true)) props += " presentation:background-objects-visible=\"false\"";
-    // a page's footer, date and number are shapes of its own
-    props += " presentation:display-header=\"false\" presentation:display-footer=\"false\" "
-             "presentation:display-page-number=\"false\" presentation:display-date-time=\"false\"";
+    // a page's footer and date are its declarations' where they show what they showed when read, its
+    // number its master's where it is the one its master lent it; else each is a shape of its own
+    std::map<std::string, std::string> declared;  // kind -> the declaration named
+    std::set<std::string> shown;
+    m_declared.clear();
+    if (Gen list = model::get(slide, field::Shapes))
+        for (const Gen& shape : items(*list))
+            if (Gen placeholder = model::get(*shape, field::Placeholder)) {
+                const int64_t type = ox::dml::int_value(*placeholder, prop::Type).value_or(-1);
+                const char* kind = type == en::PlaceholderType::Footer        ? "footer"
+                                   : type == en::PlaceholderType::DateAndTime ? "date-time"
+                                                                               : nullptr;
+                if (type == en::PlaceholderType::SlideNumber && !shown.count("page-number") &&
+                    keep::StylesWritten::master_number(slide, *shape)) {
+                    shown.insert("page-number");
+                    m_declared.insert(shape.get());
+                }
+                if (!kind || declared.count(kind)) continue;
+                if (std::string name = m_kept_styles.declared(slide, shape.get(), kind); !name.empty()) {
+                    declared[kind] = name;
+                    shown.insert(kind);
+                    m_declared.insert(shape.get());
+                }
+            }
+    for (const char* kind : {"header", "footer", "date-time"})
+        if (!declared.count(kind))
+            if (std::string name = m_kept_styles.declared(slide, nullptr, kind); !name.empty()) declared[kind] = name;
+    for (const char* kind : {"header", "footer", "page-number", "date-time"})
+        props += std::string(" presentation:display-") + kind + "=\"" + (shown.count(kind) ? "true" : "false") + "\"";
     if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
     props += motion::transition_attributes(slide, [this](const std::string& what) { warn(what); });
     std::string style = m_styles->name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
@@ -1851,10 +1907,14 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     std::string page_id = !read_id.empty() || motion::has_timing(slide) ? taken_id(read_id, "page") : std::string();
     Gen layout = model::get(slide, field::LayoutSlide);
     xml.attr("draw:master-page-name", master_name(layout.get()));
-    if (std::string described = page_layout_name(layout.get()); !described.empty())
-        xml.attr("presentation:presentation-page-layout-name", described);
+    std::string described = m_kept_styles.page_layout_of(
+        slide, layout ? ox::dml::int_value(*layout, prop::LayoutType) : std::nullopt);
+    if (described.empty()) described = page_layout_name(layout.get());
+    if (!described.empty()) xml.attr("presentation:presentation-page-layout-name", described);
+    for (const auto& [kind, name] : declared) xml.attr("presentation:use-" + kind + "-name", name);
     if (!page_id.empty()) xml.attr("xml:id", page_id).attr("draw:id", page_id);
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
+    m_declared.clear();
     if (!page_id.empty())
         motion::write_timing(xml, slide, page_id, [this](const gen::GenObject& shape) { return written_id(shape); },
                              [this](const std::string& what) { warn(what); });
@@ -1941,7 +2001,9 @@ std::string Writer::page_layout_name(const gen::GenObject* layout) {
     const LayoutObjects* kind = layout_objects(type);
     if (!kind) return {};
     if (auto known = m_page_layout_names.find(type); known != m_page_layout_names.end()) return known->second;
-    std::string name = "AL" + std::to_string(m_page_layout_names.size() + 1) + "T" + std::to_string(kind->number);
+    std::string name;
+    for (std::size_t n = m_page_layout_names.size() + 1; name.empty() || m_kept_styles.layout_held(name); ++n)
+        name = "AL" + std::to_string(n) + "T" + std::to_string(kind->number);
     m_page_layout_names.emplace(type, name);
     Gen master = model::master_of(m_presentation, *layout);
     std::vector<Gen> placed;
@@ -1949,7 +2011,7 @@ std::string Writer::page_layout_name(const gen::GenObject* layout) {
         if (Gen list = holder ? model::get(*holder, field::Shapes) : nullptr)
             for (const Gen& shape : items(*list))
                 if (placeholder_class(*shape)) placed.push_back(shape);
-    std::string out = "<style:presentation-page-layout style:name=\"" + name + "\">";
+    std::string out;
     std::set<const gen::GenObject*> used;
     for (const char* object : kind->objects) {
         // vertical objects are at their horizontal counterparts' places
@@ -1964,7 +2026,9 @@ std::string Writer::page_layout_name(const gen::GenObject* layout) {
         out += std::string("<presentation:placeholder presentation:object=\"") + object + "\" svg:x=\"" + pt(f.x) +
                "\" svg:y=\"" + pt(f.y) + "\" svg:width=\"" + pt(f.width) + "\" svg:height=\"" + pt(f.height) + "\"/>";
     }
-    m_page_layouts += out + "</style:presentation-page-layout>";
+    // (an empty one as a kept one reads back)
+    const std::string head = "<style:presentation-page-layout style:name=\"" + name + "\"";
+    m_page_layouts += out.empty() ? head + "/>" : head + ">" + out + "</style:presentation-page-layout>";
     return name;
 }
 
@@ -2179,9 +2243,14 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
         if (field) xml.close();
         xml.close().close();
     }
+    if (master)
+        xml.raw(m_kept_styles.master_notes(*master, page.name, [this](const char* family, const std::string& body) {
+            return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
+        }));
     xml.close();
     m_styles = &m_page_styles;
     presentation_styles(page.name, master.get());
+    if (master) m_presentation_styles += keep::StylesWritten::notes_style(*master, page.name);
 }
 
 Bytes Writer::content() {
@@ -2203,8 +2272,9 @@ std::string page_layout(double width, double height) {
 
 // office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
 std::string Writer::styles_head() const {
-    return "<office:styles>" + m_common + m_presentation_styles + m_page_layouts + m_kept.handout_layout() +
-           "</office:styles><office:automatic-styles>" + page_layout(m_width, m_height) + m_kept.handout_styles();
+    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_presentation_styles + m_page_layouts +
+           m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
+           page_layout(m_width, m_height) + m_kept_styles.notes_layouts() + m_kept.handout_styles();
 }
 
 Bytes Writer::styles() {
@@ -2281,16 +2351,19 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     model::slide_size(m_presentation, m_width, m_height);
     Gen list = model::get(m_presentation, field::Dudeze);
     std::vector<Gen> all = list ? items(*list) : std::vector<Gen>{};
-    XmlWriter body;
-    body.open("office:body").open("office:presentation");
+    XmlWriter pages;
     int index = 0;
     std::map<const gen::GenObject*, int> written;
     for (int32_t number : numbers)
         if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) {
             if (!m_first_page) m_first_page = all[number - 1];
             written.emplace(all[number - 1].get(), index + 1);
-            page(body, *all[number - 1], ++index);
+            page(pages, *all[number - 1], ++index);
         }
+    XmlWriter body;
+    body.open("office:body").open("office:presentation");
+    body.raw(m_kept_styles.declarations());
+    if (index > 0) body.raw(pages.fragment());
     const std::string shows = show_settings_markup(m_presentation, [&](const gen::GenObject& slide) {
         auto found = written.find(&slide);
         return found == written.end() ? std::string() : "page" + std::to_string(found->second);

@@ -237,6 +237,11 @@ bool XmlWriter::declares(std::string_view prefix, std::string_view uri) const {
     return false;
 }
 
+std::string_view XmlWriter::open_element() const {
+    if (m_open.empty()) return {};
+    return std::string_view(m_out).substr(m_open.back().first, m_open.back().second);
+}
+
 bool XmlWriter::has_attr(std::string_view name) const {
     if (!m_in_start_tag) return false;
     std::string_view tag = std::string_view(m_out).substr(m_tag_start);

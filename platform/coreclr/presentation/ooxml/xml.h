@@ -91,6 +91,8 @@ public:
     XmlWriter& raw(std::string_view markup);
     // Whether the element just opened has the attribute `name` already.
     bool has_attr(std::string_view name) const;
+    // The name of the innermost open element (empty: none).
+    std::string_view open_element() const;
     // Whether `prefix` ("" the default namespace) stands for `uri` where the writer is.
     bool declares(std::string_view prefix, std::string_view uri) const;
 

@@ -1,0 +1,256 @@
+// The definitions, presentation page layouts, masters' notes pages and declarations kept for an ODP save
+// (odp_keep_styles.h).
+#include "presentation/export/odp_keep_styles.h"
+
+#include <cstdio>
+
+#include "presentation/export/markup_text.h"
+#include "presentation/export/odp_common.h"
+#include "presentation/export/odp_keep.h"
+#include "presentation/model/access.h"
+#include "presentation/model/fields.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/kept_xml.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/text/text_model.h"
+#include "standin.h"
+
+namespace velmora::standin::presentation::odf::keep {
+
+namespace {
+
+namespace ox = velmora::standin::ooxml;
+using ox::XmlNode;
+using Gen = std::shared_ptr<gen::GenObject>;
+namespace sh = velmora::standin::shapes;
+namespace tx = velmora::standin::text;
+
+// Notes: records split by kRecord, their fields by kField (control characters XML never holds).
+constexpr const char* kNotedDefinitions = "odf/definitions";    // name, markup
+constexpr const char* kNotedPageLayouts = "odf/page-layouts";   // name, markup
+constexpr const char* kNotedPageLayout = "odf/page-layout";     // on a slide: name, its layout's type
+constexpr const char* kNotedMasterNotes = "odf/master-notes";   // on a master: its notes page as a pattern
+constexpr const char* kNotedNotesStyle = "odf/notes-style";     // on a master: its notes presentation style
+constexpr const char* kNotedDeclarations = "odf/declarations";  // kind, name, markup
+constexpr const char* kNotedDeclared = "odf/declared";          // on a slide: kind, name, what the shape showed
+constexpr char kRecord = '\x1e', kField = '\x1f';
+// In a notes page's pattern: a style reference, kStart, its kind, kField, what it names, kEnd.
+constexpr char kStart = '\x1c', kEnd = '\x1d';
+// The definitions of office:styles kept when unused.
+constexpr const char* kDefinitions[] = {"gradient", "hatch", "stroke-dash", "marker", "fill-image", "opacity"};
+
+
+
+std::string record(std::initializer_list<std::string> fields) {
+    std::string out;
+    for (const std::string& field : fields) out += (out.empty() ? "" : std::string(1, kField)) + field;
+    return out;
+}
+
+void add(std::string& list, const std::string& entry) {
+    if (!list.empty()) list += kRecord;
+    list += entry;
+}
+
+XmlNode common_style(const XmlNode& root, const std::string& name) {
+    XmlNode list = root.child(ns::office, "styles");
+    for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
+        if (s.attr("name", ns::style).value_or("") == name) return s;
+    return XmlNode();
+}
+
+std::string token(char kind, const std::string& named) { return std::string(1, kStart) + kind + kField + named + kEnd; }
+
+// A master page's notes page as a pattern: its markup with each style it names a token the writer resolves:
+// 'l' the page layout's properties, 'd' and 'g' an automatic drawing-page or graphic style's, 'p' the master's
+// presentation style of that suffix ("title", "notes"). A style reference of another kind is left out.
+std::string pattern(const XmlNode& node, const XmlNode& root, const std::string& master) {
+    const char* prefix = prefix_of(node.namespace_uri());
+    if (!prefix) return {};
+    std::string name = std::string(prefix) + ":" + std::string(node.local_name());
+    std::string out = "<" + name;
+    for (const XmlNode::Attribute& a : node.attributes()) {
+        const char* attribute_prefix = prefix_of(a.ns_uri);
+        if (!attribute_prefix) continue;
+        std::string value = exporting::escaped(a.value);
+        if (a.ns_uri == ns::style && a.local == "page-layout-name") {
+            XmlNode layout = automatic_style(root, nullptr, a.value);
+            if (!layout) continue;
+            value = token('l', children_markup(layout));
+        } else if (a.ns_uri == ns::draw && a.local == "style-name") {
+            const char* family = node.is(ns::presentation, "notes") ? "drawing-page" : "graphic";
+            XmlNode style = automatic_style(root, family, a.value);
+            if (!style) continue;
+            value = token(family[0], children_markup(style));
+        } else if (a.ns_uri == ns::presentation && a.local == "style-name") {
+            if (a.value.rfind(master + "-", 0) != 0) continue;
+            value = token('p', a.value.substr(master.size() + 1));
+        } else if (a.local == "style-name" || a.local == "text-style-name") {
+            continue;
+        }
+        out += " " + std::string(attribute_prefix) + ":" + a.local + "=\"" + value + "\"";
+    }
+    std::string inner;
+    for (const auto& [child, text] : node.content()) inner += child ? pattern(child, root, master) : exporting::escaped(text);
+    return inner.empty() ? out + "/>" : out + ">" + inner + "</" + name + ">";
+}
+
+// Where a shape stands and what it shows.
+std::string shown(const gen::GenObject& shape) {
+    sh::Frame f = sh::frame_of(shape);
+    char place[128];
+    std::snprintf(place, sizeof place, "%.2f %.2f %.2f %.2f", f.x, f.y, f.width, f.height);
+    Gen frame = tx::frame_of(shape);
+    return std::string(place) + " " + (frame ? utf16_to_utf8(tx::frame_text(*frame)) : std::string());
+}
+
+const char* kKinds[] = {"header", "footer", "date-time"};
+
+}  // namespace
+
+void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::GenObject& presentation) {
+    std::string definitions, layouts;
+    XmlNode list = root.child(ns::office, "styles");
+    for (const char* element : kDefinitions)
+        for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{}) {
+            std::optional<std::string> name = s.attr("name", ns::draw);
+            // a fill image of the package's is kept only where it holds its picture
+            if (!name || used.count(std::string(element) + '\n' + *name) ||
+                (std::string_view(element) == "fill-image" && !s.child(ns::office, "binary-data")))
+                continue;
+            add(definitions, record({*name, bare(s)}));
+        }
+    ox::kept::note(presentation, kNotedDefinitions, definitions);
+    // the handout's page layout is kept with the handout
+    XmlNode masters = root.child(ns::office, "master-styles");
+    XmlNode handout = masters ? masters.child(ns::style, "handout-master") : XmlNode();
+    const std::string handouts = handout ? handout.attr("presentation-page-layout-name", ns::presentation).value_or("") : "";
+    for (const XmlNode& s : list ? list.children(ns::style, "presentation-page-layout") : std::vector<XmlNode>{})
+        if (std::string name = s.attr("name", ns::style).value_or(""); !name.empty() && name != handouts)
+            add(layouts, record({name, bare(s)}));
+    ox::kept::note(presentation, kNotedPageLayouts, layouts);
+    // each master page's notes page on its master, with its notes style
+    Gen held = model::get(presentation, field::Masters);
+    std::vector<Gen> all = held ? model::objects(*held) : std::vector<Gen>{};
+    std::vector<XmlNode> pages = masters ? masters.children(ns::style, "master-page") : std::vector<XmlNode>{};
+    for (std::size_t i = 0; i < pages.size() && i < all.size(); ++i) {
+        XmlNode notes = pages[i].child(ns::presentation, "notes");
+        if (!notes) continue;
+        const std::string name = pages[i].attr("name", ns::style).value_or("");
+        ox::kept::note(*all[i], kNotedMasterNotes, pattern(notes, root, name));
+        if (XmlNode style = common_style(root, name + "-notes"))
+            ox::kept::note(*all[i], kNotedNotesStyle, children_markup(style));
+    }
+}
+
+void page_layout_named(gen::GenObject& slide, const std::string& name, std::optional<int64_t> layout_type) {
+    if (!name.empty()) ox::kept::note(slide, kNotedPageLayout, record({name, layout_type ? std::to_string(*layout_type) : ""}));
+}
+
+void declarations_kept(const XmlNode& body, gen::GenObject& presentation) {
+    std::string out;
+    for (const char* kind : kKinds)
+        for (const XmlNode& decl : body.children(ns::presentation, (std::string(kind) + "-decl").c_str()))
+            add(out, record({kind, decl.attr("name", ns::presentation).value_or(""), bare(decl)}));
+    ox::kept::note(presentation, kNotedDeclarations, out);
+}
+
+void page_declarations(const XmlNode& node, gen::GenObject& slide, const gen::GenObject* footer,
+                       const gen::GenObject* date, const gen::GenObject* number) {
+    std::string out;
+    for (const char* kind : kKinds) {
+        std::optional<std::string> name = node.attr((std::string("use-") + kind + "-name").c_str(), ns::presentation);
+        const gen::GenObject* lent = std::string_view(kind) == "footer" ? footer : std::string_view(kind) == "date-time" ? date : nullptr;
+        // (a declaration the page does not show: nothing shown)
+        if (name) add(out, record({kind, *name, lent ? shown(*lent) : ""}));
+    }
+    if (number) add(out, record({"page-number", "", shown(*number)}));
+    ox::kept::note(slide, kNotedDeclared, out);
+}
+
+StylesWritten::StylesWritten(const gen::GenObject& presentation) {
+    for (const std::string& entry : split(ox::kept::noted(presentation, kNotedDefinitions), kRecord))
+        if (std::size_t at = entry.find(kField); at != std::string::npos) {
+            m_definition_names.insert(entry.substr(0, at));
+            m_definitions += entry.substr(at + 1);
+        }
+    for (const std::string& entry : split(ox::kept::noted(presentation, kNotedPageLayouts), kRecord))
+        if (std::size_t at = entry.find(kField); at != std::string::npos) {
+            m_layout_names.insert(entry.substr(0, at));
+            m_layouts += entry.substr(at + 1);
+        }
+    for (const std::string& entry : split(ox::kept::noted(presentation, kNotedDeclarations), kRecord)) {
+        std::vector<std::string> fields = split(entry, kField);
+        if (fields.size() == 3) m_declarations.emplace(fields[0] + kField + fields[1], fields[2]);
+    }
+}
+
+std::string StylesWritten::page_layout_of(const gen::GenObject& slide, std::optional<int64_t> layout_type) const {
+    std::vector<std::string> fields = split(ox::kept::noted(slide, kNotedPageLayout), kField);
+    if (fields.size() != 2 || !m_layout_names.count(fields[0])) return {};
+    return fields[1] == (layout_type ? std::to_string(*layout_type) : "") ? fields[0] : std::string();
+}
+
+std::string StylesWritten::master_notes(const gen::GenObject& master, const std::string& name, const StyleNamer& style) {
+    const std::string noted = ox::kept::noted(master, kNotedMasterNotes);
+    std::string out;
+    for (std::size_t at = 0; at < noted.size();) {
+        std::size_t start = noted.find(kStart, at);
+        out += noted.substr(at, start == std::string::npos ? std::string::npos : start - at);
+        if (start == std::string::npos) break;
+        std::size_t end = noted.find(kEnd, start);
+        if (end == std::string::npos || end < start + 3) return {};
+        const char kind = noted[start + 1];
+        const std::string body = noted.substr(start + 3, end - start - 3);
+        at = end + 1;
+        if (kind == 'p') {
+            out += exporting::escaped(name + "-" + body);
+        } else if (kind == 'l') {
+            auto [found, fresh] = m_notes_layout_names.emplace(body, "PMN" + std::to_string(m_notes_layout_names.size() + 1));
+            if (fresh)
+                m_notes_layouts += "<style:page-layout style:name=\"" + found->second + "\">" + body + "</style:page-layout>";
+            out += found->second;
+        } else {
+            out += exporting::escaped(style(kind == 'd' ? "drawing-page" : "graphic", body));
+        }
+    }
+    return out;
+}
+
+std::string StylesWritten::notes_style(const gen::GenObject& master, const std::string& name) {
+    const std::string body = ox::kept::noted(master, kNotedNotesStyle);
+    if (body.empty() || ox::kept::noted(master, kNotedMasterNotes).empty()) return {};
+    return "<style:style style:name=\"" + exporting::escaped(name) + "-notes\" style:family=\"presentation\">" + body +
+           "</style:style>";
+}
+
+std::string StylesWritten::declared(const gen::GenObject& slide, const gen::GenObject* shape, const char* kind) {
+    for (const std::string& entry : split(ox::kept::noted(slide, kNotedDeclared), kRecord)) {
+        std::vector<std::string> fields = split(entry, kField);
+        if (fields.size() != 3 || fields[0] != kind || (shape ? fields[2] != shown(*shape) : !fields[2].empty()))
+            continue;
+        const std::string key = fields[0] + kField + fields[1];
+        if (!m_declarations.count(key)) continue;
+        m_used.insert(key);
+        return fields[1];
+    }
+    return {};
+}
+
+bool StylesWritten::master_number(const gen::GenObject& slide, const gen::GenObject& shape) {
+    for (const std::string& entry : split(ox::kept::noted(slide, kNotedDeclared), kRecord))
+        if (std::vector<std::string> fields = split(entry, kField);
+            fields.size() == 3 && fields[0] == "page-number" && fields[2] == shown(shape))
+            return true;
+    return false;
+}
+
+std::string StylesWritten::declarations() const {
+    std::string out;
+    for (const char* kind : kKinds)
+        for (const auto& [key, markup] : m_declarations)
+            if (key.rfind(std::string(kind) + kField, 0) == 0 && m_used.count(key)) out += markup;
+    return out;
+}
+
+}  // namespace velmora::standin::presentation::odf::keep

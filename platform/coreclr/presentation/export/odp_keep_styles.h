@@ -1,0 +1,76 @@
+// What a LibreOffice deck's styles and pages hold that the model does not
+// read, kept for an ODP save: the gradients, hatches, dashes, markers, fill
+// images and opacity gradients of office:styles no shape read took, the
+// presentation page layouts (but the handout's) with the one each page
+// named, each master page's notes page, and the footer, date and header
+// declarations the pages show.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gen/shim_support.h"
+#include "presentation/ooxml/xml.h"
+
+namespace velmora::standin::presentation::odf::keep {
+
+// Reading. `used`: the definitions the reader took, as "element\nname" ("gradient\nSky").
+void styles_kept(const ooxml::XmlNode& styles_root, const std::set<std::string>& used, gen::GenObject& presentation);
+// The presentation page layout page `slide` named (`layout_type`: the LayoutType of the layout it was read on).
+void page_layout_named(gen::GenObject& slide, const std::string& name, std::optional<int64_t> layout_type);
+// The declarations of office:presentation, on the presentation.
+void declarations_kept(const ooxml::XmlNode& presentation_body, gen::GenObject& presentation);
+// The declarations page `node` names, on `slide`, with what the footer and date shapes its master lent it for
+// them show (`footer`, `date`; null where it shows none), and what the page number it lent shows (`number`).
+void page_declarations(const ooxml::XmlNode& node, gen::GenObject& slide, const gen::GenObject* footer,
+                       const gen::GenObject* date, const gen::GenObject* number);
+
+// Writing.
+class StylesWritten {
+public:
+    explicit StylesWritten(const gen::GenObject& presentation);
+    // The names of the kept definitions (no definition the writer makes may take one).
+    const std::set<std::string>& definition_names() const { return m_definition_names; }
+    // The kept definitions and presentation page layouts, for office:styles.
+    std::string definitions() const { return m_definitions; }
+    std::string page_layouts() const { return m_layouts; }
+    // Whether a presentation page layout is kept under `name` (the writer gives its own no such name).
+    bool layout_held(const std::string& name) const { return m_layout_names.count(name) > 0; }
+    // The kept page layout page `slide` is written with while it stays on a layout of the kind it was read
+    // on (`layout_type`: its layout's LayoutType), else empty.
+    std::string page_layout_of(const gen::GenObject& slide, std::optional<int64_t> layout_type) const;
+
+    // The names of an automatic style of a family ("graphic", "drawing-page") of properties markup.
+    using StyleNamer = std::function<std::string(const char* family, const std::string& body)>;
+    // The notes page kept of the master page `master` was read of, for the master page written `name`; the
+    // page layouts it takes go to `page_layouts()`. Empty: none.
+    std::string master_notes(const gen::GenObject& master, const std::string& name, const StyleNamer& style);
+    // The presentation style of master page `name`'s notes, for office:styles (empty: none kept).
+    static std::string notes_style(const gen::GenObject& master, const std::string& name);
+    // The page layouts the kept notes pages take, for styles.xml's automatic styles.
+    const std::string& notes_layouts() const { return m_notes_layouts; }
+
+    // The declaration of `kind` ("footer", "date-time", "header") page `slide` is written naming, where
+    // `shape` (its footer or date) still shows what it showed and stands where it stood when read, or (null)
+    // where the page named it and showed nothing of it: its name, else empty (a shape is then written as
+    // the page's own).
+    std::string declared(const gen::GenObject& slide, const gen::GenObject* shape, const char* kind);
+    // Whether `shape`, page `slide`'s number, is the one its master lent it, showing what it showed and
+    // standing where it stood when read (the page then shows its master's).
+    static bool master_number(const gen::GenObject& slide, const gen::GenObject& shape);
+    // The declarations the pages written name, for office:presentation before its pages.
+    std::string declarations() const;
+
+private:
+    std::set<std::string> m_definition_names, m_layout_names;
+    std::string m_definitions, m_layouts, m_notes_layouts;
+    std::map<std::string, std::string> m_notes_layout_names;  // page layout properties -> name
+    std::map<std::string, std::string> m_declarations;        // kind and name -> markup
+    std::set<std::string> m_used;                             // the declarations named
+};
+
+}  // namespace velmora::standin::presentation::odf::keep

@@ -1,0 +1,68 @@
+// The paragraph style of a shape's draw:text-style-name, of its text style.
+#include "presentation/export/odp_text_style.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "gen_text_enums_delegates.h"
+#include "presentation/export/odp_common.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/kept_xml.h"
+#include "presentation/text/text_effective.h"
+#include "presentation/text/text_model.h"
+#include "gen_model_keys.h"
+#include "presentation/model/fields.h"
+
+namespace prop = velmora::standin::prop;
+namespace field = velmora::standin::field;
+namespace model = velmora::standin::model;
+namespace ox = velmora::standin::ooxml;
+
+namespace velmora::standin::presentation::odf {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace tx = velmora::standin::text;
+using ox::dml::Gen;
+
+std::string points(double value) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.2f", value);
+    std::string text = out;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text + "pt";
+}
+
+}  // namespace
+
+std::string text_style_markup(const gen::GenObject& shape, bool frame_element) {
+    if (ox::kept::noted(shape, kNotedTextStyle).empty()) return {};
+    Gen frame = frame_element ? nullptr : tx::frame_of(shape);
+    Gen format = frame ? model::get(*frame, field::TextFrameFormat) : nullptr;
+    Gen style = format ? model::get(*format, field::TextStyle) : nullptr;
+    Gen level = style ? tx::style_level(*style, 0) : nullptr;
+    std::string paragraph, text;
+    if (level) {
+        const std::optional<int64_t> align = ox::dml::int_value(*level, prop::Alignment);
+        const char* token = align == en::TextAlignment::Center    ? "center"
+                            : align == en::TextAlignment::Right   ? "end"
+                            : align == en::TextAlignment::Justify ? "justify"
+                            : align == en::TextAlignment::Left    ? "start"
+                                                                  : nullptr;
+        if (token) paragraph = std::string(" fo:text-align=\"") + token + "\"";
+        if (Gen words = model::get(*level, field::DefaultPortionFormat)) {
+            const double size = ox::dml::number_value(*words, prop::FontHeight).value_or(NAN);
+            if (std::isfinite(size) && size > 0) text += " fo:font-size=\"" + points(size) + "\"";
+            if (std::optional<bool> bold = ox::dml::nullable(*words, prop::FontBold))
+                text += std::string(" fo:font-weight=\"") + (*bold ? "bold" : "normal") + "\"";
+            if (std::optional<bool> italic = ox::dml::nullable(*words, prop::FontItalic))
+                text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
+        }
+    }
+    return "<style:paragraph-properties" + paragraph + "/>" + (text.empty() ? "" : "<style:text-properties" + text + "/>");
+}
+
+}  // namespace velmora::standin::presentation::odf

@@ -1,0 +1,20 @@
+// The paragraph style a shape of an OpenDocument presentation names by
+// draw:text-style-name: LibreOffice writes there what the shape's own style
+// sets of its text (its alignment, its words' size and weight), and the
+// reader sets it over the shape's style (Masters::frame_style). An ODP save
+// names one again for a shape read with one, of its text style as it stands.
+#pragma once
+
+#include <string>
+
+#include "gen/shim_support.h"
+
+namespace velmora::standin::presentation::odf {
+
+// The markup of the paragraph style (style:paragraph-properties, then
+// style:text-properties where the first level of the shape's text style
+// sets its words' size, weight or slant; of a frame, whose words do not take
+// it, none); empty: the shape was read with no draw:text-style-name.
+std::string text_style_markup(const gen::GenObject& shape, bool frame);
+
+}  // namespace velmora::standin::presentation::odf

@@ -1,0 +1,157 @@
+"""What an ODP re-save keeps of a LibreOffice deck's styles beside what the
+model reads: the gradients, hatches, dashes and markers of office:styles no
+shape takes (under their names, which no definition the writer makes takes),
+the presentation page layouts with the one each page names, each master
+page's notes page, and the footer and date declarations the pages show
+and page numbers its master shows (while a page's footer, date or number
+shows what it showed; else the page's own frame is written, as it is in
+PPTX)."""
+import io
+import unittest
+
+import fodp_support as F
+import velmora_support
+from test_dudeze_odp_masters_kept import FIELD_STYLES, FIELDS, PRESENTATION, NS, part, saved
+from velmora import dudeze
+
+DRAW, STYLE, SVG = ("{%s}" % NS[prefix] for prefix in ("draw", "style", "svg"))
+
+# An unused gradient of the name the writer gives a gradient of its own.
+UNUSED = ('<draw:gradient draw:name="Gradient" draw:style="axial" draw:start-color="#000000" '
+          'draw:end-color="#ffffff" draw:start-intensity="100%" draw:end-intensity="100%" draw:angle="450" '
+          'draw:border="20%"/>')
+LAYOUTS = ('<style:presentation-page-layout style:name="AL1T0"><presentation:placeholder presentation:object="title" '
+           'svg:x="2.058cm" svg:y="1.743cm" svg:width="23.912cm" svg:height="3.507cm"/><presentation:placeholder '
+           'presentation:object="subtitle" svg:x="2.058cm" svg:y="5.838cm" svg:width="23.912cm" svg:height="7.5cm"/>'
+           '</style:presentation-page-layout><style:presentation-page-layout style:name="AL2T19">'
+           '<presentation:placeholder presentation:object="title" svg:x="2cm" svg:y="1cm" svg:width="24cm" '
+           'svg:height="3cm"/></style:presentation-page-layout>')
+DECLARATIONS = ('<presentation:header-decl presentation:name="hdr1">Board notes</presentation:header-decl>'
+                '<presentation:footer-decl presentation:name="ftr1">Quarterly review</presentation:footer-decl>'
+                '<presentation:date-time-decl presentation:name="dtd1" presentation:source="fixed">29 December 2026'
+                '</presentation:date-time-decl>')
+
+
+def kept_document():
+    """Two pages of one master with its footer and date frames, notes page and the page layouts, showing the
+    declared footer and date; a shape of the first filled with the gradient Sky."""
+    master = F.MASTER.replace("<presentation:notes", FIELDS + "<presentation:notes")
+    automatic = F.page_style(F.graphic_style("gr1", 'draw:fill="gradient" draw:fill-gradient-name="Sky"'),
+                             shown="footer page-number date-time")
+    pages = [F.page(n, F.title("Page %d" % n) + (F.custom_shape("rectangle", (3, 5, 6, 4), "gr1") if n == 1 else ""))
+             .replace("<draw:page ", '<draw:page presentation:use-header-name="hdr1" presentation:use-footer-name='
+                      '"ftr1" presentation:use-date-time-name="dtd1" ', 1) for n in (1, 2)]
+    pages[0] = DECLARATIONS + pages[0]
+    return F.document(pages, automatic, masters=(F.MASTER_PAGE_STYLE + FIELD_STYLES, master), common=UNUSED + LAYOUTS)
+
+
+def resaved(change=None):
+    with dudeze.Presentation(io.BytesIO(kept_document().encode())) as deck:
+        if change:
+            change(deck)
+        data = saved(deck)
+        del deck
+    return data
+
+
+def named(root, element):
+    return {e.get(DRAW + "name") if e.get(DRAW + "name") is not None else e.get(STYLE + "name"): e
+            for e in root.iter(element)}
+
+
+def footer_of(deck, page):
+    return [s for s in deck.dudeze[page].shapes if s.placeholder is not None
+            and s.placeholder.type == dudeze.PlaceholderType.FOOTER][0]
+
+
+class StylesKeptTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.data = resaved()
+        cls.styles, cls.content = part(cls.data, "styles.xml"), part(cls.data, "content.xml")
+
+    def test_unused_definitions_kept_and_no_name_taken_twice(self):
+        definitions = [e for tag in ("gradient", "hatch", "stroke-dash", "marker")
+                       for e in self.styles.find("office:styles", NS).iter(DRAW + tag)]
+        names = [e.get(DRAW + "name") for e in definitions]
+        self.assertEqual(len(names), len(set(names)), names)
+        for name in ("Gradient", "Dusk", "Glow", "Slant", "Grid", "Dash", "Dots", "Arrow", "Circle"):
+            self.assertIn(name, names)
+        self.assertEqual(named(self.styles, DRAW + "gradient")["Gradient"].get(DRAW + "style"), "axial")
+        # the shape's gradient, written from the model under a name of the writer's
+        style = [s for s in self.content.iter(STYLE + "graphic-properties") if s.get(DRAW + "fill") == "gradient"][0]
+        own = named(self.styles, DRAW + "gradient")[style.get(DRAW + "fill-gradient-name")]
+        self.assertEqual((own.get(DRAW + "start-color"), own.get(DRAW + "end-color")), ("#729fcf", "#ffffff"))
+
+    def test_page_layouts_kept_and_named_by_the_pages(self):
+        layouts = named(self.styles, STYLE + "presentation-page-layout")
+        self.assertEqual(sorted(layouts), ["AL1T0", "AL2T19"])
+        self.assertEqual([p.get(SVG + "height") for p in layouts["AL1T0"]], ["3.507cm", "7.5cm"])
+        self.assertEqual([p.get(PRESENTATION + "presentation-page-layout-name")
+                          for p in self.content.iter(DRAW + "page")], ["AL1T0", "AL1T0"])
+
+    def test_a_page_on_a_layout_of_another_kind_names_its_own(self):
+        def laid_otherwise(deck):
+            deck.dudeze[1].layout_slide = deck.layout_dudeze.get_by_type(dudeze.SlideLayoutType.TITLE_ONLY)
+        data = resaved(laid_otherwise)
+        styles, content = part(data, "styles.xml"), part(data, "content.xml")
+        first, second = (p.get(PRESENTATION + "presentation-page-layout-name") for p in content.iter(DRAW + "page"))
+        self.assertEqual(first, "AL1T0")
+        self.assertNotIn(second, ("AL1T0", "AL2T19"))
+        objects = named(styles, STYLE + "presentation-page-layout")[second]
+        self.assertEqual([p.get(PRESENTATION + "object") for p in objects], ["title"])
+
+    def test_master_pages_keep_their_notes_page(self):
+        automatic = named(self.styles.find("office:automatic-styles", NS), STYLE + "page-layout")
+        common = named(self.styles.find("office:styles", NS), STYLE + "style")
+        for master in self.styles.iter(STYLE + "master-page"):
+            notes = master.find("presentation:notes", NS)
+            self.assertIsNotNone(notes)
+            size = automatic[notes.get(STYLE + "page-layout-name")].find("style:page-layout-properties", NS)
+            self.assertEqual((size.get("{%s}page-width" % NS["fo"]), size.get("{%s}page-height" % NS["fo"])),
+                             ("21cm", "29.7cm"))
+            thumbnail, frame = list(notes)
+            self.assertEqual((thumbnail.tag, thumbnail.get(SVG + "width"), frame.get(PRESENTATION + "class")),
+                             (DRAW + "page-thumbnail", "19.8cm", "notes"))
+            text = common[frame.get(PRESENTATION + "style-name")].find("style:text-properties", NS)
+            self.assertEqual(text.get("{%s}font-size" % NS["fo"]), "20pt")
+
+    def test_declarations_written_back_while_the_pages_show_them(self):
+        body = self.content.find(".//office:presentation", NS)
+        self.assertEqual([(e.tag.split("}")[1], e.get(PRESENTATION + "name"), e.text) for e in body
+                          if e.tag.endswith("-decl")],
+                         [("header-decl", "hdr1", "Board notes"), ("footer-decl", "ftr1", "Quarterly review"),
+                          ("date-time-decl", "dtd1", "29 December 2026")])
+        pages = self.content.findall(".//draw:page", NS)
+        automatic = named(self.content, STYLE + "style")
+        for page in pages:
+            self.assertEqual([page.get(PRESENTATION + "use-%s-name" % kind) for kind in ("header", "footer", "date-time")],
+                             ["hdr1", "ftr1", "dtd1"])
+            # the master's footer, date and number shown, none of the page's own
+            self.assertEqual(["".join(shape.itertext()) for shape in page if shape.tag != PRESENTATION + "notes"],
+                             ["Page %s" % page.get(DRAW + "name")[-1]] + [""] * (page.get(DRAW + "name") == "page1"))
+            shown = automatic[page.get(DRAW + "style-name")].find("style:drawing-page-properties", NS)
+            self.assertEqual([shown.get(PRESENTATION + "display-" + kind) for kind in ("footer", "date-time", "page-number")],
+                             ["true"] * 3)
+
+    def test_a_page_whose_footer_changed_writes_its_own(self):
+        def changed(deck):
+            footer_of(deck, 1).text_frame.text = "Another footer"
+        content = part(resaved(changed), "content.xml")
+        first, second = content.findall(".//draw:page", NS)
+        self.assertEqual(first.get(PRESENTATION + "use-footer-name"), "ftr1")
+        self.assertIsNone(second.get(PRESENTATION + "use-footer-name"))
+        self.assertEqual(second.get(PRESENTATION + "use-date-time-name"), "dtd1")
+        self.assertIn("Another footer", ["".join(shape.itertext()) for shape in second])
+
+    def test_read_back_footers_show_the_declared_text_and_save_alike(self):
+        with dudeze.Presentation(io.BytesIO(self.data)) as deck:
+            self.assertEqual([footer_of(deck, n).text_frame.text for n in (0, 1)], ["Quarterly review"] * 2)
+            again = saved(deck)
+            del deck
+        F.assert_saved_again_alike(self, self.data, again)
+
+
+if __name__ == "__main__":
+    unittest.main()
