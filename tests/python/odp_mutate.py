@@ -244,16 +244,16 @@ def apply(data, flat, mutation):
     xlink:href), "href" (the n-th xlink:href set to "value", also in the manifest)."""
     kind = mutation["kind"]
     if flat:
-        text = data.decode("utf-8")
+        text = data.decode("utf-8", "surrogateescape")
         if kind == "picture":
             made = base64.b64encode(PICTURES[mutation["picture"]]).decode("ascii")
             for start, end in reversed(spans(text, "office:binary-data")):
                 head = text.find(">", start) + 1
                 text = text[:head] + made + text[end - len("</office:binary-data>"):]
-            return text.encode("utf-8")
+            return text.encode("utf-8", "surrogateescape")
         if kind == "href":
             kind, mutation = "value", dict(mutation, kind="value", attr="href")
-        return edit_xml(text, dict(mutation, kind=kind)).encode("utf-8")
+        return edit_xml(text, dict(mutation, kind=kind)).encode("utf-8", "surrogateescape")
     files = package_files(data)
     if kind == "picture":
         for path in files:
@@ -262,16 +262,16 @@ def apply(data, flat, mutation):
         return zipped(files)
     if kind in ("entry", "bomb", "href"):
         name = mutation.get("entry") or mutation.get("value") or "Pictures/bomb.png"
-        text = files["content.xml"].decode("utf-8")
+        text = files["content.xml"].decode("utf-8", "surrogateescape")
         at = pick(attributes(text, "href"), mutation.get("n", 0))
         if at is not None:
             text = text[:at[0]] + name.replace("&", "&amp;").replace('"', "&quot;") + text[at[1]:]
-        files["content.xml"] = text.encode("utf-8")
-        manifest = files[MANIFEST].decode("utf-8")
+        files["content.xml"] = text.encode("utf-8", "surrogateescape")
+        manifest = files[MANIFEST].decode("utf-8", "surrogateescape")
         listed = pick(attributes(manifest, "full-path"), mutation.get("n", 0) + 1)
         if listed is not None and kind == "href":
             manifest = manifest[:listed[0]] + name.replace("&", "&amp;") + manifest[listed[1]:]
-        files[MANIFEST] = manifest.encode("utf-8")
+        files[MANIFEST] = manifest.encode("utf-8", "surrogateescape")
         if kind == "bomb":
             return bomb_zip(files, name, mutation["size"], mutation.get("declared"))
         if kind == "entry":
@@ -279,7 +279,8 @@ def apply(data, flat, mutation):
         return zipped(files)
     part = mutation["part"]
     if part in files:
-        files[part] = edit_xml(files[part].decode("utf-8"), mutation).encode("utf-8")
+        text = files[part].decode("utf-8", "surrogateescape")
+        files[part] = edit_xml(text, mutation).encode("utf-8", "surrogateescape")
     return zipped(files)
 
 
@@ -335,7 +336,10 @@ def cases(decks, seed, count):
     for index in range(count):
         rng = random.Random("%d:%d" % (seed, index))
         name = rng.choice(names)
-        out.append([name, [draw(rng, name.endswith(".fodp")) for _ in range(rng.choice((1, 1, 2, 3)))]])
+        made = [draw(rng, name.endswith(".fodp")) for _ in range(rng.choice((1, 1, 2, 3)))]
+        # A bomb is the last: the package is not read again after it.
+        bombs = [m for m in made if m["kind"] == "bomb"]
+        out.append([name, [m for m in made if m["kind"] != "bomb"] + bombs[:1]])
     return out
 
 
