@@ -36,6 +36,7 @@
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_shape_extras.h"
+#include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_read_masters.h"
@@ -1823,6 +1824,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         named(*shape);
         graphic(node, *shape, true);
         if (name == "caption") keep_caption(node, *shape);
+        note_kind(node, *shape);
         if (drawn.fontwork && drawn.warp.empty()) warn("a fontwork shape read as its text");
         const bool worded = node.child(ns::text, "p") || node.child(ns::text, "list");
         if (drawn.fontwork && !worded) {
@@ -1873,6 +1875,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        if (name == "line") note_kind(node, *shape);
         if (name == "connector") {
             // a standard connector bent, a curve curved, lines straight
             std::string kind = node.attr("type", ns::draw).value_or("standard");
@@ -1909,6 +1912,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             m_masters.frame_style(node, cls, *shape);
             text_frame(node, *shape);
             text(box, *tx::ensure_frame(*shape), cls == "outline");
+            if (cls.empty()) note_kind(node, *shape);
             return;
         }
         if (XmlNode grid = node.child(ns::table, "table")) {
@@ -2264,6 +2268,11 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     model::set(*notes_slide, field::NotesTextFrame, ObjectPtr(model::deep_copy(*text)));
     read->set_items({});
     ox::parts::keep_notes_placeholders(*notes_slide, placeholders);
+    for (const XmlNode& child : node.children(ns::draw, "frame"))
+        if (child.attr("class", ns::presentation).value_or("") == "notes") {
+            keep::notes_frame(child, *notes_slide, utf16_to_utf8(tx::frame_text(*text)));
+            break;
+        }
     if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {
         auto style = [&](const XmlNode& of) {
             auto found = m_styles.find(of.attr("style-name", ns::draw).value_or(""));
@@ -2543,6 +2552,7 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
+    keep::notes_frames_sized(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
     if (styles) {
         XmlNode styles_root = styles->root();
@@ -2572,6 +2582,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     reader.styles_of(doc.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
+    keep::notes_frames_sized(*out);
     keep::styles_kept(doc.root(), reader.drawn_used(), *out);
     keep_settings(doc.root(), *out);
     reader.kept().finish(doc.root(), nullptr, nullptr, *out);

@@ -39,6 +39,7 @@
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_text_style.h"
+#include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -219,6 +220,8 @@ private:
     std::size_t picture_index(const Bytes& data);
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
     bool caption(XmlWriter& xml, gen::GenObject& shape);
+    bool kind(XmlWriter& xml, gen::GenObject& shape);
+    void frame_names(XmlWriter& xml, const gen::GenObject& shape);
     void connector(XmlWriter& xml, gen::GenObject& shape);
     void glue_targets(const gen::GenObject& list, int depth);
     void kept_ids(const gen::GenObject& list, int depth);
@@ -339,12 +342,16 @@ void Writer::text_style_attribute(XmlWriter& xml, const gen::GenObject& shape) {
         xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", style));
 }
 
-void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
+void Writer::frame_names(XmlWriter& xml, const gen::GenObject& shape) {
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     if (std::string id = written_id(shape); !id.empty()) xml.attr("xml:id", id).attr("draw:id", id);
     text_style_attribute(xml, shape);
     layer_attributes(xml, shape);
+}
+
+void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
+    frame_names(xml, shape);
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     const std::string skew = noted_skew(shape);
@@ -357,7 +364,7 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     double a = turned ? rotation * M_PI / 180 : 0, c = std::cos(a), s = std::sin(a);
     double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
     double tx = cx - (f.width / 2 * c - f.height / 2 * s), ty = cy - (f.width / 2 * s + f.height / 2 * c);
-    xml.attr("draw:transform", skew + (turned ? "rotate(" + number(-a) + ") " : "") + "translate(" + pt(tx) + " " +
+    xml.attr("draw:transform", skew + (turned ? "rotate (" + number(-a) + ") " : "") + "translate (" + pt(tx) + " " +
                                    pt(ty) + ")");
 }
 
@@ -873,6 +880,38 @@ bool Writer::caption(XmlWriter& xml, gen::GenObject& shape) {
     return true;
 }
 
+// A shape read of a line, polyline, polygon, path, rectangle, ellipse, circle or text box as that element
+// again while its geometry is one the element holds.
+bool Writer::kind(XmlWriter& xml, gen::GenObject& shape) {
+    const KeptKind kept = kept_kind(shape);
+    if (kept.element.empty()) return false;
+    Gen frame = tx::frame_of(shape);
+    // a text box's words wrap: one unwrapped stays a custom shape
+    if (Gen effective = kept.text_box && frame ? tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat,
+                                                                    tx::effective_frame)
+                                               : nullptr;
+        effective && !ox::dml::bool_value(*effective, prop::WrapText).value_or(true))
+        return false;
+    xml.open(kept.element).attr("draw:style-name", graphic_style(shape, kept.text_box));
+    if (kept.line) {
+        frame_names(xml, shape);
+        for (const auto& [name, at] : line_ends(shape)) xml.attr(name, pt(at));
+    } else {
+        frame_attributes(xml, shape, sh::frame_of(shape));
+    }
+    for (const auto& [name, value] : kept.attributes) xml.attr(name, value);
+    if (kept.text_box) {
+        xml.open("draw:text-box");
+        for (const auto& [name, value] : kept.box_attributes) xml.attr(name, value);
+        if (frame) text_body(xml, *frame);
+        xml.close();
+    } else if (frame) {
+        text_body(xml, *frame);
+    }
+    xml.close();
+    return true;
+}
+
 void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     Gen frame = tx::frame_of(shape);
@@ -886,6 +925,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         return;
     }
     if (caption(xml, shape)) return;
+    if (kind(xml, shape)) return;
     std::string modifiers;
     sh::FontworkPath text_path;
     // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
@@ -1851,10 +1891,17 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     });
     xml.open("draw:frame").attr("presentation:class", "notes").attr("draw:layer", "layout");
     if (empty) xml.attr("presentation:placeholder", "true");
-    // placed from the page's size as it reads back
-    const double width = written(m_width), height = written(m_height);
-    xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
-    xml.attr("svg:width", pt(width * 0.8)).attr("svg:height", pt(height * 0.4));
+    // where it was read while its text and the slides' size are as read, else placed from the page's size as
+    // it reads back
+    if (std::vector<std::string> at = keep::notes_frame_place(*notes, utf16_to_utf8(tx::frame_text(*frame)), m_width,
+                                                               m_height);
+        !at.empty()) {
+        xml.attr("svg:x", at[0]).attr("svg:y", at[1]).attr("svg:width", at[2]).attr("svg:height", at[3]);
+    } else {
+        const double width = written(m_width), height = written(m_height);
+        xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
+        xml.attr("svg:width", pt(width * 0.8)).attr("svg:height", pt(height * 0.4));
+    }
     xml.open("draw:text-box");
     text_body(xml, *frame);
     xml.close().close().close();
@@ -1868,7 +1915,15 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     fill::Fill background = own_format ? fill::effective_fill(*own_format) : fill::Fill{};
     if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group)
         props += fill_properties(fill::page_background(slide), page_frame());
-    if (!model::get_or(slide, field::ShowMasterShapes, true)) props += " presentation:background-objects-visible=\"false\"";
+    // the master's background as read: shown, or not (while the page's own is still the paper's white it then took)
+    const std::string background_shown = ox::kept::noted(slide, kNotedBackgroundVisible);
+    if (background_shown == "true" ||
+        (background_shown == "false" && background.kind == fill::FillKind::solid &&
+         background.colour == fill::Argb{255, 255, 255, 255}))
+        props += " presentation:background-visible=\"" + background_shown + "\"";
+    const bool master_shapes = model::get_or(slide, field::ShowMasterShapes, true);
+    if (!master_shapes || !ox::kept::noted(slide, kNotedMasterShapesVisible).empty())
+        props += std::string(" presentation:background-objects-visible=\"") + (master_shapes ? "true" : "false") + "\"";
     // a page's footer and date are its declarations' where they show what they showed when read, its
     // number its master's where it is the one its master lent it; else each is a shape of its own
     std::map<std::string, std::string> declared;  // kind -> the declaration named
