@@ -27,16 +27,6 @@ CASES = (
     # two series of two values: the lowest band at the bottom, the highest at the top
     ("contour_bands", "CONTOUR", [[0, 0], [10, 10]], None,
      [((60, 480, 680, 510), ACCENT1), ((60, 20, 680, 50), ACCENT5)], []),
-    # 3-D surfaces in their view's box: the first series in front at 0, the second behind at 10,
-    # the front edge from x 210 to 511 at y 495, the back edge from 242 to 538 at y 28 (turned
-    # left: the front from 239 to 540, the back from 212 to 508)
-    ("surface_3d_projected", "SURFACE_3D", [[0, 0], [10, 10]], None,
-     [((250, 440, 480, 480), ACCENT1), ((280, 30, 500, 60), ACCENT5), ((260, 220, 500, 300), ACCENT3)],
-     [(42, 420, 190, 505), (560, 20, 700, 120), (215, 35, 235, 60)]),
-    ("surface_3d_turned_left", "SURFACE_3D", [[0, 0], [10, 10]], "turned_left",
-     [((215, 35, 235, 60), ACCENT5), ((515, 460, 535, 490), ACCENT1)], [(100, 420, 215, 505), (560, 20, 700, 120)]),
-    ("surface_3d_band_in_series_fill", "SURFACE_3D", [[0, 0], [10, 10]], "first_series_green",
-     [((250, 440, 480, 480), GREEN), ((280, 30, 500, 60), ACCENT5)], []),
     # the wireframe: the grid's lines in their bands, nothing between them (right of the value labels, whose
     # anti-aliased ink may take any grey)
     ("wireframe_surface_3d_lines", "WIREFRAME_SURFACE_3D", [[0, 0], [10, 10]], None,

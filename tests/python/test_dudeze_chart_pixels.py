@@ -299,18 +299,19 @@ class ChartTypesTest(ChartPictureCase):
         del pictures
 
     def test_three_d_faces_in_their_projection(self):
-        # (type, values, set-up): a box's or slab's front in the accent, its side darker, its top
-        # or the pie's top lighter or equal, and the rotation moving the side across
+        # (type, values, set-up): a box's or slab's front in the accent lit as the view lights it (the most of
+        # the row's blue), its side darker, and the rotation moving the side across
         def shades(picture, y, x0=40, x1=700):
-            found = []
+            blues = []
             for x in range(x0, x1):
                 c = picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF
-                r, g, b = c >> 16 & 255, c >> 8 & 255, c & 255
-                if c == 0xFF4472C4:
-                    found.append(("front", x))
-                elif b > r + 20 and b < 0x9C and g < 0x5A:
-                    found.append(("dark", x))
-            return found
+                if (c & 255) > (c >> 16 & 255) + 20:
+                    blues.append((x, c))
+            if not blues:
+                return []
+            front = max({c for _, c in blues}, key=[c for _, c in blues].count)
+            return [("front", x) if c == front else ("dark", x) for x, c in blues if c == front or
+                    (c & 255) < (front & 255) - 8 and (c >> 8 & 255) < (front >> 8 & 255) - 4]
 
         for type_name, rotation_y in (("CLUSTERED_COLUMN_3D", None), ("CLUSTERED_COLUMN_3D", 340), ("COLUMN_3D", None),
                                       ("CLUSTERED_BAR_3D", None), ("AREA_3D", None)):
@@ -371,6 +372,66 @@ class ChartTypesTest(ChartPictureCase):
         flat = sides(0)
         self.assertEqual(len(flat), 4)
         self.assertEqual(sides(240), flat)
+
+    def test_three_d_box_in_perspective_vanishes_toward_its_back(self):
+        # seen face-on the box's picture fills the plot's width: in parallel its back wall does, in perspective
+        # the front does and the back wall is narrower by the camera's ratio (the box a column slot deep of its
+        # width, a quarter; the camera 1 / (0.061 + 0.00616 * perspective) widths from its middle)
+        def back_wall(perspective):
+            chart = self.make(CT.CLUSTERED_COLUMN_3D, [[1, 1, 1, 1]])
+            view = chart.rotation_3d
+            view.right_angle_axes, view.rotation_x, view.rotation_y, view.perspective = False, 0, 0, perspective
+            fill = chart.back_wall.format.fill
+            fill.fill_type = dudeze.FillType.SOLID
+            fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 200, 0)
+            del fill, view, chart
+            picture = self.picture()
+            # from its leftmost pixel to its rightmost in a row (the columns stand before it)
+            spans = []
+            for y in range(0, 540, 4):
+                xs = [x for x in range(720) if picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF == 0xFF00C800]
+                spans.append(xs[-1] - xs[0] + 1 if xs else 0)
+            del picture
+            return max(spans)
+        parallel = back_wall(0)
+        self.assertGreater(parallel, 600)
+        for perspective in (30, 60, 120):
+            with self.subTest(perspective=perspective):
+                distance = 1 / (0.061 + 0.00616 * perspective)
+                self.assertAlmostEqual(back_wall(perspective) / parallel, (distance - 0.125) / (distance + 0.125),
+                                       delta=0.006)
+
+    def test_three_d_surface_drawn_as_rows_of_columns(self):
+        # as LibreOffice draws it: a series a row of columns in its colour (its own fill where it has one), the
+        # first in front (its feet lower on the page), the back row aside as the view turns
+        def hues(setup):
+            chart = self.make(CT.SURFACE_3D, [[4, 4], [10, 10]])
+            if setup:
+                SETUPS[setup](chart)
+            del chart
+            picture = self.picture()
+            found = {}
+            for x in range(0, 720, 2):
+                for y in range(0, 540, 2):
+                    c = picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+                    r, g, b = c >> 16 & 255, c >> 8 & 255, c & 255
+                    hue = ("blue" if b > r + 40 and b > g + 20 else "orange" if r > b + 60 and r > g + 40
+                           else "green" if g > r + 60 and g > b + 60 else None)
+                    if hue:
+                        found.setdefault(hue, []).append((x, y))
+            del picture
+            return {hue: (sum(x for x, _ in at) / len(at), max(y for _, y in at), len(at)) for hue, at in found.items()
+                    if len(at) > 50}
+        for setup, front in ((None, "blue"), ("turned_left", "blue"), ("first_series_green", "green")):
+            with self.subTest(setup):
+                seen = hues(setup)
+                self.assertEqual(set(seen), {front, "orange"})
+                self.assertGreater(seen[front][1], seen["orange"][1])
+                # seen from the right the back row lies right of the front one, turned left left of it
+                if setup == "turned_left":
+                    self.assertLess(seen["orange"][0], seen[front][0])
+                else:
+                    self.assertGreater(seen["orange"][0], seen[front][0])
 
     def test_three_d_walls_filled_as_their_format_says(self):
         chart = self.make(CT.CLUSTERED_COLUMN_3D, [[1, 1]])

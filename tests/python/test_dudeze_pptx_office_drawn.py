@@ -646,7 +646,8 @@ DEEP_VIEWS = [("3-D columns", in_depth(axes_chart("col"))),
               ("3-D bars of one sign", in_depth(axes_chart("bar", 2, values=RISING))),
               ("3-D lines of three series", in_depth(axes_chart("line", 3, values=RISING), "line")),
               ("3-D areas of two series", in_depth(axes_chart("area", 2, values=RISING), "area")),
-              ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])])))]
+              ("3-D columns near a step", in_depth(axes_chart("col", 1, values=[("S0", [-2.95, 1, 2, 3.9])]))),
+              ("3-D columns in rows", in_depth(axes_chart("col", 3, values=RISING, grouping="standard")))]
 # Values of two decimals (no axis label reads so), of one sign.
 LABELLED = [("S0", [4.31, 2.52, 3.53, 4.54]), ("S1", [2.41, 4.42, 1.83, 2.84])]
 # 3-D charts at right angles showing their values, at each place a label takes on a bar: (slide title, chart part).
@@ -662,6 +663,28 @@ DEEP_LABELS = [
                                                    labels=value_labels("inBase")))),
     ("Bar labels inside the end", in_depth(axes_chart("bar", grouping="stacked", values=LABELLED,
                                                       labels=value_labels("inEnd")), view=(30, 40, 100))),
+]
+
+
+def in_perspective(xml, perspective=30):
+    """A chart part of `in_depth` seen in `perspective` (its axes not at right angles), as PowerPoint writes one."""
+    return xml.replace('<c:rAngAx val="1"/>', '<c:rAngAx val="0"/><c:perspective val="%d"/>' % perspective, 1)
+
+
+# 3-D charts in perspective: (slide title, chart part). One camera for every kind, the box's picture fitted to
+# the plot.
+PERSPECTIVE_PAGES = [
+    ("Columns in perspective", in_perspective(in_depth(axes_chart("col")))),
+    ("Columns in a nearer perspective", in_perspective(in_depth(axes_chart("col")), 60)),
+    ("Stacked columns in perspective", in_perspective(in_depth(axes_chart("col", grouping="stacked")))),
+    ("Lines in perspective", in_perspective(in_depth(axes_chart("line"), "line"))),
+    ("Areas in perspective", in_perspective(in_depth(axes_chart("area"), "area"))),
+    ("Bars in perspective", in_perspective(in_depth(axes_chart("bar")))),
+    ("Columns in perspective from higher", in_perspective(in_depth(axes_chart("col"), view=(30, 30, 100)))),
+    ("Three series in perspective", in_perspective(in_depth(axes_chart("col", 3, values=RISING)))),
+    ("Columns in rows in perspective",
+     in_perspective(in_depth(axes_chart("col", 3, values=RISING, grouping="standard")))),
+    ("A surface in perspective", in_perspective(in_depth(axes_chart("area", 3), "surface"))),
 ]
 # Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
 LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
@@ -765,6 +788,9 @@ DECKS = {
                                    *_chart_parts([xml for _, xml in DEEP_LABELS])), len(DEEP_LABELS)),
     "pie_frames": (lambda: _deck([(1, title(name) + chart_frame(n, frame)) for n, (name, frame, _) in enumerate(PIE_FRAMES)],
                                  *_chart_parts([xml for _, _, xml in PIE_FRAMES])), len(PIE_FRAMES)),
+    "chart_perspective": (lambda: _deck([(1, title(name) + chart_frame(n))
+                                         for n, (name, _) in enumerate(PERSPECTIVE_PAGES)],
+                                        *_chart_parts([xml for _, xml in PERSPECTIVE_PAGES])), len(PERSPECTIVE_PAGES)),
     "placeholder_picture": (lambda: _deck(placeholder_picture_slide(), pictures=True), 1),
 }
 # What velmora draws apart from LibreOffice: (deck, page) -> why.
@@ -777,8 +803,16 @@ DRAWN_APART = {("autofit", 1): SHRUNK, ("autofit", 2): SHRUNK,
 PIE_APART = ("LibreOffice fits a 3-D pie's scene into a plot area a little smaller than a flat pie's, lower where "
              "the pie is seen from low; velmora fits it to the flat pie's")
 DRAWN_APART.update({("chart_pies", 1): PIE_APART, ("chart_pies", 6): PIE_APART})
+BOX_ASPECT = ("LibreOffice sizes a box in perspective by a rule of its own that leaves its picture a little smaller "
+              "than the plot on one side; velmora's fills the plot")
+DRAWN_APART.update({("chart_perspective", [name for name, _ in PERSPECTIVE_PAGES].index(name) + 1): why
+                    for name, why in (
+    ("Areas in perspective", BOX_ASPECT), ("Columns in perspective from higher", BOX_ASPECT),
+    ("Three series in perspective", BOX_ASPECT), ("Columns in rows in perspective", BOX_ASPECT),
+    ("A surface in perspective", BOX_ASPECT),
+    ("Bars in perspective", BOX_ASPECT + "; its bars lie lower in their slots"))})
 DRAWN_APART[("chart_axes", len(AXIS_CHARTS) + [name for name, _, _ in DEEP_REVERSED].index("Surface reversed") + 1)] = \
-    "LibreOffice draws a 3-D surface as rows of columns; velmora draws the surface"
+    "LibreOffice's rows of columns of a 3-D surface at right angles stand wider and deeper than velmora's"
 
 
 def _one_chart(kind, edit=None):
@@ -909,7 +943,8 @@ def _marker_shapes(picture, scale, half, region):
 
 
 # The chart decks, drawn by a class of their own (a shard of the suite, beside the others).
-CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_labels", "pie_frames")
+CHART_DECKS = ("charts", "chart_axes", "chart_legends", "chart_pies", "chart_labels", "pie_frames",
+               "chart_perspective")
 
 
 class _DrawnDecks(office_support.ResavedDecksTestCase):

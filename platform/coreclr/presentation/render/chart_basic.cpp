@@ -133,6 +133,13 @@ void stroke_series(cairo_t* cr, const std::vector<std::pair<double, double>>& pt
 // across the side wall (or the floor) and, the categories in order, the labels beside its front edge.
 void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& front, const gs::GenObject* axis,
                      bool vertical) {
+    if (view.camera) {
+        draw_walls(cr, p, view, front);
+        camera_value_axis(cr, view, mapping_for(p, value_range(p), axis, vertical ? front.y + front.h : front.x,
+                                                vertical ? -front.h : front.w),
+                          front, axis, source_format(p), vertical);
+        return;
+    }
     View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
     Area back{a.x, a.y, b.x - a.x, b.y - a.y};
     draw_walls(cr, p, view, front);
@@ -148,15 +155,60 @@ void deep_value_axis(cairo_t* cr, const Plot& p, const View& view, const Area& f
                        vertical ? front.x : front.y + front.h, axis, source_format(p), vertical, !p.reversed);
 }
 
+// The category labels of a 3-D plot in perspective over the front plane `plane`: each below (left of, `across`)
+// the front edge of the plane where the category axis crosses the values at `line`, at its category's middle.
+void camera_categories(cairo_t* cr, const Plot& p, std::size_t n, const View& view, const Area& plane, bool across,
+                       double line) {
+    Gen axis = axis_of(p, prop::HorizontalAxis);
+    if (!n || (axis && !charts::flag(*axis, prop::IsVisible, true))) return;
+    const TextStyle style = style_of_part(axis.get(), TextRole::labels);
+    const double slots = p.slot_count(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double t = (p.slot_of(i) + 0.5) / slots;
+        if (p.reversed) t = 1 - t;
+        const std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
+        if (across) {
+            const View::Point q = view.at(line, plane.y + plane.h * (1 - t), 0);
+            text_at(cr, name, q.x - kTickGap, q.y, style, 1, 0.5);
+        } else {
+            const View::Point q = view.at(plane.x + plane.w * t, line, 0);
+            text_at(cr, name, q.x, q.y + below_gap(style), style, 0.5, 0);
+        }
+    }
+}
+
+// The series' names of a 3-D plot in rows beside its box's far side where the values cross it at `line`, each at
+// its row's middle (seen from the right and above).
+void series_names(cairo_t* cr, const Plot& p, const View& view, const Area& plane, double line) {
+    Gen series_axis = view.dx >= 0 && view.dy <= 0 ? axis_of(p, prop::SeriesAxis) : nullptr;
+    if (!series_axis || !charts::flag(*series_axis, prop::IsVisible, true)) return;
+    TextStyle style = style_of_part(series_axis.get(), TextRole::labels);
+    const double rows = static_cast<double>(p.values.size());
+    for (std::size_t k = 0; k < p.values.size() && k < p.series_names.size(); ++k) {
+        View::Point at = view.at(plane.x + plane.w, line, (k + 0.5) / rows);
+        text_at(cr, p.series_names[k], at.x + kTickGap / 2, at.y + 2, style, 0, 0.5);
+    }
+}
+
 }  // namespace
 
-double bar_box_depth(const Plot& p, double length) {
+bool in_rows(const Plot& p) {
+    return p.kind.three_d && (p.type == ChartTypes::Column3D || p.type == ChartTypes::Cylinder3D ||
+                              p.type == ChartTypes::Cone3D || p.type == ChartTypes::Pyramid3D);
+}
+
+double bar_box_share(const Plot& p) {
     std::size_t n = point_count(p);
-    bool clustered = p.kind.stacking == Stacking::none, horizontal = p.kind.family == Family::bar;
+    bool clustered = p.kind.stacking == Stacking::none, rows = in_rows(p);
     double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
     double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
-    double across = clustered ? p.values.size() : 1;
-    double share = (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
+    double across = clustered && !rows ? p.values.size() : 1;
+    return (rows ? p.values.size() : 1.0) * (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
+}
+
+double bar_box_depth(const Plot& p, double length) {
+    bool horizontal = p.kind.family == Family::bar;
+    double share = bar_box_share(p);
     double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
     return share * length / (1 + share * turn);
 }
@@ -178,7 +230,10 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     // in bar widths; neighbouring bars overlap by their share (stacked ones wholly).
     double gap = p.gaps.empty() ? 1.5 : p.gaps.front();
     double overlap = clustered && !p.overlaps.empty() ? p.overlaps.front() : 1;
-    std::size_t across = clustered ? m : 1;
+    // a 3-D column chart of its series in rows, the first in front
+    const bool rowed = deep && in_rows(p);
+    std::size_t across = clustered && !rowed ? m : 1;
+    const std::size_t rows = rowed ? m : 1;
     // In 3-D the bars stand a box deep between its front and back (at right angles, a bar and its gap deep)
     double z0 = 0.2, z1 = 0.8;
     View view;
@@ -187,9 +242,9 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         // at right angles a box of no perspective whatever the chart's depth, as LibreOffice draws it: as deep
         // as a bar and its gap of the front's slots, the bars half as deep as the box in its middle
         double length = horizontal ? plot.h : plot.w;
-        double deep_share = length / n * 0.6;
-        if (p.right_angled) deep_share = bar_box_depth(p, length), z0 = 0.25, z1 = 0.75;
-        view = view_of(p, plot, deep_share, front, p.right_angled);
+        z0 = 0.25, z1 = 0.75;
+        if (p.right_angled) view = view_of(p, plot, bar_box_depth(p, length), front, true);
+        else view = camera_view(p, plot, bar_box_share(p) * length / plot.w, front);
         deep_value_axis(cr, p, view, front, axis.get(), !horizontal);
         plot = front;
     }
@@ -204,7 +259,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
         Crossing values = value_crossing(p, plot, !horizontal);
         if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p), false, true, &values);
         if (!deep) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::under);
-        else if (!front_labels) category_axis(cr, p, n, plot, horizontal, nullptr, AxisLayer::all);
+        else if (!front_labels && !view.camera) category_axis(cr, p, n, plot, horizontal, nullptr, AxisLayer::all);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -213,12 +268,15 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     // clustered bars stand on the category axis
     double zero = deep ? (map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max)) : cross.value;
     // category by category from the left (from the bottom), so that a bar's side lies behind the next one's front
-    for (std::size_t step = 0; step < n; ++step)
-        for (std::size_t k = 0, i = p.reversed ? n - 1 - step : step; k < m; ++k) {
+    // (in rows the back row's first)
+    for (std::size_t step = 0; step < n * rows; ++step)
+        for (std::size_t k = rowed ? m - 1 - step / n : 0, i = p.reversed ? n - 1 - step % n : step % n;
+             k < (rowed ? m - step / n : m); ++k) {
             if (i >= p.values[k].size()) continue;
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
-            double offset = gap * bar / 2 + (clustered ? k * pitch : 0);
+            if (rowed) z0 = (k + 0.25) / static_cast<double>(rows), z1 = (k + 0.75) / static_cast<double>(rows);
+            double offset = gap * bar / 2 + (clustered && !rowed ? k * pitch : 0);
             double along = p.slot_of(i) * band + offset;
             if (p.reversed) along = (horizontal ? plot.h : plot.w) - along - bar;
             Rgb shown = p.colour_at(k, i);
@@ -262,6 +320,9 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             else label_at(cr, l, text, plot.x + along + bar / 2, where, 0.5, align);
         }
     if (!shared && (!deep || front_labels)) category_axis(cr, p, n, plot, horizontal, &cross, AxisLayer::over);
+    // in perspective over the bars, as LibreOffice draws them
+    if (!shared && view.camera) camera_categories(cr, p, n, view, plot, horizontal, cross.line);
+    if (rowed) series_names(cr, p, view, plot, cross.line);
 }
 
 // How deep a 3-D line or area series' row stands at right angles: a share of the box front's width.
@@ -279,13 +340,12 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     View view;
     if (deep) {
         Area front;
-        double deep_share = 0.25 * plot.w * m / n;
-        if (p.right_angled) {
-            double share = kRowDepth * rows;
-            deep_share = share * plot.w / (1 + share * std::fabs(std::sin(p.rot_y * M_PI / 180)));
-            row_gap = 0;
-        }
-        view = view_of(p, plot, deep_share, front, p.right_angled);
+        const double share = kRowDepth * rows;
+        row_gap = 0;
+        if (p.right_angled)
+            view = view_of(p, plot, share * plot.w / (1 + share * std::fabs(std::sin(p.rot_y * M_PI / 180))), front,
+                           true);
+        else view = camera_view(p, plot, std::min(share, 1.0), front);
         deep_value_axis(cr, p, view, front, axis.get(), true);
         plot = front;
     }
@@ -295,7 +355,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         Crossing values = value_crossing(p, plot, true);
         if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p), false, true, &values);
         if (!deep) category_axis(cr, p, n, plot, false, &cross, AxisLayer::under);
-        else if (!p.right_angled) category_axis(cr, p, n, plot, false, nullptr, AxisLayer::all);
+        else if (!p.right_angled && !view.camera) category_axis(cr, p, n, plot, false, nullptr, AxisLayer::all);
     }
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -305,7 +365,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     };
     // areas reach down (or up) to the category axis; in 3-D at right angles down to the box's floor
     double floor_value = !deep ? cross.value
-                         : map.log || p.right_angled ? map.s.min
+                         : map.log || p.right_angled || view.camera ? map.s.min
                                                      : std::clamp(0.0, map.s.min, map.s.max);
     // the first series in front, but stacked areas each over the one it stands on (where values of both signs
     // make them overlap), as LibreOffice paints them
@@ -325,19 +385,27 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
                 auto [xa, ya] = pts[i];
                 auto [xb, yb] = pts[i + 1];
-                // a segment's face is lit as it faces up
+                // a segment's face is lit as it faces up (in perspective by the scene's light)
+                const std::vector<View::Point> ribbon{view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1),
+                                                      view.at(xa, ya, z1)};
+                if (view.camera) {
+                    const View::Point along = view.scene_step(xa, ya, xb, yb);
+                    const double sign = along.x >= 0 ? 1 : -1;
+                    face(cr, scaled(c, view.brightness(-sign * along.y, sign * along.x, 0)), 1, ribbon, paint);
+                    continue;
+                }
                 double up = std::fabs(xb - xa) / std::hypot(xb - xa, yb - ya);
-                face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, {view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1), view.at(xa, ya, z1)},
-                     paint);
+                face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, ribbon, paint);
             }
             if (area) {
                 std::size_t last = p.reversed ? 0 : pts.size() - 1;  // the rightmost point
-                face(cr, c, 0.7, {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
-                                  view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)}, paint);
+                face(cr, view.camera ? scaled(c, view.brightness(1, 0, 0)) : c, view.camera ? 1 : 0.7,
+                     {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
+                      view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)}, paint);
                 std::vector<View::Point> front_face;
                 for (const auto& [x, y] : pts) front_face.push_back(view.at(x, y, z0));
                 for (std::size_t i = pts.size(); i-- > 0;) front_face.push_back(view.at(pts[i].first, base_at(i), z0));
-                face(cr, c, 1, front_face, paint);
+                face(cr, view.camera ? scaled(c, view.brightness(0, 0, 1)) : c, 1, front_face, paint);
             } else {
                 // the ribbon's front edge, so that a ribbon seen edge-on still shows
                 colour(cr, c);
@@ -384,15 +452,8 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         }
     // (in 3-D at right angles over the box's front where the values cross it)
     if (!shared && (!deep || p.right_angled)) category_axis(cr, p, n, plot, false, &cross, AxisLayer::over);
-    // the series' names beside the box's far side where the values cross it, each at its row's middle
-    Gen series_axis = deep && p.right_angled && view.dx >= 0 && view.dy <= 0 ? axis_of(p, prop::SeriesAxis) : nullptr;
-    if (series_axis && charts::flag(*series_axis, prop::IsVisible, true)) {
-        TextStyle style = style_of_part(series_axis.get(), TextRole::labels);
-        for (std::size_t k = 0; k < m && k < p.series_names.size(); ++k) {
-            View::Point at = view.at(plot.x + plot.w, cross.line, (k + 0.5) / rows);
-            text_at(cr, p.series_names[k], at.x + kTickGap / 2, at.y + 2, style, 0, 0.5);
-        }
-    }
+    if (!shared && view.camera) camera_categories(cr, p, n, view, plot, false, cross.line);
+    if (deep && (p.right_angled || view.camera)) series_names(cr, p, view, plot, cross.line);
 }
 
 namespace {

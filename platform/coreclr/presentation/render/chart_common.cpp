@@ -261,7 +261,10 @@ double Mapping::at(double v) const {
 }
 
 Range value_range(const Plot& p) {
-    return charts::data_range(p.values, p.kind.stacking, p.chart.get(), charts::running_stack(p.kind.family));
+    Range r = charts::data_range(p.values, p.kind.stacking, p.chart.get(), charts::running_stack(p.kind.family));
+    // (a 3-D surface drawn as columns scaled as columns are)
+    r.room = r.room || (p.kind.three_d && p.kind.family == Family::column);
+    return r;
 }
 
 namespace {
@@ -351,10 +354,9 @@ std::string step_text(const Mapping& m, double v, const std::u16string& code) {
     return utf8(charts::format_number(std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(m.s.major)) ? 0.0 : v, code));
 }
 
-// Where a horizontal axis' labels start below it.
-double below_gap(const TextStyle& style) { return kTickGap + 0.2 * style.size; }
-
 }  // namespace
+
+double below_gap(const TextStyle& style) { return kTickGap + 0.2 * style.size; }
 
 double value_labels_width(cairo_t* cr, const Mapping& m, const gs::GenObject* axis, const std::u16string& source,
                           const TextStyle& style) {
@@ -627,6 +629,38 @@ void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double edg
     each_step(front, [&](double value) {
         const View::Point a = at(value, 0);
         if (vertical) text_at(cr, step_text(front, value, code), a.x - kTickGap, a.y, style, 1, 0.5);
+        else text_at(cr, step_text(front, value, code), a.x, a.y + below_gap(style), style, 0.5, 0);
+    });
+}
+
+void camera_value_axis(cairo_t* cr, const View& v, const Mapping& front, const Area& plane, const gs::GenObject* axis,
+                       const std::u16string& source, bool vertical) {
+    // the wall behind the side the viewer sees (the floor under the bars), and the far side of the back wall
+    const double wall = vertical ? (v.dx >= 0 ? plane.x : plane.x + plane.w) : (v.dy <= 0 ? plane.y + plane.h : plane.y);
+    const double far = vertical ? (v.dx >= 0 ? plane.x + plane.w : plane.x) : (v.dy <= 0 ? plane.y : plane.y + plane.h);
+    auto at = [&](double value, double across, double z) {
+        return vertical ? v.at(across, front.at(value), z) : v.at(front.at(value), across, z);
+    };
+    Gridlines major = gridlines_of(axis, true, true);
+    if (major.shown)
+        each_step(front, [&](double value) {
+            const View::Point a = at(value, wall, 0), b = at(value, wall, 1), c = at(value, far, 1);
+            colour(cr, major);
+            use_width(cr, major);
+            set_dashes(cr, major.line);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_line_to(cr, b.x, b.y);
+            cairo_line_to(cr, c.x, c.y);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+        });
+    if (axis && !charts::flag(*axis, prop::IsVisible, true)) return;
+    std::u16string code = own_or_source(axis, source);
+    TextStyle style = style_of_part(axis, TextRole::labels);
+    each_step(front, [&](double value) {
+        const View::Point a = at(value, wall, 0);
+        if (vertical) text_at(cr, step_text(front, value, code), a.x + (v.dx >= 0 ? -kTickGap : kTickGap), a.y, style,
+                              v.dx >= 0 ? 1 : 0, 0.5);
         else text_at(cr, step_text(front, value, code), a.x, a.y + below_gap(style), style, 0.5, 0);
     });
 }
@@ -1197,6 +1231,14 @@ void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double 
 }
 
 View::Point View::at(double x, double y, double z) const {
+    if (camera) {
+        const double across = ((x - plane.x) / plane.w - 0.5) * size[0], up = (0.5 - (y - plane.y) / plane.h) * size[1],
+                     deep = (0.5 - z) * size[2];
+        const double turned = across * cos_y - deep * sin_y, toward = across * sin_y + deep * cos_y;
+        const double high = up * cos_x - toward * sin_x, near = up * sin_x + toward * cos_x;
+        const double k = distance > 0 ? distance / (distance - near) : 1;
+        return {cx + scale * turned * k, cy - scale * high * k};
+    }
     double k = 1 - shrink * z;
     return {cx + (x + dx * z - cx) * k, cy + (y + dy * z - cy) * k};
 }
@@ -1213,6 +1255,79 @@ View view_of(const Plot& p, const Area& plot, double deep, Area& front, bool exa
     else front.h -= v.dy;
     v.cx = front.x + front.w / 2 + v.dx, v.cy = front.y + front.h / 2 + v.dy;
     v.shrink = exact ? 0 : std::clamp(p.perspective, 0.0, 240.0) / 240 * 0.25;
+    return v;
+}
+
+bool View::sees(int axis, double at, bool upper) const {
+    if (!camera) {
+        const double toward[3] = {dx, -dy, -1};
+        return upper ? toward[axis] > 0 : toward[axis] < 0;
+    }
+    // the plane and the camera in the scene's units, across, up and towards the front
+    const double plane_at = axis == 0   ? ((at - plane.x) / plane.w - 0.5) * size[0]
+                            : axis == 1 ? (0.5 - (at - plane.y) / plane.h) * size[1]
+                                        : (0.5 - at) * size[2];
+    const double seen_from[3] = {cos_x * sin_y, sin_x, cos_x * cos_y};
+    const double d = seen_from[axis] * (distance > 0 ? distance : 1e9) - plane_at;
+    return upper ? d > 0 : d < 0;
+}
+
+double View::brightness(double across, double up, double toward) const {
+    const double length = std::sqrt(across * across + up * up + toward * toward);
+    if (!(length > 0)) return 1;
+    across /= length, up /= length, toward /= length;
+    const double turned = across * cos_y - toward * sin_y, deep = across * sin_y + toward * cos_y;
+    const double high = up * cos_x - deep * sin_x, near = up * sin_x + deep * cos_x;
+    // an ambient share and the light from (0.2, 0.4, 1) of the viewer's right, up and towards it
+    const double light = 1 / std::sqrt(0.2 * 0.2 + 0.4 * 0.4 + 1);
+    return 0.78 + 0.45 * light * (0.2 * turned + 0.4 * high + near);
+}
+
+View::Point View::scene_step(double x0, double y0, double x1, double y1) const {
+    return {(x1 - x0) / plane.w * size[0], (y0 - y1) / plane.h * size[1]};
+}
+
+Rgb scaled(const Rgb& c, double k) {
+    return Rgb{std::min(1.0, c.r * k), std::min(1.0, c.g * k), std::min(1.0, c.b * k)};
+}
+
+View camera_view(const Plot& p, const Area& plot, double deep, Area& front) {
+    View v;
+    v.camera = true;
+    front = v.plane = plot;
+    const double rx = p.rot_x * M_PI / 180, ry = p.rot_y * M_PI / 180;
+    v.sin_x = std::sin(rx), v.cos_x = std::cos(rx), v.sin_y = std::sin(ry), v.cos_y = std::cos(ry);
+    // the side marks which side faces the viewer: the back lies up and aside as in the oblique view
+    v.dx = v.sin_y, v.dy = -v.sin_x;
+    // the picture's bounds of the box `high` times as high as wide, its longest edge a unit, on the page at
+    // scale 1 about (0, 0)
+    auto bounds = [&](double high, double box[4]) {
+        const double longest = std::max({1.0, high, deep});
+        v.size[0] = 1 / longest, v.size[1] = high / longest, v.size[2] = deep / longest;
+        // the camera's distance in the scene's units as the 3-D pie's, outside the box however near
+        const double reach = std::sqrt(v.size[0] * v.size[0] + v.size[1] * v.size[1] + v.size[2] * v.size[2]) / 2;
+        v.distance = p.perspective > 0 ? std::max(1 / (0.061 + 0.00616 * p.perspective), 1.2 * reach) : 0;
+        v.scale = 1, v.cx = v.cy = 0;
+        box[0] = box[2] = HUGE_VAL, box[1] = box[3] = -HUGE_VAL;
+        for (double x : {plot.x, plot.x + plot.w})
+            for (double y : {plot.y, plot.y + plot.h})
+                for (double z : {0.0, 1.0}) {
+                    const View::Point q = v.at(x, y, z);
+                    box[0] = std::min(box[0], q.x), box[1] = std::max(box[1], q.x);
+                    box[2] = std::min(box[2], q.y), box[3] = std::max(box[3], q.y);
+                }
+    };
+    // the box as high as makes its picture of the plot's aspect (LibreOffice's automatic aspect), found by halves
+    double box[4], low = 0.02, high = 20;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = std::sqrt(low * high);
+        bounds(mid, box);
+        ((box[3] - box[2]) * plot.w < (box[1] - box[0]) * plot.h ? low : high) = mid;
+    }
+    bounds(std::sqrt(low * high), box);
+    v.scale = std::min(plot.w / (box[1] - box[0]), plot.h / (box[3] - box[2]));
+    v.cx = plot.x + plot.w / 2 - v.scale * (box[0] + box[1]) / 2;
+    v.cy = plot.y + plot.h / 2 - v.scale * (box[2] + box[3]) / 2;
     return v;
 }
 
@@ -1248,6 +1363,8 @@ void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point
     cairo_new_path(cr);
 }
 
+constexpr Rgb kWallEdge{0x80 / 255.0, 0x80 / 255.0, 0x80 / 255.0};
+
 void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
     double x0 = f.x, x1 = f.x + f.w, y0 = f.y, y1 = f.y + f.h;
     double side = v.dx >= 0 ? x0 : x1, floor = v.dy <= 0 ? y1 : y0;
@@ -1263,7 +1380,8 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
         cairo_new_path(cr);
         for (const View::Point& pt : walls[i]) cairo_line_to(cr, pt.x, pt.y);
         cairo_close_path(cr);
-        colour(cr, kGrid);
+        // (in perspective a darker grey, as LibreOffice outlines its scene's walls)
+        colour(cr, v.camera ? kWallEdge : kGrid);
         cairo_set_line_width(cr, 0.75);
         cairo_stroke(cr);
     }
@@ -1273,6 +1391,27 @@ void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, do
               double z1, const fill::Fill* paint) {
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
+    if (v.camera) {
+        // the faces the viewer sees of a side, the top or bottom and the front or back (none of a pair seen
+        // edge-on from between its planes)
+        auto shown = [&](int axis, double low, double high, auto corners) {
+            const bool upper = v.sees(axis, high, true);
+            if (!upper && !v.sees(axis, low, false)) return;
+            double normal[3] = {0, 0, 0};
+            normal[axis] = upper ? 1 : -1;
+            face(cr, scaled(c, v.brightness(normal[0], normal[1], normal[2])), 1, corners(upper ? high : low), paint);
+        };
+        shown(0, x0, x1, [&](double s) {
+            return std::vector<View::Point>{v.at(s, y0, z0), v.at(s, y0, z1), v.at(s, y1, z1), v.at(s, y1, z0)};
+        });
+        shown(1, y1, y0, [&](double s) {
+            return std::vector<View::Point>{v.at(x0, s, z0), v.at(x1, s, z0), v.at(x1, s, z1), v.at(x0, s, z1)};
+        });
+        shown(2, z1, z0, [&](double s) {
+            return std::vector<View::Point>{v.at(x0, y0, s), v.at(x1, y0, s), v.at(x1, y1, s), v.at(x0, y1, s)};
+        });
+        return;
+    }
     double side = v.dx >= 0 ? x1 : x0, cap = v.dy <= 0 ? y0 : y1;
     face(cr, c, 0.7, {v.at(side, y0, z0), v.at(side, y0, z1), v.at(side, y1, z1), v.at(side, y1, z0)}, paint);
     face(cr, c, 1.2, {v.at(x0, cap, z0), v.at(x1, cap, z0), v.at(x1, cap, z1), v.at(x0, cap, z1)}, paint);

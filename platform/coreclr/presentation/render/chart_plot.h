@@ -360,6 +360,8 @@ std::vector<std::string> wrapped(cairo_t* cr, const std::string& text, const Tex
 // The room the tick labels of an axis take beside the plot: their widest
 // advance (vertical) or height (horizontal), and the gap between them and the plot.
 inline constexpr double kTickGap = 6.5;
+// Where a horizontal axis' labels start below it.
+double below_gap(const TextStyle& style);
 double value_labels_width(cairo_t* cr, const Mapping& m, const gs::GenObject* axis, const std::u16string& source,
                           const TextStyle& style);
 double category_labels_width(cairo_t* cr, const Plot& p, const TextStyle& style);
@@ -379,18 +381,45 @@ struct View {
     struct Point {
         double x, y;
     };
+    // In perspective (`camera`) the front plane `plane` is the front of a box of `size` (across, up, deep) about
+    // the scene's centre, turned about the upright by the rotation about y, tilted by the one about x and seen
+    // from `distance` before the centre (none: in parallel), `scale` page units to one of the scene's, about
+    // (cx, cy).
+    bool camera = false;
+    Area plane{0, 0, 1, 1};
+    double size[3] = {1, 1, 1};
+    double sin_x = 0, cos_x = 1, sin_y = 0, cos_y = 1, distance = 0, scale = 1;
     Point at(double x, double y, double z) const;
+    // Whether the viewer sees the outer side of the box's plane at `at` across (`axis` 0: x on the page), up
+    // (1: y on the page) or deep (2: z), its outer side the one of larger x, smaller y or smaller z (`upper`)
+    // or the other.
+    bool sees(int axis, double at, bool upper) const;
+    // In perspective, how bright a face is whose outward normal in the scene is (across, up, toward the front),
+    // lit as LibreOffice's default light lights it: a share of the colour to multiply it by.
+    double brightness(double across, double up, double toward) const;
+    // The direction across the front plane from page point (x0, y0) to (x1, y1) in the scene's units.
+    Point scene_step(double x0, double y0, double x1, double y1) const;
 };
+// A colour multiplied by `k`, each part at most 1.
+Rgb scaled(const Rgb& c, double k);
 // The view of a 3-D plot inside `plot` whose depth is `deep` points at the
 // front; `front` gets the front plane's area (the plot less the depth's room).
 // `exact`: the depth as given, seen without perspective (else scaled by the
 // chart's depth, at most a share of the plot, shrinking as the perspective says).
 View view_of(const Plot& p, const Area& plot, double deep, Area& front, bool exact = false);
+// The view in perspective of a 3-D plot whose box is `deep` times as deep as it is wide, as LibreOffice sets
+// it: a box of the plot's aspect turned as the rotations say, seen from the distance the perspective sets,
+// its picture as large as fits the plot and centred in it; `front` gets the front plane (the plot).
+View camera_view(const Plot& p, const Area& plot, double deep, Area& front);
 // The value axis of a 3-D plot at right angles on the front edge of its side wall at x `edge` (`vertical`;
 // else of its floor at y `edge`): the major gridlines carried across the wall from the back, the labels
 // (where `labelled`) beside the edge away from the box, the values mapped by `front` onto the front plane.
 void side_wall_axis(cairo_t* cr, const View& v, const Mapping& front, double edge, const gs::GenObject* axis,
                     const std::u16string& source, bool vertical, bool labelled = true);
+// The value axis of a 3-D plot in perspective over the front plane `plane` (`vertical`; else across): the
+// major gridlines across the side wall (the floor) and the back wall, the labels beside the wall's front edge.
+void camera_value_axis(cairo_t* cr, const View& v, const Mapping& front, const Area& plane, const gs::GenObject* axis,
+                       const std::u16string& source, bool vertical);
 // A colour scaled toward black (`light` under 1) or white (over 1).
 Rgb lit(const Rgb& c, double light);
 // A fill as LibreOffice draws it on a 3-D object: a hatch on white.
@@ -407,8 +436,13 @@ void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
 void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
               double z1, const fill::Fill* paint = nullptr);
 
-// How deep the box of 3-D bars at right angles is whose front is `length` long across the categories: a bar and
-// its gap of the front's slots (as LibreOffice draws it, whatever the chart's depth).
+// Whether a 3-D column chart stands its series in rows, a series a row (the first in front).
+bool in_rows(const Plot& p);
+// How deep the box of 3-D bars is for the width of its front across the categories: a bar and its gap of the
+// front's slots, a slot a row in rows (as LibreOffice sets it, whatever the chart's depth).
+double bar_box_share(const Plot& p);
+// How deep the box of 3-D bars at right angles is whose front is `length` long across the categories, its share
+// of the front taken with the room its depth takes aside.
 double bar_box_depth(const Plot& p, double length);
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared = nullptr);
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared = nullptr);

@@ -451,7 +451,12 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.walls[i] = Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
     }
     const int64_t at = p.type;
-    if (p.kind.family == Family::surface) surface_legend(p);
+    if (p.kind.family == Family::surface && p.kind.three_d && at == ChartTypes::Surface3D) {
+        // LibreOffice draws a 3-D surface as rows of columns, a series a row
+        p.type = ChartTypes::Column3D, p.kind.family = Family::column, p.kind.stacking = Stacking::none;
+    } else if (p.kind.family == Family::surface) {
+        surface_legend(p);
+    }
     if (at == ChartTypes::Waterfall) {
         p.legend = {"Increase", "Decrease", "Total"};
         p.legend_colours = {p.accent(0), p.accent(1), p.accent(2)};
@@ -1090,7 +1095,12 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
             if (cross && cross->shown && cross->inside)
                 plot.h = a.y + a.h - plot.y - kTickGap / 2 - (p.reversed ? 0 : labels / 2);
         }
-        if (p.kind.family == Family::bar && !p.values.empty()) {
+        const bool in_perspective = p.kind.three_d && !p.right_angled && !p.values.empty() &&
+                                    (p.kind.family == Family::column || p.kind.family == Family::bar ||
+                                     p.kind.family == Family::line || p.kind.family == Family::area);
+        // in perspective the box's picture fills the chart's height, its labels drawn inside it
+        if (in_perspective) plot.y = a.y, plot.h = a.h, plot.w = a.x + a.w - 2 * kTickGap - plot.x;
+        if (p.kind.family == Family::bar && !p.values.empty() && !in_perspective) {
             // the last value label, centred on the plot's right edge, stays inside; category labels right of
             // the plot take their room there
             Gen axis = axis_of(p, prop::VerticalAxis);
