@@ -314,6 +314,7 @@ private:
     // The page's shapes by their draw:id or xml:id, and its connectors' glued ends,
     // joined once the page is read.
     std::map<std::string, Gen> m_by_id;
+    motion::Paragraphs m_paragraphs;  // the page's paragraphs read with ids
     struct Glue {
         Gen connector;
         const char* shape_name;
@@ -2150,6 +2151,7 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (list.item_count() > before) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
             if (child.attr("text-style-name", ns::draw)) ox::kept::note(*model::objects(list).back(), kNotedTextStyle, "1");
+            motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         }
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
@@ -2231,8 +2233,10 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     m_glues.clear();
     m_by_id.clear();
+    m_paragraphs.clear();
     shapes(node, *list, 0);
-    motion::read_timing(node, *slide, m_by_id, [this](const std::string& what) { warn(what); });
+    motion::read_timing(node, *slide, m_by_id, m_paragraphs, [this](const std::string& what) { warn(what); });
+    m_paragraphs.clear();
     join_glued();
     m_layout_type.reset();
     if (XmlNode notes = node.child(ns::presentation, "notes")) this->notes(notes, *slide);

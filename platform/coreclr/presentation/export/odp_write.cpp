@@ -1582,14 +1582,11 @@ void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
     if (page_tree) {
         m_glue_ids.clear(), m_kept_ids.clear();
         kept_ids(list, 0);
-        // the shapes the page's effects animate have ids too
+        // the shapes and paragraphs the page's effects animate or begin have ids too (a paragraph its own as read)
         if (owner && owner->type_name() == std::string("Velmora.Dudeze.Slide"))
-            if (Gen timeline = model::get(*owner, field::Timeline))
-                if (Gen sequence = model::get(*timeline, field::MainSequence))
-                    for (const Gen& effect : velmora::standin::animation::effects_of(*sequence))
-                        if (Gen target = velmora::standin::animation::target_shape(*effect);
-                            target && !m_kept_ids.count(target.get()))
-                            m_kept_ids.emplace(target.get(), taken_id({}, "anim"));
+            for (const Gen& target : motion::animated(const_cast<gen::GenObject&>(*owner)))
+                if (!m_kept_ids.count(target.get()))
+                    m_kept_ids.emplace(target.get(), taken_id(ox::kept::noted(*target, motion::kNotedId), "anim"));
         glue_targets(list, 0);
     }
     for (const Gen& item : items(list))
@@ -1788,8 +1785,10 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
             bullet ? ox::dml::int_value(*bullet, prop::Type).value_or(en::BulletType::None) : en::BulletType::None;
         int64_t depth = std::clamp<int64_t>(ox::dml::int_value(*effective, prop::Depth).value_or(0), 0, 8);
         if (kind == en::BulletType::Picture) warn("a picture bullet is not written");
+        const std::string id = written_id(*p);
         if (kind != en::BulletType::Symbol && kind != en::BulletType::Numbered) {
             xml.open("text:p");
+            if (!id.empty()) xml.attr("xml:id", id).attr("text:id", id);
             paragraph(xml, *p);
             xml.close();
             continue;
@@ -1830,6 +1829,7 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
+        if (!id.empty()) xml.attr("xml:id", id).attr("text:id", id);
         paragraph(xml, *p, &own);
         xml.close().close();
         for (int64_t level = 0; level < depth; ++level) xml.close().close();
