@@ -2264,6 +2264,11 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     model::set(*notes_slide, field::NotesTextFrame, ObjectPtr(model::deep_copy(*text)));
     read->set_items({});
     ox::parts::keep_notes_placeholders(*notes_slide, placeholders);
+    for (const XmlNode& child : node.children(ns::draw, "frame"))
+        if (child.attr("class", ns::presentation).value_or("") == "notes") {
+            keep::notes_frame(child, *notes_slide, utf16_to_utf8(tx::frame_text(*text)));
+            break;
+        }
     if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {
         auto style = [&](const XmlNode& of) {
             auto found = m_styles.find(of.attr("style-name", ns::draw).value_or(""));
@@ -2543,6 +2548,7 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
+    keep::notes_frames_sized(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
     if (styles) {
         XmlNode styles_root = styles->root();
@@ -2572,6 +2578,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     reader.styles_of(doc.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
+    keep::notes_frames_sized(*out);
     keep::styles_kept(doc.root(), reader.drawn_used(), *out);
     keep_settings(doc.root(), *out);
     reader.kept().finish(doc.root(), nullptr, nullptr, *out);

@@ -1851,10 +1851,17 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     });
     xml.open("draw:frame").attr("presentation:class", "notes").attr("draw:layer", "layout");
     if (empty) xml.attr("presentation:placeholder", "true");
-    // placed from the page's size as it reads back
-    const double width = written(m_width), height = written(m_height);
-    xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
-    xml.attr("svg:width", pt(width * 0.8)).attr("svg:height", pt(height * 0.4));
+    // where it was read while its text and the slides' size are as read, else placed from the page's size as
+    // it reads back
+    if (std::vector<std::string> at = keep::notes_frame_place(*notes, utf16_to_utf8(tx::frame_text(*frame)), m_width,
+                                                               m_height);
+        !at.empty()) {
+        xml.attr("svg:x", at[0]).attr("svg:y", at[1]).attr("svg:width", at[2]).attr("svg:height", at[3]);
+    } else {
+        const double width = written(m_width), height = written(m_height);
+        xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
+        xml.attr("svg:width", pt(width * 0.8)).attr("svg:height", pt(height * 0.4));
+    }
     xml.open("draw:text-box");
     text_body(xml, *frame);
     xml.close().close().close();
@@ -1868,7 +1875,15 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     fill::Fill background = own_format ? fill::effective_fill(*own_format) : fill::Fill{};
     if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group)
         props += fill_properties(fill::page_background(slide), page_frame());
-    if (!model::get_or(slide, field::ShowMasterShapes, true)) props += " presentation:background-objects-visible=\"false\"";
+    // the master's background as read: shown, or not (while the page's own is still the paper's white it then took)
+    const std::string background_shown = ox::kept::noted(slide, kNotedBackgroundVisible);
+    if (background_shown == "true" ||
+        (background_shown == "false" && background.kind == fill::FillKind::solid &&
+         background.colour == fill::Argb{255, 255, 255, 255}))
+        props += " presentation:background-visible=\"" + background_shown + "\"";
+    const bool master_shapes = model::get_or(slide, field::ShowMasterShapes, true);
+    if (!master_shapes || !ox::kept::noted(slide, kNotedMasterShapesVisible).empty())
+        props += std::string(" presentation:background-objects-visible=\"") + (master_shapes ? "true" : "false") + "\"";
     // a page's footer and date are its declarations' where they show what they showed when read, its
     // number its master's where it is the one its master lent it; else each is a shape of its own
     std::map<std::string, std::string> declared;  // kind -> the declaration named
