@@ -8,6 +8,7 @@
 #include <string>
 
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/relationships_scan.h"
 #include "standin.h"
 
 namespace ox = velmora::standin::ooxml;
@@ -172,6 +173,9 @@ TEST(Package, TargetsResolveInsideThePackageOnly) {
         {"/ppt/slides/slide1.xml", "/ppt/media/a.png", "/ppt/media/a.png"},
         {"/ppt/slides/slide1.xml", "./media/../x.xml", "/ppt/slides/x.xml"},
         {"/", "ppt/presentation.xml", "/ppt/presentation.xml"},
+        {"/ppt/slides/slide1.xml", "media//a.png#frame", "/ppt/slides/media/a.png"},
+        {"/ppt/slides/slide1.xml", "../../ppt/../x.xml", "/x.xml"},
+        {"/ppt/slides/slide1.xml", "../../..", nullptr},
         {"/ppt/slides/slide1.xml", "../../../etc/passwd", nullptr},
         {"/ppt/slides/slide1.xml", "..\\..\\evil.xml", nullptr},
         {"/ppt/slides/slide1.xml", "C:/evil.xml", nullptr},
@@ -356,6 +360,92 @@ TEST(Package, XmlWriterEscapesAndReaderFindsByNamespace) {
     for (int i = 0; i < 300; ++i) deep += "<a>";
     for (int i = 0; i < 300; ++i) deep += "</a>";
     EXPECT_THROW(ox::XmlDocument(bytes(deep), "deep.xml"), DotNetException);
+}
+
+namespace {
+
+// A relationships part's Relationship elements as the tree reader gives
+// their attributes (or "corrupt"), and as the scanner does (or "declined").
+std::string relationships_in_tree(const std::string& part) {
+    try {
+        ox::XmlDocument doc(bytes(part), "a.rels");
+        ox::XmlNode root = doc.root();
+        if (!root.is(ox::ns::rels, "Relationships")) return "not relationships";
+        std::string out;
+        for (ox::XmlNode r : root.children(ox::ns::rels, "Relationship"))
+            for (const char* name : {"Id", "Type", "Target", "TargetMode"})
+                out += std::string(name) + (r.attr(name) ? "=" + *r.attr(name) : " none") + ";";
+        return out;
+    } catch (const DotNetException&) {
+        return "corrupt";
+    }
+}
+std::string relationships_scanned(const std::string& part) {
+    auto scanned = ox::scan_relationships(bytes(part));
+    if (!scanned) return "declined";
+    std::string out;
+    for (const ox::ScannedRelationship& r : *scanned)
+        for (auto [name, value] : {std::pair{"Id", r.id}, {"Type", r.type}, {"Target", r.target}, {"TargetMode", r.target_mode}})
+            out += std::string(name) + (value ? "=" + std::string(*value) : " none") + ";";
+    return out;
+}
+
+}  // namespace
+
+TEST(Package, RelationshipPartsScanAsTheTreeReadsThemOrDecline) {
+    const std::string open = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    const std::string rel = "<Relationship Id=\"rId1\" Type=\"http://t/slide\" Target=\"slides/slide1.xml\"/>";
+    const std::string plain = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n" + open + rel +
+                              "<Relationship TargetMode=\"External\" Target=\"https://e.com/?a=b>c\" Id=\"rId2\" Type=\"h\"/></Relationships>";
+    struct Case {
+        std::string part;
+        bool scanned;
+    } cases[] = {
+        {plain, true},
+        {open + "</Relationships>", true},
+        {"<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'/>", true},
+        {"<?xml version='1.0'?>\n" + open + "\n <Relationship\tId = 'a' Type=\"x'y\" Target=\"\"\n/>\n</Relationships >\n", true},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>" + open + "<Relationship/><Relationship Id=\"x\"/></Relationships>", true},
+        {"<?xml version=\"1.0\" standalone=\"no\" ?>" + open + rel + "</Relationships>", true},
+        // left to the tree reader: what it would alter, refuse or read otherwise
+        {"\xEF\xBB\xBF" + open + rel + "</Relationships>", false},
+        {" <?xml version=\"1.0\"?>" + open + "</Relationships>", false},
+        {"<?xml version=\"1.1\"?>" + open + "</Relationships>", false},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + "</Relationships>", false},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\" version=\"1.0\"?>" + open + "</Relationships>", false},
+        {"<?xml-stylesheet href=\"a\"?>" + open + "</Relationships>", false},
+        {"<!-- c -->" + open + "</Relationships>", false},
+        {"<Relationships/>", false},
+        {"<Relationships xmlns=\"http://other\"/>", false},
+        {"<r:Relationships xmlns:r=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>", false},
+        {"<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\" a=\"b\"/>", false},
+        {open + "<Relationship Id=\"a&amp;b\" Type=\"t\" Target=\"x\"/></Relationships>", false},
+        {open + "<Relationship Id=\"a\tb\" Type=\"t\" Target=\"x\"/></Relationships>", false},
+        {open + "<Relationship Id=\"\xC3\xA9\" Type=\"t\" Target=\"x\"/></Relationships>", false},
+        {open + "<Relationship Id=\"a<b\" Type=\"t\" Target=\"x\"/></Relationships>", false},
+        {open + "<Relationship Id=\"a\" Id=\"b\" Type=\"t\" Target=\"x\"/></Relationships>", false},
+        {open + "<Relationship Id=\"a\"Type=\"t\" Target=\"x\"/></Relationships>", false},
+        {open + "<Relationship Id=\"a\" Kind=\"k\" Type=\"t\" Target=\"x\"/></Relationships>", false},
+        {open + "<Relationship Id=\"a\" Type=\"t\" Target=\"x\"></Relationship></Relationships>", false},
+        {open + "<Relationships/></Relationships>", false},
+        {open + "<Other/></Relationships>", false},
+        {open + "text</Relationships>", false},
+        {open + "<![CDATA[ ]]></Relationships>", false},
+        {open + rel + "</Relationships><!-- after -->", false},
+        {open + rel + "</Relationships>" + std::string(1, '\0'), false},
+        {open + rel + "</Relationship>", false},
+        {open + rel, false},
+    };
+    for (const Case& c : cases) {
+        const std::string scanned = relationships_scanned(c.part);
+        EXPECT_EQ(scanned != "declined", c.scanned) << c.part;
+        if (scanned != "declined") {
+            EXPECT_EQ(scanned, relationships_in_tree(c.part)) << c.part;
+        }
+    }
+    // no cut of a sound part is read as one
+    for (std::size_t cut = 0; cut < plain.size(); ++cut)
+        EXPECT_EQ(relationships_scanned(plain.substr(0, cut)), "declined") << cut;
 }
 
 namespace {

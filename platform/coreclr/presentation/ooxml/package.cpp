@@ -1,5 +1,6 @@
 // Open Packaging Conventions over libzip.
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/relationships_scan.h"
 
 #include <zip.h>
 #include <zlib.h>
@@ -45,6 +46,20 @@ std::vector<std::string> segments_of(std::string_view path) {
     return out;
 }
 
+// Calls `each` with every segment of `path` between slashes, in order (an
+// empty one before a leading slash, after a trailing one); stops at the
+// first it answers false to, and says whether none did.
+template <class Each>
+bool all_segments(std::string_view path, const Each& each) {
+    for (std::size_t at = 0; at <= path.size();) {
+        std::size_t slash = path.find('/', at);
+        if (slash == std::string_view::npos) slash = path.size();
+        if (!each(path.substr(at, slash - at))) return false;
+        at = slash + 1;
+    }
+    return true;
+}
+
 std::string folder_of(std::string_view part) {
     std::size_t slash = part.rfind('/');
     return slash == std::string_view::npos ? std::string("/") : std::string(part.substr(0, slash + 1));
@@ -63,9 +78,7 @@ bool sound_entry_name(std::string_view name) {
     if (name.empty() || name.front() == '/') return false;
     for (char c : name)
         if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
-    for (const std::string& segment : segments_of(name))
-        if (segment.empty() || segment == "." || segment == "..") return false;
-    return true;
+    return all_segments(name, [](std::string_view segment) { return !segment.empty() && segment != "." && segment != ".."; });
 }
 
 Bytes relationships_xml(const std::vector<Relationship>& list, std::string_view source) {
@@ -126,20 +139,23 @@ std::optional<std::string> resolve_target(std::string_view source, std::string_v
     if (target.empty()) return std::nullopt;
     std::size_t hash = target.find('#');
     if (hash != std::string_view::npos) target = target.substr(0, hash);
-    std::string joined = target.front() == '/' ? std::string(target) : folder_of(source) + std::string(target);
-    std::vector<std::string> out;
-    for (const std::string& segment : segments_of(std::string_view(joined).substr(1))) {
-        if (segment.empty() || segment == ".") continue;
+    std::string joined = !target.empty() && target.front() == '/' ? std::string(target) : folder_of(source) + std::string(target);
+    std::vector<std::string_view> out;  // into `joined`
+    out.reserve(8);
+    const bool within = all_segments(std::string_view(joined).substr(1), [&](std::string_view segment) {
+        if (segment.empty() || segment == ".") return true;
         if (segment == "..") {
-            if (out.empty()) return std::nullopt;
+            if (out.empty()) return false;
             out.pop_back();
-            continue;
+            return true;
         }
         out.push_back(segment);
-    }
-    if (out.empty()) return std::nullopt;
+        return true;
+    });
+    if (!within || out.empty()) return std::nullopt;
     std::string name;
-    for (const std::string& segment : out) name += "/" + segment;
+    name.reserve(joined.size());
+    for (std::string_view segment : out) name.append("/").append(segment);
     if (!sound_entry_name(std::string_view(name).substr(1))) return std::nullopt;
     return name;
 }
@@ -938,13 +954,9 @@ const PackageReader::State::Relationships& PackageReader::State::relationships_o
     Relationships read;
     std::string rels_part = relationships_part_of(source);
     if (auto data = reader.find_part(rels_part)) {
-        XmlDocument doc(*data, rels_part);
-        XmlNode root = doc.root();
-        if (!root.is(ns::rels, "Relationships")) corrupt_package("the part " + rels_part + " is damaged");
-        for (XmlNode r : root.children(ns::rels, "Relationship")) {
-            auto id = r.attr(prop::Id), type = r.attr(prop::Type), target = r.attr("Target");
+        auto add = [&](const auto& id, const auto& type, const auto& target, const auto& mode) {
             if (!id || !type || !target) corrupt_package("a relationship of " + rels_part + " is incomplete");
-            Relationship entry{*id, *type, *target, r.attr("TargetMode").value_or("") == "External"};
+            Relationship entry{std::string(*id), std::string(*type), std::string(*target), mode && *mode == "External"};
             if (!entry.external) {
                 // A target that leaves the package is kept as no target at all.
                 auto resolved = resolve_target(source, *target);
@@ -952,6 +964,17 @@ const PackageReader::State::Relationships& PackageReader::State::relationships_o
             }
             read.by_id.emplace(entry.id, read.list.size());
             read.list.push_back(std::move(entry));
+        };
+        if (auto scanned = scan_relationships(*data)) {
+            charge_markup(*data, rels_part);  // as the tree reader's parse is charged
+            read.list.reserve(scanned->size());
+            for (const ScannedRelationship& r : *scanned) add(r.id, r.type, r.target, r.target_mode);
+        } else {
+            XmlDocument doc(*data, rels_part);
+            XmlNode root = doc.root();
+            if (!root.is(ns::rels, "Relationships")) corrupt_package("the part " + rels_part + " is damaged");
+            for (XmlNode r : root.children(ns::rels, "Relationship"))
+                add(r.attr(prop::Id), r.attr(prop::Type), r.attr("Target"), r.attr("TargetMode"));
         }
     }
     return relationships.emplace(std::move(key), std::move(read)).first->second;

@@ -1535,6 +1535,8 @@ void check_markup(const Bytes& data, std::string_view part_name, const std::func
     refuse_unread(part_name, check.doctype, well_formed, check.deepest);
 }
 
+void charge_markup(const Bytes& data, std::string_view part_name) { charge_part(data, part_name); }
+
 bool names_markup_compatibility(const Bytes& data) {
     std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     return text.find(kMarkupCompatibility) != std::string_view::npos;
