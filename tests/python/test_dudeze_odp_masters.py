@@ -390,6 +390,64 @@ class BulletsSavedAgainTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual(F.paragraph_bullets(data), read, "save %d" % (save + 1))
 
 
+def q(prefix, name):
+    return "{%s}%s" % (F.NS[prefix], name)
+
+
+def resaved_content(data, change=None):
+    """The root of content.xml of the ODP velmora saves of `data`, after `change(deck)`."""
+    deck = dudeze.Presentation(io.BytesIO(data))
+    if change:
+        change(deck)
+    out = io.BytesIO()
+    deck.save(out, dudeze.export.SaveFormat.ODP)
+    del deck
+    with zipfile.ZipFile(io.BytesIO(out.getvalue())) as package:
+        return ET.fromstring(package.read("content.xml"))
+
+
+def pages_shown(data, change=None):
+    """[(background-visible, background-objects-visible)] of each page's style in the ODP velmora saves of
+    `data`, after `change(deck)`."""
+    root = resaved_content(data, change)
+    styles = {style.get(q("style", "name")): style.find(q("style", "drawing-page-properties"))
+              for style in root.iter(q("style", "style")) if style.get(q("style", "family")) == "drawing-page"}
+    shown = []
+    for page in root.iter(q("draw", "page")):
+        props = styles.get(page.get(q("draw", "style-name")))
+        shown.append(tuple(None if props is None else props.get(q("presentation", name))
+                           for name in ("background-visible", "background-objects-visible")))
+    return shown
+
+
+class PagesResavedAsReadTest(velmora_support.LiveHandlesTestCase):
+    """What each page's style says of its master's background and shapes, and where its notes frame stands,
+    written back as read, and as the page shows it after a change."""
+
+    def test_pages_written_showing_what_they_showed(self):
+        both = ("true", "true")
+        def shapes_shown(deck):
+            deck.dudeze[2].show_master_shapes = True
+            deck.dudeze[0].show_master_shapes = False
+        for name, change, expected in (
+                ("as read", None, [both, (None, None), (None, "false"), ("false", None), both, both]),
+                ("master shapes set", shapes_shown,
+                 [("true", "false"), (None, None), (None, "true"), ("false", None), both, both])):
+            with self.subTest(name):
+                self.assertEqual(pages_shown(masters_deck().encode(), change), expected)
+
+    def test_notes_frames_where_they_stood_while_their_text_is_as_read(self):
+        def renoted(deck):
+            deck.dudeze[1].notes_slide_manager.notes_slide.notes_text_frame.text = "Say it again"
+        root = resaved_content(layouts_deck().encode(), renoted)
+        places = [[frame.get(q("svg", name)) for name in ("x", "y", "width", "height")]
+                  for page in root.iter(q("draw", "page")) for frame in page.find(q("presentation", "notes"))
+                  if frame.get(q("presentation", "class")) == "notes"]
+        as_read = ["2.1cm", "14.1cm", "16.8cm", "13.4cm"]
+        self.assertEqual(places[:1] + places[2:], [as_read] * (len(LAYOUTS) - 1))
+        self.assertNotEqual(places[1], as_read)
+
+
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)
 class LayoutsAndNotesResavedTest(velmora_support.LiveHandlesTestCase):
     """velmora's PPTX of the layouts deck, as LibreOffice opens it again."""
@@ -417,7 +475,6 @@ class LayoutsAndNotesResavedTest(velmora_support.LiveHandlesTestCase):
             layout = re.search(r"slideLayouts/(slideLayout\d+\.xml)", rels).group(1)
             types.append(re.search(r'<p:sldLayout[^>]* type="(\w+)"', parts["ppt/slideLayouts/" + layout]).group(1))
         self.assertEqual(types, ["title", "obj", "twoObj", "titleOnly", "blank", "vertTitleAndTx", "vertTx", "blank"])
-        q = lambda prefix, name: "{%s}%s" % (F.NS[prefix], name)
         described = {layout.get(q("style", "name")): [p.get(q("presentation", "object")) for p in layout]
                      for layout in self.root.iter(q("style", "presentation-page-layout"))}
         pages = list(self.root.iter(q("draw", "page")))

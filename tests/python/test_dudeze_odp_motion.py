@@ -1,7 +1,8 @@
 """Slide show transitions and animations of OpenDocument presentations: a page's transition (its drawing-page
-style's smil:type, subtype and direction, speed and advance) and its main sequence of effects (anim:par of
-LibreOffice's presets aimed at shapes by id) read into the slide's transition and timeline, written back as read
-while they hold, written in LibreOffice's form once changed, and carried into a PPTX save."""
+style's smil:type, subtype and direction, speed and advance) and its main and interactive sequences of effects
+(anim:par of LibreOffice's presets aimed at shapes and paragraphs by id, motion paths) read into the slide's
+transition and timeline, written back as read while they hold, written in LibreOffice's form once changed, and
+carried into a PPTX save."""
 import io
 import re
 import tempfile
@@ -13,7 +14,7 @@ import fodp_support as fodp
 import office_support
 import test_dudeze_libreoffice_decks as lodecks
 import velmora_support
-from fodp_support import NS, page, page_style, title
+from fodp_support import NS, custom_shape, glued, graphic_style, page, page_style, title
 from test_dudeze_export_odp import FORMATS, saved_with_callback
 
 DRAW, PRESENTATION, SMIL, ANIM = (NS[p] for p in ("draw", "presentation", "smil", "anim"))
@@ -306,6 +307,152 @@ class LibreOfficeReadsBackTest(velmora_support.LiveHandlesTestCase):
         for n, (a, b) in enumerate(zip(shown(theirs), shown(ours))):
             with self.subTest(page=n + 1):
                 self.assertEqual(b, a)
+
+
+def aimed_deck():
+    """A shape that moves along a path, an effect on the second paragraph of another, and a shape a click on
+    which shows a third, in LibreOffice's form."""
+    automatic = page_style() + graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#ff8000"')
+
+    def shape(shape_id, kind, at, words, paragraphs=""):
+        made = custom_shape(kind, at, "gr1", text=words)
+        made = made.replace("<draw:enhanced", paragraphs + "<draw:enhanced", 1)
+        return glued(made, shape_id) if shape_id else made
+
+    def effect(klass, preset, inner):
+        return ('<anim:par smil:begin="0s" smil:fill="hold" presentation:node-type="on-click" presentation:preset-class='
+                '"%s" presentation:preset-id="%s">%s</anim:par>' % (klass, preset, inner))
+
+    def group(begin, inner):
+        return '<anim:par smil:begin="%s"><anim:par smil:begin="0s">%s</anim:par></anim:par>' % (begin, inner)
+    shown = ('<anim:set smil:begin="0s" smil:dur="0.001s" smil:fill="hold" smil:targetElement="%s" '
+             'smil:attributeName="visibility" smil:to="visible"/>')
+    motion = ('<anim:animateMotion smil:dur="2s" smil:fill="hold" smil:targetElement="id1" smil:additive="sum" '
+              'svg:path="M 0 0 L 0.25 0.125"/>')
+    timing = ('<anim:par presentation:node-type="timing-root"><anim:seq presentation:node-type="main-sequence">'
+              + group("indefinite", effect("motion-path", "ooo-motionpath-custom", motion))
+              + group("indefinite", effect("entrance", "ooo-entrance-appear", shown % "id2"))
+              + '</anim:seq><anim:seq smil:begin="id3.click" smil:end="id3.click" '
+              'presentation:node-type="interactive-sequence">'
+              + group("0s", effect("entrance", "ooo-entrance-appear", shown % "id4")) + '</anim:seq></anim:par>')
+    body = (title("Aimed") + shape("id1", "ellipse", (2, 5, 4, 3), "Moves")
+            + shape(None, "rectangle", (12, 5, 8, 4), "", '<text:p>First</text:p>'
+                    '<text:p xml:id="id2" text:id="id2">Second</text:p>')
+            + shape("id3", "rectangle", (2, 12, 4, 2), "Click") + shape("id4", "star5", (12, 12, 3, 3), "Shown")
+            + timing)
+    return fodp.document([page(1, body)], automatic)
+
+
+def aims(deck):
+    """The first slide's effects: (sequence's trigger text, type, class, duration, target text, paragraph, path)."""
+    slide = deck.dudeze[0]
+    found = []
+    sequences = [(None, slide.timeline.main_sequence)] + [(s.trigger_shape.text_frame.text, s)
+                                                          for s in slide.timeline.interactive_sequences]
+    for trigger, sequence in sequences:
+        for effect in sequence:
+            shape = effect.target_shape
+            paragraphs = list(shape.text_frame.paragraphs)
+            paragraph = next((n for n, p in enumerate(paragraphs) if effect in sequence.get_effects_by_paragraph(p)),
+                             None)
+            path = [(c.command_type, [(round(p.x, 3), round(p.y, 3)) for p in c.points])
+                    for b in effect.behaviors if hasattr(b, "path") and b.path is not None for c in b.path]
+            found.append((trigger, effect.type, effect.preset_class_type, round(effect.timing.duration, 3),
+                          shape.text_frame.text, paragraph, path))
+    return found
+
+
+class AimedEffectsTest(velmora_support.LiveHandlesTestCase):
+    """A motion path, an effect on one paragraph and an interactive sequence read into the model, written from it
+    once another effect changes, and carried into a PPTX save."""
+
+    def expected(self):
+        """What aims() gives of the deck, beside the durations."""
+        from velmora.dudeze import animation as an
+        cmd = an.MotionCommandPathType
+        entrance = int(an.EffectPresetClassType.ENTRANCE)
+        return [(None, int(an.EffectType.PATH_USER), int(an.EffectPresetClassType.PATH), "Moves", None,
+                 [(int(cmd.MOVE_TO), [(0, 0)]), (int(cmd.LINE_TO), [(0.25, 0.125)]), (int(cmd.END), [])]),
+                (None, int(an.EffectType.APPEAR), entrance, "First\rSecond", 1, []),
+                ("Click", int(an.EffectType.APPEAR), entrance, "Shown", None, [])]
+
+    def test_read_kept_and_written_once_another_changes(self):
+        from velmora import dudeze
+        source = aimed_deck()
+        with dudeze.Presentation(io.BytesIO(source.encode())) as deck:
+            got = aims(deck)
+            self.assertEqual([g[:3] + g[4:] for g in got], self.expected())
+            self.assertEqual(got[0][3], 2.0)
+            once = saved(deck, "ODP")
+            deck.dudeze[0].timeline.main_sequence[0].timing.duration = 3
+            changed = saved(deck, "ODP")
+            pptx = saved(deck, "PPTX")
+            del deck
+        self.assertEqual(len(list(timing_roots(content(once))[0].iter())), len(list(timing_roots(ET.fromstring(
+            source))[0].iter())))
+        root = content(changed)
+        kinds = [(s.get("{%s}node-type" % PRESENTATION), s.get("{%s}begin" % SMIL))
+                 for s in timing_roots(root)[0].findall("{%s}seq" % ANIM)]
+        ids = shape_ids(root)
+        self.assertEqual([(k, ids.get((b or "").replace(".click", ""), b)) for k, b in kinds],
+                         [("main-sequence", None), ("interactive-sequence", "Click")])
+        paths = [m.get("{%s}path" % NS["svg"]) for m in root.iter("{%s}animateMotion" % ANIM)]
+        self.assertEqual(paths, ["M 0 0 L 0.25 0.125"])
+        with dudeze.Presentation(io.BytesIO(changed)) as back:
+            self.assertEqual(aims(back), [got[0][:3] + (3.0,) + got[0][4:], got[1], got[2]])
+            del back
+        with zipfile.ZipFile(io.BytesIO(pptx)) as package:
+            first = package.read("ppt/slides/slide1.xml").decode()
+        self.assertIn('presetClass="path"', first)
+        self.assertIn('path="M 0 0 L 0.25 0.125', first)
+        self.assertIn('<p:pRg st="1" end="1"/>', first)
+        self.assertIn('nodeType="interactiveSeq"', first)
+
+
+def pptx_effects(data):
+    """The first slide's effects: (sequence's node type, presetClass, presetID, paragraph, motion path)."""
+    p = "{http://schemas.openxmlformats.org/presentationml/2006/main}"
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        root = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+    found = []
+    for sequence in root.iter(p + "seq"):
+        kind = sequence.find(p + "cTn").get("nodeType")
+        for node in sequence.iter(p + "cTn"):
+            if node.get("presetClass"):
+                ranges = [r.get("st") for r in node.iter(p + "pRg")]
+                paths = [m.get("path") for m in node.iter(p + "animMotion")]
+                found.append((kind, node.get("presetClass"), node.get("presetID"), ranges[0] if ranges else None,
+                              paths[0] if paths else None))
+    return found
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LibreOfficeAimedEffectsTest(velmora_support.LiveHandlesTestCase):
+    """LibreOffice carries velmora's ODP save of the aimed effects, two changed, to PPTX as it carries the deck
+    itself; velmora's own PPTX save holds the same effects."""
+
+    def test_libreoffice_reads_the_changed_save_as_the_deck(self):
+        import os
+        from velmora import dudeze
+        with tempfile.TemporaryDirectory() as folder:
+            source, = fodp.sources_written({"aimed": aimed_deck}, folder)
+            with dudeze.Presentation(io.BytesIO(aimed_deck().encode())) as deck:
+                # both written from the model
+                deck.dudeze[0].timeline.main_sequence[0].timing.duration = 3
+                deck.dudeze[0].timeline.main_sequence[1].timing.trigger_delay_time = 0.25
+                os.makedirs(os.path.join(folder, "ours"))
+                with open(os.path.join(folder, "ours", "ours.odp"), "wb") as out:
+                    out.write(saved(deck, "ODP"))
+                pptx = saved(deck, "PPTX")
+                del deck
+            theirs, = office_support.convert(source, to="pptx", folder=folder)
+            ours, = office_support.convert(os.path.join(folder, "ours", "ours.odp"), to="pptx",
+                                           folder=os.path.join(folder, "back"))
+            with open(theirs, "rb") as a, open(ours, "rb") as b:
+                theirs, ours = pptx_effects(a.read()), pptx_effects(b.read())
+        self.assertEqual(len(theirs), 3)
+        self.assertEqual(ours, theirs)
+        self.assertEqual(pptx_effects(pptx), theirs)
 
 
 # The page transitions of the model's types: (smil:type, subtype, reverse).

@@ -341,6 +341,11 @@ inline constexpr const char* kNotedTextStyle = "odf/text-style";
 // noted on the presentation for an ODP save to write back.
 inline constexpr const char* kNotedSettings = "odf/settings";
 
+// What a page's style said of its master's background and shapes (presentation:background-visible,
+// presentation:background-objects-visible: "true", "false"), noted on the page for an ODP save to write back.
+inline constexpr const char* kNotedBackgroundVisible = "odf/background-visible";
+inline constexpr const char* kNotedMasterShapesVisible = "odf/background-objects-visible";
+
 // A tiled fill image's reference points (draw:fill-image-ref-point) by row and column: the point of the box
 // and of a tile laid on each other.
 inline constexpr const char* kTileReferencePoints[3][3] = {

@@ -33,6 +33,7 @@ constexpr const char* kNotedMasterNotes = "odf/master-notes";   // on a master: 
 constexpr const char* kNotedNotesStyle = "odf/notes-style";     // on a master: its notes presentation style
 constexpr const char* kNotedDeclarations = "odf/declarations";  // kind, name, markup
 constexpr const char* kNotedDeclared = "odf/declared";          // on a slide: kind, name, what the shape showed
+constexpr const char* kNotedNotesFrame = "odf/notes-frame";  // on a notes slide: x, y, width, height, guard
 constexpr char kRecord = '\x1e', kField = '\x1f';
 // In a notes page's pattern: a style reference, kStart, its kind, kField, what it names, kEnd.
 constexpr char kStart = '\x1c', kEnd = '\x1d';
@@ -251,6 +252,48 @@ std::string StylesWritten::declarations() const {
         for (const auto& [key, markup] : m_declarations)
             if (key.rfind(std::string(kind) + kField, 0) == 0 && m_used.count(key)) out += markup;
     return out;
+}
+
+namespace {
+
+std::string size_of(double width, double height) {
+    char size[64];
+    std::snprintf(size, sizeof size, "%.3f %.3f", width, height);
+    return size;
+}
+
+const char* const kPlaceAttributes[] = {"x", "y", "width", "height"};
+
+}  // namespace
+
+void notes_frame(const XmlNode& frame, gen::GenObject& notes, const std::string& text) {
+    std::string out;
+    for (const char* local : kPlaceAttributes) {
+        auto value = frame.attr(local, ns::svg);
+        if (!value || value->empty()) return;
+        out += *value + kRecord;
+    }
+    ox::kept::note(notes, kNotedNotesFrame, out + text);
+}
+
+void notes_frames_sized(gen::GenObject& presentation) {
+    double width = 0, height = 0;
+    model::slide_size(presentation, width, height);
+    Gen slides = model::get(presentation, field::Dudeze);
+    for (const Gen& slide : slides ? model::objects(*slides) : std::vector<Gen>{}) {
+        Gen manager = model::get(*slide, field::NotesSlideManager);
+        Gen notes = manager ? model::get(*manager, field::NotesSlide) : nullptr;
+        const std::string noted = notes ? ox::kept::noted(*notes, kNotedNotesFrame) : std::string();
+        if (split(noted, kRecord).size() == 5) ox::kept::note(*notes, kNotedNotesFrame, noted + kRecord + size_of(width, height));
+    }
+}
+
+std::vector<std::string> notes_frame_place(const gen::GenObject& notes, const std::string& text, double width,
+                                           double height) {
+    std::vector<std::string> records = split(ox::kept::noted(notes, kNotedNotesFrame), kRecord);
+    if (records.size() != 6 || records[4] != text || records[5] != size_of(width, height)) return {};
+    records.resize(4);
+    return records;
 }
 
 }  // namespace velmora::standin::presentation::odf::keep

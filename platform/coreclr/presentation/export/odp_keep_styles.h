@@ -28,6 +28,14 @@ void declarations_kept(const ooxml::XmlNode& presentation_body, gen::GenObject& 
 // them show (`footer`, `date`; null where it shows none), and what the page number it lent shows (`number`).
 void page_declarations(const ooxml::XmlNode& node, gen::GenObject& slide, const gen::GenObject* footer,
                        const gen::GenObject* date, const gen::GenObject* number);
+// The place of the notes frame `frame` of notes page `notes`, kept while its text (`text`) and the slides'
+// size stay as read; `notes_frames_sized` then notes the size, once the presentation's is read.
+void notes_frame(const ooxml::XmlNode& frame, gen::GenObject& notes, const std::string& text);
+void notes_frames_sized(gen::GenObject& presentation);
+// The kept place of `notes`' frame for its text and the slides' size (`width`, `height`, points):
+// [svg:x, svg:y, svg:width, svg:height] as read, else empty (the writer places it).
+std::vector<std::string> notes_frame_place(const gen::GenObject& notes, const std::string& text, double width,
+                                           double height);
 
 // Writing.
 class StylesWritten {

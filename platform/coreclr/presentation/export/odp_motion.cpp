@@ -20,6 +20,7 @@
 #include "presentation/model/transition.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/kept_xml.h"
+#include "presentation/ooxml/pptx_time_nodes.h"
 #include "gen_model_keys.h"
 #include "presentation/model/fields.h"
 
@@ -307,7 +308,10 @@ struct Token {
 };
 constexpr Token kClasses[] = {{"entrance", fx::EffectPresetClassType::Entrance},
                               {"exit", fx::EffectPresetClassType::Exit},
-                              {"emphasis", fx::EffectPresetClassType::Emphasis}};
+                              {"emphasis", fx::EffectPresetClassType::Emphasis},
+                              {"motion-path", fx::EffectPresetClassType::Path}};
+// The preset of a motion along a path of the effect's own (each motion path preset is read as one).
+constexpr const char* kOwnPath = "ooo-motionpath-custom";
 constexpr Token kTriggers[] = {{"on-click", fx::EffectTriggerType::OnClick},
                                {"with-previous", fx::EffectTriggerType::WithPrevious},
                                {"after-previous", fx::EffectTriggerType::AfterPrevious}};
@@ -322,6 +326,7 @@ constexpr Token kSubtypes[] = {
 };
 
 std::optional<int64_t> type_of_preset(int64_t klass, const std::string& id) {
+    if (klass == fx::EffectPresetClassType::Path) return fx::EffectType::PathUser;
     if (klass == fx::EffectPresetClassType::Emphasis) {
         for (const Preset& p : kEmphases)
             if (id == p.entrance) return p.type;
@@ -333,6 +338,7 @@ std::optional<int64_t> type_of_preset(int64_t klass, const std::string& id) {
 }
 
 const char* preset_of_type(int64_t klass, int64_t type) {
+    if (klass == fx::EffectPresetClassType::Path) return type == fx::EffectType::PathUser ? kOwnPath : nullptr;
     if (klass == fx::EffectPresetClassType::Emphasis) {
         for (const Preset& p : kEmphases)
             if (type == p.type) return p.entrance;
@@ -381,6 +387,30 @@ std::optional<double> longest(const XmlNode& node, int depth = 0) {
 
 std::string noted_id(const gen::GenObject& shape) { return ox::kept::noted(shape, kNotedId); }
 
+// The path of an effect's first motion behaviour (null: none).
+Gen motion_path(const gen::GenObject& effect) {
+    Gen behaviors = model::get(effect, field::Behaviors);
+    for (const Gen& b : behaviors ? model::objects(*behaviors) : std::vector<Gen>{})
+        if (b && b->type_name() == "Velmora.Dudeze.Animation.MotionEffect")
+            if (Gen path = model::get(*b, field::Path)) return path;
+    return nullptr;
+}
+
+// A motion path as svg:path holds it: the commands without the end one.
+std::string svg_path(const gen::GenObject& path) {
+    std::string text = ox::parts::timing::motion_path_text(path);
+    for (std::size_t at; (at = text.find(" E")) != std::string::npos && (at + 2 == text.size() || text[at + 2] == ' ');)
+        text.erase(at, 2);
+    if (text == "E") text.clear();
+    return text;
+}
+
+// What an effect animates: its paragraph where it has one, else its shape (null: neither).
+Gen aim_of(const gen::GenObject& effect) {
+    if (Gen paragraph = an::target_paragraph(effect)) return paragraph;
+    return an::target_shape(effect);
+}
+
 // What the model holds of an effect, to tell whether it is as read: its type, subtype, class, trigger, timing
 // and its target's id.
 std::string effect_digest(const gen::GenObject& effect, const std::string& target) {
@@ -396,6 +426,7 @@ std::string effect_digest(const gen::GenObject& effect, const std::string& targe
                       std::to_string(number_at(timing.get(), prop::TriggerType).value_or(-1)) + " " +
                       real(prop::Duration) + " " + real(prop::TriggerDelayTime) + " " + target;
     if (an::target_paragraph(effect)) out += " paragraph";
+    if (Gen path = motion_path(effect)) out += " path " + svg_path(*path);
     return out;
 }
 
@@ -404,20 +435,27 @@ Gen main_sequence(gen::GenObject& slide) {
     return timeline ? model::get(*timeline, field::MainSequence) : nullptr;
 }
 
-std::size_t interactive_count(gen::GenObject& slide) {
+std::vector<Gen> interactive_sequences(gen::GenObject& slide) {
     Gen timeline = model::get(slide, field::Timeline);
     Gen sequences = timeline ? model::get(*timeline, field::InteractiveSequences) : nullptr;
-    return sequences ? an::sequences_of(*sequences).size() : 0;
+    return sequences ? an::sequences_of(*sequences) : std::vector<Gen>{};
 }
 
 // The page's transition and effects as the model holds them, their shapes by the ids they are written with.
 std::string timing_digest(gen::GenObject& slide, const std::function<std::string(const gen::GenObject&)>& id_of) {
-    std::string out = transition_digest(slide) + "|" + std::to_string(interactive_count(slide));
-    if (Gen sequence = main_sequence(slide))
-        for (const Gen& effect : an::effects_of(*sequence)) {
-            Gen shape = an::target_shape(*effect);
-            out += "|" + effect_digest(*effect, shape ? id_of(*shape) : std::string());
+    std::string out = transition_digest(slide);
+    auto effects = [&](gen::GenObject& sequence) {
+        for (const Gen& effect : an::effects_of(sequence)) {
+            Gen aim = aim_of(*effect);
+            out += "|" + effect_digest(*effect, aim ? id_of(*aim) : std::string());
         }
+    };
+    if (Gen sequence = main_sequence(slide)) effects(*sequence);
+    for (const Gen& sequence : interactive_sequences(slide)) {
+        Gen trigger = model::get(*sequence, field::TriggerShape);
+        out += "|on " + (trigger ? id_of(*trigger) : std::string());
+        effects(*sequence);
+    }
     return out;
 }
 
@@ -503,8 +541,111 @@ void read_transition(const XmlNode& props, gen::GenObject& slide) {
     ox::kept::note(slide, kNotedTransition, transition_digest(slide) + "\n" + kept);
 }
 
+namespace {
+
+// What a page's effects are aimed at by id.
+struct Aims {
+    const std::map<std::string, Gen>& shapes;
+    const Paragraphs& paragraphs;
+};
+
+// A motion path effect's behaviour: its anim:animateMotion's path and duration (false: none the model holds).
+bool read_motion(const XmlNode& node, gen::GenObject& effect) {
+    XmlNode motion = node.child(ns::anim, "animateMotion");
+    std::optional<std::string> text = motion ? motion.attr("path", ns::svg) : std::nullopt;
+    if (!text) return false;
+    Gen path = gen::make_object("Velmora.Dudeze.Animation.MotionPath");
+    // ended as a package's path is
+    if (!ox::parts::timing::read_motion_path(*text + " E", *path) || path->item_count() < 2) return false;
+    Gen behavior = gen::make_object("Velmora.Dudeze.Animation.MotionEffect");
+    model::set(*behavior, field::Path, ObjectPtr(path));
+    if (std::optional<double> duration = clock_seconds(motion.attr("dur", ns::smil)))
+        model::set(*model::collection(*behavior, prop::Timing, an::kTiming), field::Duration, *duration);
+    model::collection(effect, prop::Behaviors, an::kBehaviors)->add_item(ObjectPtr(behavior));
+    return true;
+}
+
+// The effects of a sequence's click groups (anim:par of steps of effects) into `sequence`.
+void read_effects(const XmlNode& part, gen::GenObject& sequence, const Aims& aims,
+                  const std::function<void(const std::string&)>& warn) {
+    for (const XmlNode& group : part.children(ns::anim, "par")) {
+        bool first_of_group = true;
+        for (const XmlNode& step : group.children(ns::anim, "par")) {
+            bool first_of_step = true;
+            for (const XmlNode& node : step.children(ns::anim, "par")) {
+                int64_t trigger = first_of_group ? fx::EffectTriggerType::OnClick
+                                  : first_of_step ? fx::EffectTriggerType::AfterPrevious
+                                                  : fx::EffectTriggerType::WithPrevious;
+                first_of_group = first_of_step = false;
+                trigger = member_of(kTriggers, node.attr("node-type", ns::presentation).value_or("")).value_or(trigger);
+                std::optional<int64_t> klass = member_of(kClasses, node.attr("preset-class", ns::presentation).value_or(""));
+                std::optional<int64_t> type =
+                    klass ? type_of_preset(*klass, node.attr("preset-id", ns::presentation).value_or("")) : std::nullopt;
+                if (!type) {
+                    warn("animation effects of a preset not known are kept, not read");
+                    continue;
+                }
+                const std::string id = target_of(node);
+                an::Target aim;
+                if (auto shape = aims.shapes.find(id); shape != aims.shapes.end()) {
+                    aim.shape = shape->second;
+                } else if (auto text = aims.paragraphs.find(id); text != aims.paragraphs.end() && text->second.first) {
+                    std::vector<Gen> paragraphs = an::paragraphs_of_shape(*text->second.first);
+                    if (text->second.second < paragraphs.size()) {
+                        aim.shape = text->second.first;
+                        aim.paragraph = paragraphs[text->second.second];
+                        ox::kept::note(*aim.paragraph, kNotedId, id);
+                    }
+                }
+                if (!aim.shape) {
+                    warn("animation effects of a part of a shape or of no shape are kept, not read");
+                    continue;
+                }
+                if (*klass == fx::EffectPresetClassType::Path && !node.child(ns::anim, "animateMotion")) {
+                    warn("motion path effects without a path are kept, not read");
+                    continue;
+                }
+                int64_t subtype = member_of(kSubtypes, node.attr("preset-sub-type", ns::presentation).value_or(""))
+                                      .value_or(fx::EffectSubtype::None);
+                Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(*type), static_cast<int32_t>(subtype),
+                                            static_cast<int32_t>(trigger));
+                if (model::get_or(*effect, field::PresetClassType, 0) != *klass)
+                    model::set(*effect, field::PresetClassType, *klass);
+                if (Gen timing = model::get(*effect, field::Timing)) {
+                    if (std::optional<double> duration = longest(node)) model::set(*timing, field::Duration, *duration);
+                    if (std::optional<double> delay = clock_seconds(node.attr("begin", ns::smil)))
+                        model::set(*timing, field::TriggerDelayTime, *delay);
+                }
+                if (*klass == fx::EffectPresetClassType::Path && !read_motion(node, *effect))
+                    warn("motion paths other than a path of lines and curves are kept, not read");
+                ox::kept::note(*effect, kNotedEffect, effect_digest(*effect, id) + "\n" + node.marked_markup(nullptr, nullptr));
+            }
+        }
+    }
+}
+
+void paragraphs_in(const XmlNode& node, const Gen& shape, Paragraphs& paragraphs, std::size_t& count, int depth) {
+    for (const XmlNode& child : node.children()) {
+        if (child.is(ns::text, "p") || child.is(ns::text, "h")) {
+            std::optional<std::string> id = child.attr("id", kXml);
+            if (!id) id = child.attr("id", ns::text);
+            if (id) paragraphs.emplace(*id, std::pair<Gen, std::size_t>(shape, count));
+            ++count;
+        } else if (depth < 64 && !child.is(ns::presentation, "notes") && child.namespace_uri() != ns::anim) {
+            paragraphs_in(child, shape, paragraphs, count, depth + 1);
+        }
+    }
+}
+
+}  // namespace
+
+void note_paragraphs(const XmlNode& node, const Gen& shape, Paragraphs& paragraphs) {
+    std::size_t count = 0;
+    paragraphs_in(node, shape, paragraphs, count, 0);
+}
+
 void read_timing(const XmlNode& page, gen::GenObject& slide, const std::map<std::string, Gen>& by_id,
-                 const std::function<void(const std::string&)>& warn) {
+                 const Paragraphs& paragraphs, const std::function<void(const std::string&)>& warn) {
     std::optional<std::string> page_id = page.attr("id", kXml);
     if (!page_id) page_id = page.attr("id", ns::draw);
     if (page_id) ox::kept::note(slide, kNotedId, *page_id);
@@ -512,53 +653,28 @@ void read_timing(const XmlNode& page, gen::GenObject& slide, const std::map<std:
     for (const XmlNode& child : page.children(ns::anim, "par"))
         if (child.attr("node-type", ns::presentation).value_or("") == "timing-root") root = child;
     if (!root) return;
+    const Aims aims{by_id, paragraphs};
     for (const XmlNode& part : root.children()) {
         std::string kind = part.attr("node-type", ns::presentation).value_or("");
         if (part.is(ns::anim, "par") && part.child(ns::anim, "transitionFilter")) continue;  // the page's transition
-        if (!part.is(ns::anim, "seq") || kind != "main-sequence") {
-            warn("animation sequences other than the main one are kept, not read");
+        Gen timeline;
+        if (part.is(ns::anim, "seq") && (kind == "main-sequence" || kind == "interactive-sequence"))
+            timeline = model::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
+        if (timeline && kind == "main-sequence") {
+            read_effects(part, *model::collection(*timeline, prop::MainSequence, an::kSequence), aims, warn);
             continue;
         }
-        Gen timeline = model::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
-        Gen sequence = model::collection(*timeline, prop::MainSequence, an::kSequence);
-        for (const XmlNode& group : part.children(ns::anim, "par")) {
-            bool first_of_group = true;
-            for (const XmlNode& step : group.children(ns::anim, "par")) {
-                bool first_of_step = true;
-                for (const XmlNode& node : step.children(ns::anim, "par")) {
-                    int64_t trigger = first_of_group ? fx::EffectTriggerType::OnClick
-                                      : first_of_step ? fx::EffectTriggerType::AfterPrevious
-                                                      : fx::EffectTriggerType::WithPrevious;
-                    first_of_group = first_of_step = false;
-                    trigger = member_of(kTriggers, node.attr("node-type", ns::presentation).value_or("")).value_or(trigger);
-                    std::optional<int64_t> klass = member_of(kClasses, node.attr("preset-class", ns::presentation).value_or(""));
-                    std::optional<int64_t> type =
-                        klass ? type_of_preset(*klass, node.attr("preset-id", ns::presentation).value_or(""))
-                              : std::nullopt;
-                    if (!type) {
-                        warn("animation effects of a preset not known are kept, not read");
-                        continue;
-                    }
-                    auto target = by_id.find(target_of(node));
-                    if (target == by_id.end() || !target->second) {
-                        warn("animation effects of a part of a shape or of no shape are kept, not read");
-                        continue;
-                    }
-                    int64_t subtype = member_of(kSubtypes, node.attr("preset-sub-type", ns::presentation).value_or(""))
-                                          .value_or(fx::EffectSubtype::None);
-                    Gen effect = an::add_effect(*sequence, an::Target{target->second}, static_cast<int32_t>(*type),
-                                                static_cast<int32_t>(subtype), static_cast<int32_t>(trigger));
-                    if (model::get_or(*effect, field::PresetClassType, 0) != *klass)
-                        model::set(*effect, field::PresetClassType, *klass);
-                    if (Gen timing = model::get(*effect, field::Timing)) {
-                        if (std::optional<double> duration = longest(node)) model::set(*timing, field::Duration, *duration);
-                        if (std::optional<double> delay = clock_seconds(node.attr("begin", ns::smil)))
-                            model::set(*timing, field::TriggerDelayTime, *delay);
-                    }
-                    ox::kept::note(*effect, kNotedEffect, effect_digest(*effect, target->first) + "\n" + node.marked_markup(nullptr, nullptr));
-                }
-            }
+        // an interactive sequence begins with a click on its shape ("<id>.click")
+        const std::string begin = part.attr("begin", ns::smil).value_or("");
+        const std::size_t dot = begin.rfind(".click");
+        auto trigger = timeline && dot != std::string::npos && dot + 6 == begin.size() ? by_id.find(begin.substr(0, dot))
+                                                                                       : by_id.end();
+        if (trigger == by_id.end() || !trigger->second) {
+            warn("animation sequences other than the main one and those a click on a shape begins are kept, not read");
+            continue;
         }
+        Gen sequences = model::collection(*timeline, prop::InteractiveSequences, an::kSequences);
+        read_effects(part, *an::sequence_of_trigger(*sequences, trigger->second), aims, warn);
     }
     auto id_of = [](const gen::GenObject& shape) { return noted_id(shape); };
     ox::kept::note(slide, kNotedTiming, timing_digest(slide, id_of) + "\n" + root.marked_markup(nullptr, nullptr));
@@ -597,8 +713,23 @@ bool has_timing(gen::GenObject& slide) {
     if (!ox::kept::noted(slide, kNotedTiming).empty()) return true;
     Gen transition = model::get(slide, field::DudezEhowTransition);
     if (transition && row_of(*transition)) return true;
-    Gen sequence = main_sequence(slide);
-    return sequence && !an::effects_of(*sequence).empty();
+    return !animated(slide).empty();
+}
+
+std::vector<Gen> animated(gen::GenObject& slide) {
+    std::vector<Gen> out;
+    auto effects = [&](gen::GenObject& sequence) {
+        for (const Gen& effect : an::effects_of(sequence))
+            if (Gen aim = aim_of(*effect)) out.push_back(aim);
+    };
+    if (Gen sequence = main_sequence(slide)) effects(*sequence);
+    for (const Gen& sequence : interactive_sequences(slide)) {
+        std::size_t before = out.size();
+        effects(*sequence);
+        if (Gen trigger = model::get(*sequence, field::TriggerShape); trigger && out.size() > before)
+            out.push_back(trigger);
+    }
+    return out;
 }
 
 namespace {
@@ -638,6 +769,10 @@ void write_effect(XmlWriter& xml, gen::GenObject& effect, const std::string& tar
             xml.open("anim:transitionFilter").attr("smil:dur", dur).attr("smil:targetElement", target)
                 .attr("smil:type", "fade").attr("smil:subtype", "crossfade").attr("smil:mode", "out").close();
         visibility("hidden", type == fx::EffectType::Appear ? "0s" : dur);
+    } else if (klass == fx::EffectPresetClassType::Path) {
+        Gen path = motion_path(effect);
+        xml.open("anim:animateMotion").attr("smil:dur", dur).attr("smil:fill", "hold").attr("smil:targetElement", target)
+            .attr("smil:additive", "sum").attr("svg:path", path ? svg_path(*path) : std::string("M 0 0")).close();
     } else if (type == fx::EffectType::Spin) {
         xml.open("anim:animateTransform").attr("smil:dur", dur).attr("smil:fill", "hold").attr("smil:targetElement", target)
             .attr("smil:by", "360").attr("smil:attributeName", "transform").attr("svg:type", "rotate").close();
@@ -656,22 +791,35 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
         xml.raw(in_document(kept));
         return;
     }
-    if (interactive_count(slide) > 0) warn("interactive animation sequences are not written");
     Gen transition = model::get(slide, field::DudezEhowTransition);
     const SmilTransition* row = transition ? row_of(*transition) : nullptr;
-    Gen sequence = main_sequence(slide);
-    // the effects of presets OpenDocument holds, on shapes written with ids
-    std::vector<std::pair<Gen, std::string>> effects;
-    for (const Gen& effect : sequence ? an::effects_of(*sequence) : std::vector<Gen>{}) {
-        Gen shape = an::target_shape(*effect);
-        const std::string target = shape && !an::target_paragraph(*effect) ? id_of(*shape) : std::string();
-        if (target.empty() || !preset_of_type(model::get_or(*effect, field::PresetClassType, 0),
-                                              model::get_or(*effect, of::Animation::Effect::Type, 0)))
-            warn("animation effects of types or targets OpenDocument's presets do not hold are not written");
-        else
-            effects.emplace_back(effect, target);
+    // the effects of presets OpenDocument holds, on shapes and paragraphs written with ids
+    using Effects = std::vector<std::pair<Gen, std::string>>;
+    auto written = [&](const Gen& sequence) {
+        Effects effects;
+        for (const Gen& effect : sequence ? an::effects_of(*sequence) : std::vector<Gen>{}) {
+            Gen aim = aim_of(*effect);
+            const std::string target = aim ? id_of(*aim) : std::string();
+            if (target.empty() || !preset_of_type(model::get_or(*effect, field::PresetClassType, 0),
+                                                  model::get_or(*effect, of::Animation::Effect::Type, 0)))
+                warn("animation effects of types or targets OpenDocument's presets do not hold are not written");
+            else
+                effects.emplace_back(effect, target);
+        }
+        return effects;
+    };
+    const Effects main = written(main_sequence(slide));
+    std::vector<std::pair<std::string, Effects>> interactive;
+    for (const Gen& sequence : interactive_sequences(slide)) {
+        Gen trigger = model::get(*sequence, field::TriggerShape);
+        const std::string id = trigger ? id_of(*trigger) : std::string();
+        Effects effects = written(sequence);
+        if (id.empty() && !effects.empty())
+            warn("interactive animation sequences of a shape not on their page are not written");
+        else if (!effects.empty())
+            interactive.emplace_back(id, std::move(effects));
     }
-    if (!row && effects.empty()) return;
+    if (!row && main.empty() && interactive.empty()) return;
     xml.open("anim:par").attr("presentation:node-type", "timing-root");
     if (row) {
         const char* dur = "2s";
@@ -686,30 +834,41 @@ void write_timing(XmlWriter& xml, gen::GenObject& slide, const std::string& page
         xml.close().close();
     }
     // click groups: an on-click effect opens one, an after-previous effect a step after the last, a
-    // with-previous effect joins its step
-    bool opened = false, any = false;
-    double step_start = 0, step_end = 0;
-    for (const auto& [effect, target] : effects) {
-        Gen timing = model::get(*effect, field::Timing);
-        int64_t trigger = number_at(timing.get(), prop::TriggerType).value_or(fx::EffectTriggerType::OnClick);
-        const double length = (timing ? model::get_or(*timing, field::Duration, 0.5) : 0.5) +
-                              (timing ? model::get_or(*timing, field::TriggerDelayTime, 0.0) : 0.0);
-        if (!any) xml.open("anim:seq").attr("presentation:node-type", "main-sequence"), any = true;
-        if (trigger == fx::EffectTriggerType::OnClick || !opened) {
-            if (opened) xml.close().close();
-            xml.open("anim:par").attr("smil:begin", "indefinite").open("anim:par").attr("smil:begin", "0s");
-            opened = true, step_start = 0, step_end = length;
-        } else if (trigger == fx::EffectTriggerType::AfterPrevious) {
-            xml.close();
-            step_start = step_end, step_end = step_start + length;
-            xml.open("anim:par").attr("smil:begin", seconds_text(step_start) + "s");
-        } else {
-            step_end = std::max(step_end, step_start + length);
+    // with-previous effect joins its step; an interactive sequence's groups begin as it does
+    auto groups = [&](const Effects& effects, const char* group_begin) {
+        bool opened = false;
+        double step_start = 0, step_end = 0;
+        for (const auto& [effect, target] : effects) {
+            Gen timing = model::get(*effect, field::Timing);
+            int64_t trigger = number_at(timing.get(), prop::TriggerType).value_or(fx::EffectTriggerType::OnClick);
+            const double length = (timing ? model::get_or(*timing, field::Duration, 0.5) : 0.5) +
+                                  (timing ? model::get_or(*timing, field::TriggerDelayTime, 0.0) : 0.0);
+            if (trigger == fx::EffectTriggerType::OnClick || !opened) {
+                if (opened) xml.close().close();
+                xml.open("anim:par").attr("smil:begin", group_begin).open("anim:par").attr("smil:begin", "0s");
+                opened = true, step_start = 0, step_end = length;
+            } else if (trigger == fx::EffectTriggerType::AfterPrevious) {
+                xml.close();
+                step_start = step_end, step_end = step_start + length;
+                xml.open("anim:par").attr("smil:begin", seconds_text(step_start) + "s");
+            } else {
+                step_end = std::max(step_end, step_start + length);
+            }
+            write_effect(xml, *effect, target, trigger);
         }
-        write_effect(xml, *effect, target, trigger);
+        if (opened) xml.close().close();
+    };
+    if (!main.empty()) {
+        xml.open("anim:seq").attr("presentation:node-type", "main-sequence");
+        groups(main, "indefinite");
+        xml.close();
     }
-    if (opened) xml.close().close();
-    if (any) xml.close();
+    for (const auto& [trigger, effects] : interactive) {
+        xml.open("anim:seq").attr("smil:begin", trigger + ".click").attr("smil:end", trigger + ".click");
+        xml.attr("presentation:node-type", "interactive-sequence");
+        groups(effects, "0s");
+        xml.close();
+    }
     xml.close();
 }
 

@@ -314,6 +314,7 @@ private:
     // The page's shapes by their draw:id or xml:id, and its connectors' glued ends,
     // joined once the page is read.
     std::map<std::string, Gen> m_by_id;
+    motion::Paragraphs m_paragraphs;  // the page's paragraphs read with ids
     struct Glue {
         Gen connector;
         const char* shape_name;
@@ -2150,6 +2151,7 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
         if (list.item_count() > before) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
             if (child.attr("text-style-name", ns::draw)) ox::kept::note(*model::objects(list).back(), kNotedTextStyle, "1");
+            motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         }
         std::optional<std::string> id = child.attr("id", ns::draw);
         if (!id) id = child.attr("id", "http://www.w3.org/XML/1998/namespace");
@@ -2231,8 +2233,10 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
     Gen list = model::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     m_glues.clear();
     m_by_id.clear();
+    m_paragraphs.clear();
     shapes(node, *list, 0);
-    motion::read_timing(node, *slide, m_by_id, [this](const std::string& what) { warn(what); });
+    motion::read_timing(node, *slide, m_by_id, m_paragraphs, [this](const std::string& what) { warn(what); });
+    m_paragraphs.clear();
     join_glued();
     m_layout_type.reset();
     if (XmlNode notes = node.child(ns::presentation, "notes")) this->notes(notes, *slide);
@@ -2260,6 +2264,11 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     model::set(*notes_slide, field::NotesTextFrame, ObjectPtr(model::deep_copy(*text)));
     read->set_items({});
     ox::parts::keep_notes_placeholders(*notes_slide, placeholders);
+    for (const XmlNode& child : node.children(ns::draw, "frame"))
+        if (child.attr("class", ns::presentation).value_or("") == "notes") {
+            keep::notes_frame(child, *notes_slide, utf16_to_utf8(tx::frame_text(*text)));
+            break;
+        }
     if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {
         auto style = [&](const XmlNode& of) {
             auto found = m_styles.find(of.attr("style-name", ns::draw).value_or(""));
@@ -2539,6 +2548,7 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     reader.styles_of(content.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
+    keep::notes_frames_sized(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
     if (styles) {
         XmlNode styles_root = styles->root();
@@ -2568,6 +2578,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     reader.styles_of(doc.root());
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
+    keep::notes_frames_sized(*out);
     keep::styles_kept(doc.root(), reader.drawn_used(), *out);
     keep_settings(doc.root(), *out);
     reader.kept().finish(doc.root(), nullptr, nullptr, *out);

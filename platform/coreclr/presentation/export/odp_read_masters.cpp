@@ -440,6 +440,9 @@ void Masters::page(const XmlNode& props, gen::GenObject& slide, bool footer, boo
     }
     if (props.bool_attr("background-objects-visible", ns::presentation) == false)
         model::set(slide, field::ShowMasterShapes, false);
+    for (const auto& [attribute, place] : {std::pair{"background-visible", kNotedBackgroundVisible},
+                                           std::pair{"background-objects-visible", kNotedMasterShapesVisible}})
+        if (auto shown = props.bool_attr(attribute, ns::presentation)) ox::kept::note(slide, place, *shown ? "true" : "false");
     // the master's page number, date and footer shown: the page's own, under its shapes
     Gen layout = model::get(slide, field::LayoutSlide);
     auto master = layout ? m_master_of.find(layout.get()) : m_master_of.end();

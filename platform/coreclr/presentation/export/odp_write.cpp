@@ -1582,14 +1582,11 @@ void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
     if (page_tree) {
         m_glue_ids.clear(), m_kept_ids.clear();
         kept_ids(list, 0);
-        // the shapes the page's effects animate have ids too
+        // the shapes and paragraphs the page's effects animate or begin have ids too (a paragraph its own as read)
         if (owner && owner->type_name() == std::string("Velmora.Dudeze.Slide"))
-            if (Gen timeline = model::get(*owner, field::Timeline))
-                if (Gen sequence = model::get(*timeline, field::MainSequence))
-                    for (const Gen& effect : velmora::standin::animation::effects_of(*sequence))
-                        if (Gen target = velmora::standin::animation::target_shape(*effect);
-                            target && !m_kept_ids.count(target.get()))
-                            m_kept_ids.emplace(target.get(), taken_id({}, "anim"));
+            for (const Gen& target : motion::animated(const_cast<gen::GenObject&>(*owner)))
+                if (!m_kept_ids.count(target.get()))
+                    m_kept_ids.emplace(target.get(), taken_id(ox::kept::noted(*target, motion::kNotedId), "anim"));
         glue_targets(list, 0);
     }
     for (const Gen& item : items(list))
@@ -1788,8 +1785,10 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
             bullet ? ox::dml::int_value(*bullet, prop::Type).value_or(en::BulletType::None) : en::BulletType::None;
         int64_t depth = std::clamp<int64_t>(ox::dml::int_value(*effective, prop::Depth).value_or(0), 0, 8);
         if (kind == en::BulletType::Picture) warn("a picture bullet is not written");
+        const std::string id = written_id(*p);
         if (kind != en::BulletType::Symbol && kind != en::BulletType::Numbered) {
             xml.open("text:p");
+            if (!id.empty()) xml.attr("xml:id", id).attr("text:id", id);
             paragraph(xml, *p);
             xml.close();
             continue;
@@ -1830,6 +1829,7 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         xml.open("text:list").attr("text:style-name", m_styles->list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
+        if (!id.empty()) xml.attr("xml:id", id).attr("text:id", id);
         paragraph(xml, *p, &own);
         xml.close().close();
         for (int64_t level = 0; level < depth; ++level) xml.close().close();
@@ -1851,10 +1851,17 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     });
     xml.open("draw:frame").attr("presentation:class", "notes").attr("draw:layer", "layout");
     if (empty) xml.attr("presentation:placeholder", "true");
-    // placed from the page's size as it reads back
-    const double width = written(m_width), height = written(m_height);
-    xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
-    xml.attr("svg:width", pt(width * 0.8)).attr("svg:height", pt(height * 0.4));
+    // where it was read while its text and the slides' size are as read, else placed from the page's size as
+    // it reads back
+    if (std::vector<std::string> at = keep::notes_frame_place(*notes, utf16_to_utf8(tx::frame_text(*frame)), m_width,
+                                                               m_height);
+        !at.empty()) {
+        xml.attr("svg:x", at[0]).attr("svg:y", at[1]).attr("svg:width", at[2]).attr("svg:height", at[3]);
+    } else {
+        const double width = written(m_width), height = written(m_height);
+        xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
+        xml.attr("svg:width", pt(width * 0.8)).attr("svg:height", pt(height * 0.4));
+    }
     xml.open("draw:text-box");
     text_body(xml, *frame);
     xml.close().close().close();
@@ -1868,7 +1875,15 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     fill::Fill background = own_format ? fill::effective_fill(*own_format) : fill::Fill{};
     if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group)
         props += fill_properties(fill::page_background(slide), page_frame());
-    if (!model::get_or(slide, field::ShowMasterShapes, true)) props += " presentation:background-objects-visible=\"false\"";
+    // the master's background as read: shown, or not (while the page's own is still the paper's white it then took)
+    const std::string background_shown = ox::kept::noted(slide, kNotedBackgroundVisible);
+    if (background_shown == "true" ||
+        (background_shown == "false" && background.kind == fill::FillKind::solid &&
+         background.colour == fill::Argb{255, 255, 255, 255}))
+        props += " presentation:background-visible=\"" + background_shown + "\"";
+    const bool master_shapes = model::get_or(slide, field::ShowMasterShapes, true);
+    if (!master_shapes || !ox::kept::noted(slide, kNotedMasterShapesVisible).empty())
+        props += std::string(" presentation:background-objects-visible=\"") + (master_shapes ? "true" : "false") + "\"";
     // a page's footer and date are its declarations' where they show what they showed when read, its
     // number its master's where it is the one its master lent it; else each is a shape of its own
     std::map<std::string, std::string> declared;  // kind -> the declaration named

@@ -537,4 +537,8 @@ Gen read_behavior(const XmlNode& node, PartSource& source, const std::map<int64_
     return nullptr;
 }
 
+std::string motion_path_text(const gen::GenObject& path) { return path_text(path).first; }
+
+bool read_motion_path(std::string_view text, gen::GenObject& path) { return read_path(text, {}, path); }
+
 }  // namespace velmora::standin::ooxml::parts::timing

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,10 @@ void write_behaviors(XmlWriter& xml, const gen::GenObject& effect, BehaviorNodes
 // A behaviour of a p:childTnLst child (p:anim ... p:cmd); null when it is
 // none (warned when one of them cannot be read).
 Gen read_behavior(const XmlNode& node, PartSource& source, const std::map<int64_t, Gen>& shapes, Warnings& warn);
+
+// A motion path's commands as a path attribute ("M 0 0 L 0.25 0.5 E") and back (false: not one).
+std::string motion_path_text(const gen::GenObject& path);
+bool read_motion_path(std::string_view text, gen::GenObject& path);
 
 // The slide's audio and video frames that hold playback settings, written
 // as media time nodes of the timing root (pptx_media_nodes.cpp); a timing
