@@ -189,7 +189,7 @@ class SavedDocumentTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(len(list(pages[2].iter("{urn:oasis:names:tc:opendocument:xmlns:table:1.0}table"))), 1)
                 self.assertEqual(len(list(pages[2].iter("{%s}g" % DRAW))), 1)
                 turned = next(pages[2].iter("{%s}custom-shape" % DRAW))
-                self.assertRegex(turned.get("{%s}transform" % DRAW), r"^rotate\(-0\.5236\) translate\(")
+                self.assertRegex(turned.get("{%s}transform" % DRAW), r"^rotate \(-0\.5236\) translate \(")
 
     def test_loaded_back(self):
         for name in FORMATS:

@@ -883,13 +883,110 @@ class KeptFormsTest(velmora_support.LiveHandlesTestCase):
                          (["video/mp4"], ["Locked"], ["false"], ["true"], {"image/png"}))
 
 
+def kinds_deck():
+    """Drawing shapes of each element kind LibreOffice writes besides custom shapes, one of each a page: a line
+    running up, a polyline, a polygon turned, a path, a rectangle of round corners, an ellipse's arc and a
+    circle's section, a text box of a fixed least height."""
+    automatic = page_style(
+        graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4"')
+        + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#c9211e" svg:stroke-width="0.08cm"')
+        + graphic_style("gr3", 'draw:fill="none" draw:stroke="none"'))
+    shapes = [
+        '<draw:line draw:style-name="gr2" draw:layer="layout" svg:x1="2cm" svg:y1="12cm" svg:x2="10cm" svg:y2="4cm"/>',
+        '<draw:polyline draw:style-name="gr2" draw:layer="layout" %s svg:viewBox="0 0 6000 4000" '
+        'draw:points="0,4000 2000,0 4000,3000 6000,1000"/>' % box(12, 4, 6, 4),
+        '<draw:polygon draw:style-name="gr1" draw:layer="layout" svg:width="5cm" svg:height="4cm" '
+        'draw:transform="rotate (-0.3) translate (3cm 6cm)" svg:viewBox="0 0 5000 4000" '
+        'draw:points="0,4000 2500,0 5000,4000 2500,2500"/>',
+        '<draw:path draw:style-name="gr1" draw:layer="layout" %s svg:viewBox="0 0 6000 4000" '
+        'svg:d="M0 4000C1000 0 2500 0 3000 2000S5000 4000 6000 0Z"/>' % box(14, 6, 6, 4),
+        '<draw:rect draw:style-name="gr1" draw:layer="layout" %s draw:corner-radius="1cm"><text:p>Rounded'
+        '</text:p></draw:rect>' % box(3, 5, 8, 5),
+        '<draw:ellipse draw:style-name="gr2" draw:layer="layout" %s draw:kind="arc" draw:start-angle="30" '
+        'draw:end-angle="240"/>' % box(3, 5, 8, 6)
+        + '<draw:circle draw:style-name="gr1" draw:layer="layout" %s draw:kind="section" draw:start-angle="90" '
+          'draw:end-angle="0"><text:p>Section</text:p></draw:circle>' % box(14, 5, 6, 6),
+        '<draw:frame draw:style-name="gr3" draw:layer="layout" %s><draw:text-box fo:min-height="3cm"><text:p>A text '
+        'box of words</text:p></draw:text-box></draw:frame>' % box(4, 5, 12, 3),
+    ]
+    return fodp.document([page(n, shape) for n, shape in enumerate(shapes, 1)], automatic)
+
+
+# Each page of the kinds deck: the elements it holds. The first shape of each is moved; that of those whose
+# attributes hold for any size is resized too (an arc's angles are its frame's own; a corner radius is written anew).
+KINDS = ("line", "polyline", "polygon", "path", "rect", "ellipse circle", "frame text-box")
+RESIZED = {"line", "polyline", "polygon", "path", "rect", "frame text-box"}
+
+
+class ElementKindsTest(velmora_support.LiveHandlesTestCase):
+    """Drawing shapes read of lines, polylines, polygons, paths, rectangles, ellipses, circles and text boxes,
+    written by an ODP save as the element they were read of with its every attribute (the line's ends, the
+    points, the path, the corner radius, the kind of ellipse, the text box's least height) while their geometry
+    is as read, moved or resized; one given another shape type written as a custom shape."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from velmora import dudeze
+        cls.document = kinds_deck().encode()
+        with dudeze.Presentation(io.BytesIO(cls.document)) as deck:
+            cls.written = saved(deck, "ODP")
+            for slide, kinds in zip(deck.dudeze, KINDS):
+                shape = list(slide.shapes)[0]
+                shape.x += 20
+                if kinds in RESIZED:
+                    shape.width += 30
+                del shape
+            cls.moved = saved(deck, "ODP")
+            for slide in deck.dudeze:
+                list(slide.shapes)[0].shape_type = dudeze.ShapeType.HEXAGON
+            cls.changed = saved(deck, "ODP")
+            del deck
+
+    @staticmethod
+    def pages(data):
+        """Each page's drawing shapes, by their elements' local names."""
+        if not data.lstrip().startswith(b"<"):
+            data = zipfile.ZipFile(io.BytesIO(data)).read("content.xml")
+        draw = "{%s}" % fodp.NS["draw"]
+        return [[e.tag[len(draw):] for e in page if e.tag.startswith(draw) and e.get(fodp.q("presentation:class")) is None]
+                for page in ET.fromstring(data).iter(fodp.q("draw:page"))]
+
+    def test_written_as_the_element_read_with_its_attributes(self):
+        def body(data):
+            return entries("content.xml", ET.tostring(ET.fromstring(data).find(fodp.q("office:body"))))
+        original = body(self.document)
+        resaved = body(zipfile.ZipFile(io.BytesIO(self.written)).read("content.xml"))
+        for kinds in KINDS:
+            with self.subTest(kinds):
+                tags = {fodp.q("draw:" + kind) for kind in kinds.split()}
+                lost = collections.Counter({e: n for e, n in original.items() if e[0] in tags}) - resaved
+                self.assertFalse(lost, "\n" + report({"content.xml": lost}))
+
+    def test_moved_and_resized_kept_another_type_a_custom_shape(self):
+        read = self.pages(self.document)
+        self.assertEqual(self.pages(self.moved), read)
+        self.assertEqual(self.pages(self.changed), [["custom-shape"] + shapes[1:] for shapes in read])
+
+
+@unittest.skipUnless(office_support.DRAWN, office_support.DRAWN_WHY)
+class ElementKindsDrawnTest(office_support.DrawnFlatDocumentTestCase):
+    """The ODP save of the kinds deck drawn by LibreOffice as it draws the original."""
+    PREFIX = "velmora-odp-kinds-"
+    document = staticmethod(kinds_deck)
+
+    def test_odp_save_drawn_alike(self):
+        from velmora.dudeze import export
+        self.assert_resave_drawn_alike(list(KINDS), "kinds.odp", export.SaveFormat.ODP)
+
+
 class SavedAgainTest(velmora_support.LiveHandlesTestCase):
     """The flat documents, read by velmora, saved as ODP, read back and saved again: written alike (lengths
     derived from others, as list indents, arrowhead widths and outlines, curves' points and connectors' ends,
     are computed from what reads back)."""
 
     def test_odp_save_read_back_saves_again_alike(self):
-        for name, make in dict(DECKS, drifting=drifting_deck).items():
+        for name, make in dict(DECKS, drifting=drifting_deck, kinds=kinds_deck).items():
             if name in SAVED_AGAIN_WHY:
                 continue
             with self.subTest(name):

@@ -36,6 +36,7 @@
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_shape_extras.h"
+#include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_read_masters.h"
@@ -1823,6 +1824,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         named(*shape);
         graphic(node, *shape, true);
         if (name == "caption") keep_caption(node, *shape);
+        note_kind(node, *shape);
         if (drawn.fontwork && drawn.warp.empty()) warn("a fontwork shape read as its text");
         const bool worded = node.child(ns::text, "p") || node.child(ns::text, "list");
         if (drawn.fontwork && !worded) {
@@ -1873,6 +1875,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
+        if (name == "line") note_kind(node, *shape);
         if (name == "connector") {
             // a standard connector bent, a curve curved, lines straight
             std::string kind = node.attr("type", ns::draw).value_or("standard");
@@ -1909,6 +1912,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             m_masters.frame_style(node, cls, *shape);
             text_frame(node, *shape);
             text(box, *tx::ensure_frame(*shape), cls == "outline");
+            if (cls.empty()) note_kind(node, *shape);
             return;
         }
         if (XmlNode grid = node.child(ns::table, "table")) {

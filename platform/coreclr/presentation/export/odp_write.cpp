@@ -39,6 +39,7 @@
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_text_style.h"
+#include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/render/slide_raster.h"
@@ -219,6 +220,8 @@ private:
     std::size_t picture_index(const Bytes& data);
     void auto_shape(XmlWriter& xml, gen::GenObject& shape);
     bool caption(XmlWriter& xml, gen::GenObject& shape);
+    bool kind(XmlWriter& xml, gen::GenObject& shape);
+    void frame_names(XmlWriter& xml, const gen::GenObject& shape);
     void connector(XmlWriter& xml, gen::GenObject& shape);
     void glue_targets(const gen::GenObject& list, int depth);
     void kept_ids(const gen::GenObject& list, int depth);
@@ -339,12 +342,16 @@ void Writer::text_style_attribute(XmlWriter& xml, const gen::GenObject& shape) {
         xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", style));
 }
 
-void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
+void Writer::frame_names(XmlWriter& xml, const gen::GenObject& shape) {
     if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     if (std::string id = written_id(shape); !id.empty()) xml.attr("xml:id", id).attr("draw:id", id);
     text_style_attribute(xml, shape);
     layer_attributes(xml, shape);
+}
+
+void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
+    frame_names(xml, shape);
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     const std::string skew = noted_skew(shape);
@@ -357,7 +364,7 @@ void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const
     double a = turned ? rotation * M_PI / 180 : 0, c = std::cos(a), s = std::sin(a);
     double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
     double tx = cx - (f.width / 2 * c - f.height / 2 * s), ty = cy - (f.width / 2 * s + f.height / 2 * c);
-    xml.attr("draw:transform", skew + (turned ? "rotate(" + number(-a) + ") " : "") + "translate(" + pt(tx) + " " +
+    xml.attr("draw:transform", skew + (turned ? "rotate (" + number(-a) + ") " : "") + "translate (" + pt(tx) + " " +
                                    pt(ty) + ")");
 }
 
@@ -873,6 +880,38 @@ bool Writer::caption(XmlWriter& xml, gen::GenObject& shape) {
     return true;
 }
 
+// A shape read of a line, polyline, polygon, path, rectangle, ellipse, circle or text box as that element
+// again while its geometry is one the element holds.
+bool Writer::kind(XmlWriter& xml, gen::GenObject& shape) {
+    const KeptKind kept = kept_kind(shape);
+    if (kept.element.empty()) return false;
+    Gen frame = tx::frame_of(shape);
+    // a text box's words wrap: one unwrapped stays a custom shape
+    if (Gen effective = kept.text_box && frame ? tx::effective_of(*frame, prop::TextFrameFormat, tx::kTextFrameFormat,
+                                                                    tx::effective_frame)
+                                               : nullptr;
+        effective && !ox::dml::bool_value(*effective, prop::WrapText).value_or(true))
+        return false;
+    xml.open(kept.element).attr("draw:style-name", graphic_style(shape, kept.text_box));
+    if (kept.line) {
+        frame_names(xml, shape);
+        for (const auto& [name, at] : line_ends(shape)) xml.attr(name, pt(at));
+    } else {
+        frame_attributes(xml, shape, sh::frame_of(shape));
+    }
+    for (const auto& [name, value] : kept.attributes) xml.attr(name, value);
+    if (kept.text_box) {
+        xml.open("draw:text-box");
+        for (const auto& [name, value] : kept.box_attributes) xml.attr(name, value);
+        if (frame) text_body(xml, *frame);
+        xml.close();
+    } else if (frame) {
+        text_body(xml, *frame);
+    }
+    xml.close();
+    return true;
+}
+
 void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     Gen frame = tx::frame_of(shape);
@@ -886,6 +925,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         return;
     }
     if (caption(xml, shape)) return;
+    if (kind(xml, shape)) return;
     std::string modifiers;
     sh::FontworkPath text_path;
     // ODF mirrors a custom shape after turning it: mirrored once, it turns the other way
