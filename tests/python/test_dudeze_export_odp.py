@@ -561,7 +561,7 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
     def test_what_has_no_form_is_warned(self):
         deck = dudeze.Presentation()
         shapes = deck.dudeze[0].shapes
-        shapes.add_chart(dudeze.charts.ChartType.BUBBLE, 10, 10, 300, 200)
+        shapes.add_chart(dudeze.charts.ChartType.SURFACE_3D, 10, 10, 300, 200)
         shaded = shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 400, 10, 100, 100)
         shaded.fill_format.fill_type = dudeze.FillType.GRADIENT
         for position, colour in ((0.0, dudeze.PresetColor.RED), (0.5, dudeze.PresetColor.WHITE), (1.0, dudeze.PresetColor.BLUE)):

@@ -107,6 +107,9 @@ const OdfType kTypes[] = {
     {en::ChartType::Radar, "radar"},
     {en::ChartType::RadarWithMarkers, "radar", false, none, false, true},
     {en::ChartType::FilledRadar, "filled-radar"},
+    {en::ChartType::Bubble, "bubble"},
+    {en::ChartType::HighLowClose, "stock"},
+    {en::ChartType::OpenHighLowClose, "stock"},
 };
 
 const OdfType* odf_type(int64_t type) {
@@ -264,13 +267,32 @@ std::string own_fill(const ChartFills& fills, const Gen& fill_format, std::initi
     return listed(fills.properties(*fill_format));
 }
 
+// Classes whose series stand on the same category and value axes, so one chart holds them mixed.
+bool mixable(const std::string& cls) { return cls == "bar" || cls == "line" || cls == "area"; }
+
+// A series' own type as an OpenDocument chart: the chart's, or one of a class mixable with it (null: none).
+const OdfType* series_type(const OdfType& chart_type, const gen::GenObject& series) {
+    const OdfType* own = odf_type(ox::dml::int_value(series, prop::Type).value_or(chart_type.type));
+    if (own == &chart_type) return own;
+    if (!own || own->three_d != chart_type.three_d || !mixable(own->cls) || !mixable(chart_type.cls)) return nullptr;
+    return own;
+}
+
+// A stock chart's series between the model's order (an open, then high, low, close) and the file's (an open, then
+// low, high, close): the high and low swapped, each way.
+template <typename T>
+void stock_order(std::vector<T>& series) {
+    std::size_t high = series.size() >= 4 ? 1 : 0;
+    if (series.size() >= high + 2) std::swap(series[high], series[high + 1]);
+}
+
 }  // namespace
 
 bool chart_holdable(const gen::GenObject& chart) {
-    int64_t type = type_of_chart(chart);
-    if (!odf_type(type)) return false;
+    const OdfType* t = odf_type(type_of_chart(chart));
+    if (!t) return false;
     for (const Gen& s : series_of(chart))
-        if (ox::dml::int_value(*s, prop::Type).value_or(type) != type) return false;
+        if (!series_type(*t, *s)) return false;
     return true;
 }
 
@@ -278,13 +300,17 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
                           const std::function<void(const std::string&)>& warn) {
     auto& chart = const_cast<gen::GenObject&>(shape);
     const OdfType& t = *odf_type(type_of_chart(chart));
-    bool scatter = std::string_view(t.cls) == "scatter";
+    bool scatter = std::string_view(t.cls) == "scatter", bubble = std::string_view(t.cls) == "bubble";
+    // series of x and y values (and bubble sizes) of their own, in as many columns each; others a column each
+    bool xy = scatter || bubble;
+    int32_t per = scatter ? 2 : bubble ? 3 : 1;
     bool pie = std::string_view(t.cls) == "circle" || std::string_view(t.cls) == "ring";
     Gen data = model::get(chart, field::ChartData);
     std::vector<Gen> series = series_of(chart);
+    if (std::string_view(t.cls) == "stock") stock_order(series);
     std::vector<Gen> categories = data ? model::objects(*model::collection(*data, prop::Categories, ch::kCategories)) : std::vector<Gen>{};
     std::vector<std::vector<Gen>> points;
-    std::size_t rows = scatter ? 0 : categories.size();
+    std::size_t rows = xy ? 0 : categories.size();
     for (const Gen& s : series) {
         Gen list = model::get(*s, field::DataPoints);
         points.push_back(list ? model::objects(*list) : std::vector<Gen>{});
@@ -396,7 +422,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         xml.open("chart:legend").attr("chart:legend-position", position).close();
     }
     int32_t last_row = static_cast<int32_t>(rows);
-    int32_t columns = static_cast<int32_t>(scatter ? 2 * series.size() : series.size() + 1);
+    int32_t columns = static_cast<int32_t>(xy ? per * series.size() : series.size() + 1);
     xml.open("chart:plot-area").attr("chart:style-name", "PA");
     if (view) {
         // the direction it is seen from, and the up of the view at right angles to it
@@ -419,7 +445,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
             xml.attr("dr3d:distance", camera.substr(second + 1));
         }
     }
-    if (!scatter && !series.empty()) {
+    if (!xy && !series.empty()) {
         xml.attr("table:cell-range-address", range_address(0, 0, last_row, columns - 1));
         xml.attr("chart:data-source-has-labels", "both");
     }
@@ -432,7 +458,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
             text_p(xml, text_of(model::property(*held, prop::Title).get()));
             xml.close();
         }
-        if (std::string_view(dimension) == "x" && !scatter && rows > 0)
+        if (std::string_view(dimension) == "x" && !xy && rows > 0)
             xml.open("chart:categories").attr("table:cell-range-address", range_address(1, 0, last_row, 0)).close();
         // major gridlines where the axis shows them (the value axis' unless it says otherwise)
         bool value_axis = std::string_view(dimension) == "y";
@@ -442,13 +468,20 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     };
     axis("x", prop::HorizontalAxis);
     if (!pie) axis("y", prop::VerticalAxis);
+    // a value axis of its own for the series on the second axis
+    auto secondary = [&](std::size_t i) { return !pie && model::get(*series[i], field::PlotOnSecondAxis); };
+    bool seconded = false;
+    for (std::size_t i = 0; i < series.size(); ++i) seconded = seconded || secondary(i);
+    if (seconded) xml.open("chart:axis").attr("chart:dimension", "y").attr("chart:name", "secondary-y").close();
     for (std::size_t i = 0; i < series.size(); ++i) {
-        int32_t column = static_cast<int32_t>(scatter ? 2 * i + 1 : i + 1);
-        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + t.cls);
+        int32_t column = static_cast<int32_t>(xy ? per * i + per - 1 : i + 1);
+        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + series_type(t, *series[i])->cls);
+        if (secondary(i)) xml.attr("chart:attached-axis", "secondary-y");
         if (rows > 0) xml.attr("chart:values-cell-range-address", range_address(1, column, last_row, column));
         xml.attr("chart:label-cell-address", range_address(0, column, 0, column));
-        if (scatter && rows > 0)
-            xml.open("chart:domain").attr("table:cell-range-address", range_address(1, column - 1, last_row, column - 1)).close();
+        // a bubble's y values, then its x values; a scatter's x values
+        for (int32_t k = per - 1; xy && rows > 0 && k >= 1; --k)
+            xml.open("chart:domain").attr("table:cell-range-address", range_address(1, column - k, last_row, column - k)).close();
         // the points in runs: one of its own style, or as many as follow without one
         for (std::size_t k = 0; k < rows;) {
             std::size_t run = 1;
@@ -476,7 +509,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     xml.close().close();
     xml.open("table:table-header-rows").open("table:table-row");
     for (std::size_t i = 0; i < series.size(); ++i) {
-        if (scatter || i == 0) table_cell(xml, gs::Value{});
+        for (int32_t k = xy ? per - 1 : (i == 0 ? 1 : 0); k > 0; --k) table_cell(xml, gs::Value{});
         Gen name = model::property(*series[i], prop::Name);
         table_cell(xml, name ? gs::Value(ch::text_of_value(ch::chart_value_now(*name))) : gs::Value(std::u16string()));
     }
@@ -485,11 +518,13 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     xml.open("table:table-rows");
     for (std::size_t r = 0; r < rows; ++r) {
         xml.open("table:table-row");
-        if (!scatter) table_cell(xml, r < categories.size() ? ch::category_value(*categories[r]) : gs::Value{});
+        if (!xy) table_cell(xml, r < categories.size() ? ch::category_value(*categories[r]) : gs::Value{});
         for (std::size_t i = 0; i < series.size(); ++i) {
             gen::GenObject* point = r < points[i].size() ? points[i][r].get() : nullptr;
-            if (scatter) table_cell(xml, point ? slot_value(*point, prop::XValue) : gs::Value{});
-            table_cell(xml, point ? slot_value(*point, scatter ? prop::YValue : prop::Value) : gs::Value{});
+            std::vector<const char*> slots = {prop::Value};
+            if (scatter) slots = {prop::XValue, prop::YValue};
+            if (bubble) slots = {prop::YValue, prop::XValue, prop::BubbleSize};
+            for (const char* slot : slots) table_cell(xml, point ? slot_value(*point, slot) : gs::Value{});
         }
         xml.close();
     }
@@ -738,6 +773,9 @@ void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& c
         ox::kept::note(*rotation, kNotedCamera, std::to_string(seen) + " " + *focal + " " + *distance);
 }
 
+// A secondary axis (the model holds the primary axes' settings alone).
+bool second_axis(const XmlNode& axis) { return axis.attr("name", kChartNs).value_or("").rfind("secondary", 0) == 0; }
+
 }  // namespace
 
 std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const ChartFillReader& fills,
@@ -763,15 +801,24 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     read.symbols = first_props && first_props.attr("symbol-type", kChartNs).value_or("none") != "none";
     read.lines = !(first_graphic && first_graphic.attr("stroke", ns::draw).value_or("") == "none");
     read.exploded = first_props && first_props.attr("pie-offset", kChartNs).value_or("0") != "0";
-    // the best match: the class first, then as many telling settings as agree
-    const OdfType* best = nullptr;
-    int best_score = -1;
-    for (const OdfType& t : kTypes) {
-        if (cls != t.cls) continue;
-        int score = (t.vertical == read.vertical) * 8 + (t.stacking == read.stacking) * 8 + (t.three_d == read.three_d) * 4 +
-                    (t.symbols == read.symbols) * 2 + (t.lines == read.lines) * 2 + (t.spline == read.spline) * 2 +
-                    (t.exploded == read.exploded) * 2;
-        if (score > best_score) best_score = score, best = &t;
+    // the best match of a class: as many telling settings as agree
+    auto best_of = [&read](const std::string& of) {
+        const OdfType* found = nullptr;
+        int found_score = -1;
+        for (const OdfType& t : kTypes) {
+            if (of != t.cls) continue;
+            int score = (t.vertical == read.vertical) * 8 + (t.stacking == read.stacking) * 8 + (t.three_d == read.three_d) * 4 +
+                        (t.symbols == read.symbols) * 2 + (t.lines == read.lines) * 2 + (t.spline == read.spline) * 2 +
+                        (t.exploded == read.exploded) * 2;
+            if (score > found_score) found_score = score, found = &t;
+        }
+        return found;
+    };
+    const OdfType* best = best_of(cls);
+    // a stock chart's type by its series: low, high and close, an open before them
+    if (cls == "stock") {
+        best = odf_type(listed.size() >= 4 ? en::ChartType::OpenHighLowClose : en::ChartType::HighLowClose);
+        stock_order(listed);
     }
     if (!best) {
         warn("a chart of a class not read (dropped)");
@@ -808,7 +855,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     };
     XmlNode x_axis;
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{})
-        if (axis.attr("dimension", kChartNs).value_or("") == "x") x_axis = axis;
+        if (axis.attr("dimension", kChartNs).value_or("") == "x" && !second_axis(axis)) x_axis = axis;
     if (XmlNode cats = x_axis ? x_axis.child(kChartNs, "categories") : XmlNode{})
         for (const ch::CellRef& ref : refs_of(cats.attr("cell-range-address", ns::table))) {
             Gen category = gs::make_object(ch::kCategory);
@@ -816,7 +863,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
             model::set(*category, field::CellRef, ch::encode(ref));
             categories->add_item(ObjectPtr(category));
         }
-    bool scatter = cls == "scatter";
+    bool scatter = cls == "scatter", bubble = cls == "bubble";
     Gen list = model::collection(*data, prop::Series, ch::kSeriesList);
     // The series and their points, counted before any is made.
     if (listed.size() > ch::kMaxChartSeries) ox::corrupt_package("a chart holds too many series");
@@ -825,7 +872,13 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         if ((points += refs_of(s.attr("values-cell-range-address", kChartNs)).size()) > ch::kMaxChartPoints)
             ox::corrupt_package("a chart holds too many points");
     for (const XmlNode& s : listed) {
-        Gen series = ch::new_series(best->type);
+        // a series of a class of its own (a line among bars) is of that class' type, where the plot's is 2-D
+        // beside it
+        std::string own_class = s.attr("class", kChartNs).value_or("");
+        if (own_class.rfind("chart:", 0) == 0) own_class = own_class.substr(6);
+        const OdfType* own = own_class.empty() || own_class == cls ? best : best_of(own_class);
+        if (!own || own->three_d != best->three_d || !mixable(cls) || !mixable(own_class)) own = best;
+        Gen series = ch::new_series(own->type);
         std::vector<ch::CellRef> name = refs_of(s.attr("label-cell-address", kChartNs));
         if (!name.empty()) {
             Gen value = model::property(*series, prop::Name);
@@ -833,8 +886,13 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
             value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
         }
         std::vector<ch::CellRef> values = refs_of(s.attr("values-cell-range-address", kChartNs));
-        XmlNode domain = s.child(kChartNs, "domain");
-        std::vector<ch::CellRef> xs = scatter && domain ? refs_of(domain.attr("cell-range-address", ns::table)) : std::vector<ch::CellRef>{};
+        // a scatter's x values; a bubble's y values, then its x values
+        std::vector<std::vector<ch::CellRef>> domains;
+        for (const XmlNode& domain : scatter || bubble ? s.children(kChartNs, "domain") : std::vector<XmlNode>{})
+            if (domains.size() < 2) domains.push_back(refs_of(domain.attr("cell-range-address", ns::table)));
+        domains.resize(2);
+        const std::vector<ch::CellRef>& xs = bubble ? domains[1] : domains[0];
+        const std::vector<ch::CellRef>& ys = domains[0];
         Gen points = model::get(*series, field::DataPoints);
         ox::ReadBudget::charge_objects(values.size());
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -845,8 +903,9 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
                 model::set(*value, field::CellRef, ch::encode(ref));
                 value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
             };
-            place(scatter ? prop::YValue : prop::Value, values[i]);
-            if (i < xs.size()) place(prop::XValue, xs[i]);
+            place(scatter ? prop::YValue : bubble ? prop::BubbleSize : prop::Value, values[i]);
+            if (bubble && i < ys.size()) place(prop::YValue, ys[i]);
+            if ((scatter || bubble) && i < xs.size()) place(prop::XValue, xs[i]);
             points->add_item(ObjectPtr(point));
         }
         XmlNode style = chart_properties(styles, s.attr("style-name", kChartNs).value_or(""));
@@ -869,6 +928,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
                 tx::sub_object(*tx::sub_object(*series, prop::Labels, "Velmora.Dudeze.Charts.DataLabelCollection"),
                                prop::DefaultDataLabelFormat, "Velmora.Dudeze.Charts.DataLabelFormat")
                     ->set(l.property, true);
+        if (s.attr("attached-axis", kChartNs).value_or("") == "secondary-y") model::set(*series, field::PlotOnSecondAxis, true);
         list->add_item(ObjectPtr(series));
     }
     if (!grid.empty() && width > 0) {
@@ -972,7 +1032,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     Gen axes = tx::sub_object(*chart, prop::Axes, "Velmora.Dudeze.Charts.AxesManager");
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{}) {
         std::string dimension = axis.attr("dimension", kChartNs).value_or("");
-        if (dimension != "x" && dimension != "y") continue;
+        if ((dimension != "x" && dimension != "y") || second_axis(axis)) continue;
         Gen held = tx::sub_object(*axes, dimension == "x" ? prop::HorizontalAxis : prop::VerticalAxis, "Velmora.Dudeze.Charts.Axis");
         // a line chart's points stand on its categories' marks, the first and last at the plot's edges
         if (dimension == "x" && cls == "line") model::set(*held, field::AxisBetweenCategories, false);

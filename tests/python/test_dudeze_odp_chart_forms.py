@@ -1,0 +1,164 @@
+"""Charts embedded in ODP in the forms LibreOffice writes (each class, bars
+lying, stacked and percent, 3-D, a series of a class of its own, series in
+rows, x values of a scatter, a series on a second axis, a bubble's values, a stock chart's series) and the charts of LibreOffice's Freshes
+template, read by velmora: its PPTX save holds, chart by chart, the chart
+types, and series by series the names, categories and values LibreOffice's
+own PPTX export of the same deck holds; velmora's ODP save of them holds
+the same charts."""
+import io
+import os
+import re
+import shutil
+import unittest
+import zipfile
+
+import fodp_support as fodp
+import office_support
+import velmora_support
+from velmora import dudeze
+from velmora.dudeze import export
+
+ROWS = [[None, "Free", "Paid"], ["2016", 27.0, 25.0], ["2017", 13.0, 15.0], ["2018", 10.0, 40.0], ["2019", 50.0, 20.0]]
+# a bubble series' y values, x values and sizes; a stock chart's low, high and close
+BUBBLES = [[None, "Y", "X", "Size"], [None, 4.3, 0.7, 2.0], [None, 2.5, 1.4, 2.0], [None, 3.5, 2.1, 3.0], [None, 4.5, 2.8, 5.0]]
+STOCK = [[None, "Low", "High", "Close"], ["Mon", 2.0, 4.0, 3.0], ["Tue", 2.5, 4.5, 4.0], ["Wed", 1.5, 3.5, 2.0],
+         ["Thu", 3.0, 5.0, 4.5]]
+XY = [[None, "X", "Y"], ["a", 1.0, 3.0], ["b", 2.0, 5.0], ["c", 4.0, 4.0], ["d", 8.0, 9.0]]
+FRESHES = "/usr/lib/libreoffice/share/template/common/presnt/Freshes.otp"
+
+
+def axes(categories="local-table.$A$2:.$A$5"):
+    held = '<chart:categories table:cell-range-address="%s"/>' % categories if categories else ""
+    return ('<chart:axis chart:dimension="x" chart:name="primary-x">%s</chart:axis>'
+            '<chart:axis chart:dimension="y" chart:name="primary-y"/>' % held)
+
+
+def series(values, label, kind=None, inside=""):
+    own = ' chart:class="chart:%s"' % kind if kind else ""
+    return ('<chart:series chart:values-cell-range-address="local-table.%s" chart:label-cell-address="local-table.%s"'
+            '%s>%s</chart:series>' % (values, label, own, inside))
+
+
+TWO = series("$B$2:.$B$5", "$B$1") + series("$C$2:.$C$5", "$C$1")
+
+
+def form(kind, plot_props="", plot=axes() + TWO, rows=ROWS, plot_extra=""):
+    """A page of one chart of class `kind`, its plot area's chart properties `plot_props`."""
+    styles = fodp.chart_style("pa", chart=plot_props) if plot_props else ""
+    return fodp.chart_object((1.5, 2, 20, 11), kind, styles, plot, rows, plot_style="pa" if plot_props else "",
+                             plot_extra=plot_extra)
+
+
+# {name: the page's chart}
+FORMS = {
+    "bar": form("bar"),
+    "bar-lying-stacked": form("bar", 'chart:vertical="true" chart:stacked="true"'),
+    "bar-percent": form("bar", 'chart:percentage="true"'),
+    "bar-3d": form("bar", 'chart:three-dimensional="true"'),
+    "line": form("line"),
+    "line-stacked": form("line", 'chart:stacked="true"'),
+    "line-of-unclassed-series": form("line", plot=axes() + series("$B$2:.$B$5", "$B$1", "line")
+                                     + series("$C$2:.$C$5", "$C$1")),
+    "area": form("area"),
+    "area-percent": form("area", 'chart:percentage="true"'),
+    "pie": form("circle", plot=axes() + series("$B$2:.$B$5", "$B$1")),
+    "ring": form("ring"),
+    "radar": form("radar"),
+    "filled-radar": form("filled-radar"),
+    "scatter": form("scatter", rows=XY, plot=axes(None) + series(
+        "$C$2:.$C$5", "$C$1", inside='<chart:domain table:cell-range-address="local-table.$B$2:.$B$5"/>')),
+    "bubble": form("bubble", rows=BUBBLES, plot=axes(None) + series(
+        "$D$2:.$D$5", "$D$1", "bubble", '<chart:domain table:cell-range-address="local-table.$B$2:.$B$5"/>'
+                                        '<chart:domain table:cell-range-address="local-table.$C$2:.$C$5"/>')),
+    "stock": form("stock", rows=STOCK, plot=axes() + "".join(
+        series("$%s$2:.$%s$5" % (c, c), "$%s$1" % c) for c in "BCD")),
+    "bars-and-a-line": form("bar", plot=axes() + series("$B$2:.$B$5", "$B$1", "bar")
+                            + series("$C$2:.$C$5", "$C$1", "line")),
+    "line-on-a-second-axis": form("bar", plot=axes() + '<chart:axis chart:dimension="y" chart:name="secondary-y"/>'
+                                  + series("$B$2:.$B$5", "$B$1", "bar") + series("$C$2:.$C$5", "$C$1", "line").replace(
+                                      "<chart:series", '<chart:series chart:attached-axis="secondary-y"')),
+    "series-in-rows": form("bar", 'chart:series-source="rows"', plot_extra=' table:cell-range-address="local-table.$A$1:.$C$4"',
+                           plot=axes("local-table.$B$1:.$C$1") + series("$B$2:.$C$2", "$A$2")
+                           + series("$B$3:.$C$3", "$A$3")),
+}
+
+
+def document():
+    return fodp.document([fodp.page(n, chart) for n, chart in enumerate(FORMS.values(), 1)], fodp.page_style())
+
+
+def charts_of(data):
+    """[(chart types and value axes, [(name, categories or x values, values, bubble sizes) of each series])] of each chart part of the PPTX
+    package `data`, in the order of their slides."""
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        names = package.namelist()
+        slides = sorted((n for n in names if re.fullmatch(r"ppt/slides/slide\d+\.xml", n)),
+                        key=lambda n: int(re.search(r"\d+", n).group()))
+        out = []
+        for slide in slides:
+            rels = package.read(slide.replace("slides/", "slides/_rels/") + ".rels").decode()
+            for target in re.findall(r'Target="\.\./charts/(chart\d+\.xml)"', rels):
+                out.append(chart_of(package.read("ppt/charts/" + target).decode()))
+        return out
+
+
+def chart_of(markup):
+    def cached(held, tag):
+        found = re.search(r"<c:%s>(.*?)</c:%s>" % (tag, tag), held, re.S)
+        return [float(v) if re.fullmatch(r"-?[\d.]+(E-?\d+)?", v) else v
+                for v in re.findall(r"<c:v>(.*?)</c:v>", found.group(1))] if found else None
+    held = [(cached(s, "tx"), cached(s, "cat") or cached(s, "xVal"), cached(s, "val") or cached(s, "yVal"),
+             cached(s, "bubbleSize"))
+            for s in re.findall(r"<c:ser>.*?</c:ser>", markup, re.S)]
+    return re.findall(r"<c:(\w+Chart)>", markup) + re.findall(r"<c:(valAx)>", markup), held
+
+
+def velmora_pptx(source):
+    out = io.BytesIO()
+    with dudeze.Presentation(io.BytesIO(source) if isinstance(source, bytes) else source) as deck:
+        deck.save(out, export.SaveFormat.PPTX)
+        del deck
+    return out.getvalue()
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class ChartFormsReadAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        folder = office_support.class_folder(cls, "velmora-odp-chart-forms-")
+        sources = [os.path.join(folder, "forms.fodp")]
+        with open(sources[0], "w", encoding="utf-8") as out:
+            out.write(document())
+        if os.path.exists(FRESHES):
+            sources.append(shutil.copy(FRESHES, os.path.join(folder, "freshes.otp")))
+        converted = office_support.convert(*sources, to="pptx", folder=folder)
+        cls.pairs = {}
+        for source, pptx in zip(sources, converted):
+            with open(pptx, "rb") as held:
+                cls.pairs[os.path.basename(source)] = (charts_of(held.read()), charts_of(velmora_pptx(source)))
+        cls.odp_saved = charts_of(velmora_pptx(fodp.saved_as_odp(sources[0])))
+
+    def assert_charts_alike(self, source, names):
+        theirs, ours = self.pairs[source]
+        self.assertEqual(len(ours), len(theirs))
+        for name, (their_types, their_series), (our_types, our_series) in zip(names, theirs, ours):
+            with self.subTest(name):
+                self.assertEqual(our_types, their_types)
+                self.assertEqual(len(our_series), len(their_series))
+                for k, (mine, held) in enumerate(zip(our_series, their_series)):
+                    self.assertEqual(mine, held, "series %d" % k)
+
+    def test_each_form_read_as_libreoffice_exports_it(self):
+        self.assert_charts_alike("forms.fodp", list(FORMS))
+
+    def test_odp_save_holds_the_same_charts(self):
+        self.assertEqual(self.odp_saved, self.pairs["forms.fodp"][1])
+
+    @unittest.skipUnless(os.path.exists(FRESHES), "LibreOffice's Freshes template is not installed")
+    def test_freshes_charts_read_as_libreoffice_exports_them(self):
+        self.assert_charts_alike("freshes.otp", ["sales columns", "users lines"])
+
+
+if __name__ == "__main__":
+    unittest.main()
