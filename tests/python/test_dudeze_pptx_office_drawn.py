@@ -729,10 +729,13 @@ PIE_PAGES = [("A 3-D pie", pie_3d()), ("Seen from higher", pie_3d((60, 0))), ("T
 # The pages of the pie_frames deck: the pie of `chart_xml` in frames so small that LibreOffice shrinks it to fit
 # the labels that stand past its rim: (slide title, frame, chart part).
 _OUTSIDE_END = '<c:dLblPos val="outEnd"/><c:showLegendKey val="0"/>'
+_PIE_OUTSIDE = chart_xml("pie").replace('<c:showLegendKey val="0"/>', _OUTSIDE_END, 1)
 PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
               ("A lower pie", (160, 140, 400, 260), chart_xml("pie")),
-              ("Labels past the rim", (160, 140, 400, 300),
-               chart_xml("pie").replace('<c:showLegendKey val="0"/>', _OUTSIDE_END, 1))]
+              ("Labels past the rim", (160, 140, 400, 300), _PIE_OUTSIDE),
+              # (LibreOffice draws a doughnut's labels on its ring wherever they are set)
+              ("A doughnut, labels outside", (160, 140, 400, 260), _PIE_OUTSIDE.replace(
+                  "pieChart>", "doughnutChart>").replace("</c:doughnutChart>", '<c:holeSize val="50"/></c:doughnutChart>'))]
 
 
 # The pages of the chart_axes deck.
@@ -1053,10 +1056,12 @@ class DrawnChartsTest(_DrawnDecks):
 
     def test_pies_in_small_frames_shrink_as_libreoffice_shrinks_them(self):
         # the pie narrowed by the labels that stand past its rim (best-fit ones that do not fit their slices,
-        # outside-end ones): as large as LibreOffice draws it, where it draws it
+        # outside-end ones; a doughnut's labels stand on its ring): as large as LibreOffice draws it, where it
+        # draws it; a doughnut's labels where LibreOffice puts them
         scale = 4
         deck = loaded(self.packages["pie_frames"][0])
-        for page, (name, (x, y, w, h), _) in enumerate(PIE_FRAMES, 1):
+        labels = self.pie_labels("pie_frames")
+        for page, (name, (x, y, w, h), xml) in enumerate(PIE_FRAMES, 1):
             with self.subTest(name):
                 def extent(picture):
                     # the slices' colours above the legend (the grey left out: the text's edges' colour too):
@@ -1072,6 +1077,11 @@ class DrawnChartsTest(_DrawnDecks):
                     middle, their_middle = mine[across + 2] + mine[across], theirs[across + 2] + theirs[across]
                     self.assertLess(abs(size - their_size), 3, (mine, theirs))
                     self.assertLess(abs(middle - their_middle) / 2, 5, (mine, theirs))
+                if "doughnutChart" in xml:
+                    mine, theirs = labels[page - 1]
+                    self.assertEqual(set(mine), set(theirs))
+                    for word, (u, v) in mine.items():
+                        self.assertLess(max(abs(u - theirs[word][0]), abs(v - theirs[word][1])), 4, word)
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands
