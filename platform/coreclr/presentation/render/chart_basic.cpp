@@ -299,10 +299,10 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             double dir = b >= a ? 1 : -1;  // the page direction from base to end
             bool centred = at(l, Position::Center) || (!clustered && !at(l, Position::OutsideEnd) &&
                                                         !at(l, Position::InsideEnd) && !at(l, Position::InsideBase));
-            if (front_labels) {
+            if (deep) {
                 // as LibreOffice places them: an anchor on the bar's front face at its end or base (a centred
-                // label's in the bar's middle, halfway deep) seen as the box is, the label a fixed distance
-                // from it away from the bar (toward the base inside the end)
+                // label's in the bar's middle, halfway deep) seen as the box is (in perspective through its
+                // camera), the label a fixed distance from it away from the bar (toward the base inside the end)
                 double middle = horizontal ? plot.y + plot.h - along - bar / 2 : plot.x + along + bar / 2;
                 double end = at(l, Position::InsideBase) ? a : centred ? (a + b) / 2 : b, z = centred ? 0.5 : z0;
                 View::Point anchor = horizontal ? view.at(end, middle, z) : view.at(middle, end, z);
