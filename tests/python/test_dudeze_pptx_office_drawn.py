@@ -686,6 +686,15 @@ PERSPECTIVE_PAGES = [
      in_perspective(in_depth(axes_chart("col", 3, values=RISING, grouping="standard")))),
     ("A surface in perspective", in_perspective(in_depth(axes_chart("area", 3), "surface"))),
 ]
+# 3-D charts in perspective showing their values outside and inside their bars' ends, pairs of pages a view:
+# (slide title, chart part).
+PERSPECTIVE_LABELS = [
+    ("%s labels %s in perspective" % (name, inside), in_perspective(in_depth(axes_chart(
+        kind, values=LABELLED, labels=value_labels(position)), view=view), perspective))
+    for name, kind, view, perspective in (("Column", "col", (15, 20, 100), 30), ("Bar", "bar", (30, 40, 100), 60),
+                                          ("Column", "col", (20, 60, 150), 100))
+    for inside, position in (("outside", "outEnd"), ("inside the end", "inEnd"))]
+LABEL_PAGES = DEEP_LABELS + PERSPECTIVE_LABELS
 # Charts of a bottom legend: (frame, the legend's text size in hundredths of a point, axis titles or none).
 LEGEND_CHARTS = [((60, 130, 600, 380), 1197, False), ((60, 130, 300, 200), 800, False),
                  ((60, 130, 640, 400), 1800, True), ((100, 150, 400, 300), 1197, True)]
@@ -720,10 +729,13 @@ PIE_PAGES = [("A 3-D pie", pie_3d()), ("Seen from higher", pie_3d((60, 0))), ("T
 # The pages of the pie_frames deck: the pie of `chart_xml` in frames so small that LibreOffice shrinks it to fit
 # the labels that stand past its rim: (slide title, frame, chart part).
 _OUTSIDE_END = '<c:dLblPos val="outEnd"/><c:showLegendKey val="0"/>'
+_PIE_OUTSIDE = chart_xml("pie").replace('<c:showLegendKey val="0"/>', _OUTSIDE_END, 1)
 PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
               ("A lower pie", (160, 140, 400, 260), chart_xml("pie")),
-              ("Labels past the rim", (160, 140, 400, 300),
-               chart_xml("pie").replace('<c:showLegendKey val="0"/>', _OUTSIDE_END, 1))]
+              ("Labels past the rim", (160, 140, 400, 300), _PIE_OUTSIDE),
+              # (LibreOffice draws a doughnut's labels on its ring wherever they are set)
+              ("A doughnut, labels outside", (160, 140, 400, 260), _PIE_OUTSIDE.replace(
+                  "pieChart>", "doughnutChart>").replace("</c:doughnutChart>", '<c:holeSize val="50"/></c:doughnutChart>'))]
 
 
 # The pages of the chart_axes deck.
@@ -781,8 +793,8 @@ DECKS = {
                       len(LEGEND_CHARTS)),
     "chart_pies": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PIE_PAGES)],
                                  *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
-    "chart_labels": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(DEEP_LABELS)],
-                                   *_chart_parts([xml for _, xml in DEEP_LABELS])), len(DEEP_LABELS)),
+    "chart_labels": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(LABEL_PAGES)],
+                                   *_chart_parts([xml for _, xml in LABEL_PAGES])), len(LABEL_PAGES)),
     "pie_frames": (lambda: _deck([(1, title(name) + chart_frame(n, frame)) for n, (name, frame, _) in enumerate(PIE_FRAMES)],
                                  *_chart_parts([xml for _, _, xml in PIE_FRAMES])), len(PIE_FRAMES)),
     "chart_perspective": (lambda: _deck([(1, title(name) + chart_frame(n))
@@ -808,6 +820,7 @@ DRAWN_APART.update({("chart_perspective", [name for name, _ in PERSPECTIVE_PAGES
     ("Three series in perspective", BOX_ASPECT), ("Columns in rows in perspective", BOX_ASPECT),
     ("A surface in perspective", BOX_ASPECT),
     ("Bars in perspective", BOX_ASPECT + "; its bars lie lower in their slots"))})
+DRAWN_APART.update({("chart_labels", LABEL_PAGES.index(page) + 1): BOX_ASPECT for page in PERSPECTIVE_LABELS})
 DRAWN_APART[("chart_axes", len(AXIS_CHARTS) + [name for name, _, _ in DEEP_REVERSED].index("Surface reversed") + 1)] = \
     "LibreOffice's rows of columns of a 3-D surface at right angles stand wider and deeper than velmora's"
 
@@ -998,6 +1011,25 @@ class DrawnChartsTest(_DrawnDecks):
                     (u, v), = theirs[word]
                     self.assertLess(max(abs(x - u), abs(y - v)), 4.5, word)
 
+    def test_3d_bar_labels_in_perspective_stand_as_far_from_their_anchors_as_libreoffice_puts_them(self):
+        # in perspective as at right angles: a label outside its bar's end and one inside it stand the same fixed
+        # distance apart along the bar whatever the view (the box's picture LibreOffice fits a little apart)
+        pages = self.word_pages("chart_labels")[len(DEEP_LABELS):]
+        for n in range(0, len(PERSPECTIVE_LABELS), 2):
+            name, across = PERSPECTIVE_LABELS[n][0], PERSPECTIVE_LABELS[n][0].startswith("Bar")
+            with self.subTest(name):
+                labels = [{w: at for w, [at] in _axis_words(words).items() if re.fullmatch(r"\d\.\d\d", w)}
+                          for page in pages[n:n + 2] for words in page]
+                mine_out, theirs_out, mine_in, theirs_in = labels
+                self.assertEqual(sorted(mine_out), sorted(w for _, points in LABELLED for w in map(str, points)))
+                for labels in (theirs_out, mine_in, theirs_in):
+                    self.assertEqual(set(labels), set(mine_out))
+                for word in mine_out:
+                    mine, theirs = ([outside[word][i] - inside[word][i] for i in (0, 1)]
+                                    for outside, inside in ((mine_out, mine_in), (theirs_out, theirs_in)))
+                    self.assertLess(max(abs(a - b) for a, b in zip(mine, theirs)), 1.5, word)
+                    self.assertGreater(abs(theirs[0 if across else 1]), 25, word)
+
     def pie_labels(self, deck):
         """Each page's best-fit labels of the pie (but the one LibreOffice moves apart from its neighbour's in
         3-D) as velmora's PDF and LibreOffice's place them: [({word: centre}, {word: centre})]."""
@@ -1024,10 +1056,12 @@ class DrawnChartsTest(_DrawnDecks):
 
     def test_pies_in_small_frames_shrink_as_libreoffice_shrinks_them(self):
         # the pie narrowed by the labels that stand past its rim (best-fit ones that do not fit their slices,
-        # outside-end ones): as large as LibreOffice draws it, where it draws it
+        # outside-end ones; a doughnut's labels stand on its ring): as large as LibreOffice draws it, where it
+        # draws it; a doughnut's labels where LibreOffice puts them
         scale = 4
         deck = loaded(self.packages["pie_frames"][0])
-        for page, (name, (x, y, w, h), _) in enumerate(PIE_FRAMES, 1):
+        labels = self.pie_labels("pie_frames")
+        for page, (name, (x, y, w, h), xml) in enumerate(PIE_FRAMES, 1):
             with self.subTest(name):
                 def extent(picture):
                     # the slices' colours above the legend (the grey left out: the text's edges' colour too):
@@ -1043,6 +1077,11 @@ class DrawnChartsTest(_DrawnDecks):
                     middle, their_middle = mine[across + 2] + mine[across], theirs[across + 2] + theirs[across]
                     self.assertLess(abs(size - their_size), 3, (mine, theirs))
                     self.assertLess(abs(middle - their_middle) / 2, 5, (mine, theirs))
+                if "doughnutChart" in xml:
+                    mine, theirs = labels[page - 1]
+                    self.assertEqual(set(mine), set(theirs))
+                    for word, (u, v) in mine.items():
+                        self.assertLess(max(abs(u - theirs[word][0]), abs(v - theirs[word][1])), 4, word)
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands

@@ -19,6 +19,7 @@
 #include "gen_shapes_enums_delegates.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/model/access.h"
+#include "presentation/model/units.h"
 #include "presentation/ooxml/kept_xml.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
@@ -1227,8 +1228,13 @@ std::optional<double> odf_length(std::string_view text) {
     std::string unit(end);
     static const std::pair<const char*, double> kUnits[] = {
         {"pt", 1}, {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"in", 72}, {"pc", 12}, {"px", 0.75}, {"", 1}};
+    // A length no presentation package holds is no length.
+    constexpr double kMaxPoints = units::kMaxCoordinate / units::kEmuPerPoint;
     for (const auto& [name, factor] : kUnits)
-        if (unit == name) return value * factor;
+        if (unit == name) {
+            if (!(std::fabs(value * factor) <= kMaxPoints)) return std::nullopt;
+            return value * factor;
+        }
     return std::nullopt;
 }
 

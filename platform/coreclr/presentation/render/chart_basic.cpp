@@ -299,10 +299,10 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             double dir = b >= a ? 1 : -1;  // the page direction from base to end
             bool centred = at(l, Position::Center) || (!clustered && !at(l, Position::OutsideEnd) &&
                                                         !at(l, Position::InsideEnd) && !at(l, Position::InsideBase));
-            if (front_labels) {
+            if (deep) {
                 // as LibreOffice places them: an anchor on the bar's front face at its end or base (a centred
-                // label's in the bar's middle, halfway deep) seen as the box is, the label a fixed distance
-                // from it away from the bar (toward the base inside the end)
+                // label's in the bar's middle, halfway deep) seen as the box is (in perspective through its
+                // camera), the label a fixed distance from it away from the bar (toward the base inside the end)
                 double middle = horizontal ? plot.y + plot.h - along - bar / 2 : plot.x + along + bar / 2;
                 double end = at(l, Position::InsideBase) ? a : centred ? (a + b) / 2 : b, z = centred ? 0.5 : z0;
                 View::Point anchor = horizontal ? view.at(end, middle, z) : view.at(middle, end, z);
@@ -507,13 +507,15 @@ void slice_path(cairo_t* cr, double cx, double cy, double r, double angle, doubl
 }
 
 // How a label past a slice's rim stands: `kOutsideGap` out from the rim on the slice's middle, its box beside
-// that point in the quarter the slice points to (centred where it points along an axis), as LibreOffice places it.
+// that point in the quarter the slice points to (centred where it points within 5 degrees of an axis), as
+// LibreOffice places it.
 constexpr double kOutsideGap = 4;
 struct Outside {
     double ax, ay;
 };
 Outside outside_alignment(double c, double s) {
-    auto side = [](double v) { return v > 0.05 ? 0.0 : v < -0.05 ? 1.0 : 0.5; };
+    const double axis = std::sin(5 * M_PI / 180);
+    auto side = [axis](double v) { return v >= axis ? 0.0 : v <= -axis ? 1.0 : 0.5; };
     return {side(c), side(s)};
 }
 
@@ -594,11 +596,13 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
     if (text.empty()) return;
     // Inside the slice (best fit, centre, inside end) or outside its arc.
     const Labels& l = p.label_of(k, i);
+    // (a doughnut's labels on its ring's middle wherever they are set to stand, as LibreOffice draws them)
     double d = doughnut ? (1 + ring.inner) / 2 : at(l, Position::InsideEnd) ? 0.8 : at(l, Position::Center) ? 0.5 : 0.65;
-    if (at(l, Position::OutsideEnd)) {
+    if (doughnut) placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
+    else if (at(l, Position::OutsideEnd)) {
         const Outside o = outside_alignment(c, s);
         placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay});
-    } else if (!doughnut && !at(l, Position::InsideEnd) && !at(l, Position::Center)) {
+    } else if (!at(l, Position::InsideEnd) && !at(l, Position::Center)) {
         // best fit: inside by the rim, the label (its box's padding included) 4 points within it, as
         // LibreOffice places it
         const double size = l.style.size, pad = l.box ? size * 0.12 : 0;
@@ -846,8 +850,9 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     double farthest = 0;
     for (double e : p.explosion) farthest = std::max(farthest, e);
     if (p.kind.three_d && !doughnut) return draw_pie_3d(cr, p, plot, total, farthest, outside);
+    // (a doughnut as large as its plot: its labels stand on its rings)
     if (!doughnut) plot = fitted_to_labels(cr, p, plot, total, farthest);
-    double r = (std::min(plot.w / 2, plot.h / 2) - (outside && doughnut ? 2 * label_size() : 0)) / (1 + farthest),
+    double r = std::min(plot.w / 2, plot.h / 2) / (1 + farthest),
            cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
     if (r <= 1) return;
     double start = -M_PI / 2 + p.first_slice * M_PI / 180;
