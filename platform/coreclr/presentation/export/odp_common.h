@@ -69,6 +69,18 @@ inline std::vector<std::string> split(std::string_view text, char by) {
     }
 }
 
+// `value` to `places` decimals without trailing zeros ("-0" as "0").
+inline std::string decimal(double value, int places) {
+    char out[48];
+    std::snprintf(out, sizeof out, "%.*f", places, value);
+    std::string text = out;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
 // The draw:type of a preset geometry where OpenDocument names a shape of
 // its own; every other preset is "ooxml-" and the preset's name.
 struct DrawType {

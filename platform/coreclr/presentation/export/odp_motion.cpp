@@ -220,14 +220,7 @@ std::optional<double> duration_seconds(std::string_view text) {
     return total;
 }
 
-std::string seconds_text(double seconds) {
-    char out[32];
-    std::snprintf(out, sizeof out, "%.3f", seconds);
-    std::string text = out;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
+std::string seconds_text(double seconds) { return decimal(seconds, 3); }
 
 // What the model holds of a page's transition, to tell whether it is still as read.
 std::string transition_digest(const gen::GenObject& slide) {

@@ -27,14 +27,7 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace tx = velmora::standin::text;
 using ox::dml::Gen;
 
-std::string points(double value) {
-    char out[32];
-    std::snprintf(out, sizeof out, "%.2f", value);
-    std::string text = out;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text + "pt";
-}
+std::string points(double value) { return decimal(value, 2) + "pt"; }
 
 }  // namespace
 

@@ -96,14 +96,7 @@ constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
 constexpr const char* kPictureFrame = "Velmora.Dudeze.PictureFrame";
 constexpr const char* kChart = "Velmora.Dudeze.Charts.Chart";
 
-std::string number(double value) {
-    char out[32];
-    std::snprintf(out, sizeof out, "%.4f", std::fabs(value) < 5e-5 ? 0.0 : value);
-    std::string s = out;
-    while (s.size() > 1 && s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    return s;
-}
+std::string number(double value) { return decimal(value, 4); }
 std::string pt(double value) { return number(value) + "pt"; }
 // A length as it reads back once written: what lengths derived from it are
 // computed from, so that a deck read back writes them alike.
