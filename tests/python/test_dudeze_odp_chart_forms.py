@@ -1,8 +1,10 @@
 """Charts embedded in ODP in the forms LibreOffice writes (each class, bars
 lying, stacked and percent, 3-D, a series of a class of its own, series in
-rows, x values of a scatter, a series on a second axis, a bubble's values, a stock chart's series) and the charts of LibreOffice's Freshes
-template, read by velmora: its PPTX save holds, chart by chart, the chart
-types, and series by series the names, categories and values LibreOffice's
+rows, x values of a scatter, a series on a second axis and that axis' own
+scale, title and visibility, a second category axis, a bubble's values, a
+stock chart's series) and the charts of LibreOffice's Freshes template, read
+by velmora: its PPTX save holds, chart by chart, the chart types and the
+second axes' settings, and series by series the names, categories and values LibreOffice's
 own PPTX export of the same deck holds; velmora's ODP save of them holds
 the same charts."""
 import io
@@ -42,11 +44,25 @@ def series(values, label, kind=None, inside=""):
 TWO = series("$B$2:.$B$5", "$B$1") + series("$C$2:.$C$5", "$C$1")
 
 
-def form(kind, plot_props="", plot=axes() + TWO, rows=ROWS, plot_extra=""):
-    """A page of one chart of class `kind`, its plot area's chart properties `plot_props`."""
-    styles = fodp.chart_style("pa", chart=plot_props) if plot_props else ""
+def form(kind, plot_props="", plot=axes() + TWO, rows=ROWS, plot_extra="", styles=""):
+    """A page of one chart of class `kind`, its plot area's chart properties `plot_props`, `styles` its other
+    chart styles."""
+    styles += fodp.chart_style("pa", chart=plot_props) if plot_props else ""
     return fodp.chart_object((1.5, 2, 20, 11), kind, styles, plot, rows, plot_style="pa" if plot_props else "",
                              plot_extra=plot_extra)
+
+
+def second_axes(y_props, x_props=None, title=None):
+    """A page of bars and a line on a second value axis of chart properties `y_props` (titled `title`), a second
+    category axis of `x_props` beside it where given."""
+    named = '<chart:title><text:p>%s</text:p></chart:title>' % title if title else ""
+    plot = axes() + '<chart:axis chart:dimension="y" chart:name="secondary-y" chart:style-name="y2">%s</chart:axis>' % named
+    styles = fodp.chart_style("y2", chart=y_props)
+    if x_props is not None:
+        plot += '<chart:axis chart:dimension="x" chart:name="secondary-x" chart:style-name="x2"/>'
+        styles += fodp.chart_style("x2", chart=x_props)
+    return form("bar", styles=styles, plot=plot + series("$B$2:.$B$5", "$B$1", "bar") + series(
+        "$C$2:.$C$5", "$C$1", "line").replace("<chart:series", '<chart:series chart:attached-axis="secondary-y"'))
 
 
 # {name: the page's chart}
@@ -77,6 +93,12 @@ FORMS = {
     "line-on-a-second-axis": form("bar", plot=axes() + '<chart:axis chart:dimension="y" chart:name="secondary-y"/>'
                                   + series("$B$2:.$B$5", "$B$1", "bar") + series("$C$2:.$C$5", "$C$1", "line").replace(
                                       "<chart:series", '<chart:series chart:attached-axis="secondary-y"')),
+    "second-axis-scaled": second_axes('chart:minimum="5" chart:maximum="65" chart:interval-major="15" '
+                                      'chart:reverse-direction="true"', title="Paid"),
+    "second-axis-logarithmic": second_axes('chart:logarithmic="true" chart:minimum="1" chart:maximum="100"'),
+    "second-axis-hidden": second_axes('chart:visible="false"'),
+    "second-category-axis": second_axes('chart:display-label="true"', 'chart:display-label="true" '
+                                        'chart:reverse-direction="true"'),
     "series-in-rows": form("bar", 'chart:series-source="rows"', plot_extra=' table:cell-range-address="local-table.$A$1:.$C$4"',
                            plot=axes("local-table.$B$1:.$C$1") + series("$B$2:.$C$2", "$A$2")
                            + series("$B$3:.$C$3", "$A$3")),
@@ -110,7 +132,21 @@ def chart_of(markup):
     held = [(cached(s, "tx"), cached(s, "cat") or cached(s, "xVal"), cached(s, "val") or cached(s, "yVal"),
              cached(s, "bubbleSize"))
             for s in re.findall(r"<c:ser>.*?</c:ser>", markup, re.S)]
-    return re.findall(r"<c:(\w+Chart)>", markup) + re.findall(r"<c:(valAx)>", markup), held
+    return re.findall(r"<c:(\w+Chart)>", markup) + re.findall(r"<c:(valAx)>", markup) + second_axes_of(markup), held
+
+
+def second_axes_of(markup):
+    """The settings of the chart's second axes (those after its first category and value axes), by kind."""
+    def setting(axis, tag):
+        found = re.search(r"<c:%s val=\"([^\"]*)\"" % tag, axis)
+        return found.group(1) if found else None
+    out = []
+    for kind, axis in re.findall(r"<c:(valAx|catAx)>(.*?)</c:\1>", markup, re.S)[2:]:
+        title = re.search(r"<c:title>(.*?)</c:title>", axis, re.S)
+        out.append((kind, setting(axis, "delete"), setting(axis, "orientation"), setting(axis, "min"), setting(axis, "max"),
+                    setting(axis, "logBase"), setting(axis, "majorUnit"),
+                    "".join(re.findall(r"<a:t>(.*?)</a:t>", title.group(1))) if title else None))
+    return sorted(out)
 
 
 def velmora_pptx(source):

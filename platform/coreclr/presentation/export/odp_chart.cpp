@@ -131,6 +131,18 @@ struct AxisScale {
 const AxisScale kAxisScale[] = {{prop::MinValue, prop::IsAutomaticMinValue, "minimum"},
                                 {prop::MaxValue, prop::IsAutomaticMaxValue, "maximum"},
                                 {prop::MajorUnit, prop::IsAutomaticMajorUnit, "interval-major"}};
+// The axes an ODF chart names: the model's slot, the axis' style, its dimension and name, whether it is a second one.
+struct AxisAs {
+    const char* slot;
+    const char* style;
+    const char* dimension;
+    const char* name;
+    bool second;
+};
+const AxisAs kAxes[] = {{prop::HorizontalAxis, "AXx", "x", "primary-x", false},
+                        {prop::VerticalAxis, "AXy", "y", "primary-y", false},
+                        {prop::SecondaryHorizontalAxis, "AXx2", "x", "secondary-x", true},
+                        {prop::SecondaryVerticalAxis, "AXy2", "y", "secondary-y", true}};
 // What a series' labels show: the label format's flag, the chart property and its value.
 struct LabelShown {
     const char* property;
@@ -366,7 +378,20 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     if (view && ox::dml::bool_value(*view, prop::RightAngleAxes).value_or(false)) area += ";chart:right-angled-axes=true";
     chart_style(xml, "PA", area, "");
     Gen axes = model::get(chart, field::Axes);
-    for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis}) {
+    // the series on the second value axis; a second category axis where the model shows one beside it
+    auto secondary = [&](std::size_t i) { return !pie && model::get(*series[i], field::PlotOnSecondAxis); };
+    bool seconded = false;
+    for (std::size_t i = 0; i < series.size(); ++i) seconded = seconded || secondary(i);
+    auto written = [&](const AxisAs& a) {
+        if (!a.second) return a.dimension[0] == 'x' || !pie;
+        if (!seconded) return false;
+        if (a.dimension[0] == 'y') return true;
+        Gen held = axes ? model::property(*axes, a.slot) : nullptr;
+        return held && held->has(prop::IsVisible) && model::get(*held, field::IsVisible);
+    };
+    for (const AxisAs& a : kAxes) {
+        if (a.second && !written(a)) continue;
+        const char* slot = a.slot;
         Gen held = axes ? model::property(*axes, slot) : nullptr;
         int64_t labels_at = held && held->has(prop::TickLabelPosition) ? model::get(*held, field::TickLabelPosition)
                                                                         : en::TickLabelPositionType::NextTo;
@@ -383,7 +408,8 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
                 props += std::string(";chart:") + a.odf + "=" + number_text(ox::dml::number_value(*held, a.value).value_or(0));
         if (held && ox::dml::bool_value(*held, prop::IsLogarithmic).value_or(false)) props += ";chart:logarithmic=true";
         if (held && ox::dml::bool_value(*held, prop::IsPlotOrderReversed).value_or(false)) props += ";chart:reverse-direction=true";
-        chart_style(xml, slot == prop::HorizontalAxis ? "AXx" : "AXy", props, "");
+        if (a.second && held && held->has(prop::IsVisible) && !model::get(*held, field::IsVisible)) props += ";chart:visible=false";
+        chart_style(xml, a.style, props, "");
     }
     std::string symbols = std::string("chart:symbol-type=") + (t.symbols ? "automatic" : "none");
     if (t.exploded) symbols += ";chart:pie-offset=25";
@@ -449,30 +475,24 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         xml.attr("table:cell-range-address", range_address(0, 0, last_row, columns - 1));
         xml.attr("chart:data-source-has-labels", "both");
     }
-    auto axis = [&](const char* dimension, const char* slot) {
-        xml.open("chart:axis").attr("chart:dimension", dimension).attr("chart:name", std::string("primary-") + dimension);
-        xml.attr("chart:style-name", std::string("AX") + dimension);
-        Gen held = axes ? model::property(*axes, slot) : nullptr;
+    for (const AxisAs& a : kAxes) {
+        if (!written(a)) continue;
+        xml.open("chart:axis").attr("chart:dimension", a.dimension).attr("chart:name", a.name).attr("chart:style-name", a.style);
+        Gen held = axes ? model::property(*axes, a.slot) : nullptr;
         if (held && ox::dml::bool_value(*held, prop::HasTitle).value_or(false)) {
             xml.open("chart:title");
             text_p(xml, text_of(model::property(*held, prop::Title).get()));
             xml.close();
         }
-        if (std::string_view(dimension) == "x" && !xy && rows > 0)
+        bool x = a.dimension[0] == 'x';
+        if (x && !a.second && !xy && rows > 0)
             xml.open("chart:categories").attr("table:cell-range-address", range_address(1, 0, last_row, 0)).close();
-        // major gridlines where the axis shows them (the value axis' unless it says otherwise)
-        bool value_axis = std::string_view(dimension) == "y";
+        // major gridlines where the axis shows them (the first value axis' unless it says otherwise)
+        bool value_axis = !x && !a.second;
         if (held ? ox::dml::bool_value(*held, prop::ShowMajorGridLines).value_or(value_axis) : value_axis)
             xml.open("chart:grid").attr("chart:class", "major").close();
         xml.close();
-    };
-    axis("x", prop::HorizontalAxis);
-    if (!pie) axis("y", prop::VerticalAxis);
-    // a value axis of its own for the series on the second axis
-    auto secondary = [&](std::size_t i) { return !pie && model::get(*series[i], field::PlotOnSecondAxis); };
-    bool seconded = false;
-    for (std::size_t i = 0; i < series.size(); ++i) seconded = seconded || secondary(i);
-    if (seconded) xml.open("chart:axis").attr("chart:dimension", "y").attr("chart:name", "secondary-y").close();
+    }
     for (std::size_t i = 0; i < series.size(); ++i) {
         int32_t column = static_cast<int32_t>(xy ? per * i + per - 1 : i + 1);
         xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + series_type(t, *series[i])->cls);
@@ -773,8 +793,14 @@ void read_view(const XmlNode& plot, const XmlNode& plot_props, gen::GenObject& c
         ox::kept::note(*rotation, kNotedCamera, std::to_string(seen) + " " + *focal + " " + *distance);
 }
 
-// A secondary axis (the model holds the primary axes' settings alone).
-bool second_axis(const XmlNode& axis) { return axis.attr("name", kChartNs).value_or("").rfind("secondary", 0) == 0; }
+// The model's slot of an axis by its dimension and name (null: none the model holds).
+const char* axis_slot(const XmlNode& axis) {
+    std::string dimension = axis.attr("dimension", kChartNs).value_or("");
+    bool second = axis.attr("name", kChartNs).value_or("").rfind("secondary", 0) == 0;
+    if (dimension == "x") return second ? prop::SecondaryHorizontalAxis : prop::HorizontalAxis;
+    if (dimension == "y") return second ? prop::SecondaryVerticalAxis : prop::VerticalAxis;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -855,7 +881,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     };
     XmlNode x_axis;
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{})
-        if (axis.attr("dimension", kChartNs).value_or("") == "x" && !second_axis(axis)) x_axis = axis;
+        if (axis.attr("dimension", kChartNs).value_or("") == "x" && axis_slot(axis) == prop::HorizontalAxis) x_axis = axis;
     if (XmlNode cats = x_axis ? x_axis.child(kChartNs, "categories") : XmlNode{})
         for (const ch::CellRef& ref : refs_of(cats.attr("cell-range-address", ns::table))) {
             Gen category = gs::make_object(ch::kCategory);
@@ -1030,10 +1056,16 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
             if (node) read_format(fills, style_of(node), *tx::sub_object(*chart, slot, "Velmora.Dudeze.Charts.ChartWall"));
     }
     Gen axes = tx::sub_object(*chart, prop::Axes, "Velmora.Dudeze.Charts.AxesManager");
+    bool second_x = false, second_y = false;
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{}) {
         std::string dimension = axis.attr("dimension", kChartNs).value_or("");
-        if ((dimension != "x" && dimension != "y") || second_axis(axis)) continue;
-        Gen held = tx::sub_object(*axes, dimension == "x" ? prop::HorizontalAxis : prop::VerticalAxis, "Velmora.Dudeze.Charts.Axis");
+        const char* slot = axis_slot(axis);
+        if (!slot) continue;
+        second_x = second_x || slot == prop::SecondaryHorizontalAxis;
+        second_y = second_y || slot == prop::SecondaryVerticalAxis;
+        Gen held = tx::sub_object(*axes, slot, "Velmora.Dudeze.Charts.Axis");
+        // a second axis stands where the file has one
+        if (slot == prop::SecondaryHorizontalAxis || slot == prop::SecondaryVerticalAxis) model::set(*held, field::IsVisible, true);
         // a line chart's points stand on its categories' marks, the first and last at the plot's edges
         if (dimension == "x" && cls == "line") model::set(*held, field::AxisBetweenCategories, false);
         if (XmlNode axis_title = axis.child(kChartNs, "title")) {
@@ -1082,7 +1114,11 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
         else if (labels_at == "outside-start") model::set(*held, field::TickLabelPosition, en::TickLabelPositionType::Low);
         else if (labels_at == "outside-end") model::set(*held, field::TickLabelPosition, en::TickLabelPositionType::High);
         if (props.attr("reverse-direction", kChartNs).value_or("") == "true") model::set(*held, field::IsPlotOrderReversed, true);
+        if (props.attr("visible", kChartNs).value_or("") == "false") model::set(*held, field::IsVisible, false);
     }
+    // a second value axis without a second category axis beside it: that one hidden
+    if (second_y && !second_x)
+        model::set(*tx::sub_object(*axes, prop::SecondaryHorizontalAxis, "Velmora.Dudeze.Charts.Axis"), field::IsVisible, false);
     return chart;
 }
 
