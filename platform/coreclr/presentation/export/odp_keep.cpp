@@ -41,7 +41,8 @@ constexpr const char* kNotedFiles = "odf/package-files";  // path, "+" and its m
 constexpr const char* kNotedTablePreview = "odf/table-preview";
 // On a notes slide: its page thumbnail's attributes (qualified name, value).
 constexpr const char* kNotedNotesThumbnail = "odf/notes-thumbnail";
-constexpr char kRecord = '\x1e', kField = '\x1f';
+using ox::kept::kField;
+using ox::kept::kRecord;
 // The folders of a package kept as their files: LibreOffice's user interface configuration.
 constexpr std::string_view kKeptFolders[] = {"Configurations2/"};
 // The names the handout master's page layout and page style are written under (no name the writer gives).
@@ -97,10 +98,8 @@ std::string renamed(const XmlNode& node, const char* element, const std::map<std
 std::string faces_of(const XmlNode& root) {
     std::string out;
     XmlNode decls = root.child(ns::office, "font-face-decls");
-    for (const XmlNode& face : decls ? decls.children(ns::style, "font-face") : std::vector<XmlNode>{}) {
-        if (!out.empty()) out += kRecord;
-        out += face.attr("name", ns::style).value_or("") + kField + face.markup();
-    }
+    for (const XmlNode& face : decls ? decls.children(ns::style, "font-face") : std::vector<XmlNode>{})
+        ox::kept::add_record(out, ox::kept::record({face.attr("name", ns::style).value_or(""), face.markup()}));
     return out;
 }
 
@@ -144,8 +143,7 @@ std::string package_files(const ox::PackageReader& package) {
     };
     std::string out;
     auto add = [&](const std::string& path, const std::string& type, const std::string& data) {
-        if (!out.empty()) out += kRecord;
-        out += path + kField + type + kField + data;
+        ox::kept::add_record(out, ox::kept::record({path, type, data}));
     };
     std::set<std::string> listed;
     for (const std::string& name : package.part_names()) {
@@ -216,9 +214,8 @@ void Collected::finish(const XmlNode& content, const XmlNode* styles, const ox::
     std::map<std::string, std::string> types = manifest_types(*package);
     std::string pictures;
     for (const auto& [name, digest] : m_pictures) {
-        if (!pictures.empty()) pictures += kRecord;
         auto type = types.find(name);
-        pictures += name + kField + (type != types.end() ? "+" + type->second : "") + kField + digest;
+        ox::kept::add_record(pictures, ox::kept::record({name, type != types.end() ? "+" + type->second : "", digest}));
     }
     ox::kept::note(presentation, kNotedPictures, pictures);
     ox::kept::note(presentation, kNotedFiles, package_files(*package));

@@ -34,24 +34,13 @@ constexpr const char* kNotedNotesStyle = "odf/notes-style";     // on a master: 
 constexpr const char* kNotedDeclarations = "odf/declarations";  // kind, name, markup
 constexpr const char* kNotedDeclared = "odf/declared";          // on a slide: kind, name, what the shape showed
 constexpr const char* kNotedNotesFrame = "odf/notes-frame";  // on a notes slide: x, y, width, height, guard
-constexpr char kRecord = '\x1e', kField = '\x1f';
+using ox::kept::kField;
+using ox::kept::kRecord;
+using ox::kept::record;
 // In a notes page's pattern: a style reference, kStart, its kind, kField, what it names, kEnd.
 constexpr char kStart = '\x1c', kEnd = '\x1d';
 // The definitions of office:styles kept when unused.
 constexpr const char* kDefinitions[] = {"gradient", "hatch", "stroke-dash", "marker", "fill-image", "opacity"};
-
-
-
-std::string record(std::initializer_list<std::string> fields) {
-    std::string out;
-    for (const std::string& field : fields) out += (out.empty() ? "" : std::string(1, kField)) + field;
-    return out;
-}
-
-void add(std::string& list, const std::string& entry) {
-    if (!list.empty()) list += kRecord;
-    list += entry;
-}
 
 XmlNode common_style(const XmlNode& root, const std::string& name) {
     XmlNode list = root.child(ns::office, "styles");
@@ -119,7 +108,7 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
             if (!name || used.count(std::string(element) + '\n' + *name) ||
                 (std::string_view(element) == "fill-image" && !s.child(ns::office, "binary-data")))
                 continue;
-            add(definitions, record({*name, bare(s)}));
+            ox::kept::add_record(definitions, record({*name, bare(s)}));
         }
     ox::kept::note(presentation, kNotedDefinitions, definitions);
     // the handout's page layout is kept with the handout
@@ -128,7 +117,7 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
     const std::string handouts = handout ? handout.attr("presentation-page-layout-name", ns::presentation).value_or("") : "";
     for (const XmlNode& s : list ? list.children(ns::style, "presentation-page-layout") : std::vector<XmlNode>{})
         if (std::string name = s.attr("name", ns::style).value_or(""); !name.empty() && name != handouts)
-            add(layouts, record({name, bare(s)}));
+            ox::kept::add_record(layouts, record({name, bare(s)}));
     ox::kept::note(presentation, kNotedPageLayouts, layouts);
     // each master page's notes page on its master, with its notes style
     Gen held = model::get(presentation, field::Masters);
@@ -152,7 +141,7 @@ void declarations_kept(const XmlNode& body, gen::GenObject& presentation) {
     std::string out;
     for (const char* kind : kKinds)
         for (const XmlNode& decl : body.children(ns::presentation, (std::string(kind) + "-decl").c_str()))
-            add(out, record({kind, decl.attr("name", ns::presentation).value_or(""), bare(decl)}));
+            ox::kept::add_record(out, record({kind, decl.attr("name", ns::presentation).value_or(""), bare(decl)}));
     ox::kept::note(presentation, kNotedDeclarations, out);
 }
 
@@ -163,9 +152,9 @@ void page_declarations(const XmlNode& node, gen::GenObject& slide, const gen::Ge
         std::optional<std::string> name = node.attr((std::string("use-") + kind + "-name").c_str(), ns::presentation);
         const gen::GenObject* lent = std::string_view(kind) == "footer" ? footer : std::string_view(kind) == "date-time" ? date : nullptr;
         // (a declaration the page does not show: nothing shown)
-        if (name) add(out, record({kind, *name, lent ? shown(*lent) : ""}));
+        if (name) ox::kept::add_record(out, record({kind, *name, lent ? shown(*lent) : ""}));
     }
-    if (number) add(out, record({"page-number", "", shown(*number)}));
+    if (number) ox::kept::add_record(out, record({"page-number", "", shown(*number)}));
     ox::kept::note(slide, kNotedDeclared, out);
 }
 

@@ -26,7 +26,8 @@ using Gen = std::shared_ptr<gen::GenObject>;
 
 // The note: what the frame holds of its medium's parameters, then each parameter; fields apart by unit
 // separators, parameters by record separators (neither is a character of XML).
-constexpr char kField = '\x1f', kRecord = '\x1e';
+using ox::kept::kField;
+using ox::kept::kRecord;
 constexpr const char* kNotedParams = "odf/media-params";
 // The plugin's draw:mime-type read where it is not LibreOffice's, after what the frame held as read.
 constexpr const char* kNotedMimeType = "odf/media-mime-type";

@@ -84,12 +84,7 @@ void corner_radius(const gen::GenObject& shape, std::string& value) {
     const std::optional<double> read = odf_length(value);
     const sh::Frame f = sh::frame_of(shape);
     if (!drawn || !read || std::fabs(std::min(*read, std::min(f.width, f.height) / 2) - *drawn) < 0.01) return;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", *drawn);
-    value = text;
-    while (value.back() == '0') value.pop_back();
-    if (value.back() == '.') value.pop_back();
-    value += "pt";
+    value = decimal(*drawn, 3) + "pt";
 }
 
 std::string kept_attributes(const ooxml::XmlNode& node, char tag, const std::vector<const char*>* only) {

@@ -74,6 +74,19 @@ std::string without_declared(std::string_view markup,
 // `text`), and the note there (empty: none).
 void note(gen::GenObject& owner, std::string_view place, std::string_view text);
 std::string noted(const gen::GenObject& owner, std::string_view place);
+// A note of several records splits them by kRecord and a record's fields by
+// kField (control characters XML never holds).
+inline constexpr char kRecord = '\x1e', kField = '\x1f';
+// `fields` joined into one record; `entry` added to the records of `list`.
+inline std::string record(std::initializer_list<std::string> fields) {
+    std::string out;
+    for (const std::string& field : fields) out += (out.empty() ? "" : std::string(1, kField)) + field;
+    return out;
+}
+inline void add_record(std::string& list, const std::string& entry) {
+    if (!list.empty()) list += kRecord;
+    list += entry;
+}
 
 // An extension list (p:extLst, a:extLst): its extensions but those of the
 // `understood` URIs, which the readers read, kept with `guard`.

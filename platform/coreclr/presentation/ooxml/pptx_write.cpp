@@ -685,7 +685,8 @@ constexpr const char* kAppDeck = "app/deck";
 // font_stamp() once the fonts read were noted: while it has not moved, the
 // deck uses them still.
 constexpr const char* kAppFontStamp = "app/fonts/stamp";
-constexpr char kField = '\x1f', kRecord = '\x1e';
+using kept::kField;
+using kept::kRecord;
 // What PowerPoint names its groups and a slide without a title.
 constexpr const char* kFontsUsed = "Fonts Used";
 constexpr const char* kThemeGroup = "Theme";
