@@ -206,11 +206,12 @@ double bar_box_share(const Plot& p) {
     return (rows ? p.values.size() : 1.0) * (1 + gap) / (p.slot_count(n) * (across - (across - 1) * overlap + gap));
 }
 
+double oblique_depth(double share, double length, double turn) {
+    return share * length / (1 + share * std::fabs(std::sin(turn * M_PI / 180)));
+}
+
 double bar_box_depth(const Plot& p, double length) {
-    bool horizontal = p.kind.family == Family::bar;
-    double share = bar_box_share(p);
-    double turn = std::fabs(std::sin((horizontal ? p.rot_x : p.rot_y) * M_PI / 180));
-    return share * length / (1 + share * turn);
+    return oblique_depth(bar_box_share(p), length, p.kind.family == Family::bar ? p.rot_x : p.rot_y);
 }
 
 // How far a 3-D bar's label stands from its anchor at right angles (points), beside it and over or under it:
@@ -343,8 +344,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         const double share = kRowDepth * rows;
         row_gap = 0;
         if (p.right_angled)
-            view = view_of(p, plot, share * plot.w / (1 + share * std::fabs(std::sin(p.rot_y * M_PI / 180))), front,
-                           true);
+            view = view_of(p, plot, oblique_depth(share, plot.w, p.rot_y), front, true);
         else view = camera_view(p, plot, std::min(share, 1.0), front);
         deep_value_axis(cr, p, view, front, axis.get(), true);
         plot = front;

@@ -441,6 +441,9 @@ bool in_rows(const Plot& p);
 // How deep the box of 3-D bars is for the width of its front across the categories: a bar and its gap of the
 // front's slots, a slot a row in rows (as LibreOffice sets it, whatever the chart's depth).
 double bar_box_share(const Plot& p);
+// How deep a 3-D box at right angles is whose depth is `share` of its front, the front and the room its depth
+// takes aside (turned by `turn` degrees) together `length` long.
+double oblique_depth(double share, double length, double turn);
 // How deep the box of 3-D bars at right angles is whose front is `length` long across the categories, its share
 // of the front taken with the room its depth takes aside.
 double bar_box_depth(const Plot& p, double length);
