@@ -881,7 +881,7 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const C
     };
     XmlNode x_axis;
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{})
-        if (axis.attr("dimension", kChartNs).value_or("") == "x" && axis_slot(axis) == prop::HorizontalAxis) x_axis = axis;
+        if (axis_slot(axis) == prop::HorizontalAxis) x_axis = axis;
     if (XmlNode cats = x_axis ? x_axis.child(kChartNs, "categories") : XmlNode{})
         for (const ch::CellRef& ref : refs_of(cats.attr("cell-range-address", ns::table))) {
             Gen category = gs::make_object(ch::kCategory);
