@@ -988,13 +988,103 @@ class ElementKindsDrawnTest(office_support.DrawnFlatDocumentTestCase):
         self.assert_resave_drawn_alike(list(KINDS), "kinds.odp", export.SaveFormat.ODP)
 
 
+# LibreOffice's round rectangle as it writes one: its equations and handle, its stretch points and text areas.
+ROUND_RECTANGLE = (
+    '<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:path-stretchpoint-x="10800" '
+    'draw:path-stretchpoint-y="10800" draw:text-areas="?f3 ?f4 ?f5 ?f6" draw:type="round-rectangle" '
+    'draw:modifiers="3600" draw:enhanced-path="M ?f7 0 X 0 ?f8 L 0 ?f9 Y ?f7 21600 L ?f10 21600 X 21600 ?f9 L 21600 '
+    '?f8 Y ?f10 0 Z N">' + "".join('<draw:equation draw:name="f%d" draw:formula="%s"/>' % (n, formula) for n, formula in
+                                   enumerate(("45", "$0 *sin(?f0 *(pi/180))", "?f1 *3163/7636", "left+?f2 ", "top+?f2 ",
+                                              "right-?f2 ", "bottom-?f2 ", "left+$0 ", "top+$0 ", "bottom-$0 ",
+                                              "right-$0 ")))
+    + '<draw:handle draw:handle-position="$0 top" draw:handle-switched="true" draw:handle-range-x-minimum="0" '
+      'draw:handle-range-x-maximum="10800"/></draw:enhanced-geometry>')
+ELLIPSE = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:glue-points="10800 0 3163 3163 0 10800 3163 '
+           '18437 10800 21600 18437 18437 21600 10800 18437 3163" draw:text-areas="3163 3163 18437 18437" '
+           'draw:type="ellipse" draw:enhanced-path="U 10800 10800 10800 10800 0 360 Z N"/>')
+
+
+def kept_geometry_deck():
+    """Custom shapes as LibreOffice writes them: a round rectangle's equations and handle; an ellipse's glue
+    points, with glue points of its own a connector is glued to; a star sheared and turned by angles of 15
+    digits."""
+    automatic = page_style(graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4"')
+                           + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#000000"'))
+    shape = ('<draw:custom-shape draw:style-name="gr1" draw:layer="layout" %s>%s<text:p>%s</text:p>%s'
+             '</draw:custom-shape>')
+    own = ('<draw:glue-point draw:id="4" svg:x="-25%" svg:y="-50%" draw:escape-direction="up"/>'
+           '<draw:glue-point draw:id="5" svg:x="50%" svg:y="25%" draw:escape-direction="right"/>')
+    star = custom_shape("star5", (0, 0, 5, 5), "gr1", transform="skewX (0.399854931631901) rotate (-0.500036830696375) "
+                        "translate (19cm 6cm)").replace("/></draw:custom-shape>", ' draw:enhanced-path="M 10797 0 L '
+                                                        '8278 8256 0 8256 6722 13405 4198 21600 10797 16580 17401 21600 '
+                                                        '14878 13405 21600 8256 13321 8256 10797 0 Z N"/></draw:custom-shape>')
+    shapes = (shape % (box(2, 3, 8, 5), "", "Rounded", ROUND_RECTANGLE)
+              + glued(shape % (box(11, 4, 6, 4), own, "Round", ELLIPSE), "g1")
+              + fodp.connector("gr2", "line", ("g1", 4), ("g1", 5), ((12, 4), (16, 7))) + star)
+    return fodp.document([page(1, shapes)], automatic)
+
+
+class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
+    """Custom shapes' enhanced geometry (equations, handles, path, view box, text areas, glue points, stretch
+    points, type and modifiers), their own glue points and connectors glued to them, and their turns' and shears'
+    angles written by an ODP save as LibreOffice wrote them while the shapes draw what they drew, moved or
+    resized; written anew once a shape is of another type or turned otherwise."""
+    KEPT = ("draw:enhanced-geometry", "draw:equation", "draw:handle", "draw:glue-point")
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from velmora import dudeze
+        cls.document = kept_geometry_deck().encode()
+        with dudeze.Presentation(io.BytesIO(cls.document)) as deck:
+            cls.written = saved(deck, "ODP")
+            shapes = list(deck.dudeze[0].shapes)
+            shapes[0].x += 20
+            shapes[0].width += 30
+            shapes[1].height += 10
+            cls.moved = saved(deck, "ODP")
+            shapes[0].shape_type = dudeze.ShapeType.HEXAGON
+            shapes[3].rotation += 10
+            del shapes
+            cls.changed = saved(deck, "ODP")
+            del deck
+
+    def content(self, data):
+        return ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("content.xml"))
+
+    def lost(self, data, elements, attributes=()):
+        def body(root):
+            return entries("content.xml", ET.tostring(root.find(fodp.q("office:body"))))
+        tags = {fodp.q(name) for name in elements}
+        wanted = {(fodp.q(element), fodp.q(attribute)) for element, attribute in attributes}
+        lost = collections.Counter({e: n for e, n in body(ET.fromstring(self.document)).items()
+                                    if e[0] in tags or e[:2] in wanted}) - body(self.content(data))
+        return report({"content.xml": lost}) if lost else ""
+
+    def test_written_as_read(self):
+        self.assertEqual(self.lost(self.written, self.KEPT, [("draw:custom-shape", "draw:transform")]
+                                   + [("draw:connector", "draw:%s-glue-point" % end) for end in ("start", "end")]), "")
+
+    def test_moved_and_resized_kept(self):
+        self.assertEqual(self.lost(self.moved, self.KEPT), "")
+
+    def test_another_type_or_turn_written_anew(self):
+        content = self.content(self.changed)
+        first, _, star = list(content.iter(fodp.q("draw:custom-shape")))
+        geometry = first.find(fodp.q("draw:enhanced-geometry"))
+        self.assertNotEqual(geometry.get(fodp.q("draw:type")), "round-rectangle")
+        self.assertIsNone(geometry.find(fodp.q("draw:equation")))
+        self.assertRegex(star.get(fodp.q("draw:transform")), r"^skewX \(0\.399854931631901\) rotate \(-0\.6746\) ")
+        self.assertEqual(self.lost(self.changed, ["draw:glue-point"]), "")
+
+
 class SavedAgainTest(velmora_support.LiveHandlesTestCase):
     """The flat documents, read by velmora, saved as ODP, read back and saved again: written alike (lengths
     derived from others, as list indents, arrowhead widths and outlines, curves' points and connectors' ends,
     are computed from what reads back)."""
 
     def test_odp_save_read_back_saves_again_alike(self):
-        for name, make in dict(DECKS, drifting=drifting_deck, kinds=kinds_deck).items():
+        for name, make in dict(DECKS, drifting=drifting_deck, kinds=kinds_deck, geometry=kept_geometry_deck).items():
             if name in SAVED_AGAIN_WHY:
                 continue
             with self.subTest(name):
