@@ -470,7 +470,8 @@ WHYS = {
                          "draws it as PPTX's 3-D shapes, LibreOffice draws the PPTX save flat",
     ("odp-fields", 1): "date, time, file and author fields are written as their text, which PPTX draws a little "
                        "apart",
-    ("odp-geometry", 1): "glue points of a shape's own are written as sites the connectors are routed anew between",
+    ("odp-geometry", 1): "PPTX holds no glue points of a shape's own: they are written as sites the connectors are "
+                         "routed anew between",
     ("odp-geometry", 2): "PPTX holds no shear: a sheared shape is written in PPTX unsheared",
     ("odp-layers", 1): "a layer shown on screen only, whose shape LibreOffice leaves out of its PDF: PPTX holds no "
                        "such layer, and the shape is written always shown",
@@ -498,7 +499,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-tables', 'pptx', 2),
     ('odp-extruded', 'pptx', 1),
     ('odp-fields', 'pptx', 1),
-    ('odp-geometry', 'odp', 1),
     ('odp-geometry', 'pptx', 1),
     ('odp-geometry', 'pptx', 2),
     ('odp-layers', 'pptx', 1),
