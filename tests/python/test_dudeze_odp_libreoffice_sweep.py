@@ -1078,13 +1078,99 @@ class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(self.lost(self.changed, ["draw:glue-point"]), "")
 
 
+# The graphic properties of each shape of the styled deck's page a re-save writes as read, in LibreOffice's form.
+STYLED = (
+    ('draw:fill="none" draw:stroke="none" draw:auto-grow-height="true" draw:auto-grow-width="true" fo:min-height="1cm" '
+     'fo:min-width="4cm" fo:wrap-option="no-wrap" draw:textarea-horizontal-align="right"'),
+    ('svg:stroke-color="#000000" draw:marker-start="Arrow" draw:marker-start-width="0.35cm" '
+     'draw:marker-start-center="true" draw:marker-end="Circle" draw:marker-end-width="0.25cm"'),
+    'draw:fill="solid" draw:fill-color="#729fcf" draw:opacity="50%" draw:fit-to-size="true" style:shrink-to-fit="false"',
+    ('draw:fill="bitmap" draw:fill-image-name="Big" style:repeat="repeat" draw:fill-image-width="1.27cm" '
+     'draw:fill-image-height="1.27cm" draw:fill-image-ref-point="top-left" draw:fill-image-ref-point-x="25%" '
+     'draw:fill-image-ref-point-y="75%" draw:tile-repeat-offset="30% vertical"'),
+    'draw:fill="none" draw:stroke="none" style:mirror="horizontal"',
+)
+
+
+def styled_deck():
+    """Shapes whose automatic styles give what LibreOffice writes in its own form: a text box growing to its words
+    from a least size, aligned right; a line's arrowheads' widths, one centred; a see-through fill and text
+    fitted to the shape; a tile placed from its reference point with every other column moved down; a picture
+    mirrored."""
+    automatic = page_style("".join(graphic_style("gr%d" % n, props) for n, props in enumerate(STYLED, 1)))
+    shapes = (frame_text("gr1", (2, 2, 4, 1), "<text:p>Grows</text:p>")
+              + '<draw:line draw:style-name="gr2" draw:layer="layout" svg:x1="2cm" svg:y1="5cm" svg:x2="10cm" '
+                'svg:y2="5cm"><text:p/></draw:line>'
+              + custom_shape("rectangle", (12, 2, 5, 3), "gr3", text="Fitted")
+              + custom_shape("rectangle", (2, 7, 6, 5), "gr4")
+              + fodp.picture("gr5", (12, 7, 4, 4)))
+    big = ('<draw:fill-image draw:name="Big"><office:binary-data>%s</office:binary-data></draw:fill-image>'
+           % base64.b64encode(BIG_QUARTERS).decode())
+    return fodp.document([page(1, shapes)], automatic, common=big)
+
+
+class KeptGraphicPropertiesTest(velmora_support.LiveHandlesTestCase):
+    """Graphic properties velmora writes otherwise or not at all (least and most sizes, growing, fitting and
+    horizontal alignment of text, arrowheads' widths and centring, a fill's opacity, tiles' reference points and
+    offsets, a picture's mirroring) written by an ODP save as read while the shape holds what it held, and anew
+    once what they belong to changes."""
+    KEPT = ("fo:min-height", "fo:min-width", "draw:auto-grow-height", "draw:auto-grow-width",
+            "draw:textarea-horizontal-align", "draw:marker-start-width", "draw:marker-start-center",
+            "draw:marker-end-width", "draw:opacity", "draw:fit-to-size", "style:shrink-to-fit",
+            "draw:fill-image-ref-point", "draw:fill-image-ref-point-x", "draw:fill-image-ref-point-y",
+            "draw:tile-repeat-offset", "style:mirror")
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        from velmora import dudeze, mirotal
+        with dudeze.Presentation(io.BytesIO(styled_deck().encode())) as deck:
+            cls.written = saved(deck, "ODP")
+            shapes = list(deck.dudeze[0].shapes)
+            shapes[0].height += 20
+            shapes[1].line_format.width = 6
+            shapes[2].fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 200, 30, 30)
+            shapes[4].frame = dudeze.ShapeFrame(shapes[4].x, shapes[4].y, shapes[4].width, shapes[4].height,
+                                                dudeze.NullableBool.FALSE, dudeze.NullableBool.FALSE, 0)
+            del shapes
+            cls.changed = saved(deck, "ODP")
+            del deck
+
+    @classmethod
+    def properties(cls, data):
+        """Each shape's kept graphic properties (measured) as the page's shapes name their styles."""
+        content = ET.fromstring(data if data.lstrip().startswith(b"<") else
+                                zipfile.ZipFile(io.BytesIO(data)).read("content.xml"))
+        styles = {s.get(fodp.q("style:name")): s.find(fodp.q("style:graphic-properties"))
+                  for s in content.iter(fodp.q("style:style"))}
+        page = content.find(".//" + fodp.q("draw:page"))
+        return [{name: measured(styles[shape.get(fodp.q("draw:style-name"))].get(fodp.q(name)) or "") for name in cls.KEPT
+                 if styles[shape.get(fodp.q("draw:style-name"))].get(fodp.q(name)) is not None} for shape in page
+                if shape.get(fodp.q("draw:style-name"))]
+
+    def kept(self, data):
+        """Of each shape's properties as read, those written alike."""
+        return [{name: value for name, value in before.items() if after.get(name) == value}
+                for before, after in zip(self.properties(styled_deck().encode()), self.properties(data))]
+
+    def test_written_as_read(self):
+        self.assertEqual(self.kept(self.written), self.properties(styled_deck().encode()))
+
+    def test_written_anew_once_changed(self):
+        # the box resized, the line widened, the fill recoloured (its text's fitting kept), the flips undone
+        self.assertEqual(self.kept(self.changed),
+                         [{}, {}, {"draw:fit-to-size": "true", "style:shrink-to-fit": "false"},
+                          self.properties(styled_deck().encode())[3], {}])
+
+
 class SavedAgainTest(velmora_support.LiveHandlesTestCase):
     """The flat documents, read by velmora, saved as ODP, read back and saved again: written alike (lengths
     derived from others, as list indents, arrowhead widths and outlines, curves' points and connectors' ends,
     are computed from what reads back)."""
 
     def test_odp_save_read_back_saves_again_alike(self):
-        for name, make in dict(DECKS, drifting=drifting_deck, kinds=kinds_deck, geometry=kept_geometry_deck).items():
+        for name, make in dict(DECKS, drifting=drifting_deck, kinds=kinds_deck, geometry=kept_geometry_deck,
+                                       styled=styled_deck).items():
             if name in SAVED_AGAIN_WHY:
                 continue
             with self.subTest(name):

@@ -37,6 +37,7 @@
 #include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_keep_geometry.h"
+#include "presentation/export/odp_keep_graphic.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/odp_list_levels.h"
@@ -2166,6 +2167,8 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             model::set(*model::objects(list).back(), field::Hidden, true);
         if (list.item_count() > before) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
+            if (std::optional<std::string> style = child.attr("style-name", ns::draw); style && m_chains.automatic(*style))
+                note_graphic_properties(m_chains.own(*style, "graphic-properties"), *model::objects(list).back());
             if (child.attr("text-style-name", ns::draw)) ox::kept::note(*model::objects(list).back(), kNotedTextStyle, "1");
             motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         }

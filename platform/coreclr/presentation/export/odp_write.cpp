@@ -40,6 +40,7 @@
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_text_style.h"
 #include "presentation/export/odp_keep_geometry.h"
+#include "presentation/export/odp_keep_graphic.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
 #include "presentation/export/markup_text.h"
@@ -756,7 +757,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box, co
     }
     props += shadow_properties(shape) + glow_properties(shape);
     // what a read style set of the text and its text did not take, kept as read
-    return m_styles->name("graphic", "gr", "<style:graphic-properties" + props + extra + "/>" +
+    return m_styles->name("graphic", "gr", kept_graphic_properties(shape, props + extra) +
                                                ox::kept::noted(shape, kNotedUnappliedText));
 }
 
