@@ -462,7 +462,8 @@ SAVED_AGAIN_WHY = {}
 WHYS = {
     ("lo-fills", 1): "gradients of border and square and rectangular styles are drawn and written apart",
     ("lo-fills", 2): "a tiled bitmap and a hatch on no colour are written in PPTX as LibreOffice draws them apart",
-    ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn and written apart",
+    ("lo-fills", 3): "a page's stretched bitmap background and see-through gradients are drawn apart and written "
+                     "apart in PPTX",
     ("lo-tables", 1): "cell borders and the text set in cells are written a little apart",
     ("lo-tables", 2): "merged cells' borders are written a little apart",
     ("lo-lines", 1): "arrowheads' widths as PPTX holds them are drawn a little apart",
@@ -480,7 +481,8 @@ WHYS = {
     ("odp-table-design", 1): "in PPTX the table template's styles are written into the cells a little apart",
     ("odp-table-design", 2): "LibreOffice draws a turned table's cells unturned and only their borders turned, where "
                              "velmora and a PPTX save turn the whole table",
-    ("odp-text-fit", 1): "text that grows, stretches and shrinks to fit is written as it is laid out a little apart",
+    ("odp-text-fit", 1): "in PPTX text that grows, stretches and shrinks to fit is written as it is laid out a "
+                         "little apart",
     ("odp-text-fit", 2): "vertical text is written as PPTX holds it, laid out apart",
     ("odp-tiles", 1): "a small tile's pixels are drawn smoothed where LibreOffice's PDF shows them whole, and PPTX "
                       "holds no offset of tile rows or columns",
@@ -488,7 +490,6 @@ WHYS = {
 # Pages LibreOffice draws apart in a re-save: (deck, "odp" or "pptx", page) -> why.
 RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-fills', 'odp', 1),
-    ('lo-fills', 'odp', 3),
     ('lo-fills', 'pptx', 1),
     ('lo-fills', 'pptx', 2),
     ('lo-fills', 'pptx', 3),
@@ -506,8 +507,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('odp-media', 'odp', 1),
     ('odp-table-design', 'pptx', 1),
     ('odp-table-design', 'pptx', 2),
-    ('odp-text-fit', 'odp', 1),
-    ('odp-text-fit', 'odp', 2),
     ('odp-text-fit', 'pptx', 1),
     ('odp-text-fit', 'pptx', 2),
     ('odp-tiles', 'pptx', 1),
@@ -913,10 +912,9 @@ def kinds_deck():
     return fodp.document([page(n, shape) for n, shape in enumerate(shapes, 1)], automatic)
 
 
-# Each page of the kinds deck: the elements it holds. The first shape of each is moved; that of those whose
-# attributes hold for any size is resized too (an arc's angles are its frame's own; a corner radius is written anew).
+# Each page of the kinds deck: the elements it holds. The first shape of each is moved and resized (a corner
+# radius is written anew, an ellipse's arc keeps its angles).
 KINDS = ("line", "polyline", "polygon", "path", "rect", "ellipse circle", "frame text-box")
-RESIZED = {"line", "polyline", "polygon", "path", "rect", "frame text-box"}
 
 
 class ElementKindsTest(velmora_support.LiveHandlesTestCase):
@@ -935,8 +933,7 @@ class ElementKindsTest(velmora_support.LiveHandlesTestCase):
             for slide, kinds in zip(deck.dudeze, KINDS):
                 shape = list(slide.shapes)[0]
                 shape.x += 20
-                if kinds in RESIZED:
-                    shape.width += 30
+                shape.width += 30
                 del shape
             cls.moved = saved(deck, "ODP")
             for slide in deck.dudeze:

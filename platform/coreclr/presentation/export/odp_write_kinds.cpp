@@ -64,10 +64,9 @@ std::string guard(const gen::GenObject& shape, bool line, bool sized) {
     return out;
 }
 
-// An arc's angles are its frame's own: such an ellipse is kept while its size is as read.
-bool sized_kind(std::string_view local, bool has_attributes) {
-    return has_attributes && (local == "ellipse" || local == "circle");
-}
+// An arc's angles turn about its box's ellipse as drawn at any size (LibreOffice lays them on the circle its
+// box stretches); a circle's arc is kept while its size is as read (it stays a circle).
+bool sized_kind(std::string_view local, bool has_attributes) { return has_attributes && local == "circle"; }
 
 // The corner radius a rounded rectangle draws (points): its adjustment's share of the shorter side.
 std::optional<double> drawn_radius(const gen::GenObject& shape) {
