@@ -38,6 +38,7 @@
 #include "presentation/export/odp_motion.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
+#include "presentation/export/odp_text_runs.h"
 #include "presentation/export/odp_text_style.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
@@ -1675,19 +1676,12 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
     if (std::isfinite(within) && within != kWithin.effective)
         p_props += " fo:line-height=\"" + (within >= 0 ? number(within) + "%" : pt(-within)) + "\"";
     p_props += "/>";
-    xml.attr("text:style-name", m_styles->name("paragraph", "P", p_props));
     Gen portions = model::get(paragraph, field::Portions);
-    bool after_space = true;  // white space collapses after a space and at the paragraph's start
-    for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
+    const std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
+    std::vector<std::string> run_styles;
+    for (const Gen& portion : runs) {
         Gen e = tx::effective_of(*portion, prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
         Gen pf = model::get(*portion, field::PortionFormat);  // its own format, if it has one
-        // a link to a page outside the document as text:a; other actions as the text alone
-        Gen link = pf ? model::get(*pf, field::HyperlinkClick) : nullptr;
-        std::string url = link && ox::dml::int_value(*link, prop::ActionType) == en::HyperlinkActionType::Hyperlink
-                              ? text_value(*link, prop::ExternalUrl).value_or("")
-                              : "";
-        if ((link && url.empty()) || (pf && model::get(*pf, field::HyperlinkMouseOver)))
-            warn("a text hyperlink other than to an address written as its text");
         std::string t = "<style:text-properties";
         t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
         t += std::string(" fo:font-weight=\"") +
@@ -1727,7 +1721,24 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
             break;
         }
         t += "/>";
-        xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", t));
+        run_styles.push_back(std::move(t));
+    }
+    // runs of the paragraph's text properties bare, as LibreOffice writes them
+    const std::string shared = paragraph_text_properties(run_styles);
+    xml.attr("text:style-name", m_styles->name("paragraph", "P", p_props + shared));
+    bool after_space = true;  // white space collapses after a space and at the paragraph's start
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Gen& portion = runs[i];
+        Gen pf = model::get(*portion, field::PortionFormat);
+        // a link to a page outside the document as text:a; other actions as the text alone
+        Gen link = pf ? model::get(*pf, field::HyperlinkClick) : nullptr;
+        std::string url = link && ox::dml::int_value(*link, prop::ActionType) == en::HyperlinkActionType::Hyperlink
+                              ? text_value(*link, prop::ExternalUrl).value_or("")
+                              : "";
+        if ((link && url.empty()) || (pf && model::get(*pf, field::HyperlinkMouseOver)))
+            warn("a text hyperlink other than to an address written as its text");
+        const bool bare = !shared.empty() && run_styles[i] == shared;
+        if (!bare) xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", run_styles[i]));
         // the link inside the span: LibreOffice takes a link's text alone
         if (!url.empty()) {
             xml.open("text:a").attr("xlink:type", "simple").attr("xlink:href", url);
@@ -1754,7 +1765,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
         }
         if (numbered) xml.close();
         if (!url.empty()) xml.close();
-        xml.close();
+        if (!bare) xml.close();
     }
 }
 
@@ -1781,18 +1792,23 @@ std::string aligned_level(int64_t level, uint64_t symbol, const ListLabel& read,
 
 // A bullet's text properties: its own colour, else its first run's (LibreOffice
 // draws a bullet of no colour in the window's text colour), and its size as a
-// percentage of that run's (a size in points too: LibreOffice reads no other form).
-std::string bullet_text_properties(gen::GenObject& paragraph) {
+// percentage of that run's (a size in points too: LibreOffice reads no other form). Its font and its window
+// colour as its list level was read (`as_read`) while its character is as read and neither has a colour of its
+// own.
+std::string bullet_text_properties(gen::GenObject& paragraph, const std::string& as_read) {
     const velmora::standin::text_parts::DrawnBullet drawn = velmora::standin::text_parts::drawn_bullet(paragraph);
     std::vector<Gen> runs = items(*tx::portions_of(paragraph));
+    const KeptBulletText kept = kept_bullet_text(as_read, drawn.symbol);
     std::optional<fill::Argb> colour;
     if (drawn.colour) {
         colour = fill::effective_colour(*drawn.colour);
     } else if (!runs.empty()) {
         fill::Fill paint = tx::effective_text_fill(*runs.front());
-        if (paint.kind == fill::FillKind::solid) colour = paint.colour;
+        Gen own = model::get(*runs.front(), field::PortionFormat);
+        const bool own_colour = own && model::get(*own, field::FillFormat);
+        if (paint.kind == fill::FillKind::solid && !(kept.window_colour && !own_colour)) colour = paint.colour;
     }
-    std::string out = "<style:text-properties fo:font-family=\"Arial\"";
+    std::string out = "<style:text-properties" + (kept.font.empty() ? std::string(" fo:font-family=\"Arial\"") : kept.font);
     out += colour ? " fo:color=\"" + hex_colour(*colour) + "\"" : std::string(" style:use-window-font-color=\"true\"");
     double percent = drawn.height;
     if (percent < 0) {
@@ -1848,9 +1864,9 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         const double label = read ? read->label : std::max(0.0, -indent);
         const double before = aligned ? 0.0 : std::max(0.0, margin - label);
         const std::pair<double, double> own{margin - label - before, indent + label};
-        const std::string shown = bullet_text_properties(*p);
         // the list style's other levels as read, where they were
         const std::string kept = own_format ? ox::kept::noted(*own_format, kNotedListLevels) : std::string();
+        const std::string shown = bullet_text_properties(*p, kept_level(kept, depth + 1));
         std::string levels;
         for (int64_t level = 1; level <= depth + 1; ++level) {
             const std::string as_read = level <= depth ? kept_level(kept, level) : std::string();
