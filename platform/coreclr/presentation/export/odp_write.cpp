@@ -31,6 +31,7 @@
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_fields.h"
 #include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
@@ -148,6 +149,14 @@ public:
         for (const Entry& e : m_order)
             out += "<style:style style:name=\"" + e.name + "\" style:family=\"" + e.family + "\">" + e.body +
                    "</style:style>";
+        out += m_data_styles;
+    }
+    // The data style a kept field names.
+    std::string data_style(const KeptField& field) {
+        auto [found, made] = m_data_names.emplace(field.style_element + '\n' + field.style_body,
+                                                  m_prefix + "N" + std::to_string(m_data_names.size() + 1));
+        if (made) m_data_styles += data_style_markup(field, found->second);
+        return found->second;
     }
     // A list style: its levels' markup.
     std::string list(const std::string& body) {
@@ -168,7 +177,8 @@ private:
         std::string name, family, body;
     };
     std::string m_prefix;
-    std::map<std::string, std::string> m_names, m_lists;
+    std::map<std::string, std::string> m_names, m_lists, m_data_names;
+    std::string m_data_styles;
     std::map<std::string, int> m_counts;
     std::vector<Entry> m_order, m_list_order;
 };
@@ -1753,8 +1763,18 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
         Gen kind = field ? model::property(*field, prop::Type) : nullptr;
         const bool numbered = kind && text_value(*kind, prop::InternalString).value_or("") == "slidenum";
         if (numbered) xml.open("text:page-number");
+        KeptField kept;
+        if (!numbered && kept_field(*portion, all, kept)) {
+            // a field kept as read, its text as read
+            xml.open(kept.element);
+            if (!kept.style_element.empty()) xml.attr("style:data-style-name", m_styles->data_style(kept));
+            for (const auto& [name, value] : kept.attributes) xml.attr(name, value);
+            xml.text(utf16_to_utf8(all)).close();
+            after_space = !all.empty() && all.back() == u' ';
+            all.clear();
+        }
         std::size_t start = 0;
-        while (true) {
+        while (!all.empty()) {
             std::size_t end = all.find(u'\v', start);
             std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
             text_run(xml, piece, after_space);
@@ -1793,8 +1813,7 @@ std::string aligned_level(int64_t level, uint64_t symbol, const ListLabel& read,
 // A bullet's text properties: its own colour, else its first run's (LibreOffice
 // draws a bullet of no colour in the window's text colour), and its size as a
 // percentage of that run's (a size in points too: LibreOffice reads no other form). Its font and its window
-// colour as its list level was read (`as_read`) while its character is as read and neither has a colour of its
-// own.
+// colour as its list level was read (`as_read`) while its character is as read.
 std::string bullet_text_properties(gen::GenObject& paragraph, const std::string& as_read) {
     const velmora::standin::text_parts::DrawnBullet drawn = velmora::standin::text_parts::drawn_bullet(paragraph);
     std::vector<Gen> runs = items(*tx::portions_of(paragraph));
@@ -1803,10 +1822,11 @@ std::string bullet_text_properties(gen::GenObject& paragraph, const std::string&
     if (drawn.colour) {
         colour = fill::effective_colour(*drawn.colour);
     } else if (!runs.empty()) {
+        // (the window's colour of a bullet read so while its text is black, the colour the reader gives
+        // automatic text)
         fill::Fill paint = tx::effective_text_fill(*runs.front());
-        Gen own = model::get(*runs.front(), field::PortionFormat);
-        const bool own_colour = own && model::get(*own, field::FillFormat);
-        if (paint.kind == fill::FillKind::solid && !(kept.window_colour && !own_colour)) colour = paint.colour;
+        const bool black = paint.colour.a == 255 && !paint.colour.r && !paint.colour.g && !paint.colour.b;
+        if (paint.kind == fill::FillKind::solid && !(kept.window_colour && black)) colour = paint.colour;
     }
     std::string out = "<style:text-properties" + (kept.font.empty() ? std::string(" fo:font-family=\"Arial\"") : kept.font);
     out += colour ? " fo:color=\"" + hex_colour(*colour) + "\"" : std::string(" style:use-window-font-color=\"true\"");
