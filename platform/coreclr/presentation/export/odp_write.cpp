@@ -1429,7 +1429,8 @@ std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::siz
     else
         props = " draw:fill=\"none\"";
     // each border the cell's own where it sets one, else its table style's
-    std::string borders;
+    std::string borders, first;
+    bool alike = true;  // the four edges' alike: one fo:border, as LibreOffice writes them
     for (const auto& [edge, side, own] :
          {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
           std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
@@ -1446,9 +1447,12 @@ std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::siz
                 colour = set.colour;
             }
         }
-        borders += std::string(" fo:border-") + side + "=\"" +
-                   (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
+        const std::string value = drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none");
+        borders += std::string(" fo:border-") + side + "=\"" + value + "\"";
+        if (first.empty()) first = value;
+        alike = alike && value == first;
     }
+    if (alike) borders = " fo:border=\"" + first + "\"";
     return "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>";
 }
 
