@@ -883,6 +883,18 @@ class KeptFormsTest(velmora_support.LiveHandlesTestCase):
                          (["video/mp4"], ["Locked"], ["false"], ["true"], {"image/png"}))
 
 
+def body_lost(document, resaved, elements, attributes=()):
+    """What a flat document's body holds of `elements` (qualified names) and of the `attributes` ((element,
+    attribute) qualified names) that the body of the ODP package `resaved` lacks, readable (empty: none)."""
+    def body(data):
+        return entries("content.xml", ET.tostring(ET.fromstring(data).find(fodp.q("office:body"))))
+    tags = {fodp.q(name) for name in elements}
+    wanted = {(fodp.q(element), fodp.q(attribute)) for element, attribute in attributes}
+    lost = collections.Counter({e: n for e, n in body(document).items() if e[0] in tags or e[:2] in wanted}) - body(
+        zipfile.ZipFile(io.BytesIO(resaved)).read("content.xml"))
+    return report({"content.xml": lost}) if lost else ""
+
+
 def kinds_deck():
     """Drawing shapes of each element kind LibreOffice writes besides custom shapes, one of each a page: a line
     running up with words, a polyline, a polygon turned, a path, a rectangle of round corners, an ellipse's arc and a
@@ -952,15 +964,9 @@ class ElementKindsTest(velmora_support.LiveHandlesTestCase):
                 for page in ET.fromstring(data).iter(fodp.q("draw:page"))]
 
     def test_written_as_the_element_read_with_its_attributes(self):
-        def body(data):
-            return entries("content.xml", ET.tostring(ET.fromstring(data).find(fodp.q("office:body"))))
-        original = body(self.document)
-        resaved = body(zipfile.ZipFile(io.BytesIO(self.written)).read("content.xml"))
         for kinds in KINDS:
             with self.subTest(kinds):
-                tags = {fodp.q("draw:" + kind) for kind in kinds.split()}
-                lost = collections.Counter({e: n for e, n in original.items() if e[0] in tags}) - resaved
-                self.assertFalse(lost, "\n" + report({"content.xml": lost}))
+                self.assertEqual(body_lost(self.document, self.written, ["draw:" + kind for kind in kinds.split()]), "")
 
     def test_a_lines_words_read_and_written(self):
         from velmora import dudeze
@@ -1050,21 +1056,12 @@ class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
     def content(self, data):
         return ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("content.xml"))
 
-    def lost(self, data, elements, attributes=()):
-        def body(root):
-            return entries("content.xml", ET.tostring(root.find(fodp.q("office:body"))))
-        tags = {fodp.q(name) for name in elements}
-        wanted = {(fodp.q(element), fodp.q(attribute)) for element, attribute in attributes}
-        lost = collections.Counter({e: n for e, n in body(ET.fromstring(self.document)).items()
-                                    if e[0] in tags or e[:2] in wanted}) - body(self.content(data))
-        return report({"content.xml": lost}) if lost else ""
-
     def test_written_as_read(self):
-        self.assertEqual(self.lost(self.written, self.KEPT, [("draw:custom-shape", "draw:transform")]
+        self.assertEqual(body_lost(self.document, self.written, self.KEPT, [("draw:custom-shape", "draw:transform")]
                                    + [("draw:connector", "draw:%s-glue-point" % end) for end in ("start", "end")]), "")
 
     def test_moved_and_resized_kept(self):
-        self.assertEqual(self.lost(self.moved, self.KEPT), "")
+        self.assertEqual(body_lost(self.document, self.moved, self.KEPT), "")
 
     def test_another_type_or_turn_written_anew(self):
         content = self.content(self.changed)
@@ -1073,7 +1070,7 @@ class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
         self.assertNotEqual(geometry.get(fodp.q("draw:type")), "round-rectangle")
         self.assertIsNone(geometry.find(fodp.q("draw:equation")))
         self.assertRegex(star.get(fodp.q("draw:transform")), r"^skewX \(0\.399854931631901\) rotate \(-0\.6746\) ")
-        self.assertEqual(self.lost(self.changed, ["draw:glue-point"]), "")
+        self.assertEqual(body_lost(self.document, self.changed, ["draw:glue-point"]), "")
 
 
 # The graphic properties of each shape of the styled deck's page a re-save writes as read, in LibreOffice's form.

@@ -9,6 +9,7 @@
 #include "gen_model_keys.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_keep.h"
+#include "presentation/export/odp_write_kinds.h"
 #include "presentation/model/access.h"
 #include "presentation/model/fields.h"
 #include "presentation/model/model.h"
@@ -39,17 +40,9 @@ constexpr const char* kNotedEndPoint = "odf/end-glue-point";
 // What the shape draws: its type, adjustments and the outlines of its geometry in a box of 100 x 100 points.
 std::string guard(const gen::GenObject& shape) {
     std::string out = std::to_string(sh::shape_type_of(shape));
-    char number[64];
     if (auto list = model::get(shape, field::Adjustments))
         for (const auto& value : model::objects(*list)) out += " " + std::to_string(model::get(*value, field::RawValue));
-    for (const sh::Outline& outline : sh::geometry_of(shape, 100, 100).outlines) {
-        out += " |" + std::to_string(outline.fill) + (outline.stroked ? "s" : "-");
-        for (const auto& segment : outline.segments) {
-            out += " " + std::to_string(segment.command);
-            for (float v : segment.data) std::snprintf(number, sizeof number, ",%.2f", v), out += number;
-        }
-    }
-    return out;
+    return out + outlines_guard(shape);
 }
 
 // The attributes the writer writes of the model itself.
