@@ -37,6 +37,7 @@
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_shape_extras.h"
+#include "presentation/export/odp_fill_images.h"
 #include "presentation/export/odp_keep_geometry.h"
 #include "presentation/export/odp_keep_graphic.h"
 #include "presentation/export/odp_write_kinds.h"
@@ -205,7 +206,7 @@ public:
     }
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
     // What the document holds beside its pages, for a save.
-    const keep::Collected& kept() const { return m_kept; }
+    keep::Collected& kept() { return m_kept; }
     // The definitions read into the model, by element and name.
     const std::set<std::string>& drawn_used() const { return m_drawn_used; }
 
@@ -2579,6 +2580,9 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     if (styles) set_sizes(styles->root(), *out);
     keep::notes_frames_sized(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
+    if (styles)
+        note_package_fill_images(styles->root(), reader.drawn_used(), package, *out,
+                                 [&](const std::string& part, const Bytes& data) { reader.kept().picture(part, data); });
     if (styles) {
         XmlNode styles_root = styles->root();
         reader.kept().finish(content.root(), &styles_root, &package, *out);

@@ -41,6 +41,7 @@
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_text_runs.h"
 #include "presentation/export/odp_text_style.h"
+#include "presentation/export/odp_fill_images.h"
 #include "presentation/export/odp_keep_geometry.h"
 #include "presentation/export/odp_keep_graphic.h"
 #include "presentation/export/odp_write_kinds.h"
@@ -191,6 +192,7 @@ public:
         : m_presentation(presentation), m_form(form), m_kept(presentation), m_kept_styles(presentation) {
         // the kept definitions' names are no new definition's
         m_named_taken = m_kept_styles.definition_names();
+        for (const std::string& name : kept_fill_image_names(presentation)) m_named_taken.insert(name);
     }
 
     Bytes run(const std::vector<int32_t>& numbers);
@@ -292,6 +294,7 @@ private:
         std::string type;
     };
     std::vector<Picture> m_pictures;
+    std::string m_fill_images;  // the kept fill images of the package's pictures
     std::vector<Picture> m_media;  // media files, in Media/
     std::map<std::string, std::size_t> m_picture_by_digest;
     // a chart object: its content, its definitions (for its styles.xml) and the pictures they name, in its folder
@@ -2393,8 +2396,8 @@ std::string page_layout(double width, double height) {
 
 // office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
 std::string Writer::styles_head() const {
-    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_presentation_styles + m_page_layouts +
-           m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
+    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_fill_images + m_presentation_styles +
+           m_page_layouts + m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
            page_layout(m_width, m_height) + m_kept_styles.notes_layouts() + m_kept.handout_styles();
 }
 
@@ -2499,6 +2502,9 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     for (const MasterPage& each : m_master_pages) master_page(masters, each);
     masters.close();
     m_master_body = masters.fragment();
+    m_fill_images = kept_fill_images(m_presentation, [&](const Bytes& data) {
+        return m_form == Form::flat ? std::string() : m_pictures[picture_index(data)].name;
+    });
 
     if (m_form == Form::flat) {
         std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
