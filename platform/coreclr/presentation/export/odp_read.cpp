@@ -35,6 +35,7 @@
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_notes_styles.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
@@ -2278,6 +2279,10 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     for (const XmlNode& child : node.children(ns::draw, "frame"))
         if (child.attr("class", ns::presentation).value_or("") == "notes") {
             keep::notes_frame(child, *notes_slide, utf16_to_utf8(tx::frame_text(*text)));
+            keep::notes_frame_styles(child, [this](const std::string& name) {
+                auto found = m_styles.find(name);
+                return found != m_styles.end() && m_chains.automatic(name) ? found->second : XmlNode();
+            }, *notes_slide);
             break;
         }
     if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {

@@ -36,6 +36,7 @@
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_notes_styles.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_text_style.h"
@@ -134,19 +135,22 @@ class Styles {
 public:
     // `prefix` begins each name: the styles of styles.xml and content.xml share no name
     explicit Styles(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
-    std::string name(const std::string& family, const char* prefix, const std::string& body) {
-        std::string key = family + '\n' + body;
+    // (`parent`: the style it stands on, empty: none)
+    std::string name(const std::string& family, const char* prefix, const std::string& body,
+                     const std::string& parent = {}) {
+        std::string key = family + (parent.empty() ? "" : '\t' + parent) + '\n' + body;
         auto found = m_names.find(key);
         if (found != m_names.end()) return found->second;
         std::string made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
         m_names.emplace(key, made);
-        m_order.push_back({made, family, body});
+        m_order.push_back({made, family, body, parent});
         return made;
     }
     void write(std::string& out) const {
         for (const Entry& e : m_order)
-            out += "<style:style style:name=\"" + e.name + "\" style:family=\"" + e.family + "\">" + e.body +
-                   "</style:style>";
+            out += "<style:style style:name=\"" + e.name + "\" style:family=\"" + e.family + "\"" +
+                   (e.parent.empty() ? "" : " style:parent-style-name=\"" + exporting::escaped(e.parent) + "\"") + ">" +
+                   e.body + "</style:style>";
     }
     // A list style: its levels' markup.
     std::string list(const std::string& body) {
@@ -164,7 +168,7 @@ public:
 
 private:
     struct Entry {
-        std::string name, family, body;
+        std::string name, family, body, parent;
     };
     std::string m_prefix;
     std::map<std::string, std::string> m_names, m_lists;
@@ -238,6 +242,7 @@ private:
     std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
                               std::string& text_area);
     void notes(XmlWriter& xml, gen::GenObject& slide, int index);
+    void notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, const gen::GenObject& notes);
     sh::Frame page_frame() const;
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
@@ -1890,6 +1895,7 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
                                                                m_height);
         !at.empty()) {
         xml.attr("svg:x", at[0]).attr("svg:y", at[1]).attr("svg:width", at[2]).attr("svg:height", at[3]);
+        notes_frame_styles(xml, slide, *notes);
     } else {
         const double width = written(m_width), height = written(m_height);
         xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
@@ -1898,6 +1904,25 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     xml.open("draw:text-box");
     text_body(xml, *frame);
     xml.close().close().close();
+}
+
+// A notes frame's styles as read: its presentation style the notes style of the master page its page is
+// written on (where one is written), or on it, its text style.
+void Writer::notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, const gen::GenObject& notes) {
+    const keep::NotesFrameStyles kept = keep::notes_frame_styles_of(notes);
+    std::string parent;
+    if (kept.on_master) {
+        Gen layout = model::get(slide, field::LayoutSlide);
+        Gen master = layout ? model::master_of(m_presentation, *layout) : nullptr;
+        if (const std::string page = master_name(layout.get());
+            master && !keep::StylesWritten::notes_style(*master, page).empty())
+            parent = page + "-notes";
+    }
+    if (!kept.presentation.empty())
+        xml.attr("presentation:style-name", m_styles->name("presentation", "pr", kept.presentation, parent));
+    else if (!parent.empty())
+        xml.attr("presentation:style-name", parent);
+    if (!kept.text.empty()) xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", kept.text));
 }
 
 void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
