@@ -2565,6 +2565,7 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
     keep::notes_frames_sized(*out);
+    keep::notes_master_read(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
     if (styles) {
         XmlNode styles_root = styles->root();
@@ -2595,6 +2596,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
     keep::notes_frames_sized(*out);
+    keep::notes_master_read(*out);
     keep::styles_kept(doc.root(), reader.drawn_used(), *out);
     keep_settings(doc.root(), *out);
     reader.kept().finish(doc.root(), nullptr, nullptr, *out);

@@ -243,6 +243,8 @@ private:
                               std::string& text_area);
     void notes(XmlWriter& xml, gen::GenObject& slide, int index);
     void notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, const gen::GenObject& notes);
+    void master_notes(XmlWriter& xml, const gen::GenObject& master, const std::string& name);
+    std::string master_notes_style(const gen::GenObject& master, const std::string& name);
     sh::Frame page_frame() const;
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
@@ -274,6 +276,7 @@ private:
     // a style:presentation-page-layout for each kind of layout the pages use, for office:styles
     std::map<int64_t, std::string> m_page_layout_names;
     std::string m_page_layouts;
+    std::string m_notes_layout;  // the notes pages' page layout, where they are written from the notes master
     std::string m_master_body;          // office:master-styles' content
     Gen m_first_page;                   // the first page written, the package's thumbnail
     std::set<std::string> m_warned;
@@ -1914,8 +1917,7 @@ void Writer::notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, con
     if (kept.on_master) {
         Gen layout = model::get(slide, field::LayoutSlide);
         Gen master = layout ? model::master_of(m_presentation, *layout) : nullptr;
-        if (const std::string page = master_name(layout.get());
-            master && !keep::StylesWritten::notes_style(*master, page).empty())
+        if (const std::string page = master_name(layout.get()); master && !master_notes_style(*master, page).empty())
             parent = page + "-notes";
     }
     if (!kept.presentation.empty())
@@ -2316,14 +2318,77 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
         if (field) xml.close();
         xml.close().close();
     }
-    if (master)
-        xml.raw(m_kept_styles.master_notes(*master, page.name, [this](const char* family, const std::string& body) {
-            return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
-        }));
+    if (master) master_notes(xml, *master, page.name);
     xml.close();
     m_styles = &m_page_styles;
     presentation_styles(page.name, master.get());
-    if (master) m_presentation_styles += keep::StylesWritten::notes_style(*master, page.name);
+    if (master) m_presentation_styles += master_notes_style(*master, page.name);
+}
+
+std::string page_layout(double width, double height, const char* name);
+
+// A master page's notes page: the one kept of the master it was read of while the notes master shows what
+// it showed when read, else the notes master's (where one was kept).
+void Writer::master_notes(XmlWriter& xml, const gen::GenObject& master, const std::string& name) {
+    if (keep::notes_master_as_read(m_presentation)) {
+        xml.raw(m_kept_styles.master_notes(master, name, [this](const char* family, const std::string& body) {
+            return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
+        }));
+        return;
+    }
+    Gen manager = model::get(m_presentation, field::MasterNotesSlideManager);
+    Gen notes = manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
+    if (!notes || !keep::StylesWritten::notes_kept(master)) return;
+    double width = 0, height = 0;
+    if (m_notes_layout.empty() && keep::notes_size(m_presentation, width, height))
+        m_notes_layout = page_layout(width, height, "PMNM1");
+    xml.open("presentation:notes");
+    if (!m_notes_layout.empty()) xml.attr("style:page-layout-name", "PMNM1");
+    Gen list = model::get(*notes, field::Shapes);
+    for (const Gen& shape : list ? items(*list) : std::vector<Gen>{}) {
+        Gen placeholder = model::get(*shape, field::Placeholder);
+        const int64_t type = placeholder ? ox::dml::int_value(*placeholder, prop::Type).value_or(-1) : -1;
+        const char* cls = type == en::PlaceholderType::SlideImage    ? "page"
+                          : type == en::PlaceholderType::Body        ? "notes"
+                          : type == en::PlaceholderType::Header      ? "header"
+                          : type == en::PlaceholderType::Footer      ? "footer"
+                          : type == en::PlaceholderType::DateAndTime ? "date-time"
+                          : type == en::PlaceholderType::SlideNumber ? "page-number"
+                                                                     : nullptr;
+        if (!cls) continue;
+        const sh::Frame f = sh::frame_of(*shape);
+        const bool page = std::string_view(cls) == "page";
+        xml.open(page ? "draw:page-thumbnail" : "draw:frame");
+        if (page) xml.attr("presentation:style-name", name + "-title");
+        if (std::string_view(cls) == "notes") xml.attr("presentation:style-name", name + "-notes");
+        xml.attr("draw:layer", "backgroundobjects").attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
+        xml.attr("svg:x", pt(f.x)).attr("svg:y", pt(f.y)).attr("presentation:class", cls);
+        if (std::string_view(cls) == "notes") xml.attr("presentation:placeholder", "true");
+        if (!page) {
+            xml.open("draw:text-box");
+            if (std::string_view(cls) != "notes") {
+                xml.open("text:p");
+                if (std::string_view(cls) == "page-number") xml.open("text:page-number").text("<number>").close();
+                else xml.leaf("presentation:" + std::string(cls));
+                xml.close();
+            }
+            xml.close();
+        }
+        xml.close();
+    }
+    xml.close();
+}
+
+// The presentation style of master page `name`'s notes: the kept one while the notes master shows what it
+// showed when read, else its notes style's first level (where a notes page was kept).
+std::string Writer::master_notes_style(const gen::GenObject& master, const std::string& name) {
+    if (keep::notes_master_as_read(m_presentation)) return keep::StylesWritten::notes_style(master, name);
+    Gen manager = model::get(m_presentation, field::MasterNotesSlideManager);
+    Gen notes = manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
+    if (!notes || !keep::StylesWritten::notes_kept(master)) return {};
+    Gen style = model::property(*notes, prop::NotesStyle);
+    Gen level = style ? model::property(*style, (std::string(prop::Level) + "1").c_str()) : nullptr;
+    return presentation_style(name + "-notes", "", "", level ? level_style(*level, 0) : LevelStyle{});
 }
 
 Bytes Writer::content() {
@@ -2336,8 +2401,8 @@ Bytes Writer::content() {
     return Bytes(out.begin(), out.end());
 }
 
-std::string page_layout(double width, double height) {
-    return "<style:page-layout style:name=\"PM1\"><style:page-layout-properties fo:margin-top=\"0pt\" "
+std::string page_layout(double width, double height, const char* name) {
+    return std::string("<style:page-layout style:name=\"") + name + "\"><style:page-layout-properties fo:margin-top=\"0pt\" "
            "fo:margin-bottom=\"0pt\" fo:margin-left=\"0pt\" fo:margin-right=\"0pt\" fo:page-width=\"" +
            pt(width) + "\" fo:page-height=\"" + pt(height) + "\" style:print-orientation=\"" +
            (width >= height ? "landscape" : "portrait") + "\"/></style:page-layout>";
@@ -2347,7 +2412,7 @@ std::string page_layout(double width, double height) {
 std::string Writer::styles_head() const {
     return "<office:styles>" + m_common + m_kept_styles.definitions() + m_presentation_styles + m_page_layouts +
            m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
-           page_layout(m_width, m_height) + m_kept_styles.notes_layouts() + m_kept.handout_styles();
+           page_layout(m_width, m_height, "PM1") + m_kept_styles.notes_layouts() + m_notes_layout + m_kept.handout_styles();
 }
 
 Bytes Writer::styles() {
