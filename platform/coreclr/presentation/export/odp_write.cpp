@@ -243,6 +243,8 @@ private:
                               std::string& text_area);
     void notes(XmlWriter& xml, gen::GenObject& slide, int index);
     void notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, const gen::GenObject& notes);
+    void fields_shown(const gen::GenObject& slide, std::set<std::string>& shown,
+                      std::map<std::string, std::string>& declared);
     void master_notes(XmlWriter& xml, const gen::GenObject& master, const std::string& name);
     std::string master_notes_style(const gen::GenObject& master, const std::string& name);
     sh::Frame page_frame() const;
@@ -277,6 +279,9 @@ private:
     std::map<int64_t, std::string> m_page_layout_names;
     std::string m_page_layouts;
     std::string m_notes_layout;  // the notes pages' page layout, where they are written from the notes master
+    // declarations of the footers and dates pages show through their header and footer settings
+    std::map<std::string, std::string> m_own_declared;  // kind and text -> name
+    std::string m_own_declarations;
     std::string m_master_body;          // office:master-styles' content
     Gen m_first_page;                   // the first page written, the package's thumbnail
     std::set<std::string> m_warned;
@@ -1909,6 +1914,53 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     xml.close().close().close();
 }
 
+Gen placeholder_on(const gen::GenObject* layout, const gen::GenObject* master, const std::vector<int64_t>& types);
+
+// The footer, date and number page `slide` shows through its header and footer settings alone (no shape of
+// its own), as PPTX writes them: its master page's frames shown, with declarations of the footer's and date's
+// text.
+void Writer::fields_shown(const gen::GenObject& slide, std::set<std::string>& shown,
+                          std::map<std::string, std::string>& declared) {
+    Gen manager = model::get(slide, field::HeaderFooterManager);
+    if (!manager) return;
+    Gen layout = model::get(slide, field::LayoutSlide);
+    Gen master = layout ? model::master_of(m_presentation, *layout) : nullptr;
+    Gen own = model::get(slide, field::Shapes);
+    struct Kind {
+        const char* kind;
+        const char* flag;
+        const char* text;  // null: the number
+        int64_t type;
+    };
+    const Kind kinds[] = {{"footer", prop::IsFooterVisible, "FooterText", en::PlaceholderType::Footer},
+                          {"date-time", prop::IsDateTimeVisible, "DateTimeText", en::PlaceholderType::DateAndTime},
+                          {"page-number", prop::IsSlideNumberVisible, nullptr, en::PlaceholderType::SlideNumber}};
+    for (const Kind& each : kinds) {
+        const gen::Value flag = manager->get(each.flag);
+        const bool* on = std::get_if<bool>(&flag);
+        if (!on || !*on || shown.count(each.kind) || declared.count(each.kind)) continue;
+        bool holds = false;
+        for (const Gen& shape : own ? items(*own) : std::vector<Gen>{})
+            if (Gen placeholder = model::get(*shape, field::Placeholder))
+                holds = holds || ox::dml::int_value(*placeholder, prop::Type) == each.type;
+        if (holds || !placeholder_on(layout.get(), master.get(), {each.type})) continue;
+        shown.insert(each.kind);
+        const gen::Value given = each.text ? manager->get(each.text) : gen::Value{};
+        const std::u16string* words = std::get_if<std::u16string>(&given);
+        if (!words || words->empty()) continue;
+        const std::string text = utf16_to_utf8(*words);
+        auto [found, fresh] = m_own_declared.emplace(std::string(each.kind) + '\n' + text, std::string());
+        if (fresh) {
+            const bool footer = std::string_view(each.kind) == "footer";
+            found->second = (footer ? "vftr" : "vdtd") + std::to_string(m_own_declared.size());
+            m_own_declarations += "<presentation:" + std::string(each.kind) + "-decl presentation:name=\"" + found->second +
+                                  "\"" + (footer ? "" : " presentation:source=\"fixed\"") + ">" +
+                                  exporting::escaped(text) + "</presentation:" + each.kind + "-decl>";
+        }
+        declared[each.kind] = found->second;
+    }
+}
+
 // A notes frame's styles as read: its presentation style the notes style of the master page its page is
 // written on (where one is written), or on it, its text style.
 void Writer::notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, const gen::GenObject& notes) {
@@ -1971,6 +2023,7 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     for (const char* kind : {"header", "footer", "date-time"})
         if (!declared.count(kind))
             if (std::string name = m_kept_styles.declared(slide, nullptr, kind); !name.empty()) declared[kind] = name;
+    fields_shown(slide, shown, declared);
     for (const char* kind : {"header", "footer", "page-number", "date-time"})
         props += std::string(" presentation:display-") + kind + "=\"" + (shown.count(kind) ? "true" : "false") + "\"";
     if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
@@ -2500,7 +2553,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
         }
     XmlWriter body;
     body.open("office:body").open("office:presentation");
-    body.raw(m_kept_styles.declarations());
+    body.raw(m_kept_styles.declarations() + m_own_declarations);
     if (index > 0) body.raw(pages.fragment());
     const std::string shows = show_settings_markup(m_presentation, [&](const gen::GenObject& slide) {
         auto found = written.find(&slide);
