@@ -1,4 +1,4 @@
-// A notes frame's styles kept for an ODP save (odp_notes_styles.h).
+// A notes frame's styles and what the notes master showed, kept for an ODP save (odp_notes_styles.h).
 #include "presentation/export/odp_notes_styles.h"
 
 #include <cmath>
@@ -61,7 +61,7 @@ std::string notes_master_shown(const gen::GenObject& presentation) {
                std::to_string(placeholder ? ox::dml::int_value(*placeholder, prop::Type).value_or(-1) : -2) +
                numbers({f.x, f.y, f.width, f.height}) + " " + (frame ? utf16_to_utf8(tx::frame_text(*frame)) : "");
     }
-    Gen style = model::property(*master, prop::NotesStyle);
+    Gen style = model::get(*master, field::NotesStyle);
     Gen level = style ? model::property(*style, (std::string(prop::Level) + "1").c_str()) : nullptr;
     if (!level) return out;
     out += ox::kept::kRecord + optional_number(ox::dml::number_value(*level, prop::MarginLeft)) +

@@ -26,8 +26,8 @@ struct NotesFrameStyles {
 NotesFrameStyles notes_frame_styles_of(const gen::GenObject& notes);
 
 // What the document's notes master shows (its shapes' kinds, places and text, its notes style's first
-// level, the notes pages' size), noted once it is read; whether it shows that still (false where nothing
-// was noted).
+// level, the notes pages' size), noted once it is read; whether it shows that still (true where nothing
+// was noted: nothing is kept then).
 void notes_master_read(gen::GenObject& presentation);
 bool notes_master_as_read(const gen::GenObject& presentation);
 // The notes pages' size in points (false: none held).

@@ -2479,7 +2479,7 @@ std::string Writer::master_notes_style(const gen::GenObject& master, const std::
     Gen manager = model::get(m_presentation, field::MasterNotesSlideManager);
     Gen notes = manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
     if (!notes || !keep::StylesWritten::notes_kept(master)) return {};
-    Gen style = model::property(*notes, prop::NotesStyle);
+    Gen style = model::get(*notes, field::NotesStyle);
     Gen level = style ? model::property(*style, (std::string(prop::Level) + "1").c_str()) : nullptr;
     return presentation_style(name + "-notes", "", "", level ? level_style(*level, 0) : LevelStyle{});
 }
