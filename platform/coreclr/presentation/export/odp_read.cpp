@@ -30,11 +30,13 @@
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/markup_text.h"
+#include "presentation/export/odp_fields.h"
 #include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_notes_styles.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
@@ -291,6 +293,7 @@ private:
         return found;
     }
     std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
+    std::map<std::string, XmlNode> m_data_styles;  // number:date-style and time-style, by name
     std::map<std::string, std::string> m_layer_displays;  // the layers' draw:display, by name
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
     std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
@@ -352,6 +355,7 @@ void Reader::styles_of(const XmlNode& root) {
                 m_chains.declare_automatic(*name, holder == std::string_view("automatic-styles"));
             }
         if (list) definitions(list, {"gradient", "stroke-dash", "marker", "fill-image", "hatch", "opacity"});
+        if (list) collect_data_styles(list, m_data_styles);
         for (const XmlNode& s : list ? list.children(ns::table, "table-template") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::table)) m_templates[*name] = s;
         for (const XmlNode& s : list ? list.children(ns::style, "presentation-page-layout") : std::vector<XmlNode>{})
@@ -1018,6 +1022,11 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
         } else if (name == "s") {
             int64_t count = std::clamp<int64_t>(child.int_attr("c", ns::text).value_or(1), 1, 1024);
             pending.append(static_cast<std::size_t>(count), u' ');
+        } else if (kept_field_element(child) && !child.text().empty()) {
+            // a field of its own run, kept as read
+            flush();
+            const std::u16string shown = utf8_to_utf16(child.text());
+            if (Gen portion = add(shown)) note_field(*portion, child, shown, m_data_styles);
         } else {
             pending += utf8_to_utf16(child.text());
         }
@@ -2278,6 +2287,10 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     for (const XmlNode& child : node.children(ns::draw, "frame"))
         if (child.attr("class", ns::presentation).value_or("") == "notes") {
             keep::notes_frame(child, *notes_slide, utf16_to_utf8(tx::frame_text(*text)));
+            keep::notes_frame_styles(child, [this](const std::string& name) {
+                auto found = m_styles.find(name);
+                return found != m_styles.end() && m_chains.automatic(name) ? found->second : XmlNode();
+            }, *notes_slide);
             break;
         }
     if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {
@@ -2560,6 +2573,7 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
     keep::notes_frames_sized(*out);
+    keep::notes_master_read(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
     if (styles) {
         XmlNode styles_root = styles->root();
@@ -2590,6 +2604,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
     keep::notes_frames_sized(*out);
+    keep::notes_master_read(*out);
     keep::styles_kept(doc.root(), reader.drawn_used(), *out);
     keep_settings(doc.root(), *out);
     reader.kept().finish(doc.root(), nullptr, nullptr, *out);
