@@ -50,8 +50,11 @@ public:
 
     bool scan() {
         if (static_cast<std::size_t>(m_end - m_at) > kMostBytes) return false;
-        // each copy is of a name or URI of the part and its end (the XML namespace's aside)
-        m_text.reserve(m_data.size() + kXmlNamespace.size() + 1);
+        m_text.reserve(m_data.size() + kXmlNamespace.size() + 2);
+        m_text.assign(reinterpret_cast<const char*>(m_data.data()), m_data.size());
+        m_text.push_back('\0');
+        m_xml = m_text.size();
+        m_text.append(kXmlNamespace);
         m_elements.reserve(m_data.size() / 32);
         std::optional<std::size_t> declaration = plain_declaration(m_data);
         if (!declaration) return false;
@@ -91,7 +94,7 @@ public:
     }
 
 private:
-    // Offsets into m_text of NUL-terminated copies (kNone: none).
+    // Offsets into m_text of NUL-terminated names and URIs (kNone: none).
     struct Element {
         std::size_t uri, local, depth, first, count;
     };
@@ -115,10 +118,11 @@ private:
     const unsigned char* text_at(std::size_t offset) const {
         return reinterpret_cast<const unsigned char*>(m_text.data() + offset);
     }
+    // The name or URI `text` of the part, NUL-terminated in the copy (each
+    // is followed by a byte of markup no other one holds).
     std::size_t copy(std::string_view text) {
-        std::size_t at = m_text.size();
-        m_text.append(text);
-        m_text.push_back('\0');
+        const auto at = static_cast<std::size_t>(text.data() - reinterpret_cast<const char*>(m_data.data()));
+        m_text[at + text.size()] = '\0';
         return at;
     }
     // One copy for each URI (as the parser's dictionary has it).
@@ -280,7 +284,7 @@ private:
         Element e{*element_uri, copy(name.local), m_open.size() + 1, m_attributes.size(), m_pending.size()};
         for (const Pending& p : m_pending) {
             std::optional<std::size_t> attribute_uri =
-                p.name.prefix.empty() ? std::optional<std::size_t>(kNone) : p.name.prefix == "xml" ? uri(kXmlNamespace) : bound(p.name.prefix);
+                p.name.prefix.empty() ? std::optional<std::size_t>(kNone) : p.name.prefix == "xml" ? m_xml : bound(p.name.prefix);
             if (!attribute_uri || (!p.name.prefix.empty() && *attribute_uri == kNone)) return false;
             m_attributes.push_back({copy(p.name.local), p.name.prefix.empty() ? kNone : copy(p.name.prefix), *attribute_uri, p.value});
         }
@@ -303,7 +307,8 @@ private:
     const Bytes& m_data;
     const char* m_at;
     const char* m_end;
-    std::string m_text;
+    std::string m_text;  // a copy of the part, and the XML namespace at m_xml
+    std::size_t m_xml = 0;
     std::vector<std::pair<std::string_view, std::size_t>> m_uris;
     std::vector<Binding> m_bindings;
     std::vector<Open> m_open;
