@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "presentation/ooxml/crc32.h"
 #include "presentation/ooxml/markup_scan.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/relationships_scan.h"
@@ -553,6 +554,20 @@ std::string scanned_elements(const std::string& markup) {
 }
 
 }  // namespace
+
+TEST(Package, EntryCrcsAreZlibs) {
+    // every length and alignment about the 64- and 16-byte strides, carried on from any value
+    std::vector<uint8_t> data(70000);
+    uint32_t seed = 12345;
+    for (uint8_t& b : data) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 23);
+    for (std::size_t at = 0; at < 17; ++at)
+        for (std::size_t size = 0; size < 600; ++size) {
+            const uint32_t from = seed = seed * 1103515245u + 12345u;
+            ASSERT_EQ(ox::crc32_of(from, data.data() + at, size), crc32_z(from, data.data() + at, size)) << at << " " << size;
+        }
+    for (std::size_t size : {4096u, 65536u, 69999u}) EXPECT_EQ(ox::crc32_of(0, data.data(), size), crc32_z(0, data.data(), size));
+    EXPECT_EQ(ox::crc32_of(0, reinterpret_cast<const uint8_t*>("123456789"), 9), 0xCBF43926u);
+}
 
 TEST(Package, APlainMarkupScanSeesWhatTheParserSees) {
     const std::string chart =
