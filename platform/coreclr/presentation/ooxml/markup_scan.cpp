@@ -55,7 +55,12 @@ public:
         m_text.push_back('\0');
         m_xml = m_text.size();
         m_text.append(kXmlNamespace);
-        m_elements.reserve(m_data.size() / 32);
+        // room for what a part of short elements holds
+        m_elements.reserve(m_data.size() / 16 + 1);
+        m_attributes.reserve(m_data.size() / 32 + 1);
+        m_bindings.reserve(16);
+        m_open.reserve(32);
+        m_pending.reserve(8);
         std::optional<std::size_t> declaration = plain_declaration(m_data);
         if (!declaration) return false;
         m_at += *declaration;
