@@ -574,7 +574,7 @@ void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a) {
 }
 
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
-                const std::u16string& source, bool far, bool primary, const Crossing* at) {
+                const std::u16string& source, bool far, bool primary, const Crossing* at, double gap) {
     bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
     Gridlines major = gridlines_of(axis, true, primary && !far), minor = gridlines_of(axis, false, false);
     if (far) major.shown = minor.shown = false;
@@ -601,7 +601,7 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
     each_step(m, [&](double v) {
         double place = m.at(v);
         std::string text = step_text(m, v, code);
-        if (vertical) text_at(cr, text, beside + (after ? kTickGap : -kTickGap), place, style, after ? 0 : 1, 0.5);
+        if (vertical) text_at(cr, text, beside + (after ? gap : -gap), place, style, after ? 0 : 1, 0.5);
         else text_at(cr, text, place, after ? beside + below_gap(style) : beside - kTickGap, style, 0.5, after ? 0 : 1);
     });
 }
