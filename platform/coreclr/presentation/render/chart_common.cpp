@@ -573,6 +573,8 @@ void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     }
 }
 
+double side_label_gap(const gs::GenObject* axis) { return axis_line_of(axis).shown ? kTickGap : kSideLabelGap; }
+
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
                 const std::u16string& source, bool far, bool primary, const Crossing* at, double gap) {
     bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);

@@ -298,9 +298,10 @@ bool line_rounded(const gs::GenObject* format);
 // The room the tick labels of an axis take beside the plot: their widest
 // advance (vertical) or height (horizontal), and the gap between them and the plot.
 inline constexpr double kTickGap = 6.5;
-// Upright value labels beside a 2-D plot stand off its edge as LibreOffice puts them: 1 mm from the axis less
-// the glyphs' side bearing.
+// Upright value labels beside a 2-D plot stand off its edge as LibreOffice puts them where the axis draws no
+// line: 1 mm from it less the glyphs' side bearing (beside a line they keep its ticks' room).
 inline constexpr double kSideLabelGap = 2.5;
+double side_label_gap(const gs::GenObject* axis);
 // Grid lines where the axis shows them (major ones at the major unit, minor
 // ones at the minor unit), labelled in the axis' number format unless the
 // axis is hidden; `far` labels on the right (or top) without grid lines.

@@ -972,7 +972,7 @@ void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
                        mapping_for(p, ranges.secondary, second.get(), plot.y + plot.h, -plot.h)};
     const Plot* first = groups.empty() ? &p : &groups.front();
     Crossing values = value_crossing(p, plot, true);
-    value_axis(cr, maps[0], plot, true, axis.get(), source_format(*first), false, true, &values, kSideLabelGap);
+    value_axis(cr, maps[0], plot, true, axis.get(), source_format(*first), false, true, &values, side_label_gap(axis.get()));
     if (ranges.any_secondary) value_axis(cr, maps[1], plot, true, second.get(), source_format(groups.back()), true);
     Crossing cross = category_crossing(p, maps[0], plot, false);
     category_axis(cr, p, point_count(p), plot, false, &cross, AxisLayer::under);
@@ -1063,7 +1063,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         // upright value labels left of a flat plot stand closer to it, its top a half line of them below the area's
         const bool upright = left > 0 && p.kind.family != Family::bar && !p.kind.three_d;
         left = left < 0 ? 30 : left;
-        double labels = label_size(), gap = upright ? kSideLabelGap : kTickGap;
+        double labels = label_size(), gap = upright ? side_label_gap(axis_of(p, prop::VerticalAxis).get()) : kTickGap;
         plot = Area{a.x + left + gap, a.y + labels / 2, a.w - left - gap, a.h - labels / 2 - kTickGap - 1.2 * labels};
         if (upright) {
             double head = kTopLabel * style_of_part(axis_of(p, prop::VerticalAxis).get(), TextRole::labels).size;

@@ -54,7 +54,7 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
     } else {
         // where the categories cross it: at the right where they run from the right
         Crossing values = value_crossing(p, plot, true);
-        value_axis(cr, price, plot, true, axis.get(), source_format(p), false, true, &values, kSideLabelGap);
+        value_axis(cr, price, plot, true, axis.get(), source_format(p), false, true, &values, side_label_gap(axis.get()));
     }
     category_axis(cr, p, n, plot, false);
     std::size_t high = first, low = first + 1, close = first + 2;
