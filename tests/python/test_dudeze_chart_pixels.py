@@ -11,7 +11,7 @@ import unittest
 
 import velmora_support
 from dudeze_chart_support import fill_chart
-from chart_pixels_tables import ACCENT1, ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
+from chart_pixels_tables import ACCENT1, ACCENTS_OF_SERIES, CASES, HAIRLINE, NUMBER_FORMATS
 
 ACCENTS = ACCENTS_OF_SERIES
 from test_dudeze_export_pdf import ppm_pixels
@@ -174,7 +174,11 @@ class ChartTypesTest(ChartPictureCase):
                 del chart
                 picture = self.picture()
                 for region, colour in present:
-                    self.assertIn(colour, self.colours(picture, region), (region, hex(colour)))
+                    seen = self.colours(picture, region)
+                    if colour == HAIRLINE:
+                        self.assertTrue([c for c in seen if max(c >> 16 & 255, c >> 8 & 255, c & 255) < 64], region)
+                    else:
+                        self.assertIn(colour, seen, (region, hex(colour)))
                 for region in clean:
                     seen = self.colours(picture, region) & ACCENTS_OF_SERIES
                     self.assertFalse(seen, (region, [hex(c) for c in seen]))

@@ -764,6 +764,13 @@ PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
 # (frame, chart part).
 PLOT_FRAMES = [(frame, axes_chart("col", heading=chart_title("Sales by quarter", 1862, "<a:noFill/>" + _NO_LINE)))
                for frame in ((160, 140, 300, 220), (200, 180, 240, 160), (100, 150, 400, 300))]
+# Stock charts without up-down bars after them in the deck: (slide title, chart part, the high-low lines' colour),
+# the lines as PowerPoint writes them, then wider in a colour of their own.
+_HIGH_LOW = ('<c:hiLowLines><c:spPr><a:ln w="9525"><a:solidFill><a:srgbClr val="404040"/></a:solidFill></a:ln>'
+             '</c:spPr></c:hiLowLines>')
+HIGH_LOWS = [("Prices", axes_chart("stock", 3, values=PRICES), "404040"),
+             ("Prices in red", axes_chart("stock", 3, values=PRICES).replace(_HIGH_LOW, _HIGH_LOW.replace(
+                 "9525", "28575").replace("404040", "FF0000")), "FF0000")]
 
 
 # The pages of the chart_axes deck.
@@ -820,8 +827,11 @@ DECKS = {
                                     *_chart_parts([legend_chart(size, titled) for _, size, titled in LEGEND_CHARTS])),
                       len(LEGEND_CHARTS)),
     "chart_plots": (lambda: _deck([(1, title("A small chart") + chart_frame(n, frame))
-                                   for n, (frame, _) in enumerate(PLOT_FRAMES)],
-                                  *_chart_parts([xml for _, xml in PLOT_FRAMES])), len(PLOT_FRAMES)),
+                                   for n, (frame, _) in enumerate(PLOT_FRAMES)]
+                                  + [(1, title(name) + chart_frame(n)) for n, (name, _, _) in
+                                     enumerate(HIGH_LOWS, len(PLOT_FRAMES))],
+                                  *_chart_parts([xml for _, xml in PLOT_FRAMES] + [xml for _, xml, _ in HIGH_LOWS])),
+                    len(PLOT_FRAMES) + len(HIGH_LOWS)),
     "chart_pies": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(PIE_PAGES)],
                                  *_chart_parts([xml for _, xml in PIE_PAGES])), len(PIE_PAGES)),
     "chart_labels": (lambda: _deck([(1, title(name) + chart_frame(n)) for n, (name, _) in enumerate(LABEL_PAGES)],
@@ -957,6 +967,19 @@ def _top_gridline(picture, scale, frame):
             else:
                 run = 0
     return None
+
+
+def _first_stick(picture, scale, colour):
+    """The first category's high-low line and close tick of a stock chart in `chart_frame`'s frame, by the pixels
+    near `colour` (hex): the line's width a few points under the tick, and the tick's ends (points)."""
+    width, _, data = picture
+    wanted = bytes.fromhex(colour)
+    def near(x, y):
+        return all(abs(a - b) < 60 for a, b in zip(data[(y * width + x) * 3:(y * width + x) * 3 + 3], wanted))
+    xs = range(100 * scale, 230 * scale)
+    rows = {y: [x for x in xs if near(x, y)] for y in range(140 * scale, 500 * scale)}
+    tick = max(rows, key=lambda y: len(rows[y]))
+    return len(rows[tick + 5 * scale]) / scale, min(rows[tick]) / scale, max(rows[tick]) / scale
 
 
 def _colour_pixels(picture, scale, region, within):
@@ -1180,6 +1203,20 @@ class DrawnChartsTest(_DrawnDecks):
                                        frame)
                 for got, wanted in zip(mine, theirs):
                     self.assertLess(abs(got - wanted), 1, (mine, theirs))
+
+    def test_high_low_lines_are_drawn_as_libreoffice_draws_them(self):
+        # a stock chart without up-down bars: each category's high-low line and its close's tick in the lines' own
+        # colour and width, the tick as long
+        scale = 4
+        deck = loaded(self.packages["chart_plots"][0])
+        for page, (name, _, colour) in enumerate(HIGH_LOWS, len(PLOT_FRAMES) + 1):
+            with self.subTest(name):
+                mine = _first_stick(office_support.thumbnail_pixels(deck.dudeze[page - 1], scale), scale, colour)
+                theirs = _first_stick(office_support.page_pixels(self.pdf("chart_plots"), page, 72 * scale), scale,
+                                      colour)
+                self.assertGreater(theirs[0], 0.5)
+                for got, wanted in zip(mine, theirs):
+                    self.assertLess(abs(got - wanted), 0.75, (mine, theirs))
 
     def test_markers_take_libreoffices_automatic_symbols(self):
         # the series' symbols in LibreOffice's order, from the square for lines and radars and from the diamond

@@ -556,6 +556,19 @@ void outline_path(cairo_t* cr, const gs::GenObject* format, double light) {
     cairo_set_line_width(cr, 0.75);
 }
 
+void stroke_own_line(cairo_t* cr, const gs::GenObject* format, const Rgb& fallback) {
+    Gridlines edge = line_of(format, true, fallback);
+    if (!edge.line.defined) edge.hairline = true;
+    if (edge.shown) {
+        colour(cr, edge);
+        use_width(cr, edge);
+        set_dashes(cr, edge.line);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    cairo_new_path(cr);
+}
+
 void outline(cairo_t* cr, const gs::GenObject* format, const Area& a) {
     cairo_new_path(cr);
     cairo_rectangle(cr, a.x, a.y, a.w, a.h);

@@ -135,6 +135,7 @@ struct Plot {
     std::vector<bool> unlined;      // each series whose line format fills nothing: its points alone
     std::vector<bool> rounded;      // each series whose line has round ends
     bool hi_low_hidden = false;     // a stock chart's high-low lines (with its close ticks) of no fill
+    Gen hi_low_format;              // the format of a stock chart's high-low lines (null: none)
     // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
     // where (the count of last points, a percentage or a value; negative: the type's default),
     // the second plot's size as a share of the first's, the gap between them as a share of the radius.
@@ -289,6 +290,9 @@ bool line_set(const gs::GenObject* format);
 // Strokes the current path (kept) with the line a part's format (null: none) sets, where it sets one that fills
 // (its colour lit as `lit` scales it).
 void outline_path(cairo_t* cr, const gs::GenObject* format, double light = 1);
+// Strokes (and clears) the current path with the line a part's format (null: none) sets; where it sets none, a
+// hairline of `fallback`; none where its line fills nothing.
+void stroke_own_line(cairo_t* cr, const gs::GenObject* format, const Rgb& fallback);
 // An area filled as a part's format (null: none) fills it, whatever its fill's kind.
 void fill_area(cairo_t* cr, const gs::GenObject* format, const Area& a);
 // Whether a part's format (null: none) sets a line that fills nothing.

@@ -310,8 +310,10 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, prop::PlotOnSecondAxis, false));
         Gen group = ch::group_of_series(*series);
-        if (group && kind.family == Family::stock)
-            p.hi_low_hidden = line_unfilled(model::get(*group, field::HiLowLinesFormat).get());
+        if (group && kind.family == Family::stock) {
+            p.hi_low_format = model::get(*group, field::HiLowLinesFormat);
+            p.hi_low_hidden = line_unfilled(p.hi_low_format.get());
+        }
         p.gaps.push_back(std::clamp(real_of(group.get(), prop::GapWidth, 150), 0.0, 500.0) / 100);
         p.overlaps.push_back(std::clamp(real_of(group.get(), prop::Overlap, 0), -100.0, 100.0) / 100);
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
