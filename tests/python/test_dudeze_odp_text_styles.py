@@ -281,7 +281,8 @@ class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
 
 
 # Text as LibreOffice writes it: a paragraph's run bare, fixed fields and the data styles they name, a bullet
-# of a symbol font shown in the window's text colour.
+# of a symbol font shown in the window's text colour; a frame's paragraph style of text properties its words do
+# not take; a covered cell's style.
 NUMBER = "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
 WRITTEN_FORMS = (
     '<number:date-style xmlns:number="%s" style:name="D1" number:automatic-order="true"><number:day '
@@ -290,7 +291,20 @@ WRITTEN_FORMS = (
     '<text:list-style style:name="L1"><text:list-level-style-bullet text:level="1" text:bullet-char="\ue00c">'
     '<style:list-level-properties text:min-label-width="0.6cm"/><style:text-properties fo:font-family="starbats" '
     'style:font-charset="x-symbol" style:use-window-font-color="true" fo:font-size="45%%"/>'
-    '</text:list-level-style-bullet></text:list-style>' % NUMBER)
+    '</text:list-level-style-bullet></text:list-style>'
+    '<style:style style:name="P2" style:family="paragraph"><style:text-properties fo:font-size="32pt" '
+    'fo:text-shadow="1pt 1pt"/></style:style>'
+    '<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
+    'style:column-width="4cm"/></style:style>'
+    '<style:style style:name="ce1" style:family="table-cell"><loext:graphic-properties draw:fill="none"/>'
+    '</style:style>' % NUMBER)
+# A frame naming a paragraph style its words do not take; a table's covered cell of a style.
+SHADOWED = fodp.frame_text("gr0", (2, 12, 10, 2), "<text:p>Shadowed</text:p>").replace(
+    'draw:layer=', 'draw:text-style-name="P2" draw:layer=', 1)
+COVERED = ('<draw:frame draw:layer="layout" %s><table:table><table:table-column table:style-name="co1" '
+           'table:number-columns-repeated="2"/><table:table-row><table:table-cell table:style-name="ce1" '
+           'table:number-columns-spanned="2"><text:p>Spanned</text:p></table:table-cell><table:covered-table-cell '
+           'table:style-name="ce1"/></table:table-row></table:table></draw:frame>' % fodp.box(14, 12, 8, 1))
 
 
 def written_forms_document():
@@ -300,14 +314,15 @@ def written_forms_document():
                   '<text:p>By <text:author-name text:fixed="true">Ada Lovelace</text:author-name></text:p>'
                   '<text:list text:style-name="L1"><text:list-item><text:p>Starred</text:p></text:list-item>'
                   '</text:list>')
-    return fodp.document([fodp.page(1, fodp.frame_text("gr0", (2, 3, 20, 8), paragraphs))],
+    return fodp.document([fodp.page(1, fodp.frame_text("gr0", (2, 3, 20, 8), paragraphs) + SHADOWED + COVERED)],
                          fodp.page_style() + graphic("gr0") + WRITTEN_FORMS).encode()
 
 
 class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
     """An ODP save writes a run of its paragraph's properties bare, fixed fields as read with their data styles,
-    and a bullet's font and window colour as its list level was read, while the text is as read; a change made
-    through the API writes them from the model."""
+    a bullet's font and window colour as its list level was read, while the text is as read (a change made
+    through the API writes them from the model); a frame's paragraph style's text properties and a covered
+    cell's style as read."""
 
     def saved(self, change=None):
         out = io.BytesIO()
@@ -344,13 +359,21 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((shown["font-family"], shown["font-charset"], shown["use-window-font-color"]),
                          ("starbats", "x-symbol", "true"))
         self.assertNotIn("color", shown)
+        styles = {s.get(self.q("style:name")): s for s in root.iter(self.q("style:style"))}
+        framed = next(f for f in root.iter(self.q("draw:frame")) if "Shadowed" in "".join(f.itertext()))
+        words = styles[framed.get(self.q("draw:text-style-name"))].find(self.q("style:text-properties"))
+        self.assertEqual((words.get(self.q("fo:font-size")), words.get(self.q("fo:text-shadow"))), ("32pt", "1pt 1pt"))
+        covered = root.find(".//" + self.q("table:covered-table-cell"))
+        self.assertIn(covered.get(self.q("table:style-name")), styles)
         with dudeze.Presentation(io.BytesIO(data)) as again:
             paragraphs = again.dudeze[0].shapes[0].text_frame.paragraphs
             self.assertEqual([p.text for p in paragraphs], ["Bare words", "Dated 29.2026", "By Ada Lovelace", "Starred"])
             self.assertAlmostEqual(paragraphs[0].portions[0].portion_format.get_effective().font_height, 20)
+            shadowed = again.dudeze[0].shapes[1].text_frame.paragraphs[0].portions[0]
+            self.assertAlmostEqual(shadowed.portion_format.get_effective().font_height, 18)
             out = io.BytesIO()
             again.save(out, export.SaveFormat.ODP)
-            del paragraphs, again
+            del paragraphs, shadowed, again
         fodp.assert_saved_again_alike(self, data, out.getvalue())
 
     def test_cells_of_four_alike_borders_written_with_one(self):

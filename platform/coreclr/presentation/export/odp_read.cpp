@@ -31,6 +31,7 @@
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_fields.h"
+#include "presentation/export/odp_text_style.h"
 #include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
@@ -1607,6 +1608,8 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
             if (c >= widths.size()) break;
             const std::size_t column = c;
             Gen target = tb::cell_at(*shape, r, c++);
+            if (target && cell.is(ns::table, "covered-table-cell") && cell.attr("style-name", ns::table))
+                note_covered_style(*target);
             if (!target || !cell.is(ns::table, "table-cell")) continue;
             text(cell, *tx::ensure_frame(*target), false);
             // the cell's style (its row's or column's default where it names none) over its template's
@@ -2169,7 +2172,9 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
             model::set(*model::objects(list).back(), field::Hidden, true);
         if (list.item_count() > before) {
             keep::shape_layer(*model::objects(list).back(), child.attr("layer", ns::draw));
-            if (child.attr("text-style-name", ns::draw)) ox::kept::note(*model::objects(list).back(), kNotedTextStyle, "1");
+            if (child.attr("text-style-name", ns::draw))
+                ox::kept::note(*model::objects(list).back(), kNotedTextStyle,
+                               text_style_note(child, properties(child, ns::draw, "text-style-name", "text-properties")));
             motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         }
         std::optional<std::string> id = child.attr("id", ns::draw);

@@ -30,6 +30,7 @@ constexpr const char* kNotedTableStyles = "odf/table-styles";
 constexpr const char* kNotedDefaultCellStyle = "odf/default-cell-style";
 constexpr const char* kNotedCellStyle = "odf/cell-style";
 constexpr const char* kNotedOptimalSize = "odf/optimal-size";
+constexpr const char* kNotedCoveredStyle = "odf/covered-style";
 constexpr const char* kDr3d = "urn:oasis:names:tc:opendocument:xmlns:dr3d:1.0";
 
 double kept_shear(const gen::GenObject& shape) {
@@ -183,5 +184,8 @@ std::string noted_skew(const gen::GenObject& shape) {
     std::snprintf(number, sizeof number, "%.17g", *angle);
     return std::string("skewX(") + number + ") ";
 }
+
+void note_covered_style(gen::GenObject& cell) { ox::kept::note(cell, kNotedCoveredStyle, "1"); }
+bool covered_style_noted(const gen::GenObject& cell) { return !ox::kept::noted(cell, kNotedCoveredStyle).empty(); }
 
 }  // namespace velmora::standin::presentation::odf

@@ -8,13 +8,18 @@
 #include <string>
 
 #include "gen/shim_support.h"
+#include "presentation/ooxml/xml.h"
 
 namespace velmora::standin::presentation::odf {
 
 // The markup of the paragraph style (style:paragraph-properties, then
 // style:text-properties where the first level of the shape's text style
 // sets its words' size, weight or slant; of a frame, whose words do not take
-// it, none); empty: the shape was read with no draw:text-style-name.
+// it, those it was read with); empty: the shape was read with no
+// draw:text-style-name.
 std::string text_style_markup(const gen::GenObject& shape, bool frame);
+// What a shape read of `node`, which names a draw:text-style-name of text properties `text` (null: none), notes
+// of it: of a frame, whose words do not take them, those properties' markup, written back as read.
+std::string text_style_note(const ooxml::XmlNode& node, const ooxml::XmlNode& text);
 
 }  // namespace velmora::standin::presentation::odf

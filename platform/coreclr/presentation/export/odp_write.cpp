@@ -1490,7 +1490,11 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
             Gen cell = tb::cell_at(shape, r, c);
             Gen anchor = cell ? tb::anchor_of(shape, cell, r, c) : nullptr;
             if (!cell || anchor.get() != cell.get()) {
-                xml.leaf("table:covered-table-cell");
+                xml.open("table:covered-table-cell");
+                if (const std::string own = cell ? cell_style_properties(shape, r, c, rows.size(), columns.size()) : "";
+                    !own.empty() && covered_style_noted(*cell))
+                    xml.attr("table:style-name", m_styles->name("table-cell", "ce", own));
+                xml.close();
                 continue;
             }
             xml.open("table:table-cell");
