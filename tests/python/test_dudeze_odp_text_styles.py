@@ -310,7 +310,7 @@ COVERED = ('<draw:frame draw:layer="layout" %s><table:table><table:table-column 
 def written_forms_document():
     paragraphs = ('<text:p text:style-name="P1">Bare words</text:p>'
                   '<text:p>Dated <text:date style:data-style-name="D1" text:date-value="2026-12-29" '
-                  'text:fixed="true">29.2026</text:date></text:p>'
+                  'text:fixed="true">29.2026</text:date><text:s/>today</text:p>'
                   '<text:p>By <text:author-name text:fixed="true">Ada Lovelace</text:author-name></text:p>'
                   '<text:list text:style-name="L1"><text:list-item><text:p>Starred</text:p></text:list-item>'
                   '</text:list>')
@@ -350,6 +350,10 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
         date = root.find(".//" + self.q("text:date"))
         self.assertEqual((date.text, date.get(self.q("text:date-value")), date.get(self.q("text:fixed"))),
                          ("29.2026", "2026-12-29", "true"))
+        # the space after it as LibreOffice writes one
+        dated = next(p for p in root.iter(self.q("text:p")) if date in list(p))
+        self.assertEqual([e.tag for e in dated][-1:], [self.q("text:s")])
+        self.assertFalse((date.tail or "").strip())
         style = {s.get(self.q("style:name")): s for s in root.iter(self.q("number:date-style"))}[
             date.get(self.q("style:data-style-name"))]
         self.assertEqual([(e.tag.split("}")[1], e.text) for e in style], [("day", None), ("text", "."), ("year", None)])
@@ -367,7 +371,7 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
         self.assertIn(covered.get(self.q("table:style-name")), styles)
         with dudeze.Presentation(io.BytesIO(data)) as again:
             paragraphs = again.dudeze[0].shapes[0].text_frame.paragraphs
-            self.assertEqual([p.text for p in paragraphs], ["Bare words", "Dated 29.2026", "By Ada Lovelace", "Starred"])
+            self.assertEqual([p.text for p in paragraphs], ["Bare words", "Dated 29.2026 today", "By Ada Lovelace", "Starred"])
             self.assertAlmostEqual(paragraphs[0].portions[0].portion_format.get_effective().font_height, 20)
             shadowed = again.dudeze[0].shapes[1].text_frame.paragraphs[0].portions[0]
             self.assertAlmostEqual(shadowed.portion_format.get_effective().font_height, 18)

@@ -1778,7 +1778,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
             if (!kept.style_element.empty()) xml.attr("style:data-style-name", m_styles->data_style(kept));
             for (const auto& [name, value] : kept.attributes) xml.attr(name, value);
             xml.text(utf16_to_utf8(all)).close();
-            after_space = !all.empty() && all.back() == u' ';
+            after_space = true;  // a space after a field as text:s, as LibreOffice writes it
             all.clear();
         }
         std::size_t start = 0;
@@ -1791,7 +1791,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
             after_space = true;
             start = end + 1;
         }
-        if (numbered) xml.close();
+        if (numbered) xml.close(), after_space = true;
         if (!url.empty()) xml.close();
         if (!bare) xml.close();
     }
