@@ -282,7 +282,7 @@ class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
 
 # Text as LibreOffice writes it: a paragraph's run bare, fixed fields and the data styles they name, a bullet
 # of a symbol font shown in the window's text colour; a frame's paragraph style of text properties its words do
-# not take; a covered cell's style.
+# not take; paragraphs' writing mode; a covered cell's style.
 NUMBER = "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
 WRITTEN_FORMS = (
     '<number:date-style xmlns:number="%s" style:name="D1" number:automatic-order="true"><number:day '
@@ -292,14 +292,16 @@ WRITTEN_FORMS = (
     '<style:list-level-properties text:min-label-width="0.6cm"/><style:text-properties fo:font-family="starbats" '
     'style:font-charset="x-symbol" style:use-window-font-color="true" fo:font-size="45%%"/>'
     '</text:list-level-style-bullet></text:list-style>'
-    '<style:style style:name="P2" style:family="paragraph"><style:text-properties fo:font-size="32pt" '
-    'fo:text-shadow="1pt 1pt"/></style:style>'
+    '<style:style style:name="P2" style:family="paragraph"><style:paragraph-properties style:writing-mode="tb-rl"/>'
+    '<style:text-properties fo:font-size="32pt" fo:text-shadow="1pt 1pt"/></style:style>'
+    '<style:style style:name="P3" style:family="paragraph"><style:paragraph-properties style:writing-mode="tb-rl"/>'
+    '</style:style>'
     '<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
     'style:column-width="4cm"/></style:style>'
     '<style:style style:name="ce1" style:family="table-cell"><loext:graphic-properties draw:fill="none"/>'
     '</style:style>' % NUMBER)
 # A frame naming a paragraph style its words do not take; a table's covered cell of a style.
-SHADOWED = fodp.frame_text("gr0", (2, 12, 10, 2), "<text:p>Shadowed</text:p>").replace(
+SHADOWED = fodp.frame_text("gr0", (2, 12, 10, 2), "<text:p text:style-name=\"P3\">Shadowed</text:p>").replace(
     'draw:layer=', 'draw:text-style-name="P2" draw:layer=', 1)
 COVERED = ('<draw:frame draw:layer="layout" %s><table:table><table:table-column table:style-name="co1" '
            'table:number-columns-repeated="2"/><table:table-row><table:table-cell table:style-name="ce1" '
@@ -321,8 +323,8 @@ def written_forms_document():
 class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
     """An ODP save writes a run of its paragraph's properties bare, fixed fields as read with their data styles,
     a bullet's font and window colour as its list level was read, while the text is as read (a change made
-    through the API writes them from the model); a frame's paragraph style's text properties and a covered
-    cell's style as read."""
+    through the API writes them from the model); a frame's paragraph style's text properties, paragraphs'
+    writing mode and a covered cell's style as read."""
 
     def saved(self, change=None):
         out = io.BytesIO()
@@ -367,6 +369,11 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
         framed = next(f for f in root.iter(self.q("draw:frame")) if "Shadowed" in "".join(f.itertext()))
         words = styles[framed.get(self.q("draw:text-style-name"))].find(self.q("style:text-properties"))
         self.assertEqual((words.get(self.q("fo:font-size")), words.get(self.q("fo:text-shadow"))), ("32pt", "1pt 1pt"))
+        # the paragraphs' writing mode, which the model holds no field for
+        for style in (framed.get(self.q("draw:text-style-name")),
+                      framed.find(".//" + self.q("text:p")).get(self.q("text:style-name"))):
+            self.assertEqual(styles[style].find(self.q("style:paragraph-properties")).get(self.q("style:writing-mode")),
+                             "tb-rl")
         covered = root.find(".//" + self.q("table:covered-table-cell"))
         self.assertIn(covered.get(self.q("table:style-name")), styles)
         with dudeze.Presentation(io.BytesIO(data)) as again:

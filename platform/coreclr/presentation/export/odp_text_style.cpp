@@ -7,6 +7,7 @@
 #include "gen_text_enums_delegates.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/odp_text_runs.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/kept_xml.h"
@@ -56,21 +57,20 @@ std::string text_style_markup(const gen::GenObject& shape, bool frame_element) {
                 text += std::string(" fo:font-style=\"") + (*italic ? "italic" : "normal") + "\"";
         }
     }
-    if (frame_element) {
-        const std::string noted = ox::kept::noted(shape, kNotedTextStyle);
-        return "<style:paragraph-properties" + paragraph + "/>" + (noted.size() > 1 ? noted.substr(1) : "");
-    }
+    // (the note: "1", the writing mode's markup and a frame's text properties as read)
+    const std::vector<std::string> noted = split(ox::kept::noted(shape, kNotedTextStyle), ox::kept::kField);
+    paragraph += noted.size() == 3 ? noted[1] : "";
+    if (frame_element) return "<style:paragraph-properties" + paragraph + "/>" + (noted.size() == 3 ? noted[2] : "");
     return "<style:paragraph-properties" + paragraph + "/>" + (text.empty() ? "" : "<style:text-properties" + text + "/>");
 }
 
-std::string text_style_note(const ox::XmlNode& node, const ox::XmlNode& text) {
-    std::string out = "1";
-    if (!node.is(ns::draw, "frame") || !text) return out;
+std::string text_style_note(const ox::XmlNode& node, const ox::XmlNode& paragraph, const ox::XmlNode& text) {
     std::string attributes;
-    for (const ox::XmlNode::Attribute& a : text.attributes())
-        if (const char* prefix = prefix_of(a.ns_uri))
-            attributes += std::string(" ") + prefix + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
-    return attributes.empty() ? out : out + "<style:text-properties" + attributes + "/>";
+    if (node.is(ns::draw, "frame") && text)
+        for (const ox::XmlNode::Attribute& a : text.attributes())
+            if (const char* prefix = prefix_of(a.ns_uri))
+                attributes += std::string(" ") + prefix + ":" + a.local + "=\"" + exporting::escaped(a.value) + "\"";
+    return ox::kept::record({"1", writing_mode_of(paragraph), attributes.empty() ? "" : "<style:text-properties" + attributes + "/>"});
 }
 
 }  // namespace velmora::standin::presentation::odf

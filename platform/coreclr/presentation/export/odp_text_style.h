@@ -18,8 +18,9 @@ namespace velmora::standin::presentation::odf {
 // it, those it was read with); empty: the shape was read with no
 // draw:text-style-name.
 std::string text_style_markup(const gen::GenObject& shape, bool frame);
-// What a shape read of `node`, which names a draw:text-style-name of text properties `text` (null: none), notes
-// of it: of a frame, whose words do not take them, those properties' markup, written back as read.
-std::string text_style_note(const ooxml::XmlNode& node, const ooxml::XmlNode& text);
+// What a shape read of `node`, which names a draw:text-style-name of paragraph properties `paragraph` and text
+// properties `text` (null: none), notes of it, written back as read: the paragraph's writing mode and, of a
+// frame, whose words do not take them, the text properties' markup.
+std::string text_style_note(const ooxml::XmlNode& node, const ooxml::XmlNode& paragraph, const ooxml::XmlNode& text);
 
 }  // namespace velmora::standin::presentation::odf

@@ -1693,7 +1693,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
     double within = ox::dml::number_value(*effective, prop::SpaceWithin).value_or(kWithin.effective);
     if (std::isfinite(within) && within != kWithin.effective)
         p_props += " fo:line-height=\"" + (within >= 0 ? number(within) + "%" : pt(-within)) + "\"";
-    p_props += "/>";
+    p_props += noted_writing_mode(model::get(paragraph, field::ParagraphFormat).get()) + "/>";
     Gen portions = model::get(paragraph, field::Portions);
     const std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
     std::vector<std::string> run_styles;
