@@ -387,13 +387,19 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
             del paragraphs, shadowed, again
         fodp.assert_saved_again_alike(self, data, out.getvalue())
 
-    def test_cells_of_four_alike_borders_written_with_one(self):
+    def test_cell_styles_written_as_libreoffice_writes_them(self):
+        # a fill in loext:graphic-properties, four alike borders as one, the text's properties the cell's text
+        # style holds
         with zipfile.ZipFile(io.BytesIO(fodp.saved_as_odp(fodp.table_deck().encode()))) as package:
             root = ET.fromstring(package.read("content.xml"))
-        cells = [s.find(self.q("style:paragraph-properties")) for s in root.iter(self.q("style:style"))
-                 if s.get(self.q("style:family")) == "table-cell"]
+        cells = [s for s in root.iter(self.q("style:style")) if s.get(self.q("style:family")) == "table-cell"]
+        self.assertEqual({s[0].tag for s in cells}, {self.q("loext:graphic-properties")})
+        borders = [s.find(self.q("style:paragraph-properties")) for s in cells]
         self.assertIn(("0.8504pt solid #000000", None),
-                      [(p.get(self.q("fo:border")), p.get(self.q("fo:border-left"))) for p in cells])
+                      [(p.get(self.q("fo:border")), p.get(self.q("fo:border-left"))) for p in borders])
+        words = [s.find(self.q("style:text-properties")) for s in cells]
+        self.assertIn(("#ffffff", "bold"), [(w.get(self.q("fo:color")), w.get(self.q("fo:font-weight")))
+                                            for w in words if w is not None])
 
     def test_changed_text_written_from_the_model(self):
         def change(paragraphs):

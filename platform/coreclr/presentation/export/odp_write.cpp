@@ -1453,7 +1453,8 @@ std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::siz
         alike = alike && value == first;
     }
     if (alike) borders = " fo:border=\"" + first + "\"";
-    return "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>";
+    // (the fill in loext:graphic-properties, as LibreOffice writes a cell's)
+    return "<loext:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>" + cell_text_properties(*cell);
 }
 
 namespace {
