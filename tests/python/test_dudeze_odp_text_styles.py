@@ -389,7 +389,7 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
 
     def test_cell_styles_written_as_libreoffice_writes_them(self):
         # a fill in loext:graphic-properties, four alike borders as one, the text's properties the cell's text
-        # style holds
+        # style holds; read back alike
         with zipfile.ZipFile(io.BytesIO(fodp.saved_as_odp(fodp.table_deck().encode()))) as package:
             root = ET.fromstring(package.read("content.xml"))
         cells = [s for s in root.iter(self.q("style:style")) if s.get(self.q("style:family")) == "table-cell"]
@@ -400,6 +400,19 @@ class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
         words = [s.find(self.q("style:text-properties")) for s in cells]
         self.assertIn(("#ffffff", "bold"), [(w.get(self.q("fo:color")), w.get(self.q("fo:font-weight")))
                                             for w in words if w is not None])
+        # a row's cells of one style name it as the row's default, the rest their own
+        rows = list(root.iter(self.q("table:table-row")))
+        defaults = [row.get(self.q("table:default-cell-style-name")) for row in rows]
+        self.assertTrue(all(defaults), defaults)
+        self.assertEqual([[cell.get(self.q("table:style-name")) is None for cell in row] for row in rows],
+                         [[True] * 3, [True] * 3, [True, True, False]])
+        data = fodp.saved_as_odp(fodp.table_deck().encode())
+        with dudeze.Presentation(io.BytesIO(data)) as again:
+            table = again.dudeze[0].shapes[1]
+            fills = [[table.rows[r][c].cell_format.fill_format.solid_fill_color.color.to_argb() & 0xFFFFFF
+                      for c in range(3)] for r in range(3)]
+            del table, again
+        self.assertEqual(fills, [[0x2A6099] * 3, [0xDEE6EF] * 3, [0xDEE6EF, 0xDEE6EF, 0xFFBF00]])
 
     def test_changed_text_written_from_the_model(self):
         def change(paragraphs):
