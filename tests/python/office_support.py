@@ -218,7 +218,7 @@ def page_boxes(pdf):
 
 
 def page_lines(pdf, page):
-    """The straight lines of one segment page `page` of a PDF file strokes, as pdftocairo draws them: [(colour
+    """The lines of one straight segment stroked on page `page` of a PDF file, as pdftocairo reads them: [(colour
     "RRGGBB", (x0, y0), (x1, y1))] in points from the page's top left."""
     svg = subprocess.run(["pdftocairo", "-svg", "-f", str(page), "-l", str(page), pdf, "-"], capture_output=True,
                          check=True, timeout=60).stdout.decode()
