@@ -38,6 +38,7 @@
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_frame_styles.h"
 #include "presentation/export/odp_notes_styles.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_fill_images.h"
@@ -208,6 +209,13 @@ public:
         m_bare_tenths = bare_angles_in_tenths(version, generator);
     }
     std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
+    // An automatic style by name (null: none of the name).
+    keep::AutomaticStyle automatic_style() {
+        return [this](const std::string& name) {
+            auto found = m_styles.find(name);
+            return found != m_styles.end() && m_chains.automatic(name) ? found->second : XmlNode();
+        };
+    }
     // What the document holds beside its pages, for a save.
     keep::Collected& kept() { return m_kept; }
     // The definitions read into the model, by element and name.
@@ -1942,6 +1950,9 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             text_frame(node, *shape);
             text(box, *tx::ensure_frame(*shape), cls == "outline");
             if (cls.empty()) note_kind(node, *shape);
+            if (cls == "title" || cls == "outline")
+                keep::frame_styles(node, automatic_style(), *shape, cls == "title" ? "-title" : "-outline1",
+                                   keep::placeholder_shown(*shape));
             return;
         }
         if (XmlNode grid = node.child(ns::table, "table")) {
@@ -2307,10 +2318,7 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     for (const XmlNode& child : node.children(ns::draw, "frame"))
         if (child.attr("class", ns::presentation).value_or("") == "notes") {
             keep::notes_frame(child, *notes_slide, utf16_to_utf8(tx::frame_text(*text)));
-            keep::notes_frame_styles(child, [this](const std::string& name) {
-                auto found = m_styles.find(name);
-                return found != m_styles.end() && m_chains.automatic(name) ? found->second : XmlNode();
-            }, *notes_slide);
+            keep::notes_frame_styles(child, automatic_style(), *notes_slide);
             break;
         }
     if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {
