@@ -1009,8 +1009,8 @@ ELLIPSE = ('<draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:glue-poin
 
 def kept_geometry_deck():
     """Custom shapes as LibreOffice writes them: a round rectangle's equations and handle; an ellipse's glue
-    points, with glue points of its own a connector is glued to; a star sheared and turned by angles of 15
-    digits."""
+    points, with glue points of its own a connector is glued to along its route; a star sheared and turned by
+    angles of 15 digits."""
     automatic = page_style(graphic_style("gr1", 'draw:fill="solid" draw:fill-color="#729fcf" svg:stroke-color="#3465a4"')
                            + graphic_style("gr2", 'draw:fill="none" svg:stroke-color="#000000"'))
     shape = ('<draw:custom-shape draw:style-name="gr1" draw:layer="layout" %s>%s<text:p>%s</text:p>%s'
@@ -1023,8 +1023,12 @@ def kept_geometry_deck():
                                                         '14878 13405 21600 8256 13321 8256 10797 0 Z N"/></draw:custom-shape>')
     shapes = (shape % (box(2, 3, 8, 5), "", "Rounded", ROUND_RECTANGLE)
               + glued(shape % (box(11, 4, 6, 4), own, "Round", ELLIPSE), "g1")
-              + fodp.connector("gr2", "line", ("g1", 4), ("g1", 5), ((12, 4), (16, 7))) + star)
+              + fodp.connector("gr2", "line", ("g1", 4), ("g1", 5), ((12, 4), (16, 7)), "M12000 4000l4000 3000")
+              .replace(' svg:d=', ' svg:viewBox="0 0 4001 3001" svg:d=') + star)
     return fodp.document([page(1, shapes)], automatic)
+
+
+ROUTE = ("svg:x1", "svg:y1", "svg:x2", "svg:y2", "svg:viewBox", "svg:d")
 
 
 class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
@@ -1061,6 +1065,18 @@ class KeptGeometryTest(velmora_support.LiveHandlesTestCase):
 
     def test_moved_and_resized_kept(self):
         self.assertEqual(body_lost(self.document, self.moved, self.KEPT), "")
+
+    def test_connectors_route_written_as_read_while_its_shape_stands(self):
+        def routes(root):
+            return [[connector.get(fodp.q(name)) for name in ROUTE] for connector in root.iter(fodp.q("draw:connector"))]
+        as_read = routes(ET.fromstring(self.document))
+        self.assertEqual(routes(self.content(self.written)), as_read)
+        # saved again alike
+        self.assertEqual(routes(self.content(fodp.saved_as_odp(self.written))), as_read)
+        # laid anew between its shape's glue points once the shape is resized
+        moved = routes(self.content(self.moved))
+        self.assertEqual([(value is None) for value in moved[0][4:]], [True, True])
+        self.assertNotEqual(moved[0][:4], as_read[0][:4])
 
     def test_another_type_or_turn_written_anew(self):
         content = self.content(self.changed)

@@ -104,9 +104,10 @@ void frame_styles(const XmlNode& frame, const AutomaticStyle& automatic, gen::Ge
     const std::size_t length = std::strlen(suffix);
     const bool on_master = parent.size() > length && parent.compare(parent.size() - length, length, suffix) == 0;
     if (!presentation && !text && !on_master) return;
-    std::vector<std::string> fields = {on_master ? "+" : "", children_markup(presentation), children_markup(text)};
-    if (!guard.empty()) fields.push_back(guard);
-    ox::kept::note(holder, kNotedNotesFrameStyles, ox::kept::record(fields));
+    std::string fields = std::string(on_master ? "+" : "") + ox::kept::kField + children_markup(presentation) +
+                         ox::kept::kField + children_markup(text);
+    if (!guard.empty()) fields += ox::kept::kField + guard;
+    ox::kept::note(holder, kNotedNotesFrameStyles, fields);
 }
 
 NotesFrameStyles frame_styles_of(const gen::GenObject& holder, const std::string& guard) {

@@ -38,6 +38,7 @@
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_connector_route.h"
 #include "presentation/export/odp_frame_styles.h"
 #include "presentation/export/odp_notes_styles.h"
 #include "presentation/export/odp_shape_extras.h"
@@ -1928,6 +1929,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                 if (point) index = std::strtoll(point->c_str(), nullptr, 10);
                 m_glues.push_back({shape, shape_name, site_name, *id, index, end});
             }
+            keep::note_route(node, *shape);
         }
         return;
     }
@@ -2238,6 +2240,7 @@ void Reader::join_glued() {
         if (glue.point && *glue.point >= 4)
             note_glue_point(*glue.connector, std::string_view(glue.shape_name) == prop::StartShapeConnectedTo, *glue.point, best);
     }
+    for (const Glue& glue : m_glues) keep::note_route_glued(*glue.connector);
     m_glues.clear();
     m_by_id.clear();
 }
