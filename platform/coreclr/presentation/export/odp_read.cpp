@@ -2202,6 +2202,8 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
                 ox::kept::note(*model::objects(list).back(), kNotedTextStyle,
                                text_style_note(child, properties(child, ns::draw, "text-style-name", "paragraph-properties"),
                                                properties(child, ns::draw, "text-style-name", "text-properties")));
+            if (std::optional<std::string> style = child.attr("text-style-name", ns::draw))
+                keep::note_text_style_fill(automatic_style()(*style), *model::objects(list).back());
             motion::note_paragraphs(child, model::objects(list).back(), m_paragraphs);
         }
         std::optional<std::string> id = child.attr("id", ns::draw);

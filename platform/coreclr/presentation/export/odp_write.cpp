@@ -366,7 +366,7 @@ void Writer::layer_attributes(XmlWriter& xml, const gen::GenObject& shape) {
 void Writer::text_style_attribute(XmlWriter& xml, const gen::GenObject& shape) {
     if (std::string style = text_style_markup(shape, xml.open_element() == "draw:frame");
         !style.empty() && !xml.has_attr("draw:text-style-name"))
-        xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", style));
+        xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", keep::kept_text_style_fill(shape) + style));
 }
 
 void Writer::frame_names(XmlWriter& xml, const gen::GenObject& shape) {
