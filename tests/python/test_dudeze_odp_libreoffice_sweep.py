@@ -794,9 +794,11 @@ class GlowAndSoftEdgesTest(velmora_support.LiveHandlesTestCase):
 
 def kept_forms_deck():
     """What LibreOffice writes beside a shape's own style: the paragraph style of a custom shape's and of a text
-    box's words (draw:text-style-name: centred, 32 pt, bold), a picture's shadow, a linked video's media type, a
+    box's words (draw:text-style-name: centred, 32 pt, bold, with the copy of the shape's fill LibreOffice writes
+    in it), a picture's shadow, a linked video's media type, a
     measure on a layer of its own, a table's columns and rows sized by hand or to their contents."""
-    words = ('<style:style style:name="P9" style:family="paragraph"><style:paragraph-properties fo:text-align="center"/>'
+    words = ('<style:style style:name="P9" style:family="paragraph"><loext:graphic-properties draw:fill="none"/>'
+             '<style:paragraph-properties fo:text-align="center"/>'
              '<style:text-properties fo:font-size="32pt" fo:font-weight="bold"/></style:style>')
     sizes = ('<style:style style:name="co1" style:family="table-column"><style:table-column-properties '
              'style:column-width="4cm" style:use-optimal-column-width="false"/></style:style><style:style '
@@ -861,8 +863,9 @@ class KeptFormsTest(velmora_support.LiveHandlesTestCase):
         style, = [s for s in self.content.iter(fodp.q("style:style")) if s.get(fodp.q("style:name")) == named]
         self.assertEqual((style.get(fodp.q("style:family")),
                           style.find(fodp.q("style:paragraph-properties")).get(fodp.q("fo:text-align")),
-                          style.find(fodp.q("style:text-properties")).get(fodp.q("fo:font-size"))),
-                         ("paragraph", "center", "32pt"))
+                          style.find(fodp.q("style:text-properties")).get(fodp.q("fo:font-size")),
+                          style.find(fodp.q("loext:graphic-properties")).get(fodp.q("draw:fill"))),
+                         ("paragraph", "center", "32pt", "none"))
 
     def test_picture_shadow_read_and_written(self):
         self.assertEqual(self.shadow, (round(72 / 2.54 * (0.3 ** 2 + 0.2 ** 2) ** 0.5, 2), (153, 0x2a, 0x60, 0x99)))
