@@ -7,13 +7,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "standin.h"
@@ -175,6 +178,54 @@ std::string relative_target(std::string_view source, std::string_view target) {
     return out;
 }
 
+// ---------------------------------------------------------------- packed parts
+
+namespace {
+
+// A packed part: a tag, then the part (kWhole) or its header and raw deflate
+// stream (kDeflated). The serial names the entry of the package read it
+// came from, so that what its stream was found to hold is known by it.
+constexpr uint8_t kWhole = 0, kDeflated = 1;
+struct PackedHeader {
+    uint64_t size, max_part_bytes, ratio_from_bytes, max_ratio, serial;
+    uint32_t crc;
+};
+constexpr std::size_t kPackedHead = 1 + sizeof(PackedHeader);
+
+PackedHeader header_of(const Bytes& packed) {
+    PackedHeader head;
+    std::memcpy(&head, packed.data() + 1, sizeof head);
+    return head;
+}
+
+std::atomic<uint64_t> next_serial{1};
+
+// The serials of the packed parts whose streams inflated within their
+// bounds to the size and CRC their headers say, ending where they do.
+struct SoundStreams {
+    std::mutex mutex;
+    std::unordered_set<uint64_t> serials;
+};
+SoundStreams& sound_streams() {
+    static auto* held = new SoundStreams;  // outlives every saving thread
+    return *held;
+}
+
+void found_sound(uint64_t serial) {
+    SoundStreams& sound = sound_streams();
+    std::lock_guard<std::mutex> lock(sound.mutex);
+    if (sound.serials.size() >= (std::size_t{1} << 20)) sound.serials.clear();  // checked again when next written
+    sound.serials.insert(serial);
+}
+
+bool known_sound(uint64_t serial) {
+    SoundStreams& sound = sound_streams();
+    std::lock_guard<std::mutex> lock(sound.mutex);
+    return sound.serials.count(serial) != 0;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- writing
 
 namespace {
@@ -267,6 +318,14 @@ void PackageWriter::add_part(std::string_view part_name, std::string_view conten
     m_names.insert(ascii_lower(part_name));
 }
 
+void PackageWriter::add_packed_part(std::string_view part_name, std::string_view content_type, Bytes packed) {
+    // a part stored whole goes as its bytes
+    if (!packed_deflated(packed) || compressed_already(content_type))
+        return add_part(part_name, content_type, unpack_part(packed));
+    add_part(part_name, content_type, std::move(packed));
+    m_parts.back().packed = true;
+}
+
 void PackageWriter::add_default(std::string_view extension, std::string_view content_type) {
     m_defaults[ascii_lower(extension)] = std::string(content_type);
 }
@@ -340,7 +399,8 @@ Bytes PackageWriter::finish() {
     zipped.push_back({"[Content_Types].xml", types.finish(), false});
     for (const auto& [source, list] : m_relationships)
         zipped.push_back({relationships_part_of(source).substr(1), relationships_xml(list, source), false});
-    for (Part& p : m_parts) zipped.push_back({p.name.substr(1), std::move(p.data), compressed_already(p.content_type)});
+    for (Part& p : m_parts)
+        zipped.push_back({p.name.substr(1), std::move(p.data), compressed_already(p.content_type), p.packed});
     m_parts.clear();
     m_names.clear();
     m_ids.clear();
@@ -379,11 +439,12 @@ void check_readable(const std::vector<ZipEntry>& entries) {
     if (entries.size() > limits.max_entries) unreadable("it holds " + std::to_string(entries.size()) + " parts");
     uint64_t total = 0, elements = 0;
     for (const ZipEntry& entry : entries) {
-        if (entry.data.size() > limits.max_part_bytes)
-            unreadable("the part /" + entry.name + " holds " + std::to_string(entry.data.size()) + " bytes");
-        total += entry.data.size();
+        const uint64_t size = entry.packed ? packed_size(entry.data) : entry.data.size();
+        if (size > limits.max_part_bytes)
+            unreadable("the part /" + entry.name + " holds " + std::to_string(size) + " bytes");
+        total += size;
         if (!is_xml_entry(entry.name)) continue;
-        uint64_t own = elements_of(entry.data);
+        uint64_t own = elements_of(entry.packed ? unpack_part(entry.data) : entry.data);
         if (own > limits.max_part_elements)
             unreadable("the part /" + entry.name + " holds " + std::to_string(own) + " elements");
         elements += own;
@@ -533,22 +594,53 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
     // the entries deflated so far by size and CRC: the same bytes again (a
     // chart's workbook that every chart holds alike) take the same stream
     std::unordered_multimap<uint64_t, std::size_t> deflated_by_sum;
+    // Packed entries are written with their streams once these are known
+    // sound, inflated (`inflated`) only where their bytes are compared with
+    // others' of the same size and CRC or must be stored.
+    std::vector<Bytes> inflated(entries.size());
+    std::vector<char> streamed(entries.size());
+    std::unordered_multimap<uint64_t, std::size_t> packed_by_sum;
+    for (std::size_t at = 0; at < entries.size(); ++at)
+        if (entries[at].packed && !entries[at].stored) {
+            const PackedHeader head = header_of(entries[at].data);
+            packed_by_sum.emplace(sum_of(head.crc, head.size), at);
+        }
+    auto content = [&](std::size_t at) -> const Bytes& {
+        if (!entries[at].packed) return entries[at].data;
+        if (inflated[at].empty()) inflated[at] = unpack_part(entries[at].data);
+        return inflated[at];
+    };
+    auto stream_of = [&](std::size_t at) {
+        const Bytes& packed = entries[at].data;
+        return Bytes(packed.begin() + static_cast<std::ptrdiff_t>(kPackedHead), packed.end());
+    };
     const PackageLimits limits;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const ZipEntry& entry = entries[at];
         const std::string& name = entry.name;
-        const Bytes& data = entry.data;
         bool store = entry.stored;
+        if (entry.packed && (store || !known_sound(header_of(entry.data).serial))) {
+            content(at);  // checked: a damaged one raises
+            streamed[at] = !store && known_sound(header_of(entry.data).serial);
+        } else {
+            streamed[at] = entry.packed;
+        }
         if (!store) {
             Deflated& packed = deflated[at];
-            const uint32_t crc = crc_of(data);
-            const uint64_t sum = (uint64_t{crc} << 32) ^ data.size();
+            const PackedHeader head = streamed[at] ? header_of(entry.data) : PackedHeader{};
+            const uint64_t size = streamed[at] ? head.size : content(at).size();
+            const uint32_t crc = streamed[at] ? head.crc : crc_of(content(at));
+            const uint64_t sum = sum_of(crc, size);
+            auto same = [&](std::size_t other) {
+                if (streamed[at] && streamed[other] && entries[other].data == entry.data) return true;
+                const Bytes& mine = content(at);
+                const Bytes& theirs = content(other);
+                return theirs.size() == mine.size() && std::memcmp(theirs.data(), mine.data(), mine.size()) == 0;
+            };
             auto [first, last] = deflated_by_sum.equal_range(sum);
             for (; first != last; ++first) {
                 const Deflated& earlier = deflated[first->second];
-                const Bytes& same = entries[first->second].data;
-                if (same.size() == data.size() && earlier.crc == crc &&
-                    std::memcmp(same.data(), data.data(), data.size()) == 0) {
+                if (earlier.size == size && earlier.crc == crc && same(first->second)) {
                     packed.packed = earlier.packed;
                     packed.size = earlier.size;
                     packed.crc = crc;
@@ -556,21 +648,32 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
                 }
             }
             if (first == last) {
-                // bytes a packed part read inflated to: its stream as read
-                if (const Bytes* lent = lent_stream(data, crc)) {
-                    packed.packed = *lent;
-                    packed.size = data.size();
+                const Bytes* lent = nullptr;
+                std::size_t read = entries.size();  // a sound packed entry of these bytes
+                if (streamed[at]) {
+                    read = at;
+                } else if (!(lent = lent_stream(content(at), crc))) {
+                    // bytes a packed part read inflated to: its stream as read
+                    auto [from, to] = packed_by_sum.equal_range(sum);
+                    for (; from != to && read == entries.size(); ++from)
+                        if (same(from->second) && known_sound(header_of(entries[from->second].data).serial))
+                            read = from->second;
+                }
+                if (lent || read < entries.size()) {
+                    packed.packed = lent ? *lent : stream_of(read);
+                    packed.size = size;
                     packed.crc = crc;
                 } else {
                     if (!deflater) deflater.emplace();
-                    deflater->deflate_into(data, crc, packed);
+                    deflater->deflate_into(content(at), crc, packed);
                 }
                 deflated_by_sum.emplace(sum, at);
             }
             // a reader refuses a large part that expands past its ratio: stored
-            store = data.size() > limits.ratio_from_bytes && data.size() > packed.packed.size() * limits.max_ratio;
+            store = size > limits.ratio_from_bytes && size > packed.packed.size() * limits.max_ratio;
             if (store) packed.packed = Bytes();
         }
+        const Bytes& data = store ? content(at) : entry.data;
         zip_source_t* source = nullptr;
         if (store)
             source = zip_source_buffer(archive, data.data(), data.size(), 0);
@@ -625,6 +728,7 @@ struct PackageReader::State {
         std::optional<uint32_t> crc;
         // stored or deflated without encryption: read raw and inflated here
         bool plain = false, deflated = false;
+        mutable uint64_t serial = 0;  // given when it is first packed
     };
     struct Relationships {
         std::vector<Relationship> list;
@@ -825,19 +929,6 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
     return out;
 }
 
-namespace {
-
-// A packed part: a tag, then the part (kWhole) or its header and raw deflate
-// stream (kDeflated).
-constexpr uint8_t kWhole = 0, kDeflated = 1;
-struct PackedHeader {
-    uint64_t size, max_part_bytes, ratio_from_bytes, max_ratio;
-    uint32_t crc;
-};
-constexpr std::size_t kPackedHead = 1 + sizeof(PackedHeader);
-
-}  // namespace
-
 std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name) const {
     auto found = m->entries.find(ascii_lower(part_name));
     if (found == m->entries.end()) return std::nullopt;
@@ -849,8 +940,9 @@ std::optional<Bytes> PackageReader::find_packed_part(std::string_view part_name)
     zip_file_t* file = zip_fopen_index(m->archive, entry.index, ZIP_FL_COMPRESSED);
     if (!file) corrupt_package("a part cannot be opened");
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> open(file, zip_fclose);
+    if (!entry.serial) entry.serial = next_serial.fetch_add(1, std::memory_order_relaxed);
     const PackedHeader head{entry.size, m->limits.max_part_bytes, m->limits.ratio_from_bytes, m->limits.max_ratio,
-                            *entry.crc};
+                            entry.serial, *entry.crc};
     Bytes out(kPackedHead + entry.compressed);
     out[0] = kDeflated;
     std::memcpy(out.data() + 1, &head, sizeof head);
@@ -873,15 +965,13 @@ std::string crc_key(const Bytes& data) {
 std::string packed_key(const Bytes& packed) {
     if (packed.size() < kPackedHead || packed[0] != kDeflated)
         return crc_key(packed.empty() ? packed : Bytes(packed.begin() + 1, packed.end()));
-    PackedHeader head;
-    std::memcpy(&head, packed.data() + 1, sizeof head);
+    const PackedHeader head = header_of(packed);
     return "crc:" + std::to_string(head.size) + ":" + std::to_string(head.crc);
 }
 
 uint64_t packed_size(const Bytes& packed) {
     if (!packed_deflated(packed)) return packed.empty() ? 0 : packed.size() - 1;
-    PackedHeader head;
-    std::memcpy(&head, packed.data() + 1, sizeof head);
+    const PackedHeader head = header_of(packed);
     return head.size;
 }
 
@@ -916,8 +1006,7 @@ Bytes unpack_part(const Bytes& packed) {
     if (packed.empty()) corrupt_package("a part's data is damaged");
     if (packed[0] == kWhole) return Bytes(packed.begin() + 1, packed.end());
     if (packed[0] != kDeflated || packed.size() < kPackedHead) corrupt_package("a part's data is damaged");
-    PackedHeader head;
-    std::memcpy(&head, packed.data() + 1, sizeof head);
+    const PackedHeader head = header_of(packed);
     const uint64_t compressed = packed.size() - kPackedHead;
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
@@ -934,8 +1023,10 @@ Bytes unpack_part(const Bytes& packed) {
     Bytes out = read_within(&stream, whole, bounds, static_cast<std::size_t>(std::min(head.size, head.max_part_bytes)),
                             crc, &ended);
     if (static_cast<uint32_t>(crc) != head.crc) corrupt_package("a part's data is damaged");
-    if (ended && out.size() == head.size)
+    if (ended && out.size() == head.size) {
         lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), out, head.crc);
+        found_sound(head.serial);
+    }
     return out;
 }
 
