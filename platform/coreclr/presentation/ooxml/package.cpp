@@ -456,6 +456,9 @@ void check_readable(const std::vector<ZipEntry>& entries) {
 // The zip of `entries`, each deflated unless `stored` or past the ratio a
 // reader takes once deflated.
 Bytes zip_of(const std::vector<ZipEntry>& entries);
+// Whether a packed part's stream is known sound, checked now when it is not
+// yet known (a damaged one raises).
+bool checked_sound(const Bytes& packed);
 
 }  // namespace
 
@@ -619,12 +622,8 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
         const ZipEntry& entry = entries[at];
         const std::string& name = entry.name;
         bool store = entry.stored;
-        if (entry.packed && (store || !known_sound(header_of(entry.data).serial))) {
-            content(at);  // checked: a damaged one raises
-            streamed[at] = !store && known_sound(header_of(entry.data).serial);
-        } else {
-            streamed[at] = entry.packed;
-        }
+        // checked once: a damaged one raises
+        streamed[at] = entry.packed && !store && checked_sound(entry.data);
         if (!store) {
             Deflated& packed = deflated[at];
             const PackedHeader head = streamed[at] ? header_of(entry.data) : PackedHeader{};
@@ -848,12 +847,14 @@ struct PartBounds {
 // reset) or as it comes when null, `reserve` bytes taken at once. Every byte
 // counts against `bounds` and the read budget as it comes; the CRC of the
 // bytes goes to `crc`; `ended` (when given) to whether the stream came to
-// its end with no input left over. A damaged stream or a bound passed raises
-// the corrupt-file exception.
+// its end with no input left over; the bytes are returned when `keep`, their
+// count goes to `length` (when given). A
+// damaged stream or a bound passed raises the corrupt-file exception.
 Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds, std::size_t reserve, uLong& crc,
-                  bool* ended_cleanly = nullptr) {
+                  bool* ended_cleanly = nullptr, bool keep = true, uint64_t* length = nullptr) {
     Bytes out;
-    out.reserve(reserve);
+    if (keep) out.reserve(reserve);
+    uint64_t filled = 0;
     crc = crc32_z(0, nullptr, 0);
     if (stream) stream->avail_in = 0;
     uint8_t chunk[1 << 16];
@@ -882,14 +883,16 @@ Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds
             ended = n == 0;
         }
         crc = crc32_z(crc, data, n);
-        const uint64_t filled = out.size(), now = filled + n;
+        const uint64_t now = filled + n;
         if (bounds.total) *bounds.total += n;
         if (now > bounds.charged) ReadBudget::charge_bytes(now - std::max(filled, bounds.charged));
         if (now > bounds.max_part_bytes || (bounds.total && *bounds.total > bounds.max_total))
             corrupt_package("a part is too large");
-        out.insert(out.end(), data, data + n);
+        if (keep) out.insert(out.end(), data, data + n);
+        filled = now;
         if (now > bounds.ratio_from_bytes && now > bounds.most) corrupt_package("a part expands too far");
     }
+    if (length) *length = filled;
     return out;
 }
 
@@ -1002,9 +1005,12 @@ Bytes pack_whole(Bytes data) {
     return data;
 }
 
-Bytes unpack_part(const Bytes& packed) {
+namespace {
+
+// A packed part's bytes (when `keep`), checked as unpack_part() checks them.
+Bytes inflate_packed(const Bytes& packed, bool keep) {
     if (packed.empty()) corrupt_package("a part's data is damaged");
-    if (packed[0] == kWhole) return Bytes(packed.begin() + 1, packed.end());
+    if (packed[0] == kWhole) return keep ? Bytes(packed.begin() + 1, packed.end()) : Bytes{};
     if (packed[0] != kDeflated || packed.size() < kPackedHead) corrupt_package("a part's data is damaged");
     const PackedHeader head = header_of(packed);
     const uint64_t compressed = packed.size() - kPackedHead;
@@ -1020,15 +1026,27 @@ Bytes unpack_part(const Bytes& packed) {
     };
     uLong crc = 0;
     bool ended = false;
+    uint64_t size = 0;
     Bytes out = read_within(&stream, whole, bounds, static_cast<std::size_t>(std::min(head.size, head.max_part_bytes)),
-                            crc, &ended);
+                            crc, &ended, keep, &size);
     if (static_cast<uint32_t>(crc) != head.crc) corrupt_package("a part's data is damaged");
-    if (ended && out.size() == head.size) {
-        lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), out, head.crc);
+    if (ended && size == head.size) {
+        if (keep) lend_stream(packed.data() + kPackedHead, static_cast<std::size_t>(compressed), out, head.crc);
         found_sound(head.serial);
     }
     return out;
 }
+
+bool checked_sound(const Bytes& packed) {
+    if (!packed_deflated(packed)) return false;
+    const uint64_t serial = header_of(packed).serial;
+    if (!known_sound(serial)) inflate_packed(packed, false);
+    return known_sound(serial);
+}
+
+}  // namespace
+
+Bytes unpack_part(const Bytes& packed) { return inflate_packed(packed, true); }
 
 Bytes PackageReader::part(std::string_view part_name) const {
     auto data = find_part(part_name);
