@@ -473,7 +473,19 @@ namespace {
 // with its sizes and CRC, where libzip sets up its own deflate state for each
 // entry at memory level 9 and clears its 128 KB hash table every time.
 struct Deflated {
-    Bytes packed;
+    Bytes own;  // deflated here
+    // the stream written: `own`, or one that outlives the archive (an
+    // earlier entry's, a packed part's)
+    const uint8_t* stream = nullptr;
+    std::size_t length = 0;
+    void hold(Bytes packed) {
+        own = std::move(packed);
+        view(own.data(), own.size());
+    }
+    void view(const uint8_t* at, std::size_t n) {
+        stream = at;
+        length = n;
+    }
     zip_uint64_t size = 0;
     uint32_t crc = 0;
     zip_uint64_t at = 0;
@@ -513,7 +525,7 @@ public:
         const uLong written = stream.total_out;
         deflateReset(&stream);
         if (status != Z_STREAM_END) zip_failed("an entry could not be deflated");
-        out.packed.assign(m_packed.begin(), m_packed.begin() + static_cast<std::ptrdiff_t>(written));
+        out.hold(Bytes(m_packed.begin(), m_packed.begin() + static_cast<std::ptrdiff_t>(written)));
         out.size = data.size();
         out.crc = crc;
     }
@@ -545,8 +557,8 @@ zip_int64_t deflated_source(void* state, void* data, zip_uint64_t length, zip_so
         entry->at = 0;
         return 0;
     case ZIP_SOURCE_READ: {
-        zip_uint64_t n = std::min<zip_uint64_t>(length, entry->packed.size() - entry->at);
-        if (n) std::memcpy(data, entry->packed.data() + entry->at, n);
+        zip_uint64_t n = std::min<zip_uint64_t>(length, entry->length - entry->at);
+        if (n) std::memcpy(data, entry->stream + entry->at, n);
         entry->at += n;
         return static_cast<zip_int64_t>(n);
     }
@@ -558,7 +570,7 @@ zip_int64_t deflated_source(void* state, void* data, zip_uint64_t length, zip_so
         if (!stat) return -1;
         zip_stat_init(stat);
         stat->size = entry->size;
-        stat->comp_size = entry->packed.size();
+        stat->comp_size = entry->length;
         stat->comp_method = ZIP_CM_DEFLATE;
         stat->crc = entry->crc;
         stat->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
@@ -613,10 +625,6 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
         if (inflated[at].empty()) inflated[at] = unpack_part(entries[at].data);
         return inflated[at];
     };
-    auto stream_of = [&](std::size_t at) {
-        const Bytes& packed = entries[at].data;
-        return Bytes(packed.begin() + static_cast<std::ptrdiff_t>(kPackedHead), packed.end());
-    };
     const PackageLimits limits;
     for (std::size_t at = 0; at < entries.size(); ++at) {
         const ZipEntry& entry = entries[at];
@@ -640,7 +648,7 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
             for (; first != last; ++first) {
                 const Deflated& earlier = deflated[first->second];
                 if (earlier.size == size && earlier.crc == crc && same(first->second)) {
-                    packed.packed = earlier.packed;
+                    packed.view(earlier.stream, earlier.length);
                     packed.size = earlier.size;
                     packed.crc = crc;
                     break;
@@ -659,7 +667,10 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
                             read = from->second;
                 }
                 if (lent || read < entries.size()) {
-                    packed.packed = lent ? *lent : stream_of(read);
+                    if (lent)
+                        packed.view(lent->data(), lent->size());
+                    else
+                        packed.view(entries[read].data.data() + kPackedHead, entries[read].data.size() - kPackedHead);
                     packed.size = size;
                     packed.crc = crc;
                 } else {
@@ -669,8 +680,8 @@ Bytes zip_of(const std::vector<ZipEntry>& entries) {
                 deflated_by_sum.emplace(sum, at);
             }
             // a reader refuses a large part that expands past its ratio: stored
-            store = size > limits.ratio_from_bytes && size > packed.packed.size() * limits.max_ratio;
-            if (store) packed.packed = Bytes();
+            store = size > limits.ratio_from_bytes && size > packed.length * limits.max_ratio;
+            if (store) packed.view(nullptr, 0);
         }
         const Bytes& data = store ? content(at) : entry.data;
         zip_source_t* source = nullptr;
