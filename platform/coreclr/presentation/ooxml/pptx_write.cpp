@@ -256,7 +256,7 @@ public:
 
     std::string add_packed_media_as(const Bytes& packed, std::string_view content_type, std::string_view type,
                                     std::string_view read_id) override {
-        return related_as(read_id, packed_medium(packed, content_type), type);
+        return related_as(read_id, medium(packed, content_type, true), type);
     }
 
     std::string add_packed_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
@@ -326,24 +326,21 @@ private:
         return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
 
-    // The part holding a medium of these bytes, added once per package.
-    std::string medium(const Bytes& data, std::string_view content_type) {
-        if (const std::string* found = m_build.media.find(data)) return *found;
-        std::string name = m_build.read_medium(data);
+    // The part holding a medium of these bytes (held `packed`: those it holds), added once per package.
+    std::string medium(const Bytes& data, std::string_view content_type, bool packed = false) {
+        if (const std::string* found = packed ? m_build.media.find_packed(data) : m_build.media.find(data))
+            return *found;
+        std::string name = packed ? m_build.read_packed_medium(data) : m_build.read_medium(data);
         if (name.empty())
             name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
-        m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
-        m_build.media.add(data, name);
-        return name;
-    }
-    // The same of a medium held packed.
-    std::string packed_medium(const Bytes& packed, std::string_view content_type) {
-        if (const std::string* found = m_build.media.find_packed(packed)) return *found;
-        std::string name = m_build.read_packed_medium(packed);
-        if (name.empty())
-            name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
-        m_build.package.add_packed_part(name, content_type.empty() ? "application/octet-stream" : content_type, packed);
-        m_build.media.add_packed(packed, name);
+        const std::string_view type = content_type.empty() ? "application/octet-stream" : content_type;
+        if (packed) {
+            m_build.package.add_packed_part(name, type, data);
+            m_build.media.add_packed(data, name);
+        } else {
+            m_build.package.add_part(name, type, data);
+            m_build.media.add(data, name);
+        }
         return name;
     }
 
