@@ -452,8 +452,7 @@ def saved(deck, save_format):
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save; these lose more besides.
 EVERY_RESAVE = ("the ODP writer writes from the model: LibreOffice's default style and named graphic and paragraph "
-                "styles of office:styles are not kept, the pages' notes frames are written without their styles, "
-                "a page's number is written as its own frame, and styles are written in the writer's own form: "
+                "styles of office:styles are not kept, and styles are written in the writer's own form: "
                 "placeholders' presentation styles as graphic styles, table cells' text properties in their "
                 "paragraphs' styles, no default cell style of a row")
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}

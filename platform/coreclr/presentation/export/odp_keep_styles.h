@@ -57,6 +57,8 @@ public:
     // The notes page kept of the master page `master` was read of, for the master page written `name`; the
     // page layouts it takes go to `page_layouts()`. Empty: none.
     std::string master_notes(const gen::GenObject& master, const std::string& name, const StyleNamer& style);
+    // Whether a notes page is kept of the master page `master` was read of.
+    static bool notes_kept(const gen::GenObject& master);
     // The presentation style of master page `name`'s notes, for office:styles (empty: none kept).
     static std::string notes_style(const gen::GenObject& master, const std::string& name);
     // The page layouts the kept notes pages take, for styles.xml's automatic styles.
