@@ -214,7 +214,7 @@ SoundStreams& sound_streams() {
 void found_sound(uint64_t serial) {
     SoundStreams& sound = sound_streams();
     std::lock_guard<std::mutex> lock(sound.mutex);
-    if (sound.serials.size() >= (std::size_t{1} << 20)) sound.serials.clear();  // checked again when next written
+    if (sound.serials.size() >= (std::size_t{1} << 16)) sound.serials.clear();  // checked again when next written
     sound.serials.insert(serial);
 }
 
