@@ -29,7 +29,7 @@ constexpr const char* kAttributes[][2] = {{"svg", "x1"}, {"svg", "y1"}, {"svg", 
 std::string frame_numbers(const sh::Frame& f) {
     char out[160];
     std::snprintf(out, sizeof out, "%.3f %.3f %.3f %.3f %.3f %d %d;", f.x, f.y, f.width, f.height, f.rotation,
-                  static_cast<int>(sh::flipped(f.flip_h)), static_cast<int>(sh::flipped(f.flip_v)));
+                  static_cast<int>(f.flip_h), static_cast<int>(f.flip_v));
     return out;
 }
 
