@@ -433,16 +433,6 @@ NOTES_FRAME_STYLES = (
 NOTES_FRAME_KEPT = ("lr-tb", "#ffffff")
 
 
-# A title's and an outline's automatic styles as LibreOffice writes them, and what the test finds of them.
-PLACEHOLDER_STYLES = (
-    '<style:style style:name="pr7" style:family="presentation" style:parent-style-name="Default-title">'
-    '<style:graphic-properties fo:min-height="2.6cm"/><style:paragraph-properties style:writing-mode="lr-tb"/>'
-    '</style:style><style:style style:name="pr8" style:family="presentation" '
-    'style:parent-style-name="Default-outline1"><style:graphic-properties fo:min-height="9.1cm"/>'
-    '<style:paragraph-properties style:writing-mode="lr-tb"/></style:style>')
-PLACEHOLDERS_KEPT = (("-title", "2.6cm"), ("-outline1", "9.1cm"))
-
-
 class PagesResavedAsReadTest(velmora_support.LiveHandlesTestCase):
     """What each page's style says of its master's background and shapes, and where its notes frame stands,
     written back as read, and as the page shows it after a change."""
@@ -506,36 +496,6 @@ class PagesResavedAsReadTest(velmora_support.LiveHandlesTestCase):
                                       written.find(q("style", "paragraph-properties")).get(q("style", "writing-mode")),
                                       automatic[text].find(q("loext", "graphic-properties")).get(
                                           q("draw", "fill-color"))), (notes, 1) + kept)
-
-    def test_titles_and_outlines_keep_their_styles_while_they_show_what_they_showed(self):
-        """A title's and an outline's automatic presentation styles on their master page's, as LibreOffice
-        writes them: written back on the styles of the master page their page is written on while their text
-        and size are as read; left out once changed."""
-        def changed(deck):
-            shapes = list(deck.dudeze[1].shapes)
-            shapes[0].text_frame.text = "Another"
-            shapes[1].height += 20
-            del shapes
-        deck = F.document([F.page(n, F.title("Page %d" % n, style="pr7") + F.outline(
-            [("Point %d" % n, None)], style="pr8"), layout="AL2T1") for n in (1, 2)], PLACEHOLDER_STYLES)
-        for name, change, kept in (("as read", None, [True, True, True, True]),
-                                   ("changed", changed, [True, True, False, False])):
-            with self.subTest(name):
-                content, styles = resaved_parts(deck.encode(), change)
-                automatic = {style.get(q("style", "name")): style for style in content.iter(q("style", "style"))}
-                common = {style.get(q("style", "name")) for style in styles.iter(q("style", "style"))}
-                found = []
-                for page in content.iter(q("draw", "page")):
-                    for frame, (suffix, height) in zip(page.findall(q("draw", "frame")), PLACEHOLDERS_KEPT):
-                        written = automatic.get(frame.get(q("presentation", "style-name")))
-                        parent = page.get(q("draw", "master-page-name")) + suffix
-                        self.assertIn(parent, common)
-                        found.append(written is not None and (
-                            written.get(q("style", "parent-style-name")),
-                            written.find(q("style", "graphic-properties")).get(q("fo", "min-height")),
-                            written.find(q("style", "paragraph-properties")).get(q("style", "writing-mode")))
-                            == (parent, height, "lr-tb"))
-                self.assertEqual(found, kept)
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)

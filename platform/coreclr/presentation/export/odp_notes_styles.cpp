@@ -25,8 +25,8 @@ namespace {
 namespace ox = velmora::standin::ooxml;
 using ox::XmlNode;
 
-// On a notes slide (or a placeholder shape): "+" where the presentation style stood on its master's style, its
-// properties, the text style's (and a placeholder's guard).
+// On a notes slide: "+" where the presentation style stood on its master's notes style, its properties, the
+// text style's.
 constexpr const char* kNotedNotesFrameStyles = "odf/notes-frame-styles";
 // On the presentation: what its notes master showed when read.
 constexpr const char* kNotedNotesMaster = "odf/notes-master-shown";
@@ -87,32 +87,22 @@ XmlNode found(const AutomaticStyle& automatic, const std::optional<std::string>&
 }  // namespace
 
 void notes_frame_styles(const XmlNode& frame, const AutomaticStyle& automatic, gen::GenObject& notes) {
-    frame_styles(frame, automatic, notes, "-notes", {});
-}
-
-NotesFrameStyles notes_frame_styles_of(const gen::GenObject& notes) { return frame_styles_of(notes, {}); }
-
-void frame_styles(const XmlNode& frame, const AutomaticStyle& automatic, gen::GenObject& holder, const char* suffix,
-                  const std::string& guard) {
     const std::optional<std::string> named = frame.attr("style-name", ns::presentation);
     XmlNode presentation = found(automatic, named, "presentation");
     XmlNode text = found(automatic, frame.attr("text-style-name", ns::draw), "paragraph");
-    // its master page's style (LibreOffice names it after the master page: "Default-notes"), else an
+    // its master page's notes style (LibreOffice names it after the master page: "Default-notes"), else an
     // automatic style on it
     const std::string parent = presentation ? presentation.attr("parent-style-name", ns::style).value_or("")
                                             : named.value_or("");
-    const std::size_t length = std::strlen(suffix);
-    const bool on_master = parent.size() > length && parent.compare(parent.size() - length, length, suffix) == 0;
+    const bool on_master = parent.size() > 6 && parent.compare(parent.size() - 6, 6, "-notes") == 0;
     if (!presentation && !text && !on_master) return;
-    std::string fields = std::string(on_master ? "+" : "") + ox::kept::kField + children_markup(presentation) +
-                         ox::kept::kField + children_markup(text);
-    if (!guard.empty()) fields += ox::kept::kField + guard;
-    ox::kept::note(holder, kNotedNotesFrameStyles, fields);
+    ox::kept::note(notes, kNotedNotesFrameStyles,
+                   ox::kept::record({on_master ? "+" : "", children_markup(presentation), children_markup(text)}));
 }
 
-NotesFrameStyles frame_styles_of(const gen::GenObject& holder, const std::string& guard) {
-    std::vector<std::string> fields = split(ox::kept::noted(holder, kNotedNotesFrameStyles), ox::kept::kField);
-    if (fields.size() != (guard.empty() ? 3u : 4u) || (!guard.empty() && fields[3] != guard)) return {};
+NotesFrameStyles notes_frame_styles_of(const gen::GenObject& notes) {
+    std::vector<std::string> fields = split(ox::kept::noted(notes, kNotedNotesFrameStyles), ox::kept::kField);
+    if (fields.size() != 3) return {};
     return {fields[1], fields[2], fields[0] == "+"};
 }
 

@@ -25,12 +25,6 @@ struct NotesFrameStyles {
 };
 NotesFrameStyles notes_frame_styles_of(const gen::GenObject& notes);
 
-// The same of a page's placeholder frame, kept on `holder` while `guard` (what it shows: not empty) is as read;
-// `suffix` ends its master page's style's name ("-title", "-outline1").
-void frame_styles(const ooxml::XmlNode& frame, const AutomaticStyle& automatic, gen::GenObject& holder,
-                  const char* suffix, const std::string& guard);
-NotesFrameStyles frame_styles_of(const gen::GenObject& holder, const std::string& guard);
-
 // What the document's notes master shows (its shapes' kinds, places and text, its notes style's first
 // level, the notes pages' size), noted once it is read; whether it shows that still (true where nothing
 // was noted: nothing is kept then).

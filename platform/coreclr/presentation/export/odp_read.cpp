@@ -39,7 +39,7 @@
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_connector_route.h"
-#include "presentation/export/odp_frame_styles.h"
+#include "presentation/export/odp_text_fill.h"
 #include "presentation/export/odp_notes_styles.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_fill_images.h"
@@ -1952,9 +1952,6 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             text_frame(node, *shape);
             text(box, *tx::ensure_frame(*shape), cls == "outline");
             if (cls.empty()) note_kind(node, *shape);
-            if (cls == "title" || cls == "outline")
-                keep::frame_styles(node, automatic_style(), *shape, cls == "title" ? "-title" : "-outline1",
-                                   keep::placeholder_shown(*shape));
             return;
         }
         if (XmlNode grid = node.child(ns::table, "table")) {

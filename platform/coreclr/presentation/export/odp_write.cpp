@@ -38,7 +38,7 @@
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
 #include "presentation/export/odp_connector_route.h"
-#include "presentation/export/odp_frame_styles.h"
+#include "presentation/export/odp_text_fill.h"
 #include "presentation/export/odp_notes_styles.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
@@ -261,7 +261,6 @@ private:
                               std::string& text_area);
     void notes(XmlWriter& xml, gen::GenObject& slide, int index);
     void notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, const gen::GenObject& notes);
-    void kept_frame_styles(XmlWriter& xml, const keep::NotesFrameStyles& kept, const std::string& parent);
     void fields_shown(const gen::GenObject& slide, std::set<std::string>& shown,
                       std::map<std::string, std::string>& declared);
     void master_notes(XmlWriter& xml, const gen::GenObject& master, const std::string& name);
@@ -341,7 +340,6 @@ private:
     std::set<std::string> m_table_styles;  // the kept table templates' styles written
     std::string m_body;
     double m_width = 720, m_height = 540;
-    std::string m_page_master;  // the master page of the page being written
 };
 
 std::string Writer::root_open(const char* element) const {
@@ -948,11 +946,6 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     Gen frame = tx::frame_of(shape);
     if (const char* cls = placeholder_class(shape)) {
         xml.open("draw:frame").attr("draw:style-name", graphic_style(shape, true)).attr("presentation:class", cls);
-        // a page's title and outline keep their styles as read while they show what they showed
-        if (const std::string_view kind = cls; !m_page_master.empty() && (kind == "title" || kind == "outline")) {
-            const keep::NotesFrameStyles kept = keep::frame_styles_of(shape, keep::placeholder_shown(shape));
-            kept_frame_styles(xml, kept, kept.on_master ? m_page_master + (kind == "title" ? "-title" : "-outline1") : "");
-        }
         xml.attr("presentation:user-transformed", "true");
         frame_attributes(xml, shape, f);
         xml.open("draw:text-box");
@@ -2082,11 +2075,6 @@ void Writer::notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, con
         if (const std::string page = master_name(layout.get()); master && !master_notes_style(*master, page).empty())
             parent = page + "-notes";
     }
-    kept_frame_styles(xml, kept, parent);
-}
-
-// A frame's kept presentation style (on `parent`, the master page's style, where given) and text style.
-void Writer::kept_frame_styles(XmlWriter& xml, const keep::NotesFrameStyles& kept, const std::string& parent) {
     if (!kept.presentation.empty())
         xml.attr("presentation:style-name", m_styles->name("presentation", "pr", kept.presentation, parent));
     else if (!parent.empty())
@@ -2149,8 +2137,7 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     const std::string read_id = ox::kept::noted(slide, motion::kNotedId);
     std::string page_id = !read_id.empty() || motion::has_timing(slide) ? taken_id(read_id, "page") : std::string();
     Gen layout = model::get(slide, field::LayoutSlide);
-    m_page_master = master_name(layout.get());
-    xml.attr("draw:master-page-name", m_page_master);
+    xml.attr("draw:master-page-name", master_name(layout.get()));
     std::string described = m_kept_styles.page_layout_of(
         slide, layout ? ox::dml::int_value(*layout, prop::LayoutType) : std::nullopt);
     if (described.empty()) described = page_layout_name(layout.get());
@@ -2158,7 +2145,6 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     for (const auto& [kind, name] : declared) xml.attr("presentation:use-" + kind + "-name", name);
     if (!page_id.empty()) xml.attr("xml:id", page_id).attr("draw:id", page_id);
     if (Gen list = model::get(slide, field::Shapes)) shapes(xml, *list);
-    m_page_master.clear();
     m_declared.clear();
     if (!page_id.empty())
         motion::write_timing(xml, slide, page_id, [this](const gen::GenObject& shape) { return written_id(shape); },

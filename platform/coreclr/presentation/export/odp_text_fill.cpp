@@ -1,5 +1,5 @@
-// What a placeholder frame shows for its kept styles (odp_frame_styles.h).
-#include "presentation/export/odp_frame_styles.h"
+// A shape's text style's fill copy kept for an ODP save (odp_text_fill.h).
+#include "presentation/export/odp_text_fill.h"
 
 #include <cstdio>
 
@@ -7,17 +7,12 @@
 #include "presentation/export/odp_keep.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/ooxml/kept_xml.h"
-#include "presentation/shapes/shapes_model.h"
-#include "presentation/text/text_model.h"
-#include "standin.h"
 
 namespace velmora::standin::presentation::odf::keep {
 
 namespace {
 
 namespace ox = velmora::standin::ooxml;
-namespace sh = velmora::standin::shapes;
-namespace tx = velmora::standin::text;
 
 // On a shape: what it filled with when read, then the loext:graphic-properties of its text style.
 constexpr const char* kNotedTextStyleFill = "odf/text-style-fill";
@@ -31,14 +26,6 @@ std::string fill_shown(const gen::GenObject& shape) {
 }
 
 }  // namespace
-
-std::string placeholder_shown(const gen::GenObject& shape) {
-    const sh::Frame f = sh::frame_of(shape);
-    char numbers[120];
-    std::snprintf(numbers, sizeof numbers, "%.2f %.2f %.2f %.2f %.2f ", f.x, f.y, f.width, f.height, f.rotation);
-    auto frame = tx::frame_of(shape);
-    return numbers + fill_shown(shape) + (frame ? utf16_to_utf8(tx::frame_text(*frame)) : std::string());
-}
 
 void note_text_style_fill(const ooxml::XmlNode& style, gen::GenObject& shape) {
     const ooxml::XmlNode properties = style ? style.child(ns::loext, "graphic-properties") : ooxml::XmlNode();

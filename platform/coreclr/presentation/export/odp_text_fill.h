@@ -1,5 +1,5 @@
-// What a page's placeholder frame shows that its kept styles stand on (odp_notes_styles.h keeps them), and the
-// copy of a shape's fill LibreOffice writes in the paragraph style its draw:text-style-name names.
+// The copy of a shape's fill LibreOffice writes in the paragraph style its draw:text-style-name names, kept for
+// an ODP save.
 #pragma once
 
 #include <string>
@@ -8,9 +8,6 @@
 #include "presentation/ooxml/xml.h"
 
 namespace velmora::standin::presentation::odf::keep {
-
-// Its text, place, size, turn and fill: its styles as read are written while this is as read.
-std::string placeholder_shown(const gen::GenObject& shape);
 
 // The loext:graphic-properties of the paragraph style `style` a shape read as `shape` names, noted; the markup
 // kept while the shape's fill is as read (empty: none).
