@@ -493,7 +493,6 @@ RESAVE_APART = {(name, form, page): WHYS[name, page] for name, form, page in (
     ('lo-fills', 'pptx', 3),
     ('lo-lines', 'pptx', 1),
     ('lo-tables', 'odp', 1),
-    ('lo-tables', 'odp', 2),
     ('lo-tables', 'pptx', 1),
     ('lo-tables', 'pptx', 2),
     ('odp-extruded', 'pptx', 1),

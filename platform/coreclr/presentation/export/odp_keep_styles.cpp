@@ -2,7 +2,9 @@
 // (odp_keep_styles.h).
 #include "presentation/export/odp_keep_styles.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
@@ -34,6 +36,8 @@ constexpr const char* kNotedNotesStyle = "odf/notes-style";     // on a master: 
 constexpr const char* kNotedDeclarations = "odf/declarations";  // kind, name, markup
 constexpr const char* kNotedDeclared = "odf/declared";          // on a slide: kind, name, what the shape showed
 constexpr const char* kNotedNotesFrame = "odf/notes-frame";  // on a notes slide: x, y, width, height, guard
+constexpr const char* kNotedBackgroundSize = "odf/background-size";  // on a master: its page's
+constexpr const char* kNotedStyles = "odf/styles";  // family, name (empty: the family's default style), markup
 using ox::kept::kField;
 using ox::kept::kRecord;
 using ox::kept::record;
@@ -96,16 +100,66 @@ std::string shown(const gen::GenObject& shape) {
 
 const char* kKinds[] = {"header", "footer", "date-time"};
 
+// The definitions a style's graphic properties name, by the attribute naming each.
+struct Naming {
+    const char* attribute;
+    const char* element;
+};
+constexpr Naming kNaming[] = {{"fill-gradient-name", "gradient"}, {"fill-hatch-name", "hatch"},
+                              {"stroke-dash", "stroke-dash"},     {"marker-start", "marker"},
+                              {"marker-end", "marker"},           {"fill-image-name", "fill-image"},
+                              {"opacity-name", "opacity"}};
+
+// The office:styles styles kept as read: the default styles and the named styles. Their definitions, as
+// "element\nname", go to `named`.
+std::string named_styles(const XmlNode& list, std::set<std::string>& named) {
+    std::string out;
+    for (const XmlNode& s : list ? list.children() : std::vector<XmlNode>{}) {
+        const bool default_style = s.is(ns::style, "default-style");
+        if (!default_style && !s.is(ns::style, "style")) continue;
+        const std::string family = s.attr("family", ns::style).value_or("");
+        const std::string name = default_style ? std::string() : s.attr("name", ns::style).value_or("");
+        if (family.empty() || (!default_style && name.empty())) continue;
+        if (XmlNode props = s.child(ns::style, "graphic-properties"))
+            for (const Naming& each : kNaming)
+                if (std::optional<std::string> value = props.attr(each.attribute, ns::draw); value && !value->empty())
+                    named.insert(std::string(each.element) + '\n' + *value);
+        ox::kept::add_record(out, record({family, name, bare(s)}));
+    }
+    return out;
+}
+
+// The (family, name as escaped) of each style:style of markup the writer wrote.
+std::set<std::pair<std::string, std::string>> styles_in(const std::string& markup) {
+    std::set<std::pair<std::string, std::string>> out;
+    auto value = [](const std::string& tag, const char* attribute) {
+        std::size_t at = tag.find(std::string(" ") + attribute + "=\"");
+        if (at == std::string::npos) return std::string();
+        at += std::strlen(attribute) + 3;
+        std::size_t end = tag.find('"', at);
+        return end == std::string::npos ? std::string() : tag.substr(at, end - at);
+    };
+    for (std::size_t at = markup.find("<style:style "); at != std::string::npos; at = markup.find("<style:style ", at + 1)) {
+        const std::string tag = markup.substr(at, markup.find('>', at) - at);
+        out.emplace(value(tag, "style:family"), value(tag, "style:name"));
+    }
+    return out;
+}
+
 }  // namespace
 
 void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::GenObject& presentation) {
     std::string definitions, layouts;
     XmlNode list = root.child(ns::office, "styles");
+    // the definitions the kept styles name are kept with them, taken or not
+    std::set<std::string> named;
+    ox::kept::note(presentation, kNotedStyles, named_styles(list, named));
     for (const char* element : kDefinitions)
         for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{}) {
             std::optional<std::string> name = s.attr("name", ns::draw);
             // a fill image of the package's is kept only where it holds its picture
-            if (!name || used.count(std::string(element) + '\n' + *name) ||
+            const std::string key = std::string(element) + '\n' + name.value_or("");
+            if (!name || (used.count(key) && !named.count(key)) ||
                 (std::string_view(element) == "fill-image" && !s.child(ns::office, "binary-data")))
                 continue;
             ox::kept::add_record(definitions, record({*name, bare(s)}));
@@ -124,9 +178,13 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
     std::vector<Gen> all = held ? model::objects(*held) : std::vector<Gen>{};
     std::vector<XmlNode> pages = masters ? masters.children(ns::style, "master-page") : std::vector<XmlNode>{};
     for (std::size_t i = 0; i < pages.size() && i < all.size(); ++i) {
+        const std::string name = pages[i].attr("name", ns::style).value_or("");
+        XmlNode page_style = automatic_style(root, "drawing-page", pages[i].attr("style-name", ns::draw).value_or(""));
+        XmlNode page_props = page_style ? page_style.child(ns::style, "drawing-page-properties") : XmlNode();
+        if (std::optional<std::string> size = page_props ? page_props.attr("background-size", ns::draw) : std::nullopt)
+            ox::kept::note(*all[i], kNotedBackgroundSize, *size);
         XmlNode notes = pages[i].child(ns::presentation, "notes");
         if (!notes) continue;
-        const std::string name = pages[i].attr("name", ns::style).value_or("");
         ox::kept::note(*all[i], kNotedMasterNotes, pattern(notes, root, name));
         if (XmlNode style = common_style(root, name + "-notes"))
             ox::kept::note(*all[i], kNotedNotesStyle, children_markup(style));
@@ -173,6 +231,26 @@ StylesWritten::StylesWritten(const gen::GenObject& presentation) {
         std::vector<std::string> fields = split(entry, kField);
         if (fields.size() == 3) m_declarations.emplace(fields[0] + kField + fields[1], fields[2]);
     }
+    for (const std::string& entry : split(ox::kept::noted(presentation, kNotedStyles), kRecord)) {
+        std::vector<std::string> fields = split(entry, kField);
+        if (fields.size() != 3) continue;
+        if (!fields[1].empty()) m_style_names.insert(fields[1]);
+        m_styles.push_back({fields[0], fields[1], fields[2]});
+    }
+}
+
+std::string StylesWritten::named_styles(const std::string& written, const std::set<std::string>& masters) const {
+    const std::set<std::pair<std::string, std::string>> own = styles_in(written);
+    std::string out;
+    for (const KeptStyle& s : m_styles) {
+        if (own.count({s.family, exporting::escaped(s.name)})) continue;
+        // a master page's presentation styles go with it
+        if (s.family == "presentation" &&
+            std::none_of(masters.begin(), masters.end(), [&](const std::string& m) { return s.name.rfind(m + "-", 0) == 0; }))
+            continue;
+        out += s.markup;
+    }
+    return out;
 }
 
 std::string StylesWritten::page_layout_of(const gen::GenObject& slide, std::optional<int64_t> layout_type) const {
@@ -205,6 +283,11 @@ std::string StylesWritten::master_notes(const gen::GenObject& master, const std:
         }
     }
     return out;
+}
+
+std::string StylesWritten::background_size(const gen::GenObject* master) {
+    const std::string size = master ? ox::kept::noted(*master, kNotedBackgroundSize) : std::string();
+    return size.empty() ? size : " draw:background-size=\"" + exporting::escaped(size) + "\"";
 }
 
 std::string StylesWritten::notes_style(const gen::GenObject& master, const std::string& name) {

@@ -134,11 +134,14 @@ class Styles {
 public:
     // `prefix` begins each name: the styles of styles.xml and content.xml share no name
     explicit Styles(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
+    // names no style made may take (the kept named styles')
+    void avoid(const std::set<std::string>* taken) { m_taken = taken; }
     std::string name(const std::string& family, const char* prefix, const std::string& body) {
         std::string key = family + '\n' + body;
         auto found = m_names.find(key);
         if (found != m_names.end()) return found->second;
         std::string made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
+        while (m_taken && m_taken->count(made)) made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
         m_names.emplace(key, made);
         m_order.push_back({made, family, body});
         return made;
@@ -167,6 +170,7 @@ private:
         std::string name, family, body;
     };
     std::string m_prefix;
+    const std::set<std::string>* m_taken = nullptr;
     std::map<std::string, std::string> m_names, m_lists;
     std::map<std::string, int> m_counts;
     std::vector<Entry> m_order, m_list_order;
@@ -178,6 +182,8 @@ public:
         : m_presentation(presentation), m_form(form), m_kept(presentation), m_kept_styles(presentation) {
         // the kept definitions' names are no new definition's
         m_named_taken = m_kept_styles.definition_names();
+        m_page_styles.avoid(&m_kept_styles.style_names());
+        m_master_styles.avoid(&m_kept_styles.style_names());
     }
 
     Bytes run(const std::vector<int32_t>& numbers);
@@ -2244,7 +2250,8 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
     const bool filled = background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::group;
     std::string style = m_styles->name(
         "drawing-page", "dp",
-        "<style:drawing-page-properties" + (filled ? fill_properties(background, page_frame()) : " draw:fill=\"none\"") +
+        "<style:drawing-page-properties" + keep::StylesWritten::background_size(master.get()) +
+            (filled ? fill_properties(background, page_frame()) : " draw:fill=\"none\"") +
             "/>");
     xml.open("style:master-page").attr("style:name", page.name).attr("style:display-name", page.shown);
     xml.attr("style:page-layout-name", "PM1").attr("draw:style-name", style);
@@ -2320,7 +2327,10 @@ std::string page_layout(double width, double height) {
 
 // office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
 std::string Writer::styles_head() const {
-    return "<office:styles>" + m_common + m_kept_styles.definitions() + m_presentation_styles + m_page_layouts +
+    std::set<std::string> masters;
+    for (const MasterPage& each : m_master_pages) masters.insert(each.name);
+    return "<office:styles>" + m_common + m_kept_styles.definitions() +
+           m_kept_styles.named_styles(m_common + m_presentation_styles, masters) + m_presentation_styles + m_page_layouts +
            m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
            page_layout(m_width, m_height) + m_kept_styles.notes_layouts() + m_kept.handout_styles();
 }
