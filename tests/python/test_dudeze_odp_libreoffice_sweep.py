@@ -450,12 +450,23 @@ def saved(deck, save_format):
 
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
-# what the model does not hold is gone from every re-save; these lose more besides.
-EVERY_RESAVE = ("the ODP writer writes from the model: LibreOffice's default style and named graphic and paragraph "
-                "styles of office:styles are not kept, the pages' notes frames are written without their styles, "
-                "a page's number is written as its own frame, and text and styles are written in the writer's "
-                "own form")
+# what the model does not hold is gone from every re-save (each cause named apart); these lose more besides.
+NOTES_FRAMES = "the pages' notes frames are written without their styles"
+PAGE_NUMBER = "a page's number is written as its own frame"
+TEXT_FORM = "text and its automatic paragraph and text styles are written in the writer's own form"
+GEOMETRY = "shapes' enhanced geometry and graphic automatic styles are written in the writer's own form"
+MASTER_FIELDS = ("the master page's date, footer and number frames are written with automatic graphic and paragraph "
+                 "styles of the writer's own form")
+EVERY_RESAVE = "the ODP writer writes from the model: " + "; ".join(
+    (NOTES_FRAMES, PAGE_NUMBER, TEXT_FORM, GEOMETRY, MASTER_FIELDS))
+# A master page is written for each layout its pages are on, its title frame where the layout places it.
+MASTER_TITLE = "a master page's title frame is written where its pages' layout places it"
+# The gradients, dashes and markers shapes take are written from the model, in the writer's form.
+DEFINITIONS = "the gradients, dashes and markers shapes take are written in the writer's own form"
 KEPT_WHY = {name: EVERY_RESAVE for name in DECKS}
+KEPT_WHY.update({name: EVERY_RESAVE + "; " + MASTER_TITLE
+                 for name in ("lo-effects", "odp-extruded", "odp-layers", "odp-media", "odp-tiles")})
+KEPT_WHY.update({name: EVERY_RESAVE + "; " + DEFINITIONS for name in ("lo-fills", "lo-lines")})
 # Decks whose ODP re-save, read back and saved again, is not written alike: deck -> why.
 SAVED_AGAIN_WHY = {}
 # What draws a page apart: (deck, page) -> why.

@@ -157,7 +157,8 @@ class StylesKeptTest(velmora_support.LiveHandlesTestCase):
 
 
 # A named style, one inheriting from it (with a marker and a dash of office:styles) and a style of the writer's
-# prefix and number: a shape on each of an automatic style of theirs, and one on the inheriting style itself.
+# prefix and number: a shape on each of an automatic style of theirs, one on the inheriting style itself and one
+# of no style.
 NAMED = ('<style:style style:name="Brand" style:family="graphic" style:parent-style-name="standard">'
          '<style:graphic-properties draw:fill="solid" draw:fill-color="#c9211e" svg:stroke-color="#355269" '
          'svg:stroke-width="0.1cm"/><style:text-properties fo:color="#ffffff"/></style:style>'
@@ -166,7 +167,12 @@ NAMED = ('<style:style style:name="Brand" style:family="graphic" style:parent-st
          'draw:stroke-dash="Dash" draw:marker-end="Arrow" draw:marker-end-width="0.3cm"/>'
          '<style:text-properties fo:font-weight="bold"/></style:style>'
          '<style:style style:name="gr1" style:family="graphic" style:parent-style-name="standard">'
-         '<style:graphic-properties draw:fill="solid" draw:fill-color="#77bc65"/></style:style>')
+         '<style:graphic-properties draw:fill="solid" draw:fill-color="#77bc65"/></style:style>'
+         # the outline levels the master lacks, in LibreOffice's form (sizes of Asian and complex text)
+         + "".join('<style:style style:name="Default-outline%d" style:family="presentation" '
+                   'style:parent-style-name="Default-outline%d"><style:paragraph-properties fo:margin-top="0.1cm" '
+                   'fo:margin-bottom="0cm"/><style:text-properties fo:font-size="20pt" style:font-size-asian="20pt" '
+                   'style:font-size-complex="20pt"/></style:style>' % (n, n - 1) for n in range(4, 10)))
 
 
 def named_document():
@@ -177,7 +183,9 @@ def named_document():
         '<style:graphic-properties draw:stroke="none"/></style:style>')
     shapes = (F.custom_shape("rectangle", (2, 3, 7, 4), "a1", "Brand", name="Plain")
               + F.custom_shape("ellipse", (11, 3, 7, 4), "Brand_20_Bold", name="Bold")
-              + F.custom_shape("rectangle", (20, 3, 6, 4), "a2", name="Green"))
+              + F.custom_shape("rectangle", (20, 3, 6, 4), "a2", name="Green")
+              # a shape of no style: the default one's (standard's) look
+              + F.custom_shape("ellipse", (2, 9, 7, 4), "", "Standard").replace('draw:style-name="" ', ""))
     return F.document([F.page(1, shapes)], automatic, common=NAMED)
 
 
@@ -219,6 +227,26 @@ class NamedStylesKeptTest(office_support.DrawnFlatDocumentTestCase):
         for name in ("styles.xml", "content.xml"):
             automatic = part(self.resaved(), name).find("office:automatic-styles", NS)
             self.assertFalse({e.get(STYLE + "name") for e in automatic.iter(STYLE + "style")} & {"gr1", "Brand"})
+
+    def test_master_styles_kept_under_the_master_page_written_while_the_model_is_as_read(self):
+        def master_styles(data):
+            root = part(data, "styles.xml")
+            name = root.find(".//style:master-page", NS).get(STYLE + "name")
+            styles = common_styles(root)
+            return {suffix: styles.get(("presentation", name + suffix))
+                    for suffix in ("-title", "-outline4", "-subtitle", "-background")}
+        original = common_styles(ET.fromstring(named_document().encode()))
+        for suffix, style in master_styles(self.resaved()).items():
+            with self.subTest(suffix):
+                self.assertIsNotNone(style)
+                self.assertEqual(entries(style)[1:], entries(original["presentation", "Default" + suffix])[1:])
+
+        def larger(deck):
+            deck.masters[0].title_style.get_level(0).default_portion_format.font_height = 50
+        styles = master_styles(self.resaved(larger))
+        size = styles["-title"].find("style:text-properties", NS).get(FO + "font-size")
+        self.assertEqual(size, "50pt")
+        self.assertIsNone(styles["-outline4"].find("style:text-properties", NS).get(STYLE + "font-size-asian"))
 
     def test_a_changed_fill_is_written_from_the_model(self):
         def refilled(deck):

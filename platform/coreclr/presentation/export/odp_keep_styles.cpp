@@ -37,6 +37,9 @@ constexpr const char* kNotedDeclarations = "odf/declarations";  // kind, name, m
 constexpr const char* kNotedDeclared = "odf/declared";          // on a slide: kind, name, what the shape showed
 constexpr const char* kNotedNotesFrame = "odf/notes-frame";  // on a notes slide: x, y, width, height, guard
 constexpr const char* kNotedBackgroundSize = "odf/background-size";  // on a master: its page's
+constexpr const char* kNotedMasterStyles = "odf/master-styles";  // on a master: name, the writer's, as read
+constexpr const char* kNotedMasterName = "odf/master-name";  // on a master: its master page's name
+constexpr const char* kGuardName = "guard";  // the master page name the writer's styles are compared under
 constexpr const char* kNotedStyles = "odf/styles";  // family, name (empty: the family's default style), markup
 using ox::kept::kField;
 using ox::kept::kRecord;
@@ -129,6 +132,15 @@ std::string named_styles(const XmlNode& list, std::set<std::string>& named) {
     return out;
 }
 
+// Presentation styles' markup of master page `read` as master page `written`'s: the styles' names and those
+// they name.
+std::string renamed(std::string markup, const std::string& read, const std::string& written) {
+    const std::string from = "=\"" + exporting::escaped(read) + "-", to = "=\"" + exporting::escaped(written) + "-";
+    for (std::size_t at = markup.find(from); at != std::string::npos; at = markup.find(from, at + to.size()))
+        markup.replace(at, from.size(), to);
+    return markup;
+}
+
 // The (family, name as escaped) of each style:style of markup the writer wrote.
 std::set<std::pair<std::string, std::string>> styles_in(const std::string& markup) {
     std::set<std::pair<std::string, std::string>> out;
@@ -183,6 +195,18 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
         XmlNode page_props = page_style ? page_style.child(ns::style, "drawing-page-properties") : XmlNode();
         if (std::optional<std::string> size = page_props ? page_props.attr("background-size", ns::draw) : std::nullopt)
             ox::kept::note(*all[i], kNotedBackgroundSize, *size);
+        ox::kept::note(*all[i], kNotedMasterName, name);
+        std::string styles;
+        for (int n = 0; n <= 9; ++n) {
+            XmlNode style = common_style(root, name + (n ? "-outline" + std::to_string(n) : std::string("-title")));
+            if (!style || style.attr("family", ns::style).value_or("") != "presentation") {
+                styles.clear();
+                break;
+            }
+            styles += bare(style);
+        }
+        if (!styles.empty())
+            ox::kept::note(*all[i], kNotedMasterStyles, record({name, master_presentation_styles(kGuardName, all[i].get()), styles}));
         XmlNode notes = pages[i].child(ns::presentation, "notes");
         if (!notes) continue;
         ox::kept::note(*all[i], kNotedMasterNotes, pattern(notes, root, name));
@@ -239,16 +263,19 @@ StylesWritten::StylesWritten(const gen::GenObject& presentation) {
     }
 }
 
-std::string StylesWritten::named_styles(const std::string& written, const std::set<std::string>& masters) const {
+std::string StylesWritten::named_styles(const std::string& written, const std::vector<MasterNames>& masters) const {
     const std::set<std::pair<std::string, std::string>> own = styles_in(written);
     std::string out;
     for (const KeptStyle& s : m_styles) {
-        if (own.count({s.family, exporting::escaped(s.name)})) continue;
-        // a master page's presentation styles go with it
-        if (s.family == "presentation" &&
-            std::none_of(masters.begin(), masters.end(), [&](const std::string& m) { return s.name.rfind(m + "-", 0) == 0; }))
+        if (s.family != "presentation") {
+            if (!own.count({s.family, exporting::escaped(s.name)})) out += s.markup;
             continue;
-        out += s.markup;
+        }
+        // a master's presentation styles go with each master page written of it, renamed
+        for (const auto& [read, page] : masters)
+            if (!read.empty() && s.name.rfind(read + "-", 0) == 0 &&
+                !own.count({s.family, exporting::escaped(page + s.name.substr(read.size()))}))
+                out += renamed(s.markup, read, page);
     }
     return out;
 }
@@ -283,6 +310,17 @@ std::string StylesWritten::master_notes(const gen::GenObject& master, const std:
         }
     }
     return out;
+}
+
+std::string StylesWritten::master_styles(const gen::GenObject& master, const std::string& name) {
+    std::vector<std::string> fields = split(ox::kept::noted(master, kNotedMasterStyles), kField);
+    if (fields.size() != 3 || fields[1] != master_presentation_styles(kGuardName, &master))
+        return master_presentation_styles(name, &master);
+    return renamed(fields[2], fields[0], name);
+}
+
+std::string StylesWritten::read_name(const gen::GenObject* master) {
+    return master ? ox::kept::noted(*master, kNotedMasterName) : std::string();
 }
 
 std::string StylesWritten::background_size(const gen::GenObject* master) {

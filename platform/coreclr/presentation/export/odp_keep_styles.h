@@ -47,8 +47,12 @@ public:
     std::string definitions() const { return m_definitions; }
     std::string page_layouts() const { return m_layouts; }
     // The default styles and named styles of office:styles kept as read, but those `written` (the writer's
-    // own office:styles markup) holds and the presentation styles of master pages other than `masters`.
-    std::string named_styles(const std::string& written, const std::set<std::string>& masters) const;
+    // own office:styles markup) holds; the presentation styles of a master page read as those of each master
+    // page written of it (`masters`: the name it was read under, the name written).
+    using MasterNames = std::pair<std::string, std::string>;
+    std::string named_styles(const std::string& written, const std::vector<MasterNames>& masters) const;
+    // The name of the master page `master` was read of (empty: none, or no master).
+    static std::string read_name(const gen::GenObject* master);
     // The names of the kept named styles (no style the writer makes may take one).
     const std::set<std::string>& style_names() const { return m_style_names; }
     // Whether a presentation page layout is kept under `name` (the writer gives its own no such name).
@@ -62,6 +66,9 @@ public:
     // The notes page kept of the master page `master` was read of, for the master page written `name`; the
     // page layouts it takes go to `page_layouts()`. Empty: none.
     std::string master_notes(const gen::GenObject& master, const std::string& name, const StyleNamer& style);
+    // Master page `name`'s title and outline presentation styles: those of the master page `master` was read
+    // of, renamed, while the model's title and body styles are as read; else the writer's of the model.
+    static std::string master_styles(const gen::GenObject& master, const std::string& name);
     // The draw:background-size attribute of the page of master `master` as read (empty: none, or no master).
     static std::string background_size(const gen::GenObject* master);
     // The presentation style of master page `name`'s notes, for office:styles (empty: none kept).
@@ -93,3 +100,9 @@ private:
 };
 
 }  // namespace velmora::standin::presentation::odf::keep
+
+namespace velmora::standin::presentation::odf {
+// The writer's title and outline presentation styles of master page `name` of the model's master `master`
+// (odp_write.cpp).
+std::string master_presentation_styles(const std::string& name, const gen::GenObject* master);
+}  // namespace velmora::standin::presentation::odf

@@ -2158,15 +2158,18 @@ std::string presentation_style(const std::string& name, const std::string& paren
                                const LevelStyle& level) {
     std::string out = "<style:style style:name=\"" + name + "\" style:family=\"presentation\"";
     if (!parent.empty()) out += " style:parent-style-name=\"" + parent + "\"";
-    out += "><style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\">" + inner + "</style:graphic-properties>";
+    out += "><style:graphic-properties draw:stroke=\"none\" draw:fill=\"none\"" +
+           (inner.empty() ? "/>" : ">" + inner + "</style:graphic-properties>");
     if (!level.paragraph.empty()) out += "<style:paragraph-properties" + level.paragraph + "/>";
     if (!level.text.empty()) out += "<style:text-properties" + level.text + "/>";
     return out + "</style:style>";
 }
 
+}  // namespace
+
 // A master's title and body styles as the master page's presentation styles,
 // named after it as LibreOffice names them: its title and outline levels.
-void Writer::presentation_styles(const std::string& name, const gen::GenObject* master) {
+std::string master_presentation_styles(const std::string& name, const gen::GenObject* master) {
     constexpr int kLevels = 9;
     // a style's level as it is (asking the style for one would make it)
     auto level = [&](auto style, int depth) {
@@ -2174,7 +2177,7 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
         Gen format = held ? model::property(*held, (prop::Level + std::to_string(depth + 1)).c_str()) : nullptr;
         return format ? level_style(*format, depth) : LevelStyle{};
     };
-    m_presentation_styles += presentation_style(name + "-title", "", "", level(field::TitleStyle, 0));
+    std::string out = presentation_style(name + "-title", "", "", level(field::TitleStyle, 0));
     std::vector<LevelStyle> levels;
     std::string bullets;
     for (int depth = 0; depth < kLevels; ++depth) {
@@ -2186,10 +2189,17 @@ void Writer::presentation_styles(const std::string& name, const gen::GenObject* 
         bullets += levels_above(ox::kept::noted(*body, kNotedOutlineLevels), kLevels);
     if (!bullets.empty()) bullets = "<text:list-style style:name=\"" + name + "-outline1\">" + bullets + "</text:list-style>";
     for (int depth = 0; depth < kLevels; ++depth)
-        m_presentation_styles +=
-            presentation_style(name + "-outline" + std::to_string(depth + 1),
-                               depth ? name + "-outline" + std::to_string(depth) : "", depth ? "" : bullets,
-                               levels[static_cast<std::size_t>(depth)]);
+        out += presentation_style(name + "-outline" + std::to_string(depth + 1),
+                                  depth ? name + "-outline" + std::to_string(depth) : "", depth ? "" : bullets,
+                                  levels[static_cast<std::size_t>(depth)]);
+    return out;
+}
+
+namespace {
+
+// The master's presentation styles: as read while the master's styles are.
+void Writer::presentation_styles(const std::string& name, const gen::GenObject* master) {
+    m_presentation_styles += master ? keep::StylesWritten::master_styles(*master, name) : master_presentation_styles(name, master);
 }
 
 // The styles of a master page's date, footer, number or header frame: its presentation style (the
@@ -2327,8 +2337,11 @@ std::string page_layout(double width, double height) {
 
 // office:styles, then the head of office:automatic-styles: the page layout and the kept handout's styles.
 std::string Writer::styles_head() const {
-    std::set<std::string> masters;
-    for (const MasterPage& each : m_master_pages) masters.insert(each.name);
+    std::vector<keep::StylesWritten::MasterNames> masters;
+    for (const MasterPage& each : m_master_pages) {
+        Gen master = each.layout ? model::master_of(m_presentation, *each.layout) : nullptr;
+        masters.emplace_back(keep::StylesWritten::read_name(master.get()), each.name);
+    }
     return "<office:styles>" + m_common + m_kept_styles.definitions() +
            m_kept_styles.named_styles(m_common + m_presentation_styles, masters) + m_presentation_styles + m_page_layouts +
            m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
