@@ -394,6 +394,13 @@ def _axes(kind, category=None, value=None):
                     **(value or {})))
 
 
+def _pie_points(colours):
+    """A pie's points' c:dPt, each filled with its scheme colour, outlined in white."""
+    return "".join('<c:dPt><c:idx val="%d"/><c:bubble3D val="0"/><c:spPr><a:solidFill><a:schemeClr val="%s"/>'
+                   '</a:solidFill><a:ln w="19050"><a:solidFill><a:schemeClr val="lt1"/></a:solidFill></a:ln>'
+                   '</c:spPr></c:dPt>' % (i, colour) for i, colour in enumerate(colours))
+
+
 def chart_xml(kind):
     """A chart part as PowerPoint writes one: a style in its choice, a title, values shown, text sizes of 1197 and
     1330 hundredths, the legend at the bottom."""
@@ -413,10 +420,7 @@ def chart_xml(kind):
         plot = ('<c:lineChart><c:grouping val="standard"/><c:varyColors val="0"/>%s<c:marker val="1"/>'
                 '<c:axId val="1001"/><c:axId val="1002"/></c:lineChart>%s' % (series, _axes(kind)))
     else:
-        points = "".join('<c:dPt><c:idx val="%d"/><c:bubble3D val="0"/><c:spPr><a:solidFill><a:schemeClr val="%s"/>'
-                         '</a:solidFill><a:ln w="19050"><a:solidFill><a:schemeClr val="lt1"/></a:solidFill></a:ln>'
-                         '</c:spPr></c:dPt>' % (i, colours[i]) for i in range(4))
-        series = _series(0, "Sales", [8.2, 3.2, 1.4, 1.2], "", labels=True, extra=points).replace(
+        series = _series(0, "Sales", [8.2, 3.2, 1.4, 1.2], "", labels=True, extra=_pie_points(colours)).replace(
             "<c:spPr></c:spPr>", "")
         plot = ('<c:pieChart><c:varyColors val="1"/>%s<c:firstSliceAng val="0"/></c:pieChart>' % series)
     legend = ('<c:legend><c:legendPos val="b"/><c:overlay val="0"/><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln>'
@@ -720,6 +724,21 @@ def pie_3d(rotation=(30, 0), perspective=30, explosion=0):
                        % (rotation + (perspective,)), 1)
 
 
+CROWDED = [50, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6]
+
+
+def crowded_pie(first):
+    """The pie of `chart_xml` of one large slice and six thin ones side by side (`CROWDED`), its first slice at
+    `first` degrees: the thin slices' best-fit labels stand past the rim, overlapping where they stood."""
+    categories = ["C%d" % n for n in range(len(CROWDED))]
+    series = ('<c:ser><c:idx val="0"/><c:order val="0"/><c:tx>%s</c:tx>%s%s<c:cat>%s</c:cat><c:val>%s</c:val></c:ser>'
+              % (_values("Sheet1!$B$1", ["Sales"], "str"),
+                 _pie_points(["accent%d" % (n % 6 + 1) for n in range(len(CROWDED))]), value_labels(),
+                 _values("Sheet1!$A$2:$A$8", categories, "str"), _values("Sheet1!$B$2:$B$8", CROWDED)))
+    return re.sub(r"<c:ser>.*</c:ser><c:firstSliceAng val=\"0\"/>",
+                  lambda _: '%s<c:firstSliceAng val="%d"/>' % (series, first), chart_xml("pie"))
+
+
 # The pages of the chart_pies deck: (slide title, chart part).
 PIE_PAGES = [("A 3-D pie", pie_3d()), ("Seen from higher", pie_3d((60, 0))), ("Turned", pie_3d((30, 90))),
              ("In parallel", pie_3d((45, 0), 0)), ("Exploded", pie_3d((45, 0), explosion=20)),
@@ -735,7 +754,10 @@ PIE_FRAMES = [("A low pie", (160, 140, 400, 200), chart_xml("pie")),
               ("Labels past the rim", (160, 140, 400, 300), _PIE_OUTSIDE),
               # (LibreOffice draws a doughnut's labels on its ring wherever they are set)
               ("A doughnut, labels outside", (160, 140, 400, 260), _PIE_OUTSIDE.replace(
-                  "pieChart>", "doughnutChart>").replace("</c:doughnutChart>", '<c:holeSize val="50"/></c:doughnutChart>'))]
+                  "pieChart>", "doughnutChart>").replace("</c:doughnutChart>", '<c:holeSize val="50"/></c:doughnutChart>')),
+              # (LibreOffice moves crowded best-fit labels past the rim apart)
+              ("Crowded labels at the top", (160, 140, 300, 300), crowded_pie(0)),
+              ("Crowded labels at the foot", (160, 140, 300, 300), crowded_pie(180))]
 
 
 # The pages of the chart_axes deck.
@@ -1030,13 +1052,13 @@ class DrawnChartsTest(_DrawnDecks):
                     self.assertLess(max(abs(a - b) for a, b in zip(mine, theirs)), 1.5, word)
                     self.assertGreater(abs(theirs[0 if across else 1]), 25, word)
 
-    def pie_labels(self, deck):
-        """Each page's best-fit labels of the pie (but the one LibreOffice moves apart from its neighbour's in
-        3-D) as velmora's PDF and LibreOffice's place them: [({word: centre}, {word: centre})]."""
+    def pie_labels(self, deck, shown=("8.2", "3.2", "1.2")):
+        """Each page's labels `shown` of the pie (by default its best-fit ones but the one LibreOffice moves apart
+        from its neighbour's in 3-D) as velmora's PDF and LibreOffice's place them: [({word: centre}, {word: centre})]."""
         from velmora.dudeze import export
         path = os.path.join(self.folder, deck + "-velmora.pdf")
         loaded(self.packages[deck][0]).save(path, export.SaveFormat.PDF)
-        return [tuple({word: at[0] for word, at in _axis_words(words).items() if word in ("8.2", "3.2", "1.2")}
+        return [tuple({word: at[0] for word, at in _axis_words(words).items() if word in shown}
                       for words in page)
                 for page in zip(office_support.page_boxes(path), office_support.page_boxes(self.pdf(deck)))]
 
@@ -1057,10 +1079,10 @@ class DrawnChartsTest(_DrawnDecks):
     def test_pies_in_small_frames_shrink_as_libreoffice_shrinks_them(self):
         # the pie narrowed by the labels that stand past its rim (best-fit ones that do not fit their slices,
         # outside-end ones; a doughnut's labels stand on its ring): as large as LibreOffice draws it, where it
-        # draws it; a doughnut's labels where LibreOffice puts them
+        # draws it; a doughnut's labels and crowded best-fit ones moved apart where LibreOffice puts them
         scale = 4
         deck = loaded(self.packages["pie_frames"][0])
-        labels = self.pie_labels("pie_frames")
+        labels = self.pie_labels("pie_frames", ("8.2", "3.2", "1.2") + tuple(map(str, CROWDED[1:])))
         for page, (name, (x, y, w, h), xml) in enumerate(PIE_FRAMES, 1):
             with self.subTest(name):
                 def extent(picture):
@@ -1077,11 +1099,15 @@ class DrawnChartsTest(_DrawnDecks):
                     middle, their_middle = mine[across + 2] + mine[across], theirs[across + 2] + theirs[across]
                     self.assertLess(abs(size - their_size), 3, (mine, theirs))
                     self.assertLess(abs(middle - their_middle) / 2, 5, (mine, theirs))
-                if "doughnutChart" in xml:
-                    mine, theirs = labels[page - 1]
+                crowded = name.startswith("Crowded")
+                if "doughnutChart" in xml or crowded:
+                    shown = tuple(map(str, CROWDED[1:])) if crowded else ("8.2", "3.2", "1.2")
+                    mine, theirs = ({w: at for w, at in found.items() if w in shown} for found in labels[page - 1])
                     self.assertEqual(set(mine), set(theirs))
+                    self.assertEqual(len(mine), 6 if crowded else 3)
                     for word, (u, v) in mine.items():
-                        self.assertLess(max(abs(u - theirs[word][0]), abs(v - theirs[word][1])), 4, word)
+                        # (velmora's labels past the rim stand up to 5 points nearer the pie, moved or not)
+                        self.assertLess(max(abs(u - theirs[word][0]), abs(v - theirs[word][1])), 6 if crowded else 4, word)
 
     def test_reversed_3d_categories_run_as_libreoffice_draws_them(self):
         # the categories from the far end, the value axis' labels on the wall's side where the first one stands

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "presentation/render/chart_plot.h"
 #include "gen_ns_charts_enums_delegates.h"
@@ -482,7 +483,11 @@ struct Placed {
     const Labels* labels;
     std::string text;
     double x, y, ax, ay;
+    // a pie's label past the rim: kOutside (outside end) or kMovable (best fit), its slice's middle (c, s)
+    int past = 0;
+    double c = 0, s = 0;
 };
+constexpr int kOutside = 1, kMovable = 2;
 
 // A doughnut's ring: series `series`'s, from `inner` (a share of the radius) to the radius.
 struct Ring {
@@ -526,6 +531,89 @@ struct LabelBox {
 LabelBox label_box_of(cairo_t* cr, const Labels& l, const std::string& text) {
     const double size = l.style.size, pad = l.box ? size * 0.12 : 0;
     return {text_width(cr, text, l.style) + 2 * pad, size + 2 * pad};
+}
+
+struct Box {
+    double x0, y0, x1, y1;
+};
+
+// LibreOffice's separation of a pie's crowded labels past the rim (where one of them is a best-fit label;
+// outside-end ones alone it leaves overlapping), as measured in its pictures: each run of labels that overlap
+// their neighbours, from its middle label on, moves the later labels the way the slices run and the earlier
+// ones back, each away from every label between it and the middle it still overlaps, along the tangent of its
+// slice's middle rounded to the nearest of eight directions, by the overlap across that tangent (the height
+// where it runs diagonally) and a gap of a hundredth of the chart; a move that would leave the chart is not
+// made; again while labels overlap, at most 50 times. Labels overlap by their text's boxes a point wider, as
+// high as 1.17 of their text's size, 1.1 points farther out.
+void move_apart(cairo_t* cr, const Plot& p, std::vector<Placed>& placed) {
+    std::vector<Placed*> run;
+    bool movable = false;
+    for (Placed& l : placed)
+        if (l.past) run.push_back(&l), movable |= l.past == kMovable;
+    const std::size_t n = run.size();
+    if (n < 2 || !movable) return;
+    std::vector<LabelBox> sizes;
+    for (const Placed* l : run) sizes.push_back({text_width(cr, l->text, l->labels->style), l->labels->style.size});
+    auto box = [&](std::size_t k) {
+        const Placed& l = *run[k];
+        const double w = sizes[k].w + 1, high = 1.17 * l.labels->style.size;
+        const double x0 = l.x + 1.1 * l.c - l.ax * w, y0 = l.y + 1.1 * l.s - l.ay * high;
+        return Box{x0, y0, x0 + w, y0 + high};
+    };
+    // the overlap of two labels' boxes (touching ones overlap by nothing), none where they stand apart
+    auto overlap = [&](std::size_t a, std::size_t b) -> std::optional<std::pair<double, double>> {
+        const Box u = box(a), v = box(b);
+        const double across = std::min(u.x1, v.x1) - std::max(u.x0, v.x0), down = std::min(u.y1, v.y1) - std::max(u.y0, v.y0);
+        if (across < 0 || down < 0) return std::nullopt;
+        return std::make_pair(across, down);
+    };
+    const double gap_x = p.width / 100, gap_y = p.height / 100;
+    auto move_away = [&](std::size_t k, std::size_t from, bool forward) {
+        const auto o = overlap(k, from);
+        if (!o) return;
+        Placed& l = *run[k];
+        const double tx = -std::round(l.s), ty = std::round(l.c);
+        const bool across = std::fabs(tx) > std::fabs(ty);
+        const double shift = (across ? o->first + gap_x : o->second + gap_y) * (forward ? 1 : -1);
+        const Box b = box(k);
+        if (p.width > 0 && (b.x0 + shift * tx < 0 || b.x1 + shift * tx > p.width || b.y0 + shift * ty < 0 ||
+                            b.y1 + shift * ty > p.height))
+            return;
+        l.x += shift * tx, l.y += shift * ty;
+    };
+    auto next = [n](std::size_t k) { return (k + 1) % n; };
+    auto previous = [n](std::size_t k) { return (k + n - 1) % n; };
+    for (int pass = 0; pass < 50; ++pass) {
+        // the run's first label: the first from the last on that overlaps its next but not its previous one
+        bool found = false;
+        std::optional<std::size_t> first, last;
+        for (std::size_t k = n - 1, seen = 0; seen < n; k = next(k), ++seen) {
+            const bool before = overlap(k, previous(k)).has_value(), after = overlap(k, next(k)).has_value();
+            found |= before || after;
+            if (!before && after) {
+                first = k;
+                break;
+            }
+        }
+        if (!found) return;
+        if (first)
+            for (std::size_t k = *first, seen = 0; seen < n; k = next(k), ++seen)
+                if (!overlap(k, next(k))) {
+                    last = k;
+                    break;
+                }
+        if (!first || !last) first = n - 1, last = 0;
+        std::size_t count = 1;
+        for (std::size_t k = *first; k != *last; k = next(k)) ++count;
+        const bool single = count % 2 != 0;
+        std::size_t middle = *first;
+        for (std::size_t m = count / 2 + (single ? 1 : 0); m > 1; --m) middle = next(middle);
+        const std::size_t back = single ? previous(middle) : middle, on = next(middle);
+        for (std::size_t k = on; previous(k) != *last; k = next(k))
+            for (std::size_t fix = previous(on); fix != k; fix = next(fix)) move_away(k, fix, true);
+        for (std::size_t k = back; next(k) != *first; k = previous(k))
+            for (std::size_t fix = next(back); fix != k; fix = previous(fix)) move_away(k, fix, false);
+    }
 }
 
 // Whether LibreOffice keeps a best-fit label inside its slice of a pie of radius `r`, by rules found by
@@ -601,7 +689,7 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
     if (doughnut) placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
     else if (at(l, Position::OutsideEnd)) {
         const Outside o = outside_alignment(c, s);
-        placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay});
+        placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay, kOutside, c, s});
     } else if (!at(l, Position::InsideEnd) && !at(l, Position::Center)) {
         // best fit: inside by the rim, the label (its box's padding included) 4 points within it, as
         // LibreOffice places it
@@ -613,7 +701,7 @@ void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, doub
             placed.push_back({&l, text, cx + along * c, cy + along * s, 0.5, 0.5});
         } else {
             const Outside o = outside_alignment(c, s);
-            placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay});
+            placed.push_back({&l, text, cx + (r + kOutsideGap) * c, cy + (r + kOutsideGap) * s, o.ax, o.ay, kMovable, c, s});
         }
     } else placed.push_back({&l, text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
 }
@@ -885,6 +973,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
             angle += sweep;
         }
     }
+    if (!doughnut) move_apart(cr, p, placed);
     for (const Placed& l : placed) label_at(cr, *l.labels, l.text, l.x, l.y, l.ax, l.ay);
 }
 
