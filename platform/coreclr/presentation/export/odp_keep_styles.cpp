@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "presentation/export/markup_text.h"
@@ -113,20 +114,48 @@ constexpr Naming kNaming[] = {{"fill-gradient-name", "gradient"}, {"fill-hatch-n
                               {"marker-end", "marker"},           {"fill-image-name", "fill-image"},
                               {"opacity-name", "opacity"}};
 
-// The office:styles styles kept as read: the default styles and the named styles. Their definitions, as
-// "element\nname", go to `named`.
+// Whether a definition is kept as read: a fill image of the package's only where it holds its picture.
+bool keepable(const XmlNode& definition, std::string_view element) {
+    return element != "fill-image" || definition.child(ns::office, "binary-data");
+}
+
+// The office:styles styles kept as read: the default styles and the named styles, but those naming a
+// definition that cannot be kept (a fill image of the package's pictures) and those deriving from them.
+// Their definitions, as "element\nname", go to `named`.
 std::string named_styles(const XmlNode& list, std::set<std::string>& named) {
+    std::vector<XmlNode> all = list ? list.children() : std::vector<XmlNode>{};
+    std::set<std::string> unkept, dropped;
+    for (const char* element : kDefinitions)
+        for (const XmlNode& s : list ? list.children(ns::draw, element) : std::vector<XmlNode>{})
+            if (!keepable(s, element)) unkept.insert(std::string(element) + '\n' + s.attr("name", ns::draw).value_or(""));
+    auto names_of = [](const XmlNode& s) {
+        std::vector<std::string> out;
+        if (XmlNode props = s.child(ns::style, "graphic-properties"))
+            for (const Naming& each : kNaming)
+                if (std::optional<std::string> value = props.attr(each.attribute, ns::draw); value && !value->empty())
+                    out.push_back(std::string(each.element) + '\n' + *value);
+        return out;
+    };
+    // (a chain is at most as long as the list)
+    for (std::size_t pass = 0, before = SIZE_MAX; pass <= all.size() && before != dropped.size(); ++pass) {
+        before = dropped.size();
+        for (const XmlNode& s : all) {
+            const std::string name = s.attr("name", ns::style).value_or("");
+            if (!s.is(ns::style, "style") || dropped.count(name)) continue;
+            std::vector<std::string> definitions = names_of(s);
+            if (dropped.count(s.attr("parent-style-name", ns::style).value_or("\n")) ||
+                std::any_of(definitions.begin(), definitions.end(), [&](const std::string& d) { return unkept.count(d) > 0; }))
+                dropped.insert(name);
+        }
+    }
     std::string out;
-    for (const XmlNode& s : list ? list.children() : std::vector<XmlNode>{}) {
+    for (const XmlNode& s : all) {
         const bool default_style = s.is(ns::style, "default-style");
         if (!default_style && !s.is(ns::style, "style")) continue;
         const std::string family = s.attr("family", ns::style).value_or("");
         const std::string name = default_style ? std::string() : s.attr("name", ns::style).value_or("");
-        if (family.empty() || (!default_style && name.empty())) continue;
-        if (XmlNode props = s.child(ns::style, "graphic-properties"))
-            for (const Naming& each : kNaming)
-                if (std::optional<std::string> value = props.attr(each.attribute, ns::draw); value && !value->empty())
-                    named.insert(std::string(each.element) + '\n' + *value);
+        if (family.empty() || (!default_style && (name.empty() || dropped.count(name)))) continue;
+        for (const std::string& definition : names_of(s)) named.insert(definition);
         ox::kept::add_record(out, record({family, name, bare(s)}));
     }
     return out;
@@ -171,8 +200,7 @@ void styles_kept(const XmlNode& root, const std::set<std::string>& used, gen::Ge
             std::optional<std::string> name = s.attr("name", ns::draw);
             // a fill image of the package's is kept only where it holds its picture
             const std::string key = std::string(element) + '\n' + name.value_or("");
-            if (!name || (used.count(key) && !named.count(key)) ||
-                (std::string_view(element) == "fill-image" && !s.child(ns::office, "binary-data")))
+            if (!name || (used.count(key) && !named.count(key)) || !keepable(s, element))
                 continue;
             ox::kept::add_record(definitions, record({*name, bare(s)}));
         }
