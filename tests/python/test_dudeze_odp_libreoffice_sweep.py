@@ -453,7 +453,8 @@ def saved(deck, save_format):
 # what the model does not hold is gone from every re-save (each cause named apart); these lose more besides.
 NOTES_FRAMES = "the pages' notes frames are written without their styles"
 PAGE_NUMBER = "a page's number is written as its own frame"
-TEXT_FORM = "text and its automatic paragraph and text styles are written in the writer's own form"
+TEXT_FORM = ("styles are written in the writer's own form: placeholders' presentation styles as graphic styles, "
+             "table cells' text properties in their paragraphs' styles, no default cell style of a row")
 GEOMETRY = "shapes' enhanced geometry and graphic automatic styles are written in the writer's own form"
 MASTER_FIELDS = ("the master page's date, footer and number frames are written with automatic graphic and paragraph "
                  "styles of the writer's own form")

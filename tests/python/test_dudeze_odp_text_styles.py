@@ -7,14 +7,17 @@ LibreOffice's 0.6 cm steps where the list names no style. Each word's size
 and place against LibreOffice's PDF of the document, velmora's thumbnails
 against its pages; velmora's ODP save keeps the automatic styles' text
 properties and LibreOffice places its words as in the document."""
+import io
 import os
 import re
 import unittest
+import xml.etree.ElementTree as ET
 import zipfile
 
 import fodp_support as fodp
 import office_support
-from velmora import dudeze
+import velmora_support
+from velmora import dudeze, mirotal
 from velmora.dudeze import export
 
 CM = 72 / 2.54
@@ -275,6 +278,105 @@ class TextStylesTest(office_support.DrawnFlatDocumentTestCase):
         for word, _, _ in SIZED:
             with self.subTest(word):
                 self.assertAlmostEqual(again[word][3] - again[word][1], theirs[word][3] - theirs[word][1], delta=0.5)
+
+
+# Text as LibreOffice writes it: a paragraph's run bare, fixed fields and the data styles they name, a bullet
+# of a symbol font shown in the window's text colour.
+NUMBER = "urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
+WRITTEN_FORMS = (
+    '<number:date-style xmlns:number="%s" style:name="D1" number:automatic-order="true"><number:day '
+    'number:style="long"/><number:text>.</number:text><number:year/></number:date-style>'
+    '<style:style style:name="P1" style:family="paragraph"><style:text-properties fo:font-size="20pt"/></style:style>'
+    '<text:list-style style:name="L1"><text:list-level-style-bullet text:level="1" text:bullet-char="\ue00c">'
+    '<style:list-level-properties text:min-label-width="0.6cm"/><style:text-properties fo:font-family="starbats" '
+    'style:font-charset="x-symbol" style:use-window-font-color="true" fo:font-size="45%%"/>'
+    '</text:list-level-style-bullet></text:list-style>' % NUMBER)
+
+
+def written_forms_document():
+    paragraphs = ('<text:p text:style-name="P1">Bare words</text:p>'
+                  '<text:p>Dated <text:date style:data-style-name="D1" text:date-value="2026-12-29" '
+                  'text:fixed="true">29.2026</text:date></text:p>'
+                  '<text:p>By <text:author-name text:fixed="true">Ada Lovelace</text:author-name></text:p>'
+                  '<text:list text:style-name="L1"><text:list-item><text:p>Starred</text:p></text:list-item>'
+                  '</text:list>')
+    return fodp.document([fodp.page(1, fodp.frame_text("gr0", (2, 3, 20, 8), paragraphs))],
+                         fodp.page_style() + graphic("gr0") + WRITTEN_FORMS).encode()
+
+
+class TextWrittenAsReadTest(velmora_support.LiveHandlesTestCase):
+    """An ODP save writes a run of its paragraph's properties bare, fixed fields as read with their data styles,
+    and a bullet's font and window colour as its list level was read, while the text is as read; a change made
+    through the API writes them from the model."""
+
+    def saved(self, change=None):
+        out = io.BytesIO()
+        with dudeze.Presentation(io.BytesIO(written_forms_document())) as deck:
+            if change:
+                change(deck.dudeze[0].shapes[0].text_frame.paragraphs)
+            deck.save(out, export.SaveFormat.ODP)
+            del deck
+        with zipfile.ZipFile(out) as package:
+            return out.getvalue(), ET.fromstring(package.read("content.xml"))
+
+    @staticmethod
+    def q(name):
+        prefix, local = name.split(":")
+        return "{%s}%s" % (NUMBER if prefix == "number" else fodp.NS[prefix], local)
+
+    def level_properties(self, root):
+        level = root.find(".//%s/%s" % (self.q("text:list-level-style-bullet"), self.q("style:text-properties")))
+        return {key.split("}")[1]: value for key, value in level.attrib.items()}
+
+    def test_text_fields_and_bullets_written_as_read(self):
+        data, root = self.saved()
+        paragraphs = root.iter(self.q("text:p"))
+        self.assertIn("Bare words", [p.text for p in paragraphs])
+        date = root.find(".//" + self.q("text:date"))
+        self.assertEqual((date.text, date.get(self.q("text:date-value")), date.get(self.q("text:fixed"))),
+                         ("29.2026", "2026-12-29", "true"))
+        style = {s.get(self.q("style:name")): s for s in root.iter(self.q("number:date-style"))}[
+            date.get(self.q("style:data-style-name"))]
+        self.assertEqual([(e.tag.split("}")[1], e.text) for e in style], [("day", None), ("text", "."), ("year", None)])
+        author = root.find(".//" + self.q("text:author-name"))
+        self.assertEqual((author.text, author.get(self.q("text:fixed"))), ("Ada Lovelace", "true"))
+        shown = self.level_properties(root)
+        self.assertEqual((shown["font-family"], shown["font-charset"], shown["use-window-font-color"]),
+                         ("starbats", "x-symbol", "true"))
+        self.assertNotIn("color", shown)
+        with dudeze.Presentation(io.BytesIO(data)) as again:
+            paragraphs = again.dudeze[0].shapes[0].text_frame.paragraphs
+            self.assertEqual([p.text for p in paragraphs], ["Bare words", "Dated 29.2026", "By Ada Lovelace", "Starred"])
+            self.assertAlmostEqual(paragraphs[0].portions[0].portion_format.get_effective().font_height, 20)
+            out = io.BytesIO()
+            again.save(out, export.SaveFormat.ODP)
+            del paragraphs, again
+        fodp.assert_saved_again_alike(self, data, out.getvalue())
+
+    def test_cells_of_four_alike_borders_written_with_one(self):
+        with zipfile.ZipFile(io.BytesIO(fodp.saved_as_odp(fodp.table_deck().encode()))) as package:
+            root = ET.fromstring(package.read("content.xml"))
+        cells = [s.find(self.q("style:paragraph-properties")) for s in root.iter(self.q("style:style"))
+                 if s.get(self.q("style:family")) == "table-cell"]
+        self.assertIn(("0.8504pt solid #000000", None),
+                      [(p.get(self.q("fo:border")), p.get(self.q("fo:border-left"))) for p in cells])
+
+    def test_changed_text_written_from_the_model(self):
+        def change(paragraphs):
+            paragraphs[0].portions[0].portion_format.font_bold = dudeze.NullableBool.TRUE
+            paragraphs[2].portions[1].text = "Charles Babbage"
+            starred = paragraphs[3].portions[0].portion_format.fill_format
+            starred.fill_type = dudeze.FillType.SOLID
+            starred.solid_fill_color.color = mirotal.Color.from_argb(255, 200, 0, 0)
+        _, root = self.saved(change)
+        bare = {s.get(self.q("style:name")): s for s in root.iter(self.q("style:style"))}[
+            next(p for p in root.iter(self.q("text:p")) if p.text == "Bare words").get(self.q("text:style-name"))]
+        self.assertEqual(bare.find(self.q("style:text-properties")).get(self.q("fo:font-weight")), "bold")
+        self.assertIsNone(root.find(".//" + self.q("text:author-name")))
+        self.assertIn("Charles Babbage", "".join(root.itertext()))
+        shown = self.level_properties(root)
+        self.assertEqual((shown["color"], shown["font-family"]), ("#c80000", "starbats"))
+        self.assertNotIn("use-window-font-color", shown)
 
 
 if __name__ == "__main__":

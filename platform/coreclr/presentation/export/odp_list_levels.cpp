@@ -3,6 +3,8 @@
 #include "presentation/export/odp_list_levels.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "presentation/export/markup_text.h"
 #include "presentation/export/odp_common.h"
@@ -65,6 +67,53 @@ std::string levels_between(const std::string& kept, int64_t from, int64_t to) {
 }
 
 }  // namespace
+
+namespace {
+
+// Markup's text unescaped (of the entities exporting::escaped writes).
+std::string unescaped(const std::string& text) {
+    static const std::pair<const char*, char> kEntities[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool replaced = false;
+        if (text[i] == '&')
+            for (const auto& [entity, c] : kEntities)
+                if (text.compare(i, std::strlen(entity), entity) == 0) {
+                    out += c, i += std::strlen(entity) - 1, replaced = true;
+                    break;
+                }
+        if (!replaced) out += text[i];
+    }
+    return out;
+}
+
+// The unescaped value of attribute `name` in the first element of `markup` named `element` (none: nullopt).
+std::optional<std::string> attribute_in(const std::string& markup, const std::string& element, const std::string& name) {
+    const std::size_t open = markup.find("<" + element + " ");
+    if (open == std::string::npos) return std::nullopt;
+    const std::size_t close = markup.find('>', open);
+    const std::string tag = markup.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    const std::size_t at = tag.find(" " + name + "=\"");
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t start = at + name.size() + 3, end = tag.find('"', start);
+    if (end == std::string::npos) return std::nullopt;
+    return unescaped(tag.substr(start, end - start));
+}
+
+}  // namespace
+
+KeptBulletText kept_bullet_text(const std::string& level, char16_t symbol) {
+    KeptBulletText out;
+    const std::optional<std::string> read = attribute_in(level, "text:list-level-style-bullet", "text:bullet-char");
+    if (!read || utf8_to_utf16(*read) != std::u16string(1, symbol)) return out;
+    if (std::optional<std::string> family = attribute_in(level, "style:text-properties", "fo:font-family")) {
+        out.font = " fo:font-family=\"" + exporting::escaped(*family) + "\"";
+        if (std::optional<std::string> charset = attribute_in(level, "style:text-properties", "style:font-charset"))
+            out.font += " style:font-charset=\"" + exporting::escaped(*charset) + "\"";
+    }
+    out.window_colour = attribute_in(level, "style:text-properties", "style:use-window-font-color") == "true";
+    return out;
+}
 
 namespace {
 

@@ -29,6 +29,16 @@ std::string levels_above(const std::string& kept, int64_t written);
 // The markup of kept level `level` (empty: none kept).
 std::string kept_level(const std::string& kept, int64_t level);
 
+// What kept level markup `level` (as kept_level gives it) sets of its bullet's font and colour that a save keeps
+// while the bullet's character is still `symbol`: its style:text-properties' fo:font-family and
+// style:font-charset (markup, after a space; empty: none), and whether it shows the bullet in the window's
+// text colour (style:use-window-font-color).
+struct KeptBulletText {
+    std::string font;
+    bool window_colour = false;
+};
+KeptBulletText kept_bullet_text(const std::string& level, char16_t symbol);
+
 // A document's automatic list styles no text or style names (LibreOffice writes its outline's), noted on
 // `presentation` with the part each stood in (`lists`: 'c' content.xml, 's' styles.xml, and the style), in
 // order; `used` the names of those named.

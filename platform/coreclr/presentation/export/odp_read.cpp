@@ -30,6 +30,7 @@
 #include "presentation/export/odp_common.h"
 #include "presentation/export/odp_embedded.h"
 #include "presentation/export/markup_text.h"
+#include "presentation/export/odp_fields.h"
 #include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
@@ -291,6 +292,7 @@ private:
         return found;
     }
     std::map<std::string, XmlNode> m_templates;    // table:table-template, by name
+    std::map<std::string, XmlNode> m_data_styles;  // number:date-style and time-style, by name
     std::map<std::string, std::string> m_layer_displays;  // the layers' draw:display, by name
     std::string m_part = "/content.xml";           // the part whose pictures' references are read
     std::map<std::string, std::vector<ListLevel>> m_lists;  // list styles' levels, by name
@@ -352,6 +354,7 @@ void Reader::styles_of(const XmlNode& root) {
                 m_chains.declare_automatic(*name, holder == std::string_view("automatic-styles"));
             }
         if (list) definitions(list, {"gradient", "stroke-dash", "marker", "fill-image", "hatch", "opacity"});
+        if (list) collect_data_styles(list, m_data_styles);
         for (const XmlNode& s : list ? list.children(ns::table, "table-template") : std::vector<XmlNode>{})
             if (std::optional<std::string> name = s.attr("name", ns::table)) m_templates[*name] = s;
         for (const XmlNode& s : list ? list.children(ns::style, "presentation-page-layout") : std::vector<XmlNode>{})
@@ -1018,6 +1021,11 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
         } else if (name == "s") {
             int64_t count = std::clamp<int64_t>(child.int_attr("c", ns::text).value_or(1), 1, 1024);
             pending.append(static_cast<std::size_t>(count), u' ');
+        } else if (kept_field_element(child) && !child.text().empty()) {
+            // a field of its own run, kept as read
+            flush();
+            const std::u16string shown = utf8_to_utf16(child.text());
+            if (Gen portion = add(shown)) note_field(*portion, child, shown, m_data_styles);
         } else {
             pending += utf8_to_utf16(child.text());
         }

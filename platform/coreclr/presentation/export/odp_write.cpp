@@ -31,6 +31,7 @@
 #include "presentation/export/odp_list_levels.h"
 #include "presentation/export/odp_show.h"
 #include "presentation/export/odp_embedded.h"
+#include "presentation/export/odp_fields.h"
 #include "presentation/export/odp_keep.h"
 #include "presentation/export/odp_keep_styles.h"
 #include "presentation/export/odp_layers.h"
@@ -38,6 +39,7 @@
 #include "presentation/export/odp_motion.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
+#include "presentation/export/odp_text_runs.h"
 #include "presentation/export/odp_text_style.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
@@ -150,6 +152,14 @@ public:
         for (const Entry& e : m_order)
             out += "<style:style style:name=\"" + e.name + "\" style:family=\"" + e.family + "\">" + e.body +
                    "</style:style>";
+        out += m_data_styles;
+    }
+    // The data style a kept field names.
+    std::string data_style(const KeptField& field) {
+        auto [found, made] = m_data_names.emplace(field.style_element + '\n' + field.style_body,
+                                                  m_prefix + "N" + std::to_string(m_data_names.size() + 1));
+        if (made) m_data_styles += data_style_markup(field, found->second);
+        return found->second;
     }
     // A list style: its levels' markup.
     std::string list(const std::string& body) {
@@ -171,7 +181,8 @@ private:
     };
     std::string m_prefix;
     const std::set<std::string>* m_taken = nullptr;
-    std::map<std::string, std::string> m_names, m_lists;
+    std::map<std::string, std::string> m_names, m_lists, m_data_names;
+    std::string m_data_styles;
     std::map<std::string, int> m_counts;
     std::vector<Entry> m_order, m_list_order;
 };
@@ -1424,7 +1435,8 @@ std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::siz
     else
         props = " draw:fill=\"none\"";
     // each border the cell's own where it sets one, else its table style's
-    std::string borders;
+    std::string borders, first;
+    bool alike = true;  // the four edges' alike: one fo:border, as LibreOffice writes them
     for (const auto& [edge, side, own] :
          {std::tuple{render::kTop, "top", prop::BorderTop}, std::tuple{render::kBottom, "bottom", prop::BorderBottom},
           std::tuple{render::kLeft, "left", prop::BorderLeft}, std::tuple{render::kRight, "right", prop::BorderRight}}) {
@@ -1441,9 +1453,12 @@ std::string cell_style_properties(gen::GenObject& shape, std::size_t r, std::siz
                 colour = set.colour;
             }
         }
-        borders += std::string(" fo:border-") + side + "=\"" +
-                   (drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none")) + "\"";
+        const std::string value = drawn && width > 0 ? pt(width) + " solid " + hex_colour(colour) : std::string("none");
+        borders += std::string(" fo:border-") + side + "=\"" + value + "\"";
+        if (first.empty()) first = value;
+        alike = alike && value == first;
     }
+    if (alike) borders = " fo:border=\"" + first + "\"";
     return "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders + "/>";
 }
 
@@ -1681,19 +1696,12 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
     if (std::isfinite(within) && within != kWithin.effective)
         p_props += " fo:line-height=\"" + (within >= 0 ? number(within) + "%" : pt(-within)) + "\"";
     p_props += "/>";
-    xml.attr("text:style-name", m_styles->name("paragraph", "P", p_props));
     Gen portions = model::get(paragraph, field::Portions);
-    bool after_space = true;  // white space collapses after a space and at the paragraph's start
-    for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
+    const std::vector<Gen> runs = portions ? items(*portions) : std::vector<Gen>{};
+    std::vector<std::string> run_styles;
+    for (const Gen& portion : runs) {
         Gen e = tx::effective_of(*portion, prop::PortionFormat, tx::kPortionFormat, tx::effective_portion);
         Gen pf = model::get(*portion, field::PortionFormat);  // its own format, if it has one
-        // a link to a page outside the document as text:a; other actions as the text alone
-        Gen link = pf ? model::get(*pf, field::HyperlinkClick) : nullptr;
-        std::string url = link && ox::dml::int_value(*link, prop::ActionType) == en::HyperlinkActionType::Hyperlink
-                              ? text_value(*link, prop::ExternalUrl).value_or("")
-                              : "";
-        if ((link && url.empty()) || (pf && model::get(*pf, field::HyperlinkMouseOver)))
-            warn("a text hyperlink other than to an address written as its text");
         std::string t = "<style:text-properties";
         t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
         t += std::string(" fo:font-weight=\"") +
@@ -1733,7 +1741,24 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
             break;
         }
         t += "/>";
-        xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", t));
+        run_styles.push_back(std::move(t));
+    }
+    // runs of the paragraph's text properties bare, as LibreOffice writes them
+    const std::string shared = paragraph_text_properties(run_styles);
+    xml.attr("text:style-name", m_styles->name("paragraph", "P", p_props + shared));
+    bool after_space = true;  // white space collapses after a space and at the paragraph's start
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Gen& portion = runs[i];
+        Gen pf = model::get(*portion, field::PortionFormat);
+        // a link to a page outside the document as text:a; other actions as the text alone
+        Gen link = pf ? model::get(*pf, field::HyperlinkClick) : nullptr;
+        std::string url = link && ox::dml::int_value(*link, prop::ActionType) == en::HyperlinkActionType::Hyperlink
+                              ? text_value(*link, prop::ExternalUrl).value_or("")
+                              : "";
+        if ((link && url.empty()) || (pf && model::get(*pf, field::HyperlinkMouseOver)))
+            warn("a text hyperlink other than to an address written as its text");
+        const bool bare = !shared.empty() && run_styles[i] == shared;
+        if (!bare) xml.open("text:span").attr("text:style-name", m_styles->name("text", "T", run_styles[i]));
         // the link inside the span: LibreOffice takes a link's text alone
         if (!url.empty()) {
             xml.open("text:a").attr("xlink:type", "simple").attr("xlink:href", url);
@@ -1748,8 +1773,18 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
         Gen kind = field ? model::property(*field, prop::Type) : nullptr;
         const bool numbered = kind && text_value(*kind, prop::InternalString).value_or("") == "slidenum";
         if (numbered) xml.open("text:page-number");
+        KeptField kept;
+        if (!numbered && kept_field(*portion, all, kept)) {
+            // a field kept as read, its text as read
+            xml.open(kept.element);
+            if (!kept.style_element.empty()) xml.attr("style:data-style-name", m_styles->data_style(kept));
+            for (const auto& [name, value] : kept.attributes) xml.attr(name, value);
+            xml.text(utf16_to_utf8(all)).close();
+            after_space = !all.empty() && all.back() == u' ';
+            all.clear();
+        }
         std::size_t start = 0;
-        while (true) {
+        while (!all.empty()) {
             std::size_t end = all.find(u'\v', start);
             std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
             text_run(xml, piece, after_space);
@@ -1760,7 +1795,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph, const std::pai
         }
         if (numbered) xml.close();
         if (!url.empty()) xml.close();
-        xml.close();
+        if (!bare) xml.close();
     }
 }
 
@@ -1787,18 +1822,23 @@ std::string aligned_level(int64_t level, uint64_t symbol, const ListLabel& read,
 
 // A bullet's text properties: its own colour, else its first run's (LibreOffice
 // draws a bullet of no colour in the window's text colour), and its size as a
-// percentage of that run's (a size in points too: LibreOffice reads no other form).
-std::string bullet_text_properties(gen::GenObject& paragraph) {
+// percentage of that run's (a size in points too: LibreOffice reads no other form). Its font and its window
+// colour as its list level was read (`as_read`) while its character is as read.
+std::string bullet_text_properties(gen::GenObject& paragraph, const std::string& as_read) {
     const velmora::standin::text_parts::DrawnBullet drawn = velmora::standin::text_parts::drawn_bullet(paragraph);
     std::vector<Gen> runs = items(*tx::portions_of(paragraph));
+    const KeptBulletText kept = kept_bullet_text(as_read, drawn.symbol);
     std::optional<fill::Argb> colour;
     if (drawn.colour) {
         colour = fill::effective_colour(*drawn.colour);
     } else if (!runs.empty()) {
+        // (the window's colour of a bullet read so while its text is black, the colour the reader gives
+        // automatic text)
         fill::Fill paint = tx::effective_text_fill(*runs.front());
-        if (paint.kind == fill::FillKind::solid) colour = paint.colour;
+        const bool black = paint.colour.a == 255 && !paint.colour.r && !paint.colour.g && !paint.colour.b;
+        if (paint.kind == fill::FillKind::solid && !(kept.window_colour && black)) colour = paint.colour;
     }
-    std::string out = "<style:text-properties fo:font-family=\"Arial\"";
+    std::string out = "<style:text-properties" + (kept.font.empty() ? std::string(" fo:font-family=\"Arial\"") : kept.font);
     out += colour ? " fo:color=\"" + hex_colour(*colour) + "\"" : std::string(" style:use-window-font-color=\"true\"");
     double percent = drawn.height;
     if (percent < 0) {
@@ -1854,9 +1894,9 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         const double label = read ? read->label : std::max(0.0, -indent);
         const double before = aligned ? 0.0 : std::max(0.0, margin - label);
         const std::pair<double, double> own{margin - label - before, indent + label};
-        const std::string shown = bullet_text_properties(*p);
         // the list style's other levels as read, where they were
         const std::string kept = own_format ? ox::kept::noted(*own_format, kNotedListLevels) : std::string();
+        const std::string shown = bullet_text_properties(*p, kept_level(kept, depth + 1));
         std::string levels;
         for (int64_t level = 1; level <= depth + 1; ++level) {
             const std::string as_read = level <= depth ? kept_level(kept, level) : std::string();
