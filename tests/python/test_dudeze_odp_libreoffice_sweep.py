@@ -451,15 +451,12 @@ def saved(deck, save_format):
 
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save (each cause named apart); these lose more besides.
-NOTES_FRAMES = "the pages' notes frames are written without their styles"
-PAGE_NUMBER = "a page's number is written as its own frame"
 TEXT_FORM = ("styles are written in the writer's own form: placeholders' presentation styles as graphic styles, "
              "table cells' text properties in their paragraphs' styles, no default cell style of a row")
 GEOMETRY = "shapes' enhanced geometry and graphic automatic styles are written in the writer's own form"
 MASTER_FIELDS = ("the master page's date, footer and number frames are written with automatic graphic and paragraph "
                  "styles of the writer's own form")
-EVERY_RESAVE = "the ODP writer writes from the model: " + "; ".join(
-    (NOTES_FRAMES, PAGE_NUMBER, TEXT_FORM, GEOMETRY, MASTER_FIELDS))
+EVERY_RESAVE = "the ODP writer writes from the model: " + "; ".join((TEXT_FORM, GEOMETRY, MASTER_FIELDS))
 # A master page is written for each layout its pages are on, its title frame where the layout places it.
 MASTER_TITLE = "a master page's title frame is written where its pages' layout places it"
 # The gradients, dashes and markers shapes take are written from the model, in the writer's form.

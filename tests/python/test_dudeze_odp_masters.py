@@ -394,8 +394,8 @@ def q(prefix, name):
     return "{%s}%s" % (F.NS[prefix], name)
 
 
-def resaved_content(data, change=None):
-    """The root of content.xml of the ODP velmora saves of `data`, after `change(deck)`."""
+def resaved_parts(data, change=None):
+    """The roots of content.xml and styles.xml of the ODP velmora saves of `data`, after `change(deck)`."""
     deck = dudeze.Presentation(io.BytesIO(data))
     if change:
         change(deck)
@@ -403,7 +403,11 @@ def resaved_content(data, change=None):
     deck.save(out, dudeze.export.SaveFormat.ODP)
     del deck
     with zipfile.ZipFile(io.BytesIO(out.getvalue())) as package:
-        return ET.fromstring(package.read("content.xml"))
+        return [ET.fromstring(package.read(part)) for part in ("content.xml", "styles.xml")]
+
+
+def resaved_content(data, change=None):
+    return resaved_parts(data, change)[0]
 
 
 def pages_shown(data, change=None):
@@ -418,6 +422,15 @@ def pages_shown(data, change=None):
         shown.append(tuple(None if props is None else props.get(q("presentation", name))
                            for name in ("background-visible", "background-objects-visible")))
     return shown
+
+
+# A notes frame's styles as LibreOffice writes them, and what the test finds of them.
+NOTES_FRAME_STYLES = (
+    '<style:style style:name="pr9" style:family="presentation" style:parent-style-name="Default-notes">'
+    '<style:graphic-properties draw:fill-color="#ffffff" fo:min-height="13.364cm"/><style:paragraph-properties '
+    'style:writing-mode="lr-tb"/></style:style><style:style style:name="P9" style:family="paragraph">'
+    '<loext:graphic-properties draw:fill-color="#ffffff"/></style:style>')
+NOTES_FRAME_KEPT = ("lr-tb", "#ffffff")
 
 
 class PagesResavedAsReadTest(velmora_support.LiveHandlesTestCase):
@@ -446,6 +459,43 @@ class PagesResavedAsReadTest(velmora_support.LiveHandlesTestCase):
         as_read = ["2.1cm", "14.1cm", "16.8cm", "13.4cm"]
         self.assertEqual(places[:1] + places[2:], [as_read] * (len(LAYOUTS) - 1))
         self.assertNotEqual(places[1], as_read)
+
+    def test_notes_frames_keep_their_styles_while_their_text_is_as_read(self):
+        """A notes frame's automatic presentation style on its master page's notes style and its text style,
+        as LibreOffice writes them, or its master page's notes style named itself: written back on the notes
+        style of the master page its page is written on."""
+        def renoted(deck):
+            deck.dudeze[1].notes_slide_manager.notes_slide.notes_text_frame.text = "Say it again"
+        named = layouts_deck()
+        as_libreoffice = named.replace(
+            'presentation:style-name="Default-notes" draw:layer="layout"',
+            'presentation:style-name="pr9" draw:text-style-name="P9" draw:layer="layout"').replace(
+            "</office:automatic-styles>", NOTES_FRAME_STYLES + "</office:automatic-styles>", 1)
+        for name, deck, kept in (("automatic", as_libreoffice, NOTES_FRAME_KEPT), ("named", named, (None, None))):
+            with self.subTest(name):
+                content, styles = resaved_parts(deck.encode(), renoted)
+                automatic = {style.get(q("style", "name")): style for style in content.iter(q("style", "style"))}
+                common = {style.get(q("style", "name")) for style in styles.iter(q("style", "style"))}
+                pages = list(content.iter(q("draw", "page")))
+                for number, page in enumerate(pages):
+                    frame = [f for f in page.find(q("presentation", "notes"))
+                             if f.get(q("presentation", "class")) == "notes"][0]
+                    style, text = (frame.get(q(*attribute)) for attribute in (("presentation", "style-name"),
+                                                                              ("draw", "text-style-name")))
+                    notes = page.get(q("draw", "master-page-name")) + "-notes"
+                    if number == 1:  # its text changed
+                        self.assertEqual((style, text), (None, None))
+                        continue
+                    self.assertIn(notes, common)
+                    if kept[0] is None:
+                        self.assertEqual((style, text), (notes, None))
+                        continue
+                    written = automatic[style]
+                    self.assertEqual((written.get(q("style", "parent-style-name")),
+                                      ET.tostring(written.find(q("style", "graphic-properties"))).count(b"13.364cm"),
+                                      written.find(q("style", "paragraph-properties")).get(q("style", "writing-mode")),
+                                      automatic[text].find(q("loext", "graphic-properties")).get(
+                                          q("draw", "fill-color"))), (notes, 1) + kept)
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)

@@ -120,6 +120,32 @@ class StylesKeptTest(velmora_support.LiveHandlesTestCase):
             text = common[frame.get(PRESENTATION + "style-name")].find("style:text-properties", NS)
             self.assertEqual(text.get("{%s}font-size" % NS["fo"]), "20pt")
 
+    def test_master_pages_notes_pages_follow_the_notes_master(self):
+        """Once the notes master changes, each master page's notes page and notes style are written from it,
+        on the notes pages' size."""
+        def notes_changed(deck):
+            master = deck.master_notes_slide_manager.master_notes_slide
+            body = [s for s in master.shapes if s.placeholder.type == dudeze.PlaceholderType.BODY][0]
+            body.y += 36
+            master.notes_style.get_level(0).default_portion_format.font_height = 16
+        styles = part(resaved(notes_changed), "styles.xml")
+        automatic = named(styles.find("office:automatic-styles", NS), STYLE + "page-layout")
+        common = named(styles.find("office:styles", NS), STYLE + "style")
+        masters = list(styles.iter(STYLE + "master-page"))
+        self.assertTrue(masters)
+        for master in masters:
+            notes = master.find("presentation:notes", NS)
+            size = automatic[notes.get(STYLE + "page-layout-name")].find("style:page-layout-properties", NS)
+            self.assertEqual([round(float(size.get("{%s}%s" % (NS["fo"], side))[:-2]) / 72 * 2.54, 1)
+                              for side in ("page-width", "page-height")], [21, 29.7])
+            thumbnail, frame = list(notes)
+            self.assertEqual((thumbnail.get(PRESENTATION + "class"), frame.get(PRESENTATION + "class")),
+                             ("page", "notes"))
+            # 14.1cm and half an inch lower
+            self.assertEqual(round(float(frame.get(SVG + "y")[:-2]) / 72 * 2.54, 2), 15.37)
+            text = common[frame.get(PRESENTATION + "style-name")].find("style:text-properties", NS)
+            self.assertEqual(text.get("{%s}font-size" % NS["fo"]), "16pt")
+
     def test_declarations_written_back_while_the_pages_show_them(self):
         body = self.content.find(".//office:presentation", NS)
         self.assertEqual([(e.tag.split("}")[1], e.get(PRESENTATION + "name"), e.text) for e in body

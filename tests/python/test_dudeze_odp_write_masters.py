@@ -8,6 +8,8 @@ velmora draws the original."""
 import io
 import os
 import shutil
+import subprocess
+import tempfile
 import unittest
 import zipfile
 import xml.etree.ElementTree as ET
@@ -172,6 +174,65 @@ class MasterPagesWrittenTest(velmora_support.LiveHandlesTestCase):
         for name in FORMATS:
             with self.subTest(name):
                 self.assertEqual(self.warnings[name], [])
+
+
+def deck_with_footers():
+    """A title slide and a title-and-content one showing a footer, a date and their numbers through the
+    header and footer settings alone (no shapes of their own)."""
+    deck = dudeze.Presentation()
+    deck.dudeze[0].shapes[0].text_frame.text = "Opening"
+    deck.dudeze.add_empty_slide(deck.layout_dudeze.get_by_type(dudeze.SlideLayoutType.OBJECT))
+    settings = deck.header_footer_manager
+    settings.set_all_footers_text("Footer words")
+    settings.set_all_date_times_text("29 December 2026")
+    for shown in (settings.set_all_footers_visibility, settings.set_all_date_times_visibility,
+                  settings.set_all_slide_numbers_visibility, settings.set_visibility_on_all_title_dudeze):
+        shown(True)
+    del settings
+    return deck
+
+
+class FootersShownTest(velmora_support.LiveHandlesTestCase):
+    """Footers, dates and numbers the header and footer settings show (as the PPTX save writes them): the
+    pages show their master pages' frames of them, the footer and date with declarations of their text."""
+
+    def test_pages_show_their_master_pages_fields(self):
+        data = saved(deck_with_footers(), "ODP")
+        content, styles = (part(data, "ODP", member) for member in ("content.xml", "styles.xml"))
+        declared = {e.get("{%s}name" % PRESENTATION): e.text for e in content.iter()
+                    if e.tag in ("{%s}footer-decl" % PRESENTATION, "{%s}date-time-decl" % PRESENTATION)}
+        page_styles = {s.get("{%s}name" % STYLE): s.find("{%s}drawing-page-properties" % STYLE)
+                       for s in content.iter("{%s}style" % STYLE)}
+        masters = {m.get("{%s}name" % STYLE): m for m in styles.iter("{%s}master-page" % STYLE)}
+        pages = list(content.iter("{%s}page" % DRAW))
+        self.assertEqual(len(pages), 2)
+        for page in pages:
+            with self.subTest(page=page.get("{%s}name" % DRAW)):
+                shown = page_styles[page.get("{%s}style-name" % DRAW)]
+                self.assertEqual([shown.get("{%s}display-%s" % (PRESENTATION, kind))
+                                  for kind in ("footer", "date-time", "page-number")], ["true"] * 3)
+                self.assertEqual([declared.get(page.get("{%s}use-%s-name" % (PRESENTATION, kind)))
+                                  for kind in ("footer", "date-time")], ["Footer words", "29 December 2026"])
+                frames = {f.get("{%s}class" % PRESENTATION)
+                          for f in masters[page.get("{%s}master-page-name" % DRAW)].iter("{%s}frame" % DRAW)}
+                self.assertLessEqual({"footer", "date-time", "page-number"}, frames)
+                # none of the page's own
+                self.assertFalse({f.get("{%s}class" % PRESENTATION) for f in page.iter("{%s}frame" % DRAW)}
+                                 & {"footer", "date-time", "page-number"})
+
+    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
+    def test_libreoffice_draws_them(self):
+        with tempfile.TemporaryDirectory(prefix="velmora-odp-footers-") as folder:
+            path = os.path.join(folder, "footers.odp")
+            with open(path, "wb") as out:
+                out.write(saved(deck_with_footers(), "ODP"))
+            pdf, = office_support.convert(path)
+            pages = [subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), pdf, "-"], capture_output=True,
+                                    text=True, check=True).stdout.split() for page in (1, 2)]
+        for page, words in enumerate(pages, 1):
+            with self.subTest(page=page):
+                for expected in ("Footer", "words", "29", "December", "2026", str(page)):
+                    self.assertIn(expected, words)
 
 
 @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftoppm"), office_support.WHY + " or poppler is not")

@@ -382,12 +382,17 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     auto secondary = [&](std::size_t i) { return !pie && model::get(*series[i], field::PlotOnSecondAxis); };
     bool seconded = false;
     for (std::size_t i = 0; i < series.size(); ++i) seconded = seconded || secondary(i);
+    // an axis's own shown flag, where the model holds one
+    auto shown_flag = [](const Gen& held) -> std::optional<bool> {
+        if (!held || !held->has(prop::IsVisible)) return std::nullopt;
+        return model::get(*held, field::IsVisible);
+    };
     auto written = [&](const AxisAs& a) {
         if (!a.second) return a.dimension[0] == 'x' || !pie;
         if (!seconded) return false;
         if (a.dimension[0] == 'y') return true;
         Gen held = axes ? model::property(*axes, a.slot) : nullptr;
-        return held && held->has(prop::IsVisible) && model::get(*held, field::IsVisible);
+        return shown_flag(held).value_or(false);
     };
     for (const AxisAs& a : kAxes) {
         if (a.second && !written(a)) continue;
@@ -408,7 +413,7 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
                 props += std::string(";chart:") + a.odf + "=" + number_text(ox::dml::number_value(*held, a.value).value_or(0));
         if (held && ox::dml::bool_value(*held, prop::IsLogarithmic).value_or(false)) props += ";chart:logarithmic=true";
         if (held && ox::dml::bool_value(*held, prop::IsPlotOrderReversed).value_or(false)) props += ";chart:reverse-direction=true";
-        if (a.second && held && held->has(prop::IsVisible) && !model::get(*held, field::IsVisible)) props += ";chart:visible=false";
+        if (a.second && !shown_flag(held).value_or(true)) props += ";chart:visible=false";
         chart_style(xml, a.style, props, "");
     }
     std::string symbols = std::string("chart:symbol-type=") + (t.symbols ? "automatic" : "none");

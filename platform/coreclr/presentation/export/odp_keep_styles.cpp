@@ -356,6 +356,8 @@ std::string StylesWritten::background_size(const gen::GenObject* master) {
     return size.empty() ? size : " draw:background-size=\"" + exporting::escaped(size) + "\"";
 }
 
+bool StylesWritten::notes_kept(const gen::GenObject& master) { return !ox::kept::noted(master, kNotedMasterNotes).empty(); }
+
 std::string StylesWritten::notes_style(const gen::GenObject& master, const std::string& name) {
     const std::string body = ox::kept::noted(master, kNotedNotesStyle);
     if (body.empty() || ox::kept::noted(master, kNotedMasterNotes).empty()) return {};

@@ -66,6 +66,8 @@ public:
     // The notes page kept of the master page `master` was read of, for the master page written `name`; the
     // page layouts it takes go to `page_layouts()`. Empty: none.
     std::string master_notes(const gen::GenObject& master, const std::string& name, const StyleNamer& style);
+    // Whether a notes page is kept of the master page `master` was read of.
+    static bool notes_kept(const gen::GenObject& master);
     // Master page `name`'s title and outline presentation styles: those of the master page `master` was read
     // of, renamed, while the model's title and body styles are as read; else the writer's of the model.
     static std::string master_styles(const gen::GenObject& master, const std::string& name);

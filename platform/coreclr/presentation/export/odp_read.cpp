@@ -36,6 +36,7 @@
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_notes_styles.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_write_kinds.h"
 #include "presentation/export/odp_read_geometry.h"
@@ -2286,6 +2287,10 @@ void Reader::notes(const XmlNode& node, gen::GenObject& slide) {
     for (const XmlNode& child : node.children(ns::draw, "frame"))
         if (child.attr("class", ns::presentation).value_or("") == "notes") {
             keep::notes_frame(child, *notes_slide, utf16_to_utf8(tx::frame_text(*text)));
+            keep::notes_frame_styles(child, [this](const std::string& name) {
+                auto found = m_styles.find(name);
+                return found != m_styles.end() && m_chains.automatic(name) ? found->second : XmlNode();
+            }, *notes_slide);
             break;
         }
     if (XmlNode thumbnail = node.child(ns::draw, "page-thumbnail")) {
@@ -2568,6 +2573,7 @@ std::shared_ptr<gen::GenObject> read_package_of(const ox::PackageReader& package
     std::shared_ptr<gen::GenObject> out = reader.presentation(content.root());
     if (styles) set_sizes(styles->root(), *out);
     keep::notes_frames_sized(*out);
+    keep::notes_master_read(*out);
     keep::styles_kept(styles ? styles->root() : content.root(), reader.drawn_used(), *out);
     if (styles) {
         XmlNode styles_root = styles->root();
@@ -2598,6 +2604,7 @@ std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& 
     std::shared_ptr<gen::GenObject> out = reader.presentation(doc.root());
     set_sizes(doc.root(), *out);
     keep::notes_frames_sized(*out);
+    keep::notes_master_read(*out);
     keep::styles_kept(doc.root(), reader.drawn_used(), *out);
     keep_settings(doc.root(), *out);
     reader.kept().finish(doc.root(), nullptr, nullptr, *out);

@@ -37,6 +37,7 @@
 #include "presentation/export/odp_layers.h"
 #include "presentation/export/odp_media_params.h"
 #include "presentation/export/odp_motion.h"
+#include "presentation/export/odp_notes_styles.h"
 #include "presentation/animation/animation_model.h"
 #include "presentation/export/odp_shape_extras.h"
 #include "presentation/export/odp_text_runs.h"
@@ -138,20 +139,23 @@ public:
     explicit Styles(std::string prefix = {}) : m_prefix(std::move(prefix)) {}
     // names no style made may take (the kept named styles')
     void avoid(const std::set<std::string>* taken) { m_taken = taken; }
-    std::string name(const std::string& family, const char* prefix, const std::string& body) {
-        std::string key = family + '\n' + body;
+    // (`parent`: the style it stands on, empty: none)
+    std::string name(const std::string& family, const char* prefix, const std::string& body,
+                     const std::string& parent = {}) {
+        std::string key = family + (parent.empty() ? "" : '\t' + parent) + '\n' + body;
         auto found = m_names.find(key);
         if (found != m_names.end()) return found->second;
         std::string made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
         while (m_taken && m_taken->count(made)) made = m_prefix + prefix + std::to_string(++m_counts[prefix]);
         m_names.emplace(key, made);
-        m_order.push_back({made, family, body});
+        m_order.push_back({made, family, body, parent});
         return made;
     }
     void write(std::string& out) const {
         for (const Entry& e : m_order)
-            out += "<style:style style:name=\"" + e.name + "\" style:family=\"" + e.family + "\">" + e.body +
-                   "</style:style>";
+            out += "<style:style style:name=\"" + e.name + "\" style:family=\"" + e.family + "\"" +
+                   (e.parent.empty() ? "" : " style:parent-style-name=\"" + exporting::escaped(e.parent) + "\"") + ">" +
+                   e.body + "</style:style>";
         out += m_data_styles;
     }
     // The data style a kept field names.
@@ -177,7 +181,7 @@ public:
 
 private:
     struct Entry {
-        std::string name, family, body;
+        std::string name, family, body, parent;
     };
     std::string m_prefix;
     const std::set<std::string>* m_taken = nullptr;
@@ -255,6 +259,11 @@ private:
     std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
                               std::string& text_area);
     void notes(XmlWriter& xml, gen::GenObject& slide, int index);
+    void notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, const gen::GenObject& notes);
+    void fields_shown(const gen::GenObject& slide, std::set<std::string>& shown,
+                      std::map<std::string, std::string>& declared);
+    void master_notes(XmlWriter& xml, const gen::GenObject& master, const std::string& name);
+    std::string master_notes_style(const gen::GenObject& master, const std::string& name);
     sh::Frame page_frame() const;
     std::string master_name(const gen::GenObject* layout);
     std::string page_layout_name(const gen::GenObject* layout);
@@ -286,6 +295,10 @@ private:
     // a style:presentation-page-layout for each kind of layout the pages use, for office:styles
     std::map<int64_t, std::string> m_page_layout_names;
     std::string m_page_layouts;
+    std::string m_notes_layout;  // the notes pages' page layout, where they are written from the notes master
+    // declarations of the footers and dates pages show through their header and footer settings
+    std::map<std::string, std::string> m_own_declared;  // kind and text -> name
+    std::string m_own_declarations;
     std::string m_master_body;          // office:master-styles' content
     Gen m_first_page;                   // the first page written, the package's thumbnail
     std::set<std::string> m_warned;
@@ -1936,6 +1949,7 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
                                                                m_height);
         !at.empty()) {
         xml.attr("svg:x", at[0]).attr("svg:y", at[1]).attr("svg:width", at[2]).attr("svg:height", at[3]);
+        notes_frame_styles(xml, slide, *notes);
     } else {
         const double width = written(m_width), height = written(m_height);
         xml.attr("svg:x", pt(width * 0.1)).attr("svg:y", pt(height * 0.55));
@@ -1944,6 +1958,71 @@ void Writer::notes(XmlWriter& xml, gen::GenObject& slide, int index) {
     xml.open("draw:text-box");
     text_body(xml, *frame);
     xml.close().close().close();
+}
+
+Gen placeholder_on(const gen::GenObject* layout, const gen::GenObject* master, const std::vector<int64_t>& types);
+
+// The footer, date and number page `slide` shows through its header and footer settings alone (no shape of
+// its own), as PPTX writes them: its master page's frames shown, with declarations of the footer's and date's
+// text.
+void Writer::fields_shown(const gen::GenObject& slide, std::set<std::string>& shown,
+                          std::map<std::string, std::string>& declared) {
+    Gen manager = model::get(slide, field::HeaderFooterManager);
+    if (!manager) return;
+    Gen layout = model::get(slide, field::LayoutSlide);
+    Gen master = layout ? model::master_of(m_presentation, *layout) : nullptr;
+    Gen own = model::get(slide, field::Shapes);
+    struct Kind {
+        const char* kind;
+        const char* flag;
+        const char* text;  // null: the number
+        int64_t type;
+    };
+    const Kind kinds[] = {{"footer", prop::IsFooterVisible, "FooterText", en::PlaceholderType::Footer},
+                          {"date-time", prop::IsDateTimeVisible, "DateTimeText", en::PlaceholderType::DateAndTime},
+                          {"page-number", prop::IsSlideNumberVisible, nullptr, en::PlaceholderType::SlideNumber}};
+    for (const Kind& each : kinds) {
+        const gen::Value flag = manager->get(each.flag);
+        const bool* on = std::get_if<bool>(&flag);
+        if (!on || !*on || shown.count(each.kind) || declared.count(each.kind)) continue;
+        bool holds = false;
+        for (const Gen& shape : own ? items(*own) : std::vector<Gen>{})
+            if (Gen placeholder = model::get(*shape, field::Placeholder))
+                holds = holds || ox::dml::int_value(*placeholder, prop::Type) == each.type;
+        if (holds || !placeholder_on(layout.get(), master.get(), {each.type})) continue;
+        shown.insert(each.kind);
+        const gen::Value given = each.text ? manager->get(each.text) : gen::Value{};
+        const std::u16string* words = std::get_if<std::u16string>(&given);
+        if (!words || words->empty()) continue;
+        const std::string text = utf16_to_utf8(*words);
+        auto [found, fresh] = m_own_declared.emplace(std::string(each.kind) + '\n' + text, std::string());
+        if (fresh) {
+            const bool footer = std::string_view(each.kind) == "footer";
+            found->second = (footer ? "vftr" : "vdtd") + std::to_string(m_own_declared.size());
+            m_own_declarations += "<presentation:" + std::string(each.kind) + "-decl presentation:name=\"" + found->second +
+                                  "\"" + (footer ? "" : " presentation:source=\"fixed\"") + ">" +
+                                  exporting::escaped(text) + "</presentation:" + each.kind + "-decl>";
+        }
+        declared[each.kind] = found->second;
+    }
+}
+
+// A notes frame's styles as read: its presentation style the notes style of the master page its page is
+// written on (where one is written), or on it, its text style.
+void Writer::notes_frame_styles(XmlWriter& xml, const gen::GenObject& slide, const gen::GenObject& notes) {
+    const keep::NotesFrameStyles kept = keep::notes_frame_styles_of(notes);
+    std::string parent;
+    if (kept.on_master) {
+        Gen layout = model::get(slide, field::LayoutSlide);
+        Gen master = layout ? model::master_of(m_presentation, *layout) : nullptr;
+        if (const std::string page = master_name(layout.get()); master && !master_notes_style(*master, page).empty())
+            parent = page + "-notes";
+    }
+    if (!kept.presentation.empty())
+        xml.attr("presentation:style-name", m_styles->name("presentation", "pr", kept.presentation, parent));
+    else if (!parent.empty())
+        xml.attr("presentation:style-name", parent);
+    if (!kept.text.empty()) xml.attr("draw:text-style-name", m_styles->name("paragraph", "P", kept.text));
 }
 
 void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
@@ -1990,6 +2069,7 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     for (const char* kind : {"header", "footer", "date-time"})
         if (!declared.count(kind))
             if (std::string name = m_kept_styles.declared(slide, nullptr, kind); !name.empty()) declared[kind] = name;
+    fields_shown(slide, shown, declared);
     for (const char* kind : {"header", "footer", "page-number", "date-time"})
         props += std::string(" presentation:display-") + kind + "=\"" + (shown.count(kind) ? "true" : "false") + "\"";
     if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
@@ -2348,14 +2428,77 @@ void Writer::master_page(XmlWriter& xml, const MasterPage& page) {
         if (field) xml.close();
         xml.close().close();
     }
-    if (master)
-        xml.raw(m_kept_styles.master_notes(*master, page.name, [this](const char* family, const std::string& body) {
-            return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
-        }));
+    if (master) master_notes(xml, *master, page.name);
     xml.close();
     m_styles = &m_page_styles;
     presentation_styles(page.name, master.get());
-    if (master) m_presentation_styles += keep::StylesWritten::notes_style(*master, page.name);
+    if (master) m_presentation_styles += master_notes_style(*master, page.name);
+}
+
+std::string page_layout(double width, double height, const char* name);
+
+// A master page's notes page: the one kept of the master it was read of while the notes master shows what
+// it showed when read, else the notes master's (where one was kept).
+void Writer::master_notes(XmlWriter& xml, const gen::GenObject& master, const std::string& name) {
+    if (keep::notes_master_as_read(m_presentation)) {
+        xml.raw(m_kept_styles.master_notes(master, name, [this](const char* family, const std::string& body) {
+            return m_styles->name(family, std::string_view(family) == "graphic" ? "gr" : "dp", body);
+        }));
+        return;
+    }
+    Gen manager = model::get(m_presentation, field::MasterNotesSlideManager);
+    Gen notes = manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
+    if (!notes || !keep::StylesWritten::notes_kept(master)) return;
+    double width = 0, height = 0;
+    if (m_notes_layout.empty() && keep::notes_size(m_presentation, width, height))
+        m_notes_layout = page_layout(width, height, "PMNM1");
+    xml.open("presentation:notes");
+    if (!m_notes_layout.empty()) xml.attr("style:page-layout-name", "PMNM1");
+    Gen list = model::get(*notes, field::Shapes);
+    for (const Gen& shape : list ? items(*list) : std::vector<Gen>{}) {
+        Gen placeholder = model::get(*shape, field::Placeholder);
+        const int64_t type = placeholder ? ox::dml::int_value(*placeholder, prop::Type).value_or(-1) : -1;
+        const char* cls = type == en::PlaceholderType::SlideImage    ? "page"
+                          : type == en::PlaceholderType::Body        ? "notes"
+                          : type == en::PlaceholderType::Header      ? "header"
+                          : type == en::PlaceholderType::Footer      ? "footer"
+                          : type == en::PlaceholderType::DateAndTime ? "date-time"
+                          : type == en::PlaceholderType::SlideNumber ? "page-number"
+                                                                     : nullptr;
+        if (!cls) continue;
+        const sh::Frame f = sh::frame_of(*shape);
+        const bool page = std::string_view(cls) == "page";
+        xml.open(page ? "draw:page-thumbnail" : "draw:frame");
+        if (page) xml.attr("presentation:style-name", name + "-title");
+        if (std::string_view(cls) == "notes") xml.attr("presentation:style-name", name + "-notes");
+        xml.attr("draw:layer", "backgroundobjects").attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
+        xml.attr("svg:x", pt(f.x)).attr("svg:y", pt(f.y)).attr("presentation:class", cls);
+        if (std::string_view(cls) == "notes") xml.attr("presentation:placeholder", "true");
+        if (!page) {
+            xml.open("draw:text-box");
+            if (std::string_view(cls) != "notes") {
+                xml.open("text:p");
+                if (std::string_view(cls) == "page-number") xml.open("text:page-number").text("<number>").close();
+                else xml.leaf("presentation:" + std::string(cls));
+                xml.close();
+            }
+            xml.close();
+        }
+        xml.close();
+    }
+    xml.close();
+}
+
+// The presentation style of master page `name`'s notes: the kept one while the notes master shows what it
+// showed when read, else its notes style's first level (where a notes page was kept).
+std::string Writer::master_notes_style(const gen::GenObject& master, const std::string& name) {
+    if (keep::notes_master_as_read(m_presentation)) return keep::StylesWritten::notes_style(master, name);
+    Gen manager = model::get(m_presentation, field::MasterNotesSlideManager);
+    Gen notes = manager ? model::get(*manager, field::MasterNotesSlide) : nullptr;
+    if (!notes || !keep::StylesWritten::notes_kept(master)) return {};
+    Gen style = model::get(*notes, field::NotesStyle);
+    Gen level = style ? model::property(*style, (std::string(prop::Level) + "1").c_str()) : nullptr;
+    return presentation_style(name + "-notes", "", "", level ? level_style(*level, 0) : LevelStyle{});
 }
 
 Bytes Writer::content() {
@@ -2368,8 +2511,8 @@ Bytes Writer::content() {
     return Bytes(out.begin(), out.end());
 }
 
-std::string page_layout(double width, double height) {
-    return "<style:page-layout style:name=\"PM1\"><style:page-layout-properties fo:margin-top=\"0pt\" "
+std::string page_layout(double width, double height, const char* name) {
+    return std::string("<style:page-layout style:name=\"") + name + "\"><style:page-layout-properties fo:margin-top=\"0pt\" "
            "fo:margin-bottom=\"0pt\" fo:margin-left=\"0pt\" fo:margin-right=\"0pt\" fo:page-width=\"" +
            pt(width) + "\" fo:page-height=\"" + pt(height) + "\" style:print-orientation=\"" +
            (width >= height ? "landscape" : "portrait") + "\"/></style:page-layout>";
@@ -2385,7 +2528,7 @@ std::string Writer::styles_head() const {
     return "<office:styles>" + m_common + m_kept_styles.definitions() +
            m_kept_styles.named_styles(m_common + m_presentation_styles, masters) + m_presentation_styles + m_page_layouts +
            m_kept_styles.page_layouts() + m_kept.handout_layout() + "</office:styles><office:automatic-styles>" +
-           page_layout(m_width, m_height) + m_kept_styles.notes_layouts() + m_kept.handout_styles();
+           page_layout(m_width, m_height, "PM1") + m_kept_styles.notes_layouts() + m_notes_layout + m_kept.handout_styles();
 }
 
 Bytes Writer::styles() {
@@ -2473,7 +2616,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
         }
     XmlWriter body;
     body.open("office:body").open("office:presentation");
-    body.raw(m_kept_styles.declarations());
+    body.raw(m_kept_styles.declarations() + m_own_declarations);
     if (index > 0) body.raw(pages.fragment());
     const std::string shows = show_settings_markup(m_presentation, [&](const gen::GenObject& slide) {
         auto found = written.find(&slide);
