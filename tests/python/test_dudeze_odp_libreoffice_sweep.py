@@ -452,7 +452,8 @@ def saved(deck, save_format):
 # Decks whose ODP re-save loses what the original held: deck -> why. The writer writes from the model, so
 # what the model does not hold is gone from every re-save (each cause named apart); these lose more besides.
 TEXT_FORM = ("styles are written in the writer's own form: placeholders' presentation styles as graphic styles, "
-             "table cells' text properties in their paragraphs' styles, no default cell style of a row")
+             "table cells' styles named anew (a row's default cell style too) without their text's opacity and "
+             "their vertical alignment")
 GEOMETRY = "shapes' enhanced geometry and graphic automatic styles are written in the writer's own form"
 MASTER_FIELDS = ("the master page's date, footer and number frames are written with automatic graphic and paragraph "
                  "styles of the writer's own form")

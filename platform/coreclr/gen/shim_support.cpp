@@ -704,7 +704,15 @@ void GenObject::insert_property(std::vector<std::pair<const PropertyName*, Value
         m_properties.reserve(room);
         at = m_properties.begin() + offset;
     }
-    m_properties.emplace(at, &key, std::move(value));
+    if (at == m_properties.end()) {
+        m_properties.emplace_back(&key, std::move(value));
+        return;
+    }
+    // moved up one in place (room is there), without the temporary an emplace makes
+    m_properties.emplace_back(std::move(m_properties.back()));
+    std::move_backward(at, m_properties.end() - 2, m_properties.end() - 1);
+    at->first = &key;
+    at->second = std::move(value);
 }
 
 void GenObject::set(std::string_view name, Value value) { set(property_name(name), std::move(value)); }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "presentation/ooxml/crc32.h"
+#include "presentation/ooxml/markup_scan.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/relationships_scan.h"
 #include "standin.h"
@@ -510,6 +512,143 @@ TEST(Package, AMarkupCheckRefusesWhatAReadRefuses) {
                                  "," + std::string(e.attr("w").value_or("-")) + " ";
                      });
     EXPECT_EQ(seen, "1r@urn:r=1,- 2a@urn:r=-,x y 2b@urn:r=-,- ");
+}
+
+namespace {
+
+// Each element as the tree holds it, depth-first: depth, name, namespace and
+// attributes (namespace, prefix, name, value); or the corrupt-file message.
+std::string tree_elements(const std::string& markup) {
+    try {
+        ox::XmlDocument doc(bytes(markup), "part.xml");
+        std::string out;
+        std::vector<std::pair<ox::XmlNode, int>> pending{{doc.root(), 1}};
+        while (!pending.empty()) {
+            auto [node, depth] = pending.back();
+            pending.pop_back();
+            out += std::to_string(depth) + " " + std::string(node.local_name()) + "|" + std::string(node.namespace_uri());
+            for (const auto& a : node.attributes()) out += " " + a.ns_uri + "|" + a.prefix + "|" + a.local + "=" + a.value;
+            out += "\n";
+            std::vector<ox::XmlNode> children = node.children();
+            for (auto c = children.rbegin(); c != children.rend(); ++c) pending.emplace_back(*c, depth + 1);
+        }
+        return out;
+    } catch (const DotNetException& e) {
+        return "corrupt: " + e.message;
+    }
+}
+
+// The same as the plain-form scan sees it ("declined": not in the plain form).
+std::string scanned_elements(const std::string& markup) {
+    std::string out;
+    auto text = [](const void* p) { return p ? std::string(static_cast<const char*>(p)) : std::string(); };
+    bool plain = ox::scan_plain_markup(bytes(markup), [&](const ox::MarkupStart& e) {
+        out += std::to_string(e.depth) + " " + e.local + "|" + text(e.uri);
+        const auto* a = static_cast<const unsigned char* const*>(e.attributes);
+        for (int i = 0; i < e.attribute_count; ++i, a += 5)
+            out += " " + text(a[2]) + "|" + text(a[1]) + "|" + text(a[0]) + "=" +
+                   std::string(reinterpret_cast<const char*>(a[3]), static_cast<std::size_t>(a[4] - a[3]));
+        out += "\n";
+    });
+    return plain ? out : "declined";
+}
+
+}  // namespace
+
+TEST(Package, EntryCrcsAreZlibs) {
+    // every length and alignment about the 64- and 16-byte strides, carried on from any value
+    std::vector<uint8_t> data(70000);
+    uint32_t seed = 12345;
+    for (uint8_t& b : data) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 23);
+    for (std::size_t at = 0; at < 17; ++at)
+        for (std::size_t size = 0; size < 600; ++size) {
+            const uint32_t from = seed = seed * 1103515245u + 12345u;
+            ASSERT_EQ(ox::crc32_of(from, data.data() + at, size), crc32_z(from, data.data() + at, size)) << at << " " << size;
+        }
+    for (std::size_t size : {4096u, 65536u, 69999u}) EXPECT_EQ(ox::crc32_of(0, data.data(), size), crc32_z(0, data.data(), size));
+    EXPECT_EQ(ox::crc32_of(0, reinterpret_cast<const uint8_t*>("123456789"), 9), 0xCBF43926u);
+}
+
+TEST(Package, APlainMarkupScanSeesWhatTheParserSees) {
+    const std::string chart =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+        "<c:chartSpace xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><c:chart><c:plotArea><c:barChart>"
+        "<c:ser><c:tx><c:v>Sales &amp; costs &lt;Q1&gt;</c:v></c:tx><c:cat><c:ptCount val=\"2\"/>"
+        "<c:pt idx='0'><c:v>1.5</c:v></c:pt></c:cat></c:ser></c:barChart></c:plotArea></c:chart >"
+        "<c:txPr><a:p><a:r><a:t xml:space=\"preserve\" lang=\"fr\">\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x88\t]]</a:t>"
+        "</a:r></a:p></c:txPr><d xmlns=\"urn:d\"><e xmlns=\"\" f = \"g\"/><c:h xmlns:c=\"urn:c2\"/></d></c:chartSpace>\n ";
+    struct Case {
+        std::string markup;
+        bool plain;
+    };
+    const Case cases[] = {
+        {chart, true},
+        {"<r/>", true},
+        {"<r a='1' b=\"2\"></r  >", true},
+        {nested(200, "t"), true},
+        {nested(201, ""), false},
+        {"<r><!-- c --></r>", false},
+        {"<r><?pi x?></r>", false},
+        {"<r><![CDATA[x]]></r>", false},
+        {"<!DOCTYPE r><r/>", false},
+        {"<r>&#38;</r>", false},
+        {"<r>&nbsp;</r>", false},
+        {"<r>a ]]> b</r>", false},
+        {"<r a=\"&amp;\"/>", false},
+        {"<r a=\"x\ty\"/>", false},
+        {"<r a=\"1\" a=\"2\"/>", false},
+        {"<r xmlns:p=\"urn:p\" xmlns:q=\"urn:p\" p:a=\"1\" q:a=\"2\"/>", false},
+        {"<r xmlns:p=\"urn:p\" xmlns:p=\"urn:q\"/>", false},
+        {"<r xmlns:p=\"\"/>", false},
+        {"<r xmlns=\"http://www.w3.org/XML/1998/namespace\"/>", false},
+        {"<r xmlns=\"urn:a b\"/>", false},
+        {"<p:r/>", false},
+        {"<r p:a=\"1\"/>", false},
+        {"<xml:r/>", false},
+        {"<r>\x01</r>", false},
+        {"<r>\xC2\x85</r>", false},
+        {"<r>\xC3</r>", false},
+        {"<r>\xED\xA0\x80</r>", false},
+        {"<r>\xEF\xBF\xBE</r>", false},
+        {"\xEF\xBB\xBF<r/>", false},
+        {"<r></s>", false},
+        {"<r/><r/>", false},
+        {"x<r/>", false},
+        {"<r/>x", false},
+        {"<r a=\"1\"b=\"2\"/>", false},
+        {"<r:a:b xmlns:r=\"urn:r\"/>", false},
+        {"<?xml version='1.0'?><r/>", true},
+        {"<?xml version=\"1.1\"?><r/>", false},
+        {"", false},
+        {"<r>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup.substr(0, 80));
+        const std::string scanned = scanned_elements(c.markup);
+        EXPECT_EQ(scanned != "declined", c.plain);
+        if (scanned != "declined") {
+            EXPECT_EQ(scanned, tree_elements(c.markup));
+        }
+    }
+    // a scan that takes a part in sees what the parser sees of it, whatever one byte of it is changed to, cut
+    // at or inserted
+    const std::string bytes_tried("<>&;\"'=:/ a1\t\r\0\x7f\x80\xC2\xC3\xEF]!?-", 24);
+    std::size_t taken = 0;
+    for (std::size_t at = 0; at < chart.size(); ++at) {
+        std::vector<std::string> changed{chart.substr(0, at), chart.substr(0, at) + chart.substr(at + 1)};
+        for (char b : bytes_tried) {
+            changed.push_back(chart.substr(0, at) + b + chart.substr(at + 1));
+            changed.push_back(chart.substr(0, at) + b + chart.substr(at));
+        }
+        for (const std::string& markup : changed) {
+            const std::string scanned = scanned_elements(markup);
+            if (scanned == "declined") continue;
+            ++taken;
+            ASSERT_EQ(scanned, tree_elements(markup)) << at << ": " << markup;
+        }
+    }
+    EXPECT_GT(taken, 1000u);
 }
 
 TEST(Package, PartsReadAlikeWhereMarkupCompatibilityApplies) {

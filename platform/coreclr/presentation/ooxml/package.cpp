@@ -1,5 +1,6 @@
 // Open Packaging Conventions over libzip.
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/crc32.h"
 #include "presentation/ooxml/relationships_scan.h"
 
 #include <zip.h>
@@ -777,7 +778,7 @@ Bytes read_within(z_stream* stream, const Pieces& next, const PartBounds& bounds
             std::tie(data, n) = next();
             ended = n == 0;
         }
-        crc = crc32_z(crc, data, n);
+        crc = crc32_of(static_cast<uint32_t>(crc), data, n);
         const uint64_t filled = out.size(), now = filled + n;
         if (bounds.total) *bounds.total += n;
         if (now > bounds.charged) ReadBudget::charge_bytes(now - std::max(filled, bounds.charged));

@@ -15,6 +15,7 @@ public:
     explicit Scanner(const Bytes& data) : m_at(reinterpret_cast<const char*>(data.data())), m_end(m_at + data.size()) {}
 
     bool done() const { return m_at == m_end; }
+    const char* at() const { return m_at; }
     // Skips blanks; whether there were any.
     bool blanks() {
         const char* from = m_at;
@@ -116,6 +117,12 @@ bool relationship(Scanner& s, ScannedRelationship& out) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> plain_declaration(const Bytes& data) {
+    Scanner s(data);
+    if (!s.declaration()) return std::nullopt;
+    return static_cast<std::size_t>(s.at() - reinterpret_cast<const char*>(data.data()));
+}
 
 std::optional<std::vector<ScannedRelationship>> scan_relationships(const Bytes& data) {
     Scanner s(data);

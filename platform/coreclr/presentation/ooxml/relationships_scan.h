@@ -25,4 +25,8 @@ struct ScannedRelationship {
 // to read or refuse). The views are into `data`.
 std::optional<std::vector<ScannedRelationship>> scan_relationships(const Bytes& data);
 
+// How many bytes the XML declaration `data` begins with takes in that plain
+// form (0: none); nullopt when it begins with a declaration of another form.
+std::optional<std::size_t> plain_declaration(const Bytes& data);
+
 }  // namespace velmora::standin::ooxml

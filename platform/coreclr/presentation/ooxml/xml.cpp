@@ -18,6 +18,7 @@
 #endif
 
 #include "presentation/document/presentation_model.h"
+#include "presentation/ooxml/markup_scan.h"
 #include "gen/object_counts.h"
 #include "runtime/xml_parse.h"
 #include "standin.h"
@@ -1518,6 +1519,7 @@ std::optional<std::string_view> MarkupStart::attr(const char* name) const {
 
 void check_markup(const Bytes& data, std::string_view part_name, const std::function<void(const MarkupStart&)>& on_start) {
     charge_part(data, part_name);
+    if (scan_plain_markup(data, on_start)) return;  // what the parse would see, and accept
     static const xmlSAXHandler handler = [] {
         xmlSAXHandler h{};
         h.initialized = XML_SAX2_MAGIC;
