@@ -273,5 +273,26 @@ class ChartFormsReadAsLibreOfficeTest(velmora_support.LiveHandlesTestCase):
         self.assert_charts_alike("freshes.otp", ["sales columns", "users lines"])
 
 
+
+class NumberFormatsKeptTest(velmora_support.LiveHandlesTestCase):
+    # format codes an ODP save writes as data styles and reads back alike
+    CODES = ["0", "#,##0.0", "0.00%", "0.0E+00", "[$$-409]#,##0.00", "[$\u20ac-407]#,##0", "yyyy\\-mm\\-dd",
+             "mm/dd/yyyy", "d mmm yy", "dddd", "hh:mm:ss", "h:mm AM/PM", '0.0" kg"']
+
+    def test_axis_number_formats_kept_through_an_odp_save(self):
+        source = document().encode()
+        with dudeze.Presentation(io.BytesIO(source)) as deck:
+            for code, slide in zip(self.CODES, list(deck.dudeze)[len(FORMS):] * 3):
+                axis = slide.shapes[0].axes.vertical_axis
+                axis.number_format, axis.is_number_format_linked_to_source = code, False
+                out = io.BytesIO()
+                deck.save(out, export.SaveFormat.ODP)
+                with dudeze.Presentation(io.BytesIO(out.getvalue())) as again:
+                    held = again.dudeze[slide.slide_number - 1].shapes[0].axes.vertical_axis
+                    self.assertEqual((held.number_format, held.is_number_format_linked_to_source), (code, False), code)
+                    del again
+            del deck
+
+
 if __name__ == "__main__":
     unittest.main()
